@@ -1,0 +1,40 @@
+#include "frame/messages.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kMessageBufferSize = 2048;
+char message_buffer[kMessageBufferSize];
+MessageLookup lookup_message = nullptr;
+MessageFailureReport report_failure = nullptr;
+
+}  // namespace
+
+void SetMessageLookup(MessageLookup lookup, MessageFailureReport report) {
+  lookup_message = lookup;
+  report_failure = report;
+}
+
+const char* GetMsg(int id) {
+  if (lookup_message && lookup_message(id, message_buffer, kMessageBufferSize) &&
+      message_buffer[0] != '\0')
+    return message_buffer;
+  std::snprintf(message_buffer, kMessageBufferSize, "GetMsg(%d) Failed", id);
+  if (report_failure) report_failure(message_buffer);
+  return message_buffer;
+}
+
+int FormatMsg(char* buffer, std::size_t size, int id, ...) {
+  if (size == 0) return 0;
+  va_list args;
+  va_start(args, id);
+  int written = std::vsnprintf(buffer, size, GetMsg(id), args);
+  va_end(args);
+  if (written < 0) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  return written < static_cast<int>(size) ? written : static_cast<int>(size) - 1;
+}

@@ -1,0 +1,21 @@
+// Message texts by number. Every text the user sees lives in the string library; the
+// portable code asks for it here and the platform decides where it comes from (the string
+// library under Windows, the resource sources in the native tests).
+#pragma once
+
+#include <cstddef>
+
+// Looks message `id` up into `buffer` (at most size - 1 characters); false when it is missing.
+using MessageLookup = bool (*)(int id, char* buffer, std::size_t size);
+// Tells the user that a message is missing; `text` is the failure text shown in its place.
+using MessageFailureReport = void (*)(const char* text);
+
+void SetMessageLookup(MessageLookup lookup, MessageFailureReport report);
+
+// The text of message `id` in one static buffer that the next call overwrites. A missing
+// message gives "GetMsg(<id>) Failed" after the failure report.
+const char* GetMsg(int id);
+
+// Formats message `id`, used as a printf format, into `buffer`, cut at `size`. Returns the
+// length written.
+int FormatMsg(char* buffer, std::size_t size, int id, ...);

@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Checks the string library against the code that uses it.
+
+- every message number is defined once in the string fragments;
+- every GetMsg(N) and FormatMsg(..., N, ...) with a literal number names a defined message;
+- a message used as a format (FormatMsg, or GetMsg(N) as the format of a printf-family call)
+  has as many conversions as its callers pass arguments, and a literal argument fits its
+  conversion (a quoted text for %s, a number otherwise).
+Exit code 1 with one line per fault.
+"""
+import argparse
+import os
+import re
+import sys
+
+SOURCE_DIRS = ("frame", "output", "section", "beam", "column", "resistance", "local",
+               "detailing", "tables", "armdll", "grid", "datatip")
+CONVERSION = re.compile(r"%(?:%|[-+ #0]*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|z|j|t|I64)?([diouxXeEfgGcspn]))")
+ENTRY = re.compile(r'^\s*(\d+)\s*,?\s*"((?:[^"]|"")*)"\s*$')
+
+
+def unescape(text):
+    return text.replace('""', '"').replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
+
+
+def read_strings(fragments, faults):
+    messages = {}
+    for path in fragments:
+        in_table = False
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                stripped = line.strip()
+                if stripped.startswith("STRINGTABLE"):
+                    in_table = True
+                    continue
+                if not in_table or stripped in ("BEGIN", "{", "") or stripped.startswith("//"):
+                    continue
+                if stripped in ("END", "}"):
+                    in_table = False
+                    continue
+                m = ENTRY.match(line)
+                if not m:
+                    faults.append(f"{path}:{number}: not a string entry: {stripped}")
+                    continue
+                key = int(m.group(1))
+                if key in messages:
+                    faults.append(f"{path}:{number}: message {key} defined again "
+                                  f"(first in {messages[key][1]})")
+                    continue
+                messages[key] = (unescape(m.group(2)), path)
+    return messages
+
+
+def conversions(text):
+    return [c for c in CONVERSION.findall(text) if c]
+
+
+def split_arguments(text, start):
+    """Arguments of the call whose opening parenthesis is at text[start]."""
+    depth, args, current, i, quote = 0, [], "", start, None
+    while i < len(text):
+        ch = text[i]
+        if quote:
+            current += ch
+            if ch == "\\":
+                current += text[i + 1]
+                i += 1
+            elif ch == quote:
+                quote = None
+        elif ch in "\"'":
+            quote = ch
+            current += ch
+        elif ch in "([{":
+            depth += 1
+            if depth > 1:
+                current += ch
+        elif ch in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append(current.strip())
+                return args
+            current += ch
+        elif ch == "," and depth == 1:
+            args.append(current.strip())
+            current = ""
+        else:
+            current += ch
+        i += 1
+    return None
+
+
+def strip_comments(code):
+    code = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), code, flags=re.S)
+    return re.sub(r"//[^\n]*", "", code)
+
+
+def check_call(where, msg_id, text, args, faults):
+    convs = conversions(text)
+    if len(convs) != len(args):
+        faults.append(f"{where}: message {msg_id} has {len(convs)} conversions, "
+                      f"the call passes {len(args)} arguments")
+        return
+    for conv, arg in zip(convs, args):
+        if arg.startswith('"') and conv != "s":
+            faults.append(f"{where}: message {msg_id}: text argument {arg} for %{conv}")
+        if re.fullmatch(r"-?\d+(\.\d*)?([eE][-+]?\d+)?", arg) and conv in "sp":
+            faults.append(f"{where}: message {msg_id}: number {arg} for %{conv}")
+        if re.fullmatch(r"-?\d+\.\d*([eE][-+]?\d+)?", arg) and conv in "diouxXc":
+            faults.append(f"{where}: message {msg_id}: double {arg} for %{conv}")
+
+
+PRINTF_FORMAT_INDEX = {"snprintf": 2, "sprintf": 1, "printf": 0, "fprintf": 1, "wsprintfA": 1,
+                       "wsprintf": 1, "StringCchPrintfA": 2, "_snprintf": 2}
+
+
+def check_sources(root, messages, faults):
+    for folder in SOURCE_DIRS:
+        base = os.path.join(root, folder)
+        for dirpath, _, files in os.walk(base):
+            for name in files:
+                # Tests ask for missing messages on purpose.
+                if not name.endswith((".cpp", ".h", ".hpp", ".c")) or "_test" in name:
+                    continue
+                path = os.path.join(dirpath, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    code = strip_comments(f.read())
+                rel = os.path.relpath(path, root)
+                for m in re.finditer(r"\bGetMsg\s*\(\s*(\d+)\s*\)", code):
+                    msg_id = int(m.group(1))
+                    if msg_id not in messages:
+                        line = code.count("\n", 0, m.start()) + 1
+                        faults.append(f"{rel}:{line}: message {msg_id} is not in the string library")
+                for m in re.finditer(r"\bFormatMsg\s*\(", code):
+                    args = split_arguments(code, m.end() - 1)
+                    line = code.count("\n", 0, m.start()) + 1
+                    if args is None or len(args) < 3 or not args[2].isdigit():
+                        continue
+                    msg_id = int(args[2])
+                    if msg_id not in messages:
+                        faults.append(f"{rel}:{line}: message {msg_id} is not in the string library")
+                        continue
+                    check_call(f"{rel}:{line}", msg_id, messages[msg_id][0], args[3:], faults)
+                for fn, index in PRINTF_FORMAT_INDEX.items():
+                    for m in re.finditer(r"\b" + fn + r"\s*\(", code):
+                        args = split_arguments(code, m.end() - 1)
+                        if args is None or len(args) <= index:
+                            continue
+                        fm = re.fullmatch(r"GetMsg\s*\(\s*(\d+)\s*\)", args[index])
+                        if not fm:
+                            continue
+                        msg_id = int(fm.group(1))
+                        line = code.count("\n", 0, m.start()) + 1
+                        if msg_id in messages:
+                            check_call(f"{rel}:{line}", msg_id, messages[msg_id][0],
+                                       args[index + 1:], faults)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("fragments", nargs="*")
+    options = parser.parse_args()
+    faults = []
+    messages = read_strings(options.fragments, faults)
+    check_sources(options.source, messages, faults)
+    for fault in faults:
+        print(fault)
+    print(f"resource check: {len(messages)} messages, {len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

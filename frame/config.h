@@ -1,0 +1,51 @@
+// Paths in the program folder and typed values of the configuration file "PELMO.INI".
+#pragma once
+
+#include <cstdint>
+
+// Full path of file `name` in the program folder, in one static buffer that the next call
+// overwrites. Any drive or folder in `name` is dropped. With a language number other than -1
+// the name is used as a format with that language's code (key Language<n+1> of "GENERAL":
+// display text, comma, code), so "pmdlg%02d.DLL" becomes "pmdlg07.DLL".
+const char* MakeAppPath(const char* name, int language);
+
+// Path of "PELMO.INI" (MakeAppPath with no language), in its own static buffer.
+const char* IniPath();
+
+// Key Language of section "GENERAL", default 0, read at each call.
+int GetLanguage();
+
+int ReadIniInt(const char* section, const char* key, int fallback, const char* path);
+void WriteIniInt(const char* section, const char* key, int value, const char* path);
+double ReadIniDouble(const char* section, const char* key, double fallback, const char* path);
+void WriteIniDouble(const char* section, const char* key, double value, const char* path);
+
+// A colour: red in the low byte, green in the second, blue in the third.
+std::uint32_t ReadIniColor(const char* section, const char* key, std::uint32_t fallback,
+                           const char* path);
+
+// The fields of a Windows LOGFONT in their order, without windows.h.
+struct FontSpec {
+  std::int32_t height, width, escapement, orientation, weight;
+  std::uint8_t italic, underline, strike_out, char_set, out_precision, clip_precision, quality,
+      pitch_and_family;
+  char face_name[32];
+};
+
+// "13 numbers, each followed by a comma, then the face name", in its own static buffer.
+const char* FormatFontString(const FontSpec& font);
+// Fills `font` from that text form; false when it holds fewer than 13 numbers (the fields
+// not supplied keep what they had).
+bool ParseFontString(const char* text, FontSpec* font);
+void WriteIniFont(const char* section, const char* key, const FontSpec& font, const char* path);
+void ReadIniFont(const char* section, const char* key, FontSpec* font, const char* path);
+
+// Settings of section "GENERAL" read at every call.
+int GetMessageLevel();  // MessageLevel, default 0
+int GetPaperSize();     // PaperSize, default 0 (0 A4, 1 Letter, 2 Legal, 3 Executive)
+int GetCodeFlag();      // 1 when CodeType is 0 (the default), else 0
+double GetMaxPercent(); // MaxPercent, default 10.0
+
+// Appends a formatted line to the trace file "debug.txt" in the current folder, made anew on
+// the first call of the run; a null format closes the file.
+void DebugLog(const char* format, ...);

@@ -76,6 +76,16 @@ TEST(Child, Fatal) {
     volatile double x = -1000.0;
     std::printf("%g\n", exp(x));
     ExitProcess(7);  // underflow is not fatal: the program goes on
+  } else if (ChildRole() == "restart") {
+    // The first run asks for the restart; the restarted one tells how it was started.
+    if (GetFileAttributesA("restart_marker.txt") != INVALID_FILE_ATTRIBUTES) {
+      std::ofstream("restarted.txt", std::ios::binary) << GetCommandLineA();
+      ExitProcess(5);
+    }
+    std::ofstream("restart_marker.txt") << GetCommandLineA();
+    RestartPending = 1;
+    ShutDown();
+    ExitProcess(8);  // ShutDown ends the process itself on a restart
   } else if (ChildRole() == "access") {
     volatile int* nowhere = nullptr;
     *nowhere = 1;
@@ -104,6 +114,41 @@ TEST(FatalErrors, EndTheProgramWithTheirMessage) {
     EXPECT_EQ(RunChildTest(c.role, "Child.Fatal"), c.exit_code) << c.role;
     EXPECT_EQ(ReadBoxFile(), c.box) << c.role;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadWhole(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(ShutDown, AfterAChangeOfLanguageRestartsWithTheSameCommandLine) {
+  std::remove("restart_marker.txt");
+  std::remove("restarted.txt");
+  std::remove(kBoxFile);
+  std::string message = GetMsg(34);
+  std::string caption = GetMsg(3);
+  EXPECT_EQ(RunChildTest("restart", "Child.Fatal"), 0);
+  EXPECT_EQ(ReadBoxFile(), caption + "|" + message);
+  for (int waited = 0; waited < 30000 && ReadWhole("restarted.txt").empty(); waited += 100)
+    Sleep(100);
+  EXPECT_EQ(ReadWhole("restarted.txt"), ReadWhole("restart_marker.txt"));
+  std::remove("restart_marker.txt");
+  std::remove("restarted.txt");
+}
+
+TEST(ExternalTools, AToolIsFoundOnlyWhereItIs) {
+  std::string tool = ProgramFolder() + "TOVEN.EXE";
+  std::remove(tool.c_str());
+  EXPECT_EQ(FindTovenTool(), nullptr);
+  std::ofstream(tool, std::ios::binary) << "MZ";
+  const char* found = FindTovenTool();
+  ASSERT_NE(found, nullptr);
+  EXPECT_STRCASEEQ(found, tool.c_str());
+  std::remove(tool.c_str());
 }
 
 }  // namespace

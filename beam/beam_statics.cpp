@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "beam/beam_state.h"
 #include "beam/matrix.h"
 
 double BeamForceTable[kBeamForceRows][kBeamForceColumns];
@@ -533,6 +534,17 @@ BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoad
   const int order[] = {0, 2, 1, 3};
   CombineModes(loads, order, kBeamCombinationModes, scale);
   return {kBeamStaticsDone, -1};
+}
+
+BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads) {
+  // Lightweight concrete reads its density from a message: ask only when a case needs it.
+  bool selfWeightUsed = false;
+  for (int c = 0; c < UsedCaseCount(loads); ++c) selfWeightUsed |= loads.cases[c].selfWeight != 0;
+  const double selfWeight =
+      selfWeightUsed ? GetSectionArea(&state.section) *
+                           GetConcreteUnitWeight(state.concreteKind, state.densityGrade, state.density)
+                     : 0.0;
+  return ComputeBeamForces(state.geometry, loads, selfWeight);
 }
 
 int GetBeamStaticsMessage(BeamStaticsStatus status) {

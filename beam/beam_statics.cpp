@@ -40,6 +40,9 @@ int CollectPartLoads(const BeamLoadCase& loadCase, int part, double selfWeight,
     const BeamLoad& load = loadCase.load[j];
     if (PartIndexFromCode(load.span) != part) continue;
     if (load.loadType < kUniformLoad || load.loadType > kPartialLoad) continue;
+    // A damaged number (which the load check removes) must not reach the comparisons.
+    if (!std::isfinite(load.value) || !std::isfinite(load.position) || !std::isfinite(load.length))
+      continue;
     out[count++] = {load.loadType, load.value, load.position, load.length};
   }
   if (loadCase.selfWeight != 0) {
@@ -269,21 +272,32 @@ void ApplySpans(const BeamGeometry& geometry, const BeamLoads& loads, double sel
   }
 }
 
-// Integral of the M column of case c over `part` against a unit diagram rising from 0 to 1
-// (or falling from 1 to 0), exact for linear pieces between the samples.
+// Weights of the samples in the integral of a diagram, linear between its samples,
+// against a unit diagram rising linearly from 0 at point 0 to 1 at point 240: summing the
+// exact integrals of the 240 linear pieces, h/6 (2 m1 u1 + 2 m2 u2 + m1 u2 + m2 u1), gives
+// h u_t for an inner point and h/6 (2 u_t + u_neighbour) for an end point.
+struct UnitWeights {
+  double rising[kPoints + 1];
+  UnitWeights() {
+    for (int t = 1; t < kPoints; ++t) rising[t] = t * kStep;
+    rising[0] = (2 * 0.0 + kStep) / 6;
+    rising[kPoints] = (2 * 1.0 + (kPoints - 1) * kStep) / 6;
+  }
+};
+const UnitWeights kUnitWeights;
+
+// Integral of the M column of case c over `part` against the unit diagram rising from 0 to
+// 1 (or falling from 1 to 0); the first and last samples come from the given rows.
 double IntegrateAgainstUnit(int part, double length, int c, bool rising, int firstRow,
                             int lastRow) {
   const double h = length * kStep;
+  const double* w = kUnitWeights.rising;
   double sum = 0.0;
-  for (int t = 0; t < kPoints; ++t) {
-    const int row1 = t == 0 ? firstRow : part * kPoints + t;
-    const int row2 = t + 1 == kPoints ? lastRow : part * kPoints + t + 1;
-    const double m1 = BeamForceTable[row1][MColumn(c)], m2 = BeamForceTable[row2][MColumn(c)];
-    const double u1 = rising ? t * kStep : 1 - t * kStep;
-    const double u2 = rising ? (t + 1) * kStep : 1 - (t + 1) * kStep;
-    sum += h / 6 * (2 * m1 * u1 + 2 * m2 * u2 + m1 * u2 + m2 * u1);
-  }
-  return sum;
+  for (int t = 1; t < kPoints; ++t)
+    sum += BeamForceTable[part * kPoints + t][MColumn(c)] * w[rising ? t : kPoints - t];
+  const double first = BeamForceTable[firstRow][MColumn(c)] * w[rising ? 0 : kPoints];
+  const double last = BeamForceTable[lastRow][MColumn(c)] * w[rising ? kPoints : 0];
+  return h * (sum + first + last);
 }
 
 // Continuity over the inner supports and the fixed ends, by the three-moment equations.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 #include "beam/matrix.h"
 
@@ -333,6 +334,15 @@ TEST(BeamStatics, CountsFromAFileAreBounded) {
   beam.loads.caseCount = -3;
   EXPECT_EQ(beam.Run().status, kBeamStaticsDone);
   EXPECT_EQ(M(kP + 120), 0.0);
+}
+
+TEST(BeamStatics, DamagedNumbersOfALoadAreLeftOut) {
+  Beam beam({4.0});
+  beam.Load(kUniformLoad, 1, kQ).Load(kConcentratedForce, 1, std::nan(""), 1.0);
+  beam.Load(kPartialLoad, 1, kQ, 1.0, std::numeric_limits<double>::infinity());
+  ASSERT_EQ(beam.Run().status, kBeamStaticsDone);
+  EXPECT_NEAR(M(kP + 120), kQ * 16 / 8, 1e-6);
+  EXPECT_FALSE(std::isnan(BeamEnvelopes.mMax[kP + 120][0]));
 }
 
 }  // namespace

@@ -148,3 +148,15 @@ void PrepareBeamState(BeamMode mode, bool restored);
 double GetABeamPartLength(int code);
 double GetEBeamPartLength(int code);
 double GetDeflPartLength(int code);
+
+// The record check of the beam state files: clamps the counts and list indexes that would
+// make a page or a calculation reach outside its arrays and replaces numbers that are not
+// finite (with the defaults where there are any, else 0). The library records of the zones
+// are left as they are. Always 0: a mended record is usable.
+int CheckBeamStateRecord(void* record);
+
+// A launcher's start: restores the mode's instance from its state file (with the record
+// check) or sets the defaults, then the steps of every start.
+void RestoreBeamState(BeamMode mode);
+// Saves the mode's instance under its name.
+void SaveBeamState(BeamMode mode);

@@ -40,7 +40,7 @@ void ReadNumber(HWND dialog, int item, double* value) {
 const char* AskDxfFileName() {
   static char path[MAX_PATH];
   char filter[256];
-  std::snprintf(filter, sizeof filter - 1, "%s", GetMsg(11163));
+  std::snprintf(filter, sizeof filter - 1, "%s", GetMsg(408));
   filter[sizeof filter - 1] = '\0';
   std::size_t length = std::strlen(filter);
   // The text's last character separates its parts.
@@ -49,7 +49,7 @@ const char* AskDxfFileName() {
     for (char* p = filter; *p; ++p)
       if (*p == separator) *p = '\0';
   }
-  std::string title = GetMsg(11164);
+  std::string title = GetMsg(409);
   char folder[MAX_PATH];
   ReadProfileText("GENERAL", "DXFDir", "", folder, sizeof folder, IniPath());
   char file_title[256] = "";

@@ -303,7 +303,7 @@ TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
 }
 
 TEST_F(DxfDialogTest, OpenDxfAsksForTheFileAndFailsOnCancel) {
-  std::string title = GetMsg(11164);
+  std::string title = GetMsg(409);
   bool thrown = false;
   RunModalWithSteps(
       [&] {

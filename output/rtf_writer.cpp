@@ -9,6 +9,8 @@
 #include "frame/profile.h"
 #include "output/output_messages.h"
 
+int ReportDrawing = 0;
+
 namespace {
 
 enum class ReportState { kClosed, kOpen, kAbandoned };

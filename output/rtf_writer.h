@@ -17,6 +17,10 @@
 #include <cstdio>
 #include <string>
 
+// 1 while a report generator writes its report and draws its pictures (the pictures then
+// take the font of ReportFont instead of ScreenFont), 0 otherwise.
+extern int ReportDrawing;
+
 // The path of the last report that OpenRtf created.
 const char* GetRtfReportPath();
 

@@ -25,6 +25,16 @@
 //     text about its reference point; the alignment is taken along the turned base line.
 //   - A back end selects nothing the caller did not ask for and restores the device when it
 //     is done (GdiCanvas on destruction).
+//
+// How a picture is written against it: a drawing routine takes the canvas and its box,
+//   void DrawSomething(Canvas* canvas, const CanvasRect& box, ...);
+// sets pens, brushes and fonts on the canvas and draws with the canvas calls or with the
+// primitives of output/plot.h (PlotLine, PlotText and their sisters), which also serve the
+// drawing file when the canvas is null. It asks Kind() where the output differs (pen widths
+// on a printer, layers and thicknesses in a drawing file). The window's paint handler wraps
+// its device context in a GdiCanvas, a report picture wraps the metafile's device context
+// of BeginRtfPicture (output/rtf_picture.h), and the native tests hand in a RecordingCanvas
+// and compare the calls.
 #pragma once
 
 #include <cstdint>

@@ -39,11 +39,52 @@ struct LoadedReport {
   bool read;
   std::string text;
   LONG objects;
+  int dark_pixels;  // of what the control shows
 };
+
+// Shows the control on the display, copies what it shows into a BMP file for a look by eye
+// and counts the dark pixels.
+int RenderShown(HWND edit, const char* bmp_path) {
+  const int width = 800, height = 600;
+  SetWindowPos(edit, HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+  UpdateWindow(edit);
+  PumpMessages(300);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  DWORD* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  HGDIOBJ kept = SelectObject(dc, bitmap);
+  HDC shown = GetDC(edit);
+  BitBlt(dc, 0, 0, width, height, shown, 0, 0, SRCCOPY);
+  ReleaseDC(edit, shown);
+  GdiFlush();
+  int dark = 0;
+  for (int i = 0; i < width * height; ++i)
+    if ((bits[i] & 0xFF) < 128) ++dark;
+  BITMAPFILEHEADER head = {};
+  head.bfType = 0x4D42;
+  head.bfOffBits = sizeof head + sizeof info.bmiHeader;
+  head.bfSize = head.bfOffBits + width * height * 4;
+  if (std::FILE* out = std::fopen(bmp_path, "wb")) {
+    std::fwrite(&head, sizeof head, 1, out);
+    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+    std::fwrite(bits, 4, static_cast<std::size_t>(width) * height, out);
+    std::fclose(out);
+  }
+  SelectObject(dc, kept);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return dark;
+}
 
 // Streams the RTF file into a rich-edit control of the given class, as a reader opens it.
 LoadedReport LoadIntoRichEdit(const char* window_class, const std::string& path) {
-  LoadedReport result{false, "", -1};
+  LoadedReport result{false, "", -1, 0};
   HWND edit = CreateWindowExA(0, window_class, "", WS_POPUP | ES_MULTILINE, 0, 0, 600, 400,
                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   EXPECT_NE(edit, nullptr) << window_class;
@@ -61,6 +102,7 @@ LoadedReport LoadIntoRichEdit(const char* window_class, const std::string& path)
     result.objects = ole->GetObjectCount();
     ole->Release();
   }
+  result.dark_pixels = RenderShown(edit, (std::string(window_class) + "_report.bmp").c_str());
   DestroyWindow(edit);
   return result;
 }
@@ -94,6 +136,8 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
   ASSERT_EQ(OpenRtf(), 1);
   WriteRtfPar(kTitle, 3);
   WriteRtfPar(("b = \\f2 30 \\f0 " + EscapeRtfText("cm {user}")).c_str(), 1);
+  // As the generators do: a paragraph of its own before a table.
+  WriteRtfEmptyPars(1);
   BeginRtfRow3(20, 60);
   WriteRtfCell("a", 0, 1);
   WriteRtfCell("\\f1 s\\f0  = 1", 1, 3);
@@ -145,8 +189,38 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
     EXPECT_NE(report.text.find("cm {user}"), std::string::npos) << report.text;
     EXPECT_NE(report.text.find("\xea\xcd"), std::string::npos) << report.text;
     EXPECT_GE(report.objects, 2);
+    EXPECT_GT(report.dark_pixels, 200);  // the text is shown
   }
   CopyFileA(path.c_str(), "wine_sample_report.rtf", FALSE);
+
+  // The enhanced metafile in the report holds the drawing: played back, it paints the grey
+  // rectangle with its navy outline and the black bar.
+  std::size_t start = file.find("\\emfblip\r\n");
+  ASSERT_NE(start, std::string::npos);
+  start += 10;
+  std::size_t end = file.find('}', start);
+  std::string hex = file.substr(start, end - start);
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  HENHMETAFILE metafile =
+      SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
+  ASSERT_NE(metafile, nullptr);
+  HDC memory = CreateCompatibleDC(nullptr);
+  HDC screen_dc = GetDC(nullptr);
+  HBITMAP surface = CreateCompatibleBitmap(screen_dc, 600, 300);
+  ReleaseDC(nullptr, screen_dc);
+  HGDIOBJ kept = SelectObject(memory, surface);
+  PatBlt(memory, 0, 0, 600, 300, WHITENESS);
+  RECT frame{0, 0, 600, 300};
+  EXPECT_TRUE(PlayEnhMetaFile(memory, metafile, &frame));
+  EXPECT_EQ(GetPixel(memory, 100, 100), RGB(192, 192, 192));
+  EXPECT_EQ(GetPixel(memory, 300, 150), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(memory, 3, 3), RGB(255, 255, 255));
+  SelectObject(memory, kept);
+  DeleteObject(surface);
+  DeleteDC(memory);
+  DeleteEnhMetaFile(metafile);
 }
 
 TEST_F(ReportTest, HeldNamesAreSkipped) {

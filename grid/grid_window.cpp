@@ -44,6 +44,7 @@ void Destroy(GridWindow* gw) {
   if (gw->tip != nullptr) DestroyWindow(gw->tip);
   for (HFONT f : gw->owned_fonts) DeleteObject(f);
   if (gw->tip_font != nullptr) DeleteObject(gw->tip_font);
+  if (gw->editor_brush != nullptr) DeleteObject(gw->editor_brush);
   SetWindowLongPtr(gw->hwnd, 0, 0);
   delete gw;
 }
@@ -344,8 +345,13 @@ LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         COLORREF f = GridSysColor(fore == GRID_COLOR_NONE ? (0x80000000 | COLOR_WINDOWTEXT) : fore);
         SetTextColor(dc, f);
         SetBkColor(dc, b);
-        SetDCBrushColor(dc, b);
-        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+        // A brush of its own: the list paints with it on other device contexts too.
+        if (gw->editor_brush == nullptr || gw->editor_color != b) {
+          if (gw->editor_brush != nullptr) DeleteObject(gw->editor_brush);
+          gw->editor_brush = CreateSolidBrush(b);
+          gw->editor_color = b;
+        }
+        return reinterpret_cast<LRESULT>(gw->editor_brush);
       }
       break;
     default: break;

@@ -29,6 +29,8 @@ struct GridWindow {
   bool listing = false;       // the list control is up
   bool typed_edit = false;    // started by typing: arrows end the edit
   GridCoord edit_cell;
+  HBRUSH editor_brush = nullptr;  // the edited cell's background for the editors
+  COLORREF editor_color = 0;
   std::string edit_before;
 
   // Mouse.

@@ -179,15 +179,41 @@ struct GridFixture : ::testing::Test {
   int widths[4] = {50, 60, 70, 40};
   static constexpr int kHeader = 20, kRow = 20;
 
+  // One dialog for all the cases (Wine takes seconds to destroy an active top-level
+  // window); each case gets a fresh grid in place of the template's.
+  static HWND suite_dialog;
+  static bool template_grid_used;
+  static void SetUpTestSuite() {
+    std::vector<WORD> t = GridTemplate();
+    suite_dialog = CreateDialogIndirect(GetModuleHandle(nullptr), reinterpret_cast<LPCDLGTEMPLATE>(t.data()), nullptr,
+                                        TestDlgProc);
+    template_grid_used = false;
+  }
+  static void TearDownTestSuite() {
+    DestroyWindow(suite_dialog);
+    suite_dialog = nullptr;
+  }
+
   void SetUp() override {
     notes.clear();
     clear_on_delete = false;
-    std::vector<WORD> t = GridTemplate();
-    dlg = CreateDialogIndirect(GetModuleHandle(nullptr), reinterpret_cast<LPCDLGTEMPLATE>(t.data()), nullptr,
-                               TestDlgProc);
+    dlg = suite_dialog;
     ASSERT_NE(dlg, nullptr);
     grid = GetDlgItem(dlg, kGridId);
     ASSERT_NE(grid, nullptr);
+    if (template_grid_used) {
+      RECT r;
+      GetWindowRect(grid, &r);
+      MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&r), 2);
+      HFONT font = reinterpret_cast<HFONT>(SendMessage(dlg, WM_GETFONT, 0, 0));
+      DestroyWindow(grid);
+      grid = CreateWindowEx(0, SS_CLASSNAME, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, r.left, r.top,
+                            r.right - r.left, r.bottom - r.top, dlg,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kGridId)), GetModuleHandle(nullptr), nullptr);
+      ASSERT_NE(grid, nullptr);
+      SendMessage(grid, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    template_grid_used = true;
     SSSetMaxCols(grid, 4);
     SSSetMaxRows(grid, 6);
     SSSetColWidthInPixels(grid, 0, kHeader);
@@ -197,10 +223,7 @@ struct GridFixture : ::testing::Test {
     SetFocus(grid);
     Pump();
   }
-  void TearDown() override {
-    if (dlg != nullptr) DestroyWindow(dlg);
-    Pump();
-  }
+  void TearDown() override { Pump(); }
   LPARAM At(SS_COORD col, SS_COORD row) {
     POINT p = CellCentre(col, row, widths, kHeader, kRow);
     return MAKELPARAM(p.x, p.y);
@@ -211,6 +234,8 @@ struct GridFixture : ::testing::Test {
   }
   HWND Editor(const char* cls) { return FindWindowEx(grid, nullptr, cls, nullptr); }
 };
+HWND GridFixture::suite_dialog = nullptr;
+bool GridFixture::template_grid_used = false;
 
 TEST_F(GridFixture, TheClassComesFromTheLibraryAndDialogTemplatesMakeIt) {
   char cls[32];
@@ -604,7 +629,11 @@ TEST_F(GridFixture, AUserWidenedColumnAsksForRowFitting) {
 // screen for a picture.
 TEST_F(GridFixture, Showcase) {
   if (std::getenv("PELMO_SHOWCASE") == nullptr) GTEST_SKIP();
-  SetWindowPos(dlg, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(dlg, nullptr, 40, 40, 480, 330, SWP_NOZORDER);
+  SetWindowPos(grid, nullptr, 8, 8, 456, 250, SWP_NOZORDER);
+  SetWindowPos(GetDlgItem(dlg, IDOK), nullptr, 384, 266, 80, 24, SWP_NOZORDER);
+  SetDlgItemText(dlg, IDOK, "OK");
+  SetWindowText(dlg, Cp1251("Армирование").c_str());
   SSSetGrayAreaColor(grid, 0x80000000 | COLOR_BTNFACE, 0x8000000B);
   SSSetGridColor(grid, RGB(0, 0, 0));
   SSSetRowHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
@@ -625,7 +654,7 @@ TEST_F(GridFixture, Showcase) {
   SSSetValue(grid, 3, SS_HEADER + 2, Cp1251("n").c_str());
   SSSetValue(grid, 4, SS_HEADER + 2, Cp1251("D").c_str());
   SSSetValue(grid, 5, SS_HEADER + 2, Cp1251("n").c_str());
-  int w[] = {16, 70, 60, 60, 60, 60, 55};
+  int w[] = {16, 70, 70, 60, 70, 60, 70};
   for (int c = 0; c <= 6; ++c) SSSetColWidthInPixels(grid, c, w[c]);
   SS_CELLTYPE t;
   SSSetCellTypeRange(grid, 1, SS_ALLROWS, 1, SS_ALLROWS, SSSetTypeStaticText(grid, &t, SS_TEXT_CENTER));
@@ -657,7 +686,6 @@ TEST_F(GridFixture, Showcase) {
   }
   SSSetActiveCell(grid, 2, 2);
   SetFocus(grid);
-  SSSetEditMode(grid, TRUE);
   PumpFor(30000);
 }
 

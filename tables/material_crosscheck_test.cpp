@@ -91,9 +91,10 @@ TEST(MaterialCrossCheck, BarAssortmentMatchesTheBarAreas) {
     double diameter = annex.at({1, row}).value;
     EXPECT_EQ(diameter, BarAreaTable[row - 1].diameter);
     double area_mm2 = GetBarArea(diameter);
-    // One bar in cm2 as rounded in the table; nine bars and the mass from the same bar.
+    // One bar in cm2 as rounded in the table; nine bars from the exact area, which the
+    // material table rounds to whole mm2 for the large bars.
     EXPECT_NEAR(annex.at({2, row}).value * 100.0, area_mm2, 0.5);
-    EXPECT_NEAR(annex.at({10, row}).value * 100.0 / 9.0, area_mm2, 0.5);
+    EXPECT_NEAR(annex.at({10, row}).value * 100.0 / 9.0, area_mm2, 0.5 + area_mm2 * 2e-4);
     EXPECT_NEAR(annex.at({11, row}).value, area_mm2 * 7.85e-3, 0.005 + area_mm2 * 1e-4);
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/config.h"
+#include "frame/messages.h"
 
 double BetonTable[kStressColumns][kStressRows];
 double OBetonTable[kStressColumns][kStressRows];
@@ -93,4 +94,8 @@ int CoefCrossLinkPage(int column, int row) {
 int GridShareWidth(int available, int share) {
   if (available <= 0 || share <= 0) return 0;
   return static_cast<int>(static_cast<long long>(available) * share / 20);
+}
+
+void FormatMissingTableFile(char* buffer, std::size_t size, const char* file_name) {
+  FormatMsg(buffer, size, 7630, file_name);
 }

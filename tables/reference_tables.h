@@ -47,5 +47,8 @@ void StoreBetonChoice(int column, int row, const char* ini_path);
 // column 3 row 11, -1 for any other cell.
 int CoefCrossLinkPage(int column, int row);
 
+// The text a page shows in place of a table whose data file could not be opened.
+void FormatMissingTableFile(char* buffer, std::size_t size, const char* file_name);
+
 // Width in pixels of a column that takes `share` twentieths of `available` (truncated).
 int GridShareWidth(int available, int share);

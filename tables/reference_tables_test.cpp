@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/config.h"
+#include "frame/rc_strings.h"
 #include "tables/test_files.h"
 
 namespace {
@@ -128,6 +129,17 @@ TEST(CoefCrossLinks, ColumnThreeOfRowsOneAndElevenOpenTheOtherPages) {
   struct Case { int column, row, page; } cases[] = {
       {3, 1, 1}, {3, 11, 2}, {2, 1, -1}, {3, 2, -1}, {1, 11, -1}, {-1, -1, -1}, {3, -32767, -1}};
   for (const Case& c : cases) EXPECT_EQ(CoefCrossLinkPage(c.column, c.row), c.page);
+}
+
+TEST(MissingTableFile, TheTextNamesTheFile) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  char text[256];
+  FormatMissingTableFile(text, sizeof text, "snip12.csv");
+  EXPECT_NE(std::string(text).find("snip12.csv"), std::string::npos) << text;
+  EXPECT_EQ(MissingMessageCount(), 0);
+  char small[12];
+  FormatMissingTableFile(small, sizeof small, "snip12.csv");
+  EXPECT_EQ(std::string(small).size(), sizeof small - 1);
 }
 
 TEST(GridShareWidth, TwentiethsTruncatedAndNeverNegative) {

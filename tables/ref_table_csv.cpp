@@ -32,6 +32,13 @@ bool ReadRefTableCsv(const char* path, const RefTableFormat& format, RefFieldSin
                      void* context) {
   std::FILE* file = std::fopen(path, "r");
   if (!file) return false;
+  ReadRefTableFile(file, format, sink, context);
+  std::fclose(file);
+  return true;
+}
+
+void ReadRefTableFile(std::FILE* file, const RefTableFormat& format, RefFieldSink sink,
+                      void* context) {
   int buffer_size = format.line_buffer;
   if (buffer_size < 1) buffer_size = 1;
   if (buffer_size > kRefLineBufferMax) buffer_size = kRefLineBufferMax;
@@ -60,6 +67,4 @@ bool ReadRefTableCsv(const char* path, const RefTableFormat& format, RefFieldSin
       sink(context, found);
     }
   }
-  std::fclose(file);
-  return true;
 }

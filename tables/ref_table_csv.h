@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 // Longest field kept; the rest of a longer field is dropped.
 constexpr int kRefFieldMax = 255;
@@ -54,3 +55,6 @@ bool ParseRefNumber(const char* text, double* value);
 // cannot be opened (nothing is handed on).
 bool ReadRefTableCsv(const char* path, const RefTableFormat& format, RefFieldSink sink,
                      void* context);
+// The same from a file the caller opened (text mode) and closes.
+void ReadRefTableFile(std::FILE* file, const RefTableFormat& format, RefFieldSink sink,
+                      void* context);

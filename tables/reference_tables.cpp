@@ -48,10 +48,20 @@ void TakeStressField(void* context, const RefField& field) {
 
 bool ReadStressTable(const char* path, const RefTableFormat& format,
                      double (*table)[kStressRows], RefFieldSink sink, void* context) {
+  std::FILE* file = std::fopen(path, "r");
+  ReadStressTableFile(file, format, table, sink, context);
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+void ReadStressTableFile(std::FILE* file, const RefTableFormat& format,
+                         double (*table)[kStressRows], RefFieldSink sink, void* context) {
   for (int c = 0; c < kStressColumns; ++c)
     for (int r = 0; r < kStressRows; ++r) table[c][r] = 0.0;
+  if (!file) return;
   StressReading reading = {table, sink, context};
-  return ReadRefTableCsv(path, format, TakeStressField, &reading);
+  ReadRefTableFile(file, format, TakeStressField, &reading);
 }
 
 double StressDisplayDivisor(bool user_units, double force_factor, double section_factor) {

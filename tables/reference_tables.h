@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 #include "tables/ref_table_csv.h"
 
@@ -21,6 +22,9 @@ extern double OBetonTable[kStressColumns][kStressRows];
 // `sink`, numbers with their value in Pa. False when the file cannot be opened.
 bool ReadStressTable(const char* path, const RefTableFormat& format,
                      double (*table)[kStressRows], RefFieldSink sink, void* context);
+// The same from a file the caller opened (null: the table is only cleared).
+void ReadStressTableFile(std::FILE* file, const RefTableFormat& format,
+                         double (*table)[kStressRows], RefFieldSink sink, void* context);
 
 constexpr int kConcreteGradeRows = 15;
 // Class and corresponding grade, "B3,5" .. "B60" and "M50" .. "M800" (Latin letters).

@@ -2,7 +2,8 @@
 
 add_library(pelmo_options INTERFACE)
 target_include_directories(pelmo_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(pelmo_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+target_compile_options(pelmo_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers
+                                             -Wno-format-truncation)  # bounded buffers cut on purpose
 if(PELMO_WERROR)
   target_compile_options(pelmo_options INTERFACE -Werror)
 endif()

@@ -381,8 +381,7 @@ struct CaseRole {
 struct Extreme {
   double value, partner;     // the accumulated envelope and its companion force
   double best;               // the best single temporary value, starting at 0
-  int bestCase;
-  int members;               // temporary members
+  int bestCase;              // its case, -1 for none
 };
 
 inline void ResolveExtreme(const Extreme& x, double permanentPrimary, double permanentCompanion,
@@ -456,10 +455,10 @@ void CombineRow(int r, int mode, int caseCount, const double* m, const double* q
     best[sideQ] = betterQ ? qc : best[sideQ];
     bestCase[sideQ] = betterQ ? c : bestCase[sideQ];
   }
-  const Extreme mMax{value[kMMax], partner[kMMax], best[kMMax], bestCase[kMMax], 0};
-  const Extreme mMin{value[kMMin], partner[kMMin], best[kMMin], bestCase[kMMin], 0};
-  const Extreme qMax{value[kQMax], partner[kQMax], best[kQMax], bestCase[kQMax], 0};
-  const Extreme qMin{value[kQMin], partner[kQMin], best[kQMin], bestCase[kQMin], 0};
+  const Extreme mMax{value[kMMax], partner[kMMax], best[kMMax], bestCase[kMMax]};
+  const Extreme mMin{value[kMMin], partner[kMMin], best[kMMin], bestCase[kMMin]};
+  const Extreme qMax{value[kQMax], partner[kQMax], best[kQMax], bestCase[kQMax]};
+  const Extreme qMin{value[kQMin], partner[kQMin], best[kQMin], bestCase[kQMin]};
   ResolveExtreme(mMax, sumM, sumQ, q, role, true, &e.mMax[r][mode], &e.qAtMMax[r][mode],
                  &e.mMaxSpecial[r]);
   ResolveExtreme(mMin, sumM, sumQ, q, role, false, &e.mMin[r][mode], &e.qAtMMin[r][mode],

@@ -68,14 +68,10 @@ void WriteRtfPictureData(const unsigned char* bits, std::size_t size, int width,
 
 // The check-factor block: the factors that differ from 0 with their labels (message
 // first_label + i: description, "!", code reference) when MessageLevel is 1, then the
-// governing check (message governing, unless 0) with its factor.
+// governing check (message governing, unless 0) with its factor; factors in the user's
+// coefficient format.
 void WriteFactorTable(const double* factors, int count, int first_label, int governing,
                       double governing_factor);
-
-// How the factor block writes a coefficient. The units and number formatting install the
-// coefficient format of the user's settings; until then it is "%.3f".
-using RtfNumberFormat = const char* (*)(double value);
-void SetRtfCoefficientFormat(RtfNumberFormat format);
 
 // `text` made safe to hand to the writer: backslash and braces escaped, a line break
 // becomes \line, a tab \tab.

@@ -334,7 +334,7 @@ TEST(GdiCanvas, DrawsWithWhatIsSelectedAndRestoresTheDevice) {
 class DxfDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_plot = PlotState{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+    PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
   }
 };
 
@@ -358,10 +358,10 @@ TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
          return true;
        }});
   EXPECT_EQ(answer, IDOK);
-  EXPECT_STREQ(g_plot.font_file, "gost.shx");
-  EXPECT_EQ(g_plot.text_height, 3.5);
-  EXPECT_EQ(g_plot.width_factor, 0.7);
-  EXPECT_EQ(g_plot.oblique_angle, 0.0);
+  EXPECT_STREQ(PlotState.fontFile, "gost.shx");
+  EXPECT_EQ(PlotState.textHeight, 3.5);
+  EXPECT_EQ(PlotState.widthFactor, 0.7);
+  EXPECT_EQ(PlotState.obliqueAngle, 0.0);
 
   RunModalWithSteps(
       [&] { answer = DialogBoxParamA(ResourceModule, "DXFfile", nullptr, DlgDXFfile, 0); },
@@ -373,7 +373,7 @@ TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
          return true;
        }});
   EXPECT_EQ(answer, IDCANCEL);
-  EXPECT_EQ(g_plot.text_height, 3.5);
+  EXPECT_EQ(PlotState.textHeight, 3.5);
 }
 
 TEST_F(DxfDialogTest, OpenDxfAsksForTheFileAndFailsOnCancel) {

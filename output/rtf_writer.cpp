@@ -140,7 +140,8 @@ int OpenRtf() {
   ReadProfileText("GENERAL", "RTFHeader", "header.rtf", header, sizeof header, IniPath());
   CopyRtfHeaderGroup(header, 0);
   CopyRtfHeaderGroup(header, 1);
-  return 1;
+  // A prologue that could not be written leaves no report to write into.
+  return report_state == ReportState::kOpen ? 1 : 0;
 }
 
 int CloseRtf() {

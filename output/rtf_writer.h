@@ -26,7 +26,8 @@ const char* GetRtfReportPath();
 
 // Tries "<RTFReport>.rtf", then "<RTFReport>1.rtf" to "<RTFReport>11.rtf" (names held open
 // elsewhere fail), writes the prologue, the paper and the header and footer of the template
-// RTFHeader. 1 when open; 0 after message 30 when no name could be created.
+// RTFHeader. 1 when open; 0 after message 30 when no name could be created, or after the
+// write error when the beginning could not be written.
 int OpenRtf();
 // Writes the end and closes the file: 1 when the whole report is written, 0 when it was
 // abandoned (the error has been shown).

@@ -1,0 +1,14 @@
+// The description of a bar arrangement for reports: faces, second rows with their gap,
+// sides and transverse bars, as RTF text.
+#pragma once
+
+#include "section/bar_set.h"
+
+// Text kinds the callers pass: 2 a planar section (one transverse direction, "Z" not
+// named), 3 a spatial one (both directions named).
+constexpr int kBarTextPlanar = 2;
+constexpr int kBarTextSpatial = 3;
+
+// The description as one text for a report table cell, parts joined by "\par ", in one
+// static buffer of 1024 bytes that the next call overwrites.
+const char* FormatBarSetText(const BarSet* bars, int kind);

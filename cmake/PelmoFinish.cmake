@@ -58,7 +58,7 @@ function(pelmo_language_library name rc sources)
   # A resource-only library: no code, no entry point, loadable as a library and as data.
   add_custom_command(OUTPUT ${PELMO_APP_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMO_APP_DIR}
-    COMMAND ${CMAKE_CXX_COMPILER} -shared -nostdlib -Wl,--no-entry -s ${obj} -o ${PELMO_APP_DIR}/${name}
+    COMMAND ${CMAKE_CXX_COMPILER} -shared -nostdlib -Wl,--entry=0 -s ${obj} -o ${PELMO_APP_DIR}/${name}
     DEPENDS ${obj} COMMENT "Language library ${name}" VERBATIM)
   add_custom_target(${name}_lib ALL DEPENDS ${PELMO_APP_DIR}/${name})
 endfunction()
@@ -116,7 +116,7 @@ foreach(t IN LISTS wine_tests)
   endforeach()
   add_executable(${t} ${abs} $<TARGET_OBJECTS:pelmo_win32> ${PROJECT_SOURCE_DIR}/frame/pelmo.rc)
   target_link_libraries(${t} PRIVATE pelmo_options ${win32_libs} ${libs} ${modules} ${system_libs}
-                                     ${PELMO_GTEST})
+                                     ${PELMO_GTEST_MAIN})
   target_compile_definitions(${t} PRIVATE PELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Tests run from BUILD/testapp, a fresh copy of the program folder (cmake/wine-env.sh).
   set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wine-tests)

@@ -24,7 +24,7 @@ start)
   if [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then :; else
     n=90
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$state/xvfb.log" 2>&1 &
     echo $! >"$state/xvfb.pid"
     echo ":$n" >"$state/display"
     i=0
@@ -32,12 +32,15 @@ start)
   fi
   export DISPLAY="$(display_of)"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot -i >"$state/wineboot.log" 2>&1 || true
+    wineboot -i </dev/null >"$state/wineboot.log" 2>&1 || true
     # Monospaced and symbol faces as on Windows, for what the tests and pictures see.
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1 || true
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier' /d 'Liberation Mono' /f >/dev/null 2>&1 || true
   fi
-  wineserver -p >/dev/null 2>&1 || true
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  # Start Wine's services here, with their output away from the caller's: a service started
+  # by a test program would keep the test runner's pipe open after the test has ended.
+  wine wineboot </dev/null >>"$state/wineboot.log" 2>&1 || true
   rm -rf "$build/testapp"
   cp -r "$build/pelmo" "$build/testapp"
   if [ -f "$build/app-files.txt" ]; then

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,4 +38,28 @@ int FormatMsg(char* buffer, std::size_t size, int id, ...) {
     return 0;
   }
   return written < static_cast<int>(size) ? written : static_cast<int>(size) - 1;
+}
+
+bool FormatHasConversions(const char* format, const char* kinds) {
+  const char* kind = kinds;
+  for (const char* p = format; *p; ++p) {
+    if (*p != '%') continue;
+    ++p;
+    if (*p == '%') continue;
+    while (*p && std::strchr("-+ #0", *p)) ++p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (*p == '.') {
+      ++p;
+      while (*p >= '0' && *p <= '9') ++p;
+    }
+    while (*p == 'l' || *p == 'h' || *p == 'L') ++p;
+    char expected = 0;
+    if (*p == 's') expected = 's';
+    else if (*p && std::strchr("diuxXc", *p)) expected = 'd';
+    else if (*p && std::strchr("feEgG", *p)) expected = 'f';
+    else return false;  // '*' widths, %n, %p and anything unknown are never accepted
+    if (*kind != expected) return false;
+    ++kind;
+  }
+  return *kind == '\0';
 }

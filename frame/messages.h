@@ -19,3 +19,8 @@ const char* GetMsg(int id);
 // Formats message `id`, used as a printf format, into `buffer`, cut at `size`. Returns the
 // length written.
 int FormatMsg(char* buffer, std::size_t size, int id, ...);
+
+// True when `format` has exactly the conversions `kinds` names, in order: 's' a text,
+// 'd' an integer (d, i, u, x, X, c), 'f' a double (f, e, g, E, G); "%%" is no conversion.
+// Messages that are copied out and used as formats later are checked with it first.
+bool FormatHasConversions(const char* format, const char* kinds);

@@ -55,3 +55,32 @@ TEST(RcStrings, EveryFrameMessageOfTheLibraryIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormatHasConversions, AcceptsOnlyTheNamedConversionsInOrder) {
+  struct Case { const char* format; const char* kinds; bool ok; } cases[] = {
+      {"Ошибка (%s) в %s(%g; %g)", "ssff", true},
+      {"100%% готово", "", true},
+      {"%5.2lf м", "f", true},
+      {"%d из %d", "dd", true},
+      {"%s", "f", false},
+      {"%s %s", "s", false},
+      {"%g", "fs", false},
+      {"%n", "d", false},
+      {"%*d", "d", false},
+      {"хвост %", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatHasConversions(c.format, c.kinds), c.ok) << c.format;
+}
+
+TEST(RcStrings, TheMathErrorFormatTakesTwoTextsAndTwoNumbers) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  EXPECT_TRUE(FormatHasConversions(GetMsg(164), "ssff")) << GetMsg(164);
+  for (int id = 165; id <= 186; ++id) EXPECT_TRUE(FormatHasConversions(GetMsg(id), "")) << id;
+  // The table of fatal texts keeps 79 characters of each.
+  for (int id = 164; id <= 186; ++id) EXPECT_LE(std::strlen(GetMsg(id)), 79u) << id;
+}
+
+}  // namespace

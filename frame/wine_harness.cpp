@@ -1,0 +1,143 @@
+#include "frame/wine_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frame/app.h"
+#include "frame/config.h"
+#include "frame/message_box.h"
+#include "frame/startup.h"
+
+std::vector<ShownBox> ShownBoxes;
+int BoxAnswer = IDOK;
+
+namespace {
+
+int RecordBox(HWND owner, const char* text, const char* caption, UINT type) {
+  ShownBoxes.push_back({owner, text ? text : "", caption ? caption : "", type});
+  return BoxAnswer;
+}
+
+// The program's services as WinMain brings them up, once for the whole test program.
+class ProgramEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    SetMessageBoxHook(RecordBox);
+    ASSERT_EQ(StartServices(GetModuleHandleA(nullptr)), 1) << "language libraries missing";
+  }
+};
+
+const auto* registered = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+
+struct StepRun {
+  const std::vector<std::function<bool()>>* steps;
+  size_t next;
+  int tries;
+  int patience;
+};
+StepRun* current_run = nullptr;
+
+void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD) {
+  StepRun* run = current_run;
+  if (!run || run->next >= run->steps->size()) return;
+  if ((*run->steps)[run->next]()) {
+    ++run->next;
+    run->tries = 0;
+  } else if (++run->tries > run->patience) {
+    ADD_FAILURE() << "step " << run->next << " never succeeded";
+    run->next = run->steps->size();
+    // Close whatever is open so the test does not hang.
+    if (HWND open = FindThreadDialog(nullptr)) PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+  }
+}
+
+BOOL CALLBACK CollectDialog(HWND window, LPARAM param) {
+  auto* found = reinterpret_cast<std::pair<const char*, HWND>*>(param);
+  char cls[64], caption[512];
+  GetClassNameA(window, cls, sizeof cls);
+  if (!IsWindowVisible(window) || std::string(cls) != "#32770") return TRUE;
+  GetWindowTextA(window, caption, sizeof caption);
+  if (found->first && std::string(caption) != found->first) return TRUE;
+  found->second = window;
+  return FALSE;
+}
+
+}  // namespace
+
+void ClearShownBoxes() { ShownBoxes.clear(); }
+
+void RunModalWithSteps(const std::function<void()>& open_modal,
+                       const std::vector<std::function<bool()>>& steps, int interval_ms,
+                       int patience) {
+  StepRun run = {&steps, 0, 0, patience};
+  StepRun* outer = current_run;
+  current_run = &run;
+  UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(interval_ms), RunStep);
+  open_modal();
+  KillTimer(nullptr, timer);
+  current_run = outer;
+  EXPECT_EQ(run.next, steps.size()) << "the modal window closed before every step ran";
+}
+
+HWND FindThreadDialog(const char* caption) {
+  std::pair<const char*, HWND> found(caption, nullptr);
+  EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&found));
+  return found.second;
+}
+
+void PumpMessages(int ms) {
+  DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+  MSG msg;
+  while (static_cast<int>(end - GetTickCount()) > 0) {
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(5);
+  }
+}
+
+std::string ProgramFolder() {
+  std::string path = MakeAppPath("x", -1);
+  return path.substr(0, path.size() - 1);
+}
+
+void SetIniValue(const char* section, const char* key, const char* value) {
+  WritePrivateProfileStringA(section, key, value, IniPath());
+}
+
+std::string GetIniValue(const char* section, const char* key) {
+  char text[256];
+  GetPrivateProfileStringA(section, key, "", text, sizeof text, IniPath());
+  return text;
+}
+
+std::string ChildRole() {
+  const char* role = std::getenv("PELMO_CHILD");
+  return role ? role : "";
+}
+
+int RunChildTest(const char* name, const char* filter, int timeout_ms) {
+  char program[MAX_PATH];
+  GetModuleFileNameA(nullptr, program, sizeof program);
+  std::string command = std::string("\"") + program + "\" --gtest_filter=" + filter;
+  SetEnvironmentVariableA("PELMO_CHILD", name);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  BOOL started = CreateProcessA(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                nullptr, &startup, &process);
+  SetEnvironmentVariableA("PELMO_CHILD", nullptr);
+  if (!started) return -2;
+  DWORD code = static_cast<DWORD>(-1);
+  if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(timeout_ms)) == WAIT_OBJECT_0)
+    GetExitCodeProcess(process.hProcess, &code);
+  else
+    TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(code);
+}

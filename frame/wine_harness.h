@@ -1,0 +1,49 @@
+// In-process test harness of the Win32 program under Wine: the program's services started
+// as WinMain starts them, message boxes recorded and answered, modal windows driven by
+// steps that run inside their message loops.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ShownBox {
+  HWND owner;
+  std::string text;
+  std::string caption;
+  UINT type;
+};
+
+// Every box shown since the last ClearShownBoxes; the answer given to each is BoxAnswer.
+extern std::vector<ShownBox> ShownBoxes;
+extern int BoxAnswer;
+void ClearShownBoxes();
+
+// Runs `open_modal` (which shows a modal window and returns when it closes) while `steps`
+// run one after the other from its message loop, `interval_ms` apart. A step that returns
+// false is tried again at the next tick (waiting for a window, say), up to `patience` ticks.
+void RunModalWithSteps(const std::function<void()>& open_modal,
+                       const std::vector<std::function<bool()>>& steps, int interval_ms = 30,
+                       int patience = 200);
+
+// The visible top-level dialog of this thread with the given caption (null: any), or null.
+HWND FindThreadDialog(const char* caption);
+
+// Processes this thread's messages for about `ms` milliseconds.
+void PumpMessages(int ms);
+
+// The folder of the running test program, with a trailing backslash.
+std::string ProgramFolder();
+
+// Sets or, with a null value, removes a key of the program folder's PELMO.INI.
+void SetIniValue(const char* section, const char* key, const char* value);
+std::string GetIniValue(const char* section, const char* key);
+
+// Runs this test program again as a child with PELMO_CHILD=<name> in its environment and
+// only the tests named by `filter`; returns its exit code (-1 when it did not end within
+// `timeout_ms`).
+int RunChildTest(const char* name, const char* filter, int timeout_ms = 60000);
+// The child's role, empty in the parent.
+std::string ChildRole();

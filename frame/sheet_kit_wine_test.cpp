@@ -397,6 +397,82 @@ TEST_F(SheetKitTest, ModeSwitchRunsTheNextLauncherAtTheSamePlace) {
   ShowFrameWindow(SW_HIDE);
 }
 
+// Types a file name into the open or save dialog with the given title and confirms it.
+bool AnswerFileDialog(int titleMessage, const char* name) {
+  HWND dialog = FindThreadDialog(GetMsg(titleMessage));
+  if (!dialog) return false;
+  HWND field = GetDlgItem(dialog, 1148);  // the file name box of the explorer-style dialog
+  if (!field) field = GetDlgItem(dialog, 1152);
+  EXPECT_NE(field, nullptr);
+  SetWindowTextA(field, name);
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  return true;
+}
+
+void WriteProgramFile(const char* name, const std::string& bytes) {
+  std::ofstream(ProgramFolder() + name, std::ios::binary) << bytes;
+}
+
+TEST_F(SheetKitTest, OpenLoadsAStateFileAndRestartsTheMode) {
+  DebugMode = 1;
+  KitState other = {9.5, 4};
+  WriteProgramFile("KitOther.sav", std::string(reinterpret_cast<char*>(&other), sizeof other));
+  WriteProgramFile("KitShort.sav", "short");
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "3");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21700, 0), 0);
+                 return true;
+               },
+               [] { return AnswerFileDialog(7001, "KitShort.sav"); },
+               [&] {
+                 if (FindThreadDialog(GetMsg(7001))) return false;
+                 // A file that does not load leaves the record being edited alone.
+                 EXPECT_TRUE(IsWindowVisible(sheet));
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 3.0);
+                 EXPECT_EQ(KitRecord.calcCount, 1);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21700, 0), 0);
+                 return true;
+               },
+               [] { return AnswerFileDialog(7001, "KitOther.sav"); }});
+  EXPECT_EQ(NextCommand, 21120);  // the mode starts again with the loaded record
+  KitState saved = ReadStateFile();
+  EXPECT_DOUBLE_EQ(saved.value, 9.5);
+  EXPECT_EQ(saved.calcCount, 4);
+  std::remove((ProgramFolder() + "KitOther.sav").c_str());
+  std::remove((ProgramFolder() + "KitShort.sav").c_str());
+  ShowFrameWindow(SW_HIDE);
+}
+
+TEST_F(SheetKitTest, SaveWritesTheRecordUnderTheChosenName) {
+  DebugMode = 1;
+  std::remove((ProgramFolder() + "KitSaved.sav").c_str());
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "6");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21701, 0), 0);
+                 return true;
+               },
+               [] { return AnswerFileDialog(7002, "KitSaved.sav"); },
+               [] {
+                 if (FindThreadDialog(GetMsg(7002))) return false;
+                 return Cancel();
+               }});
+  KitState saved = {0, 0};
+  std::ifstream(ProgramFolder() + "KitSaved.sav", std::ios::binary)
+      .read(reinterpret_cast<char*>(&saved), sizeof saved);
+  EXPECT_DOUBLE_EQ(saved.value, 6.0);
+  EXPECT_EQ(saved.calcCount, 1);
+  std::remove((ProgramFolder() + "KitSaved.sav").c_str());
+}
+
 TEST_F(SheetKitTest, KeepLastZeroStartsFromTheDefaultsAndWritesNothing) {
   SetIniValue("GENERAL", "KeepLast", "0");
   RunKitSheet({[] { return OpenSheet() ? Cancel() : false; }});

@@ -81,6 +81,26 @@ const char* AskOpenStateFile();
 const char* AskSaveStateFile();
 
 // ---- Launcher and page protocol -----------------------------------------------------
+//
+// A mode names its pages and its record; the kit does the rest:
+//
+//   const SheetPageTemplate kShortPages[] = {{"EShort", DlgEShort, 0}};
+//   const ModeSheet kShortSheet = {17016, kShortPages, 1, &EShort, sizeof EShort, "EShort",
+//                                  CheckEShortRecord, SetEShortDefaults, nullptr, nullptr, 0};
+//   void RunEShort() { RunModeSheet(kShortSheet); }
+//
+//   INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+//     const SheetPage info = {&kShortSheet, 21123, 0, kShortHelp, ReadEShort, ShowEShort};
+//     if (message == WM_INITDIALOG) {
+//       InitFirstSheetPage(page, info, 1, 1, 1, 1);
+//       ...fill the controls, HideFactorIndicator()...
+//       return TRUE;
+//     }
+//     ...the mode's own commands (1998, 1987, 1996)...
+//     INT_PTR result;
+//     if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+//     return FALSE;
+//   }
 
 struct SheetPageTemplate {
   const char* templateName;

@@ -1,6 +1,7 @@
 // The property-sheet kit driven through real sheets: a test mode of two pages run by the
 // kit's launcher, its buttons, page protocol, sheet menu and state file; and the control
 // utilities on a real dialog.
+#define OEMRESOURCE  // the system's own bitmaps, for the bitmap button
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -640,6 +641,16 @@ TEST_F(ControlsTest, IconsAndBitmapsSizeTheirControls) {
   GetWindowRect(button, &after);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
   EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0), 0);
+
+  HBITMAP check = LoadBitmapA(nullptr, MAKEINTRESOURCEA(OBM_CHECK));
+  BITMAP size = {};
+  ASSERT_NE(GetObjectA(check, sizeof size, &size), 0);
+  SetButtonBitmap(dialog_, 103, MAKEINTRESOURCEA(OBM_CHECK), nullptr);
+  GetWindowRect(button, &after);
+  EXPECT_EQ(after.right - after.left, size.bmWidth);
+  EXPECT_EQ(after.bottom - after.top, size.bmHeight);
+  EXPECT_NE(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  DeleteObject(check);
 }
 
 TEST(WindowUtilities, CenterWindowKeepsTheCornerOnTheScreen) {

@@ -482,6 +482,19 @@ TEST_F(SheetKitTest, KeepLastZeroStartsFromTheDefaultsAndWritesNothing) {
   SetIniValue("GENERAL", "KeepLast", "1");
 }
 
+TEST_F(SheetKitTest, ASaveReplacesTheOldFileOnlyWhenComplete) {
+  KitState first = {1.0, 1}, second = {2.0, 2};
+  SaveStateFile(&first, sizeof first, "KitProbe");
+  SaveStateFile(&second, sizeof second, "KitProbe");  // over an existing file
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 2.0);
+  EXPECT_FALSE(std::ifstream(StateFilePath() + ".new").good());
+  // The new file cannot be made: the old one stays as it was.
+  ASSERT_TRUE(CreateDirectoryA((StateFilePath() + ".new").c_str(), nullptr));
+  SaveStateFile(&first, sizeof first, "KitProbe");
+  RemoveDirectoryA((StateFilePath() + ".new").c_str());
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 2.0);
+}
+
 // The child's part of the end-of-program tests: the process ends inside the sheet.
 TEST(SheetKitChild, EndsTheProgramFromTheSheet) {
   std::string role = ChildRole();

@@ -666,6 +666,21 @@ TEST_F(ControlsTest, IconsAndBitmapsSizeTheirControls) {
   DeleteObject(check);
 }
 
+TEST(NumberFormatOnWindows, ExponentsHaveTwoDigitsAsEverywhere) {
+  UnitSettings.coefPrecision = 2;
+  UnitSettings.coefExponent = 1;
+  struct Case { double value; const char* shown; } cases[] = {
+      {1500, "1.50e+03"}, {1e-20, "1.00e-20"}, {1e123, "1.00e+123"}, {1.0, "1.0"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(std::string(FormatQuantity(c.value, QuantityCoefficient)), Decimal(c.shown));
+  UnitSettings.otherPrecision = 3;
+  UnitSettings.otherExponent = 0;
+  EXPECT_EQ(std::string(FormatQuantity(1e-9, QuantityOther)), "1e-09");
+  int error = -1;
+  EXPECT_DOUBLE_EQ(ParseDouble(Decimal("-2.5e-3").c_str(), &error), -0.0025);
+  EXPECT_EQ(error, 0);
+}
+
 TEST(WindowUtilities, CenterWindowKeepsTheCornerOnTheScreen) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 100, 50, 301, 200, nullptr, nullptr,

@@ -1,0 +1,203 @@
+#include "armdll/arm_curvature.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The section as seen for moments of one sign: compressed face at depth 0.
+struct BeamView {
+  double b, h, h0, a2;   // web width, height, depth of tension bars, of compressed bars
+  double bfc, hfc;       // compressed flange (bfc = b, hfc = 0 without one)
+  double As, As2;        // tension and compressed bars, cm2
+};
+
+BeamView ViewFor(const ArmInput& in, bool positive) {
+  const ArmGeometry& g = in.geometry;
+  BeamView v{};
+  v.b = g.b;
+  v.h = g.h;
+  double bottom = 0, top = 0;
+  for (int i = 0; i < in.barCount; ++i) {
+    if (in.bars[i].y < 0.5 * g.h) bottom += in.bars[i].area;
+    else top += in.bars[i].area;
+  }
+  const bool topFlange = g.type == 2 || g.type == 3;
+  const bool bottomFlange = g.type == 1 || g.type == 3;
+  if (positive) {
+    v.h0 = g.h - in.axisBottom;
+    v.a2 = in.axisTop;
+    v.As = bottom;
+    v.As2 = top;
+    if (topFlange) {
+      v.bfc = g.type == 3 ? g.bf2 : g.bf;
+      v.hfc = g.type == 3 ? g.hf2 : g.hf;
+    }
+  } else {
+    v.h0 = g.h - in.axisTop;
+    v.a2 = in.axisBottom;
+    v.As = top;
+    v.As2 = bottom;
+    if (bottomFlange) {
+      v.bfc = g.bf;
+      v.hfc = g.hf;
+    }
+  }
+  if (v.hfc <= 0) {
+    v.bfc = v.b;
+    v.hfc = 0;
+  }
+  return v;
+}
+
+// Uncracked transformed section: second moment about its centroid (cm4).
+double ReducedInertia(const ArmInput& in) {
+  const ArmGeometry& g = in.geometry;
+  const double alpha = in.materials.Es / in.materials.Eb;
+  double area = g.area, moment = g.area * g.yc;
+  for (int i = 0; i < in.barCount; ++i) {
+    area += alpha * in.bars[i].area;
+    moment += alpha * in.bars[i].area * in.bars[i].y;
+  }
+  const double y = moment / area;
+  double I = g.Ix + g.area * (g.yc - y) * (g.yc - y);
+  for (int i = 0; i < in.barCount; ++i) {
+    const double d = in.bars[i].y - y;
+    I += alpha * in.bars[i].area * d * d;
+  }
+  return I;
+}
+
+double ReducedModulusY(const ArmInput& in, double* yRed) {
+  const ArmGeometry& g = in.geometry;
+  const double alpha = in.materials.Es / in.materials.Eb;
+  double area = g.area, moment = g.area * g.yc;
+  for (int i = 0; i < in.barCount; ++i) {
+    area += alpha * in.bars[i].area;
+    moment += alpha * in.bars[i].area * in.bars[i].y;
+  }
+  *yRed = moment / area;
+  return area;
+}
+
+// SP 52-101: transformed cracked section with reduced moduli; returns 1/r in 1/cm.
+double SpCrackedCurvature(const BeamView& v, const ArmMaterials& m, double M, double Mcrc,
+                          double epsRed) {
+  const double psi = std::max(0.2, 1.0 - 0.8 * Mcrc / M);
+  const double EbRed = m.RbSer / epsRed;
+  const double as1 = m.Es / psi / EbRed, as2 = m.Es / EbRed;
+  // Neutral axis depth x: compressed concrete (web and flange) + compressed bars against
+  // the tension bars, concrete in tension ignored.
+  auto moment = [&](double x) {
+    const double flange = std::min(x, v.hfc);
+    double s = v.b * x * x * 0.5 + (v.bfc - v.b) * flange * (x - 0.5 * flange);
+    s += as2 * v.As2 * (x - v.a2) - as1 * v.As * (v.h0 - x);
+    return s;
+  };
+  double lo = 0, hi = v.h0;
+  for (int it = 0; it < 80; ++it) {
+    const double mid = 0.5 * (lo + hi);
+    if (moment(mid) > 0) hi = mid;
+    else lo = mid;
+  }
+  const double x = 0.5 * (lo + hi);
+  const double flange = std::min(x, v.hfc);
+  double I = v.b * x * x * x / 3.0;
+  I += (v.bfc - v.b) * (flange * flange * flange / 12.0 +
+                        flange * (x - 0.5 * flange) * (x - 0.5 * flange));
+  I += as2 * v.As2 * (x - v.a2) * (x - v.a2) + as1 * v.As * (v.h0 - x) * (v.h0 - x);
+  return M / (EbRed * I);
+}
+
+// SNiP 2.03.01-84*, formula (160) for a member in bending; 1/r in 1/cm.
+double SnipCrackedCurvature(const BeamView& v, const ArmMaterials& m, double M, double Mcrc,
+                            double phiLs, double nu) {
+  const double b = v.b, h0 = v.h0;
+  const double alpha = m.Es / m.Eb;
+  const double mu = v.As / (b * h0);
+  if (!(mu > 0)) return M / (0.85 * m.Eb * b * h0 * h0 * h0 / 12.0) ;
+  const double phiF = ((v.bfc - b) * v.hfc + alpha * v.As2 / (2.0 * nu)) / (b * h0);
+  const double lambda = phiF * (1.0 - v.hfc / (2.0 * h0));
+  const double delta = M / (b * h0 * h0 * m.RbSer);
+  const double xi =
+      std::min(1.0, 1.0 / (1.8 + (1.0 + 5.0 * (delta + lambda)) / (10.0 * mu * alpha)));
+  const double z = h0 * (1.0 - (v.hfc / h0 * phiF + xi * xi) / (2.0 * (phiF + xi)));
+  const double phiM = std::min(1.0, Mcrc / M);
+  const double psiS = std::min(1.0, std::max(0.0, 1.25 - phiLs * phiM));
+  const double psiB = 0.9;
+  return M / (h0 * z) * (psiS / (m.Es * v.As) + psiB / ((phiF + xi) * b * h0 * nu * m.Eb));
+}
+
+// SP 52-101 table of the creep factor, humidity 40 to 75 %, scaled for the others.
+double SpCreep(const ArmMaterials& m, int humidity) {
+  static const double cls[11] = {10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60};
+  static const double phi[11] = {2.8, 2.4, 2.0, 1.8, 1.6, 1.5, 1.4, 1.3, 1.2, 1.1, 1.0};
+  int k = 0;
+  while (k < 10 && cls[k + 1] <= m.classValue) ++k;
+  double v = phi[k];
+  if (humidity == 0) v *= 0.7;
+  if (humidity == 2) v *= 1.4;
+  return v;
+}
+
+}  // namespace
+
+double CrackMoment(const ArmInput& in, bool positive) {
+  const ArmGeometry& g = in.geometry;
+  double y;
+  ReducedModulusY(in, &y);
+  const double I = ReducedInertia(in);
+  const double dist = positive ? y : g.h - y;  // to the stretched face
+  const double W = I / dist;
+  const double gamma = in.code == 1 ? 1.75 : 1.3;
+  return in.materials.RbtSer * gamma * W;
+}
+
+ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
+                                const ArmForces& longTerm) {
+  ArmCurvatures r{0, 0, false};
+  const ArmMaterials& m = in.materials;
+  const double M = full.M1, Ml = longTerm.M1;
+  const bool positive = M >= 0;
+  const double s = positive ? 1.0 : -1.0;
+  const double absM = std::fabs(M), absMl = std::min(absM, std::max(0.0, s * Ml));
+  const double Mcrc = CrackMoment(in, positive);
+  const int humidity = in.crackOptionHumidity;
+  double k = 0;  // 1/cm
+  if (absM <= Mcrc || absM == 0) {
+    const double Ired = ReducedInertia(in);
+    const double EI = 0.85 * m.Eb * Ired;
+    if (in.code == 1) {
+      const double phiB2 = humidity == 2 ? 3.0 : 2.0;
+      k = ((absM - absMl) + absMl * phiB2) / EI;
+    } else {
+      const double Elong = m.Eb / (1.0 + SpCreep(m, humidity));
+      k = (absM - absMl) / EI + absMl / (Elong * Ired);
+    }
+  } else {
+    r.cracked = true;
+    const BeamView v = ViewFor(in, positive);
+    if (in.code == 1) {
+      const double nuLong = humidity == 2 ? 0.10 : 0.15;
+      k = SnipCrackedCurvature(v, m, absM, Mcrc, 1.1, 0.45);
+      if (absMl > 0)
+        k += -SnipCrackedCurvature(v, m, absMl, Mcrc, 1.1, 0.45) +
+             SnipCrackedCurvature(v, m, absMl, Mcrc, 0.8, nuLong);
+    } else {
+      const double epsLong = humidity == 0 ? 0.0024 : humidity == 2 ? 0.0034 : 0.0028;
+      k = SpCrackedCurvature(v, m, absM, Mcrc, 0.0015);
+      if (absMl > 0)
+        k += -SpCrackedCurvature(v, m, absMl, Mcrc, 0.0015) +
+             SpCrackedCurvature(v, m, absMl, Mcrc, epsLong);
+    }
+  }
+  r.curvature = s * k * 100.0;
+  // Shear deformation 1.5 Q phi_b2 phi_crc / (G b h0), G = 0.4 Eb.
+  const double h0 = in.geometry.h - (positive ? in.axisBottom : in.axisTop);
+  const double G = 0.4 * m.Eb;
+  const double phiCrc = r.cracked ? 4.8 : 1.0;
+  const double phiB2 = humidity == 2 ? 3.0 : 2.0;
+  const double Q = full.Q1, Ql = longTerm.Q1;
+  r.shear = 1.5 * ((Q - Ql) + Ql * phiB2) * phiCrc / (G * in.geometry.b * h0);
+  return r;
+}

@@ -1,0 +1,58 @@
+// The records of one MainArm call decoded into what the checks work with: SI-free working
+// units (MPa, cm, forces in MPa*cm2 = 100 N, moments in MPa*cm3), validated once.
+#pragma once
+
+#include "armdll/arm_section.h"
+
+// One force row of a group in working units; plane 1 moment compresses the top face when
+// positive, plane 2 moment compresses side 2.
+struct ArmForces {
+  double N;      // tension positive
+  double M1, M2; // plane 1 (M or My), plane 2 (Mz)
+  double Q1, Q2, T;
+};
+
+struct ArmInput {
+  int task;
+  int code;
+  bool planar;       // one bending plane (rowKind 1)
+  ArmGeometry geometry;
+  ArmMaterials materials;
+  double axisBottom, axisTop, axisSide1, axisSide2;  // cm
+  double l0[2];      // cm, effective lengths of plane 1 and plane 2 (0: not slender)
+  double elementLength;  // cm
+  double userEa[2];  // cm, accidental eccentricities given by the caller (0: by the code)
+  bool determinate;  // statically determinate: accidental eccentricity added
+  double maxPercent;
+  int crackOptionHumidity;  // 0 above 75 %, 1 40-75 %, 2 below 40 %
+  ArmBar bars[kMaxArmBars];
+  int barCount;
+  int groupCount;
+  const float* forces;
+  int rowLength;
+  const int16_t* groupFlags;
+};
+
+// Error codes written into MainArm's error word.
+enum ArmError {
+  kArmOk = 0,
+  kArmBadRecords = 1,    // a record or a count that cannot be read
+  kArmBadSection = 2,    // section code or dimensions
+  kArmBadMaterials = 3,  // class, kind, steel code or factors
+  kArmBadCovers = 4,     // axis distances outside the section
+  kArmBadForces = 5,     // a force that is not a number
+  kArmBadBars = 6,       // areas or bars that are not numbers or negative
+  kArmNotBuilt = 7,      // a section kind this library does not compute yet (ring)
+};
+
+// Fills `in`; returns kArmOk or the error code.
+int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
+                   const d11PA& present, const float* forces, const int16_t* groupFlags,
+                   const Rebar* rebar, ArmInput* in);
+
+// Row r (0 design, 1 design long-term, 2 normative, 3 normative long-term) of group g.
+ArmForces GetArmForces(const ArmInput& in, int g, int r);
+
+// Bars of a selection: area `bottom` at the bottom axis and `top` at the top axis, each
+// over the two corners of its face.
+int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars);

@@ -1,0 +1,122 @@
+// The library's single entry. Works on copies of the records and writes back only output
+// fields, and nothing at all but the error word when the input is refused.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "armdll/arm_checks.h"
+#include "armdll/arm_curvature.h"
+#include "armdll/arm_records.h"
+#include "armdll/arm_select.h"
+#include "armdll/arm_strength.h"
+
+namespace {
+
+void CheckStrength(const ArmInput& in, double* factors) {
+  ArmPlanes planes;
+  BuildArmPlanes(in, in.bars, in.barCount, &planes);
+  for (int g = 0; g < in.groupCount; ++g) {
+    const ArmForces f = GetArmForces(in, g, 0);
+    const ArmForces fl = GetArmForces(in, g, 1);
+    const NormalResult r1 = NormalSectionFactor(in, planes, 0, f.N, f.M1, fl.N, fl.M1);
+    factors[kCheckNormal1] = std::max(factors[kCheckNormal1], r1.factor);
+    factors[kCheckCritical1] = std::max(factors[kCheckCritical1], r1.critical);
+    // Planar members: out of the plane with the accidental eccentricity alone.
+    const double M2 = in.planar ? 0.0 : f.M2, Ml2 = in.planar ? 0.0 : fl.M2;
+    if (f.N < 0 || M2 != 0) {
+      const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
+      factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
+      factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
+      if (!in.planar && f.M1 != 0 && M2 != 0)
+        factors[kCheckNormalBiaxial] =
+            std::max(factors[kCheckNormalBiaxial], std::min(kFactorCap, r1.factor + r2.factor));
+    }
+  }
+}
+
+void ClearResults(ArmPar* out) {
+  std::memset(out->row1, 0, sizeof out->row1);
+  std::memset(out->row2, 0, sizeof out->row2);
+  std::memset(out->altRow1, 0, sizeof out->altRow1);
+  std::memset(out->altRow2, 0, sizeof out->altRow2);
+  out->swArea1 = out->swArea2 = out->swArea1Row2 = out->swArea2Row2 = 0;
+  out->swSpacing1 = out->swSpacing2 = 0;
+  out->curvature1 = out->curvature2 = 0;
+  out->hasRow2 = out->failDetail = out->status = 0;
+  std::memset(out->CheckFactors, 0, sizeof out->CheckFactors);
+}
+
+float ToFloat(double v) {
+  if (!std::isfinite(v)) return 0.0f;
+  if (v > 1e30) return 1e30f;
+  if (v < -1e30) return -1e30f;
+  return static_cast<float>(v);
+}
+
+}  // namespace
+
+extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,
+                        float* forces, int16_t* groupFlags, int16_t* error, double* user,
+                        Rebar* rebar) {
+  (void)user;
+  if (error == nullptr) return;
+  if (arm == nullptr || chars == nullptr || cracks == nullptr || present == nullptr) {
+    *error = kArmBadRecords;
+    return;
+  }
+  ArmPar out;
+  d9Char c;
+  d10Tr t;
+  d11PA p;
+  std::memcpy(&out, arm, sizeof out);
+  std::memcpy(&c, chars, sizeof c);
+  std::memcpy(&t, cracks, sizeof t);
+  std::memcpy(&p, present, sizeof p);
+  Rebar bars;
+  const Rebar* barsIn = nullptr;
+  if (rebar) {
+    std::memcpy(&bars, rebar, sizeof bars);
+    barsIn = &bars;
+  }
+  static ArmInput in;  // large; one call at a time
+  const int code = DecodeArmInput(out, c, t, p, forces, groupFlags, barsIn, &in);
+  if (code != kArmOk) {
+    *error = static_cast<int16_t>(code);
+    return;
+  }
+  ClearResults(&out);
+  double factors[kCheckFactorCount] = {0};
+  if (in.task == 0) {
+    const ArmSelection s = SelectLongitudinal(in);
+    out.status = static_cast<int16_t>(s.status);
+    out.failDetail = static_cast<int16_t>(s.failDetail);
+    if (s.status == 0) {
+      const double area = in.geometry.area;
+      out.row1[0] = ToFloat(s.bottom);
+      out.row1[1] = ToFloat(s.top);
+      out.row1[4] = ToFloat((s.bottom + s.top) / area * 100.0);
+      out.row1[5] = ToFloat(s.symmetric);
+      out.row1[6] = ToFloat(s.symmetric);
+      out.row1[7] = ToFloat(2.0 * s.symmetric / area * 100.0);
+      out.row1[8] = ToFloat(s.governingFactor);
+      out.row1[9] = in.groupCount > 0 ? static_cast<float>(s.governingGroup + 1) : 0.0f;
+      std::memcpy(out.altRow1, out.row1, sizeof out.row1);
+      // The factors of the chosen bars.
+      ArmInput chosen = in;
+      chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars);
+      CheckStrength(chosen, factors);
+    }
+  } else {
+    CheckStrength(in, factors);
+    if (in.planar && in.groupCount > 0) {
+      const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));
+      out.curvature1 = ToFloat(k.curvature);
+      out.curvature2 = ToFloat(k.shear);
+    }
+  }
+  for (int k = 0; k < kCheckFactorCount; ++k)
+    if (!std::isfinite(factors[k])) factors[k] = kFactorCap;
+  std::memcpy(out.CheckFactors, factors, sizeof factors);
+  std::memcpy(arm, &out, sizeof out);
+  *error = kArmOk;
+}

@@ -677,6 +677,17 @@ TEST_F(GridFixture, TheActiveCellIsScrolledIntoViewAndOwnerDrawingFollows) {
   GetClientRect(grid, &client);
   EXPECT_LE(draws.back().rect.bottom, client.bottom);
   EXPECT_EQ(draws.back().rect.top, draws.front().rect.top + (draws.back().row - draws.front().row) * kRow);
+  // Dragging a block below the grid's bottom scrolls on and takes in the rows shown.
+  SSSetActiveCell(grid, 1, 1);
+  SendMessage(grid, WM_VSCROLL, SB_TOP, 0);
+  SendMessage(grid, WM_LBUTTONDOWN, MK_LBUTTON, At(1, 1));
+  for (int i = 0; i < 5; ++i) SendMessage(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, client.bottom + 10));
+  SendMessage(grid, WM_LBUTTONUP, 0, MAKELPARAM(30, client.bottom + 10));
+  SS_CELLCOORD ul{}, lr{};
+  SSGetSelectBlock(grid, &ul, &lr);
+  EXPECT_EQ(ul.Row, 1);
+  int shown = (client.bottom - kRow) / kRow;
+  EXPECT_GE(lr.Row, shown + 4);
   SendMessage(grid, WM_VSCROLL, SB_TOP, 0);
   GetScrollInfo(grid, SB_VERT, &si);
   EXPECT_EQ(si.nPos, 1);

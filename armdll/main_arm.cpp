@@ -85,7 +85,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     return;
   }
   ClearResults(&out);
-  double factors[kCheckFactorCount] = {0};
+  double factors[kArmCheckCount] = {0};
   if (in.task == 0) {
     const ArmSelection s = SelectLongitudinal(in);
     out.status = static_cast<int16_t>(s.status);
@@ -114,7 +114,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       out.curvature2 = ToFloat(k.shear);
     }
   }
-  for (int k = 0; k < kCheckFactorCount; ++k)
+  for (int k = 0; k < kArmCheckCount; ++k)
     if (!std::isfinite(factors[k])) factors[k] = kFactorCap;
   std::memcpy(out.CheckFactors, factors, sizeof factors);
   std::memcpy(arm, &out, sizeof out);

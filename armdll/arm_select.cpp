@@ -12,16 +12,18 @@ namespace {
 double GroupFactor(const ArmInput& in, const ArmPlanes& planes, int g) {
   const ArmForces f = GetArmForces(in, g, 0);
   const ArmForces fl = GetArmForces(in, g, 1);
-  double worst = NormalSectionFactor(in, planes, 0, f.N, f.M1, fl.N, fl.M1).factor;
-  if (f.N < 0 || (!in.planar && f.M2 != 0))
-    worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, in.planar ? 0 : f.M2, fl.N,
-                                                in.planar ? 0 : fl.M2).factor);
+  double M1, M2, Ml1, Ml2;
+  GetPlaneMoments(in, f, &M1, &M2);
+  GetPlaneMoments(in, fl, &Ml1, &Ml2);
+  double worst = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1).factor;
+  if (in.geometry.type != 4 && (f.N < 0 || M2 != 0))
+    worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2).factor);
   return worst;
 }
 
 double SubsetFactor(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
                     int* governing) {
-  ArmBar bars[4];
+  ArmBar bars[kSelectionBars];
   const int count = MakeFaceBars(in, bottom, top, bars);
   ArmPlanes planes;
   BuildArmPlanes(in, bars, count, &planes);
@@ -78,6 +80,18 @@ void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
       column = lambda <= 17 ? 0.1 : lambda >= 87 ? 0.25 : 0.1 + 0.15 * (lambda - 17) / 70;
     }
   }
+  if (g.type == 4) {
+    // A ring: the ratio over the whole concrete area, half of it to each "face".
+    double p = 0;
+    if (tensionBottom || tensionTop) p = bending;
+    if (compressed) p = std::max(p, column);
+    for (int k = 0; k < in.groupCount; ++k) {
+      const ArmForces f = GetArmForces(in, k, 0);
+      if (f.M2 != 0) p = std::max(p, bending);
+    }
+    *bottom = *top = 0.5 * p * 0.01 * g.area;
+    return;
+  }
   auto need = [&](bool tension, double h0) {
     double p = 0;
     if (tension) p = bending;
@@ -94,7 +108,32 @@ double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* gover
   return SubsetFactor(in, bottom, top, all, governing);
 }
 
+namespace {
+
+// A ring: the least total area on its circle of bars.
+ArmSelection SelectRing(const ArmInput& in) {
+  ArmSelection s{};
+  double minBottom, minTop;
+  MinimumFaceAreas(in, &minBottom, &minTop);
+  const double minTotal = std::max(minBottom, minTop) * 2.0;
+  const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
+  std::vector<int> all(in.groupCount);
+  for (int g = 0; g < in.groupCount; ++g) all[g] = g;
+  auto ok = [&](double a) { return SubsetFactor(in, a, 0, all, nullptr) <= 1.0; };
+  if (minTotal > maxTotal || !ok(maxTotal)) {
+    s.status = -1;
+    s.failDetail = 1;
+    return s;
+  }
+  s.symmetric = LeastFeasible(minTotal, maxTotal, ok);
+  s.governingFactor = SubsetFactor(in, s.symmetric, 0, all, &s.governingGroup);
+  return s;
+}
+
+}  // namespace
+
 ArmSelection SelectLongitudinal(const ArmInput& in) {
+  if (in.geometry.type == 4) return SelectRing(in);
   ArmSelection s{};
   double minBottom, minTop;
   MinimumFaceAreas(in, &minBottom, &minTop);
@@ -109,7 +148,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   std::vector<int> active;
   {
     const double mid = 0.25 * maxTotal;
-    ArmBar bars[4];
+    ArmBar bars[kSelectionBars];
     const int count = MakeFaceBars(in, mid, mid, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
@@ -196,7 +235,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     if (!active.empty()) found = solve(active, &b, &t, &sym);
     if (!found) break;
     // Every group must hold with the result; failing ones join the active set.
-    ArmBar bars[4];
+    ArmBar bars[kSelectionBars];
     int count = MakeFaceBars(in, b, t, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
@@ -223,7 +262,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     s.status = -1;
     // Tell a stability failure from plain lack of room for bars.
     s.failDetail = 1;
-    ArmBar bars[4];
+    ArmBar bars[kSelectionBars];
     const int count = MakeFaceBars(in, 0.5 * maxTotal, 0.5 * maxTotal, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);

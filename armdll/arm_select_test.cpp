@@ -143,4 +143,28 @@ TEST(Selection, MinimumReinforcementWithoutLoads) {
   EXPECT_NEAR(+c.arm.row1[0], 0.001 * 30 * 56, 1e-4);
 }
 
+TEST(Selection, RingTotalAreaOnItsCircle) {
+  ArmCall s;
+  s.arm.task = 0;
+  s.arm.sectionCode = 6;
+  s.arm.b = 50;
+  s.arm.h = 30;
+  s.chars.axisBottom = 4;
+  s.AddGroup(-1.2e6, 150e3, 0);
+  s.Run();
+  ASSERT_EQ(s.error, 0);
+  ASSERT_EQ(s.arm.status, 0);
+  EXPECT_EQ(+s.arm.row1[0], 0.0f);  // the program then takes element 5 for the bars
+  const float total = +s.arm.row1[5];
+  EXPECT_GT(total, 0.0f);
+  ArmCall check = s;
+  check.arm.task = 2;
+  check.Areas(total, 0);
+  check.Run();
+  EXPECT_LE(Strength(check.arm), 1.0 + 1e-4);
+  check.Areas(total * 0.98f, 0);
+  check.Run();
+  EXPECT_GT(Strength(check.arm), 1.0);
+}
+
 }  // namespace

@@ -181,4 +181,48 @@ TEST(NormalSection, SquareIsTheSameInBothPlanes) {
   EXPECT_NEAR(+c.arm.CheckFactors[kCheckNormal1], +c.arm.CheckFactors[kCheckNormal2], 1e-6);
 }
 
+// A ring 40/20 cm with 8 bars of 2 cm2 on the circle 4 cm inside the outer face, rows of
+// six components as the column and section modes send them.
+ArmCall Ring(double N, double My, double Mz) {
+  ArmCall c;
+  c.arm.sectionCode = 6;
+  c.arm.b = 40;
+  c.arm.h = 20;
+  c.arm.planar = 0;
+  c.chars.rowKind = 2;
+  c.chars.axisBottom = 4;
+  c.chars.axisTop = 4;
+  c.Areas(16, 0);
+  c.withBars = true;
+  c.bars.nBottom = 8;
+  c.bars.dBottom = 16;
+  for (int r = 0; r < 4; ++r) {
+    const float row[6] = {static_cast<float>(N * kNewtonToTf), 0,
+                          static_cast<float>(My * kNewtonToTf), 0,
+                          static_cast<float>(Mz * kNewtonToTf), 0};
+    c.forces.insert(c.forces.end(), row, row + 6);
+  }
+  c.flags.push_back(1);
+  c.arm.groupCount = 1;
+  return c;
+}
+
+TEST(NormalSection, RingInCentralTensionAndNearlyCentralCompression) {
+  EXPECT_NEAR(Factor(Ring(3e5, 0, 0)), 3e5 / (kRs * 16 * 100), 1e-6);
+  // With a tiny accidental eccentricity: N = Rb A + Rsc As.
+  ArmCall c = Ring(-2e6, 0, 0);
+  c.chars.memberValue1 = c.chars.memberValue2 = 0.001f;
+  const double A = 3.14159265358979323846 * (1600 - 400) / 4;
+  EXPECT_NEAR(Factor(c), 2e6 / ((kRb * A + kRs * 16) * 100), 2e-3);
+}
+
+TEST(NormalSection, RingTakesTheResultantMoment) {
+  const double M = 60e3, c45 = M / std::sqrt(2.0);
+  const double f = Factor(Ring(-5e5, M, 0));
+  EXPECT_GT(f, 0.1);
+  EXPECT_NEAR(Factor(Ring(-5e5, 0, M)), f, 1e-6);
+  EXPECT_NEAR(Factor(Ring(-5e5, c45, c45)), f, 1e-6);
+  EXPECT_EQ(Factor(Ring(-5e5, c45, c45), kCheckNormalBiaxial), 0.0);
+}
+
 }  // namespace

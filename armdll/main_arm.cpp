@@ -18,16 +18,19 @@ void CheckStrength(const ArmInput& in, double* factors) {
   for (int g = 0; g < in.groupCount; ++g) {
     const ArmForces f = GetArmForces(in, g, 0);
     const ArmForces fl = GetArmForces(in, g, 1);
-    const NormalResult r1 = NormalSectionFactor(in, planes, 0, f.N, f.M1, fl.N, fl.M1);
+    double M1, M2, Ml1, Ml2;
+    GetPlaneMoments(in, f, &M1, &M2);
+    GetPlaneMoments(in, fl, &Ml1, &Ml2);
+    const NormalResult r1 = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1);
     factors[kCheckNormal1] = std::max(factors[kCheckNormal1], r1.factor);
     factors[kCheckCritical1] = std::max(factors[kCheckCritical1], r1.critical);
-    // Planar members: out of the plane with the accidental eccentricity alone.
-    const double M2 = in.planar ? 0.0 : f.M2, Ml2 = in.planar ? 0.0 : fl.M2;
-    if (f.N < 0 || M2 != 0) {
+    // Planar members: out of the plane with the accidental eccentricity alone. A ring has
+    // one plane, that of the resultant.
+    if (in.geometry.type != 4 && (f.N < 0 || M2 != 0)) {
       const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
       factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
       factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
-      if (!in.planar && f.M1 != 0 && M2 != 0)
+      if (!in.planar && M1 != 0 && M2 != 0)
         factors[kCheckNormalBiaxial] =
             std::max(factors[kCheckNormalBiaxial], std::min(kFactorCap, r1.factor + r2.factor));
     }
@@ -90,7 +93,17 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     const ArmSelection s = SelectLongitudinal(in);
     out.status = static_cast<int16_t>(s.status);
     out.failDetail = static_cast<int16_t>(s.failDetail);
-    if (s.status == 0) {
+    if (s.status == 0 && in.geometry.type == 4) {
+      // A ring: the whole area on its circle.
+      out.row1[5] = ToFloat(s.symmetric);
+      out.row1[7] = ToFloat(s.symmetric / in.geometry.area * 100.0);
+      out.row1[8] = ToFloat(s.governingFactor);
+      out.row1[9] = in.groupCount > 0 ? static_cast<float>(s.governingGroup + 1) : 0.0f;
+      std::memcpy(out.altRow1, out.row1, sizeof out.row1);
+      ArmInput chosen = in;
+      chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
+      CheckStrength(chosen, factors);
+    } else if (s.status == 0) {
       const double area = in.geometry.area;
       out.row1[0] = ToFloat(s.bottom);
       out.row1[1] = ToFloat(s.top);

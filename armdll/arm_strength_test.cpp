@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "armdll/arm_checks.h"
 #include "armdll/arm_test_support.h"
@@ -223,6 +224,24 @@ TEST(NormalSection, RingTakesTheResultantMoment) {
   EXPECT_NEAR(Factor(Ring(-5e5, 0, M)), f, 1e-6);
   EXPECT_NEAR(Factor(Ring(-5e5, c45, c45)), f, 1e-6);
   EXPECT_EQ(Factor(Ring(-5e5, c45, c45), kCheckNormalBiaxial), 0.0);
+}
+
+TEST(NormalSection, SnipSmallEccentricityByFormula37) {
+  // SNiP 2.03.01-84*: B25 (Rb 14.5), A-III (Rs = Rsc = 365 for 20 mm), gamma_b2 = 1:
+  // omega = 0.85 - 0.008 Rb, xi_R = omega / (1 + Rs / 400 (1 - omega / 1.1)); beyond xi_R
+  // the zone by formula (37), x = (N + Rs As (1 + xi_R)/(1 - xi_R) - Rsc A's) /
+  // (Rb b + 2 Rs As / (h0 (1 - xi_R))), and N e <= Rb b x (h0 - x/2) + Rsc A's (h0 - a').
+  const double Rb = 14.5, Rs = 365, b = 40, h0 = 46, A = 10, N = 25000;
+  const double omega = 0.85 - 0.008 * Rb;
+  const double xiR = omega / (1 + Rs / 400 * (1 - omega / 1.1));
+  const double x = (N + Rs * A * (1 + xiR) / (1 - xiR) - Rs * A) / (Rb * b + 2 * Rs * A / (h0 * (1 - xiR)));
+  ASSERT_GT(x / h0, xiR);
+  const double Ne = Rb * b * x * (h0 - 0.5 * x) + Rs * A * (h0 - 4);
+  const double M = Ne - N * 21;  // about the centroid: e = e0 + (h0 - a') / 2
+  ArmCall c = Column(-N * 100, M);
+  c.arm.codeFlag = 1;
+  std::strcpy(c.chars.longSteelCode, "A3");
+  EXPECT_NEAR(Factor(c), 1.0, 1e-5);
 }
 
 }  // namespace

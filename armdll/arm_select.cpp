@@ -9,7 +9,8 @@
 namespace {
 
 // Strength factor of one group with the given face areas.
-double GroupFactor(const ArmInput& in, const ArmPlanes& planes, int g) {
+double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars, int count,
+                   int g) {
   const ArmForces f = GetArmForces(in, g, 0);
   const ArmForces fl = GetArmForces(in, g, 1);
   double M1, M2, Ml1, Ml2;
@@ -18,6 +19,9 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, int g) {
   double worst = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1).factor;
   if (in.geometry.type != 4 && (f.N < 0 || M2 != 0))
     worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2).factor);
+  if (M1 != 0 && M2 != 0)
+    worst = std::max(worst, ObliqueSectionFactor(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1,
+                                                 Ml2).factor);
   return worst;
 }
 
@@ -29,7 +33,7 @@ double SubsetFactor(const ArmInput& in, double bottom, double top, const std::ve
   BuildArmPlanes(in, bars, count, &planes);
   double worst = 0;
   for (int g : groups) {
-    const double f = GroupFactor(in, planes, g);
+    const double f = GroupFactor(in, planes, bars, count, g);
     if (f > worst) {
       worst = f;
       if (governing) *governing = g;
@@ -153,7 +157,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
     std::vector<std::pair<double, int>> ranked;
-    for (int g = 0; g < in.groupCount; ++g) ranked.push_back({GroupFactor(in, planes, g), g});
+    for (int g = 0; g < in.groupCount; ++g) ranked.push_back({GroupFactor(in, planes, bars, count, g), g});
     std::sort(ranked.begin(), ranked.end(),
               [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
                 return a.first > b.first;
@@ -241,7 +245,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     BuildArmPlanes(in, bars, count, &planes);
     bool added = false;
     for (int g = 0; g < in.groupCount; ++g)
-      if (GroupFactor(in, planes, g) > 1.0 + 1e-9 &&
+      if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
           std::find(active.begin(), active.end(), g) == active.end()) {
         active.push_back(g);
         added = true;
@@ -250,7 +254,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
       count = MakeFaceBars(in, sym, sym, bars);
       BuildArmPlanes(in, bars, count, &planes);
       for (int g = 0; g < in.groupCount; ++g)
-        if (GroupFactor(in, planes, g) > 1.0 + 1e-9 &&
+        if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
             std::find(active.begin(), active.end(), g) == active.end()) {
           active.push_back(g);
           added = true;

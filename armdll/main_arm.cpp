@@ -30,9 +30,11 @@ void CheckStrength(const ArmInput& in, double* factors) {
       const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
       factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
       factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
-      if (!in.planar && M1 != 0 && M2 != 0)
-        factors[kCheckNormalBiaxial] =
-            std::max(factors[kCheckNormalBiaxial], std::min(kFactorCap, r1.factor + r2.factor));
+      if (!in.planar && M1 != 0 && M2 != 0) {
+        const NormalResult r3 = ObliqueSectionFactor(in, planes, in.bars, in.barCount, f.N, M1,
+                                                     M2, fl.N, Ml1, Ml2);
+        factors[kCheckNormalBiaxial] = std::max(factors[kCheckNormalBiaxial], r3.factor);
+      }
     }
   }
 }

@@ -83,6 +83,7 @@ double ReducedModulusY(const ArmInput& in, double* yRed) {
 // SP 52-101: transformed cracked section with reduced moduli; returns 1/r in 1/cm.
 double SpCrackedCurvature(const BeamView& v, const ArmMaterials& m, double M, double Mcrc,
                           double epsRed) {
+  if (!(v.As > 0) || !(m.RbSer > 0)) return M / (0.85 * m.Eb * v.b * v.h * v.h * v.h / 12.0);
   const double psi = std::max(0.2, 1.0 - 0.8 * Mcrc / M);
   const double EbRed = m.RbSer / epsRed;
   const double as1 = m.Es / psi / EbRed, as2 = m.Es / EbRed;
@@ -115,13 +116,14 @@ double SnipCrackedCurvature(const BeamView& v, const ArmMaterials& m, double M, 
   const double b = v.b, h0 = v.h0;
   const double alpha = m.Es / m.Eb;
   const double mu = v.As / (b * h0);
-  if (!(mu > 0)) return M / (0.85 * m.Eb * b * h0 * h0 * h0 / 12.0) ;
+  if (!(mu > 0) || !(m.RbSer > 0)) return M / (0.85 * m.Eb * b * v.h * v.h * v.h / 12.0);
   const double phiF = ((v.bfc - b) * v.hfc + alpha * v.As2 / (2.0 * nu)) / (b * h0);
   const double lambda = phiF * (1.0 - v.hfc / (2.0 * h0));
   const double delta = M / (b * h0 * h0 * m.RbSer);
   const double xi =
       std::min(1.0, 1.0 / (1.8 + (1.0 + 5.0 * (delta + lambda)) / (10.0 * mu * alpha)));
-  const double z = h0 * (1.0 - (v.hfc / h0 * phiF + xi * xi) / (2.0 * (phiF + xi)));
+  const double z =
+      std::max(0.1 * h0, h0 * (1.0 - (v.hfc / h0 * phiF + xi * xi) / (2.0 * (phiF + xi))));
   const double phiM = std::min(1.0, Mcrc / M);
   const double psiS = std::min(1.0, std::max(0.0, 1.25 - phiLs * phiM));
   const double psiB = 0.9;

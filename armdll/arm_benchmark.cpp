@@ -43,6 +43,32 @@ void ColumnCall(benchmark::State& state) {
   }
 }
 
+// A spatial column station: 12 groups of six components, both moments.
+void SpatialColumnCall(benchmark::State& state) {
+  ArmCall c;
+  c.Rect(40, 40, 4, 4);
+  c.Areas(10, 10);
+  c.chars.rowKind = 2;
+  c.arm.planar = 0;
+  c.chars.effLength1 = c.chars.effLength2 = 4;
+  c.arm.elementLength = 4;
+  for (int g = 0; g < 12; ++g) {
+    for (int r = 0; r < 4; ++r) {
+      const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf), 0,
+                            static_cast<float>((g % 3 - 1) * 6e4 * kNewtonToTf), 0,
+                            static_cast<float>((g % 4 - 1.5) * 3e4 * kNewtonToTf), 0};
+      c.forces.insert(c.forces.end(), row, row + 6);
+    }
+    c.flags.push_back(1);
+  }
+  c.arm.groupCount = 12;
+  for (auto _ : state) {
+    c.Run();
+    double f0 = c.arm.CheckFactors[0];
+    benchmark::DoNotOptimize(f0);
+  }
+}
+
 void SelectionCall(benchmark::State& state) {
   ArmCall c;
   c.arm.task = 0;
@@ -66,4 +92,5 @@ void SelectionCall(benchmark::State& state) {
 BENCHMARK_CAPTURE(CheckCall, Rectangle, 0.0f);
 BENCHMARK_CAPTURE(CheckCall, TeeFlangeTop, 2.0f);
 BENCHMARK(ColumnCall);
+BENCHMARK(SpatialColumnCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionCall)->Unit(benchmark::kMillisecond);

@@ -113,7 +113,7 @@ double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, Frame f, do
   // Samples: evenly over the section, and where a bar's stress changes its law.
   double xs[2 * kMaxArmBars + 24];
   int n = 0;
-  for (int k = 0; k <= 20; ++k) xs[n++] = 1.15 * depthMax * k / 20;
+  for (int k = 0; k <= 12; ++k) xs[n++] = 1.15 * depthMax * k / 12;
   xs[n++] = xLimit;
   for (int i = 0; i < count; ++i) {
     const double t = f.top - (f.nx * bars[i].x + f.ny * bars[i].y);
@@ -165,39 +165,66 @@ ArmObliqueState ObliqueStateAt(const ArmInput& in, const ArmBar* bars, int barCo
 }
 
 double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, double N,
-                         double M1, double M2) {
+                         double M1, double M2, double* hint) {
   const double moment = std::hypot(M1, M2);
   const double len = std::hypot(N, moment);
   if (!(moment > 0) || !(len > 0)) return 0;
   Frame f{0, 0, 0, N / len, moment / len, M2 / moment, M1 / moment};
-  // Scan the angle of compression around the direction the moments point to, then bisect
-  // the angle at which the resistance's moment lies along the load's.
-  const double theta0 = std::atan2(M1, M2);
-  const int steps = 16;
-  double prevTheta = theta0 - 0.5 * kPi, prevAcross = 0;
-  double prevAlong = SolveAngle(in, bars, barCount, f, prevTheta, &prevAcross);
-  double best = 0;
-  for (int k = 1; k <= steps; ++k) {
-    const double theta = theta0 - 0.5 * kPi + kPi * k / steps;
-    double across;
-    const double along = SolveAngle(in, bars, barCount, f, theta, &across);
-    if (prevAlong > 0 && along > 0 && ((prevAcross > 0) != (across > 0) || across == 0)) {
-      double a = prevTheta, b = theta, ga = prevAcross, gb = across, result = along;
-      for (int it = 0; it < 50 && gb != 0 && b - a > 1e-10; ++it) {
-        const double mid = 0.5 * (a + b);
-        double gm;
-        const double am = SolveAngle(in, bars, barCount, f, mid, &gm);
-        if (!(am > 0)) break;
-        result = am;
-        if ((gm > 0) == (gb > 0)) { b = mid; gb = gm; }
-        else { a = mid; ga = gm; }
+  // The angle of compression at which the resistance's moment lies along the load's: the
+  // moment across the load's changes sign there. Bracketed near the hint (the angle of a
+  // neighbouring load), else by a scan around the direction the moments point to, then
+  // refined by false position.
+  auto refine = [&](double a, double ga, double b, double gb, double result) {
+    int side = 0;
+    for (int it = 0; it < 40 && gb != 0 && ga != 0 && b - a > 1e-9; ++it) {
+      double mid = (a * gb - b * ga) / (gb - ga);
+      if (!(mid > a && mid < b)) mid = 0.5 * (a + b);
+      double gm;
+      const double am = SolveAngle(in, bars, barCount, f, mid, &gm);
+      if (!(am > 0)) break;
+      result = am;
+      if (hint) *hint = mid;
+      if (std::fabs(gm) <= 1e-10 * moment) break;
+      if ((gm > 0) == (gb > 0)) {
+        b = mid;
+        gb = gm;
+        if (side == -1) ga *= 0.5;
+        side = -1;
+      } else {
+        a = mid;
+        ga = gm;
+        if (side == 1) gb *= 0.5;
+        side = 1;
       }
-      (void)ga;
-      if (best == 0 || result < best) best = result;
     }
-    prevTheta = theta;
-    prevAcross = across;
-    prevAlong = along;
+    return result;
+  };
+  auto scan = [&](double from, double to, int steps, double* best) {
+    double prevTheta = from, prevAcross = 0;
+    double prevAlong = SolveAngle(in, bars, barCount, f, prevTheta, &prevAcross);
+    bool found = false;
+    for (int k = 1; k <= steps; ++k) {
+      const double theta = from + (to - from) * k / steps;
+      double across;
+      const double along = SolveAngle(in, bars, barCount, f, theta, &across);
+      if (prevAlong > 0 && along > 0 && ((prevAcross > 0) != (across > 0) || across == 0)) {
+        const double r = across == 0 ? along
+                                     : refine(prevTheta, prevAcross, theta, across, along);
+        if (*best == 0 || r < *best) *best = r;
+        found = true;
+      }
+      prevTheta = theta;
+      prevAcross = across;
+      prevAlong = along;
+    }
+    return found;
+  };
+  double best = 0;
+  if (hint && std::isfinite(*hint) && *hint != 0) {
+    const double h = *hint;
+    if (scan(h - 0.05, h + 0.05, 1, &best)) return best / len;
   }
+  const double theta0 = std::atan2(M1, M2);
+  scan(theta0 - 0.5 * kPi, theta0 + 0.5 * kPi, 8, &best);
   return best / len;
 }

@@ -14,5 +14,7 @@ ArmObliqueState ObliqueStateAt(const ArmInput& in, const ArmBar* bars, int barCo
                                double nx, double ny, double x);
 
 // Load multiplier at which (N, M1, M2) times it reaches the resistance; 0 when none.
+// `hint`, when given and not 0, is the zone angle of a neighbouring load to start from; it
+// receives the angle found.
 double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, double N,
-                         double M1, double M2);
+                         double M1, double M2, double* hint = nullptr);

@@ -187,11 +187,12 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
   double lambdaMax = 0;
   if (c1.Ncr > 0) lambdaMax = c1.Ncr / absN;
   if (c2.Ncr > 0) lambdaMax = lambdaMax > 0 ? std::min(lambdaMax, c2.Ncr / absN) : c2.Ncr / absN;
+  double hint = 0;
   const double mult = SolveProportional(lambdaMax, [&](double lambda) {
     const double eta1 = c1.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c1.Ncr) : 1.0;
     const double eta2 = c2.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c2.Ncr) : 1.0;
     return ObliqueMultiplier(in, bars, barCount, N, c1.s * absN * c1.e0 * eta1,
-                             c2.s * absN * c2.e0 * eta2);
+                             c2.s * absN * c2.e0 * eta2, &hint);
   });
   r.factor = Inverse(mult);
   return r;

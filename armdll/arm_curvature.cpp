@@ -87,21 +87,19 @@ double SpCrackedCurvature(const BeamView& v, const ArmMaterials& m, double M, do
   const double psi = std::max(0.2, 1.0 - 0.8 * Mcrc / M);
   const double EbRed = m.RbSer / epsRed;
   const double as1 = m.Es / psi / EbRed, as2 = m.Es / EbRed;
-  // Neutral axis depth x: compressed concrete (web and flange) + compressed bars against
-  // the tension bars, concrete in tension ignored.
-  auto moment = [&](double x) {
-    const double flange = std::min(x, v.hfc);
-    double s = v.b * x * x * 0.5 + (v.bfc - v.b) * flange * (x - 0.5 * flange);
-    s += as2 * v.As2 * (x - v.a2) - as1 * v.As * (v.h0 - x);
-    return s;
+  // Neutral axis depth x: the first moment of the compressed concrete (web and flange)
+  // and the compressed bars equals that of the tension bars, concrete in tension ignored;
+  // a quadratic within the flange and another below it.
+  const double bars = as2 * v.As2 + as1 * v.As;
+  const double barMoment = as2 * v.As2 * v.a2 + as1 * v.As * v.h0;
+  auto root = [](double a, double b, double c) {  // positive root of a x^2 + b x - c
+    const double d = b + std::sqrt(b * b + 4 * a * c);
+    return d > 0 ? 2 * c / d : 0.0;
   };
-  double lo = 0, hi = v.h0;
-  for (int it = 0; it < 80; ++it) {
-    const double mid = 0.5 * (lo + hi);
-    if (moment(mid) > 0) hi = mid;
-    else lo = mid;
-  }
-  const double x = 0.5 * (lo + hi);
+  double x = root(0.5 * v.bfc, bars, barMoment);
+  if (v.hfc > 0 && x > v.hfc)
+    x = root(0.5 * v.b, (v.bfc - v.b) * v.hfc + bars,
+             (v.bfc - v.b) * v.hfc * v.hfc * 0.5 + barMoment);
   const double flange = std::min(x, v.hfc);
   double I = v.b * x * x * x / 3.0;
   I += (v.bfc - v.b) * (flange * flange * flange / 12.0 +

@@ -243,7 +243,7 @@ double FamilyMultiplier(const ArmPlane& p, const ArmMaterials& m, double sign, d
   int n = 0;
   xs[n++] = 0;
   xs[n++] = p.xLimit;
-  for (int k = 0; k < 8; ++k) xs[n++] = p.depth * (k + 1) / 8.0;
+  for (int k = 0; k < 4; ++k) xs[n++] = p.depth * (k + 1) / 4.0;
   for (int k = 0; k < p.stripCount && p.stripCount <= kMaxArmRects; ++k) {
     xs[n++] = p.stripT0[k];
     xs[n++] = p.stripT1[k];

@@ -156,6 +156,16 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
                                 ? static_cast<int>(humidity) : 1;
   if (in->crackOptionHumidity > 2) in->crackOptionHumidity = 2;
 
+  in->crackChecks = cracks.crackMode == 3;
+  const float widths[2] = {cracks.crackWidth1, cracks.crackWidth2};
+  const float diameters[2] = {cracks.barDiamBottom, cracks.barDiamTop};
+  for (int k = 0; k < 2; ++k) {
+    in->crackWidth[k] = Finite(widths[k]) && widths[k] > 0 ? widths[k] : 0.0;
+    in->crackBarDiameter[k] = Finite(diameters[k]) && diameters[k] > 0 ? diameters[k] : 0.0;
+  }
+  const float surface = cracks.crackOption1;
+  in->barSurface = (Finite(surface) && surface >= 0 && surface <= 2) ? static_cast<int>(surface) : 0;
+
   for (int i = 0; i < arm.groupCount * 4 * in->rowLength; ++i)
     if (!Finite(forces[i]) || std::fabs(forces[i]) > 1e12f) return kArmBadForces;
 

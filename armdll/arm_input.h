@@ -25,6 +25,10 @@ struct ArmInput {
   bool determinate;  // statically determinate: accidental eccentricity added
   double maxPercent;
   int crackOptionHumidity;  // 0 above 75 %, 1 40-75 %, 2 below 40 %
+  bool crackChecks;         // crackMode 3
+  double crackWidth[2];     // mm: allowed widths of not long-lasting and long-lasting opening
+  double crackBarDiameter[2];  // mm: bottom and top bars
+  int barSurface;           // 0 periodic profile, 1 smooth, 2 wire
   ArmBar bars[kMaxArmBars];
   int barCount;
   int groupCount;

@@ -39,6 +39,27 @@ void CheckStrength(const ArmInput& in, double* factors) {
   }
 }
 
+// Crack resistance of normal cracks in plane 1 under the normative rows; special
+// combinations take no part.
+void CheckCracks(const ArmInput& in, double* factors) {
+  if (!in.crackChecks || in.geometry.type == 4) return;
+  for (int g = 0; g < in.groupCount; ++g) {
+    if (in.groupFlags[g] == 2) continue;
+    const ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
+    if (full.M1 == 0) continue;
+    const double d = in.crackBarDiameter[full.M1 > 0 ? 0 : 1];
+    const ArmCrackWidths w = NormalCrackWidths(in, full, longTerm, d, in.barSurface);
+    if (in.crackWidth[0] == 0)
+      factors[kCheckCrackForm1] = std::max(factors[kCheckCrackForm1], w.formation);
+    if (in.crackWidth[0] > 0)
+      factors[kCheckCrackShort1] =
+          std::max(factors[kCheckCrackShort1], w.shortTerm / in.crackWidth[0]);
+    if (in.crackWidth[1] > 0)
+      factors[kCheckCrackLong1] =
+          std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
+  }
+}
+
 void ClearResults(ArmPar* out) {
   std::memset(out->row1, 0, sizeof out->row1);
   std::memset(out->row2, 0, sizeof out->row2);
@@ -123,6 +144,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     }
   } else {
     CheckStrength(in, factors);
+    CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));
       out.curvature1 = ToFloat(k.curvature);

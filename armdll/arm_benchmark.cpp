@@ -10,6 +10,9 @@ ArmCall BeamCheck(float code) {
   if (code == 0) c.Rect(30, 60, 4, 4);
   else c.Tee(code, 20, 60, 60, 8, 4, 4);
   c.Areas(12, 4);
+  c.cracks.crackMode = 3;  // crack checks on, as the beam checking mode usually runs
+  c.cracks.crackWidth1 = 0.4f;
+  c.cracks.crackWidth2 = 0.3f;
   c.AddGroup(0, 180e3, 60e3, 0.7);
   c.AddGroup(0, -60e3, -20e3, 0.7);
   c.AddGroup(0, 90e3, 110e3, 0.7);

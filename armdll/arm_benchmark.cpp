@@ -90,6 +90,35 @@ void SelectionCall(benchmark::State& state) {
   }
 }
 
+// Choice of bars for a spatial column segment: 241 stations of 12 groups.
+void SpatialSelectionCall(benchmark::State& state) {
+  ArmCall c;
+  c.arm.task = 0;
+  c.Rect(40, 40, 4, 4);
+  c.chars.rowKind = 2;
+  c.arm.planar = 0;
+  c.chars.effLength1 = c.chars.effLength2 = 4;
+  c.arm.elementLength = 4;
+  for (int j = 0; j < 241; ++j) {
+    const double t = j / 240.0;
+    for (int g = 0; g < 12; ++g) {
+      for (int r = 0; r < 4; ++r) {
+        const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf), 0,
+                              static_cast<float>((g % 3 - 1) * 6e4 * (1 - t) * kNewtonToTf), 0,
+                              static_cast<float>((g % 4 - 1.5) * 3e4 * (1 - t) * kNewtonToTf), 0};
+        c.forces.insert(c.forces.end(), row, row + 6);
+      }
+      c.flags.push_back(1);
+    }
+  }
+  c.arm.groupCount = static_cast<int16_t>(c.flags.size());
+  for (auto _ : state) {
+    c.Run();
+    float r0 = c.arm.row1[0];
+    benchmark::DoNotOptimize(r0);
+  }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CheckCall, Rectangle, 0.0f);
@@ -97,3 +126,4 @@ BENCHMARK_CAPTURE(CheckCall, TeeFlangeTop, 2.0f);
 BENCHMARK(ColumnCall);
 BENCHMARK(SpatialColumnCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpatialSelectionCall)->Unit(benchmark::kMillisecond)->Iterations(1);

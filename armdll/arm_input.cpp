@@ -76,12 +76,24 @@ int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars) {
   return n;
 }
 
-int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars) {
+int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, double side) {
   if (in.geometry.type == 4) return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
   int count = 0;
   const double c = SideCover(in);
-  SpreadRow(in.geometry, in.axisBottom, bottom, 2, c, 1, bars, &count);
-  SpreadRow(in.geometry, in.geometry.h - in.axisTop, top, 2, c, 2, bars, &count);
+  // As many bars of the given diameter as the area takes, spread over the face, as the
+  // program will lay them out from the result.
+  auto barsFor = [](double area, double d) {
+    const double one = BarArea(d);
+    if (!(one > 0) || !(area > 0)) return 2;
+    return static_cast<int>(std::min(40.0, std::max(2.0, std::ceil(area / one))));
+  };
+  SpreadRow(in.geometry, in.axisBottom, bottom, barsFor(bottom, in.crackBarDiameter[0]), c, 1,
+            bars, &count);
+  SpreadRow(in.geometry, in.geometry.h - in.axisTop, top, barsFor(top, in.crackBarDiameter[1]), c,
+            2, bars, &count);
+  if (side > 0)
+    SpreadSides(in.geometry, in.axisBottom, in.geometry.h - in.axisTop, 0.5 * side, 2, c, 3, bars,
+                &count);
   return count;
 }
 
@@ -161,7 +173,8 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   const float diameters[2] = {cracks.barDiamBottom, cracks.barDiamTop};
   for (int k = 0; k < 2; ++k) {
     in->crackWidth[k] = Finite(widths[k]) && widths[k] > 0 ? widths[k] : 0.0;
-    in->crackBarDiameter[k] = Finite(diameters[k]) && diameters[k] > 0 ? diameters[k] : 0.0;
+    in->crackBarDiameter[k] =
+        Finite(diameters[k]) && diameters[k] > 0 && diameters[k] <= 100 ? diameters[k] : 0.0;
   }
   const float surface = cracks.crackOption1;
   in->barSurface = (Finite(surface) && surface >= 0 && surface <= 2) ? static_cast<int>(surface) : 0;

@@ -63,11 +63,13 @@ void GetPlaneMoments(const ArmInput& in, const ArmForces& f, double* M1, double*
 // Bars a ring's choice is checked with, spread evenly on the circle of its bars.
 constexpr int kRingSelectionBars = 8;
 // Room that MakeFaceBars needs.
-constexpr int kSelectionBars = kRingSelectionBars;
+constexpr int kSelectionBars = 96;
 
 // `n` bars of total `area` evenly on the ring's circle of bars.
 int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars);
 
-// Bars of a selection (a ring: both areas together on its circle): area `bottom` at the bottom axis and `top` at the top axis, each
+// Bars of a selection (a ring: both areas together on its circle); `side`, the area of
+// each side of a rectangle, in two bars between the face bars: area `bottom` at the bottom axis and `top` at the top axis, each
 // over the two corners of its face.
-int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars);
+int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars,
+                 double side = 0);

@@ -111,16 +111,29 @@ double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, Frame f, do
     return f.dn * along - f.dm * s->N;
   };
   // Samples: evenly over the section, and where a bar's stress changes its law.
-  double xs[2 * kMaxArmBars + 24];
+  double xs[48];
   int n = 0;
   for (int k = 0; k <= 12; ++k) xs[n++] = 1.15 * depthMax * k / 12;
   xs[n++] = xLimit;
+  // The bars nearest the compressed edge turn from tension to compression within a short
+  // change of depth; their turning points are sampled so that no crossing is missed.
+  double near[6];
+  int nearCount = 0;
   for (int i = 0; i < count; ++i) {
     const double t = f.top - (f.nx * bars[i].x + f.ny * bars[i].y);
-    if (t > 0) {
-      xs[n++] = t * in.materials.xiR;
-      xs[n++] = t * 1.1;
+    if (!(t > 0)) continue;
+    if (nearCount < 6) {
+      near[nearCount++] = t;
+    } else {
+      int worst = 0;
+      for (int k = 1; k < 6; ++k)
+        if (near[k] > near[worst]) worst = k;
+      if (t < near[worst]) near[worst] = t;
     }
+  }
+  for (int k = 0; k < nearCount; ++k) {
+    xs[n++] = near[k] * in.materials.xiR;
+    xs[n++] = near[k] * 1.1;
   }
   std::sort(xs, xs + n);
   double best = 0, bestAcross = 0;
@@ -138,7 +151,7 @@ double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, Frame f, do
         double mid = (a * gb - b * ga) / (gb - ga);
         if (!(mid > a && mid < b)) mid = 0.5 * (a + b);
         const double gm = eval(mid, &root);
-        if (gm == 0 || b - a < 1e-11 * xLimit) break;
+        if (gm == 0 || b - a < 1e-10 * xLimit) break;
         if ((gm > 0) == (gb > 0)) { b = mid; gb = gm; ga *= 0.5; }
         else { a = mid; ga = gm; gb *= 0.5; }
       }
@@ -184,7 +197,7 @@ double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, d
       if (!(am > 0)) break;
       result = am;
       if (hint) *hint = mid;
-      if (std::fabs(gm) <= 1e-10 * moment) break;
+      if (std::fabs(gm) <= 1e-9 * moment) break;
       if ((gm > 0) == (gb > 0)) {
         b = mid;
         gb = gm;

@@ -10,7 +10,7 @@ namespace {
 
 // Strength factor of one group with the given face areas.
 double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars, int count,
-                   int g) {
+                   int g, bool withOblique = true) {
   const ArmForces f = GetArmForces(in, g, 0);
   const ArmForces fl = GetArmForces(in, g, 1);
   double M1, M2, Ml1, Ml2;
@@ -19,16 +19,16 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* ba
   double worst = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1).factor;
   if (in.geometry.type != 4 && (f.N < 0 || M2 != 0))
     worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2).factor);
-  if (M1 != 0 && M2 != 0)
+  if (withOblique && M1 != 0 && M2 != 0)
     worst = std::max(worst, ObliqueSectionFactor(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1,
                                                  Ml2).factor);
   return worst;
 }
 
 double SubsetFactor(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
-                    int* governing) {
+                    int* governing, double side = 0) {
   ArmBar bars[kSelectionBars];
-  const int count = MakeFaceBars(in, bottom, top, bars);
+  const int count = MakeFaceBars(in, bottom, top, bars, side);
   ArmPlanes planes;
   BuildArmPlanes(in, bars, count, &planes);
   double worst = 0;
@@ -106,13 +106,65 @@ void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
   *top = need(tensionTop, h0t);
 }
 
-double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* governing) {
+double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* governing,
+                       double side) {
   std::vector<int> all(in.groupCount);
   for (int g = 0; g < in.groupCount; ++g) all[g] = g;
-  return SubsetFactor(in, bottom, top, all, governing);
+  return SubsetFactor(in, bottom, top, all, governing, side);
 }
 
 namespace {
+
+// A rectangle under oblique bending: bars at the sides too, when they lessen the total.
+// From the faces-only result, the face areas shrink in proportion as side bars are added;
+// the side area with the least total wins, then each face and the sides are tightened. The
+// variant is kept only when every group holds with it.
+void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minBottom,
+                 double minTop, double maxTotal, ArmSelection* s) {
+  bool oblique = false;
+  for (int g = 0; g < in.groupCount && !oblique; ++g) {
+    const ArmForces f = GetArmForces(in, g, 0);
+    oblique = f.M2 != 0;
+  }
+  if (!oblique || active.empty()) return;
+  auto ok = [&](double b, double t, double side) {
+    return SubsetFactor(in, b, t, active, nullptr, side) <= 1.0;
+  };
+  const double b0 = s->bottom, t0 = s->top;
+  auto totalWith = [&](double side, double* b, double* t) {
+    *b = b0;
+    *t = t0;
+    if (b0 + t0 + 2 * side > maxTotal) return HUGE_VAL;
+    const double k = LeastFeasible(0.0, 1.0, [&](double k) {
+      return ok(std::max(minBottom, k * b0), std::max(minTop, k * t0), side);
+    });
+    *b = std::max(minBottom, k * b0);
+    *t = std::max(minTop, k * t0);
+    return *b + *t + 2 * side;
+  };
+  double bestTotal = b0 + t0, bestSide = 0, bestB = b0, bestT = t0;
+  const double step = 0.125 * 0.5 * (b0 + t0);
+  for (int j = 1; j <= 8; ++j) {
+    double b = b0, t = t0;
+    const double total = totalWith(j * step, &b, &t);
+    if (total < bestTotal - 1e-9) {
+      bestTotal = total;
+      bestSide = j * step;
+      bestB = b;
+      bestT = t;
+    }
+  }
+  if (bestSide == 0) return;
+  // Tighten each area with the others held.
+  bestB = LeastFeasible(minBottom, bestB, [&](double b) { return ok(b, bestT, bestSide); });
+  bestT = LeastFeasible(minTop, bestT, [&](double t) { return ok(bestB, t, bestSide); });
+  bestSide = LeastFeasible(0.0, bestSide, [&](double a) { return ok(bestB, bestT, a); });
+  if (bestB + bestT + 2 * bestSide >= s->bottom + s->top) return;
+  if (FaceAreasFactor(in, bestB, bestT, nullptr, bestSide) > 1.0 + 1e-9) return;
+  s->bottom = bestB;
+  s->top = bestT;
+  s->side = bestSide;
+}
 
 // A ring: the least total area on its circle of bars.
 ArmSelection SelectRing(const ArmInput& in) {
@@ -130,7 +182,6 @@ ArmSelection SelectRing(const ArmInput& in) {
     return s;
   }
   s.symmetric = LeastFeasible(minTotal, maxTotal, ok);
-  s.governingFactor = SubsetFactor(in, s.symmetric, 0, all, &s.governingGroup);
   return s;
 }
 
@@ -157,7 +208,10 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
     std::vector<std::pair<double, int>> ranked;
-    for (int g = 0; g < in.groupCount; ++g) ranked.push_back({GroupFactor(in, planes, bars, count, g), g});
+    // Ranked by the planar checks alone, which are cheap; the verification below adds any
+    // group that oblique bending makes fail.
+    for (int g = 0; g < in.groupCount; ++g)
+      ranked.push_back({GroupFactor(in, planes, bars, count, g, false), g});
     std::sort(ranked.begin(), ranked.end(),
               [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
                 return a.first > b.first;
@@ -282,6 +336,6 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   s.bottom = b;
   s.top = t;
   s.symmetric = sym;
-  s.governingFactor = FaceAreasFactor(in, b, t, &s.governingGroup);
+  if (in.geometry.type == 0 && !in.planar) AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
   return s;
 }

@@ -167,4 +167,41 @@ TEST(Selection, RingTotalAreaOnItsCircle) {
   EXPECT_GT(Strength(check.arm), 1.0);
 }
 
+TEST(Selection, SpatialColumnTakesSideBarsWhenTheyPay) {
+  // 40 x 40, rows (N, T, My, Qz, Mz, Qy) with a large Mz: bars at the sides carry it more
+  // cheaply than the corners of the faces; the result, given back as bars, holds.
+  ArmCall s;
+  s.arm.task = 0;
+  s.Rect(40, 40, 4, 4);
+  s.chars.rowKind = 2;
+  s.arm.planar = 0;
+  for (int r = 0; r < 4; ++r) {
+    const float row[6] = {static_cast<float>(-6e5 * kNewtonToTf), 0,
+                          static_cast<float>(4e4 * kNewtonToTf), 0,
+                          static_cast<float>(2.4e5 * kNewtonToTf), 0};
+    s.forces.insert(s.forces.end(), row, row + 6);
+  }
+  s.flags.push_back(1);
+  s.arm.groupCount = 1;
+  s.Run();
+  ASSERT_EQ(s.error, 0);
+  ASSERT_EQ(s.arm.status, 0);
+  const float side = +s.arm.row1[2];
+  EXPECT_GT(side, 0.0f);
+  EXPECT_EQ(side, +s.arm.row1[3]);
+  // Given back as present bars: two bars a face, two bars a side of the same area.
+  ArmCall check = s;
+  check.arm.task = 2;
+  check.Areas(s.arm.row1[0], s.arm.row1[1]);
+  check.withBars = true;
+  check.bars.nBottom = check.bars.nTop = 2;
+  check.bars.useSide = 1;
+  check.bars.nSide1 = 2;
+  check.bars.dSide1 = std::sqrt(side / 2 / 0.25 / 0.01 / 3.14159265358979323846);
+  check.Run();
+  ASSERT_EQ(check.error, 0);
+  EXPECT_LE(std::max(Strength(check.arm), +check.arm.CheckFactors[kCheckNormalBiaxial]),
+            1.0 + 1e-3);
+}
+
 }  // namespace

@@ -86,7 +86,7 @@ double SolveProportional(double lambdaMax, F multiplierAt) {
     x = (a * hb - b * ha) / (hb - ha);
     if (!(x > a && x < b)) x = 0.5 * (a + b);
     const double hx = h(x);
-    if (hx == 0 || b - a < 1e-13 * b) break;
+    if (hx == 0 || b - a < 1e-11 * b) break;
     if ((hx > 0) == (hb > 0)) {
       b = x;
       hb = hx;

@@ -12,10 +12,14 @@
 
 namespace {
 
-void CheckStrength(const ArmInput& in, double* factors) {
+// Strength factors of every group; returns the group with the largest of them.
+int CheckStrength(const ArmInput& in, double* factors) {
   ArmPlanes planes;
   BuildArmPlanes(in, in.bars, in.barCount, &planes);
+  int governing = 0;
+  double largest = 0;
   for (int g = 0; g < in.groupCount; ++g) {
+    const double before = largest;
     const ArmForces f = GetArmForces(in, g, 0);
     const ArmForces fl = GetArmForces(in, g, 1);
     double M1, M2, Ml1, Ml2;
@@ -36,7 +40,10 @@ void CheckStrength(const ArmInput& in, double* factors) {
         factors[kCheckNormalBiaxial] = std::max(factors[kCheckNormalBiaxial], r3.factor);
       }
     }
+    for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
+    if (largest > before) governing = g;
   }
+  return governing;
 }
 
 // Crack resistance of normal cracks in plane 1 under the normative rows; special
@@ -70,6 +77,25 @@ void ClearResults(ArmPar* out) {
   out->curvature1 = out->curvature2 = 0;
   out->hasRow2 = out->failDetail = out->status = 0;
   std::memset(out->CheckFactors, 0, sizeof out->CheckFactors);
+}
+
+// A copy of the decoded input for the bars chosen; large, so kept aside.
+ArmInput& ChosenInput(const ArmInput& in) {
+  static ArmInput chosen;
+  chosen = in;
+  return chosen;
+}
+
+float ToFloat(double v);
+
+// Elements 8 and 9 of the first row: the largest strength factor of the choice and its
+// group (from 1); the first row is then copied to its twin.
+void WriteGoverning(ArmPar* out, const ArmInput& in, const double* factors, int governing) {
+  double largest = 0;
+  for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
+  out->row1[8] = ToFloat(largest);
+  out->row1[9] = in.groupCount > 0 ? static_cast<float>(governing + 1) : 0.0f;
+  std::memcpy(out->altRow1, out->row1, sizeof out->row1);
 }
 
 float ToFloat(double v) {
@@ -120,27 +146,25 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       // A ring: the whole area on its circle.
       out.row1[5] = ToFloat(s.symmetric);
       out.row1[7] = ToFloat(s.symmetric / in.geometry.area * 100.0);
-      out.row1[8] = ToFloat(s.governingFactor);
-      out.row1[9] = in.groupCount > 0 ? static_cast<float>(s.governingGroup + 1) : 0.0f;
-      std::memcpy(out.altRow1, out.row1, sizeof out.row1);
-      ArmInput chosen = in;
+      ArmInput& chosen = ChosenInput(in);
       chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
-      CheckStrength(chosen, factors);
+      const int governing = CheckStrength(chosen, factors);
+      WriteGoverning(&out, in, factors, governing);
     } else if (s.status == 0) {
       const double area = in.geometry.area;
       out.row1[0] = ToFloat(s.bottom);
       out.row1[1] = ToFloat(s.top);
-      out.row1[4] = ToFloat((s.bottom + s.top) / area * 100.0);
+      out.row1[2] = ToFloat(s.side);
+      out.row1[3] = ToFloat(s.side);
+      out.row1[4] = ToFloat((s.bottom + s.top + 2 * s.side) / area * 100.0);
       out.row1[5] = ToFloat(s.symmetric);
       out.row1[6] = ToFloat(s.symmetric);
       out.row1[7] = ToFloat(2.0 * s.symmetric / area * 100.0);
-      out.row1[8] = ToFloat(s.governingFactor);
-      out.row1[9] = in.groupCount > 0 ? static_cast<float>(s.governingGroup + 1) : 0.0f;
-      std::memcpy(out.altRow1, out.row1, sizeof out.row1);
       // The factors of the chosen bars.
-      ArmInput chosen = in;
-      chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars);
-      CheckStrength(chosen, factors);
+      ArmInput& chosen = ChosenInput(in);
+      chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
+      const int governing = CheckStrength(chosen, factors);
+      WriteGoverning(&out, in, factors, governing);
     }
   } else {
     CheckStrength(in, factors);

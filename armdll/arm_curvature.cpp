@@ -12,15 +12,15 @@ struct BeamView {
   double As, As2;        // tension and compressed bars, cm2
 };
 
-BeamView ViewFor(const ArmInput& in, bool positive) {
+BeamView ViewFor(const ArmInput& in, const ArmBar* bars, int count, bool positive) {
   const ArmGeometry& g = in.geometry;
   BeamView v{};
   v.b = g.b;
   v.h = g.h;
   double bottom = 0, top = 0;
-  for (int i = 0; i < in.barCount; ++i) {
-    if (in.bars[i].y < 0.5 * g.h) bottom += in.bars[i].area;
-    else top += in.bars[i].area;
+  for (int i = 0; i < count; ++i) {
+    if (bars[i].y < 0.5 * g.h) bottom += bars[i].area;
+    else top += bars[i].area;
   }
   const bool topFlange = g.type == 2 || g.type == 3;
   const bool bottomFlange = g.type == 1 || g.type == 3;
@@ -51,30 +51,30 @@ BeamView ViewFor(const ArmInput& in, bool positive) {
 }
 
 // Uncracked transformed section: second moment about its centroid (cm4).
-double ReducedInertia(const ArmInput& in) {
+double ReducedInertia(const ArmInput& in, const ArmBar* bars, int count) {
   const ArmGeometry& g = in.geometry;
   const double alpha = in.materials.Es / in.materials.Eb;
   double area = g.area, moment = g.area * g.yc;
-  for (int i = 0; i < in.barCount; ++i) {
-    area += alpha * in.bars[i].area;
-    moment += alpha * in.bars[i].area * in.bars[i].y;
+  for (int i = 0; i < count; ++i) {
+    area += alpha * bars[i].area;
+    moment += alpha * bars[i].area * bars[i].y;
   }
   const double y = moment / area;
   double I = g.Ix + g.area * (g.yc - y) * (g.yc - y);
-  for (int i = 0; i < in.barCount; ++i) {
-    const double d = in.bars[i].y - y;
-    I += alpha * in.bars[i].area * d * d;
+  for (int i = 0; i < count; ++i) {
+    const double d = bars[i].y - y;
+    I += alpha * bars[i].area * d * d;
   }
   return I;
 }
 
-double ReducedModulusY(const ArmInput& in, double* yRed) {
+double ReducedModulusY(const ArmInput& in, const ArmBar* bars, int count, double* yRed) {
   const ArmGeometry& g = in.geometry;
   const double alpha = in.materials.Es / in.materials.Eb;
   double area = g.area, moment = g.area * g.yc;
-  for (int i = 0; i < in.barCount; ++i) {
-    area += alpha * in.bars[i].area;
-    moment += alpha * in.bars[i].area * in.bars[i].y;
+  for (int i = 0; i < count; ++i) {
+    area += alpha * bars[i].area;
+    moment += alpha * bars[i].area * bars[i].y;
   }
   *yRed = moment / area;
   return area;
@@ -158,11 +158,11 @@ double SpCreep(const ArmMaterials& m, int humidity) {
 
 }  // namespace
 
-double CrackMoment(const ArmInput& in, bool positive) {
+double CrackMoment(const ArmInput& in, const ArmBar* bars, int count, bool positive) {
   const ArmGeometry& g = in.geometry;
   double y;
-  ReducedModulusY(in, &y);
-  const double I = ReducedInertia(in);
+  ReducedModulusY(in, bars, count, &y);
+  const double I = ReducedInertia(in, bars, count);
   const double dist = positive ? y : g.h - y;  // to the stretched face
   const double W = I / dist;
   const double gamma = in.code == 1 ? 1.75 : 1.3;
@@ -171,17 +171,19 @@ double CrackMoment(const ArmInput& in, bool positive) {
 
 ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
                                 const ArmForces& longTerm) {
+  const ArmBar* bars = in.bars;
+  const int count = in.barCount;
   ArmCurvatures r{0, 0, false};
   const ArmMaterials& m = in.materials;
   const double M = full.M1, Ml = longTerm.M1;
   const bool positive = M >= 0;
   const double s = positive ? 1.0 : -1.0;
   const double absM = std::fabs(M), absMl = std::min(absM, std::max(0.0, s * Ml));
-  const double Mcrc = CrackMoment(in, positive);
+  const double Mcrc = CrackMoment(in, bars, count, positive);
   const int humidity = in.crackOptionHumidity;
   double k = 0;  // 1/cm
   if (absM <= Mcrc || absM == 0) {
-    const double Ired = ReducedInertia(in);
+    const double Ired = ReducedInertia(in, bars, count);
     const double EI = 0.85 * m.Eb * Ired;
     if (in.code == 1) {
       const double phiB2 = humidity == 2 ? 3.0 : 2.0;
@@ -192,7 +194,7 @@ ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
     }
   } else {
     r.cracked = true;
-    const BeamView v = ViewFor(in, positive);
+    const BeamView v = ViewFor(in, bars, count, positive);
     if (in.code == 1) {
       const double nuLong = humidity == 2 ? 0.10 : 0.15;
       k = SnipCrackedCurvature(v, m, absM, Mcrc, 1.1, 0.45);
@@ -218,18 +220,19 @@ ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
   return r;
 }
 
-ArmCrackWidths NormalCrackWidths(const ArmInput& in, const ArmForces& full,
-                                 const ArmForces& longTerm, double barDiameter, int surface) {
+ArmCrackWidths NormalCrackWidths(const ArmInput& in, const ArmBar* bars, int count,
+                                 const ArmForces& full, const ArmForces& longTerm,
+                                 double barDiameter, int surface) {
   ArmCrackWidths w{0, 0, 0, false};
   const ArmMaterials& m = in.materials;
   const double M = full.M1;
   const bool positive = M >= 0;
   const double s = positive ? 1.0 : -1.0;
   const double absM = std::fabs(M), absMl = std::min(absM, std::max(0.0, s * longTerm.M1));
-  const double Mcrc = CrackMoment(in, positive);
+  const double Mcrc = CrackMoment(in, bars, count, positive);
   w.formation = Mcrc > 0 ? absM / Mcrc : (absM > 0 ? 1e6 : 0.0);
   if (!(absM > Mcrc) || !(m.RbSer > 0)) return w;
-  const BeamView v = ViewFor(in, positive);
+  const BeamView v = ViewFor(in, bars, count, positive);
   if (!(v.As > 0)) return w;
   w.cracked = true;
   double d = barDiameter;
@@ -259,7 +262,7 @@ ArmCrackWidths NormalCrackWidths(const ArmInput& in, const ArmForces& full,
     const double phi3 = tension ? 1.2 : 1.0;
     // Concrete in tension before cracking: 0.9 of the uncracked zone, 2a to h/2.
     double yRed;
-    ReducedModulusY(in, &yRed);
+    ReducedModulusY(in, bars, count, &yRed);
     const ArmGeometry& g = in.geometry;
     const double a = g.h - v.h0;
     double yt = 0.9 * (positive ? yRed : g.h - yRed);

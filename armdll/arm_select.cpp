@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "armdll/arm_checks.h"
+#include "armdll/arm_cracks.h"
 #include "armdll/arm_strength.h"
 
 namespace {
@@ -22,6 +24,12 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* ba
   if (withOblique && M1 != 0 && M2 != 0)
     worst = std::max(worst, ObliqueSectionFactor(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1,
                                                  Ml2).factor);
+  if (in.crackChecks) {
+    double cracks[kArmCheckCount] = {0};
+    CrackFactors(in, bars, count, g, cracks);
+    worst = std::max(worst, std::max(cracks[kCheckCrackForm1],
+                                     std::max(cracks[kCheckCrackShort1], cracks[kCheckCrackLong1])));
+  }
   return worst;
 }
 

@@ -204,4 +204,43 @@ TEST(Selection, SpatialColumnTakesSideBarsWhenTheyPay) {
             1.0 + 1e-3);
 }
 
+ArmCall CrackSelection(float width1, float width2) {
+  ArmCall c = Selection(30, 60, 4, 4);
+  c.cracks.crackMode = 3;
+  c.cracks.crackWidth1 = width1;
+  c.cracks.crackWidth2 = width2;
+  c.AddGroup(0, 200e3, 0, 0.8);
+  c.Run();
+  EXPECT_EQ(c.error, 0);
+  return c;
+}
+
+TEST(Selection, CrackWidthsCanAskForMoreThanStrength) {
+  // Tight widths: the first row holds them, the second is the choice by strength alone.
+  const ArmCall tight = CrackSelection(0.15f, 0.1f);
+  ASSERT_EQ(tight.arm.status, 0);
+  EXPECT_EQ(tight.arm.hasRow2, 1);
+  EXPECT_GT(+tight.arm.row1[0], +tight.arm.row2[0]);
+  EXPECT_NEAR(+tight.arm.row2[0], 10.97, 0.011 * 10.97);  // the SP manual's example 1
+  ArmCall check = tight;
+  check.arm.task = 2;
+  check.Areas(tight.arm.row1[0], tight.arm.row1[1]);
+  check.Run();
+  const double crack = std::max(+check.arm.CheckFactors[kCheckCrackShort1],
+                                +check.arm.CheckFactors[kCheckCrackLong1]);
+  EXPECT_LE(crack, 1.0 + 1e-4);
+  EXPECT_GT(crack, 0.98);
+  EXPECT_LE(Strength(check.arm), 1.0);
+  // Generous widths: strength governs and there is no second row.
+  const ArmCall generous = CrackSelection(0.4f, 0.3f);
+  ASSERT_EQ(generous.arm.status, 0);
+  EXPECT_EQ(generous.arm.hasRow2, 0);
+}
+
+TEST(Selection, CracksNotAllowedAndOutOfReach) {
+  const ArmCall c = CrackSelection(0.0f, 0.0f);
+  EXPECT_EQ(c.arm.status, -1);
+  EXPECT_EQ(c.arm.failDetail, 3);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "armdll/arm_checks.h"
+#include "armdll/arm_cracks.h"
 #include "armdll/arm_curvature.h"
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
@@ -46,25 +47,8 @@ int CheckStrength(const ArmInput& in, double* factors) {
   return governing;
 }
 
-// Crack resistance of normal cracks in plane 1 under the normative rows; special
-// combinations take no part.
 void CheckCracks(const ArmInput& in, double* factors) {
-  if (!in.crackChecks || in.geometry.type == 4) return;
-  for (int g = 0; g < in.groupCount; ++g) {
-    if (in.groupFlags[g] == 2) continue;
-    const ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
-    if (full.M1 == 0) continue;
-    const double d = in.crackBarDiameter[full.M1 > 0 ? 0 : 1];
-    const ArmCrackWidths w = NormalCrackWidths(in, full, longTerm, d, in.barSurface);
-    if (in.crackWidth[0] == 0)
-      factors[kCheckCrackForm1] = std::max(factors[kCheckCrackForm1], w.formation);
-    if (in.crackWidth[0] > 0)
-      factors[kCheckCrackShort1] =
-          std::max(factors[kCheckCrackShort1], w.shortTerm / in.crackWidth[0]);
-    if (in.crackWidth[1] > 0)
-      factors[kCheckCrackLong1] =
-          std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
-  }
+  for (int g = 0; g < in.groupCount; ++g) CrackFactors(in, in.bars, in.barCount, g, factors);
 }
 
 void ClearResults(ArmPar* out) {
@@ -105,6 +89,26 @@ float ToFloat(double v) {
   return static_cast<float>(v);
 }
 
+// Elements 0 to 7 of a result row from a choice (an aligned array, copied into the record).
+void WriteSelectionRow(float* row, const ArmInput& in, const ArmSelection& s) {
+  const double area = in.geometry.area;
+  if (in.geometry.type == 4) {
+    // A ring: the whole area on its circle.
+    row[5] = ToFloat(s.symmetric);
+    row[7] = ToFloat(s.symmetric / area * 100.0);
+    return;
+  }
+  row[0] = ToFloat(s.bottom);
+  row[1] = ToFloat(s.top);
+  row[2] = ToFloat(s.side);
+  row[3] = ToFloat(s.side);
+  row[4] = ToFloat((s.bottom + s.top + 2 * s.side) / area * 100.0);
+  row[5] = ToFloat(s.symmetric);
+  row[6] = ToFloat(s.symmetric);
+  row[7] = ToFloat(2.0 * s.symmetric / area * 100.0);
+}
+
+
 }  // namespace
 
 extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,
@@ -139,31 +143,39 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
   ClearResults(&out);
   double factors[kArmCheckCount] = {0};
   if (in.task == 0) {
-    const ArmSelection s = SelectLongitudinal(in);
+    ArmSelection s = SelectLongitudinal(in);
+    // With crack checks on, the choice by strength alone is the second row when the crack
+    // requirements asked for more.
+    ArmSelection strengthOnly{};
+    if (in.crackChecks) {
+      ArmInput& plain = ChosenInput(in);
+      plain.crackChecks = false;
+      strengthOnly = SelectLongitudinal(plain);
+      if (s.status != 0 && strengthOnly.status == 0) s.failDetail = 3;
+    }
     out.status = static_cast<int16_t>(s.status);
     out.failDetail = static_cast<int16_t>(s.failDetail);
-    if (s.status == 0 && in.geometry.type == 4) {
-      // A ring: the whole area on its circle.
-      out.row1[5] = ToFloat(s.symmetric);
-      out.row1[7] = ToFloat(s.symmetric / in.geometry.area * 100.0);
-      ArmInput& chosen = ChosenInput(in);
-      chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
-      const int governing = CheckStrength(chosen, factors);
-      WriteGoverning(&out, in, factors, governing);
-    } else if (s.status == 0) {
-      const double area = in.geometry.area;
-      out.row1[0] = ToFloat(s.bottom);
-      out.row1[1] = ToFloat(s.top);
-      out.row1[2] = ToFloat(s.side);
-      out.row1[3] = ToFloat(s.side);
-      out.row1[4] = ToFloat((s.bottom + s.top + 2 * s.side) / area * 100.0);
-      out.row1[5] = ToFloat(s.symmetric);
-      out.row1[6] = ToFloat(s.symmetric);
-      out.row1[7] = ToFloat(2.0 * s.symmetric / area * 100.0);
+    if (s.status == 0) {
+      float row[10] = {0};
+      WriteSelectionRow(row, in, s);
+      std::memcpy(out.row1, row, sizeof row);
+      if (in.crackChecks && strengthOnly.status == 0 &&
+          (strengthOnly.bottom != s.bottom || strengthOnly.top != s.top ||
+           strengthOnly.side != s.side || strengthOnly.symmetric != s.symmetric)) {
+        float second[10] = {0};
+        WriteSelectionRow(second, in, strengthOnly);
+        std::memcpy(out.row2, second, sizeof second);
+        std::memcpy(out.altRow2, second, sizeof second);
+        out.hasRow2 = 1;
+      }
       // The factors of the chosen bars.
       ArmInput& chosen = ChosenInput(in);
-      chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
+      if (in.geometry.type == 4)
+        chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
+      else
+        chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
       const int governing = CheckStrength(chosen, factors);
+      CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
     }
   } else {

@@ -244,4 +244,26 @@ TEST(NormalSection, SnipSmallEccentricityByFormula37) {
   EXPECT_NEAR(Factor(c), 1.0, 1e-5);
 }
 
+TEST(NormalSection, SnipCriticalForceByFormula58) {
+  // SNiP 3.24, (58): Ncr = 6.4 Eb / l0^2 (I / phi_l (0.11 / (0.1 + delta_e) + 0.1) + alpha Is),
+  // delta_e = max(e0 / h, 0.5 - 0.01 l0 / h - 0.01 Rb), phi_l = 1 + beta M1l / M1 (here the
+  // whole load is long-term: phi_l = 1 + beta = 2 for heavy concrete).
+  ArmCall c;
+  c.arm.codeFlag = 1;
+  std::strcpy(c.chars.longSteelCode, "A3");
+  c.Rect(40, 40, 4, 4);
+  c.Areas(8, 8);
+  c.arm.elementLength = 6;
+  c.chars.effLength1 = 6;
+  const double N = 15000, e0 = 4.0;
+  c.AddGroup(-N * 100, N * e0, 0, 1.0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  const double Eb = 30000, I = 40.0 * 40 * 40 * 40 / 12, Is = 2 * 8 * 16.0 * 16.0;
+  const double delta = std::max(e0 / 40, 0.5 - 0.01 * 600 / 40 - 0.01 * 14.5);
+  const double Ncr =
+      6.4 * Eb / (600.0 * 600.0) * (I / 2.0 * (0.11 / (0.1 + delta) + 0.1) + 200000.0 / Eb * Is);
+  EXPECT_NEAR(+c.arm.CheckFactors[kCheckCritical1], N / Ncr, 1e-5);
+}
+
 }  // namespace

@@ -190,7 +190,19 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
       n = FaceCount(rebar->nBottom, rebar->nAddBottom,
                     rebar->secondRows == 1 ? rebar->nRow2Bottom : 0);
     in->barCount = MakeRingBars(*in, area, n, in->bars);
-  } else if (in->task == 2) {
+  }
+  if (in->task == 2) {
+    // Transverse bars of the two directions (legs area, spacing).
+    for (int k = 0; k < 2; ++k) {
+      const float area = present.areas[4 + 2 * k], spacing = present.areas[5 + 2 * k];
+      if (!Finite(area) || !Finite(spacing) || area < 0 || spacing < 0) return kArmBadBars;
+      if (area > 0 && spacing > 0) {
+        in->transArea[k] = area;
+        in->transSpacing[k] = spacing;
+      }
+    }
+  }
+  if (in->task == 2 && !ring) {
     const float bottom = present.areas[0], top = present.areas[1];
     if (!Finite(bottom) || !Finite(top) || bottom < 0 || top < 0) return kArmBadBars;
     const double c = SideCover(*in);

@@ -9,6 +9,7 @@
 #include "armdll/arm_curvature.h"
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
+#include "armdll/arm_shear.h"
 #include "armdll/arm_strength.h"
 
 namespace {
@@ -175,11 +176,13 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       else
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
       const int governing = CheckStrength(chosen, factors);
+      ShearStripFactors(chosen, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
     }
   } else {
     CheckStrength(in, factors);
+    ShearStripFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));

@@ -60,7 +60,8 @@ double GetConcreteRbt(int kind, int classIndex, int lightVariant, int units);
 double GetConcreteRbSer(int kind, int classIndex, int units);
 double GetConcreteRbtSer(int kind, int classIndex, int lightVariant, int units);
 // Initial modulus. Hardening: kind 0 natural, heat, autoclave (0-2); kinds 1 and 2 natural,
-// heat (0-1); ignored for kinds 3 and 4. Kind 4 goes by density grade.
+// heat (0-1); ignored for kinds 3 and 4. Kind 4 goes by density grade: a grade between two
+// tabulated ones (D900, D1100 ...) takes their mean where both define the class, else 0.
 double GetConcreteEb(int kind, int classIndex, int hardening, int densityGrade, int units);
 
 double GetRebarEs(int steelClass, int units);

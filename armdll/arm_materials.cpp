@@ -173,7 +173,9 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   m->Rsc *= factorS;
 
   const int trans = FindSteelClass(chars.transSteelCode);
+  m->EsW = m->Es;
   if (trans >= 0) {
+    if (m->code == 1 && GetRebarEs(trans, 0) > 0) m->EsW = GetRebarEs(trans, 0);
     const SpSteel* spw = nullptr;
     if (m->code == 0)
       for (const SpSteel& s : kSpSteel)

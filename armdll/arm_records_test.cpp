@@ -45,6 +45,10 @@ const BadCase kBadCases[] = {
     {"unknown task", [](ArmCall* c) { c->arm.task = 1; }},
     {"unknown row kind", [](ArmCall* c) { c->chars.rowKind = 3; }},
     {"negative group count", [](ArmCall* c) { c->arm.groupCount = -1; }},
+    {"ring wider inside than outside", [](ArmCall* c) {
+       c->arm.sectionCode = 6; c->arm.b = 30; c->arm.h = 30; }},
+    {"ring bars beyond its wall", [](ArmCall* c) {
+       c->arm.sectionCode = 6; c->arm.b = 40; c->arm.h = 30; c->chars.axisBottom = 5; }},
     {"NaN effective length", [](ArmCall* c) {
        c->chars.effLength1 = std::numeric_limits<float>::quiet_NaN(); }},
 };
@@ -81,7 +85,7 @@ TEST(MainArmContract, OutputsDoNotDependOnWhatTheRecordHeld) {
   std::memset(dirty.arm.CheckFactors, 0x7F, sizeof dirty.arm.CheckFactors);
   dirty.Run();
   ASSERT_EQ(dirty.error, 0);
-  for (int k = 0; k < kCheckFactorCount; ++k)
+  for (int k = 0; k < kArmCheckCount; ++k)
     EXPECT_EQ(+dirty.arm.CheckFactors[k], +clean.arm.CheckFactors[k]) << k;
   EXPECT_EQ(dirty.arm.status, 0);
   EXPECT_EQ(+dirty.arm.curvature1, +clean.arm.curvature1);
@@ -101,20 +105,13 @@ TEST(MainArmContract, InputFieldsAreLeftAsTheyWere) {
   EXPECT_EQ(std::memcmp(c.forces.data(), before.forces.data(), c.forces.size() * 4), 0);
 }
 
-TEST(MainArmContract, RingIsRefusedUntilItsChecksExist) {
-  ArmCall c = Beam();
-  c.arm.sectionCode = 6;
-  c.Run();
-  EXPECT_NE(c.error, 0);
-}
-
 TEST(MainArmContract, NoForceGroupsGiveZeroFactors) {
   ArmCall c;
   c.Rect(30, 60, 4, 4);
   c.Areas(10, 2);
   c.Run();
   ASSERT_EQ(c.error, 0);
-  for (int k = 0; k < kCheckFactorCount; ++k) EXPECT_EQ(+c.arm.CheckFactors[k], 0.0);
+  for (int k = 0; k < kArmCheckCount; ++k) EXPECT_EQ(+c.arm.CheckFactors[k], 0.0);
 }
 
 }  // namespace

@@ -139,3 +139,122 @@ TEST(CombineBeamForces, ModesOfACalculation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The combination rules as the design practice states them, one envelope at a time.
+struct ReferenceEnvelopes {
+  double value[8][4];
+  unsigned char flag[4];
+};
+
+void ReferenceExtreme(const std::vector<int>& kind, const std::vector<double>& primary,
+                      const std::vector<double>& companion, const std::vector<bool>& member,
+                      bool largest, double& value, double& partner, unsigned char& flag) {
+  int n = 0;
+  for (std::size_t c = 0; c < kind.size(); ++c) n += member[c] && kind[c] != 0;
+  double sp = 0, sc = 0, best = 0;
+  int bestCase = -1;
+  for (std::size_t c = 0; c < kind.size(); ++c) {
+    if (!member[c]) continue;
+    if (kind[c] == 0) {
+      value += primary[c];
+      partner += companion[c];
+      sp += primary[c];
+      sc += companion[c];
+      continue;
+    }
+    const double psi = n <= 1 ? 1.0 : kind[c] == 2 ? 0.9 : 0.95;
+    value += psi * primary[c];
+    partner += psi * companion[c];
+    if (largest ? primary[c] > best : primary[c] < best) {
+      best = primary[c];
+      bestCase = static_cast<int>(c);
+    }
+  }
+  if (largest ? sp + best > value : sp + best < value) {
+    value = sp + best;
+    partner = sc + (bestCase >= 0 ? companion[bestCase] : 0.0);
+    flag = bestCase >= 0 && kind[bestCase] == 3;
+  }
+}
+
+void ReferenceRow(const std::vector<int>& kind, const std::vector<double>& m,
+                  const std::vector<double>& q, int mode, ReferenceEnvelopes& out) {
+  const std::size_t count = kind.size();
+  std::vector<bool> inMMax(count), inMMin(count), inQMax(count), inQMin(count);
+  for (std::size_t c = 0; c < count; ++c) {
+    if (kind[c] == 0) {
+      inMMax[c] = inMMin[c] = inQMax[c] = inQMin[c] = true;
+    } else {
+      inMMax[c] = m[c] > 0;
+      inMMin[c] = !inMMax[c];
+      inQMax[c] = q[c] > 0;
+      inQMin[c] = !inQMax[c];
+      if (kind[c] == 3) {
+        out.flag[inMMax[c] ? 0 : 1] = 1;
+        out.flag[inQMax[c] ? 2 : 3] = 1;
+      }
+    }
+    if (mode >= 2 && (kind[c] == 1 || kind[c] == 3))
+      inMMax[c] = inMMin[c] = inQMax[c] = inQMin[c] = false;
+  }
+  ReferenceExtreme(kind, m, q, inMMax, true, out.value[0][mode], out.value[1][mode], out.flag[0]);
+  ReferenceExtreme(kind, m, q, inMMin, false, out.value[2][mode], out.value[3][mode], out.flag[1]);
+  ReferenceExtreme(kind, q, m, inQMax, true, out.value[4][mode], out.value[5][mode], out.flag[2]);
+  ReferenceExtreme(kind, q, m, inQMin, false, out.value[6][mode], out.value[7][mode], out.flag[3]);
+}
+
+// Many rows of small whole values (ties and zeros included) against the reference, with the
+// special-load flags carried through the modes in the order of a calculation.
+TEST(CombineBeamForces, AgreesWithTheRulesOnManyRows) {
+  unsigned seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(range));
+  };
+  BeamLoads loads{};
+  for (int trial = 0; trial < 40; ++trial) {
+    std::memset(BeamForceTable, 0, sizeof BeamForceTable);
+    std::memset(&BeamEnvelopes, 0, sizeof BeamEnvelopes);
+    loads.caseCount = 1 + next(kBeamMaxCases);
+    std::vector<int> kind(loads.caseCount);
+    for (int c = 0; c < loads.caseCount; ++c) loads.cases[c].caseKind = kind[c] = next(5);
+    const int rows = 50;
+    std::vector<ReferenceEnvelopes> expected(rows);
+    std::memset(expected.data(), 0, sizeof(ReferenceEnvelopes) * rows);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < loads.caseCount; ++c) {
+        BeamForceTable[r][c] = next(7) - 3;
+        BeamForceTable[r][kBeamMaxCases + c] = next(7) - 3;
+      }
+    for (int mode : {0, 2, 1, 3}) {
+      CombineBeamForces(loads, mode);
+      for (int r = 0; r < rows; ++r) {
+        std::vector<double> m(loads.caseCount), q(loads.caseCount);
+        for (int c = 0; c < loads.caseCount; ++c) {
+          m[c] = BeamForceTable[r][c];
+          q[c] = BeamForceTable[r][kBeamMaxCases + c];
+        }
+        ReferenceRow(kind, m, q, mode, expected[r]);
+      }
+    }
+    const BeamEnvelopeTables& e = BeamEnvelopes;
+    for (int r = 0; r < rows; ++r) {
+      for (int mode = 0; mode < 4; ++mode) {
+        const double actual[8] = {e.mMax[r][mode], e.qAtMMax[r][mode], e.mMin[r][mode],
+                                  e.qAtMMin[r][mode], e.qMax[r][mode], e.mAtQMax[r][mode],
+                                  e.qMin[r][mode], e.mAtQMin[r][mode]};
+        for (int k = 0; k < 8; ++k)
+          ASSERT_NEAR(actual[k], expected[r].value[k][mode], 1e-12)
+              << "trial " << trial << " row " << r << " mode " << mode << " table " << k;
+      }
+      const unsigned char flags[4] = {e.mMaxSpecial[r], e.mMinSpecial[r], e.qMaxSpecial[r],
+                                      e.qMinSpecial[r]};
+      for (int k = 0; k < 4; ++k)
+        ASSERT_EQ(flags[k], expected[r].flag[k]) << "trial " << trial << " row " << r << " flag " << k;
+    }
+  }
+}
+
+}  // namespace

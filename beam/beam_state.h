@@ -6,14 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "armdll/arm_records.h"
 #include "beam/beam_loads.h"
 #include "section/bar_set.h"
 #include "section/section_data.h"
 
 constexpr int kBeamMaxZones = 5;
-constexpr int kCheckFactorCount = 45;
-// The reinforcement library's record of one section, kept whole per zone.
-constexpr int kArmParSize = 794;
 
 #pragma pack(push, 1)
 
@@ -61,7 +59,7 @@ struct BeamState {
   double zoneLength[kBeamPartCount][kBeamMaxZones];  // m, always
   int32_t userValueOn;
   double userValue;
-  unsigned char zoneArm[kBeamPartCount][kBeamMaxZones][kArmParSize];
+  ArmPar zoneArm[kBeamPartCount][kBeamMaxZones];  // the library's record of each zone's selection
   BeamCheckResults checkResults;
 };
 

@@ -54,7 +54,7 @@ TEST(BeamStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   s.checkResults.zoneGoverning[0][0] = 6045;
   s.checkResults.zoneGoverning[0][1] = 6044;
   s.checkResults.zoneFactors[3][3][3] = nan;
-  s.zoneArm[0][0][18] = 0xFF;
+  reinterpret_cast<unsigned char*>(&s.zoneArm[0][0])[18] = 0xFF;
 
   EXPECT_EQ(CheckBeamStateRecord(&s), 0);
   EXPECT_EQ(+s.geometry.lastSpan, 4);
@@ -81,7 +81,7 @@ TEST(BeamStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   EXPECT_EQ(+s.checkResults.zoneGoverning[0][0], 0);
   EXPECT_EQ(+s.checkResults.zoneGoverning[0][1], 6044);
   EXPECT_EQ(+s.checkResults.zoneFactors[3][3][3], 0.0);
-  EXPECT_EQ(s.zoneArm[0][0][18], 0xFF);
+  EXPECT_EQ(reinterpret_cast<unsigned char*>(&s.zoneArm[0][0])[18], 0xFF);
 
   // A sound record passes unchanged.
   static BeamState sound, copy;

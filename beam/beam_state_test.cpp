@@ -37,7 +37,7 @@ TEST(BeamState, RoundTripsThroughItsBytesAtTheFileOffsets) {
   state.zoneCount[6] = 5;
   state.zoneLength[6][4] = 0.5;
   state.userValue = 12.5;
-  state.zoneArm[6][4][793] = 0xAB;
+  reinterpret_cast<unsigned char*>(&state.zoneArm[6][4])[793] = 0xAB;
   state.checkResults.zoneFactors[6][4][44] = 0.87;
   state.checkResults.zoneMaxFactor[6][4] = 1.25;
   state.checkResults.zoneGoverning[6][4] = 6044;

@@ -381,8 +381,7 @@ struct CaseRole {
 struct Extreme {
   double value, partner;     // the accumulated envelope and its companion force
   double best;               // the best single temporary value, starting at 0
-  int bestCase;
-  int members;               // temporary members
+  int bestCase;              // its case, -1 for none
 };
 
 inline void ResolveExtreme(const Extreme& x, double permanentPrimary, double permanentCompanion,
@@ -399,67 +398,67 @@ inline void ResolveExtreme(const Extreme& x, double permanentPrimary, double per
 }
 
 // One row of one mode: m and q are the scaled forces of the cases; `member` says which
-// cases take part at all in this mode. The sums run in case order; the weights of cases
-// outside an envelope are 0, which adds nothing, so the row needs no unpredictable branches.
+// cases take part at all in this mode. A temporary case belongs to one envelope of M and
+// one of Q by its signs (a zero value counts on the minimum side), so the sums go to the
+// envelope its sign picks. The sums of each envelope run in case order.
 void CombineRow(int r, int mode, int caseCount, const double* m, const double* q,
                 const CaseRole* role, const bool* member) {
+  enum { kMMin, kMMax, kQMin, kQMax };
   BeamEnvelopeTables& e = BeamEnvelopes;
-  int nMMax = 0, nMMin = 0, nQMax = 0, nQMin = 0;
+  unsigned char* special[4] = {e.mMinSpecial, e.mMaxSpecial, e.qMinSpecial, e.qMaxSpecial};
+  int temporary = 0, positiveM = 0, positiveQ = 0;
   for (int c = 0; c < caseCount; ++c) {
     if (role[c].permanent) continue;
-    // A zero value counts on the minimum side; joining the special load raises its flag
-    // even in the modes that then leave it out.
-    const bool positiveM = m[c] > 0, positiveQ = q[c] > 0;
-    if (role[c].special) {
-      (positiveM ? e.mMaxSpecial : e.mMinSpecial)[r] = 1;
-      (positiveQ ? e.qMaxSpecial : e.qMinSpecial)[r] = 1;
-    }
-    const int temporary = member[c] ? 1 : 0;
-    nMMax += temporary & positiveM;
-    nMMin += temporary & !positiveM;
-    nQMax += temporary & positiveQ;
-    nQMin += temporary & !positiveQ;
+    const bool upM = m[c] > 0, upQ = q[c] > 0;
+    // Joining the special load raises its flag, even in the modes that then leave it out.
+    if (role[c].special) special[upM ? kMMax : kMMin][r] = special[upQ ? kQMax : kQMin][r] = 1;
+    const int in = member[c] ? 1 : 0;
+    temporary += in;
+    positiveM += in & upM;
+    positiveQ += in & upQ;
   }
-  Extreme mMax{e.mMax[r][mode], e.qAtMMax[r][mode], 0.0, -1, nMMax};
-  Extreme mMin{e.mMin[r][mode], e.qAtMMin[r][mode], 0.0, -1, nMMin};
-  Extreme qMax{e.qMax[r][mode], e.mAtQMax[r][mode], 0.0, -1, nQMax};
-  Extreme qMin{e.qMin[r][mode], e.mAtQMin[r][mode], 0.0, -1, nQMin};
+  const int members[4] = {temporary - positiveM, positiveM, temporary - positiveQ, positiveQ};
+  double value[4] = {e.mMin[r][mode], e.mMax[r][mode], e.qMin[r][mode], e.qMax[r][mode]};
+  double partner[4] = {e.qAtMMin[r][mode], e.qAtMMax[r][mode], e.mAtQMin[r][mode],
+                       e.mAtQMax[r][mode]};
+  double best[4] = {0.0, 0.0, 0.0, 0.0};
+  int bestCase[4] = {-1, -1, -1, -1};
   double sumM = 0.0, sumQ = 0.0;
   for (int c = 0; c < caseCount; ++c) {
-    const bool permanent = member[c] && role[c].permanent;
-    const bool temporary = member[c] && !role[c].permanent;
+    if (!member[c]) continue;
     const double mc = m[c], qc = q[c];
-    const double psi = role[c].psi;
-    const double wMMax = permanent ? 1.0 : temporary && mc > 0 ? (nMMax <= 1 ? 1.0 : psi) : 0.0;
-    const double wMMin = permanent ? 1.0 : temporary && !(mc > 0) ? (nMMin <= 1 ? 1.0 : psi) : 0.0;
-    const double wQMax = permanent ? 1.0 : temporary && qc > 0 ? (nQMax <= 1 ? 1.0 : psi) : 0.0;
-    const double wQMin = permanent ? 1.0 : temporary && !(qc > 0) ? (nQMin <= 1 ? 1.0 : psi) : 0.0;
-    mMax.value += wMMax * mc;
-    mMax.partner += wMMax * qc;
-    mMin.value += wMMin * mc;
-    mMin.partner += wMMin * qc;
-    qMax.value += wQMax * qc;
-    qMax.partner += wQMax * mc;
-    qMin.value += wQMin * qc;
-    qMin.partner += wQMin * mc;
-    const double wPermanent = permanent ? 1.0 : 0.0;
-    sumM += wPermanent * mc;
-    sumQ += wPermanent * qc;
-    // The best single case starts at 0, so only members of matching sign can replace it;
-    // ties keep the earlier case.
-    const bool betterMMax = temporary && mc > mMax.best;
-    mMax.bestCase = betterMMax ? c : mMax.bestCase;
-    mMax.best = betterMMax ? mc : mMax.best;
-    const bool betterMMin = temporary && mc < mMin.best;
-    mMin.bestCase = betterMMin ? c : mMin.bestCase;
-    mMin.best = betterMMin ? mc : mMin.best;
-    const bool betterQMax = temporary && qc > qMax.best;
-    qMax.bestCase = betterQMax ? c : qMax.bestCase;
-    qMax.best = betterQMax ? qc : qMax.best;
-    const bool betterQMin = temporary && qc < qMin.best;
-    qMin.bestCase = betterQMin ? c : qMin.bestCase;
-    qMin.best = betterQMin ? qc : qMin.best;
+    if (role[c].permanent) {
+      value[kMMin] += mc;
+      partner[kMMin] += qc;
+      value[kMMax] += mc;
+      partner[kMMax] += qc;
+      value[kQMin] += qc;
+      partner[kQMin] += mc;
+      value[kQMax] += qc;
+      partner[kQMax] += mc;
+      sumM += mc;
+      sumQ += qc;
+      continue;
+    }
+    const int sideM = mc > 0 ? kMMax : kMMin, sideQ = qc > 0 ? kQMax : kQMin;
+    const double fM = members[sideM] <= 1 ? 1.0 : role[c].psi;
+    const double fQ = members[sideQ] <= 1 ? 1.0 : role[c].psi;
+    value[sideM] += fM * mc;
+    partner[sideM] += fM * qc;
+    value[sideQ] += fQ * qc;
+    partner[sideQ] += fQ * mc;
+    // Within its side a larger magnitude is the better single case; ties keep the earlier.
+    const bool betterM = std::fabs(mc) > std::fabs(best[sideM]);
+    best[sideM] = betterM ? mc : best[sideM];
+    bestCase[sideM] = betterM ? c : bestCase[sideM];
+    const bool betterQ = std::fabs(qc) > std::fabs(best[sideQ]);
+    best[sideQ] = betterQ ? qc : best[sideQ];
+    bestCase[sideQ] = betterQ ? c : bestCase[sideQ];
   }
+  const Extreme mMax{value[kMMax], partner[kMMax], best[kMMax], bestCase[kMMax]};
+  const Extreme mMin{value[kMMin], partner[kMMin], best[kMMin], bestCase[kMMin]};
+  const Extreme qMax{value[kQMax], partner[kQMax], best[kQMax], bestCase[kQMax]};
+  const Extreme qMin{value[kQMin], partner[kQMin], best[kQMin], bestCase[kQMin]};
   ResolveExtreme(mMax, sumM, sumQ, q, role, true, &e.mMax[r][mode], &e.qAtMMax[r][mode],
                  &e.mMaxSpecial[r]);
   ResolveExtreme(mMin, sumM, sumQ, q, role, false, &e.mMin[r][mode], &e.qAtMMin[r][mode],

@@ -1,3 +1,6 @@
+// Speed of the beam statics with their four combination modes. Measure in a build without
+// the sanitizers (-DPELMO_SANITIZE=OFF); the deflection mode runs the unit-load case once
+// per point of the beam, up to 1680 times per calculation.
 #include <benchmark/benchmark.h>
 
 #include "beam/beam_statics.h"

@@ -237,6 +237,27 @@ TEST(BeamStatics, ContinuousBeamWithACantileverMoment) {
               1e-3);
 }
 
+// Five equal spans and a right cantilever with a tip force: the cantilever's moment m at
+// the last support decays along the spans as m/209 (1, -4, 15, -56) from the left.
+TEST(BeamStatics, FiveSpansWithACantileverAtTheRightEnd) {
+  const double L = 5.0, c = 1.0, P = 20900.0;
+  Beam beam({L, L, L, L, L});
+  beam.RightCantilever(c).LeftCantilever(0.5).Load(kConcentratedForce, 0, P, c);
+  ASSERT_EQ(beam.Run().status, kBeamStaticsDone);
+  const double m = -P * c;
+  ExpectClose(M(2 * kP), m / 209);
+  ExpectClose(M(3 * kP), -4 * m / 209);
+  ExpectClose(M(4 * kP), 15 * m / 209);
+  ExpectClose(M(5 * kP), -56 * m / 209);
+  // The last support is the cantilever's: the mean of the rows on both sides of it.
+  EXPECT_DOUBLE_EQ(M(6 * kP), (M(6 * kP - 1) + M(6 * kP + 1)) / 2);
+  ExpectClose(M(6 * kP), m, 1e-2);
+  EXPECT_NEAR(Q(6 * kP + 1), P, 1e-9);
+  // The unloaded left cantilever carries nothing; its joint row is the mean of its neighbours.
+  EXPECT_EQ(M(100), 0.0);
+  EXPECT_DOUBLE_EQ(M(kP), (M(kP - 1) + M(kP + 1)) / 2);
+}
+
 TEST(BeamStatics, SelfWeightActsOnEveryPresentPartWithItsFactor) {
   const double L = 6.0, g = 3000.0;
   Beam beam({L});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "datatip/datatip.h"
@@ -13,8 +14,10 @@ struct TipFixture : ::testing::Test {
   HWND frame = nullptr, diagram = nullptr;
   void SetUp() override {
     ASSERT_TRUE(InitDataTip());
-    frame = CreateWindowEx(0, "STATIC", "beam", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr, nullptr,
-                           GetModuleHandle(nullptr), nullptr);
+    // Not activated: Wine takes seconds to destroy an active top-level window.
+    frame = CreateWindowEx(WS_EX_NOACTIVATE, "STATIC", "beam", WS_POPUP | WS_BORDER, 100, 100, 400, 300, nullptr,
+                           nullptr, GetModuleHandle(nullptr), nullptr);
+    ShowWindow(frame, SW_SHOWNA);
     diagram = CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 20, 30, 300, 150, frame, nullptr,
                              GetModuleHandle(nullptr), nullptr);
     ASSERT_NE(diagram, nullptr);
@@ -77,6 +80,23 @@ TEST_F(TipFixture, LongTextsAreCutAndOtherWindowsRefused) {
   DestroyWindow(frame);
   frame = nullptr;
   EXPECT_FALSE(IsWindow(tip));
+}
+
+}  // namespace
+
+namespace {
+
+// Not a test: with PELMO_SHOWCASE set, a tip stays on the screen for a picture.
+TEST_F(TipFixture, Showcase) {
+  if (std::getenv("PELMO_SHOWCASE") == nullptr) GTEST_SKIP();
+  HWND tip = CreateDataTip(diagram);
+  SetDataTip(tip, 120, 60, "L=2,40,M=-35,6,Q=12,0");
+  DWORD end = GetTickCount() + 20000;
+  while (static_cast<int>(end - GetTickCount()) > 0) {
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    Sleep(10);
+  }
 }
 
 }  // namespace

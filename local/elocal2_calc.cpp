@@ -8,6 +8,7 @@
 
 #include "frame/messages.h"
 #include "frame/number_format.h"
+#include "frame/state_file.h"
 #include "frame/units.h"
 #include "section/material_tables.h"
 
@@ -229,13 +230,12 @@ int CalcELocal2(ELocal2State* s, WarningLines* warnings, const LocalMessages& ou
 
 int CheckELocal2Record(void* record) {
   ELocal2State* s = static_cast<ELocal2State*>(record);
-  auto clamp = [](int32_t* v, int32_t high) { *v = *v < 0 ? 0 : (*v > high ? high : *v); };
-  clamp(&s->rowsAIndex, 4);
-  clamp(&s->rowsBIndex, 4);
-  clamp(&s->barsAIndex, 8);
-  clamp(&s->barsBIndex, 8);
-  clamp(&s->barClass, kTransverseSteelClassCount - 1);
-  clamp(&s->depthKind, 1);
+  ClampStateInt(&s->rowsAIndex, 0, 4);
+  ClampStateInt(&s->rowsBIndex, 0, 4);
+  ClampStateInt(&s->barsAIndex, 0, 8);
+  ClampStateInt(&s->barsBIndex, 0, 8);
+  ClampStateInt(&s->barClass, 0, kTransverseSteelClassCount - 1);
+  ClampStateInt(&s->depthKind, 0, 1);
   s->hasBars = s->hasBars ? 1 : 0;
   ClampLocalConcrete(&s->concrete);
   // The record is packed: its doubles are reached through their offsets, never a pointer.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/state_file.h"
+
 const std::uint8_t ClassByDensityMask[kLocalDensityGradeCount][kLocalClassCount] = {
     {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -41,19 +43,11 @@ bool LocalClassOffered(const char* classMessage, int classIndex, int kind, int d
   return ClassByDensityMask[densityGrade][classIndex] == 1;
 }
 
-namespace {
-bool Clamp(int32_t* value, int32_t high) {
-  if (*value >= 0 && *value <= high) return false;
-  *value = *value < 0 ? 0 : high;
-  return true;
-}
-}  // namespace
-
 bool ClampLocalConcrete(LocalConcrete* c) {
-  bool changed = Clamp(&c->classIndex, kLocalClassCount - 1);
-  changed |= Clamp(&c->kind, kLocalKindCount - 1);
-  changed |= Clamp(&c->densityGrade, kLocalDensityGradeCount - 1);
-  changed |= Clamp(&c->hardening, kLocalHardeningCount - 1);
+  bool changed = ClampStateInt(&c->classIndex, 0, kLocalClassCount - 1);
+  changed |= ClampStateInt(&c->kind, 0, kLocalKindCount - 1);
+  changed |= ClampStateInt(&c->densityGrade, 0, kLocalDensityGradeCount - 1);
+  changed |= ClampStateInt(&c->hardening, 0, kLocalHardeningCount - 1);
   return changed;
 }
 

@@ -18,6 +18,7 @@
 #include "frame/sheet_kit.h"
 #include "tables/notes.h"
 #include "tables/page_frame.h"
+#include "frame/sheet_kit.h"
 #include "tables/table_pages.h"
 #include "tables/tables_ids.h"
 
@@ -135,33 +136,30 @@ void ActivateNotePage(HWND page) {
 }
 
 INT_PTR NotePage(HWND page, UINT message, WPARAM wparam, LPARAM lparam, bool steel) {
-  const PageRole role = {steel ? 0 : 2, 3, steel, true, ActivateNotePage};
+  const SheetPage info = {&ArmInfoSheet, 21108, steel ? 0 : 2, 3, nullptr, ActivateNotePage};
   switch (message) {
     case WM_INITDIALOG:
-      if (steel) InitFirstPage(page, 21108);
+      if (steel) InitFirstSheetPage(page, info, 1, 0, 0, 0);
       FillNoteChoice(page, steel);
       return TRUE;
     case WM_NOTIFY:
-      if (reinterpret_cast<NMHDR*>(lparam)->code == PSN_KILLACTIVE) {
-        ShowRtfFile(nullptr);
-        SetPageResult(page, FALSE);
-        return TRUE;
-      }
+      // The viewer goes when the page is left; the kit lets the page go.
+      if (reinterpret_cast<NMHDR*>(lparam)->code == PSN_KILLACTIVE) ShowRtfFile(nullptr);
       break;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDC_TABLE_OPTION) {
         if (HIWORD(wparam) == CBN_SELENDOK) ShowRtfFile(page);
         return TRUE;
       }
-      if (LOWORD(wparam) == 21102) {
-        ShowPreferences(page, 0);
-        return TRUE;
-      }
+      if (LOWORD(wparam) == CalcButtonId) return TRUE;
       break;
   }
-  INT_PTR answer;
-  return HandlePageFrame(page, message, wparam, lparam, role, &answer) ? answer : FALSE;
+  INT_PTR result = FALSE;
+  return HandleSheetPageMessage(page, message, wparam, lparam, info, &result) ? result : FALSE;
 }
+
+const SheetPageTemplate kArmInfoPages[] = {
+    {"ArmInfo", DlgArmInfo, 0}, {"Table4", DlgTable4, 0}, {"SetkaInfo", DlgSetkaInfo, 0}};
 
 }  // namespace
 
@@ -224,9 +222,10 @@ INT_PTR CALLBACK DlgSetkaInfo(HWND page, UINT message, WPARAM wparam, LPARAM lpa
   return NotePage(page, message, wparam, lparam, false);
 }
 
+const ModeSheet ArmInfoSheet = {17001, kArmInfoPages, 3, nullptr, 0, nullptr,
+                                nullptr, nullptr,       nullptr, nullptr, nullptr};
+
 void RunArmInfo() {
-  const PageSpec pages[] = {
-      {"ArmInfo", DlgArmInfo, 0}, {"Table4", DlgTable4, 0}, {"SetkaInfo", DlgSetkaInfo, 0}};
-  RunReferenceSheet(17001, pages, 3);
+  RunModeSheet(ArmInfoSheet);
   ShowRtfFile(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/config.h"
+#include "frame/grid_tools.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
@@ -152,13 +153,7 @@ void LoadTextGrid(HWND page, HWND grid, const RefTableFormat& format, bool tips,
 
 HWND CoefGrid1, CoefGrid2, CoefGrid3, LimDefGrid1, LimDefGrid2, LimDefGrid3;
 
-void GiveTableTextTips(HWND grid) {
-  NONCLIENTMETRICSA metrics = {};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  SetGridTextTip(grid, SS_TEXTTIP_FLOATING, 0, &metrics.lfMenuFont, GetSysColor(COLOR_INFOBK),
-                 GetSysColor(COLOR_INFOTEXT));
-}
+void GiveTableTextTips(HWND grid) { SetGridStandardTextTip(grid); }
 
 void LayoutBetonGrid(HWND page) {
   HWND grid = GetDlgItem(page, IDC_TABLE_GRID);

@@ -3,6 +3,11 @@
 
 #include <windows.h>
 
+#include "frame/sheet_kit.h"
+
+// The reinforcement reference: the steel notes, the bar table and the mesh notes.
+extern const ModeSheet ArmInfoSheet;
+
 // Enables the Calculate button of a "Beton" page for a selectable cell, else disables it.
 void UpdateBetonCalcButton(int column, int row);
 

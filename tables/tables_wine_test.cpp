@@ -39,6 +39,8 @@ std::string CellText(HWND grid, int column, int row) {
 
 // A picture of the sheet as the user sees it, kept in the test folder for review.
 void SaveScreenshot(HWND window, const std::string& name) {
+  // On the screen's corner, in front, painted.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT r;
   GetWindowRect(window, &r);

@@ -142,7 +142,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     return;
   }
   ClearResults(&out);
-  double factors[kArmCheckCount] = {0};
+  double factors[kCheckFactorCount] = {0};
   if (in.task == 0) {
     ArmSelection s = SelectLongitudinal(in);
     // With crack checks on, the choice by strength alone is the second row when the crack
@@ -190,7 +190,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       out.curvature2 = ToFloat(k.shear);
     }
   }
-  for (int k = 0; k < kArmCheckCount; ++k)
+  for (int k = 0; k < kCheckFactorCount; ++k)
     if (!std::isfinite(factors[k])) factors[k] = kFactorCap;
   std::memcpy(out.CheckFactors, factors, sizeof factors);
   std::memcpy(arm, &out, sizeof out);

@@ -177,12 +177,14 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
       const int governing = CheckStrength(chosen, factors);
       ShearStripFactors(chosen, factors);
+      TorsionStripFactors(chosen, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
     }
   } else {
     CheckStrength(in, factors);
     ShearStripFactors(in, factors);
+    TorsionStripFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));

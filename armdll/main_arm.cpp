@@ -45,6 +45,16 @@ int CheckStrength(const ArmInput& in, double* factors) {
     for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
     if (largest > before) governing = g;
   }
+  if (in.materials.plainConcrete) {
+    // A concrete section: the same zone of Rb, without bars, is the check of the concrete
+    // element under eccentric compression.
+    double worst = 0;
+    for (int k : {kCheckNormal1, kCheckNormal2, kCheckNormalBiaxial}) {
+      worst = std::max(worst, factors[k]);
+      factors[k] = 0;
+    }
+    factors[kCheckConcreteCompression] = std::max(factors[kCheckConcreteCompression], worst);
+  }
   return governing;
 }
 

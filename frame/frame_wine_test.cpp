@@ -106,7 +106,7 @@ TEST_F(IniTest, WindowPositionOffTheScreenCentresTheMenu) {
 }
 
 TEST(MainLoop, AModeCommandRunsItsLauncherWithNextCommandBackAtZero) {
-  for (int command : {21107, 21125, 21127}) {
+  for (int command : {21125, 21126, 21127}) {
     NextCommand = command;
     EXPECT_TRUE(RunNextCommand());
     EXPECT_EQ(NextCommand, 0) << command;

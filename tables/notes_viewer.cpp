@@ -13,6 +13,7 @@
 
 #include "frame/app.h"
 #include "frame/config.h"
+#include "frame/controls.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
@@ -114,19 +115,16 @@ void ReadNoteFile(const char* path) {
 }
 
 void FillNoteChoice(HWND page, bool steel) {
-  HWND combo = GetDlgItem(page, IDC_TABLE_OPTION);
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   if (steel) {
-    for (const char* name : SteelNoteNames)
-      SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    for (const char* name : SteelNoteNames) AddListString(page, IDC_TABLE_OPTION, name, 1, 0);
   } else {
     for (int k = 0; k < kMeshNoteCount; ++k) {
       char text[256];
       std::snprintf(text, sizeof text, "%s", GetMsg(48100 + k));
-      SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+      AddListString(page, IDC_TABLE_OPTION, text, 1, 0);
     }
   }
-  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  SendDlgItemMessageA(page, IDC_TABLE_OPTION, CB_SETCURSEL, 0, 0);
 }
 
 void ActivateNotePage(HWND page) {

@@ -111,20 +111,27 @@ std::function<bool(HWND)> ShowsTable(int index, int rows, int column, int row,
   };
 }
 
+// A mode as the main menu starts it: its command through the mode table.
+template <int command>
+void FromMainMenu() {
+  NextCommand = command;
+  RunNextCommand();
+}
+
 TEST(ReferenceModes, EveryModeOpensAndShowsItsTables) {
-  RunMode(RunBeton, 17000,
+  RunMode(FromMainMenu<21107>, 17000,
           {ShowsTable(0, 10, 3, SS_HEADER, "B1", "beton1"),
            ShowsTable(1, 10, 1, 1, "\xd1\xe6\xe0\xf2\xe8\xe5 \xee\xf1\xe5\xe2\xee\xe5 "
                                    "(\xef\xf0\xe8\xe7\xec\xe5\xed\xed\xe0\xff "
                                    "\xef\xf0\xee\xf7\xed\xee\xf1\xf2\xfc) Rb", "beton2")});
-  RunMode(RunOBeton, 17008,
+  RunMode(FromMainMenu<21115>, 17008,
           {ShowsTable(0, 9, 1, 1, "\xd2\xff\xe6\xb8\xeb\xfb\xe9", "obeton1"),
            ShowsTable(1, 10, 2, 1, "D800", "obeton2"),
            ShowsTable(2, 15, 1, 1, "B3,5", "obeton3")});
-  RunMode(RunCoef, 17002,
+  RunMode(FromMainMenu<21109>, 17002,
           {ShowsTable(0, 24, 2, 1, "\xe3\xe0\xec\xec\xe0 b1", "coef1"),
            ShowsTable(1, 5, 3, 1, "0,75", "coef2"), ShowsTable(2, 7, 3, 1, "0,70", "coef3")});
-  RunMode(RunLimDef, 17007,
+  RunMode(FromMainMenu<21114>, 17007,
           {ShowsTable(0, 23, 3, 1, "l/250", "limdef1"), ShowsTable(1, 3, 2, 1, "h/500", "limdef2"),
            ShowsTable(2, 8, 3, 1, "h/500", "limdef3")});
 }
@@ -228,7 +235,7 @@ TEST(ReferenceModes, AMissingDataFileIsNamedOnItsPage) {
 }
 
 TEST(NotesViewer, ShowsTheChosenNoteAndLeavesNothingBehind) {
-  RunMode(RunArmInfo, 17001,
+  RunMode(FromMainMenu<21108>, 17001,
           {[](HWND sheet) {
              HWND page = CurrentPage(sheet);
              EXPECT_TRUE(IsWindow(NoteViewerWindow()));

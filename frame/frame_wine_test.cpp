@@ -111,7 +111,7 @@ void CALLBACK CancelOpenDialog(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 TEST(MainLoop, AModeCommandRunsItsLauncherWithNextCommandBackAtZero) {
-  for (int command : {21107, 21125, 21127}) {
+  for (int command : {21125, 21126, 21127}) {
     NextCommand = command;
     UINT_PTR closer = SetTimer(nullptr, 0, 50, CancelOpenDialog);
     EXPECT_TRUE(RunNextCommand());

@@ -13,8 +13,10 @@ struct TipFixture : ::testing::Test {
   HWND frame = nullptr, diagram = nullptr;
   void SetUp() override {
     ASSERT_TRUE(InitDataTip());
-    frame = CreateWindowEx(0, "STATIC", "beam", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr, nullptr,
-                           GetModuleHandle(nullptr), nullptr);
+    // Not activated: Wine takes seconds to destroy an active top-level window.
+    frame = CreateWindowEx(WS_EX_NOACTIVATE, "STATIC", "beam", WS_POPUP | WS_BORDER, 100, 100, 400, 300, nullptr,
+                           nullptr, GetModuleHandle(nullptr), nullptr);
+    ShowWindow(frame, SW_SHOWNA);
     diagram = CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 20, 30, 300, 150, frame, nullptr,
                              GetModuleHandle(nullptr), nullptr);
     ASSERT_NE(diagram, nullptr);

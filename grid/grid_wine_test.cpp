@@ -344,6 +344,23 @@ TEST_F(GridFixture, ChoosingInAListCellSendsItsNotification) {
   EXPECT_EQ(choices[0].row, 2);
   EXPECT_TRUE(NotesOf(SSN_DATACHANGE).empty());  // a choice is not an edit
 
+  // And by the mouse in the open list: a click on the second item.
+  notes.clear();
+  Click(1, 2);
+  ASSERT_TRUE(IsWindowVisible(combo));
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+  int item_height = static_cast<int>(SendMessage(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+  LPARAM second = MAKELPARAM(5, item_height + item_height / 2);
+  SendMessage(info.hwndList, WM_MOUSEMOVE, 0, second);
+  SendMessage(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, second);
+  SendMessage(info.hwndList, WM_LBUTTONUP, 0, second);
+  Pump();
+  EXPECT_EQ(Value(grid, 1, 2), "12");
+  EXPECT_EQ(NotesOf(SSN_COMBOSELCHANGE).size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(combo));
+
   // Long items are kept at the item length, so an item buffer always takes them.
   std::string longItem(600, 'q');
   SSComboBoxSendMessage(grid, 1, 3, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(longItem.c_str()));
@@ -623,6 +640,35 @@ TEST_F(GridFixture, AUserWidenedColumnAsksForRowFitting) {
   int after = 0;
   SSGetColWidthInPixels(grid, 1, &after);
   EXPECT_EQ(after, w);
+}
+
+TEST_F(GridFixture, TheActiveCellIsScrolledIntoViewAndOwnerDrawingFollows) {
+  SSSetMaxRows(grid, 100);
+  SS_CELLTYPE t;
+  SSSetCellTypeRange(grid, 4, SS_ALLROWS, 4, SS_ALLROWS, SSSetTypeOwnerDraw(grid, &t, 0));
+  ASSERT_TRUE(SSSetActiveCell(grid, 2, 100));
+  EXPECT_TRUE(GetWindowLong(grid, GWL_STYLE) & WS_VSCROLL);
+  SCROLLINFO si{};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_POS | SIF_RANGE;
+  GetScrollInfo(grid, SB_VERT, &si);
+  EXPECT_GT(si.nPos, 80);
+  EXPECT_EQ(si.nMax, 100);
+  notes.clear();
+  InvalidateRect(grid, nullptr, FALSE);
+  UpdateWindow(grid);
+  auto draws = NotesOf(SSN_DRAWCELL);
+  ASSERT_FALSE(draws.empty());
+  EXPECT_EQ(draws.back().row, 100);
+  RECT client;
+  GetClientRect(grid, &client);
+  EXPECT_LE(draws.back().rect.bottom, client.bottom);
+  EXPECT_EQ(draws.back().rect.top, draws.front().rect.top + (draws.back().row - draws.front().row) * kRow);
+  SendMessage(grid, WM_VSCROLL, SB_TOP, 0);
+  GetScrollInfo(grid, SB_VERT, &si);
+  EXPECT_EQ(si.nPos, 1);
+  SSSetMaxRows(grid, 3);  // all rows fit again: no bar
+  EXPECT_FALSE(GetWindowLong(grid, GWL_STYLE) & WS_VSCROLL);
 }
 
 // Not a test: with PELMO_SHOWCASE set, a grid like the bar grids of the program stays on the

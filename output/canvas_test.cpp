@@ -79,12 +79,12 @@ TEST(RecordingCanvas, StateRegionsAndExtents) {
 TEST(DxfCanvas, DrawsIntoTheDrawingFile) {
   SetUpOutputTest("[GENERAL]\r\n");
   UseTestMessages({});
-  g_plot = PlotState{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+  PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
   DxfCanvas canvas;
   EXPECT_EQ(canvas.Kind(), CanvasKind::kDrawingFile);
   std::string path = TestFilesDir() + "canvas.dxf";
   ASSERT_TRUE(OpenDxfFile(path.c_str()));
-  std::fflush(g_plot.file);
+  std::fflush(PlotState.file);
   std::string header = ReadWholeFile(path);
   PlotLine(nullptr, 0, 0, 100, 100);
   PlotLine(&canvas, 0, 0, 100, 100);
@@ -136,9 +136,9 @@ TEST(DxfCanvas, DrawsIntoTheDrawingFile) {
   EXPECT_EQ(circles, 1);
   EXPECT_EQ(texts, 1);
   // The primitives' own state is left as it was.
-  EXPECT_EQ(g_plot.text_justification, 0);
-  EXPECT_EQ(g_plot.text_angle, 0);
-  EXPECT_EQ(g_plot.line_type, 0);
+  EXPECT_EQ(PlotState.textJustification, 0);
+  EXPECT_EQ(PlotState.textAngle, 0);
+  EXPECT_EQ(PlotState.lineType, 0);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ double RayAngle(double cx, double cy, CanvasPoint p) {
 void DxfCanvas::Line(int x1, int y1, int x2, int y2) {
   if (pen_.style == PenStyle::kNull) return;
   static const std::int16_t types[] = {0, 1, 1, 2};
-  std::int16_t kept = g_plot.line_type;
-  g_plot.line_type = types[static_cast<int>(pen_.style)];
+  std::int16_t kept = PlotState.lineType;
+  PlotState.lineType = types[static_cast<int>(pen_.style)];
   WriteDxfLine(x1, y1, x2, y2);
-  g_plot.line_type = kept;
+  PlotState.lineType = kept;
 }
 
 void DxfCanvas::Polyline(const CanvasPoint* points, int count) {
@@ -81,13 +81,13 @@ void DxfCanvas::FrameRegion(const CanvasRegion& region, std::uint32_t, int) {
 void DxfCanvas::TextAt(int x, int y, const char* text, int length, int justification) {
   if (!text || length <= 0) return;
   std::string value(text, static_cast<std::size_t>(length));
-  std::int16_t kept_justification = g_plot.text_justification;
-  std::int16_t kept_angle = g_plot.text_angle;
-  g_plot.text_justification = static_cast<std::int16_t>(justification);
-  g_plot.text_angle = static_cast<std::int16_t>(escapement_ / 10);
+  std::int16_t kept_justification = PlotState.textJustification;
+  std::int16_t kept_angle = PlotState.textAngle;
+  PlotState.textJustification = static_cast<std::int16_t>(justification);
+  PlotState.textAngle = static_cast<std::int16_t>(escapement_ / 10);
   WriteDxfText(x, y, value.c_str(), x, y);
-  g_plot.text_justification = kept_justification;
-  g_plot.text_angle = kept_angle;
+  PlotState.textJustification = kept_justification;
+  PlotState.textAngle = kept_angle;
 }
 
 void DxfCanvas::Text(int x, int y, const char* text, int length) {
@@ -97,7 +97,7 @@ void DxfCanvas::Text(int x, int y, const char* text, int length) {
 }
 
 void DxfCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int placement) {
-  int height = static_cast<int>(g_plot.text_height * 10);
+  int height = static_cast<int>(PlotState.textHeight * 10);
   int horizontal = placement & 3;
   int x = horizontal == kBoxCenter ? (b.left + b.right) / 2 : horizontal == kBoxRight ? b.right : b.left;
   int vertical = placement & 12;
@@ -107,7 +107,7 @@ void DxfCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int
 }
 
 CanvasSize DxfCanvas::TextExtent(const char*, int length) {
-  int height = static_cast<int>(g_plot.text_height * 10);
-  int width = static_cast<int>((length > 0 ? length : 0) * g_plot.text_height * 10 * g_plot.width_factor);
+  int height = static_cast<int>(PlotState.textHeight * 10);
+  int width = static_cast<int>((length > 0 ? length : 0) * PlotState.textHeight * 10 * PlotState.widthFactor);
   return CanvasSize{width, height};
 }

@@ -84,18 +84,18 @@ INT_PTR CALLBACK DlgDXFfile(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CenterOnDesktop(dialog);
-      SendDlgItemMessageA(dialog, 1600, EM_LIMITTEXT, sizeof g_plot.font_file - 1, 0);
-      SetDlgItemTextA(dialog, 1600, g_plot.font_file);
-      ShowNumber(dialog, 1601, g_plot.text_height);
-      ShowNumber(dialog, 1602, g_plot.width_factor);
-      ShowNumber(dialog, 1603, g_plot.oblique_angle);
+      SendDlgItemMessageA(dialog, 1600, EM_LIMITTEXT, sizeof PlotState.fontFile - 1, 0);
+      SetDlgItemTextA(dialog, 1600, PlotState.fontFile);
+      ShowNumber(dialog, 1601, PlotState.textHeight);
+      ShowNumber(dialog, 1602, PlotState.widthFactor);
+      ShowNumber(dialog, 1603, PlotState.obliqueAngle);
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK) {
-        GetDlgItemTextA(dialog, 1600, g_plot.font_file, sizeof g_plot.font_file);
-        ReadNumber(dialog, 1601, &g_plot.text_height);
-        ReadNumber(dialog, 1602, &g_plot.width_factor);
-        ReadNumber(dialog, 1603, &g_plot.oblique_angle);
+        GetDlgItemTextA(dialog, 1600, PlotState.fontFile, sizeof PlotState.fontFile);
+        ReadNumber(dialog, 1601, &PlotState.textHeight);
+        ReadNumber(dialog, 1602, &PlotState.widthFactor);
+        ReadNumber(dialog, 1603, &PlotState.obliqueAngle);
         EndDialog(dialog, IDOK);
         return TRUE;
       }

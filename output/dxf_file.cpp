@@ -11,7 +11,7 @@
 #include "frame/profile.h"
 #include "output/output_messages.h"
 
-PlotState g_plot = {0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 0}, 1, nullptr};
+PlotStateRecord PlotState = {0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 0}, 1, nullptr};
 
 namespace {
 
@@ -36,8 +36,8 @@ std::string NextHandle(bool* first_written, const char* first) {
 }
 
 void Put(const char* line) {
-  if (!g_plot.file) return;
-  if (std::fputs(line, g_plot.file) < 0 || std::fputs("\r\n", g_plot.file) < 0)
+  if (!PlotState.file) return;
+  if (std::fputs(line, PlotState.file) < 0 || std::fputs("\r\n", PlotState.file) < 0)
     write_failed = true;
 }
 
@@ -55,57 +55,57 @@ void PutReal(double value) {
 void PutInt(int value) { Put(std::to_string(value).c_str()); }
 
 double FileX(double x) { return 0.1 * x; }
-double FileY(double y) { return 0.1 * ((g_plot.y_origin[0] + g_plot.y_origin[1]) - y); }
+double FileY(double y) { return 0.1 * ((PlotState.yOrigin[0] + PlotState.yOrigin[1]) - y); }
 // Arcs and circles convert their y in single precision.
 double FileYFloat(float y) {
-  float sum = (static_cast<float>(g_plot.y_origin[1]) - y) + g_plot.y_origin[0];
+  float sum = (static_cast<float>(PlotState.yOrigin[1]) - y) + PlotState.yOrigin[0];
   return sum * 0.1;
 }
 
 }  // namespace
 
-void SetDxfLayer(std::int16_t layer) { g_plot.layer = layer; }
-const char* GetDxfLayerName() { return GetMsg(11150 + g_plot.layer); }
-void SetDxfThickness(float thickness) { g_plot.thickness = thickness; }
-float GetDxfThickness() { return g_plot.thickness; }
+void SetDxfLayer(std::int16_t layer) { PlotState.layer = layer; }
+const char* GetDxfLayerName() { return GetMsg(11150 + PlotState.layer); }
+void SetDxfThickness(float thickness) { PlotState.thickness = thickness; }
+float GetDxfThickness() { return PlotState.thickness; }
 
 void LoadDxfTextStyle() {
-  char font[sizeof g_plot.font_file];
+  char font[sizeof PlotState.fontFile];
   ReadProfileText("FONT", "ACADFont", "Romans.shx", font, sizeof font, IniPath());
   if (!font[0]) std::strcpy(font, "Romans.shx");
-  std::memcpy(g_plot.font_file, font, sizeof font);
-  g_plot.text_height = ReadIniDouble("FONT", "ACADHeight", 2.5, IniPath());
-  g_plot.width_factor = ReadIniDouble("FONT", "ACADWidth", 0.7, IniPath());
-  g_plot.oblique_angle = ReadIniDouble("FONT", "ACADOblique", 15, IniPath());
+  std::memcpy(PlotState.fontFile, font, sizeof font);
+  PlotState.textHeight = ReadIniDouble("FONT", "ACADHeight", 2.5, IniPath());
+  PlotState.widthFactor = ReadIniDouble("FONT", "ACADWidth", 0.7, IniPath());
+  PlotState.obliqueAngle = ReadIniDouble("FONT", "ACADOblique", 15, IniPath());
 }
 
 void SaveDxfTextStyle() {
-  WriteProfileText("FONT", "ACADFont", g_plot.font_file, IniPath());
-  WriteIniDouble("FONT", "ACADHeight", g_plot.text_height, IniPath());
-  WriteIniDouble("FONT", "ACADWidth", g_plot.width_factor, IniPath());
-  WriteIniDouble("FONT", "ACADOblique", g_plot.oblique_angle, IniPath());
+  WriteProfileText("FONT", "ACADFont", PlotState.fontFile, IniPath());
+  WriteIniDouble("FONT", "ACADHeight", PlotState.textHeight, IniPath());
+  WriteIniDouble("FONT", "ACADWidth", PlotState.widthFactor, IniPath());
+  WriteIniDouble("FONT", "ACADOblique", PlotState.obliqueAngle, IniPath());
 }
 
-bool DxfFileOpen() { return g_plot.file != nullptr; }
+bool DxfFileOpen() { return PlotState.file != nullptr; }
 
 bool OpenDxfFile(const char* path) {
-  if (g_plot.file) std::fclose(g_plot.file);
+  if (PlotState.file) std::fclose(PlotState.file);
   // Binary, with the CR LF written by us, so that the file is the same on every platform.
-  g_plot.file = path && *path ? std::fopen(path, "wb") : nullptr;
+  PlotState.file = path && *path ? std::fopen(path, "wb") : nullptr;
   write_failed = false;
   polyline_written = text_written = false;
   next_handle = 0x200;
-  if (!g_plot.file) return false;
+  if (!PlotState.file) return false;
   WriteDxfHeader();
   return true;
 }
 
 bool CloseDxf() {
-  if (!g_plot.file) return false;
+  if (!PlotState.file) return false;
   PutList({"ENDSEC", " 0", "EOF"});
-  if (std::fflush(g_plot.file) != 0 || std::ferror(g_plot.file)) write_failed = true;
-  if (std::fclose(g_plot.file) != 0) write_failed = true;
-  g_plot.file = nullptr;
+  if (std::fflush(PlotState.file) != 0 || std::ferror(PlotState.file)) write_failed = true;
+  if (std::fclose(PlotState.file) != 0) write_failed = true;
+  PlotState.file = nullptr;
   if (write_failed) {
     ShowOutputError(407);
     return false;
@@ -114,7 +114,7 @@ bool CloseDxf() {
 }
 
 void WriteDxfHeader() {
-  const char* extent = g_plot.paper == 2 ? "420.0" : "297.0";
+  const char* extent = PlotState.paper == 2 ? "420.0" : "297.0";
   PutList({" 0", "SECTION", " 2", "HEADER",
            " 9", "$ACADVER", " 1", "AC1006",
            " 9", "$INSBASE", " 10", "0.0", " 20", "0.0", " 30", "0.0",
@@ -151,9 +151,9 @@ void WriteDxfHeader() {
            " 0", "STYLE", " 5", "11", " 100", "AcDbSymbolTableRecord",
            " 100", "AcDbTextStyleTableRecord", " 2", "PELMO", " 70", "0", " 40", "2.5",
            " 41", "0.7", " 50", "15.0", " 71", "0", " 42", "2.5", " 3"});
-  char font[sizeof g_plot.font_file + 1];
-  std::snprintf(font, sizeof font, "%.*s ", static_cast<int>(strnlen(g_plot.font_file, 39)),
-                g_plot.font_file);
+  char font[sizeof PlotState.fontFile + 1];
+  std::snprintf(font, sizeof font, "%.*s ", static_cast<int>(strnlen(PlotState.fontFile, 39)),
+                PlotState.fontFile);
   Put(font);
   PutList({" 0", "ENDTAB"});
   PutList({" 0", "ENDSEC", " 0", "SECTION", " 2", "ENTITIES", " 0"});
@@ -163,9 +163,9 @@ void WriteDxfLine(int x1, int y1, int x2, int y2) {
   PutList({"LINE", " 100", "AcDbEntity", " 8"});
   Put(GetDxfLayerName());
   static const char* const types[] = {"CONTINUOUS", "DASHED", "CENTER"};
-  if (g_plot.line_type >= 0 && g_plot.line_type <= 2) PutList({" 6", types[g_plot.line_type]});
+  if (PlotState.lineType >= 0 && PlotState.lineType <= 2) PutList({" 6", types[PlotState.lineType]});
   PutList({" 100", "AcDbLine", " 39"});
-  PutReal(g_plot.thickness);
+  PutReal(PlotState.thickness);
   Put(" 10"); PutReal(FileX(x1));
   Put(" 20"); PutReal(FileY(y1));
   Put(" 11"); PutReal(FileX(x2));
@@ -179,8 +179,8 @@ void WriteDxfPolyline(int x1, int y1, int x2, int y2) {
   PutList({" 100", "AcDbEntity", " 8"});
   Put(GetDxfLayerName());
   PutList({" 48", "50.0", " 100", "AcDb2DPolyline", " 66", "1", " 70", "0", " 40"});
-  PutReal(g_plot.thickness);
-  Put(" 41"); PutReal(g_plot.thickness);
+  PutReal(PlotState.thickness);
+  Put(" 41"); PutReal(PlotState.thickness);
   Put(" 0");
   const int xs[] = {x1, x2}, ys[] = {y1, y2};
   for (int i = 0; i < 2; ++i) {
@@ -206,13 +206,13 @@ void WriteDxfText(int x, int y, const char* text, int ax, int ay) {
   PutList({" 48", "50.0", " 100", "AcDbText"});
   Put(" 10"); PutReal(FileX(x));
   Put(" 20"); PutReal(FileY(y));
-  Put(" 40"); PutReal(g_plot.text_height);
+  Put(" 40"); PutReal(PlotState.textHeight);
   Put(" 1"); Put(value);
-  Put(" 50"); PutReal(g_plot.text_angle);
-  Put(" 41"); PutReal(g_plot.width_factor);
-  Put(" 51"); PutReal(g_plot.oblique_angle);
+  Put(" 50"); PutReal(PlotState.textAngle);
+  Put(" 41"); PutReal(PlotState.widthFactor);
+  Put(" 51"); PutReal(PlotState.obliqueAngle);
   PutList({" 7", "PELMO", " 72"});
-  PutInt(g_plot.text_justification);
+  PutInt(PlotState.textJustification);
   Put(" 11"); PutReal(FileX(ax));
   Put(" 21"); PutReal(FileY(ay));
   PutList({" 100", "AcDbText", " 0"});
@@ -222,7 +222,7 @@ void WriteDxfArc(float cx, float cy, float start, float end, float radius) {
   PutList({"ARC", " 100", "AcDbEntity", " 8"});
   Put(GetDxfLayerName());
   PutList({" 48", "50.0", " 100", "AcDbCircle", " 39"});
-  PutReal(g_plot.thickness);
+  PutReal(PlotState.thickness);
   Put(" 10"); PutReal(FileX(cx));
   Put(" 20"); PutReal(FileYFloat(cy));
   Put(" 40"); PutReal(radius * 0.1);
@@ -237,7 +237,7 @@ void WriteDxfCircle(float cx, float cy, float radius) {
   PutList({"CIRCLE", " 100", "AcDbEntity", " 8"});
   Put(GetDxfLayerName());
   PutList({" 48", "50.0", " 100", "AcDbCircle", " 39"});
-  PutReal(g_plot.thickness);
+  PutReal(PlotState.thickness);
   Put(" 10"); PutReal(FileX(cx));
   Put(" 20"); PutReal(FileYFloat(cy));
   Put(" 40"); PutReal(radius * 0.1);

@@ -1,29 +1,31 @@
 // The drawing file (DXF, release AC1006) and the state of the drawing primitives.
 //
 // Device units are the sheet's 0.1 mm; a point (x, y) goes to the file as 0.1 x and
-// 0.1 (y_origin[0] + y_origin[1] - y), millimetres with y up. Lines end with CR LF whatever
+// 0.1 (yOrigin[0] + yOrigin[1] - y), millimetres with y up. Lines end with CR LF whatever
 // the platform, real numbers are written as "%f" with a decimal point whatever the locale.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
-struct PlotState {
-  std::int16_t layer;          // layer name: message 11150 + layer
-  float thickness;             // group 39 of lines, arcs, circles; widths 40/41 of polylines
-  std::int16_t line_type;      // 0 CONTINUOUS, 1 DASHED, 2 CENTER, other: no group 6
-  std::int16_t text_justification;  // group 72 of texts
-  std::int16_t text_angle;     // degrees, group 50 of texts
-  char font_file[40];          // font file of the text style PELMO
-  double text_height;          // group 40 of texts
-  double width_factor;         // group 41 of texts
-  double oblique_angle;        // group 51 of texts, degrees
-  std::int16_t y_origin[2];    // their sum is the device y of drawing y 0
-  int paper;                   // the exported sheet's paper: 1 A4, 2 A3 ($EXTMAX)
-  std::FILE* file;             // the open drawing file or none
+struct PlotStateRecord {
+  std::int16_t layer;              // layer name: message 11150 + layer
+  float thickness;                 // group 39 of lines, arcs, circles; 40/41 of polylines
+  std::int16_t lineType;           // 0 CONTINUOUS, 1 DASHED, 2 CENTER, other: no group 6
+  std::int16_t textJustification;  // group 72 of texts
+  std::int16_t textAngle;          // degrees, group 50 of texts
+  char fontFile[40];               // font file of the text style PELMO
+  double textHeight;               // group 40 of texts
+  double widthFactor;              // group 41 of texts
+  double obliqueAngle;             // group 51 of texts, degrees
+  std::int16_t yOrigin[2];         // their sum is the device y of drawing y 0
+  int paper;                       // the exported sheet's paper: 1 A4, 2 A3 ($EXTMAX)
+  std::FILE* file;                 // the open drawing file or none
 };
 
-extern PlotState g_plot;
+// The state of the primitives, shared with the drawing code; the drawing-sheet window sets
+// yOrigin and paper before an export.
+extern PlotStateRecord PlotState;
 
 void SetDxfLayer(std::int16_t layer);
 const char* GetDxfLayerName();
@@ -31,7 +33,7 @@ void SetDxfThickness(float thickness);
 float GetDxfThickness();
 
 // Section "FONT" of the configuration: ACADFont (default "Romans.shx", also for an empty
-// value), ACADHeight (2.5), ACADWidth (0.7), ACADOblique (15) into g_plot, and back.
+// value), ACADHeight (2.5), ACADWidth (0.7), ACADOblique (15) into PlotState, and back.
 void LoadDxfTextStyle();
 void SaveDxfTextStyle();
 

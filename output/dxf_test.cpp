@@ -59,7 +59,7 @@ class DxfTest : public ::testing::Test {
     SetUpOutputTest("[GENERAL]\r\n");
     UseTestMessages({});
     TakeShownOutputErrors();
-    g_plot = PlotState{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+    PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
   }
   // Writes one drawing file (kept for the reader check) and returns its entity lines.
   template <class F> std::vector<std::string> Entities(const std::string& name, F draw) {
@@ -86,8 +86,8 @@ TEST_F(DxfTest, HeaderAndTables) {
   EXPECT_EQ(lines, expected);
 
   // An A3 sheet, and a font file with a "%" written as it is.
-  g_plot.paper = 2;
-  std::snprintf(g_plot.font_file, sizeof g_plot.font_file, "%s", "gost%d.shx");
+  PlotState.paper = 2;
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "gost%d.shx");
   path = TestFilesDir() + "header_a3.dxf";
   ASSERT_TRUE(OpenDxfFile(path.c_str()));
   ASSERT_TRUE(CloseDxf());
@@ -103,9 +103,9 @@ TEST_F(DxfTest, LinesOnTheExportOrigin) {
     SetDxfLayer(3);
     SetDxfThickness(0.5f);
     PlotLine(nullptr, 1000, 500, 2000, 500);
-    g_plot.line_type = 2;
+    PlotState.lineType = 2;
     PlotLine(nullptr, 700, 700, 700, 700);  // zero length: still written
-    g_plot.line_type = 3;
+    PlotState.lineType = 3;
     PlotLine(nullptr, 0, 0, 10, 20);
   });
   EXPECT_EQ(lines, (std::vector<std::string>{
@@ -157,12 +157,12 @@ TEST_F(DxfTest, Texts) {
   std::string long_text(300, 'x');
   auto lines = Entities("texts", [&] {
     SetDxfLayer(10);
-    g_plot.text_justification = 1;
-    g_plot.text_angle = 90;
+    PlotState.textJustification = 1;
+    PlotState.textAngle = 90;
     PlotText(nullptr, 100, 2920, "A-1");
     PlotText(nullptr, 100, 2920, "");  // nothing
-    g_plot.text_justification = 5;
-    g_plot.text_angle = 0;
+    PlotState.textJustification = 5;
+    PlotState.textAngle = 0;
     PlotTextAligned(nullptr, 100, 2900, "", 300, 2900);  // an empty value is written
     PlotText(nullptr, 0, 0, long_text.c_str());
     PlotText(nullptr, 0, 0, "two\r\nlines");
@@ -200,24 +200,24 @@ TEST_F(DxfTest, FailedWriteIsReported) {
 
 TEST_F(DxfTest, TextStyleKeys) {
   SetUpOutputTest("[FONT]\r\nACADFont=\r\n");
-  std::snprintf(g_plot.font_file, sizeof g_plot.font_file, "%s", "other.shx");
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "other.shx");
   LoadDxfTextStyle();
-  EXPECT_STREQ(g_plot.font_file, "Romans.shx");
-  EXPECT_EQ(g_plot.text_height, 2.5);
-  EXPECT_EQ(g_plot.width_factor, 0.7);
-  EXPECT_EQ(g_plot.oblique_angle, 15.0);
+  EXPECT_STREQ(PlotState.fontFile, "Romans.shx");
+  EXPECT_EQ(PlotState.textHeight, 2.5);
+  EXPECT_EQ(PlotState.widthFactor, 0.7);
+  EXPECT_EQ(PlotState.obliqueAngle, 15.0);
 
-  std::snprintf(g_plot.font_file, sizeof g_plot.font_file, "%s", "gost.shx");
-  g_plot.text_height = 3.5;
-  g_plot.width_factor = 0.8;
-  g_plot.oblique_angle = 0;
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "gost.shx");
+  PlotState.textHeight = 3.5;
+  PlotState.widthFactor = 0.8;
+  PlotState.obliqueAngle = 0;
   SaveDxfTextStyle();
-  g_plot = PlotState{};
+  PlotState = PlotStateRecord{};
   LoadDxfTextStyle();
-  EXPECT_STREQ(g_plot.font_file, "gost.shx");
-  EXPECT_EQ(g_plot.text_height, 3.5);
-  EXPECT_EQ(g_plot.width_factor, 0.8);
-  EXPECT_EQ(g_plot.oblique_angle, 0.0);
+  EXPECT_STREQ(PlotState.fontFile, "gost.shx");
+  EXPECT_EQ(PlotState.textHeight, 3.5);
+  EXPECT_EQ(PlotState.widthFactor, 0.8);
+  EXPECT_EQ(PlotState.obliqueAngle, 0.0);
 }
 
 TEST_F(DxfTest, DialogNumbers) {

@@ -107,6 +107,18 @@ LoadedReport LoadIntoRichEdit(const char* window_class, const std::string& path)
   return result;
 }
 
+// The bytes of the first picture whose words end with `words` in the report's text.
+std::string PictureBytes(const std::string& file, const std::string& words) {
+  std::size_t start = file.find(words);
+  if (start == std::string::npos) return "";
+  start += words.size();
+  std::size_t end = file.find('}', start);
+  std::string bytes;
+  for (std::size_t i = start; i + 1 < end; i += 2)
+    bytes += static_cast<char>(std::stoi(file.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
 void DrawTestPicture(Canvas* canvas) {
   canvas->SetPen({PenStyle::kSolid, 2, RGB(0, 0, 128)});
   canvas->SetBrush({BrushStyle::kSolid, RGB(192, 192, 192)});
@@ -193,16 +205,18 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
   }
   CopyFileA(path.c_str(), "wine_sample_report.rtf", FALSE);
 
+  // The Windows metafile in the report is one that the platform reads back.
+  std::string wmf_bytes = PictureBytes(file, "\\wmetafile8\r\n");
+  HENHMETAFILE converted = SetWinMetaFileBits(static_cast<UINT>(wmf_bytes.size()),
+                                              reinterpret_cast<const BYTE*>(wmf_bytes.data()),
+                                              nullptr, nullptr);
+  EXPECT_NE(converted, nullptr);
+  if (converted) DeleteEnhMetaFile(converted);
+
   // The enhanced metafile in the report holds the drawing: played back, it paints the grey
   // rectangle with its navy outline and the black bar.
-  std::size_t start = file.find("\\emfblip\r\n");
-  ASSERT_NE(start, std::string::npos);
-  start += 10;
-  std::size_t end = file.find('}', start);
-  std::string hex = file.substr(start, end - start);
-  std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  std::string bytes = PictureBytes(file, "\\emfblip\r\n");
+  ASSERT_FALSE(bytes.empty());
   HENHMETAFILE metafile =
       SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
   ASSERT_NE(metafile, nullptr);
@@ -334,7 +348,7 @@ TEST(GdiCanvas, DrawsWithWhatIsSelectedAndRestoresTheDevice) {
 class DxfDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_plot = PlotState{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+    PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
   }
 };
 
@@ -358,10 +372,10 @@ TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
          return true;
        }});
   EXPECT_EQ(answer, IDOK);
-  EXPECT_STREQ(g_plot.font_file, "gost.shx");
-  EXPECT_EQ(g_plot.text_height, 3.5);
-  EXPECT_EQ(g_plot.width_factor, 0.7);
-  EXPECT_EQ(g_plot.oblique_angle, 0.0);
+  EXPECT_STREQ(PlotState.fontFile, "gost.shx");
+  EXPECT_EQ(PlotState.textHeight, 3.5);
+  EXPECT_EQ(PlotState.widthFactor, 0.7);
+  EXPECT_EQ(PlotState.obliqueAngle, 0.0);
 
   RunModalWithSteps(
       [&] { answer = DialogBoxParamA(ResourceModule, "DXFfile", nullptr, DlgDXFfile, 0); },
@@ -373,7 +387,7 @@ TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
          return true;
        }});
   EXPECT_EQ(answer, IDCANCEL);
-  EXPECT_EQ(g_plot.text_height, 3.5);
+  EXPECT_EQ(PlotState.textHeight, 3.5);
 }
 
 TEST_F(DxfDialogTest, OpenDxfAsksForTheFileAndFailsOnCancel) {

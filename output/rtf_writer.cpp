@@ -6,6 +6,8 @@
 
 #include "frame/config.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
 #include "frame/profile.h"
 #include "output/output_messages.h"
 
@@ -19,13 +21,6 @@ std::FILE* report_file = nullptr;
 ReportState report_state = ReportState::kClosed;
 bool report_complete = false;
 char report_path[260];
-
-const char* DefaultCoefficient(double value) {
-  static char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
-RtfNumberFormat coefficient_format = DefaultCoefficient;
 
 void Abandon() {
   if (report_file) std::fclose(report_file);
@@ -103,9 +98,6 @@ void PutPercentRow(std::initializer_list<int> percents) {
 
 const char* GetRtfReportPath() { return report_path; }
 bool RtfReportComplete() { return report_complete; }
-void SetRtfCoefficientFormat(RtfNumberFormat format) {
-  coefficient_format = format ? format : DefaultCoefficient;
-}
 
 void ReportRtfError(int kind) { ShowOutputError(kind == 1 ? 30 : 406); }
 
@@ -148,7 +140,8 @@ int OpenRtf() {
   ReadProfileText("GENERAL", "RTFHeader", "header.rtf", header, sizeof header, IniPath());
   CopyRtfHeaderGroup(header, 0);
   CopyRtfHeaderGroup(header, 1);
-  return 1;
+  // A prologue that could not be written leaves no report to write into.
+  return report_state == ReportState::kOpen ? 1 : 0;
 }
 
 int CloseRtf() {
@@ -313,7 +306,7 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
       std::string reference = mark == std::string::npos ? " " : label.substr(mark + 1);
       std::string description = label.substr(0, mark);
       char value[128];
-      std::snprintf(value, sizeof value, "\\f2 %s \\f0 ", coefficient_format(factors[i]));
+      std::snprintf(value, sizeof value, "\\f2 %s \\f0 ", FormatQuantity(factors[i], QuantityCoefficient));
       BeginRtfRow3(20, 60);
       WriteRtfCell(reference.c_str(), 0, 1);
       WriteRtfCell(description.c_str(), 0, 1);
@@ -325,7 +318,7 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
   if (governing != 0) {
     BeginRtfPar(1);
     char value[128];
-    std::snprintf(value, sizeof value, "\\f2 %s\\f0 ", coefficient_format(governing_factor));
+    std::snprintf(value, sizeof value, "\\f2 %s\\f0 ", FormatQuantity(governing_factor, QuantityCoefficient));
     std::string label = GetMsg(governing);
     label = label.substr(0, label.find('!'));
     char line[1024];

@@ -26,7 +26,8 @@ const char* GetRtfReportPath();
 
 // Tries "<RTFReport>.rtf", then "<RTFReport>1.rtf" to "<RTFReport>11.rtf" (names held open
 // elsewhere fail), writes the prologue, the paper and the header and footer of the template
-// RTFHeader. 1 when open; 0 after message 30 when no name could be created.
+// RTFHeader. 1 when open; 0 after message 30 when no name could be created, or after the
+// write error when the beginning could not be written.
 int OpenRtf();
 // Writes the end and closes the file: 1 when the whole report is written, 0 when it was
 // abandoned (the error has been shown).
@@ -68,14 +69,10 @@ void WriteRtfPictureData(const unsigned char* bits, std::size_t size, int width,
 
 // The check-factor block: the factors that differ from 0 with their labels (message
 // first_label + i: description, "!", code reference) when MessageLevel is 1, then the
-// governing check (message governing, unless 0) with its factor.
+// governing check (message governing, unless 0) with its factor; factors in the user's
+// coefficient format.
 void WriteFactorTable(const double* factors, int count, int first_label, int governing,
                       double governing_factor);
-
-// How the factor block writes a coefficient. The units and number formatting install the
-// coefficient format of the user's settings; until then it is "%.3f".
-using RtfNumberFormat = const char* (*)(double value);
-void SetRtfCoefficientFormat(RtfNumberFormat format);
 
 // `text` made safe to hand to the writer: backslash and braces escaped, a line break
 // becomes \line, a tab \tab.

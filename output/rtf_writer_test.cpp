@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/number_format.h"
+#include "frame/units.h"
 #include "output/output_messages_native.h"
 #include "output/output_test_env.h"
 
@@ -29,7 +31,6 @@ class RtfWriterTest : public ::testing::Test {
                      {48401, "Ширина раскрытия трещин!п. 4.15"},
                      {48402, "Без ссылки"},
                      {5218, "Governing %s (%s)"}});
-    SetRtfCoefficientFormat(nullptr);
     TakeShownOutputErrors();
   }
   // The report goes to DIR/report*.rtf, the template is DIR/header.rtf.
@@ -171,11 +172,10 @@ TEST_F(RtfWriterTest, PicturesInBothForms) {
 }
 
 TEST_F(RtfWriterTest, FactorBlockByMessageLevel) {
-  SetRtfCoefficientFormat([](double v) {
-    static char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    return static_cast<const char*>(text);
-  });
+  // The frame's coefficient format: two decimals, trailing zeros trimmed.
+  UnitSettings.coefPrecision = 2;
+  UnitSettings.coefExponent = 0;
+  DecimalSeparator = '.';
   const std::string head =
       "\r\n\\par "
       "\r\n\\par\\plain\\f0\\fs20 \\qc \\fs20 " + std::string("Коэффициенты использования по проверкам") +
@@ -187,16 +187,16 @@ TEST_F(RtfWriterTest, FactorBlockByMessageLevel) {
   const std::string row = "\r\n\\pard\\fs20\\trowd\\cellx1728\\cellx6912\\cellx8640 ";
   const std::string tail =
       "\r\n\\par \r\n\\par "
-      "\r\n\\par\\plain\\f0\\fs20 \\ql \\f0\\fs20 \\b \\fs20 Governing \\f2 1.50\\f0  "
+      "\r\n\\par\\plain\\f0\\fs20 \\ql \\f0\\fs20 \\b \\fs20 Governing \\f2 1.5\\f0  "
       "(Ширина раскрытия трещин)";
   const double some[] = {1.0, 1.5, 0.25};
   const double none[] = {0.0, 0.0, 0.0};
   const struct { const char* level; const double* factors; int governing; std::string body; } cases[] = {
       {"1", some, 48401,
        head + row + "\\intbl \\plain \\ql \\fs20 п. 3.31\\cell \\intbl \\plain \\ql \\fs20 Прочность бетона\\cell "
-                    "\\intbl \\plain \\ql \\fs20 \\f2 1.00 \\f0 \\cell \\row \\pard \r\n" +
+                    "\\intbl \\plain \\ql \\fs20 \\f2 1.0 \\f0 \\cell \\row \\pard \r\n" +
            row + "\\intbl \\plain \\ql \\fs20 п. 4.15\\cell \\intbl \\plain \\ql \\fs20 Ширина раскрытия трещин\\cell "
-                 "\\intbl \\b \\ql \\fs20 \\f2 1.50 \\f0 \\cell \\row \\pard \r\n" +
+                 "\\intbl \\b \\ql \\fs20 \\f2 1.5 \\f0 \\cell \\row \\pard \r\n" +
            row + "\\intbl \\plain \\ql \\fs20  \\cell \\intbl \\plain \\ql \\fs20 Без ссылки\\cell "
                  "\\intbl \\plain \\ql \\fs20 \\f2 0.25 \\f0 \\cell \\row \\pard \r\n" + tail},
       {"0", some, 48401, "\r\n\\par " + tail},

@@ -1,11 +1,13 @@
 #include "section/bar_set_text.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "output/rtf_writer.h"
 #include "section/bar_set_services.h"
 
 namespace {
@@ -34,17 +36,27 @@ void AppendSecondRow(int count, double diameter) {
   Append(piece);
 }
 
-// The row gap (mm) in the user's section unit, after a space, as a paragraph of its own. A
-// units file without a usable factor shows the gap in metres rather than divide by it.
-void AppendRowGap(double gapMm) {
+// The row gap (mm) in the user's section unit. A units file without a usable factor shows
+// the gap in metres rather than divide by it.
+const char* RowGapText(double gapMm, char* text, std::size_t size) {
   double factor = UnitSettings.section.factor;
   double shown = gapMm * 0.001;
   if (factor > 0.0) shown /= factor;
+  std::snprintf(text, size, "%s", FormatQuantity(shown, QuantitySection));
+  return text;
+}
+
+// The row gap as a paragraph of its own.
+void AppendRowGap(double gapMm) {
   char gap[80];
-  std::snprintf(gap, sizeof gap, " %s", FormatQuantity(shown, QuantitySection));
-  FormatMsg(piece, sizeof piece, 10050, gap);
+  FormatMsg(piece, sizeof piece, 10050, RowGapText(gapMm, gap, sizeof gap));
   Append(kParagraph);
   Append(piece);
+}
+
+// Whether a face has first-row bars at all; counts of a damaged record may be anything.
+bool HasBars(int32_t main, int32_t additional) {
+  return static_cast<int64_t>(main) + additional != 0;
 }
 
 // Transverse spacings are shown as typed, without conversion.
@@ -64,7 +76,7 @@ const char* FormatBarSetText(const BarSet* b, int kind) {
     AppendAdditional(b->nAddBottom, b->dAddBottom);
     AppendSecondRow(b->nRow2Bottom, b->dRow2Bottom);
     AppendRowGap(b->gapBottom != 0.0 ? b->gapBottom : GetBottomRowGap(b));
-  } else if (b->nBottom != 0 || b->nAddBottom != 0) {
+  } else if (HasBars(b->nBottom, b->nAddBottom)) {
     FormatMsg(piece, sizeof piece, 5588, b->nBottom, b->dBottom);
     Append(piece);
     AppendAdditional(b->nAddBottom, b->dAddBottom);
@@ -111,4 +123,83 @@ const char* FormatBarSetText(const BarSet* b, int kind) {
     Append(piece);
   }
   return barText;
+}
+
+namespace {
+
+constexpr int kAlignLeft = 1;
+
+void WriteParWith(const char* text) { WriteRtfPar(text, kAlignLeft); }
+
+void WriteAdditional(int count, double diameter) {
+  if (count == 0) return;
+  FormatMsg(piece, sizeof piece, 5589, count, diameter);
+  WriteRtfText(piece);
+}
+
+// The second row and its gap, in the face's paragraph.
+void WriteSecondRow(int count, double diameter, double gapMm) {
+  FormatMsg(piece, sizeof piece, 5591, count, diameter);
+  WriteRtfText(piece);
+  char gap[80];
+  char gapMessage[kBarTextSize];
+  FormatMsg(gapMessage, sizeof gapMessage, 10050, RowGapText(gapMm, gap, sizeof gap));
+  std::snprintf(piece, sizeof piece, " %s", gapMessage);
+  WriteRtfText(piece);
+}
+
+}  // namespace
+
+void WriteBarSetReport(int t, const BarSet* b, int kind) {
+  const bool ring = t == 4;
+  if (b->secondRows == 1 && b->nRow2Bottom != 0) {
+    FormatMsg(piece, sizeof piece, 5588, b->nBottom, b->dBottom);
+    WriteParWith(piece);
+    WriteAdditional(b->nAddBottom, b->dAddBottom);
+    WriteSecondRow(b->nRow2Bottom, b->dRow2Bottom,
+                   b->gapBottom != 0.0 ? b->gapBottom : GetBottomRowGap(b));
+  } else if (HasBars(b->nBottom, b->nAddBottom)) {
+    FormatMsg(piece, sizeof piece, 5588, b->nBottom, b->dBottom);
+    WriteParWith(piece);
+    WriteAdditional(b->nAddBottom, b->dAddBottom);
+  }
+
+  if (!ring) {
+    if (b->secondRows == 1 && b->nRow2Top != 0) {
+      FormatMsg(piece, sizeof piece, 5590, b->nTop, b->dTop);
+      WriteParWith(piece);
+      WriteAdditional(b->nAddTop, b->dAddTop);
+      WriteSecondRow(b->nRow2Top, b->dRow2Top, b->gapTop != 0.0 ? b->gapTop : GetTopRowGap(b));
+    } else if (HasBars(b->nTop, b->nAddTop)) {
+      FormatMsg(piece, sizeof piece, 5590, b->nTop, b->dTop);
+      WriteParWith(piece);
+      WriteAdditional(b->nAddTop, b->dAddTop);
+    }
+    if (b->nSide1 != 0) {
+      FormatMsg(piece, sizeof piece, 5586, b->nSide1, b->dSide1);
+      WriteParWith(piece);
+      WriteAdditional(b->nAddSide1, b->dAddSide1);
+    }
+    if (b->nSide2 != 0) {
+      FormatMsg(piece, sizeof piece, 5587, b->nSide2, b->dSide2);
+      WriteParWith(piece);
+      WriteAdditional(b->nAddSide2, b->dAddSide2);
+    }
+  }
+
+  char spacing[80];
+  if (b->sTrans1 != 0.0 && b->legsTrans1 > 0) {
+    SpacingText(b->sTrans1, spacing, sizeof spacing);
+    if (kind == kBarTextPlanar)
+      FormatMsg(piece, sizeof piece, 5585, b->legsTrans1, b->dTrans1, spacing);
+    else
+      FormatMsg(piece, sizeof piece, 5596, "Z", b->legsTrans1, b->dTrans1, spacing);
+    WriteParWith(piece);
+  }
+  if (kind == kBarTextSpatial && !ring && b->sTrans2 != 0.0 && b->legsTrans2 > 0) {
+    SpacingText(b->sTrans2, spacing, sizeof spacing);
+    FormatMsg(piece, sizeof piece, 5596, "Y", b->legsTrans2, b->dTrans2, spacing);
+    WriteParWith(piece);
+  }
+  WriteRtfEmptyPars(1);
 }

@@ -80,7 +80,7 @@ TEST_F(BarSetText, DescribesFacesRowsSidesAndTransverseBars) {
        },
        2,
        par + "Нижняя арматура: " + Bars("4", "25") + " + " + Bars("1", "20") +
-           ", второй ряд: " + Bars("2", "16") + par + "Расстояние между рядами: 25"},
+           ", второй ряд: " + Bars("2", "16") + par + "(расстояние между рядами 25)"},
       {"second rows switched off",
        [](BarSet& b) { b.nBottom = 4; b.dBottom = 25; b.nRow2Bottom = 2; b.dRow2Bottom = 16; }, 2,
        "Нижняя арматура: " + Bars("4", "25")},
@@ -90,7 +90,7 @@ TEST_F(BarSetText, DescribesFacesRowsSidesAndTransverseBars) {
        },
        2,
        par + "Верхняя арматура: " + Bars("3", "18") + ", второй ряд: " + Bars("2", "18") + par +
-           "Расстояние между рядами: 30"},
+           "(расстояние между рядами 30)"},
       {"sides with additional bars",
        [](BarSet& b) {
          b.nSide1 = 2; b.dSide1 = 12; b.nAddSide1 = 1; b.dAddSide1 = 10;
@@ -134,13 +134,13 @@ TEST_F(BarSetText, ShowsTheRowGapInTheUsersSectionUnit) {
   b.dRow2Bottom = 20;
   b.gapBottom = 35;
   std::string text = FormatBarSetText(&b, 2);
-  EXPECT_NE(text.find(Cp1251("Расстояние между рядами: 3,5")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp1251("(расстояние между рядами 3,5)")), std::string::npos) << text;
 
   // A units file without a usable factor must not divide by it.
   QuantityUnit broken = {"?", 0.0, 3, 0};
   UnitSettings.section = broken;
   text = FormatBarSetText(&b, 2);
-  EXPECT_NE(text.find(Cp1251("Расстояние между рядами: 0,035")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp1251("(расстояние между рядами 0,035)")), std::string::npos) << text;
 }
 
 TEST_F(BarSetText, StaysWithinItsBuffer) {

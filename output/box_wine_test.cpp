@@ -154,6 +154,11 @@ TEST_F(PageTest, TheWarningBoxLetsTheUserGoOnAndOffersHelpWhenThereIsSome) {
                       },
                       IDCANCEL);
   EXPECT_EQ(result, 2);
+  // A picture that the language library lacks: the box shows without it.
+  result = RunBox([&] { return ShowRtfError(page_, "text", "No picture", 200, -1, 4711); },
+                  [&](HWND box) { EXPECT_TRUE(IsWindowVisible(GetDlgItem(box, kRtfBoxTextId))); },
+                  IDOK);
+  EXPECT_EQ(result, IDOK);
   result = RunBox([&] { return ShowRtfText(page_, "text", nullptr, -1); },
                   [&](HWND box) { EXPECT_FALSE(Text(box).empty()); },  // the template's caption
                   IDOK);
@@ -249,6 +254,15 @@ TEST_F(ChartTest, ListsTheFactorsAbove0WithTheirLabelsValuesAndFittedRows) {
            SSGetMaxTextRowHeight(grid, r, &wanted);
            EXPECT_EQ(height, wanted) << r;
          }
+         // A column made narrower by the user: the grid asks for the heights again.
+         double before = 0, after = 0;
+         SSGetRowHeight(grid, 1, &before);
+         SSSetColWidthInPixels(grid, 1, w[1] / 3);
+         SendMessageA(chart, SSN_FITROWHEIGHTS, kChartGridId, 0);
+         SSGetRowHeight(grid, 1, &after);
+         EXPECT_GT(after, before);
+         SSSetColWidthInPixels(grid, 1, w[1]);
+         SendMessageA(chart, SSN_FITROWHEIGHTS, kChartGridId, 0);
          return true;
        },
        [&] { return ++ticks > 10; },  // painted meanwhile

@@ -7,6 +7,3 @@
 // 1, the close box with 2.
 INT_PTR CALLBACK DlgAbout(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
-// Centres `window` over `parent` (null: the desktop), its corner kept on the screen. The
-// frame's own until the window utilities take it over.
-void CenterOnWindow(HWND parent, HWND window);

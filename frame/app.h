@@ -30,7 +30,6 @@ extern HFONT SymbolFont;
 extern HBITMAP BackgroundBitmap;
 extern HBRUSH BackgroundBrush;
 extern ScreenRect WindowRect;
-extern char DecimalSeparator;
 extern HWND FrameWindow;
 extern HMENU SheetMenu;
 extern int NextCommand;

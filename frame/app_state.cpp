@@ -12,7 +12,6 @@ HFONT SymbolFont = nullptr;
 HBITMAP BackgroundBitmap = nullptr;
 HBRUSH BackgroundBrush = nullptr;
 ScreenRect WindowRect = {0, 0, 0, 0};
-char DecimalSeparator = '.';
 HWND FrameWindow = nullptr;
 HMENU SheetMenu = nullptr;
 int NextCommand = kMainMenuCommand;

@@ -8,6 +8,7 @@
 #include "frame/app.h"
 #include "frame/bitmaps.h"
 #include "frame/config.h"
+#include "frame/controls.h"
 #include "frame/menu_entries.h"
 #include "frame/messages.h"
 #include "frame/owner_menu.h"
@@ -46,7 +47,7 @@ SIZE BitmapSizeOf(HMODULE module, int id) {
 
 void PlaceMenu(HWND dialog) {
   if (WindowRect.x < -4000 || WindowRect.y < -4000) {
-    CenterOnWindow(nullptr, dialog);
+    CenterWindow(nullptr, dialog);
     return;
   }
   RECT own;

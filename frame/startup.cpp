@@ -10,6 +10,7 @@
 #include "frame/config.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
 #include "frame/startup.h"
 
 void FillExceptionTexts() {

@@ -1,0 +1,296 @@
+#include "armdll/arm_section.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Finite(double v) { return std::isfinite(v); }
+
+void AddRect(ArmGeometry* g, double x0, double x1, double y0, double y1) {
+  if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
+  g->rects[g->rectCount++] = ArmRect{x0, x1, y0, y1};
+}
+
+// Stress of a bar (MPa, tension positive) at relative zone depth xi = x / t.
+double BarStress(const ArmMaterials& m, double xi) {
+  double s;
+  if (xi <= m.xiR) {
+    s = m.Rs;
+  } else if (m.linearSteelLaw) {
+    s = m.Rs * (2.0 * (1.0 - xi) / (1.0 - m.xiR) - 1.0);
+  } else {
+    s = m.sigmaScu / (1.0 - m.omega / 1.1) * (m.omega / xi - 1.0);
+  }
+  if (s > m.Rs) s = m.Rs;
+  if (s < -m.Rsc) s = -m.Rsc;
+  return s;
+}
+
+}  // namespace
+
+bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
+                      double hf2, ArmGeometry* g) {
+  *g = ArmGeometry();
+  if (type == 4) {
+    if (!Finite(b) || !Finite(h) || !(b > 0) || h < 0 || !(h < b) || b > 1e5) return false;
+    const double pi = 3.14159265358979323846;
+    g->type = 4;
+    g->outer = b;
+    g->inner = h;
+    g->b = b;
+    g->h = b;
+    g->width = b;
+    g->area = pi * (b * b - h * h) * 0.25;
+    g->xc = g->yc = 0.5 * b;
+    g->Ix = g->Iy = pi * (b * b * b * b - h * h * h * h) / 64.0;
+    return true;
+  }
+  if (!Finite(b) || !Finite(h) || !(b > 0) || !(h > 0) || b > 1e5 || h > 1e5) return false;
+  g->type = type;
+  g->b = b;
+  g->h = h;
+  g->bf = bf;
+  g->hf = hf;
+  g->bf2 = bf2;
+  g->hf2 = hf2;
+  const bool flanged = type == 1 || type == 2 || type == 3;
+  if (flanged && (!Finite(bf) || !Finite(hf) || !(bf > 0) || !(hf > 0) || hf > h || bf > 1e5))
+    return false;
+  if (type == 3 && (!Finite(bf2) || !Finite(hf2) || !(bf2 > 0) || !(hf2 > 0) ||
+                    hf + hf2 > h || bf2 > 1e5))
+    return false;
+  double w = b;
+  if (flanged) w = std::max(w, bf);
+  if (type == 3) w = std::max(w, bf2);
+  g->width = w;
+  auto centred = [w](double width, double* x0, double* x1) {
+    *x0 = (w - width) * 0.5;
+    *x1 = *x0 + width;
+  };
+  double x0, x1;
+  switch (type) {
+    case 0:
+      AddRect(g, 0, b, 0, h);
+      break;
+    case 1:
+      centred(bf, &x0, &x1);
+      AddRect(g, x0, x1, 0, hf);
+      centred(b, &x0, &x1);
+      AddRect(g, x0, x1, hf, h);
+      break;
+    case 2:
+      centred(b, &x0, &x1);
+      AddRect(g, x0, x1, 0, h - hf);
+      centred(bf, &x0, &x1);
+      AddRect(g, x0, x1, h - hf, h);
+      break;
+    case 3:
+      centred(bf, &x0, &x1);
+      AddRect(g, x0, x1, 0, hf);
+      centred(b, &x0, &x1);
+      AddRect(g, x0, x1, hf, h - hf2);
+      centred(bf2, &x0, &x1);
+      AddRect(g, x0, x1, h - hf2, h);
+      break;
+    default:
+      return false;
+  }
+  double area = 0, sx = 0, sy = 0;
+  for (int i = 0; i < g->rectCount; ++i) {
+    const ArmRect& r = g->rects[i];
+    const double a = (r.x1 - r.x0) * (r.y1 - r.y0);
+    area += a;
+    sx += a * 0.5 * (r.x0 + r.x1);
+    sy += a * 0.5 * (r.y0 + r.y1);
+  }
+  if (!(area > 0)) return false;
+  g->area = area;
+  g->xc = sx / area;
+  g->yc = sy / area;
+  for (int i = 0; i < g->rectCount; ++i) {
+    const ArmRect& r = g->rects[i];
+    const double bw = r.x1 - r.x0, hh = r.y1 - r.y0, a = bw * hh;
+    const double dy = 0.5 * (r.y0 + r.y1) - g->yc, dx = 0.5 * (r.x0 + r.x1) - g->xc;
+    g->Ix += bw * hh * hh * hh / 12.0 + a * dy * dy;
+    g->Iy += hh * bw * bw * bw / 12.0 + a * dx * dx;
+  }
+  return true;
+}
+
+void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int plane,
+                   bool topCompressed, ArmPlane* p) {
+  p->stripCount = 0;
+  p->layerCount = 0;
+  const double extent = plane == 1 ? g.h : g.width;
+  p->depth = extent;
+  if (g.type == 4) {
+    // Slices of equal depth, each as wide as its share of the ring's area.
+    const double R = 0.5 * g.outer, r = 0.5 * g.inner, step = g.outer / kRingSlices;
+    auto below = [](double radius, double y) {  // area of the circle below height y
+      if (y <= -radius) return 0.0;
+      if (y >= radius) return 3.14159265358979323846 * radius * radius;
+      return radius * radius * std::acos(-y / radius) + y * std::sqrt(radius * radius - y * y);
+    };
+    for (int k = 0; k < kRingSlices; ++k) {
+      const double y0 = -R + k * step, y1 = y0 + step;
+      double a = below(R, y1) - below(R, y0);
+      if (r > 0) a -= below(r, y1) - below(r, y0);
+      p->stripT0[k] = k * step;
+      p->stripT1[k] = (k + 1) * step;
+      p->stripW[k] = a / step;
+    }
+    p->stripCount = kRingSlices;
+  }
+  for (int i = 0; i < g.rectCount; ++i) {
+    const ArmRect& r = g.rects[i];
+    double lo = plane == 1 ? r.y0 : r.x0, hi = plane == 1 ? r.y1 : r.x1;
+    const double w = plane == 1 ? r.x1 - r.x0 : r.y1 - r.y0;
+    double t0 = topCompressed ? extent - hi : lo;
+    double t1 = topCompressed ? extent - lo : hi;
+    // Strips of equal depth range merge (the flanges of an I in plane 2).
+    bool merged = false;
+    for (int k = 0; k < p->stripCount; ++k)
+      if (p->stripT0[k] == t0 && p->stripT1[k] == t1) {
+        p->stripW[k] += w;
+        merged = true;
+      }
+    if (!merged) {
+      p->stripT0[p->stripCount] = t0;
+      p->stripT1[p->stripCount] = t1;
+      p->stripW[p->stripCount] = w;
+      ++p->stripCount;
+    }
+  }
+  const double centre = plane == 1 ? g.yc : g.xc;
+  p->tc = topCompressed ? extent - centre : centre;
+  double tMax = extent;
+  for (int i = 0; i < barCount; ++i) {
+    if (!(bars[i].area > 0)) continue;
+    const double coord = plane == 1 ? bars[i].y : bars[i].x;
+    const double t = topCompressed ? extent - coord : coord;
+    int k = 0;
+    while (k < p->layerCount && std::fabs(p->layerT[k] - t) > 1e-9) ++k;
+    if (k == p->layerCount) {
+      if (p->layerCount == kMaxLayers) continue;
+      p->layerT[k] = t;
+      p->layerA[k] = 0;
+      ++p->layerCount;
+    }
+    p->layerA[k] += bars[i].area;
+    tMax = std::max(tMax, t);
+  }
+  p->xLimit = 4.0 * tMax;
+}
+
+ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
+  double ac = 0, sc = 0;
+  for (int k = 0; k < p.stripCount; ++k) {
+    const double t0 = p.stripT0[k];
+    const double u = std::min(x, p.stripT1[k]);
+    if (u <= t0) continue;
+    const double len = u - t0;
+    ac += p.stripW[k] * len;
+    sc += p.stripW[k] * (p.tc * len - 0.5 * (u * u - t0 * t0));
+  }
+  ArmLimitState s{-m.Rb * ac, m.Rb * sc};
+  for (int k = 0; k < p.layerCount; ++k) {
+    const double t = p.layerT[k];
+    const double sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
+    const double f = sigma * p.layerA[k];
+    s.N += f;
+    s.M += f * (t - p.tc);
+  }
+  return s;
+}
+
+namespace {
+
+// The multiplier along unit direction (dn, dm) on the family of one plane; 0 when the ray
+// does not meet that family. sign turns the family's moment into the global sense. The
+// family is sampled at the depths where bar stresses change law, so that a ray that meets
+// it more than once (the zone passing a bar row) is found at its nearest crossing.
+double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, double dm,
+              double a, double b, double ga, double gb, ArmLimitState* root) {
+  ArmLimitState sx;
+  int side = 0;
+  for (int it = 0; it < 100; ++it) {
+    double x = (a * gb - b * ga) / (gb - ga);
+    if (!(x > a && x < b)) x = 0.5 * (a + b);
+    sx = LimitStateAtDepth(p, m, x);
+    sx.M *= sign;
+    const double gx = dn * sx.M - dm * sx.N;
+    *root = sx;
+    if (gx == 0 || b - a < 1e-12 * p.xLimit) break;
+    if ((gx > 0) == (gb > 0)) {
+      b = x;
+      gb = gx;
+      if (side == -1) ga *= 0.5;
+      side = -1;
+    } else {
+      a = x;
+      ga = gx;
+      if (side == 1) gb *= 0.5;
+      side = 1;
+    }
+  }
+  return root->N * dn + root->M * dm;
+}
+
+double FamilyMultiplier(const ArmPlane& p, const ArmMaterials& m, double sign, double dn,
+                        double dm) {
+  double xs[2 * kMaxLayers + kMaxStrips * 2 + 16];
+  int n = 0;
+  xs[n++] = 0;
+  xs[n++] = p.xLimit;
+  for (int k = 0; k < 4; ++k) xs[n++] = p.depth * (k + 1) / 4.0;
+  for (int k = 0; k < p.stripCount && p.stripCount <= kMaxArmRects; ++k) {
+    xs[n++] = p.stripT0[k];
+    xs[n++] = p.stripT1[k];
+  }
+  for (int k = 0; k < p.layerCount && n + 2 <= static_cast<int>(sizeof xs / sizeof xs[0]); ++k) {
+    xs[n++] = p.layerT[k] * m.xiR;
+    xs[n++] = p.layerT[k] * 1.1;
+  }
+  std::sort(xs, xs + n);
+  double best = 0;
+  ArmLimitState sPrev = LimitStateAtDepth(p, m, xs[0]);
+  sPrev.M *= sign;
+  double gPrev = dn * sPrev.M - dm * sPrev.N;
+  for (int k = 1; k < n; ++k) {
+    if (xs[k] <= xs[k - 1] || xs[k] > p.xLimit) continue;
+    ArmLimitState s = LimitStateAtDepth(p, m, xs[k]);
+    s.M *= sign;
+    const double g = dn * s.M - dm * s.N;
+    double along = 0;
+    if (gPrev == 0) {
+      along = sPrev.N * dn + sPrev.M * dm;
+    } else if ((gPrev > 0) != (g > 0) || g == 0) {
+      if (g == 0) {
+        along = s.N * dn + s.M * dm;
+      } else {
+        ArmLimitState root;
+        along = Refine(p, m, sign, dn, dm, xs[k - 1], xs[k], gPrev, g, &root);
+      }
+    }
+    if (along > 0 && (best == 0 || along < best)) best = along;
+    sPrev = s;
+    gPrev = g;
+  }
+  return best;
+}
+
+}  // namespace
+
+double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,
+                            double N, double M) {
+  const double len = std::hypot(N, M);
+  if (!(len > 0) || !std::isfinite(len)) return 0;
+  const double dn = N / len, dm = M / len;
+  const double a = FamilyMultiplier(up, m, 1.0, dn, dm);
+  const double b = FamilyMultiplier(down, m, -1.0, dn, dm);
+  double best = 0;
+  if (a > 0) best = a;
+  if (b > 0 && (best == 0 || b < best)) best = b;
+  return best / len;
+}

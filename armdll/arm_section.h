@@ -1,0 +1,73 @@
+// The section as the strength checks see it: concrete as rectangles, steel as bars with
+// areas, and the resistance of a normal section in one plane by the codes' limit forces
+// (rectangular stress block of Rb over the compressed zone, bar stresses by the relative
+// depth of the zone).
+#pragma once
+
+#include "armdll/arm_materials.h"
+
+constexpr int kMaxArmRects = 3;
+constexpr int kMaxArmBars = 160;
+
+struct ArmRect {
+  double x0, x1, y0, y1;  // cm; y up from the bottom face, x from the left edge
+};
+
+struct ArmBar {
+  double x, y;   // cm
+  double area;   // cm2
+  int face;      // 1 bottom, 2 top, 3 side group 1, 4 side group 2
+};
+
+struct ArmGeometry {
+  int type;  // 0 rectangle, 1 T flange at bottom, 2 T flange at top, 3 I-form, 4 ring
+  double outer, inner;  // ring: diameters (h and width are the outer one)
+  double b, h, bf, hf, bf2, hf2;
+  ArmRect rects[kMaxArmRects];
+  int rectCount;
+  double width;       // overall width
+  double area;        // cm2
+  double xc, yc;      // centroid
+  double Ix, Iy;      // cm4 about the centroid, bending in plane 1 and plane 2
+};
+
+// One bending plane and direction of compression: depths t from the compressed face.
+// A ring is taken as thin slices of equal depth.
+constexpr int kRingSlices = 48;
+constexpr int kMaxStrips = kRingSlices;
+constexpr int kMaxLayers = kMaxArmBars;
+
+struct ArmPlane {
+  double stripT0[kMaxStrips], stripT1[kMaxStrips], stripW[kMaxStrips];
+  int stripCount;
+  double layerT[kMaxLayers], layerA[kMaxLayers];
+  int layerCount;
+  double depth;     // extent of the concrete along t
+  double tc;        // depth of the concrete centroid
+  double xLimit;    // beyond this zone depth nothing changes any more
+};
+
+// Limit forces per unit: MPa and cm, so forces in MPa*cm2 (100 N), moments in MPa*cm3.
+struct ArmLimitState {
+  double N;  // tension positive
+  double M;  // positive when it compresses the compressed face of the plane
+};
+
+// False for a geometry that does not make a section (non-positive or non-finite sizes).
+// A ring takes b as its outer and h as its inner diameter (0: a solid circle).
+bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
+                      double hf2, ArmGeometry* g);
+
+// plane 1: bending in the plane of h (t from the top when topCompressed), plane 2: in the
+// plane of b (t from the right edge when topCompressed, i.e. side 2 compressed).
+void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int plane,
+                   bool topCompressed, ArmPlane* p);
+
+ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
+
+// The load multiplier at which (N, M) times it reaches the resistance of the plane (M in
+// the plane's global sense: positive compresses the top face, or side 2 in plane 2).
+// `up` and `down` are the planes compressed at the top and at the bottom. Returns a
+// multiplier above 0, or 0 when the section has no resistance in that direction.
+double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,
+                            double N, double M);

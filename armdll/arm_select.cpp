@@ -1,0 +1,349 @@
+#include "armdll/arm_select.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "armdll/arm_checks.h"
+#include "armdll/arm_cracks.h"
+#include "armdll/arm_strength.h"
+
+namespace {
+
+// Strength factor of one group with the given face areas.
+double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars, int count,
+                   int g, bool withOblique = true) {
+  const ArmForces f = GetArmForces(in, g, 0);
+  const ArmForces fl = GetArmForces(in, g, 1);
+  double M1, M2, Ml1, Ml2;
+  GetPlaneMoments(in, f, &M1, &M2);
+  GetPlaneMoments(in, fl, &Ml1, &Ml2);
+  double worst = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1).factor;
+  if (in.geometry.type != 4 && (f.N < 0 || M2 != 0))
+    worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2).factor);
+  if (withOblique && M1 != 0 && M2 != 0)
+    worst = std::max(worst, ObliqueSectionFactor(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1,
+                                                 Ml2).factor);
+  if (in.crackChecks) {
+    double cracks[kArmCheckCount] = {0};
+    CrackFactors(in, bars, count, g, cracks);
+    worst = std::max(worst, std::max(cracks[kCheckCrackForm1],
+                                     std::max(cracks[kCheckCrackShort1], cracks[kCheckCrackLong1])));
+  }
+  return worst;
+}
+
+double SubsetFactor(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
+                    int* governing, double side = 0) {
+  ArmBar bars[kSelectionBars];
+  const int count = MakeFaceBars(in, bottom, top, bars, side);
+  ArmPlanes planes;
+  BuildArmPlanes(in, bars, count, &planes);
+  double worst = 0;
+  for (int g : groups) {
+    const double f = GroupFactor(in, planes, bars, count, g);
+    if (f > worst) {
+      worst = f;
+      if (governing) *governing = g;
+    }
+  }
+  return worst;
+}
+
+// Least x in [lo, hi] with feasible(x); hi when even hi fails (the caller tests it).
+template <class F>
+double LeastFeasible(double lo, double hi, F feasible) {
+  if (feasible(lo)) return lo;
+  for (int it = 0; it < 60 && hi - lo > 1e-6 * std::max(1.0, hi); ++it) {
+    const double mid = 0.5 * (lo + hi);
+    if (feasible(mid)) hi = mid;
+    else lo = mid;
+  }
+  return hi;
+}
+
+double Slenderness(const ArmInput& in, int plane) {
+  const ArmGeometry& g = in.geometry;
+  const double I = plane == 0 ? g.Ix : g.Iy;
+  return in.l0[plane] > 0 ? in.l0[plane] / std::sqrt(I / g.area) : 0.0;
+}
+
+}  // namespace
+
+void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
+  bool tensionBottom = false, tensionTop = false, compressed = false;
+  for (int g = 0; g < in.groupCount; ++g) {
+    const ArmForces f = GetArmForces(in, g, 0);
+    if (f.M1 > 0) tensionBottom = true;
+    if (f.M1 < 0) tensionTop = true;
+    if (f.N > 0) tensionBottom = tensionTop = true;
+    if (f.N < 0) compressed = true;
+  }
+  const ArmGeometry& g = in.geometry;
+  const double h0b = g.h - in.axisTop, h0t = g.h - in.axisBottom;
+  // Percent of b h0 by the code; compressed members by slenderness.
+  double bending = in.code == 1 ? 0.05 : 0.1;
+  double column = bending;
+  if (compressed) {
+    const double lambda = std::max(Slenderness(in, 0), Slenderness(in, 1));
+    if (in.code == 1) {
+      column = lambda <= 17 ? 0.05 : lambda <= 35 ? 0.1 : lambda <= 83 ? 0.2 : 0.25;
+    } else {
+      column = lambda <= 17 ? 0.1 : lambda >= 87 ? 0.25 : 0.1 + 0.15 * (lambda - 17) / 70;
+    }
+  }
+  if (g.type == 4) {
+    // A ring: the ratio over the whole concrete area, half of it to each "face".
+    double p = 0;
+    if (tensionBottom || tensionTop) p = bending;
+    if (compressed) p = std::max(p, column);
+    for (int k = 0; k < in.groupCount; ++k) {
+      const ArmForces f = GetArmForces(in, k, 0);
+      if (f.M2 != 0) p = std::max(p, bending);
+    }
+    *bottom = *top = 0.5 * p * 0.01 * g.area;
+    return;
+  }
+  auto need = [&](bool tension, double h0) {
+    double p = 0;
+    if (tension) p = bending;
+    if (compressed) p = std::max(p, column);
+    return p * 0.01 * g.b * h0;
+  };
+  *bottom = need(tensionBottom, h0b);
+  *top = need(tensionTop, h0t);
+}
+
+double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* governing,
+                       double side) {
+  std::vector<int> all(in.groupCount);
+  for (int g = 0; g < in.groupCount; ++g) all[g] = g;
+  return SubsetFactor(in, bottom, top, all, governing, side);
+}
+
+namespace {
+
+// A rectangle under oblique bending: bars at the sides too, when they lessen the total.
+// From the faces-only result, the face areas shrink in proportion as side bars are added;
+// the side area with the least total wins, then each face and the sides are tightened. The
+// variant is kept only when every group holds with it.
+void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minBottom,
+                 double minTop, double maxTotal, ArmSelection* s) {
+  bool oblique = false;
+  for (int g = 0; g < in.groupCount && !oblique; ++g) {
+    const ArmForces f = GetArmForces(in, g, 0);
+    oblique = f.M2 != 0;
+  }
+  if (!oblique || active.empty()) return;
+  auto ok = [&](double b, double t, double side) {
+    return SubsetFactor(in, b, t, active, nullptr, side) <= 1.0;
+  };
+  const double b0 = s->bottom, t0 = s->top;
+  auto totalWith = [&](double side, double* b, double* t) {
+    *b = b0;
+    *t = t0;
+    if (b0 + t0 + 2 * side > maxTotal) return HUGE_VAL;
+    const double k = LeastFeasible(0.0, 1.0, [&](double k) {
+      return ok(std::max(minBottom, k * b0), std::max(minTop, k * t0), side);
+    });
+    *b = std::max(minBottom, k * b0);
+    *t = std::max(minTop, k * t0);
+    return *b + *t + 2 * side;
+  };
+  double bestTotal = b0 + t0, bestSide = 0, bestB = b0, bestT = t0;
+  const double step = 0.125 * 0.5 * (b0 + t0);
+  for (int j = 1; j <= 8; ++j) {
+    double b = b0, t = t0;
+    const double total = totalWith(j * step, &b, &t);
+    if (total < bestTotal - 1e-9) {
+      bestTotal = total;
+      bestSide = j * step;
+      bestB = b;
+      bestT = t;
+    }
+  }
+  if (bestSide == 0) return;
+  // Tighten each area with the others held.
+  bestB = LeastFeasible(minBottom, bestB, [&](double b) { return ok(b, bestT, bestSide); });
+  bestT = LeastFeasible(minTop, bestT, [&](double t) { return ok(bestB, t, bestSide); });
+  bestSide = LeastFeasible(0.0, bestSide, [&](double a) { return ok(bestB, bestT, a); });
+  if (bestB + bestT + 2 * bestSide >= s->bottom + s->top) return;
+  if (FaceAreasFactor(in, bestB, bestT, nullptr, bestSide) > 1.0 + 1e-9) return;
+  s->bottom = bestB;
+  s->top = bestT;
+  s->side = bestSide;
+}
+
+// A ring: the least total area on its circle of bars.
+ArmSelection SelectRing(const ArmInput& in) {
+  ArmSelection s{};
+  double minBottom, minTop;
+  MinimumFaceAreas(in, &minBottom, &minTop);
+  const double minTotal = std::max(minBottom, minTop) * 2.0;
+  const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
+  std::vector<int> all(in.groupCount);
+  for (int g = 0; g < in.groupCount; ++g) all[g] = g;
+  auto ok = [&](double a) { return SubsetFactor(in, a, 0, all, nullptr) <= 1.0; };
+  if (minTotal > maxTotal || !ok(maxTotal)) {
+    s.status = -1;
+    s.failDetail = 1;
+    return s;
+  }
+  s.symmetric = LeastFeasible(minTotal, maxTotal, ok);
+  return s;
+}
+
+}  // namespace
+
+ArmSelection SelectLongitudinal(const ArmInput& in) {
+  if (in.geometry.type == 4) return SelectRing(in);
+  ArmSelection s{};
+  double minBottom, minTop;
+  MinimumFaceAreas(in, &minBottom, &minTop);
+  const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
+  if (minBottom + minTop > maxTotal) {
+    s.status = -1;
+    s.failDetail = 1;
+    return s;
+  }
+  // Groups that may govern: the worst at a middle reinforcement, then every group that a
+  // trial result fails.
+  std::vector<int> active;
+  {
+    const double mid = 0.25 * maxTotal;
+    ArmBar bars[kSelectionBars];
+    const int count = MakeFaceBars(in, mid, mid, bars);
+    ArmPlanes planes;
+    BuildArmPlanes(in, bars, count, &planes);
+    std::vector<std::pair<double, int>> ranked;
+    // Ranked by the planar checks alone, which are cheap; the verification below adds any
+    // group that oblique bending makes fail.
+    for (int g = 0; g < in.groupCount; ++g)
+      ranked.push_back({GroupFactor(in, planes, bars, count, g, false), g});
+    std::sort(ranked.begin(), ranked.end(),
+              [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
+                return a.first > b.first;
+              });
+    for (size_t k = 0; k < ranked.size() && k < 4; ++k)
+      if (ranked[k].first > 0) active.push_back(ranked[k].second);
+  }
+
+  auto solve = [&](const std::vector<int>& groups, double* bestBottom, double* bestTop,
+                   double* bestSym) {
+    auto ok = [&](double b, double t) { return SubsetFactor(in, b, t, groups, nullptr) <= 1.0; };
+    // Least bottom area for a given top area; +inf when none within the limit.
+    auto leastBottom = [&](double t) {
+      const double hi = maxTotal - t;
+      if (hi < minBottom || !ok(hi, t)) return HUGE_VAL;
+      return LeastFeasible(minBottom, hi, [&](double b) { return ok(b, t); });
+    };
+    // Coarse scan of the top area, then golden refinement around the best.
+    const int steps = 12;
+    const double span = std::max(0.0, maxTotal - minBottom - minTop);
+    double bestT = minTop, bestTotal = HUGE_VAL;
+    int bestK = -1;
+    std::vector<double> tops, totals;
+    for (int k = 0; k <= steps; ++k) {
+      const double t = minTop + span * k / steps;
+      const double b = leastBottom(t);
+      tops.push_back(t);
+      totals.push_back(b + t);
+      if (b + t < bestTotal) {
+        bestTotal = b + t;
+        bestT = t;
+        bestK = k;
+      }
+      if (k == 0 && b < HUGE_VAL) {
+        // Compressed bars do not pay off when a little of them saves less than it costs.
+        const double t1 = minTop + 0.01 * span;
+        if (t1 > minTop && leastBottom(t1) + t1 >= b + t) break;
+      }
+    }
+    if (bestK < 0) return false;
+    if (bestK > 0 || static_cast<int>(tops.size()) > 1) {
+      double lo = tops[std::max(0, bestK - 1)];
+      double hi = tops[std::min(static_cast<int>(tops.size()) - 1, bestK + 1)];
+      const double r = 0.6180339887498949;
+      double c = hi - r * (hi - lo), d = lo + r * (hi - lo);
+      double fc = leastBottom(c) + c, fd = leastBottom(d) + d;
+      for (int it = 0; it < 30 && hi - lo > 1e-4 * std::max(1.0, span); ++it) {
+        if (fc < fd) {
+          hi = d; d = c; fd = fc; c = hi - r * (hi - lo); fc = leastBottom(c) + c;
+        } else {
+          lo = c; c = d; fc = fd; d = lo + r * (hi - lo); fd = leastBottom(d) + d;
+        }
+      }
+      const double t = fc < fd ? c : d;
+      const double total = std::min(fc, fd);
+      if (total < bestTotal) {
+        bestTotal = total;
+        bestT = t;
+      }
+    }
+    *bestBottom = leastBottom(bestT);
+    // Where top and bottom trade almost one for one the total is flat; tighten the top to
+    // the least that holds with this bottom, so that the result sits on the resistance.
+    *bestTop = LeastFeasible(minTop, bestT, [&](double t) { return ok(*bestBottom, t); });
+    // Symmetric: equal areas at both faces.
+    const double symMin = std::max(minBottom, minTop);
+    if (2 * symMin <= maxTotal && ok(0.5 * maxTotal, 0.5 * maxTotal))
+      *bestSym = LeastFeasible(symMin, 0.5 * maxTotal, [&](double a) { return ok(a, a); });
+    else
+      *bestSym = 0;
+    return true;
+  };
+
+  std::vector<int> all(in.groupCount);
+  for (int g = 0; g < in.groupCount; ++g) all[g] = g;
+  double b = minBottom, t = minTop, sym = std::max(minBottom, minTop);
+  bool found = true;
+  for (int round = 0; round < 12; ++round) {
+    if (!active.empty()) found = solve(active, &b, &t, &sym);
+    if (!found) break;
+    // Every group must hold with the result; failing ones join the active set.
+    ArmBar bars[kSelectionBars];
+    int count = MakeFaceBars(in, b, t, bars);
+    ArmPlanes planes;
+    BuildArmPlanes(in, bars, count, &planes);
+    bool added = false;
+    for (int g = 0; g < in.groupCount; ++g)
+      if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
+          std::find(active.begin(), active.end(), g) == active.end()) {
+        active.push_back(g);
+        added = true;
+      }
+    if (sym > 0) {
+      count = MakeFaceBars(in, sym, sym, bars);
+      BuildArmPlanes(in, bars, count, &planes);
+      for (int g = 0; g < in.groupCount; ++g)
+        if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
+            std::find(active.begin(), active.end(), g) == active.end()) {
+          active.push_back(g);
+          added = true;
+        }
+    }
+    if (!added) break;
+  }
+  if (!found) {
+    s.status = -1;
+    // Tell a stability failure from plain lack of room for bars.
+    s.failDetail = 1;
+    ArmBar bars[kSelectionBars];
+    const int count = MakeFaceBars(in, 0.5 * maxTotal, 0.5 * maxTotal, bars);
+    ArmPlanes planes;
+    BuildArmPlanes(in, bars, count, &planes);
+    for (int g = 0; g < in.groupCount; ++g) {
+      const ArmForces f = GetArmForces(in, g, 0), fl = GetArmForces(in, g, 1);
+      for (int plane = 0; plane < 2; ++plane)
+        if (NormalSectionFactor(in, planes, plane, f.N, plane == 0 ? f.M1 : f.M2, fl.N,
+                                plane == 0 ? fl.M1 : fl.M2).critical >= 1.0)
+          s.failDetail = 2;
+    }
+    return s;
+  }
+  s.bottom = b;
+  s.top = t;
+  s.symmetric = sym;
+  if (in.geometry.type == 0 && !in.planar) AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
+  return s;
+}

@@ -1,0 +1,7 @@
+// Inclined sections: the strip between inclined cracks.
+#pragma once
+
+#include "armdll/arm_input.h"
+
+// Raises the factors of the strip checks (planes 1 and 2) to those of every force group.
+void ShearStripFactors(const ArmInput& in, double* factors);

@@ -1,0 +1,29 @@
+// Strength of normal sections: the factor of one force row in one plane, with the
+// accidental eccentricity and the effect of slenderness for compressed members.
+#pragma once
+
+#include "armdll/arm_input.h"
+
+// Factors stop here: a section without any resistance in a direction.
+constexpr double kFactorCap = 1e6;
+
+struct ArmPlanes {
+  ArmPlane up[2], down[2];  // [plane 1, plane 2]
+};
+
+void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPlanes* p);
+
+struct NormalResult {
+  double factor;    // inverse of the load multiplier at which the section reaches resistance
+  double critical;  // |N| / Ncr when slenderness counts, else 0
+};
+
+// plane 0 or 1; `design` the design row, `longTerm` its long-term part (for phi_l).
+// Oblique bending with N: both moments together (0 when one of them is 0, and for a ring,
+// which takes the resultant in NormalSectionFactor).
+NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
+                                  const ArmBar* bars, int barCount, double N, double M1,
+                                  double M2, double Nl, double Ml1, double Ml2);
+
+NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,
+                                 double N, double M, double Nl, double Ml);

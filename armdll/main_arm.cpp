@@ -1,0 +1,198 @@
+// The library's single entry. Works on copies of the records and writes back only output
+// fields, and nothing at all but the error word when the input is refused.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "armdll/arm_checks.h"
+#include "armdll/arm_cracks.h"
+#include "armdll/arm_curvature.h"
+#include "armdll/arm_records.h"
+#include "armdll/arm_select.h"
+#include "armdll/arm_shear.h"
+#include "armdll/arm_strength.h"
+
+namespace {
+
+// Strength factors of every group; returns the group with the largest of them.
+int CheckStrength(const ArmInput& in, double* factors) {
+  ArmPlanes planes;
+  BuildArmPlanes(in, in.bars, in.barCount, &planes);
+  int governing = 0;
+  double largest = 0;
+  for (int g = 0; g < in.groupCount; ++g) {
+    const double before = largest;
+    const ArmForces f = GetArmForces(in, g, 0);
+    const ArmForces fl = GetArmForces(in, g, 1);
+    double M1, M2, Ml1, Ml2;
+    GetPlaneMoments(in, f, &M1, &M2);
+    GetPlaneMoments(in, fl, &Ml1, &Ml2);
+    const NormalResult r1 = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1);
+    factors[kCheckNormal1] = std::max(factors[kCheckNormal1], r1.factor);
+    factors[kCheckCritical1] = std::max(factors[kCheckCritical1], r1.critical);
+    // Planar members: out of the plane with the accidental eccentricity alone. A ring has
+    // one plane, that of the resultant.
+    if (in.geometry.type != 4 && (f.N < 0 || M2 != 0)) {
+      const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
+      factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
+      factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
+      if (!in.planar && M1 != 0 && M2 != 0) {
+        const NormalResult r3 = ObliqueSectionFactor(in, planes, in.bars, in.barCount, f.N, M1,
+                                                     M2, fl.N, Ml1, Ml2);
+        factors[kCheckNormalBiaxial] = std::max(factors[kCheckNormalBiaxial], r3.factor);
+      }
+    }
+    for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
+    if (largest > before) governing = g;
+  }
+  return governing;
+}
+
+void CheckCracks(const ArmInput& in, double* factors) {
+  for (int g = 0; g < in.groupCount; ++g) CrackFactors(in, in.bars, in.barCount, g, factors);
+}
+
+void ClearResults(ArmPar* out) {
+  std::memset(out->row1, 0, sizeof out->row1);
+  std::memset(out->row2, 0, sizeof out->row2);
+  std::memset(out->altRow1, 0, sizeof out->altRow1);
+  std::memset(out->altRow2, 0, sizeof out->altRow2);
+  out->swArea1 = out->swArea2 = out->swArea1Row2 = out->swArea2Row2 = 0;
+  out->swSpacing1 = out->swSpacing2 = 0;
+  out->curvature1 = out->curvature2 = 0;
+  out->hasRow2 = out->failDetail = out->status = 0;
+  std::memset(out->CheckFactors, 0, sizeof out->CheckFactors);
+}
+
+// A copy of the decoded input for the bars chosen; large, so kept aside.
+ArmInput& ChosenInput(const ArmInput& in) {
+  static ArmInput chosen;
+  chosen = in;
+  return chosen;
+}
+
+float ToFloat(double v);
+
+// Elements 8 and 9 of the first row: the largest strength factor of the choice and its
+// group (from 1); the first row is then copied to its twin.
+void WriteGoverning(ArmPar* out, const ArmInput& in, const double* factors, int governing) {
+  double largest = 0;
+  for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
+  out->row1[8] = ToFloat(largest);
+  out->row1[9] = in.groupCount > 0 ? static_cast<float>(governing + 1) : 0.0f;
+  std::memcpy(out->altRow1, out->row1, sizeof out->row1);
+}
+
+float ToFloat(double v) {
+  if (!std::isfinite(v)) return 0.0f;
+  if (v > 1e30) return 1e30f;
+  if (v < -1e30) return -1e30f;
+  return static_cast<float>(v);
+}
+
+// Elements 0 to 7 of a result row from a choice (an aligned array, copied into the record).
+void WriteSelectionRow(float* row, const ArmInput& in, const ArmSelection& s) {
+  const double area = in.geometry.area;
+  if (in.geometry.type == 4) {
+    // A ring: the whole area on its circle.
+    row[5] = ToFloat(s.symmetric);
+    row[7] = ToFloat(s.symmetric / area * 100.0);
+    return;
+  }
+  row[0] = ToFloat(s.bottom);
+  row[1] = ToFloat(s.top);
+  row[2] = ToFloat(s.side);
+  row[3] = ToFloat(s.side);
+  row[4] = ToFloat((s.bottom + s.top + 2 * s.side) / area * 100.0);
+  row[5] = ToFloat(s.symmetric);
+  row[6] = ToFloat(s.symmetric);
+  row[7] = ToFloat(2.0 * s.symmetric / area * 100.0);
+}
+
+
+}  // namespace
+
+extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,
+                        float* forces, int16_t* groupFlags, int16_t* error, double* user,
+                        Rebar* rebar) {
+  (void)user;
+  if (error == nullptr) return;
+  if (arm == nullptr || chars == nullptr || cracks == nullptr || present == nullptr) {
+    *error = kArmBadRecords;
+    return;
+  }
+  ArmPar out;
+  d9Char c;
+  d10Tr t;
+  d11PA p;
+  std::memcpy(&out, arm, sizeof out);
+  std::memcpy(&c, chars, sizeof c);
+  std::memcpy(&t, cracks, sizeof t);
+  std::memcpy(&p, present, sizeof p);
+  Rebar bars;
+  const Rebar* barsIn = nullptr;
+  if (rebar) {
+    std::memcpy(&bars, rebar, sizeof bars);
+    barsIn = &bars;
+  }
+  static ArmInput in;  // large; one call at a time
+  const int code = DecodeArmInput(out, c, t, p, forces, groupFlags, barsIn, &in);
+  if (code != kArmOk) {
+    *error = static_cast<int16_t>(code);
+    return;
+  }
+  ClearResults(&out);
+  double factors[kArmCheckCount] = {0};
+  if (in.task == 0) {
+    ArmSelection s = SelectLongitudinal(in);
+    // With crack checks on, the choice by strength alone is the second row when the crack
+    // requirements asked for more.
+    ArmSelection strengthOnly{};
+    if (in.crackChecks) {
+      ArmInput& plain = ChosenInput(in);
+      plain.crackChecks = false;
+      strengthOnly = SelectLongitudinal(plain);
+      if (s.status != 0 && strengthOnly.status == 0) s.failDetail = 3;
+    }
+    out.status = static_cast<int16_t>(s.status);
+    out.failDetail = static_cast<int16_t>(s.failDetail);
+    if (s.status == 0) {
+      float row[10] = {0};
+      WriteSelectionRow(row, in, s);
+      std::memcpy(out.row1, row, sizeof row);
+      if (in.crackChecks && strengthOnly.status == 0 &&
+          (strengthOnly.bottom != s.bottom || strengthOnly.top != s.top ||
+           strengthOnly.side != s.side || strengthOnly.symmetric != s.symmetric)) {
+        float second[10] = {0};
+        WriteSelectionRow(second, in, strengthOnly);
+        std::memcpy(out.row2, second, sizeof second);
+        std::memcpy(out.altRow2, second, sizeof second);
+        out.hasRow2 = 1;
+      }
+      // The factors of the chosen bars.
+      ArmInput& chosen = ChosenInput(in);
+      if (in.geometry.type == 4)
+        chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
+      else
+        chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
+      const int governing = CheckStrength(chosen, factors);
+      ShearStripFactors(chosen, factors);
+      CheckCracks(chosen, factors);
+      WriteGoverning(&out, in, factors, governing);
+    }
+  } else {
+    CheckStrength(in, factors);
+    ShearStripFactors(in, factors);
+    CheckCracks(in, factors);
+    if (in.planar && in.groupCount > 0) {
+      const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));
+      out.curvature1 = ToFloat(k.curvature);
+      out.curvature2 = ToFloat(k.shear);
+    }
+  }
+  for (int k = 0; k < kArmCheckCount; ++k)
+    if (!std::isfinite(factors[k])) factors[k] = kFactorCap;
+  std::memcpy(out.CheckFactors, factors, sizeof factors);
+  std::memcpy(arm, &out, sizeof out);
+  *error = kArmOk;
+}

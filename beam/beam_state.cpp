@@ -1,0 +1,81 @@
+#include "beam/beam_state.h"
+
+BeamState ABeam;
+BeamState EBeam;
+BeamState Defl;
+int CurLoadCase = -1;
+
+BeamState* GetBeamModeState(BeamMode mode) {
+  switch (mode) {
+    case kBeamReinforcementMode: return &ABeam;
+    case kBeamCheckingMode: return &EBeam;
+    case kDeflectionMode: return &Defl;
+  }
+  return &EBeam;
+}
+
+const char* GetBeamStateName(BeamMode mode) {
+  switch (mode) {
+    case kBeamReinforcementMode: return "ABeam";
+    case kBeamCheckingMode: return "EBeam";
+    case kDeflectionMode: return "Defl";
+  }
+  return "EBeam";
+}
+
+void SetBeamDefaults(BeamState* state, BeamMode mode) {
+  state->factor6103 = 1.0;
+  state->factor6104 = 1.0;
+  state->longSteelClass = 2;
+  state->concreteFactor104 = 1.0;
+  state->concreteFactor106 = 1.0;
+  state->concreteFactor105 = 1.0;
+  state->concreteClass = 6;
+  state->crackWidth1 = 0.4;
+  state->crackWidth2 = 0.3;
+  state->section.a = 1.0;
+  state->section.a2 = 1.0;
+  state->userValue = 10.0;
+  state->density = 2200.0;
+  if (mode == kBeamReinforcementMode) {
+    state->resultFlag2 = 1;
+  } else {
+    state->geometry.divisionCount = 3;
+  }
+  if (mode == kDeflectionMode) state->loads.caseCount = 1;
+}
+
+void StartBeamState(BeamState* state, BeamMode mode) {
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    const bool wasEmpty = state->zoneCount[p] == 0;
+    if (wasEmpty) state->zoneCount[p] = 1;
+    // The reinforcement mode keeps the zone length of a restored one-zone part as it was.
+    const bool setLength = mode == kBeamReinforcementMode ? wasEmpty : state->zoneCount[p] == 1;
+    if (setLength) state->zoneLength[p][0] = state->geometry.partLength[p];
+  }
+  switch (mode) {
+    case kBeamReinforcementMode:
+      state->geometry.divisionCount = 2;
+      state->reserved0 = 1;
+      CurLoadCase = -1;
+      break;
+    case kBeamCheckingMode:
+      CurLoadCase = -1;
+      break;
+    case kDeflectionMode:
+      if (!(state->loads.cases[0].longTermShare > 0)) state->loads.cases[0].longTermShare = 1.0;
+      state->loads.caseCount = 1;
+      CurLoadCase = 0;
+      break;
+  }
+}
+
+void PrepareBeamState(BeamMode mode, bool restored) {
+  BeamState* state = GetBeamModeState(mode);
+  if (!restored) SetBeamDefaults(state, mode);
+  StartBeamState(state, mode);
+}
+
+double GetABeamPartLength(int code) { return GetBeamPartLength(ABeam.geometry, code); }
+double GetEBeamPartLength(int code) { return GetBeamPartLength(EBeam.geometry, code); }
+double GetDeflPartLength(int code) { return GetBeamPartLength(Defl.geometry, code); }

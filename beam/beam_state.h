@@ -1,0 +1,160 @@
+// The one input and result record of the three continuous-beam modes (beam reinforcement,
+// beam checking, deflections). A mode's state file is this record byte for byte, and the
+// modes hand a beam to each other by copying it, so the layout is fixed: packed, 80922 bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "armdll/arm_records.h"
+#include "beam/beam_loads.h"
+#include "section/bar_set.h"
+#include "section/section_data.h"
+
+constexpr int kBeamMaxZones = 5;
+
+#pragma pack(push, 1)
+
+// What the beam checking calculation keeps per zone.
+struct BeamCheckResults {
+  double zoneFactors[kBeamPartCount][kBeamMaxZones][kCheckFactorCount];  // below 1e-30 stored as 0
+  double zoneMaxFactor[kBeamPartCount][kBeamMaxZones];
+  int32_t zoneGoverning[kBeamPartCount][kBeamMaxZones];  // 6000 + check index, 0 for none
+};
+
+struct BeamState {
+  int32_t reserved0;           // the reinforcement launcher stores 1; nothing reads it
+  BeamGeometry geometry;       // lastSpan .. partLength
+  int32_t resultFlag1;         // reinforcement results: 0 hides columns (T-forms)
+  int32_t resultFlag2;
+  SectionData section;         // cm
+  BeamLoads loads;
+  double factor6103;
+  double factor6104;
+  int32_t longSteelClass;      // 0..8
+  int32_t transSteelClass;     // 0..8
+  double concreteFactor104;
+  double concreteFactor106;
+  double concreteFactor105;    // editable only while concreteOption is 0
+  int32_t concreteKind;        // 0..4
+  int32_t concreteClass;       // 0..15
+  int32_t densityGrade;        // 0..12
+  int32_t concreteSubKind;     // 0..3
+  int32_t concreteOption;      // 0..2
+  double density;              // kg/m3
+  int32_t crackCheck;          // 1: crack checks on
+  int32_t crackWidthRule;
+  int32_t crackOption110;
+  int32_t crackOption106;
+  int32_t barDiameterIndex;
+  int32_t transDiameterIndex;
+  double barDiameter;          // mm
+  double transDiameter;        // mm
+  double barCentroidDistance;  // cm
+  double crackWidth1;          // mm
+  double crackWidth2;          // mm
+  BarSet zoneBars[kBeamPartCount][kBeamMaxZones];
+  int32_t zoneCount[kBeamPartCount];         // 1..5
+  int32_t zonePercent[kBeamPartCount];       // 1: zone lengths shown in percent
+  double zoneLength[kBeamPartCount][kBeamMaxZones];  // m, always
+  int32_t userValueOn;
+  double userValue;
+  ArmPar zoneArm[kBeamPartCount][kBeamMaxZones];  // the library's record of each zone's selection
+  BeamCheckResults checkResults;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(BeamCheckResults) == 13020, "BeamCheckResults layout");
+static_assert(sizeof(BeamState) == 80922, "BeamState is a state file");
+static_assert(offsetof(BeamState, reserved0) == 0x0000, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) == 0x0004, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) + offsetof(BeamGeometry, lastSpan) == 0x0004, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) + offsetof(BeamGeometry, divisionCount) == 0x0008, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) + offsetof(BeamGeometry, leftCantilever) == 0x000C, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) + offsetof(BeamGeometry, rightCantilever) == 0x0010, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) + offsetof(BeamGeometry, leftFixed) == 0x0014, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) + offsetof(BeamGeometry, rightFixed) == 0x0018, "BeamState layout");
+static_assert(offsetof(BeamState, geometry) + offsetof(BeamGeometry, partLength) == 0x001C, "BeamState layout");
+static_assert(offsetof(BeamState, resultFlag1) == 0x0054, "BeamState layout");
+static_assert(offsetof(BeamState, resultFlag2) == 0x0058, "BeamState layout");
+static_assert(offsetof(BeamState, section) == 0x005C, "BeamState layout");
+static_assert(offsetof(BeamState, loads) == 0x00A0, "BeamState layout");
+static_assert(offsetof(BeamState, factor6103) == 0x7EE4, "BeamState layout");
+static_assert(offsetof(BeamState, factor6104) == 0x7EEC, "BeamState layout");
+static_assert(offsetof(BeamState, longSteelClass) == 0x7EF4, "BeamState layout");
+static_assert(offsetof(BeamState, transSteelClass) == 0x7EF8, "BeamState layout");
+static_assert(offsetof(BeamState, concreteFactor104) == 0x7EFC, "BeamState layout");
+static_assert(offsetof(BeamState, concreteFactor106) == 0x7F04, "BeamState layout");
+static_assert(offsetof(BeamState, concreteFactor105) == 0x7F0C, "BeamState layout");
+static_assert(offsetof(BeamState, concreteKind) == 0x7F14, "BeamState layout");
+static_assert(offsetof(BeamState, concreteClass) == 0x7F18, "BeamState layout");
+static_assert(offsetof(BeamState, densityGrade) == 0x7F1C, "BeamState layout");
+static_assert(offsetof(BeamState, concreteSubKind) == 0x7F20, "BeamState layout");
+static_assert(offsetof(BeamState, concreteOption) == 0x7F24, "BeamState layout");
+static_assert(offsetof(BeamState, density) == 0x7F28, "BeamState layout");
+static_assert(offsetof(BeamState, crackCheck) == 0x7F30, "BeamState layout");
+static_assert(offsetof(BeamState, crackWidthRule) == 0x7F34, "BeamState layout");
+static_assert(offsetof(BeamState, crackOption110) == 0x7F38, "BeamState layout");
+static_assert(offsetof(BeamState, crackOption106) == 0x7F3C, "BeamState layout");
+static_assert(offsetof(BeamState, barDiameterIndex) == 0x7F40, "BeamState layout");
+static_assert(offsetof(BeamState, transDiameterIndex) == 0x7F44, "BeamState layout");
+static_assert(offsetof(BeamState, barDiameter) == 0x7F48, "BeamState layout");
+static_assert(offsetof(BeamState, transDiameter) == 0x7F50, "BeamState layout");
+static_assert(offsetof(BeamState, barCentroidDistance) == 0x7F58, "BeamState layout");
+static_assert(offsetof(BeamState, crackWidth1) == 0x7F60, "BeamState layout");
+static_assert(offsetof(BeamState, crackWidth2) == 0x7F68, "BeamState layout");
+static_assert(offsetof(BeamState, zoneBars) == 0x7F70, "BeamState layout");
+static_assert(offsetof(BeamState, zoneCount) == 0x9B54, "BeamState layout");
+static_assert(offsetof(BeamState, zonePercent) == 0x9B70, "BeamState layout");
+static_assert(offsetof(BeamState, zoneLength) == 0x9B8C, "BeamState layout");
+static_assert(offsetof(BeamState, userValueOn) == 0x9CA4, "BeamState layout");
+static_assert(offsetof(BeamState, userValue) == 0x9CA8, "BeamState layout");
+static_assert(offsetof(BeamState, zoneArm) == 0x9CB0, "BeamState layout");
+static_assert(offsetof(BeamState, checkResults) == 0x1093E, "BeamState layout");
+static_assert(offsetof(BeamState, checkResults) + offsetof(BeamCheckResults, zoneFactors) == 0x1093E, "BeamState layout");
+static_assert(offsetof(BeamState, checkResults) + offsetof(BeamCheckResults, zoneMaxFactor) == 0x13A76, "BeamState layout");
+static_assert(offsetof(BeamState, checkResults) + offsetof(BeamCheckResults, zoneGoverning) == 0x13B8E, "BeamState layout");
+
+enum BeamMode {
+  kBeamReinforcementMode,  // "ABeam"
+  kBeamCheckingMode,       // "EBeam"
+  kDeflectionMode,         // "Defl"
+};
+
+// The three instances, one per mode, alive for the whole run.
+extern BeamState ABeam;
+extern BeamState EBeam;
+extern BeamState Defl;
+// The load case shown on a beam loads page, -1 for none.
+extern int CurLoadCase;
+
+BeamState* GetBeamModeState(BeamMode mode);
+// The instance's name, which is also the mode's state-file name.
+const char* GetBeamStateName(BeamMode mode);
+
+// The defaults a launcher sets when its state file could not be restored.
+void SetBeamDefaults(BeamState* state, BeamMode mode);
+// The steps of every start, after the restore or the defaults; sets CurLoadCase too.
+void StartBeamState(BeamState* state, BeamMode mode);
+// What a launcher does with its instance: the defaults when `restored` is false, then the
+// steps of every start.
+void PrepareBeamState(BeamMode mode, bool restored);
+
+// The stored length in m of the part of a load's part code in each mode's record, 0.0 for
+// a code that names no part.
+double GetABeamPartLength(int code);
+double GetEBeamPartLength(int code);
+double GetDeflPartLength(int code);
+
+// The record check of the beam state files: clamps the counts and list indexes that would
+// make a page or a calculation reach outside its arrays and replaces numbers that are not
+// finite (with the defaults where there are any, else 0). The library records of the zones
+// are left as they are. Always 0: a mended record is usable.
+int CheckBeamStateRecord(void* record);
+
+// A launcher's start: restores the mode's instance from its state file (with the record
+// check) or sets the defaults, then the steps of every start.
+void RestoreBeamState(BeamMode mode);
+// Saves the mode's instance under its name.
+void SaveBeamState(BeamMode mode);

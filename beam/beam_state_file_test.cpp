@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "beam/beam_state.h"
+#include "frame/profile_native.h"
+
+namespace {
+
+// The program folder of this test program.
+const std::string& Folder() {
+  static const std::string folder = [] {
+    std::string f = std::string(PELMO_BINARY_DIR) + "/beam_test_app/";
+    std::string make = "rm -rf '" + f + "' && mkdir -p '" + f + "'";
+    if (std::system(make.c_str()) != 0) std::abort();
+    SetProgramFileName((f + "pelmo.exe").c_str());
+    return f;
+  }();
+  return folder;
+}
+
+void SetKeepLast(int keep) {
+  std::ofstream(Folder() + "PELMO.INI", std::ios::binary)
+      << "[GENERAL]\r\nKeepLast=" << keep << "\r\n";
+}
+
+TEST(BeamStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
+  static BeamState s;
+  std::memset(&s, 0, sizeof s);
+  const double nan = std::nan("");
+  s.geometry.lastSpan = 12;
+  s.geometry.partLength[2] = nan;
+  s.geometry.partLength[3] = 4.5;
+  s.section.a = std::numeric_limits<double>::infinity();
+  s.loads.caseCount = 99;
+  s.loads.cases[2].loadCount = -1;
+  s.loads.cases[3].loadCount = 1000;
+  s.loads.cases[3].longTermShare = nan;
+  s.loads.cases[3].load[7] = {7, 9, nan, 1.0, nan};
+  s.factor6103 = nan;
+  s.concreteClass = 40;
+  s.densityGrade = -2;
+  s.barDiameterIndex = 23;
+  s.density = nan;
+  s.zoneCount[4] = 9;
+  s.zoneLength[4][1] = nan;
+  s.zoneBars[1][2].dBottom = nan;
+  s.checkResults.zoneGoverning[0][0] = 6045;
+  s.checkResults.zoneGoverning[0][1] = 6044;
+  s.checkResults.zoneFactors[3][3][3] = nan;
+  reinterpret_cast<unsigned char*>(&s.zoneArm[0][0])[18] = 0xFF;
+
+  EXPECT_EQ(CheckBeamStateRecord(&s), 0);
+  EXPECT_EQ(+s.geometry.lastSpan, 4);
+  EXPECT_EQ(+s.geometry.partLength[2], 0.0);
+  EXPECT_EQ(+s.geometry.partLength[3], 4.5);
+  EXPECT_EQ(+s.section.a, 1.0);
+  EXPECT_EQ(+s.loads.caseCount, 10);
+  EXPECT_EQ(+s.loads.cases[2].loadCount, 0);
+  EXPECT_EQ(+s.loads.cases[3].loadCount, 100);
+  EXPECT_EQ(+s.loads.cases[3].longTermShare, 1.0);
+  EXPECT_EQ(+s.loads.cases[3].load[7].loadType, 7);  // indexes no array: kept for the load check
+  EXPECT_EQ(+s.loads.cases[3].load[7].span, 9);
+  EXPECT_EQ(+s.loads.cases[3].load[7].value, 0.0);
+  EXPECT_EQ(+s.loads.cases[3].load[7].position, 1.0);
+  EXPECT_EQ(+s.loads.cases[3].load[7].length, 0.0);
+  EXPECT_EQ(+s.factor6103, 1.0);
+  EXPECT_EQ(+s.concreteClass, 15);
+  EXPECT_EQ(+s.densityGrade, 0);
+  EXPECT_EQ(+s.barDiameterIndex, 22);
+  EXPECT_EQ(+s.density, 2200.0);
+  EXPECT_EQ(+s.zoneCount[4], 5);
+  EXPECT_EQ(+s.zoneLength[4][1], 0.0);
+  EXPECT_EQ(+s.zoneBars[1][2].dBottom, 0.0);
+  EXPECT_EQ(+s.checkResults.zoneGoverning[0][0], 0);
+  EXPECT_EQ(+s.checkResults.zoneGoverning[0][1], 6044);
+  EXPECT_EQ(+s.checkResults.zoneFactors[3][3][3], 0.0);
+  EXPECT_EQ(reinterpret_cast<unsigned char*>(&s.zoneArm[0][0])[18], 0xFF);
+
+  // A sound record passes unchanged.
+  static BeamState sound, copy;
+  std::memset(&sound, 0, sizeof sound);
+  SetBeamDefaults(&sound, kBeamCheckingMode);
+  sound.loads.caseCount = 3;
+  std::memcpy(&copy, &sound, sizeof sound);
+  EXPECT_EQ(CheckBeamStateRecord(&sound), 0);
+  EXPECT_EQ(std::memcmp(&copy, &sound, sizeof sound), 0);
+}
+
+TEST(BeamStateFile, LaunchersRestoreOrSetTheDefaults) {
+  Folder();
+  SetKeepLast(1);
+  std::memset(&EBeam, 0, sizeof EBeam);
+  EBeam.geometry.lastSpan = 2;
+  EBeam.geometry.partLength[1] = 6.0;
+  EBeam.factor6103 = 1.3;
+  EBeam.loads.caseCount = 2;
+  SaveBeamState(kBeamCheckingMode);
+  std::ifstream saved(Folder() + "EBeam.sav", std::ios::binary | std::ios::ate);
+  EXPECT_EQ(static_cast<long>(saved.tellg()), 80922L);
+
+  // Handed over: the deflection mode reads the checking mode's file byte for byte.
+  std::rename((Folder() + "EBeam.sav").c_str(), (Folder() + "Defl.sav").c_str());
+  std::memset(&Defl, 0, sizeof Defl);
+  RestoreBeamState(kDeflectionMode);
+  EXPECT_EQ(+Defl.geometry.lastSpan, 2);
+  EXPECT_EQ(+Defl.factor6103, 1.3);
+  EXPECT_EQ(+Defl.factor6104, 0.0);  // restored, so no defaults
+  EXPECT_EQ(+Defl.zoneLength[1][0], 6.0);
+  EXPECT_EQ(+Defl.loads.caseCount, 1);
+  EXPECT_EQ(CurLoadCase, 0);
+
+  // A short file: cleared record with the defaults.
+  std::ofstream(Folder() + "ABeam.sav", std::ios::binary) << "short";
+  ABeam.factor6103 = 5.0;
+  ABeam.geometry.lastSpan = 3;
+  RestoreBeamState(kBeamReinforcementMode);
+  EXPECT_EQ(+ABeam.factor6103, 1.0);
+  EXPECT_EQ(+ABeam.geometry.lastSpan, 0);
+  EXPECT_EQ(+ABeam.reserved0, 1);
+
+  // No file: the record keeps what it held, with the defaults over it.
+  std::remove((Folder() + "EBeam.sav").c_str());
+  EBeam.geometry.lastSpan = 3;
+  EBeam.factor6103 = 7.0;
+  RestoreBeamState(kBeamCheckingMode);
+  EXPECT_EQ(+EBeam.geometry.lastSpan, 3);
+  EXPECT_EQ(+EBeam.factor6103, 1.0);
+
+  // KeepLast off: cleared with the defaults, and nothing is saved.
+  SetKeepLast(0);
+  RestoreBeamState(kBeamCheckingMode);
+  EXPECT_EQ(+EBeam.geometry.lastSpan, 0);
+  EXPECT_EQ(+EBeam.factor6103, 1.0);
+  SaveBeamState(kBeamCheckingMode);
+  EXPECT_FALSE(std::ifstream(Folder() + "EBeam.sav").good());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Beam statics: bending moments and shear forces of every load case at 241 points of each
+// part, and their design envelopes in four combination modes.
+#pragma once
+
+#include "beam/beam_loads.h"
+
+struct BeamState;
+
+constexpr int kBeamPointsPerPart = 240;            // steps per part; points 0..240
+constexpr int kBeamForceRows = 1687;               // row = 240 * part + point
+constexpr int kBeamForceColumns = 2 * kBeamMaxCases;  // M of cases 0..9, then Q of 0..9
+constexpr int kBeamCombinationModes = 4;  // 0 design, 1 design long-term, 2 normative, 3 normative long-term
+
+// M (N*m) of load case c in column c, Q (N) in column 10 + c.
+extern double BeamForceTable[kBeamForceRows][kBeamForceColumns];
+
+struct BeamEnvelopeTables {
+  double mMax[kBeamForceRows][kBeamCombinationModes];
+  double qAtMMax[kBeamForceRows][kBeamCombinationModes];
+  double mMin[kBeamForceRows][kBeamCombinationModes];
+  double qAtMMin[kBeamForceRows][kBeamCombinationModes];
+  double qMax[kBeamForceRows][kBeamCombinationModes];
+  double mAtQMax[kBeamForceRows][kBeamCombinationModes];
+  double qMin[kBeamForceRows][kBeamCombinationModes];
+  double mAtQMin[kBeamForceRows][kBeamCombinationModes];
+  // 1 where the special load takes part in the extreme; shared by the four modes.
+  unsigned char mMaxSpecial[kBeamForceRows];
+  unsigned char mMinSpecial[kBeamForceRows];
+  unsigned char qMaxSpecial[kBeamForceRows];
+  unsigned char qMinSpecial[kBeamForceRows];
+};
+
+extern BeamEnvelopeTables BeamEnvelopes;
+
+enum BeamStaticsStatus {
+  kBeamStaticsDone = 0,
+  kBeamStaticsBadGeometry,   // span count out of range, or a present part without a usable length
+  kBeamStaticsNoMemory,      // the support-moment system could not be allocated
+  kBeamStaticsSingular,      // the support-moment system has no solution
+};
+
+struct BeamStaticsResult {
+  BeamStaticsStatus status;
+  int part;                  // the part without a usable length (kBeamStaticsBadGeometry), else -1
+};
+
+// The forces of every case into BeamForceTable and the four modes into BeamEnvelopes.
+// `selfWeight` is the beam's own weight per length (N/m) that a case with its flag set adds
+// to every present part, before the case's factor. When the statics cannot be computed
+// both tables are cleared and the status says why; the caller stops with its message.
+BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoads& loads,
+                                    double selfWeight);
+
+// ComputeBeamForces for a beam record, with the self weight from its section and concrete.
+BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads);
+
+// The message to stop with for a status (0 when the statics are done).
+int GetBeamStaticsMessage(BeamStaticsStatus status);
+
+// Adds the envelopes of combination mode `mode` of the forces in BeamForceTable into column
+// `mode` of BeamEnvelopes (which the caller has cleared) and writes the special-load flags.
+void CombineBeamForces(const BeamLoads& loads, int mode);
+
+// Load factor of a case kind: design value / normative value.
+double GetLoadFactor(int caseKind);

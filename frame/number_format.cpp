@@ -1,0 +1,131 @@
+#include "frame/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "frame/units.h"
+
+char DecimalSeparator = '.';
+
+namespace {
+
+char quantity_text[512];
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c) { return IsBlank(c) || c == '\v' || c == '\f'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// printf's "%.<precision>lf" / "%.<precision>le" / "%lg", the same on every platform and in
+// every locale: the point is ".", an exponent has its sign and at least two digits.
+void PrintNumber(double value, std::chars_format format, int precision, char* out,
+                 std::size_t size) {
+  std::to_chars_result r = std::to_chars(out, out + size - 1, value, format, precision);
+  if (r.ec != std::errc()) r.ptr = out;
+  *r.ptr = '\0';
+}
+
+void ReplaceFirstPoint(char* text) {
+  if (char* point = std::strchr(text, '.')) *point = DecimalSeparator;
+}
+
+// A zero exponent goes with its letter and sign; any other exponent stays and so does the
+// fraction before it. Trailing zeros of a fraction go, but one digit stays.
+void TrimNumber(char* text) {
+  char* separator = std::strchr(text, DecimalSeparator);
+  if (!separator) return;
+  if (char* e = std::strchr(separator, 'e')) {
+    const char* digits = e + 1;
+    if (*digits == '+' || *digits == '-') ++digits;
+    for (const char* p = digits; *p; ++p)
+      if (*p != '0') return;
+    *e = '\0';
+  }
+  std::size_t length = std::strlen(text);
+  while (length > static_cast<std::size_t>(separator - text) + 2 && text[length - 1] == '0')
+    text[--length] = '\0';
+}
+
+// The text without its leading white space and sign: a number in the C library's plain
+// decimal form ("." as the point, optional exponent). `end` is where the number stops.
+bool ConvertDecimal(const char* text, double* value, const char** end) {
+  const char* p = text;
+  while (IsSpace(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = (*p++ == '-');
+  // Only digits and a point start a number: no hexadecimal, no "inf" or "nan".
+  if (!IsDigit(*p) && !(*p == '.' && IsDigit(p[1]))) {
+    *end = text;
+    return false;
+  }
+  const char* last = p + std::strlen(p);
+  double magnitude = 0;
+  std::from_chars_result r = std::from_chars(p, last, magnitude, std::chars_format::general);
+  *end = r.ptr;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small to hold is 0, as the C library gives; too large is no number.
+    const char* e = p;
+    while (e < r.ptr && *e != 'e' && *e != 'E') ++e;
+    bool underflow = e < r.ptr && e[1] == '-';
+    if (!underflow) return false;
+    magnitude = 0;
+  } else if (r.ec != std::errc()) {
+    *end = text;
+    return false;
+  }
+  *value = negative ? -magnitude : magnitude;
+  return std::isfinite(*value);
+}
+
+}  // namespace
+
+const char* FormatQuantity(double value, int quantityType) {
+  int precision = 3, exponent = 0;
+  GetQuantityStyle(quantityType, &precision, &exponent);
+  if (precision < 0) precision = 0;
+  if (precision > 9) precision = 9;
+  PrintNumber(value,
+              exponent ? std::chars_format::scientific : std::chars_format::fixed, precision,
+              quantity_text, sizeof quantity_text);
+  ReplaceFirstPoint(quantity_text);
+  TrimNumber(quantity_text);
+  // A precision that hides a value that is not 0 would show 0: show six digits instead.
+  int error = 0;
+  if (value != 0 && ParseDouble(quantity_text, &error) == 0 && !error) {
+    PrintNumber(value, std::chars_format::general, 6, quantity_text, sizeof quantity_text);
+    ReplaceFirstPoint(quantity_text);
+  }
+  return quantity_text;
+}
+
+double ParseDouble(const char* text, int* error) {
+  char copy[257];
+  std::size_t length = 0;
+  if (text)
+    while (length < 256 && text[length]) {
+      copy[length] = text[length];
+      ++length;
+    }
+  copy[length] = '\0';
+  while (length > 1 && IsBlank(copy[length - 1])) copy[--length] = '\0';
+  for (char* p = copy; *p; ++p)
+    if (*p == DecimalSeparator) *p = '.';
+
+  double value = 0;
+  const char* end = copy;
+  bool number = ConvertDecimal(copy, &value, &end);
+  if (*end != '\0' || (!number && end != copy)) {
+    *error = 1;
+    return 0;
+  }
+  *error = 0;
+  return number ? value : 0;
+}
+
+bool ReadLeadingDouble(const char* text, double* value) {
+  const char* end = text;
+  double number = 0;
+  if (!text || !ConvertDecimal(text, &number, &end)) return false;
+  *value = number;
+  return true;
+}

@@ -1,0 +1,147 @@
+#include "frame/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "frame/units.h"
+
+namespace {
+
+// Puts one precision and exponent flag on every kind, so that each case names its own.
+void SetStyle(int quantityType, int precision, int exponent) {
+  UnitSettingsRecord& u = UnitSettings;
+  QuantityUnit* units[] = {&u.length, &u.force, &u.angle, &u.section, &u.sectionProperty,
+                           &u.moment};
+  if (quantityType >= 1 && quantityType <= 6) {
+    units[quantityType - 1]->precision = precision;
+    units[quantityType - 1]->exponent = exponent;
+  } else if (quantityType == QuantityCoefficient) {
+    u.coefPrecision = precision;
+    u.coefExponent = exponent;
+  } else {
+    u.otherPrecision = precision;
+    u.otherExponent = exponent;
+  }
+}
+
+std::string WithSeparator(std::string text, char separator) {
+  for (char& c : text)
+    if (c == '.') c = separator;
+  return text;
+}
+
+class NumberFormatTest : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override { DecimalSeparator = GetParam(); }
+  void TearDown() override { DecimalSeparator = '.'; }
+};
+
+TEST_P(NumberFormatTest, FormatQuantityShowsTheExamples) {
+  struct Case { int type, precision, exponent; double value; const char* shown; } cases[] = {
+      {QuantityLength, 3, 0, 1.5, "1.5"},
+      {QuantityLength, 3, 0, 2.0, "2.0"},
+      {QuantityLength, 3, 0, 1.25, "1.25"},
+      {QuantityLength, 3, 0, 0.0002, "0.0002"},  // hidden by the precision: six digits
+      {QuantityLength, 3, 0, 0.0, "0.0"},
+      {QuantityLength, 3, 0, -1234.5678, "-1234.568"},
+      {QuantityLength, 3, 0, 0.123456, "0.123"},
+      {QuantityLength, 3, 0, 1e-9, "1e-09"},
+      {QuantityCoefficient, 2, 1, 1.0, "1.0"},
+      {QuantityCoefficient, 2, 1, 1500, "1.50e+03"},
+      {QuantityCoefficient, 2, 1, 1e10, "1.00e+10"},
+      {QuantityCoefficient, 2, 1, 1e-20, "1.00e-20"},
+      {QuantityCoefficient, 3, 1, 1.5, "1.5"},
+      {QuantityCoefficient, 3, 1, 1.5e10, "1.500e+10"},
+      {QuantityCoefficient, 2, 1, 1e123, "1.00e+123"},
+      {QuantityForce, 0, 0, 2.0, "2"},  // precision 0: nothing trimmed
+      {QuantityForce, 0, 0, 1500.4, "1500"},
+      {QuantityForce, 0, 1, 1.0, "1e+00"},
+      {QuantityForce, 0, 1, 1500, "2e+03"},
+      {QuantityOther, 4, 0, 10.0, "10.0"},
+      {QuantityMoment, 1, 0, -0.04, "-0.04"},
+  };
+  for (const Case& c : cases) {
+    SetStyle(c.type, c.precision, c.exponent);
+    EXPECT_EQ(FormatQuantity(c.value, c.type), WithSeparator(c.shown, GetParam()))
+        << c.value << " type " << c.type << " precision " << c.precision;
+  }
+}
+
+TEST_P(NumberFormatTest, ParseDoubleReadsTheExamples) {
+  struct Case { const char* text; double value; int error; } cases[] = {
+      {"1.25", 1.25, 0},  // with a comma separator the point is left alone
+      {"1.25 ", 1.25, 0},
+      {"  -3.5e2", -350, 0},
+      {"+.5", 0.5, 0},
+      {"7", 7, 0},
+      {"", 0, 0},
+      {"1e-999", 0, 0},  // too small to hold is 0
+      {"1e999", 0, 1},
+      {"1.2.5", 0, 1},
+      {"12a", 0, 1},
+      {"abc", 0, 1},
+      {" ", 0, 1},
+      {"-", 0, 1},
+      {"inf", 0, 1},
+      {"nan", 0, 1},
+      {"0x10", 0, 1},
+      {"1e", 0, 1},
+  };
+  for (const Case& c : cases) {
+    int error = -1;
+    EXPECT_DOUBLE_EQ(ParseDouble(c.text, &error), c.value) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+  int error = -1;
+  std::string joined = std::string("1") + GetParam() + "25";
+  EXPECT_DOUBLE_EQ(ParseDouble(joined.c_str(), &error), 1.25);
+  EXPECT_EQ(error, 0);
+  std::string twice = std::string("1") + GetParam() + "2" + GetParam() + "5";
+  ParseDouble(twice.c_str(), &error);
+  EXPECT_EQ(error, 1);
+}
+
+TEST_P(NumberFormatTest, EveryShownTextReadsBack) {
+  const double values[] = {0.1, -2.75, 123456.789, 3e-7, 9.99e15};
+  for (int exponent = 0; exponent <= 1; ++exponent)
+    for (double v : values) {
+      SetStyle(QuantityOther, 3, exponent);
+      int error = -1;
+      double back = ParseDouble(FormatQuantity(v, QuantityOther), &error);
+      EXPECT_EQ(error, 0) << v;
+      EXPECT_NEAR(back, v, std::abs(v) * 1e-3) << v;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PointAndComma, NumberFormatTest, ::testing::Values('.', ','));
+
+TEST(NumberFormat, ParseDoubleTakesAtMost256Characters) {
+  std::string text = std::string(255, ' ') + "12";  // the number is cut after its first digit
+  int error = -1;
+  EXPECT_DOUBLE_EQ(ParseDouble(text.c_str(), &error), 1.0);
+  EXPECT_EQ(error, 0);
+  EXPECT_DOUBLE_EQ(ParseDouble(nullptr, &error), 0.0);
+  EXPECT_EQ(error, 0);
+}
+
+TEST(NumberFormat, ReadLeadingDoubleIgnoresWhatFollows) {
+  double v = -1;
+  EXPECT_TRUE(ReadLeadingDouble("12.5 мм", &v));
+  EXPECT_DOUBLE_EQ(v, 12.5);
+  v = -1;
+  EXPECT_FALSE(ReadLeadingDouble("Ø12", &v));
+  EXPECT_DOUBLE_EQ(v, -1);
+}
+
+TEST(NumberFormat, GetQuantityFormatFollowsTheStyle) {
+  SetStyle(QuantityLength, 3, 0);
+  EXPECT_STREQ(GetQuantityFormat(QuantityLength), "%.3lf");
+  SetStyle(QuantitySection, 2, 1);
+  EXPECT_STREQ(GetQuantityFormat(QuantitySection), "%.2le");
+  SetStyle(QuantityOther, 5, 0);
+  EXPECT_STREQ(GetQuantityFormat(42), "%.5lf");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The property-sheet kit that every mode is built with: the launcher's run of the sheet, the
+// dressing of the sheet (menu, buttons, factor indicator, tooltips, position), the protocol
+// of the pages and the common handler of the sheet menu.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstddef>
+
+#include "frame/state_file.h"
+
+// Control and command identifiers shared by all sheets.
+enum SheetCommand : int {
+  SheetOk = 1,
+  SheetCancel = 2,
+  SheetHelp = 9,
+  FactorIconId = 999,
+  FactorValueId = 1932,
+  FactorCheckId = 1933,
+  PreferencesButtonId = 1956,
+  ReportButtonId = 1987,
+  ChartButtonId = 1996,
+  CalcButtonId = 1998,
+  CmdPreferences = 21102,
+  CmdFirstMode = 21107,
+  CmdLastMode = 21127,
+  CmdHelpOnHelp = 21130,
+  CmdHelpContents = 21131,
+  CmdAbout = 21132,
+  CmdOpenState = 21700,
+  CmdSaveState = 21701,
+  CmdIgnored = 21702,
+  CmdMainMenu = 21998,
+  CmdExit = 21999,
+  CmdCalculator = 22123,
+  CmdMirasTool = 22124,
+  CmdTovenTool = 22125,
+  CmdKaldeTool = 22126,
+};
+
+// Posted by the first page to itself: the sheet is up, the frame window can go.
+constexpr UINT WM_SHEET_SHOWN = WM_USER + 2;
+
+extern HWND SheetWindow;
+extern WNDPROC SavedSheetProc;
+extern HWND SheetTip;
+extern HWND CalcButton;
+extern HWND ReportButton;
+extern HWND ChartButton;
+extern HWND FactorIcon;
+extern HWND FactorLabel;
+extern HWND FactorValue;
+extern HWND FactorCheck;
+extern int ActivePage;
+
+// The sheet callback of every launcher: dresses the sheet at PSCB_INITIALIZED.
+int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam);
+HWND GetSheetWindow();
+// Called by the first page while it initialises; each switch 1 or 0. The last argument is
+// unused (the callers pass 0).
+void InitSheetButtons(int calculate, int report, int indicator, int chart, int unused = 0);
+LRESULT CALLBACK SheetWndProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam);
+void EndSheetButtons();
+// The sheet is left (cancelled or switched): its rectangle goes to WindowRect, the frame
+// window shows there and the sheet gets its own window procedure back.
+void LeaveSheet();
+// The common sheet-menu handler; returns 0.
+int DoSheetCommand(HWND page, int command);
+
+// Tooltips of the sheet.
+void AddSheetTip(HWND control);
+void AddPageTips(HWND page);
+void AddControlTips(HWND page, int count, const int* controls, const int* messages);
+void AddCrackPageTips(HWND page);
+void AddMaterialPageTips(HWND page);
+
+// The Open and Save dialogs of state files: the chosen path without its extension in one
+// static buffer shared by both, or null when the user cancels.
+const char* AskOpenStateFile();
+const char* AskSaveStateFile();
+
+// ---- Launcher and page protocol -----------------------------------------------------
+//
+// A mode names its pages and its record; the kit does the rest:
+//
+//   const SheetPageTemplate kShortPages[] = {{"EShort", DlgEShort, 0}};
+//   const ModeSheet kShortSheet = {17016, kShortPages, 1, &EShort, sizeof EShort, "EShort",
+//                                  CheckEShortRecord, SetEShortDefaults, nullptr, nullptr, 0};
+//   void RunEShort() { RunModeSheet(kShortSheet); }
+//
+//   INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+//     const SheetPage info = {&kShortSheet, 21123, 0, kShortHelp, ReadEShort, ShowEShort};
+//     if (message == WM_INITDIALOG) {
+//       InitFirstSheetPage(page, info, 1, 1, 1, 1);
+//       ...fill the controls, HideFactorIndicator()...
+//       return TRUE;
+//     }
+//     ...the mode's own commands (1998, 1987, 1996)...
+//     INT_PTR result;
+//     if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+//     return FALSE;
+//   }
+
+struct SheetPageTemplate {
+  const char* templateName;
+  DLGPROC procedure;
+  LPARAM param;  // the page record's parameter, for pages that carry data in it
+};
+
+// A mode's sheet as its launcher runs it.
+struct ModeSheet {
+  int captionMessage;
+  const SheetPageTemplate* pages;
+  int pageCount;
+  void* record;  // the mode's state record, null for modes without one
+  std::size_t recordSize;
+  const char* recordName;
+  StateRecordCheck check;     // clamps a restored record; may be null
+  void (*setDefaults)();      // the record could not be restored
+  void (*resetRunState)();    // before the record is restored; may be null
+  void (*freeBuffers)();      // after the record is saved; may be null
+  HINSTANCE instance;         // of the page templates; 0 means ResourceModule
+};
+
+// Runs the mode's modal sheet: restores the record (or sets its defaults), runs the sheet,
+// ends its buttons and saves the record. NextCommand may have been set meanwhile.
+void RunModeSheet(const ModeSheet& mode);
+
+// A page as the protocol treats it.
+struct SheetPage {
+  const ModeSheet* mode;
+  int modeCommand;            // the mode's own command, 21107 to 21127
+  int index;                  // 0 for the first page
+  DWORD helpContext;
+  int (*read)(HWND page);     // the page into the record: 0, or 1 after reporting a bad value
+  void (*show)(HWND page);    // the record into the page
+};
+
+// First page, WM_INITDIALOG: the mode's own command leaves the sheet menu, the sheet gets
+// its buttons, the page its tooltips, and the page posts WM_SHEET_SHOWN to itself. The page
+// fills its controls afterwards and returns TRUE.
+void InitFirstSheetPage(HWND page, const SheetPage& info, int calculate, int report,
+                        int indicator, int chart);
+
+// The messages every page treats alike: WM_SHEET_SHOWN, the PSN_ notifications and the
+// commands of the sheet menu (Preferences, Open, Save, Exit and what DoSheetCommand does).
+// True when the message was handled; *result is the dialog procedure's result.
+bool HandleSheetPageMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+                            const SheetPage& info, INT_PTR* result);

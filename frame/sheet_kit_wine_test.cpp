@@ -1,0 +1,748 @@
+// The property-sheet kit driven through real sheets: a test mode of two pages run by the
+// kit's launcher, its buttons, page protocol, sheet menu and state file; and the control
+// utilities on a real dialog.
+#define OEMRESOURCE  // the system's own bitmaps, for the bitmap button
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "frame/app.h"
+#include "frame/controls.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/sheet_kit.h"
+#include "frame/units.h"
+#include "frame/wine_harness.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct KitState {
+  double value;
+  std::int32_t calcCount;
+};
+#pragma pack(pop)
+static_assert(sizeof(KitState) == 12, "raw record");
+
+KitState KitRecord;
+int KitModeCommand = 21120;
+int KitSwitches[4] = {1, 1, 1, 1};
+RECT OkBefore, CancelBefore;  // the sheet's own buttons before the kit moved them
+int DefaultsSet = 0;
+
+int ReadKitPage1(HWND page) {
+  double value = 0;
+  if (!GetItemDouble(page, 101, &value)) return 1;
+  KitRecord.value = value;
+  return 0;
+}
+void ShowKitPage1(HWND page) { SetItemQuantity(page, 101, KitRecord.value, QuantityOther); }
+void SetKitDefaults() {
+  KitRecord = {1.5, 0};
+  ++DefaultsSet;
+}
+
+INT_PTR CALLBACK DlgKitPage1(HWND, UINT, WPARAM, LPARAM);
+INT_PTR CALLBACK DlgKitPage2(HWND, UINT, WPARAM, LPARAM);
+
+const SheetPageTemplate KitPages[] = {{"KitTestPage1", DlgKitPage1, 0},
+                                      {"KitTestPage2", DlgKitPage2, 0}};
+
+ModeSheet KitMode() {
+  return {0,       KitPages,       2,       &KitRecord, sizeof KitRecord, "KitProbe", nullptr,
+          SetKitDefaults, nullptr, nullptr, GetModuleHandleA(nullptr)};
+}
+const ModeSheet kitMode = KitMode();
+
+SheetPage KitPage(int index) {
+  return {&kitMode, KitModeCommand, index, 2002, index == 0 ? ReadKitPage1 : nullptr,
+          index == 0 ? ShowKitPage1 : nullptr};
+}
+
+RECT ClientRectOf(HWND sheet, HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  ScreenToClientRect(sheet, &r);
+  return r;
+}
+
+INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  SheetPage info = KitPage(0);
+  if (message == WM_INITDIALOG) {
+    HWND sheet = GetParent(page);
+    OkBefore = ClientRectOf(sheet, GetDlgItem(sheet, 1));
+    CancelBefore = ClientRectOf(sheet, GetDlgItem(sheet, 2));
+    SetDlgItemTextA(page, 102, "List");
+    InitFirstSheetPage(page, info, KitSwitches[0], KitSwitches[1], KitSwitches[2],
+                       KitSwitches[3]);
+    static const int controls[] = {105, 9999};
+    static const int messages[] = {48000, 48001};
+    AddControlTips(page, 2, controls, messages);
+    ShowKitPage1(page);
+    return TRUE;
+  }
+  if (message == WM_COMMAND && LOWORD(wParam) == CalcButtonId) {
+    if (ReadKitPage1(page) == 0) ++KitRecord.calcCount;
+    return TRUE;
+  }
+  INT_PTR result = FALSE;
+  if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+  return FALSE;
+}
+
+INT_PTR CALLBACK DlgKitPage2(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) return TRUE;
+  INT_PTR result = FALSE;
+  if (HandleSheetPageMessage(page, message, wParam, lParam, KitPage(1), &result)) return result;
+  return FALSE;
+}
+
+std::string Decimal(const char* text) {
+  std::string s = text;
+  for (char& c : s)
+    if (c == '.') c = DecimalSeparator;
+  return s;
+}
+
+std::string StateFilePath() { return ProgramFolder() + "KitProbe.sav"; }
+
+KitState ReadStateFile() {
+  KitState state = {-1, -1};
+  std::ifstream(StateFilePath(), std::ios::binary)
+      .read(reinterpret_cast<char*>(&state), sizeof state);
+  return state;
+}
+
+// The sheet once it is up and dressed.
+HWND OpenSheet() {
+  HWND sheet = GetSheetWindow();
+  return sheet && IsWindowVisible(sheet) && SavedSheetProc ? sheet : nullptr;
+}
+
+class SheetKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetIniValue("GENERAL", "KeepLast", "1");
+    SetIniValue("GENERAL", "Preferences", "0");
+    SetIniValue("GENERAL", "ToolTip", nullptr);
+    DebugMode = 0;
+    SheetWindow = nullptr;
+    // As the main loop does before every launcher; a closed sheet took its menu with it.
+    SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
+    KitModeCommand = 21120;
+    for (int& s : KitSwitches) s = 1;
+    KitRecord = {0, 0};
+    DefaultsSet = 0;
+    std::remove(StateFilePath().c_str());
+    WindowRect = {40, 30, 0, 0};
+    NextCommand = 0;
+  }
+  void TearDown() override {
+    SetIniValue("GENERAL", "Preferences", nullptr);
+    DebugMode = 0;
+    NextCommand = 0;
+  }
+  // Runs the test mode's sheet through the kit's launcher while the steps run; the last
+  // step is expected to close it.
+  void RunKitSheet(const std::vector<std::function<bool()>>& steps) {
+    RunModalWithSteps([] { RunModeSheet(kitMode); }, steps);
+  }
+  static bool Cancel() {
+    PostMessageA(GetSheetWindow(), WM_COMMAND, IDCANCEL, 0);
+    return true;
+  }
+};
+
+TEST_F(SheetKitTest, ButtonsAndIndicatorWhereTheLayoutPutsThem) {
+  SetIniValue("GENERAL", "Preferences", "1");
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 const int x1 = OkBefore.left, y1 = OkBefore.top, x2 = CancelBefore.left;
+                 const int w = OkBefore.right - OkBefore.left, h = OkBefore.bottom - OkBefore.top;
+                 const int g = x2 - x1 - w;
+                 EXPECT_GT(g, 0);
+                 struct Case { int id; int x, y, width, height; bool visible; } cases[] = {
+                     {1998, x1, y1, w, h, true},
+                     {1987, x2, y1, w, h, true},
+                     {2, 6, y1, w, h, true},
+                     {1956, x1 - w - 4 * g, y1, w, h, true},
+                     {999, w + 8, y1 - 4, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), false},
+                     {1932, w + 2 * g + 60, y1 - 3, w - 4, h, true},
+                     {1933, 2 * w + 4 * g + 46, y1 - 3, 2 * w, h + 34, true},
+                     {1996, x2, y1 + h + 2, w, h, true},
+                 };
+                 for (const Case& c : cases) {
+                   HWND control = GetDlgItem(sheet, c.id);
+                   if (!control) {
+                     ADD_FAILURE() << "no control " << c.id;
+                     continue;
+                   }
+                   RECT r = ClientRectOf(sheet, control);
+                   EXPECT_EQ(r.left, c.x) << c.id;
+                   EXPECT_EQ(r.top, c.y) << c.id;
+                   EXPECT_EQ(r.right - r.left, c.width) << c.id;
+                   EXPECT_EQ(r.bottom - r.top, c.height) << c.id;
+                   EXPECT_EQ(IsWindowVisible(control) != 0, c.visible) << c.id;
+                 }
+                 RECT label = ClientRectOf(sheet, FactorLabel);
+                 EXPECT_EQ(label.left, w + 38);
+                 EXPECT_EQ(label.top, y1 + 3);
+                 EXPECT_EQ(label.right - label.left, 40);
+                 EXPECT_EQ(label.bottom - label.top, h + 6);
+                 HWND ok = GetDlgItem(sheet, 1);
+                 EXPECT_FALSE(IsWindowVisible(ok));
+                 EXPECT_FALSE(IsWindowEnabled(ok));
+                 EXPECT_EQ(GetWindowLongPtrA(GetDlgItem(sheet, 1998), GWL_STYLE) & 0xF,
+                           BS_DEFPUSHBUTTON);
+                 char text[256];
+                 struct Text { int id; int message; } texts[] = {
+                     {2, 10}, {9, 7}, {1998, 15}, {1987, 12}, {1956, 9}, {1996, 33003}};
+                 for (const Text& t : texts) {
+                   GetDlgItemTextA(sheet, t.id, text, sizeof text);
+                   EXPECT_STREQ(text, GetMsg(t.message)) << t.id;
+                 }
+                 GetWindowTextA(FactorLabel, text, sizeof text);
+                 EXPECT_STREQ(text, GetMsg(6));
+                 EXPECT_EQ(CalcButton, GetDlgItem(sheet, 1998));
+                 EXPECT_EQ(ReportButton, GetDlgItem(sheet, 1987));
+                 EXPECT_EQ(ChartButton, GetDlgItem(sheet, 1996));
+                 return Cancel();
+               }});
+}
+
+TEST_F(SheetKitTest, SwitchedOffPartsAreNotMade) {
+  KitSwitches[1] = 0;  // no Report
+  KitSwitches[2] = 0;  // no indicator: no Chart either
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 EXPECT_NE(GetDlgItem(sheet, 1998), nullptr);
+                 for (int id : {1987, 999, 1932, 1933, 1996, 1956})
+                   EXPECT_EQ(GetDlgItem(sheet, id), nullptr) << id;
+                 return Cancel();
+               }});
+}
+
+TEST_F(SheetKitTest, SheetIsDressedWhenItOpens) {
+  HWND tip = nullptr;
+  RunKitSheet({[&] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 RECT r;
+                 GetWindowRect(sheet, &r);
+                 EXPECT_EQ(r.left, 40);
+                 EXPECT_EQ(r.top, 30);
+                 HMENU menu = GetMenu(sheet);
+                 EXPECT_EQ(menu, SheetMenu);
+                 auto has = [&](int command) {
+                   return GetMenuState(menu, command, MF_BYCOMMAND) != static_cast<UINT>(-1);
+                 };
+                 EXPECT_FALSE(has(21120));  // the mode's own command
+                 EXPECT_TRUE(has(21121));
+                 EXPECT_FALSE(has(21700));  // Open and Save only in the debug mode
+                 EXPECT_FALSE(has(21701));
+                 EXPECT_FALSE(has(22124));  // tools that are not there
+                 EXPECT_FALSE(has(22125));
+                 EXPECT_FALSE(has(22126));
+                 EXPECT_EQ(has(22123), FindCalc() != nullptr);
+                 LONG_PTR ex = GetWindowLongPtrA(sheet, GWL_EXSTYLE);
+                 EXPECT_TRUE(ex & WS_EX_APPWINDOW);
+                 EXPECT_FALSE(ex & WS_EX_CONTEXTHELP);
+                 EXPECT_TRUE(GetWindowLongPtrA(sheet, GWL_STYLE) & WS_MINIMIZEBOX);
+                 HMENU system = GetSystemMenu(sheet, FALSE);
+                 EXPECT_EQ(GetMenuItemID(system, 0), static_cast<UINT>(SC_MINIMIZE));
+                 char text[256] = "";
+                 GetMenuStringA(system, 0, text, sizeof text, MF_BYPOSITION);
+                 EXPECT_STREQ(text, GetMsg(8));
+                 // The icon button, the list box with a text and the listed control.
+                 tip = SheetTip;
+                 EXPECT_EQ(SendMessageA(SheetTip, TTM_GETTOOLCOUNT, 0, 0), 3);
+                 EXPECT_FALSE(IsWindowVisible(FrameWindow));
+                 EXPECT_EQ(ActivePage, 0);
+                 return Cancel();
+               }});
+  EXPECT_EQ(SheetTip, nullptr);
+  EXPECT_FALSE(IsWindow(tip));
+  EXPECT_EQ(ChartButton, nullptr);
+  EXPECT_EQ(FactorValue, nullptr);
+  EXPECT_EQ(SavedSheetProc, nullptr);
+  EXPECT_TRUE(IsWindowVisible(FrameWindow));  // between two modal windows
+  ShowFrameWindow(SW_HIDE);
+}
+
+TEST_F(SheetKitTest, NoTooltipsWhenTheyAreSwitchedOff) {
+  SetIniValue("General", "ToolTip", "0");
+  RunKitSheet({[] {
+                 if (!OpenSheet()) return false;
+                 EXPECT_EQ(SendMessageA(SheetTip, TTM_GETTOOLCOUNT, 0, 0), 0);
+                 return Cancel();
+               }});
+}
+
+TEST_F(SheetKitTest, OkPostsCalculateAndNeverClosesTheSheet) {
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, Decimal("2.5").c_str());
+                 SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+                 return true;
+               },
+               [&] {
+                 EXPECT_TRUE(IsWindowVisible(sheet));
+                 EXPECT_EQ(KitRecord.calcCount, 1);
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 2.5);
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);  // the sheet passes it on
+                 EXPECT_EQ(KitRecord.calcCount, 2);
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "abc");
+                 SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+                 return true;
+               },
+               [&] {
+                 EXPECT_TRUE(IsWindowVisible(sheet));
+                 EXPECT_EQ(KitRecord.calcCount, 2);  // a bad value is not calculated
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "3");
+                 return Cancel();
+               }});
+  EXPECT_EQ(DefaultsSet, 1);  // no state file yet
+  // Cancel saves the record as it stands: the last value that was read.
+  KitState saved = ReadStateFile();
+  EXPECT_DOUBLE_EQ(saved.value, 2.5);
+  EXPECT_EQ(saved.calcCount, 2);
+}
+
+TEST_F(SheetKitTest, ABadValueKeepsItsPage) {
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "x1");
+                 PropSheet_SetCurSel(sheet, nullptr, 1);
+                 EXPECT_EQ(ActivePage, 0);
+                 SetDlgItemTextA(page, 101, "1");
+                 PropSheet_SetCurSel(sheet, nullptr, 1);
+                 EXPECT_EQ(ActivePage, 1);
+                 return Cancel();
+               }});
+}
+
+TEST_F(SheetKitTest, DebugModeOffersOpenAndSaveOnTheFirstPageOnly) {
+  DebugMode = 1;
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 HMENU menu = GetMenu(sheet);
+                 for (int command : {21700, 21701}) {
+                   UINT state = GetMenuState(menu, command, MF_BYCOMMAND);
+                   EXPECT_NE(state, static_cast<UINT>(-1)) << command;
+                   EXPECT_FALSE(state & MF_GRAYED) << command;
+                 }
+                 PropSheet_SetCurSel(sheet, nullptr, 1);
+                 for (int command : {21700, 21701})
+                   EXPECT_TRUE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) << command;
+                 PropSheet_SetCurSel(sheet, nullptr, 0);
+                 EXPECT_FALSE(GetMenuState(menu, 21700, MF_BYCOMMAND) & MF_GRAYED);
+                 return Cancel();
+               }});
+}
+
+TEST_F(SheetKitTest, ModeSwitchRunsTheNextLauncherAtTheSamePlace) {
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 SetWindowPos(sheet, nullptr, 123, 77, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "7");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 // The sheet menu's item of another mode.
+                 SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(21121, 0), 0);
+                 return true;
+               }});
+  EXPECT_EQ(NextCommand, 21121);
+  EXPECT_EQ(WindowRect.x, 123);
+  EXPECT_EQ(WindowRect.y, 77);
+  EXPECT_GT(WindowRect.width, 0);
+  EXPECT_GT(WindowRect.height, 0);
+  EXPECT_EQ(SavedSheetProc, nullptr);
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 7.0);  // the launcher saved the record
+
+  // The main loop's step: the next mode's launcher runs with NextCommand back at 0.
+  KitModeCommand = NextCommand;
+  NextCommand = 0;
+  SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
+  KitRecord = {0, 0};
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 RECT r;
+                 GetWindowRect(sheet, &r);
+                 EXPECT_EQ(r.left, 123);
+                 EXPECT_EQ(r.top, 77);
+                 HMENU menu = GetMenu(sheet);
+                 EXPECT_EQ(GetMenuState(menu, 21121, MF_BYCOMMAND), static_cast<UINT>(-1));
+                 EXPECT_NE(GetMenuState(menu, 21120, MF_BYCOMMAND), static_cast<UINT>(-1));
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 7.0);  // restored from the state file
+                 SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(21998, 0), 0);  // main menu
+                 return true;
+               }});
+  EXPECT_EQ(DefaultsSet, 1);
+  EXPECT_EQ(NextCommand, 0);
+  ShowFrameWindow(SW_HIDE);
+}
+
+// Types a file name into the open or save dialog with the given title and confirms it.
+bool AnswerFileDialog(int titleMessage, const char* name) {
+  HWND dialog = FindThreadDialog(GetMsg(titleMessage));
+  if (!dialog) return false;
+  HWND field = GetDlgItem(dialog, 1148);  // the file name box of the explorer-style dialog
+  if (!field) field = GetDlgItem(dialog, 1152);
+  EXPECT_NE(field, nullptr);
+  SetWindowTextA(field, name);
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  return true;
+}
+
+void WriteProgramFile(const char* name, const std::string& bytes) {
+  std::ofstream(ProgramFolder() + name, std::ios::binary) << bytes;
+}
+
+TEST_F(SheetKitTest, OpenLoadsAStateFileAndRestartsTheMode) {
+  DebugMode = 1;
+  KitState other = {9.5, 4};
+  WriteProgramFile("KitOther.sav", std::string(reinterpret_cast<char*>(&other), sizeof other));
+  WriteProgramFile("KitShort.sav", "short");
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "3");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21700, 0), 0);
+                 return true;
+               },
+               [] { return AnswerFileDialog(7001, "KitShort.sav"); },
+               [&] {
+                 if (FindThreadDialog(GetMsg(7001))) return false;
+                 // A file that does not load leaves the record being edited alone.
+                 EXPECT_TRUE(IsWindowVisible(sheet));
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 3.0);
+                 EXPECT_EQ(KitRecord.calcCount, 1);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21700, 0), 0);
+                 return true;
+               },
+               [] { return AnswerFileDialog(7001, "KitOther.sav"); }});
+  EXPECT_EQ(NextCommand, 21120);  // the mode starts again with the loaded record
+  KitState saved = ReadStateFile();
+  EXPECT_DOUBLE_EQ(saved.value, 9.5);
+  EXPECT_EQ(saved.calcCount, 4);
+  std::remove((ProgramFolder() + "KitOther.sav").c_str());
+  std::remove((ProgramFolder() + "KitShort.sav").c_str());
+  ShowFrameWindow(SW_HIDE);
+}
+
+TEST_F(SheetKitTest, SaveWritesTheRecordUnderTheChosenName) {
+  DebugMode = 1;
+  std::remove((ProgramFolder() + "KitSaved.sav").c_str());
+  RunKitSheet({[] {
+                 HWND sheet = OpenSheet();
+                 if (!sheet) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 SetDlgItemTextA(page, 101, "6");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21701, 0), 0);
+                 return true;
+               },
+               [] { return AnswerFileDialog(7002, "KitSaved.sav"); },
+               [] {
+                 if (FindThreadDialog(GetMsg(7002))) return false;
+                 return Cancel();
+               }});
+  KitState saved = {0, 0};
+  std::ifstream(ProgramFolder() + "KitSaved.sav", std::ios::binary)
+      .read(reinterpret_cast<char*>(&saved), sizeof saved);
+  EXPECT_DOUBLE_EQ(saved.value, 6.0);
+  EXPECT_EQ(saved.calcCount, 1);
+  std::remove((ProgramFolder() + "KitSaved.sav").c_str());
+}
+
+TEST_F(SheetKitTest, KeepLastZeroStartsFromTheDefaultsAndWritesNothing) {
+  SetIniValue("GENERAL", "KeepLast", "0");
+  RunKitSheet({[] { return OpenSheet() ? Cancel() : false; }});
+  EXPECT_EQ(DefaultsSet, 1);
+  EXPECT_FALSE(std::ifstream(StateFilePath()).good());
+  SetIniValue("GENERAL", "KeepLast", "1");
+}
+
+TEST_F(SheetKitTest, ASaveReplacesTheOldFileOnlyWhenComplete) {
+  KitState first = {1.0, 1}, second = {2.0, 2};
+  SaveStateFile(&first, sizeof first, "KitProbe");
+  SaveStateFile(&second, sizeof second, "KitProbe");  // over an existing file
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 2.0);
+  EXPECT_FALSE(std::ifstream(StateFilePath() + ".new").good());
+  // The new file cannot be made: the old one stays as it was.
+  ASSERT_TRUE(CreateDirectoryA((StateFilePath() + ".new").c_str(), nullptr));
+  SaveStateFile(&first, sizeof first, "KitProbe");
+  RemoveDirectoryA((StateFilePath() + ".new").c_str());
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 2.0);
+}
+
+// The child's part of the end-of-program tests: the process ends inside the sheet.
+TEST(SheetKitChild, EndsTheProgramFromTheSheet) {
+  std::string role = ChildRole();
+  if (role.empty()) GTEST_SKIP() << "run as a child only";
+  SetIniValue("GENERAL", "KeepLast", "1");
+  SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
+  KitRecord = {0, 0};
+  RunModalWithSteps([] { RunModeSheet(kitMode); },
+                    {[&] {
+                      HWND sheet = OpenSheet();
+                      if (!sheet) return false;
+                      HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                      SetDlgItemTextA(page, 101, Decimal("4.75").c_str());
+                      SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                      if (role == "closebox")
+                        PostMessageA(sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+                      else
+                        PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21999, 0), 0);
+                      return true;
+                    }});
+  ADD_FAILURE() << "the program did not end";
+}
+
+TEST(SheetKitEnd, CloseBoxAndExitSaveTheRecordAndEndTheProgram) {
+  if (!ChildRole().empty()) GTEST_SKIP();
+  for (const char* role : {"closebox", "exit"}) {
+    std::remove(StateFilePath().c_str());
+    // The child's windows talk to this thread's (activation), so it keeps pumping.
+    std::atomic<int> code{-3};
+    std::atomic<bool> done{false};
+    std::thread child([&] {
+      code = RunChildTest(role, "SheetKitChild.*");
+      done = true;
+    });
+    while (!done) PumpMessages(20);
+    child.join();
+    EXPECT_EQ(code, 0) << role;
+    KitState saved = ReadStateFile();
+    EXPECT_DOUBLE_EQ(saved.value, 4.75) << role;
+    EXPECT_EQ(saved.calcCount, 1) << role;
+  }
+}
+
+// ---- Control and window utilities on a real dialog ------------------------------------
+
+INT_PTR CALLBACK DlgPlain(HWND, UINT message, WPARAM, LPARAM) {
+  return message == WM_INITDIALOG;
+}
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    owner_ = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    dialog_ = CreateDialogParamA(GetModuleHandleA(nullptr), "KitTestPage1", owner_, DlgPlain, 0);
+    ASSERT_NE(dialog_, nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(dialog_);
+    DestroyWindow(owner_);
+  }
+  HWND owner_ = nullptr;
+  HWND dialog_ = nullptr;
+};
+
+TEST_F(ControlsTest, ItemNumbersReadWithTheDecimalSeparator) {
+  struct Case { const char* text; int result; double value; } cases[] = {
+      {"", 0, 0}, {"0", 1, 0}, {"2.25", 1, 2.25}, {"12a", 0, 0}, {"  ", 0, 0}};
+  for (const Case& c : cases) {
+    SetDlgItemTextA(dialog_, 101, Decimal(c.text).c_str());
+    double value = -1;
+    EXPECT_EQ(GetItemDouble(dialog_, 101, &value), c.result) << c.text;
+    EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+  }
+  SetDlgItemTextA(dialog_, 101, "1.5");  // the point is read too
+  double value = 0;
+  EXPECT_EQ(GetItemDouble(dialog_, 101, &value), 1);
+  EXPECT_DOUBLE_EQ(value, 1.5);
+
+  UnitSettings.length.precision = 3;
+  UnitSettings.length.exponent = 0;
+  SetItemQuantity(dialog_, 101, 1.25, QuantityLength);
+  char text[64];
+  GetDlgItemTextA(dialog_, 101, text, sizeof text);
+  EXPECT_EQ(std::string(text), Decimal("1.25"));
+  SetItemQuantity(dialog_, 4711, 1.0, QuantityLength);  // no such control: nothing
+}
+
+TEST_F(ControlsTest, ComboNumbersComeFromTheSelectedItem) {
+  for (const char* item : {"Ø", "12.5 mm", "40"})
+    SendDlgItemMessageA(dialog_, 107, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  double d = -1;
+  int i = -1;
+  EXPECT_EQ(GetComboDouble(dialog_, 107, &d), 0);  // nothing selected
+  EXPECT_EQ(d, 0);
+  SendDlgItemMessageA(dialog_, 107, CB_SETCURSEL, 1, 0);
+  EXPECT_EQ(GetComboDouble(dialog_, 107, &d), 1);
+  EXPECT_DOUBLE_EQ(d, 12.5);
+  EXPECT_EQ(GetComboInt(dialog_, 107, &i), 1);
+  EXPECT_EQ(i, 12);
+  SendDlgItemMessageA(dialog_, 107, CB_SETCURSEL, 2, 0);
+  EXPECT_EQ(GetComboInt(dialog_, 107, &i), 2);
+  EXPECT_EQ(i, 40);
+  SendDlgItemMessageA(dialog_, 107, CB_SETCURSEL, 0, 0);
+  d = -1;
+  EXPECT_EQ(GetComboDouble(dialog_, 107, &d), 0);
+  EXPECT_EQ(d, 0);
+}
+
+TEST_F(ControlsTest, ListsWidenToTheirLongestEntry) {
+  HWND list = GetDlgItem(dialog_, 102);
+  AddListString(dialog_, 102, "a", 0, 11);
+  LRESULT narrow = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
+  EXPECT_GT(narrow, GetSystemMetrics(SM_CXFRAME));
+  AddListString(dialog_, 102, "a much longer entry of the list", 0, 12);
+  LRESULT wide = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
+  EXPECT_GT(wide, narrow);
+  AddListString(dialog_, 102, "b", 0, 13);
+  EXPECT_EQ(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), wide);
+  EXPECT_EQ(SendMessageA(list, LB_GETITEMDATA, 1, 0), 12);
+
+  HWND combo = GetDlgItem(dialog_, 104);
+  RECT box;
+  GetWindowRect(combo, &box);
+  const LRESULT boxWidth = box.right - box.left;
+  // An empty combo of kind 1 narrows again; of another kind it keeps its width.
+  SendMessageA(combo, CB_SETDROPPEDWIDTH, 500, 0);
+  AddListString(dialog_, 104, "x", 1, 21);
+  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), boxWidth);
+  EXPECT_EQ(SendMessageA(combo, CB_GETITEMDATA, 0, 0), 21);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  SendMessageA(combo, CB_SETDROPPEDWIDTH, 500, 0);
+  AddListString(dialog_, 104, "x", 2, 22);
+  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), 500);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  AddListString(dialog_, 104, "an entry far wider than the box of the list", 1, 23);
+  LRESULT widened = SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0);
+  EXPECT_GT(widened, boxWidth);
+  EXPECT_LT(widened, 500);
+  AddListString(dialog_, 104, "y", 1, 24);  // narrower: the width stays
+  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), widened);
+}
+
+TEST_F(ControlsTest, IconsAndBitmapsSizeTheirControls) {
+  SetStaticIcon(dialog_, 108, IDI_WARNING, nullptr);
+  RECT r;
+  GetWindowRect(GetDlgItem(dialog_, 108), &r);
+  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYICON));
+  EXPECT_NE(SendDlgItemMessageA(dialog_, 108, STM_GETICON, 0, 0), 0);
+  // A missing icon or bitmap leaves the button alone.
+  HWND button = GetDlgItem(dialog_, 103);
+  RECT before, after;
+  GetWindowRect(button, &before);
+  SetButtonIcon(dialog_, 103, 32001);
+  SetButtonBitmap(dialog_, 103, MAKEINTRESOURCEA(32002), GetModuleHandleA(nullptr));
+  GetWindowRect(button, &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0), 0);
+
+  HBITMAP check = LoadBitmapA(nullptr, MAKEINTRESOURCEA(OBM_CHECK));
+  BITMAP size = {};
+  ASSERT_NE(GetObjectA(check, sizeof size, &size), 0);
+  SetButtonBitmap(dialog_, 103, MAKEINTRESOURCEA(OBM_CHECK), nullptr);
+  GetWindowRect(button, &after);
+  EXPECT_EQ(after.right - after.left, size.bmWidth);
+  EXPECT_EQ(after.bottom - after.top, size.bmHeight);
+  EXPECT_NE(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  DeleteObject(check);
+}
+
+TEST(NumberFormatOnWindows, ExponentsHaveTwoDigitsAsEverywhere) {
+  UnitSettings.coefPrecision = 2;
+  UnitSettings.coefExponent = 1;
+  struct Case { double value; const char* shown; } cases[] = {
+      {1500, "1.50e+03"}, {1e-20, "1.00e-20"}, {1e123, "1.00e+123"}, {1.0, "1.0"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(std::string(FormatQuantity(c.value, QuantityCoefficient)), Decimal(c.shown));
+  UnitSettings.otherPrecision = 3;
+  UnitSettings.otherExponent = 0;
+  EXPECT_EQ(std::string(FormatQuantity(1e-9, QuantityOther)), "1e-09");
+  int error = -1;
+  EXPECT_DOUBLE_EQ(ParseDouble(Decimal("-2.5e-3").c_str(), &error), -0.0025);
+  EXPECT_EQ(error, 0);
+}
+
+TEST(WindowUtilities, CenterWindowKeepsTheCornerOnTheScreen) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 100, 50, 301, 200, nullptr, nullptr,
+                                instance, nullptr);
+  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 51, nullptr, nullptr,
+                                instance, nullptr);
+  CenterWindow(parent, window);
+  RECT r;
+  GetWindowRect(window, &r);
+  EXPECT_EQ(r.left, 100 + (301 - 100) / 2);
+  EXPECT_EQ(r.top, 50 + (200 - 51) / 2);
+  EXPECT_EQ(r.right - r.left, 100);
+  SetWindowPos(window, nullptr, 0, 0, 9000, 9000, SWP_NOMOVE | SWP_NOZORDER);
+  CenterWindow(nullptr, window);
+  GetWindowRect(window, &r);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+
+  SetWindowPos(parent, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT rect = {110, 70, 150, 90};
+  ScreenToClientRect(parent, &rect);
+  EXPECT_EQ(rect.left, 10);
+  EXPECT_EQ(rect.top, 20);
+  EXPECT_EQ(rect.right, 50);
+  EXPECT_EQ(rect.bottom, 40);
+  DestroyWindow(window);
+  DestroyWindow(parent);
+}
+
+TEST(WindowUtilities, DrawBitmapTakesTheRectangleAsPlaceAndSize) {
+  HDC screen = GetDC(nullptr);
+  HDC target = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateCompatibleBitmap(screen, 64, 64);
+  HGDIOBJ oldCanvas = SelectObject(target, canvas);
+  RECT all = {0, 0, 64, 64};
+  FillRect(target, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  HBITMAP red = CreateCompatibleBitmap(screen, 48, 48);
+  HDC source = CreateCompatibleDC(screen);
+  HGDIOBJ oldSource = SelectObject(source, red);
+  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+  RECT block = {0, 0, 48, 48};
+  FillRect(source, &block, brush);
+  SelectObject(source, oldSource);
+  DeleteDC(source);
+
+  RECT place = {0, 0, 32, 16};
+  DrawBitmap(target, &place, red);
+  EXPECT_EQ(GetPixel(target, 31, 15), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(target, 0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(target, 32, 0), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(target, 0, 16), RGB(255, 255, 255));
+  RECT offset = {40, 40, 8, 8};  // x, y, width, height
+  DrawBitmap(target, &offset, red);
+  EXPECT_EQ(GetPixel(target, 47, 47), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(target, 48, 48), RGB(255, 255, 255));
+
+  SelectObject(target, oldCanvas);
+  DeleteObject(brush);
+  DeleteObject(red);
+  DeleteObject(canvas);
+  DeleteDC(target);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace

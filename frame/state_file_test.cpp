@@ -1,0 +1,177 @@
+#include "frame/state_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include "frame/sheet_test_folder.h"
+
+namespace {
+
+#pragma pack(push, 1)
+// A small mode record: a count of used rows and the index of the shown one.
+struct TestRecord {
+  std::int32_t rowCount;
+  std::int32_t shownRow;
+  double rows[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(TestRecord) == 40, "raw record");
+
+int CheckTestRecord(void* data) {
+  TestRecord* r = static_cast<TestRecord*>(data);
+  if (r->rowCount < 0) return 1;  // nothing sensible to make of it
+  ClampStateInt(&r->rowCount, 0, 4);
+  ClampStateInt(&r->shownRow, 0, r->rowCount > 0 ? r->rowCount - 1 : 0);
+  for (double& v : r->rows) ClampStateDouble(&v, -1e6, 1e6, 0.0);
+  return 0;
+}
+
+std::string Bytes(const TestRecord& r) {
+  return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+const TestRecord kSample = {3, 1, {1.5, -2.0, 3.25, 0}};
+
+class StateFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KitTestFolder();
+    SetKeepLast(1);
+    std::remove((KitTestFolder() + "Probe.sav").c_str());
+  }
+  void SetKeepLast(int keep) {
+    WriteKitFile("PELMO.INI", "[GENERAL]\r\nKeepLast=" + std::to_string(keep) + "\r\n");
+  }
+};
+
+bool IsZero(const TestRecord& r) {
+  TestRecord zero{};
+  return std::memcmp(&r, &zero, sizeof r) == 0;
+}
+
+TEST_F(StateFileTest, SavedRecordLoadsBackByteForByte) {
+  SaveStateFile(&kSample, sizeof kSample, "Probe");
+  EXPECT_EQ(ReadKitFile("Probe.sav"), Bytes(kSample));
+  EXPECT_FALSE(KitFileExists("Probe.sav.new"));
+  TestRecord back{};
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), 0);
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+}
+
+TEST_F(StateFileTest, KeepLastZeroWritesNothingAndLoadsZeros) {
+  WriteKitFile("Probe.sav", Bytes(kSample));
+  SetKeepLast(0);
+  TestRecord other = kSample;
+  other.rowCount = 2;
+  SaveStateFile(&other, sizeof other, "Probe");
+  EXPECT_EQ(ReadKitFile("Probe.sav"), Bytes(kSample));  // left in place
+  TestRecord back = kSample;
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), 1);
+  EXPECT_TRUE(IsZero(back));
+}
+
+TEST_F(StateFileTest, FileLengthDecidesTheLoad) {
+  struct Case { int extra; int result; bool zero; } cases[] = {
+      {-1, 1, true}, {0, 0, false}, {1, 0, false}, {-40, 1, true}};
+  for (const Case& c : cases) {
+    std::string bytes = Bytes(kSample);
+    if (c.extra < 0) bytes.resize(bytes.size() + c.extra);
+    else bytes += std::string(c.extra, 'x');
+    WriteKitFile("Probe.sav", bytes);
+    TestRecord back = {9, 9, {9, 9, 9, 9}};
+    EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), c.result) << c.extra;
+    if (c.zero) EXPECT_TRUE(IsZero(back)) << c.extra;
+    else EXPECT_EQ(Bytes(back), Bytes(kSample)) << c.extra;
+  }
+}
+
+TEST_F(StateFileTest, NoNameOrNoFileLeavesTheRecord) {
+  TestRecord back = kSample;
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, nullptr), 1);
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), 1);  // no file
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+  SaveStateFile(&kSample, sizeof kSample, nullptr);
+  EXPECT_FALSE(KitFileExists(".sav"));
+}
+
+TEST_F(StateFileTest, NameWithAFolderWritesInTheProgramFolder) {
+  std::string elsewhere = std::string(PELMO_BINARY_DIR) + "/sheetkit_elsewhere";
+  ASSERT_EQ(std::system(("mkdir -p '" + elsewhere + "'").c_str()), 0);
+  std::string name = elsewhere + "/Probe";
+  SaveStateFile(&kSample, sizeof kSample, name.c_str());
+  EXPECT_EQ(ReadKitFile("Probe.sav"), Bytes(kSample));
+  EXPECT_FALSE(std::ifstream(elsewhere + "/Probe.sav").good());
+  TestRecord back{};
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "C:\\work\\Probe"), 0);
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+}
+
+TEST_F(StateFileTest, FailedWriteKeepsTheOldFile) {
+  SaveStateFile(&kSample, sizeof kSample, "Probe");
+  // The new file cannot be made: a folder stands where it would go.
+  std::string blocker = KitTestFolder() + "Probe.sav.new";
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  TestRecord other = kSample;
+  other.rowCount = 1;
+  SaveStateFile(&other, sizeof other, "Probe");
+  rmdir(blocker.c_str());
+  EXPECT_EQ(ReadKitFile("Probe.sav"), Bytes(kSample));
+}
+
+TEST_F(StateFileTest, ANameTooLongForAPathWritesNothing) {
+  std::string name(300, 'n');
+  SaveStateFile(&kSample, sizeof kSample, name.c_str());
+  std::string cut(255, 'n');
+  EXPECT_FALSE(KitFileExists(cut.substr(0, 200)));
+  TestRecord back = kSample;
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, name.c_str()), 1);
+}
+
+TEST_F(StateFileTest, CheckClampsCountsAndIndexesOfAFullLengthFile) {
+  struct Case { TestRecord stored; int result; std::int32_t rowCount, shownRow; } cases[] = {
+      {{3, 1, {1, 2, 3, 0}}, 0, 3, 1},
+      {{1000000, 7, {1, 2, 3, 4}}, 0, 4, 3},
+      {{2, -5, {1, 2, 0, 0}}, 0, 2, 0},
+      {{0, 3, {0, 0, 0, 0}}, 0, 0, 0},
+      {{-1, 0, {0, 0, 0, 0}}, 1, 0, 0},  // refused: defaults
+  };
+  for (const Case& c : cases) {
+    WriteKitFile("Probe.sav", Bytes(c.stored));
+    TestRecord back{};
+    EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe", CheckTestRecord), c.result)
+        << c.stored.rowCount;
+    EXPECT_EQ(back.rowCount, c.rowCount);
+    EXPECT_EQ(back.shownRow, c.shownRow);
+  }
+  TestRecord odd = {2, 0, {std::nan(""), 1e300, -1e300, 5}};
+  WriteKitFile("Probe.sav", Bytes(odd));
+  TestRecord back{};
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe", CheckTestRecord), 0);
+  EXPECT_EQ(back.rows[0], 0.0);
+  EXPECT_EQ(back.rows[1], 1e6);
+  EXPECT_EQ(back.rows[2], -1e6);
+  EXPECT_EQ(back.rows[3], 5.0);
+}
+
+TEST(StateFileName, ExtensionIsCutFromTheFileNameOnly) {
+  struct Case { const char* path; const char* cut; } cases[] = {
+      {"C:\\data\\EShort.sav", "C:\\data\\EShort"},
+      {"C:\\data.v2\\EShort", "C:\\data.v2\\EShort"},
+      {"C:\\data\\a.b.SAV", "C:\\data\\a.b"},
+      {".sav", ".sav"},  // the first character is never cut
+      {"x.", "x"},
+  };
+  for (const Case& c : cases) {
+    char path[260];
+    std::snprintf(path, sizeof path, "%s", c.path);
+    CutStateFileExtension(path);
+    EXPECT_STREQ(path, c.cut) << c.path;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The drawing file's save dialog and the "DXFfile" dialog of its text style (Windows).
+#pragma once
+
+#include <windows.h>
+
+// The save dialog of the drawing file; the full path in a static buffer, or null on Cancel.
+// The chosen folder is kept in DXFDir of "GENERAL".
+const char* AskDxfFileName();
+
+// "DXFfile": the font file (item 1600), text height, width factor and oblique angle (1601 to
+// 1603) of PlotState; OK takes what parses, Cancel and the close box change nothing.
+INT_PTR CALLBACK DlgDXFfile(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,0 +1,109 @@
+// The save dialog of the drawing file, OpenDxf and the "DXFfile" dialog.
+#include "output/dxf_dialog.h"
+
+#include <commdlg.h>
+
+#include <cstring>
+#include <string>
+
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/profile.h"
+#include "output/dxf_file.h"
+
+namespace {
+
+void CenterOnDesktop(HWND window) {
+  RECT box, desktop;
+  GetWindowRect(window, &box);
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &desktop, 0);
+  int width = box.right - box.left, height = box.bottom - box.top;
+  SetWindowPos(window, nullptr, desktop.left + (desktop.right - desktop.left - width) / 2,
+               desktop.top + (desktop.bottom - desktop.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void ShowNumber(HWND dialog, int item, double value) {
+  char text[32];
+  FormatDxfNumber(value, text, sizeof text);
+  SetDlgItemTextA(dialog, item, text);
+}
+
+void ReadNumber(HWND dialog, int item, double* value) {
+  char text[20];
+  GetDlgItemTextA(dialog, item, text, sizeof text);
+  ParseDxfNumber(text, value);
+}
+
+}  // namespace
+
+const char* AskDxfFileName() {
+  static char path[MAX_PATH];
+  char filter[256];
+  std::snprintf(filter, sizeof filter - 1, "%s", GetMsg(408));
+  filter[sizeof filter - 1] = '\0';
+  std::size_t length = std::strlen(filter);
+  // The text's last character separates its parts.
+  if (length > 0) {
+    char separator = filter[length - 1];
+    for (char* p = filter; *p; ++p)
+      if (*p == separator) *p = '\0';
+  }
+  std::string title = GetMsg(409);
+  char folder[MAX_PATH];
+  ReadProfileText("GENERAL", "DXFDir", "", folder, sizeof folder, IniPath());
+  char file_title[256] = "";
+  path[0] = '\0';
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = GetActiveWindow();
+  dialog.lpstrFilter = filter;
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = sizeof path;
+  dialog.lpstrFileTitle = file_title;
+  dialog.nMaxFileTitle = sizeof file_title;
+  dialog.lpstrInitialDir = folder[0] ? folder : nullptr;
+  dialog.lpstrTitle = title.c_str();
+  dialog.lpstrDefExt = "DXF";
+  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER |
+                 OFN_LONGNAMES;
+  if (!GetSaveFileNameA(&dialog)) return nullptr;
+  std::string chosen_folder(path, dialog.nFileOffset);
+  if (chosen_folder.size() > 3 && chosen_folder.back() == '\\') chosen_folder.pop_back();
+  WriteProfileText("GENERAL", "DXFDir", chosen_folder.c_str(), IniPath());
+  return path;
+}
+
+void OpenDxf() {
+  const char* path = AskDxfFileName();
+  if (!path || !OpenDxfFile(path)) throw 1;
+}
+
+INT_PTR CALLBACK DlgDXFfile(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      CenterOnDesktop(dialog);
+      SendDlgItemMessageA(dialog, 1600, EM_LIMITTEXT, sizeof PlotState.fontFile - 1, 0);
+      SetDlgItemTextA(dialog, 1600, PlotState.fontFile);
+      ShowNumber(dialog, 1601, PlotState.textHeight);
+      ShowNumber(dialog, 1602, PlotState.widthFactor);
+      ShowNumber(dialog, 1603, PlotState.obliqueAngle);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wparam) == IDOK) {
+        GetDlgItemTextA(dialog, 1600, PlotState.fontFile, sizeof PlotState.fontFile);
+        ReadNumber(dialog, 1601, &PlotState.textHeight);
+        ReadNumber(dialog, 1602, &PlotState.widthFactor);
+        ReadNumber(dialog, 1603, &PlotState.obliqueAngle);
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      if (LOWORD(wparam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}

@@ -1,0 +1,261 @@
+// The drawing-file writer: header, tables and entities of a DXF file of release AC1006.
+#include "output/dxf_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/profile.h"
+#include "output/output_messages.h"
+
+PlotStateRecord PlotState = {0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 0}, 1, nullptr};
+
+namespace {
+
+// Set by the first write that fails; the file is then reported as failed at its close.
+bool write_failed = false;
+
+// Handles must be unique in a file, or readers drop the entities that repeat one: the first
+// polyline takes 102 and the first text 108, every later one a handle of its own from 200 on
+// (handles are hexadecimal).
+bool polyline_written = false;
+bool text_written = false;
+unsigned next_handle = 0x200;
+
+std::string NextHandle(bool* first_written, const char* first) {
+  if (!*first_written) {
+    *first_written = true;
+    return first;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", next_handle++);
+  return text;
+}
+
+void Put(const char* line) {
+  if (!PlotState.file) return;
+  if (std::fputs(line, PlotState.file) < 0 || std::fputs("\r\n", PlotState.file) < 0)
+    write_failed = true;
+}
+
+void PutList(std::initializer_list<const char*> lines) {
+  for (const char* line : lines) Put(line);
+}
+
+void PutReal(double value) {
+  char text[64];
+  auto result = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 6);
+  *result.ptr = '\0';
+  Put(text);
+}
+
+void PutInt(int value) { Put(std::to_string(value).c_str()); }
+
+double FileX(double x) { return 0.1 * x; }
+double FileY(double y) { return 0.1 * ((PlotState.yOrigin[0] + PlotState.yOrigin[1]) - y); }
+// Arcs and circles convert their y in single precision.
+double FileYFloat(float y) {
+  float sum = (static_cast<float>(PlotState.yOrigin[1]) - y) + PlotState.yOrigin[0];
+  return sum * 0.1;
+}
+
+}  // namespace
+
+void SetDxfLayer(std::int16_t layer) { PlotState.layer = layer; }
+const char* GetDxfLayerName() { return GetMsg(11150 + PlotState.layer); }
+void SetDxfThickness(float thickness) { PlotState.thickness = thickness; }
+float GetDxfThickness() { return PlotState.thickness; }
+
+void LoadDxfTextStyle() {
+  char font[sizeof PlotState.fontFile];
+  ReadProfileText("FONT", "ACADFont", "Romans.shx", font, sizeof font, IniPath());
+  if (!font[0]) std::strcpy(font, "Romans.shx");
+  std::memcpy(PlotState.fontFile, font, sizeof font);
+  PlotState.textHeight = ReadIniDouble("FONT", "ACADHeight", 2.5, IniPath());
+  PlotState.widthFactor = ReadIniDouble("FONT", "ACADWidth", 0.7, IniPath());
+  PlotState.obliqueAngle = ReadIniDouble("FONT", "ACADOblique", 15, IniPath());
+}
+
+void SaveDxfTextStyle() {
+  WriteProfileText("FONT", "ACADFont", PlotState.fontFile, IniPath());
+  WriteIniDouble("FONT", "ACADHeight", PlotState.textHeight, IniPath());
+  WriteIniDouble("FONT", "ACADWidth", PlotState.widthFactor, IniPath());
+  WriteIniDouble("FONT", "ACADOblique", PlotState.obliqueAngle, IniPath());
+}
+
+bool DxfFileOpen() { return PlotState.file != nullptr; }
+
+bool OpenDxfFile(const char* path) {
+  if (PlotState.file) std::fclose(PlotState.file);
+  // Binary, with the CR LF written by us, so that the file is the same on every platform.
+  PlotState.file = path && *path ? std::fopen(path, "wb") : nullptr;
+  write_failed = false;
+  polyline_written = text_written = false;
+  next_handle = 0x200;
+  if (!PlotState.file) return false;
+  WriteDxfHeader();
+  return true;
+}
+
+bool CloseDxf() {
+  if (!PlotState.file) return false;
+  PutList({"ENDSEC", " 0", "EOF"});
+  if (std::fflush(PlotState.file) != 0 || std::ferror(PlotState.file)) write_failed = true;
+  if (std::fclose(PlotState.file) != 0) write_failed = true;
+  PlotState.file = nullptr;
+  if (write_failed) {
+    ShowOutputError(407);
+    return false;
+  }
+  return true;
+}
+
+void WriteDxfHeader() {
+  const char* extent = PlotState.paper == 2 ? "420.0" : "297.0";
+  PutList({" 0", "SECTION", " 2", "HEADER",
+           " 9", "$ACADVER", " 1", "AC1006",
+           " 9", "$INSBASE", " 10", "0.0", " 20", "0.0", " 30", "0.0",
+           " 9", "$EXTMIN", " 10", "0.0", " 20", "0.0", " 30", "0.0",
+           " 9", "$EXTMAX", " 10", extent, " 20", extent, " 30", "0.0",
+           " 9", "$QTEXTMODE", " 70", "0",
+           " 9", "$TEXTSIZE", " 40", "2.5",
+           " 9", "$TEXTSTYLE", " 7", "PELMO",
+           " 9", "$CLAYER", " 8", "0",
+           " 9", "$CELTYPE", " 6", "Continuous",
+           " 9", "$THICKNESS", " 40", "0.0",
+           " 9", "$DIMSTYLE", " 2", "PELMO_D",
+           " 0", "ENDSEC"});
+  PutList({" 0", "SECTION", " 2", "TABLES"});
+  PutList({" 0", "TABLE", " 2", "LTYPE", " 5", "5", " 100", "AcDbSymbolTable", " 70", "1",
+           " 0", "LTYPE", " 5", "16", " 100", "AcDbSymbolTableRecord",
+           " 100", "AcDbLinetypeTableRecord", " 2", "Continuous", " 70", "0",
+           "3", "Solid line", " 72", "65", " 73", "0", " 40", "0.0",
+           " 0", "LTYPE", " 5", "63", " 100", "AcDbSymbolTableRecord",
+           " 100", "AcDbLinetypeTableRecord", " 2", "DASHED", " 70", "64",
+           " 3", "dashed line", " 72", "65", " 73", "2", " 40", "3.0",
+           " 49", "2.0", " 49", "-1.0",
+           // DASHED has 63; a second 63 would be dropped by readers.
+           " 0", "LTYPE", " 5", "64", " 100", "AcDbSymbolTableRecord",
+           " 100", "AcDbLinetypeTableRecord", " 2", "CENTER", " 70", "0",
+           " 3", "Center", " 72", "65", " 73", "4", " 40", "8.0",
+           " 49", "5.0", " 49", "-1.0", " 49", "1.0", " 49", "-1.0",
+           " 0", "ENDTAB"});
+  PutList({" 0", "TABLE", " 2", "LAYER", " 5", "2", " 100", "AcDbSymbolTable", " 70", " 1",
+           " 0", "LAYER", " 5", "10", " 100", "AcDbSymbolTableRecord",
+           " 100", "AcDbLayerTableRecord", " 2", "0", " 70", "0", " 62", "7", " 6", "CONTINUOUS",
+           " 0", "ENDTAB"});
+  PutList({" 0", "TABLE", " 2", "STYLE", " 5", "3", " 100", "AcDbSymbolTable", " 70", "2",
+           " 0", "STYLE", " 5", "11", " 100", "AcDbSymbolTableRecord",
+           " 100", "AcDbTextStyleTableRecord", " 2", "PELMO", " 70", "0", " 40", "2.5",
+           " 41", "0.7", " 50", "15.0", " 71", "0", " 42", "2.5", " 3"});
+  char font[sizeof PlotState.fontFile + 1];
+  std::snprintf(font, sizeof font, "%.*s ", static_cast<int>(strnlen(PlotState.fontFile, 39)),
+                PlotState.fontFile);
+  Put(font);
+  PutList({" 0", "ENDTAB"});
+  PutList({" 0", "ENDSEC", " 0", "SECTION", " 2", "ENTITIES", " 0"});
+}
+
+void WriteDxfLine(int x1, int y1, int x2, int y2) {
+  PutList({"LINE", " 100", "AcDbEntity", " 8"});
+  Put(GetDxfLayerName());
+  static const char* const types[] = {"CONTINUOUS", "DASHED", "CENTER"};
+  if (PlotState.lineType >= 0 && PlotState.lineType <= 2) PutList({" 6", types[PlotState.lineType]});
+  PutList({" 100", "AcDbLine", " 39"});
+  PutReal(PlotState.thickness);
+  Put(" 10"); PutReal(FileX(x1));
+  Put(" 20"); PutReal(FileY(y1));
+  Put(" 11"); PutReal(FileX(x2));
+  Put(" 21"); PutReal(FileY(y2));
+  Put(" 0");
+}
+
+void WriteDxfPolyline(int x1, int y1, int x2, int y2) {
+  PutList({"POLYLINE", " 5"});
+  Put(NextHandle(&polyline_written, "102").c_str());
+  PutList({" 100", "AcDbEntity", " 8"});
+  Put(GetDxfLayerName());
+  PutList({" 48", "50.0", " 100", "AcDb2DPolyline", " 66", "1", " 70", "0", " 40"});
+  PutReal(PlotState.thickness);
+  Put(" 41"); PutReal(PlotState.thickness);
+  Put(" 0");
+  const int xs[] = {x1, x2}, ys[] = {y1, y2};
+  for (int i = 0; i < 2; ++i) {
+    PutList({"VERTEX", " 8"});
+    Put(GetDxfLayerName());
+    Put(" 10"); PutReal(FileX(xs[i]));
+    Put(" 20"); PutReal(FileY(ys[i]));
+    Put(" 0");
+  }
+  PutList({"SEQEND", " 0"});
+}
+
+void WriteDxfText(int x, int y, const char* text, int ax, int ay) {
+  // A group value is one line: at most 255 characters, line breaks become blanks.
+  char value[256];
+  std::snprintf(value, sizeof value, "%s", text ? text : "");
+  for (char* p = value; *p; ++p)
+    if (*p == '\r' || *p == '\n') *p = ' ';
+  PutList({"TEXT", " 5"});
+  Put(NextHandle(&text_written, "108").c_str());
+  PutList({" 100", "AcDbEntity", " 8"});
+  Put(GetDxfLayerName());
+  PutList({" 48", "50.0", " 100", "AcDbText"});
+  Put(" 10"); PutReal(FileX(x));
+  Put(" 20"); PutReal(FileY(y));
+  Put(" 40"); PutReal(PlotState.textHeight);
+  Put(" 1"); Put(value);
+  Put(" 50"); PutReal(PlotState.textAngle);
+  Put(" 41"); PutReal(PlotState.widthFactor);
+  Put(" 51"); PutReal(PlotState.obliqueAngle);
+  PutList({" 7", "PELMO", " 72"});
+  PutInt(PlotState.textJustification);
+  Put(" 11"); PutReal(FileX(ax));
+  Put(" 21"); PutReal(FileY(ay));
+  PutList({" 100", "AcDbText", " 0"});
+}
+
+void WriteDxfArc(float cx, float cy, float start, float end, float radius) {
+  PutList({"ARC", " 100", "AcDbEntity", " 8"});
+  Put(GetDxfLayerName());
+  PutList({" 48", "50.0", " 100", "AcDbCircle", " 39"});
+  PutReal(PlotState.thickness);
+  Put(" 10"); PutReal(FileX(cx));
+  Put(" 20"); PutReal(FileYFloat(cy));
+  Put(" 40"); PutReal(radius * 0.1);
+  PutList({" 100", "AcDbArc", " 50"});
+  PutReal(start);
+  // Written a little short so that a full turn stays an arc.
+  Put(" 51"); PutReal(end - 0.1);
+  Put(" 0");
+}
+
+void WriteDxfCircle(float cx, float cy, float radius) {
+  PutList({"CIRCLE", " 100", "AcDbEntity", " 8"});
+  Put(GetDxfLayerName());
+  PutList({" 48", "50.0", " 100", "AcDbCircle", " 39"});
+  PutReal(PlotState.thickness);
+  Put(" 10"); PutReal(FileX(cx));
+  Put(" 20"); PutReal(FileYFloat(cy));
+  Put(" 40"); PutReal(radius * 0.1);
+  Put(" 0");
+}
+
+void FormatDxfNumber(double value, char* buffer, int size) {
+  if (size <= 0) return;
+  auto result = std::to_chars(buffer, buffer + size - 1, value, std::chars_format::general, 6);
+  *(result.ec == std::errc() ? result.ptr : buffer) = '\0';
+}
+
+bool ParseDxfNumber(const char* text, double* value) {
+  while (*text == ' ' || *text == '\t') ++text;
+  if (*text == '+') ++text;
+  double parsed = 0;
+  auto result = std::from_chars(text, text + std::strlen(text), parsed);
+  if (result.ec != std::errc() || result.ptr == text || !std::isfinite(parsed)) return false;
+  *value = parsed;
+  return true;
+}

@@ -1,0 +1,244 @@
+#include "output/dxf_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "output/output_messages_native.h"
+#include "output/output_test_env.h"
+#include "output/plot.h"
+
+namespace {
+
+// The file as its lines, each of which must end with CR LF.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "a line without CR LF at " << start;
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+const std::vector<std::string> kHeader = {
+    " 0", "SECTION", " 2", "HEADER", " 9", "$ACADVER", " 1", "AC1006", " 9", "$INSBASE", " 10",
+    "0.0", " 20", "0.0", " 30", "0.0", " 9", "$EXTMIN", " 10", "0.0", " 20", "0.0", " 30", "0.0",
+    " 9", "$EXTMAX", " 10", "297.0", " 20", "297.0", " 30", "0.0", " 9", "$QTEXTMODE", " 70",
+    "0", " 9", "$TEXTSIZE", " 40", "2.5", " 9", "$TEXTSTYLE", " 7", "PELMO", " 9", "$CLAYER",
+    " 8", "0", " 9", "$CELTYPE", " 6", "Continuous", " 9", "$THICKNESS", " 40", "0.0", " 9",
+    "$DIMSTYLE", " 2", "PELMO_D", " 0", "ENDSEC",
+    " 0", "SECTION", " 2", "TABLES",
+    " 0", "TABLE", " 2", "LTYPE", " 5", "5", " 100", "AcDbSymbolTable", " 70", "1",
+    " 0", "LTYPE", " 5", "16", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
+    " 2", "Continuous", " 70", "0", "3", "Solid line", " 72", "65", " 73", "0", " 40", "0.0",
+    " 0", "LTYPE", " 5", "63", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
+    " 2", "DASHED", " 70", "64", " 3", "dashed line", " 72", "65", " 73", "2", " 40", "3.0",
+    " 49", "2.0", " 49", "-1.0",
+    " 0", "LTYPE", " 5", "64", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
+    " 2", "CENTER", " 70", "0", " 3", "Center", " 72", "65", " 73", "4", " 40", "8.0", " 49",
+    "5.0", " 49", "-1.0", " 49", "1.0", " 49", "-1.0", " 0", "ENDTAB",
+    " 0", "TABLE", " 2", "LAYER", " 5", "2", " 100", "AcDbSymbolTable", " 70", " 1",
+    " 0", "LAYER", " 5", "10", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLayerTableRecord",
+    " 2", "0", " 70", "0", " 62", "7", " 6", "CONTINUOUS", " 0", "ENDTAB",
+    " 0", "TABLE", " 2", "STYLE", " 5", "3", " 100", "AcDbSymbolTable", " 70", "2",
+    " 0", "STYLE", " 5", "11", " 100", "AcDbSymbolTableRecord", " 100", "AcDbTextStyleTableRecord",
+    " 2", "PELMO", " 70", "0", " 40", "2.5", " 41", "0.7", " 50", "15.0", " 71", "0", " 42", "2.5",
+    " 3", "Romans.shx ", " 0", "ENDTAB",
+    " 0", "ENDSEC", " 0", "SECTION", " 2", "ENTITIES", " 0"};
+
+class DxfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpOutputTest("[GENERAL]\r\n");
+    UseTestMessages({});
+    TakeShownOutputErrors();
+    PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+  }
+  // Writes one drawing file (kept for the reader check) and returns its entity lines.
+  template <class F> std::vector<std::string> Entities(const std::string& name, F draw) {
+    std::string path = TestFilesDir() + name + ".dxf";
+    EXPECT_TRUE(OpenDxfFile(path.c_str()));
+    draw();
+    EXPECT_TRUE(CloseDxf());
+    std::vector<std::string> lines = Lines(ReadWholeFile(path));
+    EXPECT_GE(lines.size(), kHeader.size() + 3);
+    if (lines.size() < kHeader.size() + 3) return {};
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"ENDSEC", " 0", "EOF"}));
+    return std::vector<std::string>(lines.begin() + kHeader.size(), lines.end() - 3);
+  }
+};
+
+TEST_F(DxfTest, HeaderAndTables) {
+  std::string path = TestFilesDir() + "header_a4.dxf";
+  ASSERT_TRUE(OpenDxfFile(path.c_str()));
+  ASSERT_TRUE(CloseDxf());
+  std::vector<std::string> lines = Lines(ReadWholeFile(path));
+  std::vector<std::string> expected = kHeader;
+  expected.insert(expected.end(), {"ENDSEC", " 0", "EOF"});
+  EXPECT_EQ(lines, expected);
+
+  // An A3 sheet, and a font file with a "%" written as it is.
+  PlotState.paper = 2;
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "gost%d.shx");
+  path = TestFilesDir() + "header_a3.dxf";
+  ASSERT_TRUE(OpenDxfFile(path.c_str()));
+  ASSERT_TRUE(CloseDxf());
+  lines = Lines(ReadWholeFile(path));
+  ASSERT_GT(lines.size(), 30u);
+  EXPECT_EQ(lines[27], "420.0");
+  EXPECT_EQ(lines[29], "420.0");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "gost%d.shx "), lines.end());
+}
+
+TEST_F(DxfTest, LinesOnTheExportOrigin) {
+  auto lines = Entities("lines", [] {
+    SetDxfLayer(3);
+    SetDxfThickness(0.5f);
+    PlotLine(nullptr, 1000, 500, 2000, 500);
+    PlotState.lineType = 2;
+    PlotLine(nullptr, 700, 700, 700, 700);  // zero length: still written
+    PlotState.lineType = 3;
+    PlotLine(nullptr, 0, 0, 10, 20);
+  });
+  EXPECT_EQ(lines, (std::vector<std::string>{
+      "LINE", " 100", "AcDbEntity", " 8", "CONCRETE", " 6", "CONTINUOUS", " 100", "AcDbLine",
+      " 39", "0.500000", " 10", "100.000000", " 20", "242.000000", " 11", "200.000000", " 21",
+      "242.000000", " 0",
+      "LINE", " 100", "AcDbEntity", " 8", "CONCRETE", " 6", "CENTER", " 100", "AcDbLine",
+      " 39", "0.500000", " 10", "70.000000", " 20", "222.000000", " 11", "70.000000", " 21",
+      "222.000000", " 0",
+      "LINE", " 100", "AcDbEntity", " 8", "CONCRETE", " 100", "AcDbLine",
+      " 39", "0.500000", " 10", "0.000000", " 20", "292.000000", " 11", "1.000000", " 21",
+      "290.000000", " 0"}));
+}
+
+TEST_F(DxfTest, PolylineRectangleEllipseArcCircle) {
+  auto lines = Entities("shapes", [] {
+    SetDxfLayer(11);
+    SetDxfThickness(0.25f);
+    PlotPolyline(nullptr, 0, 2920, 100, 2920);
+    PlotEllipse(nullptr, 0, 0, 101, 60);
+    PlotArc(nullptr, 100, 2820, 0, 90, 50);
+    PlotArc(nullptr, 100, 2820, 0, 360, 50);
+    PlotCircle(nullptr, 100, 2820, 0, 360, 25);
+    PlotRect(nullptr, 0, 2920, 10, 2910);
+  });
+  std::vector<std::string> expected = {
+      "POLYLINE", " 5", "102", " 100", "AcDbEntity", " 8", "REBAR", " 48", "50.0", " 100",
+      "AcDb2DPolyline", " 66", "1", " 70", "0", " 40", "0.250000", " 41", "0.250000", " 0",
+      "VERTEX", " 8", "REBAR", " 10", "0.000000", " 20", "0.000000", " 0",
+      "VERTEX", " 8", "REBAR", " 10", "10.000000", " 20", "0.000000", " 0", "SEQEND", " 0",
+      "CIRCLE", " 100", "AcDbEntity", " 8", "REBAR", " 48", "50.0", " 100", "AcDbCircle", " 39",
+      "0.250000", " 10", "5.050000", " 20", "289.000000", " 40", "3.000000", " 0",
+      "ARC", " 100", "AcDbEntity", " 8", "REBAR", " 48", "50.0", " 100", "AcDbCircle", " 39",
+      "0.250000", " 10", "10.000000", " 20", "10.000000", " 40", "5.000000", " 100", "AcDbArc",
+      " 50", "0.000000", " 51", "89.900000", " 0",
+      "ARC", " 100", "AcDbEntity", " 8", "REBAR", " 48", "50.0", " 100", "AcDbCircle", " 39",
+      "0.250000", " 10", "10.000000", " 20", "10.000000", " 40", "5.000000", " 100", "AcDbArc",
+      " 50", "0.000000", " 51", "359.900000", " 0",
+      "CIRCLE", " 100", "AcDbEntity", " 8", "REBAR", " 48", "50.0", " 100", "AcDbCircle", " 39",
+      "0.250000", " 10", "10.000000", " 20", "10.000000", " 40", "2.500000", " 0"};
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
+  // The rectangle: four lines round it.
+  std::vector<std::string> rest(lines.begin() + expected.size(), lines.end());
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), "LINE"), 4);
+}
+
+TEST_F(DxfTest, Texts) {
+  std::string long_text(300, 'x');
+  auto lines = Entities("texts", [&] {
+    SetDxfLayer(10);
+    PlotState.textJustification = 1;
+    PlotState.textAngle = 90;
+    PlotText(nullptr, 100, 2920, "A-1");
+    PlotText(nullptr, 100, 2920, "");  // nothing
+    PlotState.textJustification = 5;
+    PlotState.textAngle = 0;
+    PlotTextAligned(nullptr, 100, 2900, "", 300, 2900);  // an empty value is written
+    PlotText(nullptr, 0, 0, long_text.c_str());
+    PlotText(nullptr, 0, 0, "two\r\nlines");
+  });
+  std::vector<std::string> first = {
+      "TEXT", " 5", "108", " 100", "AcDbEntity", " 8", "TEXT", " 48", "50.0", " 100", "AcDbText",
+      " 10", "10.000000", " 20", "0.000000", " 40", "2.500000", " 1", "A-1", " 50", "90.000000",
+      " 41", "0.700000", " 51", "15.000000", " 7", "PELMO", " 72", "1", " 11", "10.000000",
+      " 21", "0.000000", " 100", "AcDbText", " 0"};
+  ASSERT_EQ(lines.size(), first.size() * 4);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + first.size()), first);
+  std::vector<std::string> second(lines.begin() + first.size(), lines.begin() + 2 * first.size());
+  EXPECT_EQ(second[2], "200");  // handles stay unique
+  EXPECT_EQ(lines[2 * first.size() + 2], "201");
+  EXPECT_EQ(second[18], "");
+  EXPECT_EQ(second[28], "5");
+  EXPECT_EQ(second[30], "30.000000");
+  EXPECT_EQ(second[32], "2.000000");
+  EXPECT_EQ(lines[2 * first.size() + 18], std::string(255, 'x'));
+  EXPECT_EQ(lines[3 * first.size() + 18], "two  lines");
+}
+
+TEST_F(DxfTest, FailedWriteIsReported) {
+  std::string path = TestFilesDir() + "full.lnk";
+  unlink(path.c_str());
+  ASSERT_EQ(symlink("/dev/full", path.c_str()), 0);
+  ASSERT_TRUE(OpenDxfFile(path.c_str()));
+  PlotLine(nullptr, 0, 0, 1, 1);
+  EXPECT_FALSE(CloseDxf());
+  EXPECT_EQ(TakeShownOutputErrors(), std::vector<int>{407});
+  unlink(path.c_str());
+  EXPECT_FALSE(OpenDxfFile((TestFilesDir() + "no/such/folder.dxf").c_str()));
+  EXPECT_FALSE(DxfFileOpen());
+}
+
+TEST_F(DxfTest, TextStyleKeys) {
+  SetUpOutputTest("[FONT]\r\nACADFont=\r\n");
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "other.shx");
+  LoadDxfTextStyle();
+  EXPECT_STREQ(PlotState.fontFile, "Romans.shx");
+  EXPECT_EQ(PlotState.textHeight, 2.5);
+  EXPECT_EQ(PlotState.widthFactor, 0.7);
+  EXPECT_EQ(PlotState.obliqueAngle, 15.0);
+
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "gost.shx");
+  PlotState.textHeight = 3.5;
+  PlotState.widthFactor = 0.8;
+  PlotState.obliqueAngle = 0;
+  SaveDxfTextStyle();
+  PlotState = PlotStateRecord{};
+  LoadDxfTextStyle();
+  EXPECT_STREQ(PlotState.fontFile, "gost.shx");
+  EXPECT_EQ(PlotState.textHeight, 3.5);
+  EXPECT_EQ(PlotState.widthFactor, 0.8);
+  EXPECT_EQ(PlotState.obliqueAngle, 0.0);
+}
+
+TEST_F(DxfTest, DialogNumbers) {
+  const struct { const char* text; bool ok; double value; } parses[] = {
+      {"2.5", true, 2.5}, {" 15", true, 15}, {"-0.5e1", true, -5}, {"+3", true, 3},
+      {"abc", false, 0}, {"", false, 0}, {"nan", false, 0}, {"inf", false, 0}, {"2,5", true, 2},
+  };
+  for (const auto& p : parses) {
+    double value = -99;
+    EXPECT_EQ(ParseDxfNumber(p.text, &value), p.ok) << p.text;
+    if (p.ok) {
+      EXPECT_EQ(value, p.value) << p.text;
+    }
+  }
+  const struct { double value; const char* text; } formats[] = {
+      {15, "15"}, {0.7, "0.7"}, {2.5, "2.5"}, {1234567, "1.23457e+06"}, {0.0001, "0.0001"}};
+  for (const auto& f : formats) {
+    char text[20];
+    FormatDxfNumber(f.value, text, sizeof text);
+    EXPECT_STREQ(text, f.text);
+  }
+}
+
+}  // namespace

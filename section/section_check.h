@@ -1,0 +1,81 @@
+// The section page's readers and the rules every mode checks its section by before a
+// calculation. The rules and the reading order are portable; the page, its items and the
+// message boxes are reached through the small interfaces below.
+#pragma once
+
+#include "section/section_data.h"
+
+// Items of the section page (the first page of every mode's sheet).
+enum SectionItem {
+  kItemSectionB = 136,
+  kItemSectionH = 128,
+  kItemSectionBf = 137,
+  kItemSectionHf = 138,
+  kItemSectionBf2 = 139,
+  kItemSectionHf2 = 140,
+  kItemCoverBottom = 191,
+  kItemCoverTop = 192,
+};
+
+// Messages of the section rules; a bad field is reported with the general message 1.
+enum SectionMessage {
+  kMsgBadValue = 1,
+  kMsgCoverBottomSmall = 8001,
+  kMsgCoverTopSmall = 8002,
+  kMsgCoverBottomOverHalfHeight = 8003,
+  kMsgCoverTopOverHalfHeight = 8004,
+  kMsgCoverOverHalfWidth = 8005,
+  kMsgCoverOverHalfBottomFlange = 8006,
+  kMsgCoverOverHalfTopFlange = 8007,
+  kMsgRingInnerNotBelowOuter = 8008,
+  kMsgRingWallNotOverCover = 8009,
+  kMsgSectionInconsistent = 1050,
+};
+
+enum SectionProblemKind {
+  kSectionFieldError,   // message 1 on `item`, shown on page 0
+  kSectionMessageRule,  // `message` with no item, shown on page 0
+  kSectionWarning,      // `message`, the user may go on
+};
+
+struct SectionProblem {
+  SectionProblemKind kind;
+  int message;
+  int item;  // -1 when no field is concerned
+  int rule;  // 1 to 14; the check goes on after an accepted warning with the next rule
+};
+
+constexpr int kSectionRuleCount = 14;
+
+// The first broken rule from `firstRule` on; false when the section is accepted there.
+bool FindSectionProblem(const SectionData* section, int skipCovers, int firstRule,
+                        SectionProblem* problem);
+
+// What CheckSection shows.
+struct SectionCheckSink {
+  void* context;
+  // A field error (message 1 with the item focused) or a message rule (item -1).
+  void (*showError)(void* context, int message, int item);
+  // A cover warning; true when the user chose to go on.
+  bool (*askToGoOn)(void* context, int message);
+};
+
+// 0 when the section is accepted, 1 after one message (or a declined warning).
+int CheckSection(const SectionData* section, int skipCovers, const SectionCheckSink* sink);
+
+// The page's edit items, read through the platform.
+struct SectionItemSource {
+  void* context;
+  bool (*isVisible)(void* context, int item);
+  // False when the item does not hold a valid number.
+  bool (*readNumber)(void* context, int item, double* value);
+};
+
+// Reads b, h and, while visible, bf, hf, bf2, hf2, converting from the user's section unit
+// (`sectionFactor`: metres per unit) to cm. Returns the first item that holds no number,
+// the fields before it converted; 0 when every visible item was read.
+int ReadSectionItems(const SectionItemSource* source, double sectionFactor,
+                     SectionData* section);
+// Reads cover a and, while visible, a2 into the record; same conversion and result.
+int ReadSectionCoverItems(const SectionItemSource* source, double sectionFactor,
+                          SectionData* section);

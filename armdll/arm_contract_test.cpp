@@ -149,7 +149,7 @@ TEST_F(BeamCall, WrapperSetsTheCommonFieldsAndMatchesADirectCall) {
   EXPECT_EQ(wrapped.arm.codeFlag, 0);  // CodeType 1: SP 52-101
   EXPECT_EQ(wrapped.chars.rowKind, 1);
   EXPECT_EQ(+wrapped.chars.maxPercent, 4.0f);
-  for (int k = 0; k < kArmCheckCount; ++k)
+  for (int k = 0; k < kCheckFactorCount; ++k)
     EXPECT_NEAR(+wrapped.arm.CheckFactors[k], +byHand.arm.CheckFactors[k], 1e-6) << k;
   EXPECT_GT(+wrapped.arm.CheckFactors[0], 0.1);
 }

@@ -131,7 +131,11 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   if (!Finite(in->axisBottom) || !Finite(in->axisTop) || !Finite(in->axisSide1) ||
       !Finite(in->axisSide2))
     return kArmBadCovers;
-  if (ring) {
+  if (in->materials.plainConcrete) {
+    // No bars: the axes only set the depths of the (empty) bar rows.
+    if (in->axisBottom < 0 || in->axisTop < 0 || in->axisBottom + in->axisTop >= h)
+      return kArmBadCovers;
+  } else if (ring) {
     // Bars on one circle; the top and side axes of a ring mean nothing.
     if (in->axisBottom <= 0 || 2.0 * in->axisBottom >= in->geometry.outer - in->geometry.inner)
       return kArmBadCovers;
@@ -182,6 +186,8 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   for (int i = 0; i < arm.groupCount * 4 * in->rowLength; ++i)
     if (!Finite(forces[i]) || std::fabs(forces[i]) > 1e12f) return kArmBadForces;
 
+  if (in->materials.plainConcrete && in->task != 2) return kArmBadMaterials;
+  if (in->materials.plainConcrete) return kArmOk;  // no bars
   if (in->task == 2 && ring) {
     const float area = present.areas[0];
     if (!Finite(area) || area < 0) return kArmBadBars;

@@ -89,7 +89,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
                         float* forces, int16_t* groupFlags, int16_t* error, double* user,
                         Rebar* rebar);
 
-constexpr int kArmCheckCount = 45;
+constexpr int kCheckFactorCount = 45;
 
 static_assert(sizeof(ArmPar) == 794, "ArmPar layout");
 static_assert(offsetof(ArmPar, groupCount) == 0, "ArmPar layout");

@@ -85,7 +85,7 @@ TEST(MainArmContract, OutputsDoNotDependOnWhatTheRecordHeld) {
   std::memset(dirty.arm.CheckFactors, 0x7F, sizeof dirty.arm.CheckFactors);
   dirty.Run();
   ASSERT_EQ(dirty.error, 0);
-  for (int k = 0; k < kArmCheckCount; ++k)
+  for (int k = 0; k < kCheckFactorCount; ++k)
     EXPECT_EQ(+dirty.arm.CheckFactors[k], +clean.arm.CheckFactors[k]) << k;
   EXPECT_EQ(dirty.arm.status, 0);
   EXPECT_EQ(+dirty.arm.curvature1, +clean.arm.curvature1);
@@ -111,7 +111,7 @@ TEST(MainArmContract, NoForceGroupsGiveZeroFactors) {
   c.Areas(10, 2);
   c.Run();
   ASSERT_EQ(c.error, 0);
-  for (int k = 0; k < kArmCheckCount; ++k) EXPECT_EQ(+c.arm.CheckFactors[k], 0.0);
+  for (int k = 0; k < kCheckFactorCount; ++k) EXPECT_EQ(+c.arm.CheckFactors[k], 0.0);
 }
 
 }  // namespace

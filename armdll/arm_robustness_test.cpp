@@ -80,7 +80,7 @@ TEST_F(TrapFloatingPoint, RandomRecordsGiveAnErrorOrFiniteResults) {
       continue;
     }
     ++answered;
-    for (int k = 0; k < kArmCheckCount; ++k) {
+    for (int k = 0; k < kCheckFactorCount; ++k) {
       const double f = +c.arm.CheckFactors[k];
       ASSERT_TRUE(std::isfinite(f) && f >= 0) << trial << " factor " << k;
     }

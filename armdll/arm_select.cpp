@@ -25,7 +25,7 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* ba
     worst = std::max(worst, ObliqueSectionFactor(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1,
                                                  Ml2).factor);
   if (in.crackChecks) {
-    double cracks[kArmCheckCount] = {0};
+    double cracks[kCheckFactorCount] = {0};
     CrackFactors(in, bars, count, g, cracks);
     worst = std::max(worst, std::max(cracks[kCheckCrackForm1],
                                      std::max(cracks[kCheckCrackShort1], cracks[kCheckCrackLong1])));

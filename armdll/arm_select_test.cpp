@@ -243,4 +243,20 @@ TEST(Selection, CracksNotAllowedAndOutOfReach) {
   EXPECT_EQ(c.arm.failDetail, 3);
 }
 
+TEST(Selection, SymmetricBarsOfAnEccentricallyCompressedColumn) {
+  // The codes' rectangle with As = A's at alpha_n <= xi_R: As = Rb b h0 (alpha_m1 -
+  // alpha_n (1 - alpha_n / 2)) / (Rs (1 - delta)), alpha_m1 = N e / (Rb b h0^2),
+  // e = e0 + (h0 - a') / 2, delta = a' / h0. 40 x 50, a = a' = 4, B25, A400, N = 1000 kN,
+  // M = 250 kN*m.
+  ArmCall c = Selection(40, 50, 4, 4);
+  c.AddGroup(-1e6, 250e3, 0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  ASSERT_EQ(c.arm.status, 0);
+  const double Rb = 14.5, Rs = 355, b = 40, h0 = 46, N = 10000, e = 25 + 21;
+  const double an = N / (Rb * b * h0), am1 = N * e / (Rb * b * h0 * h0);
+  const double As = Rb * b * h0 * (am1 - an * (1 - an / 2)) / (Rs * (1 - 4.0 / 46));
+  EXPECT_NEAR(+c.arm.row1[5], As, 1e-3 * As);
+}
+
 }  // namespace

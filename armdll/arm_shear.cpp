@@ -44,3 +44,25 @@ void ShearStripFactors(const ArmInput& in, double* factors) {
     }
   }
 }
+
+void TorsionStripFactors(const ArmInput& in, double* factors) {
+  // T <= 0.1 Rb b^2 h (SNiP 3.37, SP 6.2.38), b the smaller and h the larger size; a T- or
+  // I-form as the sum over its rectangles.
+  const ArmGeometry& g = in.geometry;
+  if (g.type == 4) return;
+  double sum = 0;
+  for (int i = 0; i < g.rectCount; ++i) {
+    const ArmRect& r = g.rects[i];
+    const double w = r.x1 - r.x0, h = r.y1 - r.y0;
+    const double small = std::min(w, h), large = std::max(w, h);
+    sum += small * small * large;
+  }
+  const double resistance = 0.1 * in.materials.Rb * sum;
+  if (!(resistance > 0)) return;
+  for (int grp = 0; grp < in.groupCount; ++grp) {
+    const ArmForces f = GetArmForces(in, grp, 0);
+    if (f.T != 0)
+      factors[kCheckTorsionStrip] =
+          std::max(factors[kCheckTorsionStrip], std::fabs(f.T) / resistance);
+  }
+}

@@ -35,4 +35,28 @@ TEST(ShearStrip, SpAndSnipResistances) {
   EXPECT_NEAR(StripFactor(1, -snipQ), 1.0, 1e-5);
 }
 
+TEST(TorsionStrip, RectangleAndTee) {
+  // T <= 0.1 Rb b^2 h; the T-form as the sum of its web and flange.
+  auto factor = [](float code, double T) {
+    ArmCall c;
+    c.Tee(code, 30, 60, 80, 10, 4, 4);
+    c.Areas(10, 10);
+    c.chars.rowKind = 2;
+    c.arm.planar = 0;
+    for (int r = 0; r < 4; ++r) {
+      const float row[6] = {0, static_cast<float>(T * kNewtonToTf), 0, 0, 0, 0};
+      c.forces.insert(c.forces.end(), row, row + 6);
+    }
+    c.flags.push_back(1);
+    c.arm.groupCount = 1;
+    c.Run();
+    EXPECT_EQ(c.error, 0);
+    return +c.arm.CheckFactors[kCheckTorsionStrip];
+  };
+  const double rect = 0.1 * 14.5 * 30 * 30 * 60;          // N*m (MPa*cm3)
+  const double tee = 0.1 * 14.5 * (30 * 30 * 50 + 10 * 10 * 80);
+  EXPECT_NEAR(factor(0, 0.5 * rect), 0.5, 1e-5);
+  EXPECT_NEAR(factor(2, -tee), 1.0, 1e-5);
+}
+
 }  // namespace

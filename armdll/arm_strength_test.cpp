@@ -266,4 +266,20 @@ TEST(NormalSection, SnipCriticalForceByFormula58) {
   EXPECT_NEAR(+c.arm.CheckFactors[kCheckCritical1], N / Ncr, 1e-5);
 }
 
+TEST(NormalSection, ConcreteSectionWithoutSteel) {
+  // The concrete-section mode sends no steel class, no axes and no bars: SP 6.1 with
+  // gamma_b3 = 0.9, N <= Rb Ab, Ab = b (h - 2 e0) for the rectangle.
+  ArmCall c;
+  c.Rect(40, 40, 0, 0);
+  c.chars.longSteelCode[0] = 0;
+  c.chars.transSteelCode[0] = 0;
+  c.SetSectionModeFlag();
+  c.AddGroup(-1e6, 50e3, 0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  const double Nu = 0.9 * 14.5 * 40 * (40 - 2 * 5.0) * 100;  // N
+  EXPECT_NEAR(+c.arm.CheckFactors[kCheckConcreteCompression], 1e6 / Nu, 1e-5);
+  EXPECT_EQ(+c.arm.CheckFactors[kCheckNormal1], 0.0);
+}
+
 }  // namespace

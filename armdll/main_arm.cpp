@@ -45,6 +45,16 @@ int CheckStrength(const ArmInput& in, double* factors) {
     for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
     if (largest > before) governing = g;
   }
+  if (in.materials.plainConcrete) {
+    // A concrete section: the same zone of Rb, without bars, is the check of the concrete
+    // element under eccentric compression.
+    double worst = 0;
+    for (int k : {kCheckNormal1, kCheckNormal2, kCheckNormalBiaxial}) {
+      worst = std::max(worst, factors[k]);
+      factors[k] = 0;
+    }
+    factors[kCheckConcreteCompression] = std::max(factors[kCheckConcreteCompression], worst);
+  }
   return governing;
 }
 
@@ -142,7 +152,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     return;
   }
   ClearResults(&out);
-  double factors[kArmCheckCount] = {0};
+  double factors[kCheckFactorCount] = {0};
   if (in.task == 0) {
     ArmSelection s = SelectLongitudinal(in);
     // With crack checks on, the choice by strength alone is the second row when the crack
@@ -177,12 +187,14 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
       const int governing = CheckStrength(chosen, factors);
       ShearStripFactors(chosen, factors);
+      TorsionStripFactors(chosen, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
     }
   } else {
     CheckStrength(in, factors);
     ShearStripFactors(in, factors);
+    TorsionStripFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));
@@ -190,7 +202,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       out.curvature2 = ToFloat(k.shear);
     }
   }
-  for (int k = 0; k < kArmCheckCount; ++k)
+  for (int k = 0; k < kCheckFactorCount; ++k)
     if (!std::isfinite(factors[k])) factors[k] = kFactorCap;
   std::memcpy(out.CheckFactors, factors, sizeof factors);
   std::memcpy(arm, &out, sizeof out);

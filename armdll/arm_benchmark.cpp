@@ -10,6 +10,9 @@ ArmCall BeamCheck(float code) {
   if (code == 0) c.Rect(30, 60, 4, 4);
   else c.Tee(code, 20, 60, 60, 8, 4, 4);
   c.Areas(12, 4);
+  c.cracks.crackMode = 3;  // crack checks on, as the beam checking mode usually runs
+  c.cracks.crackWidth1 = 0.4f;
+  c.cracks.crackWidth2 = 0.3f;
   c.AddGroup(0, 180e3, 60e3, 0.7);
   c.AddGroup(0, -60e3, -20e3, 0.7);
   c.AddGroup(0, 90e3, 110e3, 0.7);
@@ -43,6 +46,32 @@ void ColumnCall(benchmark::State& state) {
   }
 }
 
+// A spatial column station: 12 groups of six components, both moments.
+void SpatialColumnCall(benchmark::State& state) {
+  ArmCall c;
+  c.Rect(40, 40, 4, 4);
+  c.Areas(10, 10);
+  c.chars.rowKind = 2;
+  c.arm.planar = 0;
+  c.chars.effLength1 = c.chars.effLength2 = 4;
+  c.arm.elementLength = 4;
+  for (int g = 0; g < 12; ++g) {
+    for (int r = 0; r < 4; ++r) {
+      const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf), 0,
+                            static_cast<float>((g % 3 - 1) * 6e4 * kNewtonToTf), 0,
+                            static_cast<float>((g % 4 - 1.5) * 3e4 * kNewtonToTf), 0};
+      c.forces.insert(c.forces.end(), row, row + 6);
+    }
+    c.flags.push_back(1);
+  }
+  c.arm.groupCount = 12;
+  for (auto _ : state) {
+    c.Run();
+    double f0 = c.arm.CheckFactors[0];
+    benchmark::DoNotOptimize(f0);
+  }
+}
+
 void SelectionCall(benchmark::State& state) {
   ArmCall c;
   c.arm.task = 0;
@@ -61,9 +90,40 @@ void SelectionCall(benchmark::State& state) {
   }
 }
 
+// Choice of bars for a spatial column segment: 241 stations of 12 groups.
+void SpatialSelectionCall(benchmark::State& state) {
+  ArmCall c;
+  c.arm.task = 0;
+  c.Rect(40, 40, 4, 4);
+  c.chars.rowKind = 2;
+  c.arm.planar = 0;
+  c.chars.effLength1 = c.chars.effLength2 = 4;
+  c.arm.elementLength = 4;
+  for (int j = 0; j < 241; ++j) {
+    const double t = j / 240.0;
+    for (int g = 0; g < 12; ++g) {
+      for (int r = 0; r < 4; ++r) {
+        const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf), 0,
+                              static_cast<float>((g % 3 - 1) * 6e4 * (1 - t) * kNewtonToTf), 0,
+                              static_cast<float>((g % 4 - 1.5) * 3e4 * (1 - t) * kNewtonToTf), 0};
+        c.forces.insert(c.forces.end(), row, row + 6);
+      }
+      c.flags.push_back(1);
+    }
+  }
+  c.arm.groupCount = static_cast<int16_t>(c.flags.size());
+  for (auto _ : state) {
+    c.Run();
+    float r0 = c.arm.row1[0];
+    benchmark::DoNotOptimize(r0);
+  }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CheckCall, Rectangle, 0.0f);
 BENCHMARK_CAPTURE(CheckCall, TeeFlangeTop, 2.0f);
 BENCHMARK(ColumnCall);
+BENCHMARK(SpatialColumnCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpatialSelectionCall)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -12,15 +12,15 @@ struct BeamView {
   double As, As2;        // tension and compressed bars, cm2
 };
 
-BeamView ViewFor(const ArmInput& in, bool positive) {
+BeamView ViewFor(const ArmInput& in, const ArmBar* bars, int count, bool positive) {
   const ArmGeometry& g = in.geometry;
   BeamView v{};
   v.b = g.b;
   v.h = g.h;
   double bottom = 0, top = 0;
-  for (int i = 0; i < in.barCount; ++i) {
-    if (in.bars[i].y < 0.5 * g.h) bottom += in.bars[i].area;
-    else top += in.bars[i].area;
+  for (int i = 0; i < count; ++i) {
+    if (bars[i].y < 0.5 * g.h) bottom += bars[i].area;
+    else top += bars[i].area;
   }
   const bool topFlange = g.type == 2 || g.type == 3;
   const bool bottomFlange = g.type == 1 || g.type == 3;
@@ -51,77 +51,93 @@ BeamView ViewFor(const ArmInput& in, bool positive) {
 }
 
 // Uncracked transformed section: second moment about its centroid (cm4).
-double ReducedInertia(const ArmInput& in) {
+double ReducedInertia(const ArmInput& in, const ArmBar* bars, int count) {
   const ArmGeometry& g = in.geometry;
   const double alpha = in.materials.Es / in.materials.Eb;
   double area = g.area, moment = g.area * g.yc;
-  for (int i = 0; i < in.barCount; ++i) {
-    area += alpha * in.bars[i].area;
-    moment += alpha * in.bars[i].area * in.bars[i].y;
+  for (int i = 0; i < count; ++i) {
+    area += alpha * bars[i].area;
+    moment += alpha * bars[i].area * bars[i].y;
   }
   const double y = moment / area;
   double I = g.Ix + g.area * (g.yc - y) * (g.yc - y);
-  for (int i = 0; i < in.barCount; ++i) {
-    const double d = in.bars[i].y - y;
-    I += alpha * in.bars[i].area * d * d;
+  for (int i = 0; i < count; ++i) {
+    const double d = bars[i].y - y;
+    I += alpha * bars[i].area * d * d;
   }
   return I;
 }
 
-double ReducedModulusY(const ArmInput& in, double* yRed) {
+double ReducedModulusY(const ArmInput& in, const ArmBar* bars, int count, double* yRed) {
   const ArmGeometry& g = in.geometry;
   const double alpha = in.materials.Es / in.materials.Eb;
   double area = g.area, moment = g.area * g.yc;
-  for (int i = 0; i < in.barCount; ++i) {
-    area += alpha * in.bars[i].area;
-    moment += alpha * in.bars[i].area * in.bars[i].y;
+  for (int i = 0; i < count; ++i) {
+    area += alpha * bars[i].area;
+    moment += alpha * bars[i].area * bars[i].y;
   }
   *yRed = moment / area;
   return area;
 }
 
+// Transformed cracked section, concrete in tension left out: depth x of the compressed
+// zone and the second moment about the neutral axis, with the bars' ratios of moduli as1
+// (tension) and as2 (compression). A quadratic within the flange and another below it.
+void CrackedSection(const BeamView& v, double as1, double as2, double* x, double* I) {
+  const double bars = as2 * v.As2 + as1 * v.As;
+  const double barMoment = as2 * v.As2 * v.a2 + as1 * v.As * v.h0;
+  auto root = [](double a, double b, double c) {  // positive root of a x^2 + b x - c
+    const double d = b + std::sqrt(b * b + 4 * a * c);
+    return d > 0 ? 2 * c / d : 0.0;
+  };
+  double depth = root(0.5 * v.bfc, bars, barMoment);
+  if (v.hfc > 0 && depth > v.hfc)
+    depth = root(0.5 * v.b, (v.bfc - v.b) * v.hfc + bars,
+                 (v.bfc - v.b) * v.hfc * v.hfc * 0.5 + barMoment);
+  const double flange = std::min(depth, v.hfc);
+  double inertia = v.b * depth * depth * depth / 3.0;
+  inertia += (v.bfc - v.b) * (flange * flange * flange / 12.0 +
+                              flange * (depth - 0.5 * flange) * (depth - 0.5 * flange));
+  inertia += as2 * v.As2 * (depth - v.a2) * (depth - v.a2) +
+             as1 * v.As * (v.h0 - depth) * (v.h0 - depth);
+  *x = depth;
+  *I = inertia;
+}
+
 // SP 52-101: transformed cracked section with reduced moduli; returns 1/r in 1/cm.
 double SpCrackedCurvature(const BeamView& v, const ArmMaterials& m, double M, double Mcrc,
                           double epsRed) {
+  if (!(v.As > 0) || !(m.RbSer > 0)) return M / (0.85 * m.Eb * v.b * v.h * v.h * v.h / 12.0);
   const double psi = std::max(0.2, 1.0 - 0.8 * Mcrc / M);
   const double EbRed = m.RbSer / epsRed;
-  const double as1 = m.Es / psi / EbRed, as2 = m.Es / EbRed;
-  // Neutral axis depth x: compressed concrete (web and flange) + compressed bars against
-  // the tension bars, concrete in tension ignored.
-  auto moment = [&](double x) {
-    const double flange = std::min(x, v.hfc);
-    double s = v.b * x * x * 0.5 + (v.bfc - v.b) * flange * (x - 0.5 * flange);
-    s += as2 * v.As2 * (x - v.a2) - as1 * v.As * (v.h0 - x);
-    return s;
-  };
-  double lo = 0, hi = v.h0;
-  for (int it = 0; it < 80; ++it) {
-    const double mid = 0.5 * (lo + hi);
-    if (moment(mid) > 0) hi = mid;
-    else lo = mid;
-  }
-  const double x = 0.5 * (lo + hi);
-  const double flange = std::min(x, v.hfc);
-  double I = v.b * x * x * x / 3.0;
-  I += (v.bfc - v.b) * (flange * flange * flange / 12.0 +
-                        flange * (x - 0.5 * flange) * (x - 0.5 * flange));
-  I += as2 * v.As2 * (x - v.a2) * (x - v.a2) + as1 * v.As * (v.h0 - x) * (v.h0 - x);
+  double x, I;
+  CrackedSection(v, m.Es / psi / EbRed, m.Es / EbRed, &x, &I);
   return M / (EbRed * I);
+}
+
+// SNiP 2.03.01-84*: lever arm z of the cracked section, formulas (161), (162).
+double SnipLeverArm(const BeamView& v, const ArmMaterials& m, double M, double nu, double* xi) {
+  const double b = v.b, h0 = v.h0;
+  const double alpha = m.Es / m.Eb;
+  const double mu = v.As / (b * h0);
+  const double phiF = ((v.bfc - b) * v.hfc + alpha * v.As2 / (2.0 * nu)) / (b * h0);
+  const double lambda = phiF * (1.0 - v.hfc / (2.0 * h0));
+  const double delta = M / (b * h0 * h0 * m.RbSer);
+  *xi = std::min(1.0, 1.0 / (1.8 + (1.0 + 5.0 * (delta + lambda)) / (10.0 * mu * alpha)));
+  return std::max(0.1 * h0,
+                  h0 * (1.0 - (v.hfc / h0 * phiF + *xi * *xi) / (2.0 * (phiF + *xi))));
 }
 
 // SNiP 2.03.01-84*, formula (160) for a member in bending; 1/r in 1/cm.
 double SnipCrackedCurvature(const BeamView& v, const ArmMaterials& m, double M, double Mcrc,
                             double phiLs, double nu) {
   const double b = v.b, h0 = v.h0;
-  const double alpha = m.Es / m.Eb;
   const double mu = v.As / (b * h0);
-  if (!(mu > 0)) return M / (0.85 * m.Eb * b * h0 * h0 * h0 / 12.0) ;
+  if (!(mu > 0) || !(m.RbSer > 0)) return M / (0.85 * m.Eb * b * v.h * v.h * v.h / 12.0);
+  const double alpha = m.Es / m.Eb;
   const double phiF = ((v.bfc - b) * v.hfc + alpha * v.As2 / (2.0 * nu)) / (b * h0);
-  const double lambda = phiF * (1.0 - v.hfc / (2.0 * h0));
-  const double delta = M / (b * h0 * h0 * m.RbSer);
-  const double xi =
-      std::min(1.0, 1.0 / (1.8 + (1.0 + 5.0 * (delta + lambda)) / (10.0 * mu * alpha)));
-  const double z = h0 * (1.0 - (v.hfc / h0 * phiF + xi * xi) / (2.0 * (phiF + xi)));
+  double xi;
+  const double z = SnipLeverArm(v, m, M, nu, &xi);
   const double phiM = std::min(1.0, Mcrc / M);
   const double psiS = std::min(1.0, std::max(0.0, 1.25 - phiLs * phiM));
   const double psiB = 0.9;
@@ -142,11 +158,11 @@ double SpCreep(const ArmMaterials& m, int humidity) {
 
 }  // namespace
 
-double CrackMoment(const ArmInput& in, bool positive) {
+double CrackMoment(const ArmInput& in, const ArmBar* bars, int count, bool positive) {
   const ArmGeometry& g = in.geometry;
   double y;
-  ReducedModulusY(in, &y);
-  const double I = ReducedInertia(in);
+  ReducedModulusY(in, bars, count, &y);
+  const double I = ReducedInertia(in, bars, count);
   const double dist = positive ? y : g.h - y;  // to the stretched face
   const double W = I / dist;
   const double gamma = in.code == 1 ? 1.75 : 1.3;
@@ -155,17 +171,19 @@ double CrackMoment(const ArmInput& in, bool positive) {
 
 ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
                                 const ArmForces& longTerm) {
+  const ArmBar* bars = in.bars;
+  const int count = in.barCount;
   ArmCurvatures r{0, 0, false};
   const ArmMaterials& m = in.materials;
   const double M = full.M1, Ml = longTerm.M1;
   const bool positive = M >= 0;
   const double s = positive ? 1.0 : -1.0;
   const double absM = std::fabs(M), absMl = std::min(absM, std::max(0.0, s * Ml));
-  const double Mcrc = CrackMoment(in, positive);
+  const double Mcrc = CrackMoment(in, bars, count, positive);
   const int humidity = in.crackOptionHumidity;
   double k = 0;  // 1/cm
   if (absM <= Mcrc || absM == 0) {
-    const double Ired = ReducedInertia(in);
+    const double Ired = ReducedInertia(in, bars, count);
     const double EI = 0.85 * m.Eb * Ired;
     if (in.code == 1) {
       const double phiB2 = humidity == 2 ? 3.0 : 2.0;
@@ -176,7 +194,7 @@ ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
     }
   } else {
     r.cracked = true;
-    const BeamView v = ViewFor(in, positive);
+    const BeamView v = ViewFor(in, bars, count, positive);
     if (in.code == 1) {
       const double nuLong = humidity == 2 ? 0.10 : 0.15;
       k = SnipCrackedCurvature(v, m, absM, Mcrc, 1.1, 0.45);
@@ -200,4 +218,73 @@ ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
   const double Q = full.Q1, Ql = longTerm.Q1;
   r.shear = 1.5 * ((Q - Ql) + Ql * phiB2) * phiCrc / (G * in.geometry.b * h0);
   return r;
+}
+
+ArmCrackWidths NormalCrackWidths(const ArmInput& in, const ArmBar* bars, int count,
+                                 const ArmForces& full, const ArmForces& longTerm,
+                                 double barDiameter, int surface) {
+  ArmCrackWidths w{0, 0, 0, false};
+  const ArmMaterials& m = in.materials;
+  const double M = full.M1;
+  const bool positive = M >= 0;
+  const double s = positive ? 1.0 : -1.0;
+  const double absM = std::fabs(M), absMl = std::min(absM, std::max(0.0, s * longTerm.M1));
+  const double Mcrc = CrackMoment(in, bars, count, positive);
+  w.formation = Mcrc > 0 ? absM / Mcrc : (absM > 0 ? 1e6 : 0.0);
+  if (!(absM > Mcrc) || !(m.RbSer > 0)) return w;
+  const BeamView v = ViewFor(in, bars, count, positive);
+  if (!(v.As > 0)) return w;
+  w.cracked = true;
+  double d = barDiameter;
+  if (!std::isfinite(d) || d <= 0 || d > 100) d = 10.0;
+  const bool tension = full.N > 0;
+  if (in.code == 1) {
+    // SNiP 4.14: acrc = delta phi_l eta sigma_s / Es 20 (3.5 - 100 mu) d^(1/3), sigma_s = M / (As z).
+    const double mu = std::min(0.02, v.As / (v.b * v.h0));
+    const double delta = tension ? 1.2 : 1.0;
+    const double eta = surface == 1 ? 1.3 : surface == 2 ? 1.2 : 1.0;
+    const double phiLong = 1.6 - 15.0 * mu;
+    auto width = [&](double moment, double phiL) {
+      if (!(moment > 0)) return 0.0;
+      double xi;
+      const double z = SnipLeverArm(v, m, moment, 0.45, &xi);
+      const double sigma = moment / (v.As * z);
+      return delta * phiL * eta * sigma / m.Es * 20.0 * (3.5 - 100.0 * mu) * std::cbrt(d);
+    };
+    w.longTerm = width(absMl, phiLong);
+    w.shortTerm = width(absM, 1.0) - width(absMl, 1.0) + w.longTerm;
+  } else {
+    // SP 7.2.12-7.2.15: acrc = phi1 phi2 phi3 psi_s sigma_s / Es ls.
+    const double EbRed = m.RbSer / 0.0015;
+    double x, I;
+    CrackedSection(v, m.Es / EbRed, m.Es / EbRed, &x, &I);
+    const double phi2 = surface == 1 ? 0.8 : 0.5;
+    const double phi3 = tension ? 1.2 : 1.0;
+    // Concrete in tension before cracking: 0.9 of the uncracked zone, 2a to h/2.
+    double yRed;
+    ReducedModulusY(in, bars, count, &yRed);
+    const ArmGeometry& g = in.geometry;
+    const double a = g.h - v.h0;
+    double yt = 0.9 * (positive ? yRed : g.h - yRed);
+    yt = std::min(std::max(yt, 2.0 * a), 0.5 * g.h);
+    double Abt = 0;
+    for (int i = 0; i < g.rectCount; ++i) {
+      const ArmRect& r = g.rects[i];
+      const double lo = positive ? 0.0 : g.h - yt, hi = positive ? yt : g.h;
+      const double overlap = std::min(hi, r.y1) - std::max(lo, r.y0);
+      if (overlap > 0) Abt += overlap * (r.x1 - r.x0);
+    }
+    const double ds = d * 0.1;
+    double ls = 0.5 * Abt / v.As * ds;
+    ls = std::min(std::max(ls, std::max(10.0 * ds, 10.0)), std::min(40.0 * ds, 40.0));
+    auto width = [&](double moment, double phi1) {
+      if (!(moment > 0)) return 0.0;
+      const double sigma = m.Es / EbRed * moment * (v.h0 - x) / I;
+      const double psi = std::min(1.0, std::max(0.0, 1.0 - 0.8 * Mcrc / moment));
+      return phi1 * phi2 * phi3 * psi * sigma / m.Es * ls * 10.0;
+    };
+    w.longTerm = width(absMl, 1.4);
+    w.shortTerm = w.longTerm + width(absM, 1.0) - width(absMl, 1.0);
+  }
+  return w;
 }

@@ -14,5 +14,18 @@ struct ArmCurvatures {
 ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
                                 const ArmForces& longTerm);
 
+struct ArmCrackWidths {
+  double shortTerm, longTerm;  // mm: widths of not long-lasting and of long-lasting opening
+  double formation;            // M / Mcrc under the full normative moment
+  bool cracked;
+};
+
+// Normal cracks in plane 1 under the normative forces with the given bars: widths by the
+// code (0 while the moment stays below the crack moment). `surface`: 0 periodic profile,
+// 1 smooth, 2 wire.
+ArmCrackWidths NormalCrackWidths(const ArmInput& in, const ArmBar* bars, int count,
+                                 const ArmForces& full, const ArmForces& longTerm,
+                                 double barDiameter, int surface);
+
 // Moment of crack formation (MPa*cm3) for moments of the given sign.
-double CrackMoment(const ArmInput& in, bool positive);
+double CrackMoment(const ArmInput& in, const ArmBar* bars, int count, bool positive);

@@ -59,16 +59,41 @@ double SideCover(const ArmInput& in) {
 
 int FaceCount(int n1, int n2, int n3) {
   const long total = static_cast<long>(std::max(0, n1)) + std::max(0, n2) + std::max(0, n3);
-  return static_cast<int>(std::min(total, 40L));
+  return static_cast<int>(std::min(total, 100L));
 }
 
 }  // namespace
 
-int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars) {
+int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars) {
+  if (!(area > 0)) return 0;
+  if (n < 4) n = 4;
+  if (n > kMaxArmBars) n = kMaxArmBars;
+  const double c = 0.5 * in.geometry.outer, radius = c - in.axisBottom;
+  for (int k = 0; k < n; ++k) {
+    const double angle = 2.0 * 3.14159265358979323846 * k / n;
+    bars[k] = ArmBar{c + radius * std::cos(angle), c + radius * std::sin(angle), area / n, 1};
+  }
+  return n;
+}
+
+int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, double side) {
+  if (in.geometry.type == 4) return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
   int count = 0;
   const double c = SideCover(in);
-  SpreadRow(in.geometry, in.axisBottom, bottom, 2, c, 1, bars, &count);
-  SpreadRow(in.geometry, in.geometry.h - in.axisTop, top, 2, c, 2, bars, &count);
+  // As many bars of the given diameter as the area takes, spread over the face, as the
+  // program will lay them out from the result.
+  auto barsFor = [](double area, double d) {
+    const double one = BarArea(d);
+    if (!(one > 0) || !(area > 0)) return 2;
+    return static_cast<int>(std::min(40.0, std::max(2.0, std::ceil(area / one))));
+  };
+  SpreadRow(in.geometry, in.axisBottom, bottom, barsFor(bottom, in.crackBarDiameter[0]), c, 1,
+            bars, &count);
+  SpreadRow(in.geometry, in.geometry.h - in.axisTop, top, barsFor(top, in.crackBarDiameter[1]), c,
+            2, bars, &count);
+  if (side > 0)
+    SpreadSides(in.geometry, in.axisBottom, in.geometry.h - in.axisTop, 0.5 * side, 2, c, 3, bars,
+                &count);
   return count;
 }
 
@@ -89,10 +114,10 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
 
   const float code = arm.sectionCode;
   if (!Finite(code)) return kArmBadSection;
-  if (code == 4.0f || code == 6.0f) return kArmNotBuilt;
-  if (code != 0.0f && code != 1.0f && code != 2.0f && code != 3.0f) return kArmBadSection;
-  if (!BuildArmGeometry(static_cast<int>(code), arm.b, arm.h, arm.bf, arm.hf, arm.bf2, arm.hf2,
-                        &in->geometry))
+  const bool ring = code == 4.0f || code == 6.0f;
+  if (code != 0.0f && code != 1.0f && code != 2.0f && code != 3.0f && !ring) return kArmBadSection;
+  if (!BuildArmGeometry(ring ? 4 : static_cast<int>(code), arm.b, arm.h, arm.bf, arm.hf, arm.bf2,
+                        arm.hf2, &in->geometry))
     return kArmBadSection;
 
   if (!ResolveArmMaterials(arm, chars, cracks, &in->materials)) return kArmBadMaterials;
@@ -106,10 +131,20 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   if (!Finite(in->axisBottom) || !Finite(in->axisTop) || !Finite(in->axisSide1) ||
       !Finite(in->axisSide2))
     return kArmBadCovers;
-  if (in->axisBottom <= 0 || in->axisTop <= 0 || in->axisBottom + in->axisTop >= h ||
-      in->axisSide1 < 0 || in->axisSide2 < 0 || 2.0 * in->axisSide1 >= in->geometry.width ||
-      2.0 * in->axisSide2 >= in->geometry.width)
+  if (in->materials.plainConcrete) {
+    // No bars: the axes only set the depths of the (empty) bar rows.
+    if (in->axisBottom < 0 || in->axisTop < 0 || in->axisBottom + in->axisTop >= h)
+      return kArmBadCovers;
+  } else if (ring) {
+    // Bars on one circle; the top and side axes of a ring mean nothing.
+    if (in->axisBottom <= 0 || 2.0 * in->axisBottom >= in->geometry.outer - in->geometry.inner)
+      return kArmBadCovers;
+  } else if (in->axisBottom <= 0 || in->axisTop <= 0 || in->axisBottom + in->axisTop >= h ||
+             in->axisSide1 < 0 || in->axisSide2 < 0 ||
+             2.0 * in->axisSide1 >= in->geometry.width ||
+             2.0 * in->axisSide2 >= in->geometry.width) {
     return kArmBadCovers;
+  }
 
   const float lengths[3] = {chars.effLength1, chars.effLength2, arm.elementLength};
   for (float v : lengths)
@@ -122,6 +157,12 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
     return kArmBadRecords;
   in->userEa[0] = chars.memberValue1;
   in->userEa[1] = chars.memberValue2;
+  if (ring) {
+    // One plane, that of the resultant moment: the longer effective length, the larger
+    // accidental eccentricity.
+    in->l0[0] = std::max(in->l0[0], in->l0[1]);
+    in->userEa[0] = std::max(in->userEa[0], in->userEa[1]);
+  }
   in->determinate = chars.structureFlag != 0;
   in->maxPercent = chars.maxPercent;
   if (!Finite(in->maxPercent) || in->maxPercent <= 0 || in->maxPercent > 100)
@@ -131,10 +172,43 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
                                 ? static_cast<int>(humidity) : 1;
   if (in->crackOptionHumidity > 2) in->crackOptionHumidity = 2;
 
+  in->crackChecks = cracks.crackMode == 3;
+  const float widths[2] = {cracks.crackWidth1, cracks.crackWidth2};
+  const float diameters[2] = {cracks.barDiamBottom, cracks.barDiamTop};
+  for (int k = 0; k < 2; ++k) {
+    in->crackWidth[k] = Finite(widths[k]) && widths[k] > 0 ? widths[k] : 0.0;
+    in->crackBarDiameter[k] =
+        Finite(diameters[k]) && diameters[k] > 0 && diameters[k] <= 100 ? diameters[k] : 0.0;
+  }
+  const float surface = cracks.crackOption1;
+  in->barSurface = (Finite(surface) && surface >= 0 && surface <= 2) ? static_cast<int>(surface) : 0;
+
   for (int i = 0; i < arm.groupCount * 4 * in->rowLength; ++i)
     if (!Finite(forces[i]) || std::fabs(forces[i]) > 1e12f) return kArmBadForces;
 
+  if (in->materials.plainConcrete && in->task != 2) return kArmBadMaterials;
+  if (in->materials.plainConcrete) return kArmOk;  // no bars
+  if (in->task == 2 && ring) {
+    const float area = present.areas[0];
+    if (!Finite(area) || area < 0) return kArmBadBars;
+    int n = kRingSelectionBars;
+    if (rebar)
+      n = FaceCount(rebar->nBottom, rebar->nAddBottom,
+                    rebar->secondRows == 1 ? rebar->nRow2Bottom : 0);
+    in->barCount = MakeRingBars(*in, area, n, in->bars);
+  }
   if (in->task == 2) {
+    // Transverse bars of the two directions (legs area, spacing).
+    for (int k = 0; k < 2; ++k) {
+      const float area = present.areas[4 + 2 * k], spacing = present.areas[5 + 2 * k];
+      if (!Finite(area) || !Finite(spacing) || area < 0 || spacing < 0) return kArmBadBars;
+      if (area > 0 && spacing > 0) {
+        in->transArea[k] = area;
+        in->transSpacing[k] = spacing;
+      }
+    }
+  }
+  if (in->task == 2 && !ring) {
     const float bottom = present.areas[0], top = present.areas[1];
     if (!Finite(bottom) || !Finite(top) || bottom < 0 || top < 0) return kArmBadBars;
     const double c = SideCover(*in);
@@ -178,6 +252,16 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
     in->barCount = count;
   }
   return kArmOk;
+}
+
+void GetPlaneMoments(const ArmInput& in, const ArmForces& f, double* M1, double* M2) {
+  if (in.geometry.type == 4) {
+    *M1 = std::hypot(f.M1, f.M2);
+    *M2 = 0;
+    return;
+  }
+  *M1 = f.M1;
+  *M2 = in.planar ? 0.0 : f.M2;
 }
 
 ArmForces GetArmForces(const ArmInput& in, int g, int r) {

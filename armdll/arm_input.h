@@ -25,6 +25,12 @@ struct ArmInput {
   bool determinate;  // statically determinate: accidental eccentricity added
   double maxPercent;
   int crackOptionHumidity;  // 0 above 75 %, 1 40-75 %, 2 below 40 %
+  bool crackChecks;         // crackMode 3
+  double crackWidth[2];     // mm: allowed widths of not long-lasting and long-lasting opening
+  double crackBarDiameter[2];  // mm: bottom and top bars
+  int barSurface;           // 0 periodic profile, 1 smooth, 2 wire
+  double transArea[2];      // cm2: legs of the transverse bars of directions 1 and 2 (checks)
+  double transSpacing[2];   // cm: their spacing
   ArmBar bars[kMaxArmBars];
   int barCount;
   int groupCount;
@@ -42,7 +48,6 @@ enum ArmError {
   kArmBadCovers = 4,     // axis distances outside the section
   kArmBadForces = 5,     // a force that is not a number
   kArmBadBars = 6,       // areas or bars that are not numbers or negative
-  kArmNotBuilt = 7,      // a section kind this library does not compute yet (ring)
 };
 
 // Fills `in`; returns kArmOk or the error code.
@@ -53,6 +58,20 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
 // Row r (0 design, 1 design long-term, 2 normative, 3 normative long-term) of group g.
 ArmForces GetArmForces(const ArmInput& in, int g, int r);
 
-// Bars of a selection: area `bottom` at the bottom axis and `top` at the top axis, each
+// The moments of the two planes a row is checked with: a ring takes the resultant in plane
+// 1; a planar member has none in plane 2.
+void GetPlaneMoments(const ArmInput& in, const ArmForces& f, double* M1, double* M2);
+
+// Bars a ring's choice is checked with, spread evenly on the circle of its bars.
+constexpr int kRingSelectionBars = 8;
+// Room that MakeFaceBars needs.
+constexpr int kSelectionBars = 96;
+
+// `n` bars of total `area` evenly on the ring's circle of bars.
+int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars);
+
+// Bars of a selection (a ring: both areas together on its circle); `side`, the area of
+// each side of a rectangle, in two bars between the face bars: area `bottom` at the bottom axis and `top` at the top axis, each
 // over the two corners of its face.
-int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars);
+int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars,
+                 double side = 0);

@@ -143,7 +143,9 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   m->Rb *= gammaB2 * gammaB;
   m->Rbt *= gammaB2;
 
-  const int steel = FindSteelClass(chars.longSteelCode);
+  // No steel class at all: a concrete section (the concrete-section mode sends none).
+  m->plainConcrete = chars.longSteelCode[0] == 0;
+  const int steel = m->plainConcrete ? 7 : FindSteelClass(chars.longSteelCode);
   if (steel < 0) return false;
   const double factorS = chars.factor6103 == 0.0f ? 1.0 : chars.factor6103;
   const double factorSw = chars.factor6104 == 0.0f ? 1.0 : chars.factor6104;
@@ -171,9 +173,17 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   if (!(m->Rs > 0) || !(m->Es > 0)) return false;
   m->Rs *= factorS;
   m->Rsc *= factorS;
+  if (m->plainConcrete) {
+    // Concrete structures: gamma_b9 = 0.9 (SNiP table 15), gamma_b3 = 0.9 (SP 5.1.10); no
+    // bars carry anything.
+    m->Rb *= 0.9;
+    m->Rs = m->Rsc = m->RsSer = 0;
+  }
 
   const int trans = FindSteelClass(chars.transSteelCode);
+  m->EsW = m->Es;
   if (trans >= 0) {
+    if (m->code == 1 && GetRebarEs(trans, 0) > 0) m->EsW = GetRebarEs(trans, 0);
     const SpSteel* spw = nullptr;
     if (m->code == 0)
       for (const SpSteel& s : kSpSteel)

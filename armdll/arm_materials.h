@@ -11,11 +11,13 @@ struct ArmMaterials {
   double Rb, Rbt, RbSer, RbtSer, Eb;
   double Rs, Rsc, RsSer, Es;
   double Rsw;        // 0 when no transverse class was given
+  double EsW;        // modulus of the transverse bars (that of the longitudinal when not given)
   double xiR;        // limiting relative depth of the compressed zone
   double omega;      // SNiP characteristic of the compressed zone (0 under SP)
   double sigmaScu;   // SNiP limiting stress of compressed bars, MPa
   bool linearSteelLaw;  // stress of the far bars by the linear law of the codes' rectangles
   double beta;       // factor of the long-term action in phi_l
+  bool plainConcrete;  // no steel class given: a concrete section without bars
 };
 
 // Fills `m` from the records; false for a class, kind or steel code the tables do not know

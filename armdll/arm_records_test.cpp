@@ -45,6 +45,10 @@ const BadCase kBadCases[] = {
     {"unknown task", [](ArmCall* c) { c->arm.task = 1; }},
     {"unknown row kind", [](ArmCall* c) { c->chars.rowKind = 3; }},
     {"negative group count", [](ArmCall* c) { c->arm.groupCount = -1; }},
+    {"ring wider inside than outside", [](ArmCall* c) {
+       c->arm.sectionCode = 6; c->arm.b = 30; c->arm.h = 30; }},
+    {"ring bars beyond its wall", [](ArmCall* c) {
+       c->arm.sectionCode = 6; c->arm.b = 40; c->arm.h = 30; c->chars.axisBottom = 5; }},
     {"NaN effective length", [](ArmCall* c) {
        c->chars.effLength1 = std::numeric_limits<float>::quiet_NaN(); }},
 };
@@ -99,13 +103,6 @@ TEST(MainArmContract, InputFieldsAreLeftAsTheyWere) {
   EXPECT_EQ(std::memcmp(&c.cracks, &before.cracks, sizeof c.cracks), 0);
   EXPECT_EQ(std::memcmp(&c.present, &before.present, sizeof c.present), 0);
   EXPECT_EQ(std::memcmp(c.forces.data(), before.forces.data(), c.forces.size() * 4), 0);
-}
-
-TEST(MainArmContract, RingIsRefusedUntilItsChecksExist) {
-  ArmCall c = Beam();
-  c.arm.sectionCode = 6;
-  c.Run();
-  EXPECT_NE(c.error, 0);
 }
 
 TEST(MainArmContract, NoForceGroupsGiveZeroFactors) {

@@ -32,6 +32,20 @@ double BarStress(const ArmMaterials& m, double xi) {
 bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
                       double hf2, ArmGeometry* g) {
   *g = ArmGeometry();
+  if (type == 4) {
+    if (!Finite(b) || !Finite(h) || !(b > 0) || h < 0 || !(h < b) || b > 1e5) return false;
+    const double pi = 3.14159265358979323846;
+    g->type = 4;
+    g->outer = b;
+    g->inner = h;
+    g->b = b;
+    g->h = b;
+    g->width = b;
+    g->area = pi * (b * b - h * h) * 0.25;
+    g->xc = g->yc = 0.5 * b;
+    g->Ix = g->Iy = pi * (b * b * b * b - h * h * h * h) / 64.0;
+    return true;
+  }
   if (!Finite(b) || !Finite(h) || !(b > 0) || !(h > 0) || b > 1e5 || h > 1e5) return false;
   g->type = type;
   g->b = b;
@@ -110,6 +124,24 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
   p->layerCount = 0;
   const double extent = plane == 1 ? g.h : g.width;
   p->depth = extent;
+  if (g.type == 4) {
+    // Slices of equal depth, each as wide as its share of the ring's area.
+    const double R = 0.5 * g.outer, r = 0.5 * g.inner, step = g.outer / kRingSlices;
+    auto below = [](double radius, double y) {  // area of the circle below height y
+      if (y <= -radius) return 0.0;
+      if (y >= radius) return 3.14159265358979323846 * radius * radius;
+      return radius * radius * std::acos(-y / radius) + y * std::sqrt(radius * radius - y * y);
+    };
+    for (int k = 0; k < kRingSlices; ++k) {
+      const double y0 = -R + k * step, y1 = y0 + step;
+      double a = below(R, y1) - below(R, y0);
+      if (r > 0) a -= below(r, y1) - below(r, y0);
+      p->stripT0[k] = k * step;
+      p->stripT1[k] = (k + 1) * step;
+      p->stripW[k] = a / step;
+    }
+    p->stripCount = kRingSlices;
+  }
   for (int i = 0; i < g.rectCount; ++i) {
     const ArmRect& r = g.rects[i];
     double lo = plane == 1 ? r.y0 : r.x0, hi = plane == 1 ? r.y1 : r.x1;
@@ -211,8 +243,8 @@ double FamilyMultiplier(const ArmPlane& p, const ArmMaterials& m, double sign, d
   int n = 0;
   xs[n++] = 0;
   xs[n++] = p.xLimit;
-  for (int k = 0; k < 8; ++k) xs[n++] = p.depth * (k + 1) / 8.0;
-  for (int k = 0; k < p.stripCount; ++k) {
+  for (int k = 0; k < 4; ++k) xs[n++] = p.depth * (k + 1) / 4.0;
+  for (int k = 0; k < p.stripCount && p.stripCount <= kMaxArmRects; ++k) {
     xs[n++] = p.stripT0[k];
     xs[n++] = p.stripT1[k];
   }

@@ -20,7 +20,8 @@ struct ArmBar {
 };
 
 struct ArmGeometry {
-  int type;  // 0 rectangle, 1 T flange at bottom, 2 T flange at top, 3 I-form
+  int type;  // 0 rectangle, 1 T flange at bottom, 2 T flange at top, 3 I-form, 4 ring
+  double outer, inner;  // ring: diameters (h and width are the outer one)
   double b, h, bf, hf, bf2, hf2;
   ArmRect rects[kMaxArmRects];
   int rectCount;
@@ -31,7 +32,9 @@ struct ArmGeometry {
 };
 
 // One bending plane and direction of compression: depths t from the compressed face.
-constexpr int kMaxStrips = kMaxArmRects;
+// A ring is taken as thin slices of equal depth.
+constexpr int kRingSlices = 48;
+constexpr int kMaxStrips = kRingSlices;
 constexpr int kMaxLayers = kMaxArmBars;
 
 struct ArmPlane {
@@ -51,6 +54,7 @@ struct ArmLimitState {
 };
 
 // False for a geometry that does not make a section (non-positive or non-finite sizes).
+// A ring takes b as its outer and h as its inner diameter (0: a solid circle).
 bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
                       double hf2, ArmGeometry* g);
 

@@ -4,30 +4,44 @@
 #include <cmath>
 #include <vector>
 
+#include "armdll/arm_checks.h"
+#include "armdll/arm_cracks.h"
 #include "armdll/arm_strength.h"
 
 namespace {
 
 // Strength factor of one group with the given face areas.
-double GroupFactor(const ArmInput& in, const ArmPlanes& planes, int g) {
+double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars, int count,
+                   int g, bool withOblique = true) {
   const ArmForces f = GetArmForces(in, g, 0);
   const ArmForces fl = GetArmForces(in, g, 1);
-  double worst = NormalSectionFactor(in, planes, 0, f.N, f.M1, fl.N, fl.M1).factor;
-  if (f.N < 0 || (!in.planar && f.M2 != 0))
-    worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, in.planar ? 0 : f.M2, fl.N,
-                                                in.planar ? 0 : fl.M2).factor);
+  double M1, M2, Ml1, Ml2;
+  GetPlaneMoments(in, f, &M1, &M2);
+  GetPlaneMoments(in, fl, &Ml1, &Ml2);
+  double worst = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1).factor;
+  if (in.geometry.type != 4 && (f.N < 0 || M2 != 0))
+    worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2).factor);
+  if (withOblique && M1 != 0 && M2 != 0)
+    worst = std::max(worst, ObliqueSectionFactor(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1,
+                                                 Ml2).factor);
+  if (in.crackChecks) {
+    double cracks[kCheckFactorCount] = {0};
+    CrackFactors(in, bars, count, g, cracks);
+    worst = std::max(worst, std::max(cracks[kCheckCrackForm1],
+                                     std::max(cracks[kCheckCrackShort1], cracks[kCheckCrackLong1])));
+  }
   return worst;
 }
 
 double SubsetFactor(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
-                    int* governing) {
-  ArmBar bars[4];
-  const int count = MakeFaceBars(in, bottom, top, bars);
+                    int* governing, double side = 0) {
+  ArmBar bars[kSelectionBars];
+  const int count = MakeFaceBars(in, bottom, top, bars, side);
   ArmPlanes planes;
   BuildArmPlanes(in, bars, count, &planes);
   double worst = 0;
   for (int g : groups) {
-    const double f = GroupFactor(in, planes, g);
+    const double f = GroupFactor(in, planes, bars, count, g);
     if (f > worst) {
       worst = f;
       if (governing) *governing = g;
@@ -78,6 +92,18 @@ void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
       column = lambda <= 17 ? 0.1 : lambda >= 87 ? 0.25 : 0.1 + 0.15 * (lambda - 17) / 70;
     }
   }
+  if (g.type == 4) {
+    // A ring: the ratio over the whole concrete area, half of it to each "face".
+    double p = 0;
+    if (tensionBottom || tensionTop) p = bending;
+    if (compressed) p = std::max(p, column);
+    for (int k = 0; k < in.groupCount; ++k) {
+      const ArmForces f = GetArmForces(in, k, 0);
+      if (f.M2 != 0) p = std::max(p, bending);
+    }
+    *bottom = *top = 0.5 * p * 0.01 * g.area;
+    return;
+  }
   auto need = [&](bool tension, double h0) {
     double p = 0;
     if (tension) p = bending;
@@ -88,13 +114,89 @@ void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
   *top = need(tensionTop, h0t);
 }
 
-double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* governing) {
+double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* governing,
+                       double side) {
   std::vector<int> all(in.groupCount);
   for (int g = 0; g < in.groupCount; ++g) all[g] = g;
-  return SubsetFactor(in, bottom, top, all, governing);
+  return SubsetFactor(in, bottom, top, all, governing, side);
 }
 
+namespace {
+
+// A rectangle under oblique bending: bars at the sides too, when they lessen the total.
+// From the faces-only result, the face areas shrink in proportion as side bars are added;
+// the side area with the least total wins, then each face and the sides are tightened. The
+// variant is kept only when every group holds with it.
+void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minBottom,
+                 double minTop, double maxTotal, ArmSelection* s) {
+  bool oblique = false;
+  for (int g = 0; g < in.groupCount && !oblique; ++g) {
+    const ArmForces f = GetArmForces(in, g, 0);
+    oblique = f.M2 != 0;
+  }
+  if (!oblique || active.empty()) return;
+  auto ok = [&](double b, double t, double side) {
+    return SubsetFactor(in, b, t, active, nullptr, side) <= 1.0;
+  };
+  const double b0 = s->bottom, t0 = s->top;
+  auto totalWith = [&](double side, double* b, double* t) {
+    *b = b0;
+    *t = t0;
+    if (b0 + t0 + 2 * side > maxTotal) return HUGE_VAL;
+    const double k = LeastFeasible(0.0, 1.0, [&](double k) {
+      return ok(std::max(minBottom, k * b0), std::max(minTop, k * t0), side);
+    });
+    *b = std::max(minBottom, k * b0);
+    *t = std::max(minTop, k * t0);
+    return *b + *t + 2 * side;
+  };
+  double bestTotal = b0 + t0, bestSide = 0, bestB = b0, bestT = t0;
+  const double step = 0.125 * 0.5 * (b0 + t0);
+  for (int j = 1; j <= 8; ++j) {
+    double b = b0, t = t0;
+    const double total = totalWith(j * step, &b, &t);
+    if (total < bestTotal - 1e-9) {
+      bestTotal = total;
+      bestSide = j * step;
+      bestB = b;
+      bestT = t;
+    }
+  }
+  if (bestSide == 0) return;
+  // Tighten each area with the others held.
+  bestB = LeastFeasible(minBottom, bestB, [&](double b) { return ok(b, bestT, bestSide); });
+  bestT = LeastFeasible(minTop, bestT, [&](double t) { return ok(bestB, t, bestSide); });
+  bestSide = LeastFeasible(0.0, bestSide, [&](double a) { return ok(bestB, bestT, a); });
+  if (bestB + bestT + 2 * bestSide >= s->bottom + s->top) return;
+  if (FaceAreasFactor(in, bestB, bestT, nullptr, bestSide) > 1.0 + 1e-9) return;
+  s->bottom = bestB;
+  s->top = bestT;
+  s->side = bestSide;
+}
+
+// A ring: the least total area on its circle of bars.
+ArmSelection SelectRing(const ArmInput& in) {
+  ArmSelection s{};
+  double minBottom, minTop;
+  MinimumFaceAreas(in, &minBottom, &minTop);
+  const double minTotal = std::max(minBottom, minTop) * 2.0;
+  const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
+  std::vector<int> all(in.groupCount);
+  for (int g = 0; g < in.groupCount; ++g) all[g] = g;
+  auto ok = [&](double a) { return SubsetFactor(in, a, 0, all, nullptr) <= 1.0; };
+  if (minTotal > maxTotal || !ok(maxTotal)) {
+    s.status = -1;
+    s.failDetail = 1;
+    return s;
+  }
+  s.symmetric = LeastFeasible(minTotal, maxTotal, ok);
+  return s;
+}
+
+}  // namespace
+
 ArmSelection SelectLongitudinal(const ArmInput& in) {
+  if (in.geometry.type == 4) return SelectRing(in);
   ArmSelection s{};
   double minBottom, minTop;
   MinimumFaceAreas(in, &minBottom, &minTop);
@@ -109,12 +211,15 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   std::vector<int> active;
   {
     const double mid = 0.25 * maxTotal;
-    ArmBar bars[4];
+    ArmBar bars[kSelectionBars];
     const int count = MakeFaceBars(in, mid, mid, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
     std::vector<std::pair<double, int>> ranked;
-    for (int g = 0; g < in.groupCount; ++g) ranked.push_back({GroupFactor(in, planes, g), g});
+    // Ranked by the planar checks alone, which are cheap; the verification below adds any
+    // group that oblique bending makes fail.
+    for (int g = 0; g < in.groupCount; ++g)
+      ranked.push_back({GroupFactor(in, planes, bars, count, g, false), g});
     std::sort(ranked.begin(), ranked.end(),
               [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
                 return a.first > b.first;
@@ -196,13 +301,13 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     if (!active.empty()) found = solve(active, &b, &t, &sym);
     if (!found) break;
     // Every group must hold with the result; failing ones join the active set.
-    ArmBar bars[4];
+    ArmBar bars[kSelectionBars];
     int count = MakeFaceBars(in, b, t, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
     bool added = false;
     for (int g = 0; g < in.groupCount; ++g)
-      if (GroupFactor(in, planes, g) > 1.0 + 1e-9 &&
+      if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
           std::find(active.begin(), active.end(), g) == active.end()) {
         active.push_back(g);
         added = true;
@@ -211,7 +316,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
       count = MakeFaceBars(in, sym, sym, bars);
       BuildArmPlanes(in, bars, count, &planes);
       for (int g = 0; g < in.groupCount; ++g)
-        if (GroupFactor(in, planes, g) > 1.0 + 1e-9 &&
+        if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
             std::find(active.begin(), active.end(), g) == active.end()) {
           active.push_back(g);
           added = true;
@@ -223,7 +328,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     s.status = -1;
     // Tell a stability failure from plain lack of room for bars.
     s.failDetail = 1;
-    ArmBar bars[4];
+    ArmBar bars[kSelectionBars];
     const int count = MakeFaceBars(in, 0.5 * maxTotal, 0.5 * maxTotal, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
@@ -239,6 +344,6 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   s.bottom = b;
   s.top = t;
   s.symmetric = sym;
-  s.governingFactor = FaceAreasFactor(in, b, t, &s.governingGroup);
+  if (in.geometry.type == 0 && !in.planar) AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
   return s;
 }

@@ -5,16 +5,19 @@
 
 struct ArmSelection {
   int status;      // 0 found, -1 none
-  int failDetail;  // 1 more than maxPercent needed, 2 the critical force stays below N
+  int failDetail;  // 1 more than maxPercent needed, 2 the critical force stays below N,
+                   // 3 the crack requirements cannot be met (strength alone can)
   double bottom, top;          // unsymmetric variant, cm2
+  double side;                 // each side of a rectangle under oblique bending, cm2
   double symmetric;            // each face of the symmetric variant, cm2
-  double governingFactor;      // largest strength factor of the unsymmetric result
-  int governingGroup;          // its force group, from 0
 };
 
 // Largest normal-section strength factor over all force groups with areas at the faces.
-double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* governing);
+double FaceAreasFactor(const ArmInput& in, double bottom, double top, int* governing,
+                       double side = 0);
 
+// The least areas for strength and, when the input's crack checks are on, for the crack
+// requirements as well.
 ArmSelection SelectLongitudinal(const ArmInput& in);
 
 // Least area of one face by the minimum reinforcement rules (cm2).

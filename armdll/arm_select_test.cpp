@@ -143,4 +143,120 @@ TEST(Selection, MinimumReinforcementWithoutLoads) {
   EXPECT_NEAR(+c.arm.row1[0], 0.001 * 30 * 56, 1e-4);
 }
 
+TEST(Selection, RingTotalAreaOnItsCircle) {
+  ArmCall s;
+  s.arm.task = 0;
+  s.arm.sectionCode = 6;
+  s.arm.b = 50;
+  s.arm.h = 30;
+  s.chars.axisBottom = 4;
+  s.AddGroup(-1.2e6, 150e3, 0);
+  s.Run();
+  ASSERT_EQ(s.error, 0);
+  ASSERT_EQ(s.arm.status, 0);
+  EXPECT_EQ(+s.arm.row1[0], 0.0f);  // the program then takes element 5 for the bars
+  const float total = +s.arm.row1[5];
+  EXPECT_GT(total, 0.0f);
+  ArmCall check = s;
+  check.arm.task = 2;
+  check.Areas(total, 0);
+  check.Run();
+  EXPECT_LE(Strength(check.arm), 1.0 + 1e-4);
+  check.Areas(total * 0.98f, 0);
+  check.Run();
+  EXPECT_GT(Strength(check.arm), 1.0);
+}
+
+TEST(Selection, SpatialColumnTakesSideBarsWhenTheyPay) {
+  // 40 x 40, rows (N, T, My, Qz, Mz, Qy) with a large Mz: bars at the sides carry it more
+  // cheaply than the corners of the faces; the result, given back as bars, holds.
+  ArmCall s;
+  s.arm.task = 0;
+  s.Rect(40, 40, 4, 4);
+  s.chars.rowKind = 2;
+  s.arm.planar = 0;
+  for (int r = 0; r < 4; ++r) {
+    const float row[6] = {static_cast<float>(-6e5 * kNewtonToTf), 0,
+                          static_cast<float>(4e4 * kNewtonToTf), 0,
+                          static_cast<float>(2.4e5 * kNewtonToTf), 0};
+    s.forces.insert(s.forces.end(), row, row + 6);
+  }
+  s.flags.push_back(1);
+  s.arm.groupCount = 1;
+  s.Run();
+  ASSERT_EQ(s.error, 0);
+  ASSERT_EQ(s.arm.status, 0);
+  const float side = +s.arm.row1[2];
+  EXPECT_GT(side, 0.0f);
+  EXPECT_EQ(side, +s.arm.row1[3]);
+  // Given back as present bars: two bars a face, two bars a side of the same area.
+  ArmCall check = s;
+  check.arm.task = 2;
+  check.Areas(s.arm.row1[0], s.arm.row1[1]);
+  check.withBars = true;
+  check.bars.nBottom = check.bars.nTop = 2;
+  check.bars.useSide = 1;
+  check.bars.nSide1 = 2;
+  check.bars.dSide1 = std::sqrt(side / 2 / 0.25 / 0.01 / 3.14159265358979323846);
+  check.Run();
+  ASSERT_EQ(check.error, 0);
+  EXPECT_LE(std::max(Strength(check.arm), +check.arm.CheckFactors[kCheckNormalBiaxial]),
+            1.0 + 1e-3);
+}
+
+ArmCall CrackSelection(float width1, float width2) {
+  ArmCall c = Selection(30, 60, 4, 4);
+  c.cracks.crackMode = 3;
+  c.cracks.crackWidth1 = width1;
+  c.cracks.crackWidth2 = width2;
+  c.AddGroup(0, 200e3, 0, 0.8);
+  c.Run();
+  EXPECT_EQ(c.error, 0);
+  return c;
+}
+
+TEST(Selection, CrackWidthsCanAskForMoreThanStrength) {
+  // Tight widths: the first row holds them, the second is the choice by strength alone.
+  const ArmCall tight = CrackSelection(0.15f, 0.1f);
+  ASSERT_EQ(tight.arm.status, 0);
+  EXPECT_EQ(tight.arm.hasRow2, 1);
+  EXPECT_GT(+tight.arm.row1[0], +tight.arm.row2[0]);
+  EXPECT_NEAR(+tight.arm.row2[0], 10.97, 0.011 * 10.97);  // the SP manual's example 1
+  ArmCall check = tight;
+  check.arm.task = 2;
+  check.Areas(tight.arm.row1[0], tight.arm.row1[1]);
+  check.Run();
+  const double crack = std::max(+check.arm.CheckFactors[kCheckCrackShort1],
+                                +check.arm.CheckFactors[kCheckCrackLong1]);
+  EXPECT_LE(crack, 1.0 + 1e-4);
+  EXPECT_GT(crack, 0.98);
+  EXPECT_LE(Strength(check.arm), 1.0);
+  // Generous widths: strength governs and there is no second row.
+  const ArmCall generous = CrackSelection(0.4f, 0.3f);
+  ASSERT_EQ(generous.arm.status, 0);
+  EXPECT_EQ(generous.arm.hasRow2, 0);
+}
+
+TEST(Selection, CracksNotAllowedAndOutOfReach) {
+  const ArmCall c = CrackSelection(0.0f, 0.0f);
+  EXPECT_EQ(c.arm.status, -1);
+  EXPECT_EQ(c.arm.failDetail, 3);
+}
+
+TEST(Selection, SymmetricBarsOfAnEccentricallyCompressedColumn) {
+  // The codes' rectangle with As = A's at alpha_n <= xi_R: As = Rb b h0 (alpha_m1 -
+  // alpha_n (1 - alpha_n / 2)) / (Rs (1 - delta)), alpha_m1 = N e / (Rb b h0^2),
+  // e = e0 + (h0 - a') / 2, delta = a' / h0. 40 x 50, a = a' = 4, B25, A400, N = 1000 kN,
+  // M = 250 kN*m.
+  ArmCall c = Selection(40, 50, 4, 4);
+  c.AddGroup(-1e6, 250e3, 0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  ASSERT_EQ(c.arm.status, 0);
+  const double Rb = 14.5, Rs = 355, b = 40, h0 = 46, N = 10000, e = 25 + 21;
+  const double an = N / (Rb * b * h0), am1 = N * e / (Rb * b * h0 * h0);
+  const double As = Rb * b * h0 * (am1 - an * (1 - an / 2)) / (Rs * (1 - 4.0 / 46));
+  EXPECT_NEAR(+c.arm.row1[5], As, 1e-3 * As);
+}
+
 }  // namespace

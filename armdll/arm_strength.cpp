@@ -1,5 +1,7 @@
 #include "armdll/arm_strength.h"
 
+#include "armdll/arm_oblique.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,19 +61,16 @@ double CriticalForce(const ArmInput& in, const PlaneData& d, double e0, double p
   return kPi * kPi * D / (l0 * l0);
 }
 
-// Multiplier of the compressed member under N < 0 with moment sM of sign s, first-order
-// eccentricity e0 and, when slender, its critical force.
-double CompressedMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,
-                            double N, double s, double e0, double Ncr) {
-  const double absN = -N;
-  if (!(Ncr > 0)) return ResistanceMultiplier(up, down, m, N, s * absN * e0);
-  const double lambdaMax = Ncr / absN;
-  auto h = [&](double lambda) {
-    const double eta = 1.0 / (1.0 - lambda / lambdaMax);
-    return ResistanceMultiplier(up, down, m, N, s * absN * e0 * eta) - lambda;
-  };
+// The multiplier lambda at which the member, its moments grown by slenderness at lambda,
+// reaches its resistance: the root of multiplierAt(lambda) = lambda, where multiplierAt
+// gives the resistance multiplier of the forces with the moments of lambda. Below
+// lambdaMax (the first critical force) the growth is finite.
+template <class F>
+double SolveProportional(double lambdaMax, F multiplierAt) {
+  auto h = [&](double lambda) { return multiplierAt(lambda) - lambda; };
   double a = 0, ha = h(0);
   if (!(ha > 0)) return 0;
+  if (!(lambdaMax > 0)) return ha;
   double b = std::min(ha, lambdaMax * (1 - 1e-12));
   double hb = h(b);
   if (hb > 0) {
@@ -87,7 +86,7 @@ double CompressedMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmM
     x = (a * hb - b * ha) / (hb - ha);
     if (!(x > a && x < b)) x = 0.5 * (a + b);
     const double hx = h(x);
-    if (hx == 0 || b - a < 1e-13 * b) break;
+    if (hx == 0 || b - a < 1e-11 * b) break;
     if ((hx > 0) == (hb > 0)) {
       b = x;
       hb = hx;
@@ -101,6 +100,40 @@ double CompressedMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmM
     }
   }
   return x;
+}
+
+// A compressed member's first-order eccentricity of one plane and its critical force (0
+// when it is not slender).
+struct PlaneCompression {
+  double e0, s, Ncr;
+};
+
+PlaneCompression CompressionOf(const ArmInput& in, const ArmPlanes& planes, int plane,
+                               double N, double M, double Nl, double Ml, double sense) {
+  const PlaneData d = GetPlaneData(in, planes, plane);
+  const ArmMaterials& m = in.materials;
+  double ea = in.userEa[plane];
+  if (!(ea > 0)) {
+    ea = std::max(in.elementLength / 600.0, d.hPlane / 30.0);
+    if (in.code == 0) ea = std::max(ea, 1.0);
+  }
+  const double absN = -N;
+  const double e1 = std::fabs(M) / absN;
+  PlaneCompression c;
+  c.e0 = in.determinate ? e1 + ea : std::max(e1, ea);
+  c.s = M > 0 ? 1.0 : M < 0 ? -1.0 : sense;
+  c.Ncr = 0;
+  if (d.l0 > 0 && d.l0 / d.i > 14.0) {
+    // phi_l = 1 + beta M1l / M1, moments about the bars on the tension side.
+    const double y = TensionArm(c.s > 0 ? planes.up[plane] : planes.down[plane]);
+    const double M1 = absN * (c.e0 + y);
+    double M1l = std::max(0.0, -Nl) * y + c.s * Ml;
+    if (Nl < 0) M1l += std::max(0.0, -Nl) * (c.e0 - e1);
+    double phiL = 1.0 + (M1 > 0 ? m.beta * M1l / M1 : 0.0);
+    phiL = std::min(std::max(phiL, 1.0), 1.0 + m.beta);
+    c.Ncr = CriticalForce(in, d, c.e0, phiL);
+  }
+  return c;
 }
 
 }  // namespace
@@ -123,33 +156,44 @@ NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, in
     r.factor = Inverse(ResistanceMultiplier(up, down, m, N, M));
     return r;
   }
-  const PlaneData d = GetPlaneData(in, planes, plane);
-  double ea = in.userEa[plane];
-  if (!(ea > 0)) {
-    ea = std::max(in.elementLength / 600.0, d.hPlane / 30.0);
-    if (in.code == 0) ea = std::max(ea, 1.0);
-  }
   const double absN = -N;
-  const double e1 = std::fabs(M) / absN;
-  const double e0 = in.determinate ? e1 + ea : std::max(e1, ea);
-  const bool slender = d.l0 > 0 && d.l0 / d.i > 14.0;
   const int signs = M == 0 ? 2 : 1;
   for (int k = 0; k < signs; ++k) {
-    const double s = M > 0 ? 1.0 : M < 0 ? -1.0 : (k == 0 ? 1.0 : -1.0);
-    double Ncr = 0;
-    if (slender) {
-      // phi_l = 1 + beta M1l / M1, moments about the bars on the tension side.
-      const double y = TensionArm(s > 0 ? up : down);
-      const double M1 = absN * (e0 + y);
-      double M1l = std::max(0.0, -Nl) * y + s * Ml;
-      if (Nl < 0) M1l += std::max(0.0, -Nl) * (e0 - e1);
-      double phiL = 1.0 + (M1 > 0 ? m.beta * M1l / M1 : 0.0);
-      phiL = std::min(std::max(phiL, 1.0), 1.0 + m.beta);
-      Ncr = CriticalForce(in, d, e0, phiL);
-      r.critical = std::max(r.critical, absN / Ncr);
-    }
-    const double mult = CompressedMultiplier(up, down, m, N, s, e0, Ncr);
+    const PlaneCompression c =
+        CompressionOf(in, planes, plane, N, M, Nl, Ml, k == 0 ? 1.0 : -1.0);
+    if (c.Ncr > 0) r.critical = std::max(r.critical, absN / c.Ncr);
+    const double lambdaMax = c.Ncr > 0 ? c.Ncr / absN : 0.0;
+    const double mult = SolveProportional(lambdaMax, [&](double lambda) {
+      const double eta = lambdaMax > 0 ? 1.0 / (1.0 - lambda / lambdaMax) : 1.0;
+      return ResistanceMultiplier(up, down, m, N, c.s * absN * c.e0 * eta);
+    });
     r.factor = std::max(r.factor, Inverse(mult));
   }
+  return r;
+}
+
+NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
+                                  const ArmBar* bars, int barCount, double N, double M1,
+                                  double M2, double Nl, double Ml1, double Ml2) {
+  NormalResult r{0, 0};
+  if (M1 == 0 || M2 == 0 || in.geometry.type == 4) return r;
+  if (N >= 0) {
+    r.factor = Inverse(ObliqueMultiplier(in, bars, barCount, N, M1, M2));
+    return r;
+  }
+  const double absN = -N;
+  const PlaneCompression c1 = CompressionOf(in, planes, 0, N, M1, Nl, Ml1, 1.0);
+  const PlaneCompression c2 = CompressionOf(in, planes, 1, N, M2, Nl, Ml2, 1.0);
+  double lambdaMax = 0;
+  if (c1.Ncr > 0) lambdaMax = c1.Ncr / absN;
+  if (c2.Ncr > 0) lambdaMax = lambdaMax > 0 ? std::min(lambdaMax, c2.Ncr / absN) : c2.Ncr / absN;
+  double hint = 0;
+  const double mult = SolveProportional(lambdaMax, [&](double lambda) {
+    const double eta1 = c1.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c1.Ncr) : 1.0;
+    const double eta2 = c2.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c2.Ncr) : 1.0;
+    return ObliqueMultiplier(in, bars, barCount, N, c1.s * absN * c1.e0 * eta1,
+                             c2.s * absN * c2.e0 * eta2, &hint);
+  });
+  r.factor = Inverse(mult);
   return r;
 }

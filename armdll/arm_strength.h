@@ -19,5 +19,11 @@ struct NormalResult {
 };
 
 // plane 0 or 1; `design` the design row, `longTerm` its long-term part (for phi_l).
+// Oblique bending with N: both moments together (0 when one of them is 0, and for a ring,
+// which takes the resultant in NormalSectionFactor).
+NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
+                                  const ArmBar* bars, int barCount, double N, double M1,
+                                  double M2, double Nl, double Ml1, double Ml2);
+
 NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,
                                  double N, double M, double Nl, double Ml);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "armdll/arm_checks.h"
 #include "armdll/arm_test_support.h"
@@ -179,6 +180,106 @@ TEST(NormalSection, SquareIsTheSameInBothPlanes) {
   c.Run();
   ASSERT_EQ(c.error, 0);
   EXPECT_NEAR(+c.arm.CheckFactors[kCheckNormal1], +c.arm.CheckFactors[kCheckNormal2], 1e-6);
+}
+
+// A ring 40/20 cm with 8 bars of 2 cm2 on the circle 4 cm inside the outer face, rows of
+// six components as the column and section modes send them.
+ArmCall Ring(double N, double My, double Mz) {
+  ArmCall c;
+  c.arm.sectionCode = 6;
+  c.arm.b = 40;
+  c.arm.h = 20;
+  c.arm.planar = 0;
+  c.chars.rowKind = 2;
+  c.chars.axisBottom = 4;
+  c.chars.axisTop = 4;
+  c.Areas(16, 0);
+  c.withBars = true;
+  c.bars.nBottom = 8;
+  c.bars.dBottom = 16;
+  for (int r = 0; r < 4; ++r) {
+    const float row[6] = {static_cast<float>(N * kNewtonToTf), 0,
+                          static_cast<float>(My * kNewtonToTf), 0,
+                          static_cast<float>(Mz * kNewtonToTf), 0};
+    c.forces.insert(c.forces.end(), row, row + 6);
+  }
+  c.flags.push_back(1);
+  c.arm.groupCount = 1;
+  return c;
+}
+
+TEST(NormalSection, RingInCentralTensionAndNearlyCentralCompression) {
+  EXPECT_NEAR(Factor(Ring(3e5, 0, 0)), 3e5 / (kRs * 16 * 100), 1e-6);
+  // With a tiny accidental eccentricity: N = Rb A + Rsc As.
+  ArmCall c = Ring(-2e6, 0, 0);
+  c.chars.memberValue1 = c.chars.memberValue2 = 0.001f;
+  const double A = 3.14159265358979323846 * (1600 - 400) / 4;
+  EXPECT_NEAR(Factor(c), 2e6 / ((kRb * A + kRs * 16) * 100), 2e-3);
+}
+
+TEST(NormalSection, RingTakesTheResultantMoment) {
+  const double M = 60e3, c45 = M / std::sqrt(2.0);
+  const double f = Factor(Ring(-5e5, M, 0));
+  EXPECT_GT(f, 0.1);
+  EXPECT_NEAR(Factor(Ring(-5e5, 0, M)), f, 1e-6);
+  EXPECT_NEAR(Factor(Ring(-5e5, c45, c45)), f, 1e-6);
+  EXPECT_EQ(Factor(Ring(-5e5, c45, c45), kCheckNormalBiaxial), 0.0);
+}
+
+TEST(NormalSection, SnipSmallEccentricityByFormula37) {
+  // SNiP 2.03.01-84*: B25 (Rb 14.5), A-III (Rs = Rsc = 365 for 20 mm), gamma_b2 = 1:
+  // omega = 0.85 - 0.008 Rb, xi_R = omega / (1 + Rs / 400 (1 - omega / 1.1)); beyond xi_R
+  // the zone by formula (37), x = (N + Rs As (1 + xi_R)/(1 - xi_R) - Rsc A's) /
+  // (Rb b + 2 Rs As / (h0 (1 - xi_R))), and N e <= Rb b x (h0 - x/2) + Rsc A's (h0 - a').
+  const double Rb = 14.5, Rs = 365, b = 40, h0 = 46, A = 10, N = 25000;
+  const double omega = 0.85 - 0.008 * Rb;
+  const double xiR = omega / (1 + Rs / 400 * (1 - omega / 1.1));
+  const double x = (N + Rs * A * (1 + xiR) / (1 - xiR) - Rs * A) / (Rb * b + 2 * Rs * A / (h0 * (1 - xiR)));
+  ASSERT_GT(x / h0, xiR);
+  const double Ne = Rb * b * x * (h0 - 0.5 * x) + Rs * A * (h0 - 4);
+  const double M = Ne - N * 21;  // about the centroid: e = e0 + (h0 - a') / 2
+  ArmCall c = Column(-N * 100, M);
+  c.arm.codeFlag = 1;
+  std::strcpy(c.chars.longSteelCode, "A3");
+  EXPECT_NEAR(Factor(c), 1.0, 1e-5);
+}
+
+TEST(NormalSection, SnipCriticalForceByFormula58) {
+  // SNiP 3.24, (58): Ncr = 6.4 Eb / l0^2 (I / phi_l (0.11 / (0.1 + delta_e) + 0.1) + alpha Is),
+  // delta_e = max(e0 / h, 0.5 - 0.01 l0 / h - 0.01 Rb), phi_l = 1 + beta M1l / M1 (here the
+  // whole load is long-term: phi_l = 1 + beta = 2 for heavy concrete).
+  ArmCall c;
+  c.arm.codeFlag = 1;
+  std::strcpy(c.chars.longSteelCode, "A3");
+  c.Rect(40, 40, 4, 4);
+  c.Areas(8, 8);
+  c.arm.elementLength = 6;
+  c.chars.effLength1 = 6;
+  const double N = 15000, e0 = 4.0;
+  c.AddGroup(-N * 100, N * e0, 0, 1.0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  const double Eb = 30000, I = 40.0 * 40 * 40 * 40 / 12, Is = 2 * 8 * 16.0 * 16.0;
+  const double delta = std::max(e0 / 40, 0.5 - 0.01 * 600 / 40 - 0.01 * 14.5);
+  const double Ncr =
+      6.4 * Eb / (600.0 * 600.0) * (I / 2.0 * (0.11 / (0.1 + delta) + 0.1) + 200000.0 / Eb * Is);
+  EXPECT_NEAR(+c.arm.CheckFactors[kCheckCritical1], N / Ncr, 1e-5);
+}
+
+TEST(NormalSection, ConcreteSectionWithoutSteel) {
+  // The concrete-section mode sends no steel class, no axes and no bars: SP 6.1 with
+  // gamma_b3 = 0.9, N <= Rb Ab, Ab = b (h - 2 e0) for the rectangle.
+  ArmCall c;
+  c.Rect(40, 40, 0, 0);
+  c.chars.longSteelCode[0] = 0;
+  c.chars.transSteelCode[0] = 0;
+  c.SetSectionModeFlag();
+  c.AddGroup(-1e6, 50e3, 0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  const double Nu = 0.9 * 14.5 * 40 * (40 - 2 * 5.0) * 100;  // N
+  EXPECT_NEAR(+c.arm.CheckFactors[kCheckConcreteCompression], 1e6 / Nu, 1e-5);
+  EXPECT_EQ(+c.arm.CheckFactors[kCheckNormal1], 0.0);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ struct ArmCall {
     arm.bf = bf;
     arm.hf = hf;
   }
+  // As the concrete-section mode calls: its option flag set.
+  void SetSectionModeFlag() { arm.sectionModeFlag = 1; }
   // Areas of the bars under check (cm2), two bars a face.
   void Areas(float bottom, float top) {
     present.areas[0] = bottom;

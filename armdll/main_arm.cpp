@@ -5,33 +5,61 @@
 #include <cstring>
 
 #include "armdll/arm_checks.h"
+#include "armdll/arm_cracks.h"
 #include "armdll/arm_curvature.h"
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
+#include "armdll/arm_shear.h"
 #include "armdll/arm_strength.h"
 
 namespace {
 
-void CheckStrength(const ArmInput& in, double* factors) {
+// Strength factors of every group; returns the group with the largest of them.
+int CheckStrength(const ArmInput& in, double* factors) {
   ArmPlanes planes;
   BuildArmPlanes(in, in.bars, in.barCount, &planes);
+  int governing = 0;
+  double largest = 0;
   for (int g = 0; g < in.groupCount; ++g) {
+    const double before = largest;
     const ArmForces f = GetArmForces(in, g, 0);
     const ArmForces fl = GetArmForces(in, g, 1);
-    const NormalResult r1 = NormalSectionFactor(in, planes, 0, f.N, f.M1, fl.N, fl.M1);
+    double M1, M2, Ml1, Ml2;
+    GetPlaneMoments(in, f, &M1, &M2);
+    GetPlaneMoments(in, fl, &Ml1, &Ml2);
+    const NormalResult r1 = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1);
     factors[kCheckNormal1] = std::max(factors[kCheckNormal1], r1.factor);
     factors[kCheckCritical1] = std::max(factors[kCheckCritical1], r1.critical);
-    // Planar members: out of the plane with the accidental eccentricity alone.
-    const double M2 = in.planar ? 0.0 : f.M2, Ml2 = in.planar ? 0.0 : fl.M2;
-    if (f.N < 0 || M2 != 0) {
+    // Planar members: out of the plane with the accidental eccentricity alone. A ring has
+    // one plane, that of the resultant.
+    if (in.geometry.type != 4 && (f.N < 0 || M2 != 0)) {
       const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
       factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
       factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
-      if (!in.planar && f.M1 != 0 && M2 != 0)
-        factors[kCheckNormalBiaxial] =
-            std::max(factors[kCheckNormalBiaxial], std::min(kFactorCap, r1.factor + r2.factor));
+      if (!in.planar && M1 != 0 && M2 != 0) {
+        const NormalResult r3 = ObliqueSectionFactor(in, planes, in.bars, in.barCount, f.N, M1,
+                                                     M2, fl.N, Ml1, Ml2);
+        factors[kCheckNormalBiaxial] = std::max(factors[kCheckNormalBiaxial], r3.factor);
+      }
     }
+    for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
+    if (largest > before) governing = g;
   }
+  if (in.materials.plainConcrete) {
+    // A concrete section: the same zone of Rb, without bars, is the check of the concrete
+    // element under eccentric compression.
+    double worst = 0;
+    for (int k : {kCheckNormal1, kCheckNormal2, kCheckNormalBiaxial}) {
+      worst = std::max(worst, factors[k]);
+      factors[k] = 0;
+    }
+    factors[kCheckConcreteCompression] = std::max(factors[kCheckConcreteCompression], worst);
+  }
+  return governing;
+}
+
+void CheckCracks(const ArmInput& in, double* factors) {
+  for (int g = 0; g < in.groupCount; ++g) CrackFactors(in, in.bars, in.barCount, g, factors);
 }
 
 void ClearResults(ArmPar* out) {
@@ -46,12 +74,51 @@ void ClearResults(ArmPar* out) {
   std::memset(out->CheckFactors, 0, sizeof out->CheckFactors);
 }
 
+// A copy of the decoded input for the bars chosen; large, so kept aside.
+ArmInput& ChosenInput(const ArmInput& in) {
+  static ArmInput chosen;
+  chosen = in;
+  return chosen;
+}
+
+float ToFloat(double v);
+
+// Elements 8 and 9 of the first row: the largest strength factor of the choice and its
+// group (from 1); the first row is then copied to its twin.
+void WriteGoverning(ArmPar* out, const ArmInput& in, const double* factors, int governing) {
+  double largest = 0;
+  for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
+  out->row1[8] = ToFloat(largest);
+  out->row1[9] = in.groupCount > 0 ? static_cast<float>(governing + 1) : 0.0f;
+  std::memcpy(out->altRow1, out->row1, sizeof out->row1);
+}
+
 float ToFloat(double v) {
   if (!std::isfinite(v)) return 0.0f;
   if (v > 1e30) return 1e30f;
   if (v < -1e30) return -1e30f;
   return static_cast<float>(v);
 }
+
+// Elements 0 to 7 of a result row from a choice (an aligned array, copied into the record).
+void WriteSelectionRow(float* row, const ArmInput& in, const ArmSelection& s) {
+  const double area = in.geometry.area;
+  if (in.geometry.type == 4) {
+    // A ring: the whole area on its circle.
+    row[5] = ToFloat(s.symmetric);
+    row[7] = ToFloat(s.symmetric / area * 100.0);
+    return;
+  }
+  row[0] = ToFloat(s.bottom);
+  row[1] = ToFloat(s.top);
+  row[2] = ToFloat(s.side);
+  row[3] = ToFloat(s.side);
+  row[4] = ToFloat((s.bottom + s.top + 2 * s.side) / area * 100.0);
+  row[5] = ToFloat(s.symmetric);
+  row[6] = ToFloat(s.symmetric);
+  row[7] = ToFloat(2.0 * s.symmetric / area * 100.0);
+}
+
 
 }  // namespace
 
@@ -87,27 +154,48 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
   ClearResults(&out);
   double factors[kCheckFactorCount] = {0};
   if (in.task == 0) {
-    const ArmSelection s = SelectLongitudinal(in);
+    ArmSelection s = SelectLongitudinal(in);
+    // With crack checks on, the choice by strength alone is the second row when the crack
+    // requirements asked for more.
+    ArmSelection strengthOnly{};
+    if (in.crackChecks) {
+      ArmInput& plain = ChosenInput(in);
+      plain.crackChecks = false;
+      strengthOnly = SelectLongitudinal(plain);
+      if (s.status != 0 && strengthOnly.status == 0) s.failDetail = 3;
+    }
     out.status = static_cast<int16_t>(s.status);
     out.failDetail = static_cast<int16_t>(s.failDetail);
     if (s.status == 0) {
-      const double area = in.geometry.area;
-      out.row1[0] = ToFloat(s.bottom);
-      out.row1[1] = ToFloat(s.top);
-      out.row1[4] = ToFloat((s.bottom + s.top) / area * 100.0);
-      out.row1[5] = ToFloat(s.symmetric);
-      out.row1[6] = ToFloat(s.symmetric);
-      out.row1[7] = ToFloat(2.0 * s.symmetric / area * 100.0);
-      out.row1[8] = ToFloat(s.governingFactor);
-      out.row1[9] = in.groupCount > 0 ? static_cast<float>(s.governingGroup + 1) : 0.0f;
-      std::memcpy(out.altRow1, out.row1, sizeof out.row1);
+      float row[10] = {0};
+      WriteSelectionRow(row, in, s);
+      std::memcpy(out.row1, row, sizeof row);
+      if (in.crackChecks && strengthOnly.status == 0 &&
+          (strengthOnly.bottom != s.bottom || strengthOnly.top != s.top ||
+           strengthOnly.side != s.side || strengthOnly.symmetric != s.symmetric)) {
+        float second[10] = {0};
+        WriteSelectionRow(second, in, strengthOnly);
+        std::memcpy(out.row2, second, sizeof second);
+        std::memcpy(out.altRow2, second, sizeof second);
+        out.hasRow2 = 1;
+      }
       // The factors of the chosen bars.
-      ArmInput chosen = in;
-      chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars);
-      CheckStrength(chosen, factors);
+      ArmInput& chosen = ChosenInput(in);
+      if (in.geometry.type == 4)
+        chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
+      else
+        chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
+      const int governing = CheckStrength(chosen, factors);
+      ShearStripFactors(chosen, factors);
+      TorsionStripFactors(chosen, factors);
+      CheckCracks(chosen, factors);
+      WriteGoverning(&out, in, factors, governing);
     }
   } else {
     CheckStrength(in, factors);
+    ShearStripFactors(in, factors);
+    TorsionStripFactors(in, factors);
+    CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));
       out.curvature1 = ToFloat(k.curvature);

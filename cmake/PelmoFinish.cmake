@@ -49,18 +49,29 @@ foreach(d IN LISTS resource_dirs)
 endforeach()
 list(REMOVE_DUPLICATES include_flags)
 
+# Pictures drawn by the folders' scripts (pelmo_pictures): the libraries and the program's
+# own resources are compiled after them and again when one changes.
+get_property(picture_files GLOBAL PROPERTY PELMO_PICTURE_FILES)
+get_property(picture_dirs GLOBAL PROPERTY PELMO_PICTURE_DIRS)
+get_property(picture_targets GLOBAL PROPERTY PELMO_PICTURE_TARGETS)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/frame/pelmo.rc PROPERTIES
+                            OBJECT_DEPENDS "${picture_files}")
+
 function(pelmo_language_library name rc sources)
   set(obj ${lang_dir}/${name}.res.o)
   add_custom_command(OUTPUT ${obj}
     COMMAND ${CMAKE_RC_COMPILER} -c 1251 --include-dir=${PROJECT_SOURCE_DIR} ${include_flags}
             -i ${lang_dir}/${rc} -o ${obj}
-    DEPENDS ${lang_dir}/${rc} ${sources} COMMENT "Resources ${name}" VERBATIM)
+    DEPENDS ${lang_dir}/${rc} ${sources} ${picture_files} COMMENT "Resources ${name}" VERBATIM)
   # A resource-only library: no code, no entry point, loadable as a library and as data.
   add_custom_command(OUTPUT ${PELMO_APP_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PELMO_APP_DIR}
     COMMAND ${CMAKE_CXX_COMPILER} -shared -nostdlib -Wl,--entry=0 -s ${obj} -o ${PELMO_APP_DIR}/${name}
     DEPENDS ${obj} COMMENT "Language library ${name}" VERBATIM)
   add_custom_target(${name}_lib ALL DEPENDS ${PELMO_APP_DIR}/${name})
+  if(picture_targets)
+    add_dependencies(${name}_lib ${picture_targets})
+  endif()
 endfunction()
 
 pelmo_language_library(pmstr07.DLL pmstr07.rc "${string_sources}")
@@ -96,7 +107,8 @@ add_executable(pelmo WIN32 ${entry_source} $<TARGET_OBJECTS:pelmo_win32>
                ${PROJECT_SOURCE_DIR}/frame/pelmo.rc)
 target_link_libraries(pelmo PRIVATE pelmo_options ${win32_libs} ${modules} ${system_libs})
 set_target_properties(pelmo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PELMO_APP_DIR})
-add_dependencies(pelmo ${language_targets} pelmo_app_files)
+target_include_directories(pelmo PRIVATE ${picture_dirs})
+add_dependencies(pelmo ${language_targets} pelmo_app_files ${picture_targets})
 
 # Wine: a prefix and a virtual display of the build's own, started once for all Wine tests.
 set(PELMO_WINE_ENV ${PROJECT_SOURCE_DIR}/cmake/wine-env.sh)
@@ -118,9 +130,10 @@ foreach(t IN LISTS wine_tests)
   target_link_libraries(${t} PRIVATE pelmo_options ${win32_libs} ${libs} ${modules} ${system_libs}
                                      ${PELMO_GTEST_MAIN})
   target_compile_definitions(${t} PRIVATE PELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_include_directories(${t} PRIVATE ${picture_dirs})
   # Tests run from BUILD/testapp, a fresh copy of the program folder (cmake/wine-env.sh).
   set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wine-tests)
-  add_dependencies(${t} pelmo ${language_targets} pelmo_app_files)
+  add_dependencies(${t} pelmo ${language_targets} pelmo_app_files ${picture_targets})
   add_test(NAME ${t} COMMAND ${PELMO_WINE_ENV} run ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/wine-tests/${t}.exe
                              --gtest_brief=1)
   set_tests_properties(${t} PROPERTIES FIXTURES_REQUIRED wine LABELS wine RESOURCE_LOCK wine_display)

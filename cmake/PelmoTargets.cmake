@@ -153,3 +153,37 @@ function(pelmo_module name)
   endif()
   set_property(GLOBAL APPEND PROPERTY PELMO_MODULES ${name})
 endfunction()
+
+# pelmo_pictures(SCRIPT <script.py>)
+# Pictures drawn by a script of the folder (on lang/picture_kit.py) into
+# build/pictures/<folder>/, a folder the resource compiler searches for bitmaps and icons.
+function(pelmo_pictures)
+  if(NOT PELMO_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "SCRIPT" "" ${ARGN})
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" flat ${folder})
+  set(out_dir ${CMAKE_BINARY_DIR}/pictures/${folder})
+  set(script ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SCRIPT})
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} --list
+                  OUTPUT_VARIABLE names RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${script} --list failed")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+  set(outputs)
+  foreach(n IN LISTS names)
+    list(APPEND outputs ${out_dir}/${n})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${Python3_EXECUTABLE} ${script} ${out_dir}
+    DEPENDS ${script} ${PROJECT_SOURCE_DIR}/lang/picture_kit.py
+    COMMENT "Pictures of ${folder}" VERBATIM)
+  add_custom_target(pictures_${flat} ALL DEPENDS ${outputs})
+  set_property(GLOBAL APPEND PROPERTY PELMO_RESOURCE_DIRS ${out_dir})
+  set_property(GLOBAL APPEND PROPERTY PELMO_PICTURE_DIRS ${out_dir})
+  set_property(GLOBAL APPEND PROPERTY PELMO_PICTURE_FILES ${outputs})
+  set_property(GLOBAL APPEND PROPERTY PELMO_PICTURE_TARGETS pictures_${flat})
+endfunction()

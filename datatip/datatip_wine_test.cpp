@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "datatip/datatip.h"
@@ -79,6 +80,23 @@ TEST_F(TipFixture, LongTextsAreCutAndOtherWindowsRefused) {
   DestroyWindow(frame);
   frame = nullptr;
   EXPECT_FALSE(IsWindow(tip));
+}
+
+}  // namespace
+
+namespace {
+
+// Not a test: with PELMO_SHOWCASE set, a tip stays on the screen for a picture.
+TEST_F(TipFixture, Showcase) {
+  if (std::getenv("PELMO_SHOWCASE") == nullptr) GTEST_SKIP();
+  HWND tip = CreateDataTip(diagram);
+  SetDataTip(tip, 120, 60, "L=2,40,M=-35,6,Q=12,0");
+  DWORD end = GetTickCount() + 20000;
+  while (static_cast<int>(end - GetTickCount()) > 0) {
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    Sleep(10);
+  }
 }
 
 }  // namespace

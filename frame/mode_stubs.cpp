@@ -2,15 +2,10 @@
 // folder removes its stub when it brings the real launcher.
 #include "frame/launchers.h"
 
-void RunBeton() {}
-void RunArmInfo() {}
-void RunCoef() {}
 void RunABeam() {}
 void RunAColumn() {}
 void RunASecRes() {}
 void RunDefl() {}
-void RunLimDef() {}
-void RunOBeton() {}
 void RunEColumn() {}
 void RunEPlate() {}
 void RunELocal1() {}

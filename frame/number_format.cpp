@@ -66,11 +66,7 @@ bool ConvertDecimal(const char* text, double* value, const char** end) {
     // Too small to hold is 0, as the C library gives; too large is no number.
     const char* e = p;
     while (e < r.ptr && *e != 'e' && *e != 'E') ++e;
-    bool underflow;
-    if (e < r.ptr)
-      underflow = e[1] == '-';
-    else
-      underflow = false;
+    bool underflow = e < r.ptr && e[1] == '-';
     if (!underflow) return false;
     magnitude = 0;
   } else if (r.ec != std::errc()) {

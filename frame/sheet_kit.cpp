@@ -366,7 +366,7 @@ bool HandlePageCommand(HWND page, int command, const SheetPage& info) {
     case PreferencesButtonId:
     case CmdPreferences:
       if (ReadsWell(page, info)) {
-        ShowPreferences(page, 0);
+        ShowPreferences(page);
         if (info.show) info.show(page);
       }
       return true;

@@ -482,6 +482,19 @@ TEST_F(SheetKitTest, KeepLastZeroStartsFromTheDefaultsAndWritesNothing) {
   SetIniValue("GENERAL", "KeepLast", "1");
 }
 
+TEST_F(SheetKitTest, ASaveReplacesTheOldFileOnlyWhenComplete) {
+  KitState first = {1.0, 1}, second = {2.0, 2};
+  SaveStateFile(&first, sizeof first, "KitProbe");
+  SaveStateFile(&second, sizeof second, "KitProbe");  // over an existing file
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 2.0);
+  EXPECT_FALSE(std::ifstream(StateFilePath() + ".new").good());
+  // The new file cannot be made: the old one stays as it was.
+  ASSERT_TRUE(CreateDirectoryA((StateFilePath() + ".new").c_str(), nullptr));
+  SaveStateFile(&first, sizeof first, "KitProbe");
+  RemoveDirectoryA((StateFilePath() + ".new").c_str());
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 2.0);
+}
+
 // The child's part of the end-of-program tests: the process ends inside the sheet.
 TEST(SheetKitChild, EndsTheProgramFromTheSheet) {
   std::string role = ChildRole();
@@ -651,6 +664,21 @@ TEST_F(ControlsTest, IconsAndBitmapsSizeTheirControls) {
   EXPECT_EQ(after.bottom - after.top, size.bmHeight);
   EXPECT_NE(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
   DeleteObject(check);
+}
+
+TEST(NumberFormatOnWindows, ExponentsHaveTwoDigitsAsEverywhere) {
+  UnitSettings.coefPrecision = 2;
+  UnitSettings.coefExponent = 1;
+  struct Case { double value; const char* shown; } cases[] = {
+      {1500, "1.50e+03"}, {1e-20, "1.00e-20"}, {1e123, "1.00e+123"}, {1.0, "1.0"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(std::string(FormatQuantity(c.value, QuantityCoefficient)), Decimal(c.shown));
+  UnitSettings.otherPrecision = 3;
+  UnitSettings.otherExponent = 0;
+  EXPECT_EQ(std::string(FormatQuantity(1e-9, QuantityOther)), "1e-09");
+  int error = -1;
+  EXPECT_DOUBLE_EQ(ParseDouble(Decimal("-2.5e-3").c_str(), &error), -0.0025);
+  EXPECT_EQ(error, 0);
 }
 
 TEST(WindowUtilities, CenterWindowKeepsTheCornerOnTheScreen) {

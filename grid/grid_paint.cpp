@@ -42,7 +42,7 @@ UINT TextFlags(const GridCellType& t, bool header) {
   UINT flags = DT_NOPREFIX;
   if (t.style & GRID_TEXT_CENTER) flags |= DT_CENTER;
   else if (t.style & GRID_TEXT_RIGHT) flags |= DT_RIGHT;
-  if (header || (t.style & GRID_TEXT_WORDWRAP)) flags |= DT_WORDBREAK;
+  if (header || (t.style & GRID_TEXT_WORDWRAP)) flags |= DT_WORDBREAK | DT_WORD_ELLIPSIS;
   else flags |= DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
   return flags;
 }
@@ -51,7 +51,7 @@ UINT TextFlags(const GridCellType& t, bool header) {
 int TextHeight(HDC dc, const std::string& text, int width, UINT flags) {
   RECT r{0, 0, std::max(1, width), 0};
   const char* s = text.empty() ? " " : text.c_str();
-  DrawText(dc, s, -1, &r, (flags & ~(DT_VCENTER | DT_END_ELLIPSIS)) | DT_CALCRECT);
+  DrawText(dc, s, -1, &r, (flags & ~(DT_VCENTER | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) | DT_CALCRECT);
   return r.bottom - r.top;
 }
 
@@ -76,6 +76,14 @@ void DrawCell(GridWindow* gw, HDC dc, int col, int key, bool show_selection) {
   bool active = !header && col == m.active.col && key == m.active.row;
   if (!header && show_selection && !active && GridBlockContains(m, col, row))
     b = Blend(b, GetSysColor(COLOR_HIGHLIGHT), 30);
+  if (header && show_selection && GridCanBeActive(m, m.active.col, m.active.row)) {
+    // The headings of the active cell's row and column stand out, as in a spreadsheet.
+    GridSpan s = GridSpanAt(m, col, key);
+    bool marks_col = key <= 0 && col >= 1 && m.active.col >= s.col && m.active.col < s.col + s.col_count &&
+                     GridRowLine(m, s.row) + s.row_count == m.header_rows;
+    bool marks_row = col == 0 && key >= 1 && m.active.row == key;
+    if (marks_col || marks_row) b = Blend(b, GetSysColor(COLOR_BTNSHADOW), 25);
+  }
   if (!IsWindowEnabled(gw->hwnd)) f = GetSysColor(COLOR_GRAYTEXT);
   Fill(dc, cell, b);
 

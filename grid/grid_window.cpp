@@ -203,7 +203,16 @@ void MouseMove(GridWindow* gw, int x, int y) {
     return;
   }
   if (gw->selecting) {
-    GridHit hit = GridHitTest(m, GridClientLayout(gw), x, y);
+    GridLayout l = GridClientLayout(gw);
+    // Dragging past the edge scrolls the block on.
+    int header_w = GridColWidth(m, 0), header_h = 0;
+    for (int k = 0; k < m.header_rows; ++k) header_h += GridRowHeight(m, -k);
+    int top = m.top_row + (y >= l.client_height ? 1 : (y < header_h ? -1 : 0));
+    int left = m.left_col + (x >= l.client_width ? 1 : (x < header_w ? -1 : 0));
+    if (GridScrollTo(m, l, top, left)) GridRefresh(gw);
+    x = std::clamp(x, header_w, std::max(header_w, l.client_width - 1));
+    y = std::clamp(y, header_h, std::max(header_h, l.client_height - 1));
+    GridHit hit = GridHitTest(m, l, x, y);
     if (hit.kind == GRID_HIT_CELL) {
       GridCoord old = m.extent;
       GridExtendBlock(m, hit.col, hit.row);

@@ -620,6 +620,19 @@ TEST_F(GridFixture, HeaderRowsSpansAndTipsThroughTheNumberedExports) {
   EXPECT_EQ(text, Cp1251("Расстояние до центра тяжести"));
   SendMessage(grid, WM_MOUSELEAVE, 0, 0);
   EXPECT_FALSE(IsWindowVisible(tip));
+
+  // A cell too narrow for its text shows the whole text as its tip; one that fits shows none.
+  SSSetValue(grid, 2, 1, "A text much wider than its cell");
+  SSSetValue(grid, 1, 1, "1");
+  POINT narrow{kHeader + widths[0] + 10, 4 * kRow + 5};
+  SendMessage(grid, WM_MOUSEMOVE, 0, MAKELPARAM(narrow.x, narrow.y));
+  PumpFor(200);
+  EXPECT_TRUE(IsWindowVisible(tip));
+  GetWindowText(tip, text, sizeof text);
+  EXPECT_STREQ(text, "A text much wider than its cell");
+  SendMessage(grid, WM_MOUSEMOVE, 0, MAKELPARAM(kHeader + 10, 4 * kRow + 5));
+  PumpFor(200);
+  EXPECT_FALSE(IsWindowVisible(tip));
 }
 
 TEST_F(GridFixture, AUserWidenedColumnAsksForRowFitting) {
@@ -664,11 +677,67 @@ TEST_F(GridFixture, TheActiveCellIsScrolledIntoViewAndOwnerDrawingFollows) {
   GetClientRect(grid, &client);
   EXPECT_LE(draws.back().rect.bottom, client.bottom);
   EXPECT_EQ(draws.back().rect.top, draws.front().rect.top + (draws.back().row - draws.front().row) * kRow);
+  // Dragging a block below the grid's bottom scrolls on and takes in the rows shown.
+  SSSetActiveCell(grid, 1, 1);
+  SendMessage(grid, WM_VSCROLL, SB_TOP, 0);
+  SendMessage(grid, WM_LBUTTONDOWN, MK_LBUTTON, At(1, 1));
+  for (int i = 0; i < 5; ++i) SendMessage(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, client.bottom + 10));
+  SendMessage(grid, WM_LBUTTONUP, 0, MAKELPARAM(30, client.bottom + 10));
+  SS_CELLCOORD ul{}, lr{};
+  SSGetSelectBlock(grid, &ul, &lr);
+  EXPECT_EQ(ul.Row, 1);
+  int shown = (client.bottom - kRow) / kRow;
+  EXPECT_GE(lr.Row, shown + 4);
   SendMessage(grid, WM_VSCROLL, SB_TOP, 0);
   GetScrollInfo(grid, SB_VERT, &si);
   EXPECT_EQ(si.nPos, 1);
   SSSetMaxRows(grid, 3);  // all rows fit again: no bar
   EXPECT_FALSE(GetWindowLong(grid, GWL_STYLE) & WS_VSCROLL);
+}
+
+// Not a test: with PELMO_SHOWCASE set, a results grid with owner-drawn bars for a picture.
+TEST_F(GridFixture, ShowcaseChart) {
+  if (std::getenv("PELMO_SHOWCASE") == nullptr) GTEST_SKIP();
+  SetWindowPos(dlg, nullptr, 40, 40, 480, 330, SWP_NOZORDER);
+  SetWindowPos(grid, nullptr, 8, 8, 456, 250, SWP_NOZORDER);
+  SetWindowPos(GetDlgItem(dlg, IDOK), nullptr, 384, 266, 80, 24, SWP_NOZORDER);
+  SetDlgItemText(dlg, IDOK, "OK");
+  SSSetGrayAreaColor(grid, 0x80000000 | COLOR_BTNFACE, 0x8000000B);
+  SSSetRowHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
+  SSSetOperationMode(grid, SS_OPMODE_READONLY);
+  SSSetBool(grid, SSB_KEEPSELECTION, TRUE);
+  SSSetMaxCols(grid, 3);
+  SSSetMaxRows(grid, 6);
+  RECT rc;
+  SSGetClientRect(grid, &rc);
+  int w0 = 0;
+  SSGetColWidthInPixels(grid, 0, &w0);
+  int room = rc.right - w0;
+  SSSetColWidthInPixels(grid, 1, room * 10 / 20);
+  SSSetColWidthInPixels(grid, 2, room * 3 / 20);
+  SSSetColWidthInPixels(grid, 3, room * 7 / 20);
+  SSSetValue(grid, 1, 0, Cp1251("Проверка").c_str());
+  SSSetValue(grid, 2, 0, Cp1251("Коэффициент").c_str());
+  SSSetValue(grid, 3, 0, Cp1251("Использование").c_str());
+  SS_CELLTYPE t;
+  SSSetCellTypeRange(grid, SS_ALLCOLS, SS_ALLROWS, SS_ALLCOLS, SS_ALLROWS, SSSetTypeStaticText(grid, &t, SS_TEXT_WORDWRAP));
+  SSSetCellTypeRange(grid, 2, SS_ALLROWS, 2, SS_ALLROWS, SSSetTypeStaticText(grid, &t, SS_TEXT_WORDWRAP | SS_TEXT_CENTER));
+  SSSetCellTypeRange(grid, 3, SS_ALLROWS, 3, SS_ALLROWS, SSSetTypeOwnerDraw(grid, &t, 0));
+  const char* labels[] = {"Прочность по нормальному сечению", "Прочность по наклонному сечению",
+                          "Ширина раскрытия трещин", "Прогиб", "Местное сжатие", "Продавливание"};
+  const char* values[] = {"0,82", "1,15", "0,47", "0,95", "0,30", "0,66"};
+  for (int r = 1; r <= 6; ++r) {
+    SSSetValue(grid, 1, r, Cp1251(labels[r - 1]).c_str());
+    SSSetValue(grid, 2, r, values[r - 1]);
+  }
+  for (SS_COORD r = 0; r <= 6; ++r) {
+    double h = 0;
+    SSGetMaxTextRowHeight(grid, r, &h);
+    SSSetRowHeight(grid, r, h);
+  }
+  SSSetActiveCell(grid, 1, 2);
+  SetFocus(GetDlgItem(dlg, IDOK));
+  PumpFor(30000);
 }
 
 // Not a test: with PELMO_SHOWCASE set, a grid like the bar grids of the program stays on the

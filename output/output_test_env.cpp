@@ -1,5 +1,7 @@
 #include "output/output_test_env.h"
 
+#include <errno.h>  // program_invocation_short_name
+
 #include <dirent.h>
 #include <iconv.h>
 
@@ -26,7 +28,10 @@ bool Lookup(int id, char* buffer, std::size_t size) {
 
 void Missing(const char*) {}
 
-std::string ProgramFolder() { return std::string(PELMO_BINARY_DIR) + "/output_test_app/"; }
+// A program folder for each test program: tests of several programs run at once.
+std::string ProgramFolder() {
+  return std::string(PELMO_BINARY_DIR) + "/" + program_invocation_short_name + "_app/";
+}
 
 }  // namespace
 

@@ -1,0 +1,8 @@
+// The crack factors of one force group (formation, widths of normal cracks in plane 1).
+#pragma once
+
+#include "armdll/arm_input.h"
+
+// Raises factors[k] of the crack checks to those of group g with the given bars; nothing
+// when the crack checks are off, for a ring and for a special combination.
+void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors);

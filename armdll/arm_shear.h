@@ -1,0 +1,11 @@
+// Inclined sections: the strip between inclined cracks; torsion: the strip between
+// spatial cracks.
+#pragma once
+
+#include "armdll/arm_input.h"
+
+// Raises the factors of the strip checks (planes 1 and 2) to those of every force group.
+void ShearStripFactors(const ArmInput& in, double* factors);
+
+// Raises the factor of the strip between spatial cracks to that of every force group.
+void TorsionStripFactors(const ArmInput& in, double* factors);

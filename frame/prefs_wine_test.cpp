@@ -1,0 +1,204 @@
+// The preferences sheet in-process: what OK writes, what Cancel keeps, the restart after a
+// change of language, the precision samples and the limits of the percentage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/app.h"
+#include "frame/messages.h"
+#include "frame/prefs.h"
+#include "frame/units.h"
+#include "frame/wine_harness.h"
+
+namespace {
+
+const char* const kPrefsKeys[] = {
+    "Language",     "ToolTip",      "MessageLevel", "Report",       "RTF",        "InputLength",
+    "InputForce",   "InputAngle",   "InputSection", "SecProp",      "RTFHeader",  "LengthPoint",
+    "ForcePoint",   "AnglePoint",   "SectionPoint", "SecPropPoint", "MomentPoint", "CoefPoint",
+    "OtherPoint",   "LengthExp",    "ForceExp",     "AngleExp",     "SectionExp", "SecPropExp",
+    "MomentExp",    "MomentForce",  "MomentLength", "CoefExp",      "OtherExp",   "KeepLast",
+    "PaperSize",    "CodeType",     "MaxPercent"};
+const char* const kOtherKeys[] = {"nLanguage", "Language2", "ScreenFont"};
+
+BOOL CALLBACK FindOwnedWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<std::pair<HWND, HWND>*>(param);
+  if (window != search->first && GetWindow(window, GW_OWNER) == search->first &&
+      IsWindowVisible(window)) {
+    search->second = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND OwnedWindow(HWND owner) {
+  std::pair<HWND, HWND> search = {owner, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindOwnedWindow, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* key : kPrefsKeys) saved_.push_back({key, GetIniValue("GENERAL", key)});
+    for (const char* key : kOtherKeys) saved_.push_back({key, GetIniValue("GENERAL", key)});
+    // Start from a file that holds none of the sheet's keys.
+    for (const char* key : kPrefsKeys) SetIniValue("GENERAL", key, nullptr);
+    SetIniValue("GENERAL", "Language", "0");
+    RestartPending = 0;
+    ClearShownBoxes();
+  }
+  void TearDown() override {
+    for (auto& [key, value] : saved_)
+      SetIniValue("GENERAL", key.c_str(), value.empty() ? nullptr : value.c_str());
+    RestartPending = 0;
+    LoadUnits();
+  }
+  // Runs the sheet; `steps` get the sheet and its page `page` (made current first).
+  void WithSheet(int page, const std::vector<std::function<bool(HWND, HWND)>>& steps) {
+    std::vector<std::function<bool()>> run;
+    run.push_back([this, page] {
+      sheet_ = FindThreadDialog(GetMsg(20));
+      if (!sheet_) return false;
+      SendMessageA(sheet_, PSM_SETCURSEL, page, 0);
+      return true;
+    });
+    for (const auto& step : steps)
+      run.push_back([this, step] {
+        return step(sheet_, reinterpret_cast<HWND>(SendMessageA(sheet_, PSM_GETCURRENTPAGEHWND, 0, 0)));
+      });
+    RunModalWithSteps([] { RunPreferencesSheet(nullptr); }, run);
+  }
+  static bool PressOk(HWND sheet, HWND) {
+    PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    return true;
+  }
+  static bool PressCancel(HWND sheet, HWND) {
+    PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    return true;
+  }
+  std::vector<std::pair<std::string, std::string>> saved_;
+  HWND sheet_ = nullptr;
+};
+
+TEST_F(PrefsTest, OkAfterOpeningOnlyUnitsStillWritesEveryKey) {
+  WithSheet(0, {PressOk});
+  std::vector<std::string> missing;
+  for (const char* key : kPrefsKeys)
+    if (GetIniValue("GENERAL", key).empty()) missing.push_back(key);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " keys missing, first " << missing[0];
+  EXPECT_EQ(GetIniValue("GENERAL", "MaxPercent"), "10.000000");
+  EXPECT_EQ(GetIniValue("GENERAL", "RTF"), "97");
+  EXPECT_EQ(RestartPending, 0);
+}
+
+TEST_F(PrefsTest, ANewLanguageRestartsAfterOkAndNotAfterCancel) {
+  SetIniValue("GENERAL", "nLanguage", "2");
+  SetIniValue("GENERAL", "Language2", "English,3");
+  struct Case { bool ok; int restart; const char* language; } cases[] = {
+      {false, 0, "0"}, {true, 1, "1"}};
+  for (const Case& c : cases) {
+    int entries = 0;
+    WithSheet(1, {[&](HWND, HWND page) {
+                    entries = int(SendDlgItemMessageA(page, 102, CB_GETCOUNT, 0, 0));
+                    SendDlgItemMessageA(page, 102, CB_SETCURSEL, 1, 0);
+                    return true;
+                  },
+                  c.ok ? PressOk : PressCancel});
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(RestartPending, c.restart) << (c.ok ? "OK" : "Cancel");
+    EXPECT_EQ(GetIniValue("GENERAL", "Language"), c.language) << (c.ok ? "OK" : "Cancel");
+  }
+}
+
+TEST_F(PrefsTest, AFontChosenThenCancelKeepsTheFont) {
+  SetIniValue("GENERAL", "ScreenFont", nullptr);
+  std::string during;
+  WithSheet(1, {[](HWND, HWND page) {
+                  PostMessageA(page, WM_COMMAND, 201, 0);
+                  return true;
+                },
+                [](HWND sheet, HWND) {
+                  HWND fonts = OwnedWindow(sheet);
+                  if (!fonts) return false;
+                  PostMessageA(fonts, WM_COMMAND, IDOK, 0);
+                  return true;
+                },
+                [&](HWND sheet, HWND) {
+                  during = GetIniValue("GENERAL", "ScreenFont");
+                  if (during.empty() || OwnedWindow(sheet)) return false;
+                  return PressCancel(sheet, nullptr);
+                }});
+  EXPECT_NE(during, "");
+  EXPECT_EQ(GetIniValue("GENERAL", "ScreenFont"), during);
+  EXPECT_EQ(GetIniValue("GENERAL", "MaxPercent"), "");  // Cancel wrote nothing else
+}
+
+TEST_F(PrefsTest, ThePercentageMustLieFromOneToFifty) {
+  struct Case { const char* text; bool accepted; } cases[] = {
+      {"0,5", false}, {"50,5", false}, {"", false}, {"abc", false}, {"50", true}};
+  for (const Case& c : cases) {
+    ClearShownBoxes();
+    bool open_after_ok = false;
+    std::vector<std::function<bool(HWND, HWND)>> steps = {[&](HWND sheet, HWND page) {
+      SetDlgItemTextA(page, 101, c.text);
+      return PressOk(sheet, page);
+    }};
+    // A refused value keeps the sheet open: look, then cancel it.
+    if (!c.accepted)
+      steps.push_back([&](HWND sheet, HWND) {
+        open_after_ok = IsWindow(sheet) && IsWindowVisible(sheet);
+        return PressCancel(sheet, nullptr);
+      });
+    WithSheet(2, steps);
+    if (c.accepted) {
+      EXPECT_FALSE(open_after_ok) << c.text;
+      EXPECT_TRUE(ShownBoxes.empty()) << c.text;
+      EXPECT_EQ(GetIniValue("GENERAL", "MaxPercent"), "50.000000");
+    } else {
+      EXPECT_TRUE(open_after_ok) << c.text;
+      ASSERT_FALSE(ShownBoxes.empty()) << c.text;
+      EXPECT_EQ(ShownBoxes[0].text, std::string(GetMsg(1))) << c.text;
+    }
+  }
+}
+
+TEST_F(PrefsTest, PrecisionSamplesAndTheirButtons) {
+  SetIniValue("GENERAL", "LengthPoint", "0");
+  SetIniValue("GENERAL", "ForcePoint", "9");
+  SetIniValue("GENERAL", "AnglePoint", "3");
+  SetIniValue("GENERAL", "AngleExp", "1");
+  std::string length, force, angle, length_after, other_after_exponent;
+  bool decrease_length = true, increase_force = true, decrease_length_after = false;
+  auto text = [](HWND page, int id) {
+    char buffer[64] = "";
+    GetDlgItemTextA(page, id, buffer, sizeof buffer);
+    return std::string(buffer);
+  };
+  WithSheet(0, {[&](HWND sheet, HWND page) {
+                  length = text(page, 102);
+                  force = text(page, 103);
+                  angle = text(page, 104);
+                  decrease_length = IsWindowEnabled(GetDlgItem(page, 111));
+                  increase_force = IsWindowEnabled(GetDlgItem(page, 122));
+                  SendDlgItemMessageA(page, 121, BM_CLICK, 0, 0);
+                  length_after = text(page, 102);
+                  decrease_length_after = IsWindowEnabled(GetDlgItem(page, 111));
+                  SendDlgItemMessageA(page, 130, BM_CLICK, 0, 0);  // other numbers: exponent
+                  other_after_exponent = text(page, 101);
+                  return PressOk(sheet, page);
+                }});
+  EXPECT_EQ(length, "1");
+  EXPECT_FALSE(decrease_length);
+  EXPECT_EQ(force, "1.123456789");
+  EXPECT_FALSE(increase_force);
+  EXPECT_EQ(angle, "1.123e+000");
+  EXPECT_EQ(length_after, "1.1");
+  EXPECT_TRUE(decrease_length_after);
+  EXPECT_EQ(other_after_exponent, "1.123e+000");
+  EXPECT_EQ(GetIniValue("GENERAL", "LengthPoint"), "1");
+  EXPECT_EQ(GetIniValue("GENERAL", "OtherExp"), "1");
+}
+
+}  // namespace

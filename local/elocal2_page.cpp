@@ -258,7 +258,7 @@ void FillLocal2Page(HWND page) {
   const char* length = UnitSettings.length.name;
   SetDlgItemTextA(page, kForceUnit, UnitSettings.force.name);
   char text[256];
-  std::snprintf(text, sizeof text, "%s/%s\xB2", UnitSettings.force.name, length);
+  std::snprintf(text, sizeof text, "%s/%s^2", UnitSettings.force.name, length);
   SetDlgItemTextA(page, kLoadUnit, text);
   for (int id : {120, 121, 122, 123, static_cast<int>(kDepthUnit)}) SetDlgItemTextA(page, id, length);
   struct Label { int control, message; } labels[] = {

@@ -82,6 +82,7 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
        [&] {
          if (ELocal2.governingId == 0) return false;
          indicator = Text(FactorValue);
+         SaveWindowPicture(Sheet(), "screenshot_punching.bmp");
          Click(ReportButtonId);
          return true;
        },

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "frame/controls.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"

@@ -3,8 +3,17 @@
 
 #include <windows.h>
 
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/wine_harness.h"
+#include "output/rtf_message_box.h"
+#include "section/bar_set.h"
+#include "section/layout_check.h"
 #include "section/section_page.h"
 
 namespace {
@@ -68,6 +77,110 @@ TEST_F(SectionItems, ReportsTheFirstItemWithoutANumber) {
   Hide(192);
   EXPECT_EQ(ReadSectionCoverItems(&source, 0.001, &s), 0);
   EXPECT_DOUBLE_EQ(+s.a, 3.5);
+}
+
+std::string Text(HWND window) {
+  char text[2048] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// What one message box showed before the test closed it with its button.
+struct Shown {
+  std::string caption;
+  std::string text;
+};
+
+// Runs `check`, closing each message box it opens with the next of `buttons` (2 goes on
+// at a warning); returns the check's result and what the boxes showed.
+int RunWithBoxes(const std::function<int()>& check, const std::vector<int>& buttons,
+                 std::vector<Shown>* shown) {
+  int result = -1;
+  std::vector<std::function<bool()>> steps;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    int button = buttons[i];
+    steps.push_back([button, shown] {
+      HWND box = FindThreadDialog(nullptr);
+      if (!box || !GetDlgItem(box, kRtfBoxTextId)) return false;
+      shown->push_back({Text(box), Text(GetDlgItem(box, kRtfBoxTextId))});
+      PostMessageA(box, WM_COMMAND, button, 0);
+      return true;
+    });
+    // The next box opens only after this one has gone.
+    if (i + 1 < buttons.size()) steps.push_back([] { return FindThreadDialog(nullptr) == nullptr; });
+  }
+  RunModalWithSteps([&] { result = check(); }, steps);
+  return result;
+}
+
+std::string Msg(int id) { return GetMsg(id); }
+
+TEST(SectionChecks, CoverWarningsAskToGoOnAndRulesStopTheCheck) {
+  SectionData thinCover = {kSectionRect, 30, 60, 0, 0, 0, 0, 0.5, 3};
+  std::vector<Shown> shown;
+  EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&thinCover, 0); }, {2}, &shown), 0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, Msg(2));
+  EXPECT_EQ(shown[0].text, Msg(8001));
+
+  shown.clear();
+  EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&thinCover, 0); }, {1}, &shown), 1);
+  EXPECT_EQ(shown.size(), 1u);
+
+  SectionData noWidth = {kSectionRect, 0, 60, 0, 0, 0, 0, 3, 3};
+  shown.clear();
+  EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&noWidth, 0); }, {1}, &shown), 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, Msg(1));
+
+  SectionData ring = {kSectionRing, 40, 40, 0, 0, 0, 0, 4, 0};
+  shown.clear();
+  EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&ring, 1); }, {1}, &shown), 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, Msg(8008));
+
+  SectionData good = {kSectionRect, 30, 60, 0, 0, 0, 0, 3, 3};
+  EXPECT_EQ(CheckSection(&good, 0), 0);
+}
+
+TEST(SectionChecks, LayoutWarningsNameThePartAndTheRingWallIsFinal) {
+  BarSet bars;
+  std::memset(&bars, 0, sizeof bars);
+  bars.nBottom = 6;
+  bars.dBottom = 25;
+  SectionData narrow = {kSectionRect, 30, 60, 0, 0, 0, 0, 3, 3};
+  std::vector<Shown> shown;
+  EXPECT_EQ(RunWithBoxes([&] { return CheckBarSetLayout(&narrow, &bars, 2, 0, 0); }, {2}, &shown),
+            0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, Msg(0));
+  EXPECT_EQ(shown[0].text, std::string(FormatLayoutMessage(5800, 2, 0)));
+  EXPECT_EQ(CheckBarSetLayout(&narrow, &bars, 2, 0, 1), 1);  // quiet: no box
+
+  bars.nBottom = 8;
+  bars.dBottom = 20;
+  SectionData thinWall = {kSectionRing, 40, 30, 0, 0, 0, 0, 4, 0};
+  shown.clear();
+  EXPECT_EQ(RunWithBoxes([&] { return CheckBarSetLayout(&thinWall, &bars, -100, -100, 0); }, {2},
+                         &shown),
+            1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, Msg(5802));
+}
+
+TEST_F(SectionItems, ABadNumberIsReportedOnItsItem) {
+  Set(136, "30");
+  Set(128, "abc");
+  SectionData s = {kSectionRect, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<Shown> shown;
+  EXPECT_EQ(RunWithBoxes([&] { return ReadSection(page_, &s); }, {1}, &shown), 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, Msg(1));
+
+  Set(191, "x");
+  shown.clear();
+  EXPECT_EQ(RunWithBoxes([&] { return ReadSectionCovers(page_, &s); }, {1}, &shown), 1);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace

@@ -105,10 +105,17 @@ TEST_F(IniTest, WindowPositionOffTheScreenCentresTheMenu) {
   EXPECT_EQ(WindowRect.width, 0);
 }
 
+// Cancels whatever modal window a launcher opens, so that a built mode returns too.
+void CALLBACK CancelOpenDialog(HWND, UINT, UINT_PTR, DWORD) {
+  if (HWND open = FindThreadDialog(nullptr)) PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+}
+
 TEST(MainLoop, AModeCommandRunsItsLauncherWithNextCommandBackAtZero) {
-  for (int command : {21107, 21125, 21127}) {
+  for (int command : {21125, 21126, 21127}) {
     NextCommand = command;
+    UINT_PTR closer = SetTimer(nullptr, 0, 50, CancelOpenDialog);
     EXPECT_TRUE(RunNextCommand());
+    KillTimer(nullptr, closer);
     EXPECT_EQ(NextCommand, 0) << command;
   }
   NextCommand = kEndCommand;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "frame/app.h"
 #include "frame/message_box.h"
@@ -23,6 +24,40 @@ HWND WaitForWindow(const char* caption, HWND not_this, int timeout_ms) {
   return nullptr;
 }
 
+struct ProcessWindows {
+  DWORD process;
+  const char* menu_title;  // the main menu is never cancelled
+  HWND found;
+};
+
+BOOL CALLBACK FindProcessDialog(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ProcessWindows*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char cls[64], caption[256];
+  GetClassNameA(window, cls, sizeof cls);
+  GetWindowTextA(window, caption, sizeof caption);
+  if (owner != search->process || !IsWindowVisible(window) || std::string(cls) != "#32770" ||
+      std::string(caption) == search->menu_title)
+    return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// Waits for the main menu to come back after a mode, cancelling the mode's sheet if one
+// opened.
+HWND WaitForMenuAfterMode(DWORD process, const char* title, HWND old_menu, int timeout_ms) {
+  for (int waited = 0; waited < timeout_ms; waited += 100) {
+    HWND menu = FindWindowA("#32770", title);
+    if (menu && menu != old_menu && IsWindowVisible(menu)) return menu;
+    ProcessWindows search = {process, title, nullptr};
+    EnumWindows(FindProcessDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found) PostMessageA(search.found, WM_COMMAND, IDCANCEL, 0);
+    Sleep(100);
+  }
+  return nullptr;
+}
+
 TEST(Program, StartsShowsTheMenuRunsAModeAndEndsSavingItsPosition) {
   SetIniValue("Window", "PosX", nullptr);
   SetIniValue("Window", "PosY", nullptr);
@@ -35,8 +70,8 @@ TEST(Program, StartsShowsTheMenuRunsAModeAndEndsSavingItsPosition) {
   std::string title = GetMsg(0);
   HWND menu = WaitForWindow(title.c_str(), nullptr, 30000);
   ASSERT_NE(menu, nullptr) << "no main menu";
-  PostMessageA(menu, WM_COMMAND, 21119, 0);
-  HWND again = WaitForWindow(title.c_str(), menu, 30000);
+  PostMessageA(menu, WM_COMMAND, 21120, 0);
+  HWND again = WaitForMenuAfterMode(process.dwProcessId, title.c_str(), menu, 30000);
   ASSERT_NE(again, nullptr) << "the main menu did not come back after the mode";
   PostMessageA(again, WM_COMMAND, IDCANCEL, 0);
   ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);

@@ -13,72 +13,15 @@
 
 #include "frame/app.h"
 #include "frame/config.h"
+#include "frame/controls.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "tables/notes.h"
 #include "tables/page_frame.h"
-#include "frame/sheet_kit.h"
+#include "tables/re_ole_callback.h"
 #include "tables/table_pages.h"
 #include "tables/tables_ids.h"
-
-// The rich-edit control's OLE callback: storage for embedded objects on global memory.
-class REOLECallback : public IRichEditOleCallback {
- public:
-  REOLECallback() = default;
-  virtual ~REOLECallback() = default;
-
-  STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IRichEditOleCallback)) {
-      *out = static_cast<IRichEditOleCallback*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(++references_); }
-  STDMETHODIMP_(ULONG) Release() override {
-    long left = --references_;
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-  }
-
-  STDMETHODIMP GetNewStorage(LPSTORAGE* storage) override {
-    if (!storage) return E_POINTER;
-    *storage = nullptr;
-    ILockBytes* bytes = nullptr;
-    HRESULT result = CreateILockBytesOnHGlobal(nullptr, TRUE, &bytes);
-    if (FAILED(result)) return result;
-    result = StgCreateDocfileOnILockBytes(bytes, STGM_SHARE_EXCLUSIVE | STGM_CREATE | STGM_READWRITE,
-                                          0, storage);
-    // The storage holds its own reference to the bytes when it was made.
-    bytes->Release();
-    return result;
-  }
-  STDMETHODIMP GetInPlaceContext(LPOLEINPLACEFRAME*, LPOLEINPLACEUIWINDOW*,
-                                 LPOLEINPLACEFRAMEINFO) override {
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP ShowContainerUI(BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP QueryInsertObject(LPCLSID, LPSTORAGE, LONG) override { return S_OK; }
-  STDMETHODIMP DeleteObject(LPOLEOBJECT) override { return E_NOTIMPL; }
-  STDMETHODIMP QueryAcceptData(LPDATAOBJECT, CLIPFORMAT*, DWORD, BOOL, HGLOBAL) override {
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP GetClipboardData(CHARRANGE*, DWORD, LPDATAOBJECT*) override { return E_NOTIMPL; }
-  STDMETHODIMP GetDragDropEffect(BOOL, DWORD, LPDWORD) override { return E_NOTIMPL; }
-  STDMETHODIMP GetContextMenu(WORD, LPOLEOBJECT, CHARRANGE*, HMENU*) override {
-    return E_NOTIMPL;
-  }
-
-  long references() const { return references_; }
-
- private:
-  long references_ = 1;  // the viewer's own
-};
 
 namespace {
 
@@ -114,19 +57,16 @@ void ReadNoteFile(const char* path) {
 }
 
 void FillNoteChoice(HWND page, bool steel) {
-  HWND combo = GetDlgItem(page, IDC_TABLE_OPTION);
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   if (steel) {
-    for (const char* name : SteelNoteNames)
-      SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    for (const char* name : SteelNoteNames) AddListString(page, IDC_TABLE_OPTION, name, 1, 0);
   } else {
     for (int k = 0; k < kMeshNoteCount; ++k) {
       char text[256];
       std::snprintf(text, sizeof text, "%s", GetMsg(48100 + k));
-      SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+      AddListString(page, IDC_TABLE_OPTION, text, 1, 0);
     }
   }
-  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  SendDlgItemMessageA(page, IDC_TABLE_OPTION, CB_SETCURSEL, 0, 0);
 }
 
 void ActivateNotePage(HWND page) {

@@ -19,6 +19,7 @@
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
+#include "tables/re_ole_callback.h"
 #include "tables/reference_tables.h"
 #include "tables/table_pages.h"
 #include "tables/tables_ids.h"
@@ -97,7 +98,7 @@ void RunMode(void (*launcher)(), int caption, const std::vector<std::function<bo
 // Selects page `index` and checks that its grid is shown with `rows` rows and that cell
 // (column, row) reads `expected`; keeps a screenshot.
 std::function<bool(HWND)> ShowsTable(int index, int rows, int column, int row,
-                                     const char* expected, const char* shot) {
+                                     const char* expected, const char* shot, int note = 0) {
   return [=](HWND sheet) {
     SendMessageA(sheet, PSM_SETCURSEL, index, 0);
     HWND page = CurrentPage(sheet);
@@ -106,27 +107,40 @@ std::function<bool(HWND)> ShowsTable(int index, int rows, int column, int row,
     EXPECT_EQ(SSGetMaxRows(grid), rows) << shot;
     EXPECT_EQ(CellText(grid, column, row), expected) << shot;
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_TABLE_MISSING))) << shot;
+    if (note) {
+      char text[512] = "";
+      GetDlgItemTextA(page, IDC_TABLE_OPTION, text, sizeof text);
+      EXPECT_EQ(std::string(text), std::string(GetMsg(note))) << shot;
+    }
     SaveScreenshot(sheet, shot);
     return true;
   };
 }
 
+// A mode as the main menu starts it: its command through the mode table.
+template <int command>
+void FromMainMenu() {
+  NextCommand = command;
+  RunNextCommand();
+}
+
 TEST(ReferenceModes, EveryModeOpensAndShowsItsTables) {
-  RunMode(RunBeton, 17000,
+  RunMode(FromMainMenu<21107>, 17000,
           {ShowsTable(0, 10, 3, SS_HEADER, "B1", "beton1"),
            ShowsTable(1, 10, 1, 1, "\xd1\xe6\xe0\xf2\xe8\xe5 \xee\xf1\xe5\xe2\xee\xe5 "
                                    "(\xef\xf0\xe8\xe7\xec\xe5\xed\xed\xe0\xff "
                                    "\xef\xf0\xee\xf7\xed\xee\xf1\xf2\xfc) Rb", "beton2")});
-  RunMode(RunOBeton, 17008,
+  RunMode(FromMainMenu<21115>, 17008,
           {ShowsTable(0, 9, 1, 1, "\xd2\xff\xe6\xb8\xeb\xfb\xe9", "obeton1"),
            ShowsTable(1, 10, 2, 1, "D800", "obeton2"),
            ShowsTable(2, 15, 1, 1, "B3,5", "obeton3")});
-  RunMode(RunCoef, 17002,
+  RunMode(FromMainMenu<21109>, 17002,
           {ShowsTable(0, 24, 2, 1, "\xe3\xe0\xec\xec\xe0 b1", "coef1"),
            ShowsTable(1, 5, 3, 1, "0,75", "coef2"), ShowsTable(2, 7, 3, 1, "0,70", "coef3")});
-  RunMode(RunLimDef, 17007,
-          {ShowsTable(0, 23, 3, 1, "l/250", "limdef1"), ShowsTable(1, 3, 2, 1, "h/500", "limdef2"),
-           ShowsTable(2, 8, 3, 1, "h/500", "limdef3")});
+  RunMode(FromMainMenu<21114>, 17007,
+          {ShowsTable(0, 23, 3, 1, "l/250", "limdef1", 7620),
+           ShowsTable(1, 3, 2, 1, "h/500", "limdef2", 7621),
+           ShowsTable(2, 8, 3, 1, "h/500", "limdef3", 7622)});
 }
 
 TEST(ReferenceModes, TheBetonPagesStoreTheChosenCellAndSwitchUnits) {
@@ -228,11 +242,13 @@ TEST(ReferenceModes, AMissingDataFileIsNamedOnItsPage) {
 }
 
 TEST(NotesViewer, ShowsTheChosenNoteAndLeavesNothingBehind) {
-  RunMode(RunArmInfo, 17001,
+  RunMode(FromMainMenu<21108>, 17001,
           {[](HWND sheet) {
              HWND page = CurrentPage(sheet);
              EXPECT_TRUE(IsWindow(NoteViewerWindow()));
              EXPECT_TRUE(NoteViewerHasCallback());
+             // The viewer's reference and the control's own.
+             EXPECT_EQ(NoteCallbackReferences(), 2);
              EXPECT_EQ(std::string(NoteViewerText()).rfind("{\\rtf1", 0), 0u);
              EXPECT_GT(GetWindowTextLengthA(NoteViewerWindow()), 100);
              SaveScreenshot(sheet, "arminfo");
@@ -274,6 +290,32 @@ TEST(NotesViewer, ShowsTheChosenNoteAndLeavesNothingBehind) {
   EXPECT_EQ(NoteViewerWindow(), nullptr);
   EXPECT_EQ(NoteViewerText(), nullptr);
   EXPECT_FALSE(NoteViewerHasCallback());
+}
+
+TEST(NotesViewer, TheCallbackAnswersItsInterfacesAndGivesStorage) {
+  auto* callback = new REOLECallback;
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(callback->QueryInterface(IID_IDataObject, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(callback->QueryInterface(IID_IRichEditOleCallback, &out), S_OK);
+  EXPECT_EQ(out, static_cast<IRichEditOleCallback*>(callback));
+  EXPECT_EQ(callback->QueryInterface(IID_IUnknown, &out), S_OK);
+  EXPECT_EQ(callback->references(), 3);
+
+  IStorage* storage = nullptr;
+  ASSERT_EQ(callback->GetNewStorage(&storage), S_OK);
+  ASSERT_NE(storage, nullptr);
+  IStream* stream = nullptr;
+  EXPECT_EQ(storage->CreateStream(L"x", STGM_SHARE_EXCLUSIVE | STGM_CREATE | STGM_WRITE, 0, 0, &stream),
+            S_OK);
+  if (stream) stream->Release();
+  EXPECT_EQ(storage->Release(), 0u);
+
+  EXPECT_EQ(callback->QueryInsertObject(nullptr, nullptr, 0), S_OK);
+  EXPECT_EQ(callback->GetContextMenu(0, nullptr, nullptr, nullptr), E_NOTIMPL);
+  EXPECT_EQ(callback->Release(), 2u);
+  EXPECT_EQ(callback->Release(), 1u);
+  EXPECT_EQ(callback->Release(), 0u);  // freed here, by its last reference
 }
 
 }  // namespace

@@ -1,0 +1,380 @@
+// The rich-text message box, the check-factor chart and the factor indicator in-process.
+#include <gtest/gtest.h>
+
+#include <richedit.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/app.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/sheet_kit.h"
+#include "frame/units.h"
+#include "frame/wine_harness.h"
+#include "grid/spread.h"
+#include "output/chart.h"
+#include "output/chart_rows.h"
+#include "output/factor_indicator.h"
+#include "output/rtf_message_box.h"
+
+namespace {
+
+INT_PTR CALLBACK PlainPage(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+std::string Before(const char* text, char stop) {
+  std::string s = text;
+  return s.substr(0, s.find(stop));
+}
+
+std::string Text(HWND window) {
+  char text[2048] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// The dialog's picture on the screen, as a BMP in the program folder.
+void SaveWindowPicture(HWND window, const char* name) {
+  RECT r;
+  GetWindowRect(window, &r);
+  int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  DWORD size = ((w * 3 + 3) & ~3) * h;
+  BITMAPFILEHEADER file = {0x4D42, static_cast<DWORD>(sizeof file + sizeof info.bmiHeader + size), 0,
+                           0, static_cast<DWORD>(sizeof file + sizeof info.bmiHeader)};
+  std::string path = ProgramFolder() + name;
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(&file, sizeof file, 1, f);
+    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, f);
+    std::fwrite(bits, size, 1, f);
+    std::fclose(f);
+  }
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+// A page with fields that the boxes report on, one for all cases (a window that shows costs
+// Wine seconds).
+class PageTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    page_ = CreateDialogParamA(GetModuleHandleA(nullptr), "BoxTestPage", nullptr, PlainPage, 0);
+  }
+  static void TearDownTestSuite() {
+    DestroyWindow(page_);
+    page_ = nullptr;
+  }
+  void SetUp() override {
+    ClearShownBoxes();
+    ASSERT_NE(page_, nullptr);
+    SetDlgItemTextA(page_, 200, "12,5x");
+    SetDlgItemTextA(page_, 201, "7");
+    SetFocus(GetDlgItem(page_, 201));
+    SendDlgItemMessageA(page_, 201, EM_SETSEL, 0, 0);
+  }
+
+  // Runs `show` with a box expected to open; `inside` looks at it, then `button` closes it.
+  int RunBox(const std::function<int()>& show, const std::function<void(HWND)>& inside,
+             int button) {
+    int result = -1;
+    RunModalWithSteps([&] { result = show(); },
+                      {[&] {
+                         HWND box = GetDlgItem(FindThreadDialog(nullptr), kRtfBoxTextId)
+                                        ? FindThreadDialog(nullptr)
+                                        : nullptr;
+                         if (!box) return false;
+                         inside(box);
+                         PostMessageA(box, WM_COMMAND, button, 0);
+                         return true;
+                       }});
+    return result;
+  }
+  static HWND page_;
+};
+HWND PageTest::page_ = nullptr;
+
+TEST_F(PageTest, AFieldsMessageLeavesTheFieldFocusedAndSelectedWhenTheBoxCloses) {
+  HWND field = GetDlgItem(page_, 200);
+  bool selected_meanwhile = false;
+  int result = RunBox([&] { return ShowRtfMessage(page_, 200, -1); },
+                      [&](HWND box) {
+                        EXPECT_EQ(Text(box), GetMsg(151));
+                        EXPECT_EQ(Text(GetDlgItem(box, kRtfBoxTextId)), GetMsg(1));
+                        EXPECT_FALSE(IsWindowVisible(GetDlgItem(box, kRtfBoxHelpId)));
+                        EXPECT_EQ(GetParent(box), page_);
+                        DWORD from = 1, to = 0;
+                        SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                                     reinterpret_cast<LPARAM>(&to));
+                        selected_meanwhile = from == 0 && to == 5;
+                      },
+                      IDOK);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_TRUE(selected_meanwhile);
+  EXPECT_EQ(GetFocus(), field);
+  DWORD from = 1, to = 0;
+  SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, 5u);
+  EXPECT_TRUE(ShownBoxes.empty());
+}
+
+TEST_F(PageTest, WithoutAFieldTheBoxOnlyShowsTheMessage) {
+  HWND other = GetDlgItem(page_, 201);
+  int result = RunBox([&] { return ShowRtfMessage(page_, -1, 17018); },
+                      [&](HWND box) {
+                        EXPECT_EQ(Text(GetDlgItem(box, kRtfBoxTextId)), GetMsg(17018));
+                      },
+                      IDCANCEL);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(GetFocus(), other);
+  DWORD from = 1, to = 1;
+  SendMessageA(GetDlgItem(page_, 200), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+               reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(to, 0u);  // the other field's text is not selected
+}
+
+TEST_F(PageTest, TheWarningBoxLetsTheUserGoOnAndOffersHelpWhenThereIsSome) {
+  int result = RunBox([&] { return ShowRtfErrorI(page_, "text", "Warning", -1, 1234, -1, 2); },
+                      [&](HWND box) {
+                        EXPECT_EQ(Text(box), "Warning");
+                        EXPECT_TRUE(IsWindowVisible(GetDlgItem(box, kRtfBoxHelpId)));
+                        EXPECT_TRUE(IsWindowVisible(GetDlgItem(box, IDCANCEL)));
+                      },
+                      IDCANCEL);
+  EXPECT_EQ(result, 2);
+  // A picture that the language library lacks: the box shows without it.
+  result = RunBox([&] { return ShowRtfError(page_, "text", "No picture", 200, -1, 4711); },
+                  [&](HWND box) { EXPECT_TRUE(IsWindowVisible(GetDlgItem(box, kRtfBoxTextId))); },
+                  IDOK);
+  EXPECT_EQ(result, IDOK);
+  result = RunBox([&] { return ShowRtfText(page_, "text", nullptr, -1); },
+                  [&](HWND box) { EXPECT_FALSE(Text(box).empty()); },  // the template's caption
+                  IDOK);
+  EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(PageTest, FontOneShowsTheFollowingLettersInSymbol) {
+  std::string faces[2];
+  RunBox([&] { return ShowRtfText(page_, "ab \\f1 abg\\f0  cd", "Symbol", -1); },
+         [&](HWND box) {
+           SaveWindowPicture(box, "rtf_box.bmp");
+           HWND text = GetDlgItem(box, kRtfBoxTextId);
+           const int at[2] = {0, 4};
+           for (int i = 0; i < 2; ++i) {
+             SendMessageA(text, EM_SETSEL, at[i], at[i] + 1);
+             CHARFORMATA format = {};
+             format.cbSize = sizeof format;
+             SendMessageA(text, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+             faces[i] = format.szFaceName;
+           }
+         },
+         IDOK);
+  EXPECT_EQ(faces[0], "Arial");
+  EXPECT_EQ(faces[1], "Symbol");
+}
+
+TEST_F(PageTest, ALongTextIsCutAtTheBoxsBuffer) {
+  std::string text(3000, 'x');
+  std::string shown;
+  RunBox([&] { return ShowRtfText(page_, text.c_str(), "Long", 200); },
+         [&](HWND box) { shown = Text(GetDlgItem(box, kRtfBoxTextId)); }, IDOK);
+  EXPECT_EQ(shown, std::string(910, 'x'));
+}
+
+// ---- the chart ----
+
+class ChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearShownBoxes();
+    saved_ = WindowRect;
+    WindowRect = {60, 50, 0, 0};
+  }
+  void TearDown() override {
+    WindowRect = saved_;
+    NextCommand = 0;
+  }
+  ScreenRect saved_;
+};
+
+std::string CellText(HWND grid, int col, int row) {
+  char text[1024] = "";
+  SSGetValue(grid, col, row, text, sizeof text);
+  return text;
+}
+
+TEST_F(ChartTest, ListsTheFactorsAbove0WithTheirLabelsValuesAndFittedRows) {
+  const double factors[] = {0.5, 0.0, 1.5, 3.0};
+  int ticks = 0;
+  RunModalWithSteps(
+      [&] { ShowChart(factors, 4, 6000); },
+      {[&] {
+         HWND chart = FindThreadDialog(nullptr);
+         if (!chart || !GetDlgItem(chart, kChartGridId)) return false;
+         HWND grid = GetDlgItem(chart, kChartGridId);
+         char cls[32];
+         GetClassNameA(grid, cls, sizeof cls);
+         EXPECT_STREQ(cls, SS_CLASSNAME);
+         RECT place;
+         GetWindowRect(chart, &place);
+         EXPECT_EQ(place.left, 60);
+         EXPECT_EQ(place.top, 50);
+         EXPECT_EQ(SSGetMaxRows(grid), 3);
+         EXPECT_EQ(SSGetMaxCols(grid), 3);
+         const int positions[] = {6000, 6002, 6003};
+         const double values[] = {0.5, 1.5, 3.0};
+         for (int r = 1; r <= 3; ++r) {
+           EXPECT_EQ(CellText(grid, 1, r), Before(GetMsg(positions[r - 1]), '!')) << r;
+           EXPECT_EQ(CellText(grid, 2, r), FormatQuantity(values[r - 1], QuantityCoefficient)) << r;
+         }
+         for (int c = 1; c <= 3; ++c) EXPECT_EQ(CellText(grid, c, 0), GetMsg(33000 + c - 1)) << c;
+         int w[4] = {};
+         for (int c = 0; c <= 3; ++c) SSGetColWidthInPixels(grid, c, &w[c]);
+         EXPECT_EQ(w[0], 0);  // no row headers
+         RECT client;
+         SSGetClientRect(grid, &client);
+         EXPECT_EQ(w[1], client.right * 10 / 20);
+         EXPECT_EQ(w[2], client.right * 3 / 20);
+         EXPECT_EQ(w[3], client.right * 7 / 20);
+         for (int r = 0; r <= 3; ++r) {
+           double height = 0, wanted = 0;
+           SSGetRowHeight(grid, r, &height);
+           SSGetMaxTextRowHeight(grid, r, &wanted);
+           EXPECT_EQ(height, wanted) << r;
+         }
+         // A column made narrower by the user: the grid asks for the heights again.
+         double before = 0, after = 0;
+         SSGetRowHeight(grid, 1, &before);
+         SSSetColWidthInPixels(grid, 1, w[1] / 3);
+         SendMessageA(chart, SSN_FITROWHEIGHTS, kChartGridId, 0);
+         SSGetRowHeight(grid, 1, &after);
+         EXPECT_GT(after, before);
+         SSSetColWidthInPixels(grid, 1, w[1]);
+         SendMessageA(chart, SSN_FITROWHEIGHTS, kChartGridId, 0);
+         return true;
+       },
+       [&] { return ++ticks > 10; },  // painted meanwhile
+       [&] {
+         HWND chart = FindThreadDialog(nullptr);
+         SaveWindowPicture(chart, "chart.bmp");
+         PostMessageA(chart, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(NextCommand, 0);
+  EXPECT_TRUE(ShownBoxes.empty());
+
+  // The rows stay until the next chart: the bars of its cells, 200 pixels wide.
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 220, 20);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  struct Case { int row; int redUntil, greenUntil; } cases[] = {{3, 200, 0}, {2, 150, 0}, {1, 0, 50}};
+  for (const Case& c : cases) {
+    SS_DRAWCELL cell = {3, c.row, dc, {10, 0, 210, 20}};
+    DrawChartBarCell(&cell);
+    COLORREF barColour = c.redUntil ? RGB(255, 0, 0) : RGB(0, 255, 0);
+    int end = c.redUntil ? c.redUntil : c.greenUntil;
+    EXPECT_EQ(GetPixel(dc, 10 + 2, 10), barColour) << c.row;
+    EXPECT_EQ(GetPixel(dc, 10 + end - 1, 10), barColour) << c.row;
+    if (end < 200) {
+      EXPECT_EQ(GetPixel(dc, 10 + end + 5, 10), RGB(255, 255, 255)) << c.row;
+    }
+    // The limit 1 on the scale where 2 fills the cell: at half its width.
+    EXPECT_EQ(GetPixel(dc, 10 + 100, 10), RGB(255, 255, 0)) << c.row;
+    EXPECT_NE(GetPixel(dc, 10 + 103, 10), RGB(255, 255, 0)) << c.row;
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+TEST_F(ChartTest, TheCloseBoxAsksForTheEndOfTheProgram) {
+  const double none[] = {0.0, -1.0};
+  int rows = -1;
+  RunModalWithSteps([&] { ShowChart(none, 2, 6000); },
+                    {[&] {
+                       HWND chart = FindThreadDialog(nullptr);
+                       if (!chart || !GetDlgItem(chart, kChartGridId)) return false;
+                       rows = SSGetMaxRows(GetDlgItem(chart, kChartGridId));
+                       PostMessageA(chart, WM_SYSCOMMAND, SC_CLOSE, 0);
+                       return true;
+                     }});
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(NextCommand, kEndCommand);
+}
+
+// Not a test: with PELMO_SHOWCASE set, a chart stays on the screen for a picture.
+TEST_F(ChartTest, Showcase) {
+  if (std::getenv("PELMO_SHOWCASE") == nullptr) GTEST_SKIP();
+  const double factors[] = {0.62, 0.0, 1.18, 0.0, 0.0, 0.35, 0.0, 0.0, 0.91, 2.4};
+  DWORD start = GetTickCount();
+  RunModalWithSteps([&] { ShowChart(factors, 10, 6000); },
+                    {[&] { return GetTickCount() - start > 8000; },
+                     [&] {
+                       PostMessageA(FindThreadDialog(nullptr), WM_COMMAND, IDCANCEL, 0);
+                       return true;
+                     }},
+                    100, 1000);
+}
+
+// ---- the factor indicator ----
+
+class IndicatorTest : public PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    FactorValue = GetDlgItem(page_, 1932);
+    FactorCheck = GetDlgItem(page_, 1933);
+    FactorLabel = GetDlgItem(page_, 1934);
+    FactorIcon = GetDlgItem(page_, 999);
+    ChartButton = GetDlgItem(page_, 1996);
+  }
+  void TearDown() override {
+    FactorValue = FactorCheck = FactorLabel = FactorIcon = ChartButton = nullptr;
+    PageTest::TearDown();
+  }
+  static bool Shown(HWND w) { return (GetWindowLongA(w, GWL_STYLE) & WS_VISIBLE) != 0; }
+};
+
+TEST_F(IndicatorTest, ShowsTheFactorTheCheckAndTheWarningAboveOne) {
+  struct Case { double factor; int check; bool icon, chart; } cases[] = {
+      {1.2, 6000, true, true}, {0.8, 6003, false, true}, {1.2, 49, true, false}};
+  for (const Case& c : cases) {
+    ShowFactorIndicator(c.factor, c.check);
+    EXPECT_TRUE(Shown(FactorValue) && Shown(FactorCheck) && Shown(FactorLabel)) << c.check;
+    EXPECT_EQ(Text(FactorValue), FormatQuantity(c.factor, QuantityCoefficient));
+    EXPECT_EQ(Text(FactorCheck), Before(GetMsg(c.check), '!'));
+    EXPECT_EQ(Shown(FactorIcon), c.icon) << c.factor;
+    EXPECT_EQ(Shown(ChartButton), c.chart) << c.check;
+  }
+  HideFactorIndicator();
+  for (HWND w : {FactorValue, FactorCheck, FactorLabel, FactorIcon, ChartButton})
+    EXPECT_FALSE(Shown(w));
+  EXPECT_EQ(Text(FactorValue), "");
+  EXPECT_EQ(Text(FactorCheck), "");
+  ShowFactorIndicator(1.5, 0);  // no check: stays hidden, no icon
+  for (HWND w : {FactorValue, FactorCheck, FactorLabel, FactorIcon, ChartButton})
+    EXPECT_FALSE(Shown(w));
+}
+
+TEST_F(IndicatorTest, ASheetWithoutIndicatorControlsIsLeftAlone) {
+  FactorValue = FactorCheck = FactorLabel = FactorIcon = ChartButton = nullptr;
+  ShowFactorIndicator(1.2, 6000);
+  HideFactorIndicator();
+  EXPECT_TRUE(ShownBoxes.empty());
+}
+
+}  // namespace

@@ -38,6 +38,9 @@ start)
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier' /d 'Liberation Mono' /f >/dev/null 2>&1 || true
   fi
   wineserver -p </dev/null >/dev/null 2>&1 || true
+  # Wine draws the windows' frames itself: without a window manager on the virtual display
+  # every window waits for one, and closing a sheet takes seconds.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
   # Start Wine's services here, with their output away from the caller's: a service started
   # by a test program would keep the test runner's pipe open after the test has ended.
   wine wineboot </dev/null >>"$state/wineboot.log" 2>&1 || true

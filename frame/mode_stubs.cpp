@@ -10,7 +10,6 @@ void RunEColumn() {}
 void RunEPlate() {}
 void RunELocal1() {}
 void RunEBeam() {}
-void RunELocal2() {}
 void RunELocal3() {}
 void RunZaklad() {}
 void RunEShort() {}

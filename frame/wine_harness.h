@@ -41,6 +41,11 @@ std::string ProgramFolder();
 void SetIniValue(const char* section, const char* key, const char* value);
 std::string GetIniValue(const char* section, const char* key);
 
+// A picture of the window as the user sees it (moved to the screen's corner, brought to the
+// front and painted first),
+// written as a 24-bit BMP named `file` in the program folder, for review.
+void SaveWindowPicture(HWND window, const char* file);
+
 // Runs this test program again as a child with PELMO_CHILD=<name> in its environment and
 // only the tests named by `filter`; returns its exit code (-1 when it did not end within
 // `timeout_ms`).

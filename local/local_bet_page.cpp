@@ -1,0 +1,134 @@
+#include "local/local_bet_page.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "frame/messages.h"
+#include "output/chart.h"
+#include "output/factor_indicator.h"
+
+namespace {
+
+enum : int {
+  kGradeCombo = 101,
+  kKindCombo = 102,
+  kClassCombo = 107,
+  kHardeningCombo = 108,
+  kGradeLabel = 200,
+  kHardeningLabel = 201,
+};
+
+void FillMessages(HWND page, int combo, int first, int count, int selected) {
+  SendDlgItemMessageA(page, combo, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < count; ++i)
+    SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(first + i)));
+  SendDlgItemMessageA(page, combo, CB_SETCURSEL, selected, 0);
+}
+
+int Selection(HWND page, int combo) {
+  LRESULT index = SendDlgItemMessageA(page, combo, CB_GETCURSEL, 0, 0);
+  return index < 0 ? 0 : static_cast<int>(index);
+}
+
+// The class whose name the selected item shows; the stored one when none matches.
+void StoreSelectedClass(HWND page, LocalConcrete* concrete) {
+  char selected[64] = "";
+  LRESULT index = SendDlgItemMessageA(page, kClassCombo, CB_GETCURSEL, 0, 0);
+  if (index < 0) return;
+  if (SendDlgItemMessageA(page, kClassCombo, CB_GETLBTEXTLEN, index, 0) >= 63) return;
+  SendDlgItemMessageA(page, kClassCombo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(selected));
+  for (int i = 0; i < kLocalClassCount; ++i) {
+    char name[64];
+    if (LocalClassName(GetMsg(1300 + i), name, sizeof name) && std::strcmp(name, selected) == 0) {
+      concrete->classIndex = i;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void EnableLightConcreteControls(HWND page, const LocalConcrete& concrete) {
+  BOOL light = concrete.kind == 4;
+  for (int id : {kGradeCombo, kHardeningCombo, kGradeLabel, kHardeningLabel})
+    EnableWindow(GetDlgItem(page, id), light);
+}
+
+void FillLocalClassCombo(HWND page, const LocalConcrete& concrete) {
+  SendDlgItemMessageA(page, kClassCombo, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < kLocalClassCount; ++i) {
+    char message[256], name[64];
+    std::snprintf(message, sizeof message, "%s", GetMsg(1300 + i));
+    if (LocalClassOffered(message, i, concrete.kind, concrete.densityGrade) &&
+        LocalClassName(message, name, sizeof name))
+      SendDlgItemMessageA(page, kClassCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  }
+  char stored[64];
+  LRESULT found = CB_ERR;
+  if (LocalClassName(GetMsg(1300 + concrete.classIndex), stored, sizeof stored))
+    found = SendDlgItemMessageA(page, kClassCombo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                reinterpret_cast<LPARAM>(stored));
+  SendDlgItemMessageA(page, kClassCombo, CB_SETCURSEL, found == CB_ERR ? 0 : found, 0);
+  // The class handler stores what is selected now: a class no longer offered gives way.
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(kClassCombo, CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(GetDlgItem(page, kClassCombo)));
+}
+
+INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+                           const LocalBetBinding& b) {
+  LocalConcrete* c = b.concrete;
+  switch (message) {
+    case WM_INITDIALOG:
+      AddPageTips(page);
+      AddMaterialPageTips(page);
+      FillMessages(page, kKindCombo, 1180, kLocalKindCount, c->kind);
+      FillLocalClassCombo(page, *c);
+      FillMessages(page, kGradeCombo, 1220, kLocalDensityGradeCount, c->densityGrade);
+      FillMessages(page, kHardeningCombo, 1200, kLocalHardeningCount, c->hardening);
+      EnableLightConcreteControls(page, *c);
+      return TRUE;
+    case WM_COMMAND: {
+      int id = LOWORD(wParam);
+      if (HIWORD(wParam) == CBN_SELENDOK) {
+        if (id == kKindCombo) {
+          c->kind = Selection(page, kKindCombo);
+          EnableLightConcreteControls(page, *c);
+          FillLocalClassCombo(page, *c);
+        } else if (id == kClassCombo) {
+          StoreSelectedClass(page, c);
+        } else if (id == kGradeCombo) {
+          c->densityGrade = Selection(page, kGradeCombo);
+          FillLocalClassCombo(page, *c);
+        } else if (id == kHardeningCombo) {
+          c->hardening = Selection(page, kHardeningCombo);
+        } else {
+          break;
+        }
+        HideFactorIndicator();
+        return TRUE;
+      }
+      if (id == CalcButtonId || id == ReportButtonId) {
+        b.calculate(page, id == ReportButtonId);
+        *b.calcOnActivate = 0;
+        return TRUE;
+      }
+      if (id == ChartButtonId) {
+        ShowChart(b.slots, b.slotCount, b.firstLabel);
+        return TRUE;
+      }
+      break;
+    }
+    case WM_NOTIFY: {
+      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
+      if (note->code == PSN_SETACTIVE && *b.calcOnActivate) {
+        PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+        *b.calcOnActivate = 0;
+      }
+      break;
+    }
+  }
+  INT_PTR result = FALSE;
+  if (HandleSheetPageMessage(page, message, wParam, lParam, *b.page, &result)) return result;
+  return FALSE;
+}

@@ -226,6 +226,34 @@ TEST_F(MenuTest, WithTooltipsOffThereIsNoTooltipWindow) {
   EXPECT_TRUE(none);
 }
 
+TEST_F(MenuTest, ThePreferencesTurnTheTooltipsOnAndOffWhileTheMenuIsOpen) {
+  struct Case { const char* before; bool tips_after; } cases[] = {{"0", true}, {"1", false}};
+  for (const Case& c : cases) {
+    SetIniValue("GENERAL", "ToolTip", c.before);
+    bool tips_after = !c.tips_after;
+    WithMenu({[](HWND menu) {
+                PostMessageA(menu, WM_COMMAND, 21102, 0);
+                return true;
+              },
+              [](HWND) {
+                HWND sheet = FindThreadDialog(GetMsg(20));
+                if (!sheet) return false;
+                SendMessageA(sheet, PSM_SETCURSEL, 1, 0);
+                HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                SendDlgItemMessageA(page, 110, BM_CLICK, 0, 0);
+                PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+                return true;
+              },
+              [&](HWND menu) {
+                if (FindThreadDialog(GetMsg(20))) return false;
+                tips_after = MenuTipsOn != 0 && MenuTipHook != nullptr && MenuTip != nullptr;
+                return Cancel(menu);
+              }});
+    EXPECT_EQ(tips_after, c.tips_after) << "ToolTip was " << c.before;
+    EXPECT_EQ(GetIniValue("GENERAL", "ToolTip"), c.tips_after ? "1" : "0");
+  }
+}
+
 TEST_F(MenuTest, TheLogoShowsTheNextFrameAtEachTick) {
   SetIniValue("GENERAL", "TimerInterval", "20");
   int frame_after_ticks = 0;

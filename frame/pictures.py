@@ -92,10 +92,11 @@ def mode_bars(c):                       # 21: reinforcement, assortment
 
 def mode_coefficients(c):               # 22: coefficients
     table(c, 2, 2, 21, 21, 1, 1, header=GOOD)
-    c.vline(7, 4, 20, GRID)
-    for y, text in ((7, "1.0"), (12, "0.9"), (17, "0.8")):  # noqa
-        c.put(4, y + 2, INK)
-        c.text(10, y - 1, text, INK, FONT_3X5)
+    c.vline(7, 6, 20, GRID)
+    c.hline(3, 20, 13, GRID)
+    for y, text in ((7, "1.0"), (15, "0.9")):
+        c.fill_rect(4, y + 1, 5, y + 2, INK)
+        c.text(10, y, text, INK, FONT_3X5)
 
 
 def mode_beam_reinforcement(c):         # 23: beam, selection of reinforcement
@@ -185,12 +186,15 @@ def mode_beam_check(c):                 # 32: beam checking (continuous beam)
     c.hline(1, 22, 9, STEEL)
     for x in (2, 11, 21):
         c.pin_support(x, 11, 2)
-    # the bending moment diagram: sagging in the spans, hogging over the middle support
+    # the bending moment diagram of two equal spans under a uniform load, drawn on the
+    # tensioned side: sagging below the axis in the spans, hogging above it at the support
     for x in range(2, 22):
-        m = 4 * math.sin(math.pi * (x - 2) / 9) if x <= 11 else 4 * math.sin(math.pi * (x - 11) / 10)
-        y0, y1 = 19, 19 + round(m * 0.8) - (3 if abs(x - 11) <= 1 else 0)
-        c.vline(x, min(y0, y1), max(y0, y1), DIAGRAM)
-    c.hline(1, 22, 19, DIAGRAM_DARK)
+        t = (x - 2) / 9 if x <= 11 else (21 - x) / 10
+        m = 3 / 8 * t - t * t / 2
+        y1 = 19 + round(m / 0.125 * 4)
+        c.vline(x, min(19, y1), max(19, y1), DIAGRAM)
+        c.put(x, y1, DIAGRAM_DARK)
+    c.hline(2, 21, 19, DIAGRAM_DARK)
 
 
 def tool_kalde(c):                      # 33: the tool of the foundation drawings

@@ -10,11 +10,11 @@
 #include "frame/bitmaps.h"
 #include "frame/config.h"
 #include "frame/controls.h"
-#include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/prefs.h"
 #include "frame/prefs_state.h"
 #include "frame/profile.h"
+#include "output/rtf_message_box.h"
 
 static_assert(sizeof(FontSpec) == sizeof(LOGFONTA), "FontSpec mirrors LOGFONT");
 
@@ -153,13 +153,7 @@ int CheckMaxPercent(HWND page) {
     PrefsState.maxPercent = value;
     return 0;
   }
-  char text[256], caption[256];
-  std::snprintf(text, sizeof text, "%s", GetMsg(1));
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
-  AppMessageBox(page, text, caption, MB_OK | MB_ICONSTOP);
-  HWND field = GetDlgItem(page, 101);
-  SetFocus(field);
-  SendMessageA(field, EM_SETSEL, 0, -1);
+  ShowRtfMessage(page, 101, -1);
   return 1;
 }
 

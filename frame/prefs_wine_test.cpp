@@ -141,25 +141,35 @@ TEST_F(PrefsTest, ThePercentageMustLieFromOneToFifty) {
   for (const Case& c : cases) {
     ClearShownBoxes();
     bool open_after_ok = false;
+    std::string box_text;
     std::vector<std::function<bool(HWND, HWND)>> steps = {[&](HWND sheet, HWND page) {
       SetDlgItemTextA(page, 101, c.text);
       return PressOk(sheet, page);
     }};
-    // A refused value keeps the sheet open: look, then cancel it.
-    if (!c.accepted)
+    // A refused value shows the message on the field and keeps the sheet open.
+    if (!c.accepted) {
+      steps.push_back([&](HWND, HWND) {
+        HWND box = FindThreadDialog(GetMsg(151));
+        if (!box) return false;
+        char text[256] = "";
+        GetDlgItemTextA(box, 101, text, sizeof text);
+        box_text = text;
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        return true;
+      });
       steps.push_back([&](HWND sheet, HWND) {
+        if (FindThreadDialog(GetMsg(151))) return false;
         open_after_ok = IsWindow(sheet) && IsWindowVisible(sheet);
         return PressCancel(sheet, nullptr);
       });
+    }
     WithSheet(2, steps);
     if (c.accepted) {
       EXPECT_FALSE(open_after_ok) << c.text;
-      EXPECT_TRUE(ShownBoxes.empty()) << c.text;
       EXPECT_EQ(GetIniValue("GENERAL", "MaxPercent"), "50.000000");
     } else {
       EXPECT_TRUE(open_after_ok) << c.text;
-      ASSERT_FALSE(ShownBoxes.empty()) << c.text;
-      EXPECT_EQ(ShownBoxes[0].text, std::string(GetMsg(1))) << c.text;
+      EXPECT_EQ(box_text, std::string(GetMsg(1))) << c.text;
     }
   }
 }

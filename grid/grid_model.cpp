@@ -581,9 +581,13 @@ bool GridMove(GridModel& m, int dcol, int drow, bool extend) {
   return true;
 }
 
-bool GridMoveHome(GridModel& m, bool whole_grid, bool extend) {
-  int col = FirstCol(m);
-  int row = whole_grid ? FirstRow(m) : (extend ? m.extent.row : m.active.row);
+namespace {
+// Home and End: the first or last column of the active row (of the extended row while a block
+// grows), or of the whole grid.
+bool MoveToEdge(GridModel& m, bool last, bool whole_grid, bool extend) {
+  int col = last ? LastCol(m) : FirstCol(m);
+  int edge_row = last ? LastRow(m) : FirstRow(m);
+  int row = whole_grid ? edge_row : (extend ? m.extent.row : m.active.row);
   if (col == 0 || row == 0) return false;
   GridCoord a = Anchor(m, col, row);
   if (extend && (m.sel_options & GRID_SEL_BLOCKS) != 0) {
@@ -594,19 +598,14 @@ bool GridMoveHome(GridModel& m, bool whole_grid, bool extend) {
   m.extent = a;
   return true;
 }
+}  // namespace
+
+bool GridMoveHome(GridModel& m, bool whole_grid, bool extend) {
+  return MoveToEdge(m, false, whole_grid, extend);
+}
 
 bool GridMoveEnd(GridModel& m, bool whole_grid, bool extend) {
-  int col = LastCol(m);
-  int row = whole_grid ? LastRow(m) : (extend ? m.extent.row : m.active.row);
-  if (col == 0 || row == 0) return false;
-  GridCoord a = Anchor(m, col, row);
-  if (extend && (m.sel_options & GRID_SEL_BLOCKS) != 0) {
-    m.extent = a;
-    return true;
-  }
-  m.active = a;
-  m.extent = a;
-  return true;
+  return MoveToEdge(m, true, whole_grid, extend);
 }
 
 bool GridTab(GridModel& m, bool backwards) {

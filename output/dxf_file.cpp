@@ -218,14 +218,21 @@ void WriteDxfText(int x, int y, const char* text, int ax, int ay) {
   PutList({" 100", "AcDbText", " 0"});
 }
 
-void WriteDxfArc(float cx, float cy, float start, float end, float radius) {
-  PutList({"ARC", " 100", "AcDbEntity", " 8"});
+namespace {
+// What an arc shares with a circle: the entity, its layer and thickness, centre and radius.
+void PutCircleHead(const char* entity, float cx, float cy, float radius) {
+  PutList({entity, " 100", "AcDbEntity", " 8"});
   Put(GetDxfLayerName());
   PutList({" 48", "50.0", " 100", "AcDbCircle", " 39"});
   PutReal(PlotState.thickness);
   Put(" 10"); PutReal(FileX(cx));
   Put(" 20"); PutReal(FileYFloat(cy));
   Put(" 40"); PutReal(radius * 0.1);
+}
+}  // namespace
+
+void WriteDxfArc(float cx, float cy, float start, float end, float radius) {
+  PutCircleHead("ARC", cx, cy, radius);
   PutList({" 100", "AcDbArc", " 50"});
   PutReal(start);
   // Written a little short so that a full turn stays an arc.
@@ -234,13 +241,7 @@ void WriteDxfArc(float cx, float cy, float start, float end, float radius) {
 }
 
 void WriteDxfCircle(float cx, float cy, float radius) {
-  PutList({"CIRCLE", " 100", "AcDbEntity", " 8"});
-  Put(GetDxfLayerName());
-  PutList({" 48", "50.0", " 100", "AcDbCircle", " 39"});
-  PutReal(PlotState.thickness);
-  Put(" 10"); PutReal(FileX(cx));
-  Put(" 20"); PutReal(FileYFloat(cy));
-  Put(" 40"); PutReal(radius * 0.1);
+  PutCircleHead("CIRCLE", cx, cy, radius);
   Put(" 0");
 }
 

@@ -36,11 +36,17 @@ struct StepRun {
   size_t next;
   int tries;
   int patience;
+  bool abandoned;  // a step failed: every tick closes what is still open
 };
 StepRun* current_run = nullptr;
 
 void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD) {
   StepRun* run = current_run;
+  if (run && run->abandoned) {
+    // Close whatever is open, one window a tick, so that the test does not hang.
+    if (HWND open = FindThreadDialog(nullptr)) PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+    return;
+  }
   if (!run || run->next >= run->steps->size()) return;
   if ((*run->steps)[run->next]()) {
     ++run->next;
@@ -48,8 +54,7 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR, DWORD) {
   } else if (++run->tries > run->patience) {
     ADD_FAILURE() << "step " << run->next << " never succeeded";
     run->next = run->steps->size();
-    // Close whatever is open so the test does not hang.
-    if (HWND open = FindThreadDialog(nullptr)) PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+    run->abandoned = true;
   }
 }
 
@@ -71,7 +76,7 @@ void ClearShownBoxes() { ShownBoxes.clear(); }
 void RunModalWithSteps(const std::function<void()>& open_modal,
                        const std::vector<std::function<bool()>>& steps, int interval_ms,
                        int patience) {
-  StepRun run = {&steps, 0, 0, patience};
+  StepRun run = {&steps, 0, 0, patience, false};
   StepRun* outer = current_run;
   current_run = &run;
   UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(interval_ms), RunStep);

@@ -15,6 +15,7 @@
 #include "frame/wine_harness.h"
 #include "local/elocal2_mode.h"
 #include "output/rtf_picture.h"
+#include "output/rich_edit_reader.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -34,6 +35,22 @@ HWND Sheet() { return FindThreadDialog(GetMsg(17013)); }
 HWND Page() {
   HWND sheet = Sheet();
   return sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
+}
+
+BOOL CALLBACK FindGridDialog(HWND window, LPARAM found) {
+  HWND grid = GetDlgItem(window, 104);
+  char cls[32] = "";
+  if (grid) GetClassNameA(grid, cls, sizeof cls);
+  if (!IsWindowVisible(window) || std::string(cls) != "fpSpread60") return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The chart: the thread's dialog with the factors' grid.
+HWND FindChart() {
+  HWND chart = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindGridDialog, reinterpret_cast<LPARAM>(&chart));
+  return chart;
 }
 
 void Type(int control, const char* text) { SetDlgItemTextA(Page(), control, text); }
@@ -99,12 +116,79 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
   EXPECT_NE(report.find("P = 500000"), std::string::npos);
   EXPECT_EQ(report.substr(report.size() - 1), "}");
   EXPECT_TRUE(ShownBoxes.empty());
+  // A word processor reads it: the rich-edit control takes it whole and shows the title.
+  LoadedReport shown = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
+  EXPECT_TRUE(shown.read);
+  EXPECT_NE(shown.text.find(GetMsg(46150)), std::string::npos);
 
   // What the sheet left in its state file comes back whole.
   ELocal2State saved = ELocal2;
   std::memset(&ELocal2, 0, sizeof ELocal2);
   ASSERT_EQ(LoadStateFile(&ELocal2, sizeof ELocal2, "ELocal2", CheckELocal2Record), 0);
   EXPECT_EQ(std::memcmp(&saved, &ELocal2, sizeof saved), 0);
+}
+
+TEST_F(ELocal2Mode, TheSchemePreviewAndTheChartOfARunWithBars) {
+  bool previewed = false, charted = false;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         Type(305, "500000");
+         Type(304, "0");
+         Type(302, "0.4");
+         Type(300, "0.4");
+         Type(303, "3");
+         Type(301, "2");
+         Type(104, "0.25");
+         CheckDlgButton(Page(), 125, BST_CHECKED);
+         SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(125, BN_CLICKED), 0);
+         Type(158, "0.05");
+         Type(157, "0.05");
+         Type(156, "0.06");
+         Type(155, "0.06");
+         Type(153, "0.06");
+         Type(154, "0.06");
+         Click(CalcButtonId);
+         return true;
+       },
+       [] { return ELocal2.governingId != 0; },
+       [] {
+         Click(1915);
+         return true;
+       },
+       [&] {
+         HWND preview = FindThreadDialog(GetMsg(46120));
+         if (!preview) return false;
+         previewed = true;
+         SaveWindowPicture(preview, "screenshot_punching_scheme.bmp");
+         PostMessageA(preview, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(46120))) return false;
+         Click(ChartButtonId);
+         return true;
+       },
+       [&] {
+         HWND chart = FindChart();
+         if (!chart) return false;
+         charted = true;
+         SaveWindowPicture(chart, "screenshot_punching_chart.bmp");
+         PostMessageA(chart, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [] {
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_TRUE(previewed);
+  EXPECT_TRUE(charted);
+  // Two rows of two bars each way are too weak to count: the concrete alone governs, and the
+  // warning was shown in its box.
+  EXPECT_EQ(ELocal2.governingId, 45003);
+  ASSERT_FALSE(ShownBoxes.empty());
+  EXPECT_EQ(ShownBoxes.back().text, GetMsg(46117));
 }
 
 TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {

@@ -30,8 +30,8 @@ struct Face {
   int32_t code;  // kFaceBottom or kFaceTop
   int64_t nM;    // main bars
   int64_t nA;    // additional bars
-  double dMainRaw;
-  double dAddRaw;
+  double dMainMm;
+  double dAddMm;
   double D;    // first-row diameter: the larger present kind
   double dM;   // grid diameter
   double dA;
@@ -61,8 +61,8 @@ Face MakeFace(int32_t code, int32_t nMain, double dMain, int32_t nAdd, double dA
   f.code = code;
   f.nM = Count(nMain);
   f.nA = Count(nAdd);
-  f.dMainRaw = dMain;
-  f.dAddRaw = dAdd;
+  f.dMainMm = dMain;
+  f.dAddMm = dAdd;
   f.D = GroupDiameter(f.nM, dMain, f.nA, dAdd);
   f.dM = GridDiameter(f.nM, dMain, f.nA, dAdd);
   f.dA = 0.1 * dAdd;
@@ -71,7 +71,9 @@ Face MakeFace(int32_t code, int32_t nMain, double dMain, int32_t nAdd, double dA
 
 // The larger first-row diameter in mm, at least the minimum gap.
 double DefaultGapMm(const Face& f) {
-  double d = 10.0 * f.D;
+  double d = 0.0;
+  if (f.nM > 0) d = f.dMainMm;
+  if (f.nA > 0 && f.dAddMm > d) d = f.dAddMm;
   return d > kMinRowGap ? d : kMinRowGap;
 }
 
@@ -86,7 +88,7 @@ Faces MakeFaces(const BarSet* s) {
   f.top = MakeFace(kFaceTop, s->nTop, s->dTop, s->nAddTop, s->dAddTop);
   const double xb = DefaultGapMm(f.bottom);
   // A top face with no first-row bars takes the bottom face's default.
-  const double xt = f.top.D > 0.0 ? DefaultGapMm(f.top) : xb;
+  const double xt = f.top.nM + f.top.nA > 0 ? DefaultGapMm(f.top) : xb;
   if (s->secondRows != 0) {
     f.bottom.q = Count(s->nRow2Bottom);
     f.top.q = Count(s->nRow2Top);

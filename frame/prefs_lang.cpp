@@ -10,6 +10,7 @@
 #include "frame/bitmaps.h"
 #include "frame/config.h"
 #include "frame/controls.h"
+#include "frame/file_dialog.h"
 #include "frame/messages.h"
 #include "frame/prefs.h"
 #include "frame/prefs_state.h"
@@ -111,38 +112,19 @@ void ReadLangPage(HWND page) {
 }
 
 int AskRtfHeaderFile(HWND owner, char* path) {
-  char filter[256], title[256], file[256] = "", file_title[256] = "";
-  std::snprintf(filter, sizeof filter, "%s", GetMsg(40));
-  std::snprintf(title, sizeof title, "%s", GetMsg(41));
   // The default extension: the letters and digits after the filter's first ".".
-  char extension[16] = "";
+  char filter[256], extension[16] = "";
+  std::snprintf(filter, sizeof filter, "%s", GetMsg(40));
   if (const char* dot = std::strchr(filter, '.')) {
     std::size_t n = 0;
     for (++dot; n + 1 < sizeof extension && std::isalnum(static_cast<unsigned char>(*dot)); ++dot)
       extension[n++] = *dot;
     extension[n] = '\0';
   }
-  // The filter's last character separates its parts.
-  std::size_t length = std::strlen(filter);
-  if (length > 0) {
-    char separator = filter[length - 1];
-    for (std::size_t k = 0; k < length; ++k)
-      if (filter[k] == separator) filter[k] = '\0';
-  }
-  OPENFILENAMEA dialog = {};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
-  dialog.lpstrFilter = filter;
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = file;
-  dialog.nMaxFile = sizeof file;
-  dialog.lpstrFileTitle = file_title;
-  dialog.nMaxFileTitle = sizeof file_title;
-  dialog.lpstrTitle = title;
-  dialog.lpstrDefExt = extension[0] ? extension : nullptr;
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER |
-                 OFN_LONGNAMES;
-  if (!GetOpenFileNameA(&dialog)) return 0;
+  char file[256] = "";
+  FileDialogSpec spec = {owner, 40, 41, false, OFN_FILEMUSTEXIST,
+                         extension[0] ? extension : nullptr, nullptr};
+  if (!AskFileName(spec, file, sizeof file)) return 0;
   std::snprintf(path, 260, "%s", file);
   return 1;
 }

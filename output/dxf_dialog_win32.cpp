@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/config.h"
+#include "frame/file_dialog.h"
 #include "frame/messages.h"
 #include "frame/profile.h"
 #include "output/dxf_file.h"
@@ -39,37 +40,14 @@ void ReadNumber(HWND dialog, int item, double* value) {
 
 const char* AskDxfFileName() {
   static char path[MAX_PATH];
-  char filter[256];
-  std::snprintf(filter, sizeof filter - 1, "%s", GetMsg(408));
-  filter[sizeof filter - 1] = '\0';
-  std::size_t length = std::strlen(filter);
-  // The text's last character separates its parts.
-  if (length > 0) {
-    char separator = filter[length - 1];
-    for (char* p = filter; *p; ++p)
-      if (*p == separator) *p = '\0';
-  }
-  std::string title = GetMsg(409);
   char folder[MAX_PATH];
   ReadProfileText("GENERAL", "DXFDir", "", folder, sizeof folder, IniPath());
-  char file_title[256] = "";
   path[0] = '\0';
-  OPENFILENAMEA dialog = {};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = GetActiveWindow();
-  dialog.lpstrFilter = filter;
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = path;
-  dialog.nMaxFile = sizeof path;
-  dialog.lpstrFileTitle = file_title;
-  dialog.nMaxFileTitle = sizeof file_title;
-  dialog.lpstrInitialDir = folder[0] ? folder : nullptr;
-  dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = "DXF";
-  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER |
-                 OFN_LONGNAMES;
-  if (!GetSaveFileNameA(&dialog)) return nullptr;
-  std::string chosen_folder(path, dialog.nFileOffset);
+  FileDialogSpec spec = {GetActiveWindow(), 408, 409, true, OFN_OVERWRITEPROMPT, "DXF",
+                         folder[0] ? folder : nullptr};
+  int file_offset = 0;
+  if (!AskFileName(spec, path, sizeof path, &file_offset)) return nullptr;
+  std::string chosen_folder(path, file_offset);
   if (chosen_folder.size() > 3 && chosen_folder.back() == '\\') chosen_folder.pop_back();
   WriteProfileText("GENERAL", "DXFDir", chosen_folder.c_str(), IniPath());
   return path;

@@ -7,5 +7,9 @@
 // Raises the factors of the strip checks (planes 1 and 2) to those of every force group.
 void ShearStripFactors(const ArmInput& in, double* factors);
 
+// Raises the factors of the inclined sections under shear (with transverse bars k 8, 9,
+// without k 10, 11) and of the least intensity of transverse bars (k 44).
+void InclinedShearFactors(const ArmInput& in, double* factors);
+
 // Raises the factor of the strip between spatial cracks to that of every force group.
 void TorsionStripFactors(const ArmInput& in, double* factors);

@@ -187,6 +187,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
       const int governing = CheckStrength(chosen, factors);
       ShearStripFactors(chosen, factors);
+      InclinedShearFactors(chosen, factors);
       TorsionStripFactors(chosen, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
@@ -194,6 +195,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
   } else {
     CheckStrength(in, factors);
     ShearStripFactors(in, factors);
+    InclinedShearFactors(in, factors);
     TorsionStripFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {

@@ -150,6 +150,64 @@ double Intensity(const ArmInput& in, int direction) {
   return in.materials.Rsw * in.transArea[direction] / in.transSpacing[direction];
 }
 
+// The inclined section of a force row in plane 1 (direction 0) or plane 2 (direction 1,
+// rectangles only); false when the plane has none.
+bool GetShearPlane(const ArmInput& in, const ArmForces& f, int direction, ShearPlane* p) {
+  const ArmGeometry& g = in.geometry;
+  *p = ShearPlane{};
+  if (direction == 0) {
+    p->b = g.b;
+    p->h0 = g.h - (f.M1 >= 0 ? in.axisBottom : in.axisTop);
+    // A positive moment compresses the top face: the top flange works in SNiP's phi_f.
+    if (f.M1 >= 0 && g.type == 2) { p->flangeWidth = g.bf; p->flangeThickness = g.hf; }
+    if (f.M1 >= 0 && g.type == 3) { p->flangeWidth = g.bf2; p->flangeThickness = g.hf2; }
+    if (f.M1 < 0 && (g.type == 1 || g.type == 3)) { p->flangeWidth = g.bf; p->flangeThickness = g.hf; }
+  } else {
+    if (g.type != 0) return false;
+    const double side = f.M2 >= 0 ? in.axisSide1 : in.axisSide2;
+    p->b = g.h;
+    p->h0 = g.width - (side > 0 ? side : std::min(in.axisBottom, in.axisTop));
+  }
+  p->qsw = Intensity(in, direction);
+  return p->b > 0 && p->h0 > 0;
+}
+
+// Least qsw (MPa*cm) for which the inclined section of one row holds; 0 when the concrete
+// alone suffices, -1 when no intensity within reach does.
+double RequiredQsw(const ArmInput& in, ShearPlane p, double N, double Q) {
+  Q = std::fabs(Q);
+  if (Q <= PlainShearResistance(in, p, N)) return 0;
+  const double least = LeastQsw(in, p, N);
+  p.qsw = least;
+  if (Q <= InclinedShearResistance(in, p, N)) return least;
+  double low = least, high = std::max(least, 1.0);
+  for (int i = 0; i < 60; ++i) {
+    p.qsw = high;
+    if (Q <= InclinedShearResistance(in, p, N)) break;
+    low = high;
+    high *= 2;
+    if (high > 1e9) return -1;
+  }
+  for (int i = 0; i < 60 && high - low > 1e-9 * high; ++i) {
+    const double mid = 0.5 * (low + high);
+    p.qsw = mid;
+    if (Q <= InclinedShearResistance(in, p, N)) high = mid;
+    else low = mid;
+  }
+  return high;
+}
+
+// Spacing of the transverse bars of a choice, cm: the user's, or the greatest the codes
+// allow near supports (SNiP 5.27: h/2 up to 15 cm for h up to 45 cm, h/3 up to 50 cm
+// above; SP 8.3.10: 0.5 h0 up to 30 cm), in whole centimetres.
+double ChoiceSpacing(const ArmInput& in, const ShearPlane& p, double h, double user) {
+  if (user > 0 && std::isfinite(user)) return user;
+  double s = 0;
+  if (in.code == 0) s = std::min(0.5 * p.h0, 30.0);
+  else s = h <= 45 ? std::min(h / 2, 15.0) : std::min(h / 3, 50.0);
+  return std::max(1.0, std::floor(s));
+}
+
 }  // namespace
 
 void InclinedShearFactors(const ArmInput& in, double* factors) {
@@ -157,26 +215,43 @@ void InclinedShearFactors(const ArmInput& in, double* factors) {
   if (g.type == 4 || in.materials.plainConcrete) return;
   for (int grp = 0; grp < in.groupCount; ++grp) {
     const ArmForces f = GetArmForces(in, grp, 0);
-    if (f.Q1 != 0) {
-      ShearPlane p{};
-      p.b = g.b;
-      p.h0 = g.h - (f.M1 >= 0 ? in.axisBottom : in.axisTop);
-      // A positive moment compresses the top face: the top flange works in SNiP's phi_f.
-      if (f.M1 >= 0 && g.type == 2) { p.flangeWidth = g.bf; p.flangeThickness = g.hf; }
-      if (f.M1 >= 0 && g.type == 3) { p.flangeWidth = g.bf2; p.flangeThickness = g.hf2; }
-      if (f.M1 < 0 && (g.type == 1 || g.type == 3)) { p.flangeWidth = g.bf; p.flangeThickness = g.hf; }
-      p.qsw = Intensity(in, 0);
+    ShearPlane p;
+    if (f.Q1 != 0 && GetShearPlane(in, f, 0, &p))
       RaiseShear(in, p, f.N, f.Q1, kCheckShear1, kCheckShearPlain1, factors);
-    }
-    if (f.Q2 != 0 && g.type == 0) {
-      ShearPlane p{};
-      const double side = f.M2 >= 0 ? in.axisSide1 : in.axisSide2;
-      p.b = g.h;
-      p.h0 = g.width - (side > 0 ? side : std::min(in.axisBottom, in.axisTop));
-      p.qsw = Intensity(in, 1);
+    if (f.Q2 != 0 && GetShearPlane(in, f, 1, &p))
       RaiseShear(in, p, f.N, f.Q2, kCheckShear2, kCheckShearPlain2, factors);
+  }
+}
+
+ArmTransverse SelectTransverse(const ArmInput& in, double user) {
+  ArmTransverse t{};
+  const ArmGeometry& g = in.geometry;
+  if (g.type == 4 || in.materials.plainConcrete || !(in.materials.Rsw > 0)) return t;
+  for (int direction = 0; direction < 2; ++direction) {
+    double qsw = 0, spacing = 0;
+    for (int grp = 0; grp < in.groupCount; ++grp) {
+      const ArmForces f = GetArmForces(in, grp, 0);
+      const double Q = direction == 0 ? f.Q1 : f.Q2;
+      ShearPlane p;
+      if (Q == 0 || !GetShearPlane(in, f, direction, &p)) continue;
+      p.qsw = 0;
+      const double need = RequiredQsw(in, p, f.N, Q);
+      if (need < 0) {
+        t.failed = true;
+        continue;
+      }
+      if (need > 0) {
+        qsw = std::max(qsw, need);
+        const double s = ChoiceSpacing(in, p, direction == 0 ? g.h : g.width, user);
+        spacing = spacing > 0 ? std::min(spacing, s) : s;
+      }
+    }
+    if (qsw > 0) {
+      t.spacing[direction] = spacing;
+      t.area[direction] = qsw * spacing / in.materials.Rsw;
     }
   }
+  return t;
 }
 
 void ShearStripFactors(const ArmInput& in, double* factors) {

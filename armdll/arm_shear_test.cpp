@@ -195,3 +195,50 @@ TEST(InclinedShear, SquareAlikeInBothPlanes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TransverseChoice, LeastIntensityAtTheSpacing) {
+  // SP, rectangle 30 x 60 (h0 56 cm), B25, A240 stirrups: Q = 0.5 Rbt b h0 + 1.5 qsw h0
+  // with qsw = 15 MPa*cm (sparse stirrups, c = 3h0) asks for Asw = qsw s / Rsw, s the
+  // code's 0.5 h0 = 28 cm or the user's 10 cm. Worked by hand from SP 52-101 6.2.34.
+  const double Q = (0.5 * 1.05 * 30 * 56 + 1.5 * 15 * 56) * 100;
+  for (double user : {0.0, 10.0}) {
+    ArmCall c;
+    c.Rect(30, 60, 4, 4);
+    c.arm.task = 0;
+    c.user = user;
+    c.AddGroup(0, 100e3, Q);
+    c.Run();
+    ASSERT_EQ(c.error, 0);
+    const double s = user > 0 ? user : 28;
+    EXPECT_FLOAT_EQ(+c.arm.swSpacing1, static_cast<float>(s));
+    EXPECT_NEAR(+c.arm.swArea1, 15 * s / 170, 1e-4);
+    EXPECT_EQ(+c.arm.swArea2, 0.0f);
+    EXPECT_EQ(+c.arm.swSpacing2, 0.0f);
+    EXPECT_EQ(+c.arm.swArea1Row2, 0.0f);  // no second row
+  }
+  // The concrete alone takes 0.9 of its resistance: no bars.
+  ArmCall c;
+  c.Rect(30, 60, 4, 4);
+  c.arm.task = 0;
+  c.AddGroup(0, 100e3, 0.9 * 0.5 * 1.05 * 30 * 56 * 100);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  EXPECT_EQ(+c.arm.swArea1, 0.0f);
+  EXPECT_EQ(+c.arm.swSpacing1, 0.0f);
+}
+
+TEST(TransverseChoice, BadUserSpacingIsRefused) {
+  ArmCall c;
+  c.Rect(30, 60, 4, 4);
+  c.arm.task = 0;
+  c.user = std::nan("");
+  c.AddGroup(0, 100e3, 100e3);
+  const ArmPar before = c.arm;
+  c.Run();
+  EXPECT_EQ(c.error, 1);
+  EXPECT_EQ(std::memcmp(&before, &c.arm, sizeof before), 0);
+}
+
+}  // namespace

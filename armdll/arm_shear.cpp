@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "armdll/arm_checks.h"
+#include "armdll/arm_detailing.h"
 #include "section/material_tables.h"
 
 namespace {
@@ -198,14 +199,10 @@ double RequiredQsw(const ArmInput& in, ShearPlane p, double N, double Q) {
 }
 
 // Spacing of the transverse bars of a choice, cm: the user's, or the greatest the codes
-// allow near supports (SNiP 5.27: h/2 up to 15 cm for h up to 45 cm, h/3 up to 50 cm
-// above; SP 8.3.10: 0.5 h0 up to 30 cm), in whole centimetres.
+// allow near supports, in whole centimetres.
 double ChoiceSpacing(const ArmInput& in, const ShearPlane& p, double h, double user) {
-  if (user > 0 && std::isfinite(user)) return user;
-  double s = 0;
-  if (in.code == 0) s = std::min(0.5 * p.h0, 30.0);
-  else s = h <= 45 ? std::min(h / 2, 15.0) : std::min(h / 3, 50.0);
-  return std::max(1.0, std::floor(s));
+  if (user > 0) return user;
+  return std::max(1.0, std::floor(GreatestStirrupSpacing(in, h, p.h0, true)));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "armdll/arm_curvature.h"
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
+#include "armdll/arm_detailing.h"
 #include "armdll/arm_shear.h"
 #include "armdll/arm_strength.h"
 
@@ -210,6 +211,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       const int governing = CheckStrength(chosen, factors);
       ShearStripFactors(chosen, factors);
       InclinedShearFactors(chosen, factors);
+      DetailingFactors(chosen, chosen.bars, chosen.barCount, factors);
       TorsionStripFactors(chosen, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
@@ -218,6 +220,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     CheckStrength(in, factors);
     ShearStripFactors(in, factors);
     InclinedShearFactors(in, factors);
+    DetailingFactors(in, in.bars, in.barCount, factors);
     TorsionStripFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {

@@ -35,6 +35,55 @@ double Slenderness(const ArmInput& in, int plane) {
   return in.l0[plane] / std::sqrt(I / g.area);
 }
 
+// Diameter of a bar from its area, cm.
+double BarDiameter(double area) { return area > 0 ? std::sqrt(4 * area / 3.14159265358979323846) : 0; }
+
+// Clear and axis spacing of the bars of one face (each of its rows along the width), and
+// the clear cover of its outermost row to the face at `faceY`; cm, 0 when unknown.
+struct FaceSpacing {
+  double leastClear, leastClearDiameter;  // the tightest pair and the larger diameter there
+  double greatestAxis;
+  double leastCover, coverDiameter;
+  bool hasBars, hasPair;
+};
+
+FaceSpacing MeasureFace(const ArmBar* bars, int count, int face, double faceY) {
+  FaceSpacing r{};
+  bool anyPair = false, anyBar = false;
+  for (int i = 0; i < count; ++i) {
+    if (bars[i].face != face || !(bars[i].area > 0)) continue;
+    const double di = BarDiameter(bars[i].area);
+    const double cover = std::fabs(bars[i].y - faceY) - di / 2;
+    if (!anyBar || cover < r.leastCover) {
+      r.leastCover = cover;
+      r.coverDiameter = di;
+    }
+    anyBar = true;
+    // The nearest neighbour on the right in the same row.
+    double nearest = -1, nearestD = 0;
+    for (int j = 0; j < count; ++j) {
+      if (j == i || bars[j].face != face || !(bars[j].area > 0)) continue;
+      if (std::fabs(bars[j].y - bars[i].y) > 1e-6 || bars[j].x <= bars[i].x) continue;
+      const double dx = bars[j].x - bars[i].x;
+      if (nearest < 0 || dx < nearest) {
+        nearest = dx;
+        nearestD = BarDiameter(bars[j].area);
+      }
+    }
+    if (nearest < 0) continue;
+    const double clear = nearest - (di + nearestD) / 2;
+    if (!anyPair || clear < r.leastClear) {
+      r.leastClear = clear;
+      r.leastClearDiameter = std::max(di, nearestD);
+    }
+    r.greatestAxis = std::max(r.greatestAxis, nearest);
+    anyPair = true;
+  }
+  r.hasBars = anyBar;
+  r.hasPair = anyPair;
+  return r;
+}
+
 }  // namespace
 
 double GreatestStirrupSpacing(const ArmInput& in, double h, double h0, bool support) {
@@ -76,6 +125,32 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
       Raise(factors, kCheckMinCompressed, Shortfall(column * 0.01 * g.b * h0Top, top));
     }
   }
+  // Covers, clear spacing and greatest spacing of the face bars (k 34 to 37).
+  if (g.type != 4) {
+    // Least cover (SNiP 5.5: 15 mm in members up to 25 cm high, 20 mm above and in columns;
+    // SP 8.3.2: 20 mm for closed rooms of normal humidity), never below the bar diameter.
+    const double leastCover = in.code == 0 ? 2.0 : (compressed || g.h >= 25 ? 2.0 : 1.5);
+    // Clear spacing (SNiP 5.12, SP 8.3.4): the diameter and 25 mm at the bottom, 30 mm at
+    // the top as concreted horizontally, 50 mm for the vertical bars of a compressed member.
+    // Greatest axis spacing (SNiP 5.17, SP 8.3.6): 40 cm in a compressed member, in a beam
+    // 20 cm up to h 15 cm, 1.5 h up to 40 cm above.
+    const double greatest = compressed ? 40.0 : (g.h <= 15 ? 20.0 : std::min(1.5 * g.h, 40.0));
+    const FaceSpacing faces[2] = {MeasureFace(bars, count, 1, 0.0), MeasureFace(bars, count, 2, g.h)};
+    for (int f = 0; f < 2; ++f) {
+      const FaceSpacing& m = faces[f];
+      if (m.hasBars) {
+        const double need = std::max(leastCover, m.coverDiameter);
+        Raise(factors, kCheckCover, Shortfall(need, m.leastCover));
+      }
+      if (m.hasPair) {
+        const double least = compressed ? 5.0 : (f == 0 ? 2.5 : 3.0);
+        Raise(factors, f == 0 ? kCheckClearBottom : kCheckClearTop,
+              Shortfall(std::max(least, m.leastClearDiameter), m.leastClear));
+        Raise(factors, kCheckMaxSpacing, m.greatestAxis / greatest);
+      }
+    }
+  }
+
   // Total ratio against the program's greatest (k 31).
   if (total > 0 && g.area > 0 && in.maxPercent > 0)
     Raise(factors, kCheckMaxPercent, total / (in.maxPercent * 0.01 * g.area));

@@ -74,6 +74,48 @@ TEST(Detailing, FactorsAgainstTheRules) {
   }
 }
 
+TEST(Detailing, CoversAndSpacingOfFaceBars) {
+  // Rectangle 30 x 60, a = a' = 4 cm: the face bars lie from 4 to 26 cm across the width.
+  // Each bar's diameter is that of its area.
+  const double pi = 3.14159265358979323846;
+  struct Case {
+    int code;
+    int nBottom;      // 0: two bars, no bar record
+    double N;
+    double cover, clearBottom, greatest;
+  };
+  const double d2 = 2.0;                               // two bars of 3.1416 cm2
+  const double d6 = std::sqrt(4 * (2 * pi / 6) / pi);  // six bars sharing 6.2832 cm2
+  const Case cases[] = {
+      // Beam: cover 4 - d/2 against max(2 cm, d), the top bars of 20 mm governing; clear
+      // 22 - d against max(2.5 cm, d); axes 22 cm against min(1.5 h, 40 cm).
+      {0, 0, 0, 2.0 / (4 - d2 / 2), 2.5 / (22 - d2), 22.0 / 40},
+      {0, 6, 0, 2.0 / (4 - d2 / 2), 2.5 / (4.4 - d6), 22.0 / 40},
+      // Compressed member: vertical bars at least 50 mm clear; axes within 40 cm.
+      {1, 6, -500e3, 2.0 / (4 - d2 / 2), 5.0 / (4.4 - d6), 22.0 / 40},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "bars " << k.nBottom << " N " << k.N);
+    ArmCall c;
+    c.arm.codeFlag = static_cast<int16_t>(k.code);
+    c.Rect(30, 60, 4, 4);
+    c.Areas(static_cast<float>(2 * pi), static_cast<float>(2 * pi));
+    if (k.nBottom > 0) {
+      c.withBars = true;
+      c.bars.nBottom = k.nBottom;
+      c.bars.dBottom = 12;
+      c.bars.nTop = 2;
+      c.bars.dTop = 20;
+    }
+    c.AddGroup(k.N, k.N < 0 ? 0 : 50e3, 0);
+    c.Run();
+    ASSERT_EQ(c.error, 0);
+    EXPECT_NEAR(+c.arm.CheckFactors[kCheckCover], k.cover, 1e-5);
+    EXPECT_NEAR(+c.arm.CheckFactors[kCheckClearBottom], k.clearBottom, 1e-5);
+    EXPECT_NEAR(+c.arm.CheckFactors[kCheckMaxSpacing], k.greatest, 1e-5);
+  }
+}
+
 TEST(Detailing, ForcesDoNotScaleTheRules) {
   // A rule's factor is the same under twice the forces.
   auto factor = [](double scale) {

@@ -151,6 +151,36 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
     }
   }
 
+  // Side bars of a beam higher than 70 cm (SNiP 5.21, SP 8.3.7): up the side faces at most
+  // 40 cm apart, each bar at least 0.1 % of the concrete between its neighbours and half
+  // the web (at most 20 cm) (k 38).
+  if (!compressed && g.type != 4 && g.h > 70) {
+    double ys[kMaxArmBars + 2];
+    double areas[kMaxArmBars + 2];
+    int n = 0;
+    ys[n] = in.axisBottom; areas[n++] = 0;
+    for (int i = 0; i < count && n < kMaxArmBars + 1; ++i)
+      if ((bars[i].face == 3 || bars[i].face == 4) && bars[i].x < g.width / 2) {
+        ys[n] = bars[i].y;
+        areas[n++] = bars[i].area;
+      }
+    ys[n] = g.h - in.axisTop; areas[n++] = 0;
+    // Sort by height (a handful of bars).
+    for (int i = 1; i < n; ++i)
+      for (int j = i; j > 0 && ys[j] < ys[j - 1]; --j) {
+        std::swap(ys[j], ys[j - 1]);
+        std::swap(areas[j], areas[j - 1]);
+      }
+    const double halfWeb = std::min(0.5 * g.b, 20.0);
+    double factor = 0;
+    for (int i = 1; i < n; ++i) factor = std::max(factor, (ys[i] - ys[i - 1]) / 40);
+    for (int i = 1; i + 1 < n; ++i) {
+      const double need = 0.001 * 0.5 * (ys[i + 1] - ys[i - 1]) * halfWeb;
+      factor = std::max(factor, Shortfall(need, areas[i]));
+    }
+    Raise(factors, kCheckSideBars, factor);
+  }
+
   // Total ratio against the program's greatest (k 31).
   if (total > 0 && g.area > 0 && in.maxPercent > 0)
     Raise(factors, kCheckMaxPercent, total / (in.maxPercent * 0.01 * g.area));

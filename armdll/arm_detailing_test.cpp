@@ -116,6 +116,34 @@ TEST(Detailing, CoversAndSpacingOfFaceBars) {
   }
 }
 
+TEST(Detailing, SideBarsOfHighBeams) {
+  // Beam 30 x 80, a = a' = 4 cm: without side bars the sides are bare over 72 cm against
+  // 40 cm; one bar a side at mid-height halves it (36 / 40), its area 1.13 cm2 above
+  // 0.1 % of 36 cm by 15 cm.
+  auto factor = [](float h, double N, int side) {
+    ArmCall c;
+    c.Rect(30, h, 4, 4);
+    c.Areas(10, 10);
+    if (side > 0) {
+      c.withBars = true;
+      c.bars.nBottom = 2;
+      c.bars.nTop = 2;
+      c.bars.useSide = 1;
+      c.bars.nSide1 = side;
+      c.bars.dSide1 = 12;
+      c.present.areas[2] = c.present.areas[3] = 1.131f;
+    }
+    c.AddGroup(N, N < 0 ? 0 : 100e3, 0);
+    c.Run();
+    EXPECT_EQ(c.error, 0);
+    return +c.arm.CheckFactors[kCheckSideBars];
+  };
+  EXPECT_NEAR(factor(80, 0, 0), 72.0 / 40, 1e-6);
+  EXPECT_NEAR(factor(80, 0, 1), 36.0 / 40, 1e-6);
+  EXPECT_EQ(factor(60, 0, 0), 0.0);        // not higher than 70 cm
+  EXPECT_EQ(factor(80, -500e3, 0), 0.0);   // a compressed member: not a beam
+}
+
 TEST(Detailing, ForcesDoNotScaleTheRules) {
   // A rule's factor is the same under twice the forces.
   auto factor = [](double scale) {

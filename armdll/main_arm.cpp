@@ -60,7 +60,10 @@ int CheckStrength(const ArmInput& in, double* factors) {
 }
 
 void CheckCracks(const ArmInput& in, double* factors) {
-  for (int g = 0; g < in.groupCount; ++g) CrackFactors(in, in.bars, in.barCount, g, factors);
+  for (int g = 0; g < in.groupCount; ++g) {
+    CrackFactors(in, in.bars, in.barCount, g, factors);
+    CrackFactorsPlane2(in, g, factors);
+  }
 }
 
 void ClearResults(ArmPar* out) {

@@ -141,3 +141,32 @@ TEST(CracksPlane2, SquareAlikeInBothPlanes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Formation of inclined cracks, SNiP 4.11, worked by hand from the clause: a rectangle
+// 30 x 60 with almost no bars, B25 (Rbt,ser 1.6, Rb,ser 18.5 MPa): at the centroid
+// tau = 1.5 Q / (b h); without N both principal stresses are tau; gamma_b4 =
+// (1 - tau / Rb,ser) / (0.2 + max(0.3, 0.01 B)) <= 1.
+TEST(InclinedCracks, FormationAtTheCentroid) {
+  auto factor = [](int code, float width1, double Q) {
+    ArmCall c;
+    c.arm.codeFlag = static_cast<int16_t>(code);
+    c.Rect(30, 60, 4, 4);
+    c.Areas(1e-4f, 1e-4f);
+    c.cracks.crackMode = 3;
+    c.cracks.crackWidth1 = width1;
+    c.AddGroup(0, 1e3, Q);
+    c.Run();
+    EXPECT_EQ(c.error, 0);
+    return +c.arm.CheckFactors[kCheckCrackFormInclined];
+  };
+  const double Q = 150e3;                     // design; the normative row is Q / 1.1
+  const double tau = 1.5 * Q / 1.1 / (30 * 60 * 100);  // MPa
+  const double gammaB4 = std::min(1.0, (1 - tau / 18.5) / 0.5);
+  EXPECT_NEAR(factor(1, 0, Q), tau / (gammaB4 * 1.6), 1e-3);
+  EXPECT_EQ(factor(1, 0.3f, Q), 0.0);  // cracks allowed
+  EXPECT_EQ(factor(0, 0, Q), 0.0);     // not a check of SP 52-101
+}
+
+}  // namespace

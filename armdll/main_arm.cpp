@@ -63,6 +63,7 @@ void CheckCracks(const ArmInput& in, double* factors) {
   for (int g = 0; g < in.groupCount; ++g) {
     CrackFactors(in, in.bars, in.barCount, g, factors);
     CrackFactorsPlane2(in, g, factors);
+    InclinedCrackFormation(in, in.bars, in.barCount, g, factors);
   }
 }
 

@@ -10,6 +10,8 @@ ArmCall BeamCheck(float code) {
   if (code == 0) c.Rect(30, 60, 4, 4);
   else c.Tee(code, 20, 60, 60, 8, 4, 4);
   c.Areas(12, 4);
+  c.present.areas[4] = 1.01f;  // stirrups: two legs of 8 mm at 15 cm
+  c.present.areas[5] = 15;
   c.cracks.crackMode = 3;  // crack checks on, as the beam checking mode usually runs
   c.cracks.crackWidth1 = 0.4f;
   c.cracks.crackWidth2 = 0.3f;

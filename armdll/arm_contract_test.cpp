@@ -10,7 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "armdll/arm_checks.h"
 #include "armdll/arm_test_support.h"
+#include "section/bar_set_services.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "frame/profile_native.h"
@@ -152,6 +154,75 @@ TEST_F(BeamCall, WrapperSetsTheCommonFieldsAndMatchesADirectCall) {
   for (int k = 0; k < kCheckFactorCount; ++k)
     EXPECT_NEAR(+wrapped.arm.CheckFactors[k], +byHand.arm.CheckFactors[k], 1e-6) << k;
   EXPECT_GT(+wrapped.arm.CheckFactors[0], 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// Task 0's longitudinal and transverse bars, laid out as the program lays them
+// (FillBarSetFromAreas, SumBarSetAreas) and checked with task 2, meet every strength check.
+struct RoundTripCase {
+  int code;
+  float sectionCode, b, h, bf, hf;
+  double N, M, Q;  // N, N*m, N
+  double user;     // cm, the user's spacing of transverse bars (0: by the code)
+};
+
+TEST(ChoiceRoundTrip, ChosenBarsHoldEveryStrengthCheck) {
+  const RoundTripCase cases[] = {
+      {0, 0, 30, 60, 0, 0, 0, 200e3, 250e3, 0},
+      {1, 0, 30, 60, 0, 0, 0, -180e3, 300e3, 0},
+      {0, 0, 20, 40, 0, 0, 0, 60e3, 150e3, 10},
+      {1, 2, 25, 70, 80, 12, 0, 350e3, 400e3, 0},
+      {0, 1, 25, 70, 80, 12, 0, -300e3, 350e3, 0},
+      {1, 0, 40, 40, 0, 0, -800e3, 120e3, 120e3, 0},
+      {0, 0, 40, 50, 0, 0, -1500e3, 200e3, 200e3, 12},
+      {1, 0, 30, 50, 0, 0, 150e3, 80e3, 180e3, 0},
+      {0, 0, 30, 60, 0, 0, 0, 100e3, 40e3, 0},  // the concrete alone takes the shear
+  };
+  int withTransverse = 0;
+  for (const RoundTripCase& rc : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << rc.code << " section " << rc.sectionCode
+                                    << " " << rc.b << "x" << rc.h << " N " << rc.N << " M "
+                                    << rc.M << " Q " << rc.Q);
+    ArmCall choice;
+    choice.arm.codeFlag = static_cast<int16_t>(rc.code);
+    choice.Tee(rc.sectionCode, rc.b, rc.h, rc.bf, rc.hf, 4, 4);
+    choice.arm.task = 0;
+    choice.user = rc.user;
+    choice.AddGroup(rc.N, rc.M, rc.Q);
+    choice.AddGroup(0.5 * rc.N, -0.3 * rc.M, -0.8 * rc.Q);
+    choice.Run();
+    ASSERT_EQ(choice.error, 0);
+    ASSERT_EQ(choice.arm.status, 0);
+    if (rc.user > 0 && choice.arm.swArea1 > 0) {
+      EXPECT_FLOAT_EQ(choice.arm.swSpacing1, rc.user);
+    }
+
+    ArmCall check = choice;
+    check.arm.task = 2;
+    FillBarSetFromAreas(&check.bars, &choice.arm, 16, 8);
+    check.bars.useTransverse = 1;
+    BarSetAreas sum;
+    double eq = 0, dt = 0;
+    SumBarSetAreas(static_cast<int>(rc.sectionCode), &check.bars, &sum, &eq, &dt);
+    const double areas[8] = {sum.areaBottom, sum.areaTop, sum.areaSide1, sum.areaSide2,
+                             sum.areaTrans1, sum.spacingTrans1, sum.areaTrans2,
+                             sum.spacingTrans2};
+    for (int k = 0; k < 8; ++k) check.present.areas[k] = static_cast<float>(areas[k]);
+    check.withBars = true;
+    check.Run();
+    ASSERT_EQ(check.error, 0);
+    for (int k = 0; k <= kCheckConcreteShear; ++k)
+      EXPECT_LE(+check.arm.CheckFactors[k], 1.0 + 1e-5) << "factor " << k;
+    // The shear is carried: by the bars chosen or, without them, by the concrete.
+    const double carried = choice.arm.swArea1 > 0 ? check.arm.CheckFactors[kCheckShear1]
+                                                  : check.arm.CheckFactors[kCheckShearPlain1];
+    EXPECT_GT(carried, 0.0);
+    if (choice.arm.swArea1 > 0) ++withTransverse;
+  }
+  EXPECT_GE(withTransverse, 6);
 }
 
 }  // namespace

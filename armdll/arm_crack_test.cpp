@@ -1,6 +1,8 @@
 // Widths of normal cracks against the formulas of the codes worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 
@@ -81,6 +83,90 @@ TEST(CrackWidth, CracksNotAllowedGiveTheFormationFactor) {
   c.Run();
   EXPECT_GT(+c.arm.CheckFactors[kCheckCrackForm1], 1.0);
   EXPECT_EQ(+c.arm.CheckFactors[kCheckCrackShort1], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Plane 2 of a square is plane 1 turned a quarter: the same moment about either axis gives
+// the same crack widths, the same formation factor with cracks not allowed.
+TEST(CracksPlane2, SquareAlikeInBothPlanes) {
+  auto run = [](int code, float width1, double My, double Mz, double* k1, double* k2) {
+    ArmCall c;
+    c.arm.codeFlag = static_cast<int16_t>(code);
+    c.Rect(40, 40, 4, 4);
+    c.chars.axisSide1 = 4;
+    c.chars.axisSide2 = 4;
+    c.Areas(10, 10);
+    c.chars.rowKind = 2;
+    c.arm.planar = 0;
+    c.cracks.crackMode = 3;
+    c.cracks.crackWidth1 = width1;
+    c.cracks.crackWidth2 = 0.3f;
+    const double rows[4] = {1.0, 0.7, 1 / 1.15, 0.7 / 1.15};
+    for (double k : rows) {
+      const float row[6] = {0, 0, static_cast<float>(My * k * kNewtonToTf), 0,
+                            static_cast<float>(Mz * k * kNewtonToTf), 0};
+      c.forces.insert(c.forces.end(), row, row + 6);
+    }
+    c.flags.push_back(1);
+    c.arm.groupCount = 1;
+    c.Run();
+    ASSERT_EQ(c.error, 0);
+    if (width1 > 0) {
+      k1[0] = c.arm.CheckFactors[kCheckCrackShort1];
+      k1[1] = c.arm.CheckFactors[kCheckCrackLong1];
+      k2[0] = c.arm.CheckFactors[kCheckCrackShort2];
+      k2[1] = c.arm.CheckFactors[kCheckCrackLong2];
+    } else {
+      k1[0] = c.arm.CheckFactors[kCheckCrackForm1];
+      k2[0] = c.arm.CheckFactors[kCheckCrackForm2];
+      k1[1] = k2[1] = 0;
+    }
+  };
+  for (int code : {0, 1}) {
+    for (float width1 : {0.4f, 0.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " width " << width1);
+      double a1[2], a2[2], b1[2], b2[2];
+      run(code, width1, 120e3, 0, a1, a2);
+      run(code, width1, 0, -120e3, b1, b2);
+      EXPECT_GT(a1[0], 0.0);
+      EXPECT_EQ(a2[0], 0.0);
+      EXPECT_EQ(b1[0], 0.0);
+      EXPECT_NEAR(b2[0], a1[0], 1e-6 * a1[0]);
+      EXPECT_NEAR(b2[1], a1[1], 1e-6 * std::max(1.0, a1[1]));
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Formation of inclined cracks, SNiP 4.11, worked by hand from the clause: a rectangle
+// 30 x 60 with almost no bars, B25 (Rbt,ser 1.6, Rb,ser 18.5 MPa): at the centroid
+// tau = 1.5 Q / (b h); without N both principal stresses are tau; gamma_b4 =
+// (1 - tau / Rb,ser) / (0.2 + max(0.3, 0.01 B)) <= 1.
+TEST(InclinedCracks, FormationAtTheCentroid) {
+  auto factor = [](int code, float width1, double Q) {
+    ArmCall c;
+    c.arm.codeFlag = static_cast<int16_t>(code);
+    c.Rect(30, 60, 4, 4);
+    c.Areas(1e-4f, 1e-4f);
+    c.cracks.crackMode = 3;
+    c.cracks.crackWidth1 = width1;
+    c.AddGroup(0, 1e3, Q);
+    c.Run();
+    EXPECT_EQ(c.error, 0);
+    return +c.arm.CheckFactors[kCheckCrackFormInclined];
+  };
+  const double Q = 150e3;                     // design; the normative row is Q / 1.1
+  const double tau = 1.5 * Q / 1.1 / (30 * 60 * 100);  // MPa
+  const double gammaB4 = std::min(1.0, (1 - tau / 18.5) / 0.5);
+  EXPECT_NEAR(factor(1, 0, Q), tau / (gammaB4 * 1.6), 1e-3);
+  EXPECT_EQ(factor(1, 0.3f, Q), 0.0);  // cracks allowed
+  EXPECT_EQ(factor(0, 0, Q), 0.0);     // not a check of SP 52-101
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "armdll/arm_cracks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "armdll/arm_checks.h"
 #include "armdll/arm_curvature.h"
+#include "armdll/arm_strength.h"
+#include "section/material_tables.h"
 
 void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors) {
   if (!in.crackChecks || in.geometry.type == 4 || in.groupFlags[g] == 2) return;
@@ -17,4 +20,85 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
     factors[kCheckCrackShort1] = std::max(factors[kCheckCrackShort1], w.shortTerm / in.crackWidth[0]);
   if (in.crackWidth[1] > 0)
     factors[kCheckCrackLong1] = std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
+}
+
+void CrackFactorsPlane2(const ArmInput& in, int g, double* factors) {
+  if (!in.crackChecks || in.planar || in.geometry.type != 0 || in.groupFlags[g] == 2) return;
+  ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
+  if (full.M2 == 0) return;
+  // The rectangle turned a quarter: its width becomes the height, side 1 the bottom face
+  // (a positive Mz stretches side 1 as a positive M stretches the bottom).
+  static ArmInput turned;
+  turned = in;
+  if (!BuildArmGeometry(0, in.geometry.h, in.geometry.width, 0, 0, 0, 0, &turned.geometry)) return;
+  const double side = std::min(in.axisBottom, in.axisTop);
+  turned.axisBottom = in.axisSide1 > 0 ? in.axisSide1 : side;
+  turned.axisTop = in.axisSide2 > 0 ? in.axisSide2 : side;
+  for (int i = 0; i < in.barCount; ++i) {
+    turned.bars[i].x = in.bars[i].y;
+    turned.bars[i].y = in.bars[i].x;
+  }
+  full.M1 = full.M2;
+  longTerm.M1 = longTerm.M2;
+  // The stretched side holds the corner bars of both faces: the larger diameter.
+  const double d = std::max(in.crackBarDiameter[0], in.crackBarDiameter[1]);
+  const ArmCrackWidths w =
+      NormalCrackWidths(turned, turned.bars, turned.barCount, full, longTerm, d, in.barSurface);
+  if (!std::isfinite(w.formation) || !std::isfinite(w.shortTerm) || !std::isfinite(w.longTerm)) return;
+  if (in.crackWidth[0] == 0)
+    factors[kCheckCrackForm2] = std::max(factors[kCheckCrackForm2], w.formation);
+  if (in.crackWidth[0] > 0)
+    factors[kCheckCrackShort2] = std::max(factors[kCheckCrackShort2], w.shortTerm / in.crackWidth[0]);
+  if (in.crackWidth[1] > 0)
+    factors[kCheckCrackLong2] = std::max(factors[kCheckCrackLong2], w.longTerm / in.crackWidth[1]);
+}
+
+void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
+                            double* factors) {
+  // SNiP 4.11 only; checked where cracks are not allowed, as the normal ones (k 20).
+  const ArmGeometry& geo = in.geometry;
+  const ArmMaterials& m = in.materials;
+  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 || geo.type == 4 ||
+      in.groupFlags[g] == 2 || !(m.Eb > 0) || !(m.RbSer > 0) || !(m.RbtSer > 0))
+    return;
+  const ArmForces f = GetArmForces(in, g, 2);
+  if (f.Q1 == 0) return;
+  // Uncracked transformed section: area, centroid, second moment, and the first moment of
+  // the part below the centroid, where the shear stress is greatest.
+  const double alpha = m.Es / m.Eb;
+  double area = geo.area, moment = geo.area * geo.yc;
+  for (int i = 0; i < count; ++i) {
+    area += alpha * bars[i].area;
+    moment += alpha * bars[i].area * bars[i].y;
+  }
+  if (!(area > 0)) return;
+  const double y = moment / area;
+  double I = 0, S = 0, width = 0;
+  for (int i = 0; i < geo.rectCount; ++i) {
+    const ArmRect& r = geo.rects[i];
+    const double w = r.x1 - r.x0, h = r.y1 - r.y0;
+    I += w * h * h * h / 12 + w * h * std::pow(0.5 * (r.y0 + r.y1) - y, 2);
+    const double top = std::min(r.y1, y);
+    if (top > r.y0) S += w * (top - r.y0) * (y - 0.5 * (r.y0 + top));
+    if (r.y0 <= y && y <= r.y1) width += w;
+  }
+  for (int i = 0; i < count; ++i) {
+    I += alpha * bars[i].area * (bars[i].y - y) * (bars[i].y - y);
+    if (bars[i].y < y) S += alpha * bars[i].area * (y - bars[i].y);
+  }
+  if (!(I > 0) || !(width > 0)) return;
+  const double tau = std::fabs(f.Q1) * S / (I * width);
+  // Principal stresses at the centroid, compression of N positive (sigma_y 0).
+  const double sigma = -f.N / area;
+  const double radius = std::sqrt(0.25 * sigma * sigma + tau * tau);
+  const double tension = radius - 0.5 * sigma, compression = radius + 0.5 * sigma;
+  // gamma_b4 = (1 - sigma_mc / Rb,ser) / (0.2 + alpha B) <= 1, alpha B at least 0.3.
+  const double a = m.concreteKind == kConcreteHeavy ? 0.01 : 0.02;
+  const double gammaB4 =
+      std::min(1.0, (1 - compression / m.RbSer) / (0.2 + std::max(0.3, a * m.classValue)));
+  // sigma_mt <= gamma_b4 Rbt,ser; principal compression up to Rb,ser leaves no resistance.
+  double factor = kFactorCap;
+  if (gammaB4 > 0) factor = tension / (gammaB4 * m.RbtSer);
+  factors[kCheckCrackFormInclined] =
+      std::max(factors[kCheckCrackFormInclined], std::min(factor, kFactorCap));
 }

@@ -6,3 +6,11 @@
 // Raises factors[k] of the crack checks to those of group g with the given bars; nothing
 // when the crack checks are off, for a ring and for a special combination.
 void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors);
+
+// The same in plane 2 for a rectangle with rows of six components (k 21, 25, 26), with the
+// input's own bars.
+void CrackFactorsPlane2(const ArmInput& in, int g, double* factors);
+
+// Formation of inclined cracks (k 22, SNiP 4.11) at the centroid of the transformed section.
+void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
+                            double* factors);

@@ -180,6 +180,9 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
     in->crackBarDiameter[k] =
         Finite(diameters[k]) && diameters[k] > 0 && diameters[k] <= 100 ? diameters[k] : 0.0;
   }
+  const float transDiameter = cracks.transBarDiam;
+  in->transBarDiameter =
+      Finite(transDiameter) && transDiameter > 0 && transDiameter <= 100 ? transDiameter : 0.0;
   const float surface = cracks.crackOption1;
   in->barSurface = (Finite(surface) && surface >= 0 && surface <= 2) ? static_cast<int>(surface) : 0;
 

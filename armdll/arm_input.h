@@ -29,6 +29,7 @@ struct ArmInput {
   double crackWidth[2];     // mm: allowed widths of not long-lasting and long-lasting opening
   double crackBarDiameter[2];  // mm: bottom and top bars
   int barSurface;           // 0 periodic profile, 1 smooth, 2 wire
+  double transBarDiameter;  // mm, of the transverse bars (0: not given)
   double transArea[2];      // cm2: legs of the transverse bars of directions 1 and 2 (checks)
   double transSpacing[2];   // cm: their spacing
   ArmBar bars[kMaxArmBars];

@@ -69,6 +69,14 @@ TEST_F(TrapFloatingPoint, RandomRecordsGiveAnErrorOrFiniteResults) {
     c.arm.planar = c.chars.rowKind == 1 ? 1 : 0;
     c.present.areas[0] = Field(rng, areas, 5, odd, 7);
     c.present.areas[1] = Field(rng, areas, 5, odd, 7);
+    // Transverse bars of both directions, their diameter and the user's spacing.
+    const float spacings[] = {0, 5, 15, 30, 60};
+    for (int k = 4; k < 8; k += 2) {
+      c.present.areas[k] = Field(rng, areas, 5, odd, 7) * 0.1f;
+      c.present.areas[k + 1] = Field(rng, spacings, 5, odd, 7);
+    }
+    c.cracks.transBarDiam = Field(rng, spacings, 5, odd, 7);
+    c.user = Field(rng, spacings, 5, odd, 7);
     const int groups = trial % 4;
     const int rowLength = c.chars.rowKind == 1 ? 3 : 6;
     for (int i = 0; i < groups * 4 * rowLength; ++i) c.forces.push_back(Pick(rng, forces, 11));
@@ -86,6 +94,9 @@ TEST_F(TrapFloatingPoint, RandomRecordsGiveAnErrorOrFiniteResults) {
     }
     for (int k = 0; k < 10; ++k) ASSERT_TRUE(std::isfinite(+c.arm.row1[k])) << trial;
     ASSERT_TRUE(std::isfinite(+c.arm.curvature1)) << trial;
+    const float transverse[6] = {c.arm.swArea1, c.arm.swArea2, c.arm.swArea1Row2,
+                                 c.arm.swArea2Row2, c.arm.swSpacing1, c.arm.swSpacing2};
+    for (float v : transverse) ASSERT_TRUE(std::isfinite(v) && v >= 0) << trial;
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(answered, 500);

@@ -70,6 +70,16 @@ double Slenderness(const ArmInput& in, int plane) {
 
 }  // namespace
 
+void LeastRatios(const ArmInput& in, double* bending, double* column) {
+  // Percent of b h0 by the code; compressed members by slenderness.
+  *bending = in.code == 1 ? 0.05 : 0.1;
+  const double lambda = std::max(Slenderness(in, 0), Slenderness(in, 1));
+  if (in.code == 1)
+    *column = lambda <= 17 ? 0.05 : lambda <= 35 ? 0.1 : lambda <= 83 ? 0.2 : 0.25;
+  else
+    *column = lambda <= 17 ? 0.1 : lambda >= 87 ? 0.25 : 0.1 + 0.15 * (lambda - 17) / 70;
+}
+
 void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
   bool tensionBottom = false, tensionTop = false, compressed = false;
   for (int g = 0; g < in.groupCount; ++g) {
@@ -81,17 +91,9 @@ void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
   }
   const ArmGeometry& g = in.geometry;
   const double h0b = g.h - in.axisTop, h0t = g.h - in.axisBottom;
-  // Percent of b h0 by the code; compressed members by slenderness.
-  double bending = in.code == 1 ? 0.05 : 0.1;
-  double column = bending;
-  if (compressed) {
-    const double lambda = std::max(Slenderness(in, 0), Slenderness(in, 1));
-    if (in.code == 1) {
-      column = lambda <= 17 ? 0.05 : lambda <= 35 ? 0.1 : lambda <= 83 ? 0.2 : 0.25;
-    } else {
-      column = lambda <= 17 ? 0.1 : lambda >= 87 ? 0.25 : 0.1 + 0.15 * (lambda - 17) / 70;
-    }
-  }
+  double bending = 0, column = 0;
+  LeastRatios(in, &bending, &column);
+  if (!compressed) column = bending;
   if (g.type == 4) {
     // A ring: the ratio over the whole concrete area, half of it to each "face".
     double p = 0;

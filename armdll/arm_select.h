@@ -22,3 +22,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in);
 
 // Least area of one face by the minimum reinforcement rules (cm2).
 void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top);
+
+// Least ratios, % of b h0 (a ring: of the whole area, per face half of it): of a stretched
+// face (SNiP 5.16, SP 8.3) and of each face of a compressed member by its slenderness.
+void LeastRatios(const ArmInput& in, double* bending, double* column);

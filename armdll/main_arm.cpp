@@ -9,6 +9,7 @@
 #include "armdll/arm_curvature.h"
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
+#include "armdll/arm_detailing.h"
 #include "armdll/arm_shear.h"
 #include "armdll/arm_strength.h"
 
@@ -59,7 +60,11 @@ int CheckStrength(const ArmInput& in, double* factors) {
 }
 
 void CheckCracks(const ArmInput& in, double* factors) {
-  for (int g = 0; g < in.groupCount; ++g) CrackFactors(in, in.bars, in.barCount, g, factors);
+  for (int g = 0; g < in.groupCount; ++g) {
+    CrackFactors(in, in.bars, in.barCount, g, factors);
+    CrackFactorsPlane2(in, g, factors);
+    InclinedCrackFormation(in, in.bars, in.barCount, g, factors);
+  }
 }
 
 void ClearResults(ArmPar* out) {
@@ -125,11 +130,19 @@ void WriteSelectionRow(float* row, const ArmInput& in, const ArmSelection& s) {
 extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,
                         float* forces, int16_t* groupFlags, int16_t* error, double* user,
                         Rebar* rebar) {
-  (void)user;
   if (error == nullptr) return;
   if (arm == nullptr || chars == nullptr || cracks == nullptr || present == nullptr) {
     *error = kArmBadRecords;
     return;
+  }
+  // The user's spacing of transverse bars (cm); not above 0 means not set.
+  double userSpacing = 0;
+  if (user != nullptr) {
+    std::memcpy(&userSpacing, user, sizeof userSpacing);
+    if (!std::isfinite(userSpacing) || userSpacing > 1e4) {
+      *error = kArmBadRecords;
+      return;
+    }
   }
   ArmPar out;
   d9Char c;
@@ -179,14 +192,30 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
         std::memcpy(out.altRow2, second, sizeof second);
         out.hasRow2 = 1;
       }
+      // Transverse bars: they do not depend on the longitudinal choice, so both rows share them.
+      const ArmTransverse tr = SelectTransverse(in, userSpacing);
+      out.swArea1 = ToFloat(tr.area[0]);
+      out.swArea2 = ToFloat(tr.area[1]);
+      out.swSpacing1 = ToFloat(tr.spacing[0]);
+      out.swSpacing2 = ToFloat(tr.spacing[1]);
+      if (out.hasRow2) {
+        out.swArea1Row2 = out.swArea1;
+        out.swArea2Row2 = out.swArea2;
+      }
       // The factors of the chosen bars.
       ArmInput& chosen = ChosenInput(in);
+      for (int k = 0; k < 2; ++k) {
+        chosen.transArea[k] = tr.area[k];
+        chosen.transSpacing[k] = tr.spacing[k];
+      }
       if (in.geometry.type == 4)
         chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
       else
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
       const int governing = CheckStrength(chosen, factors);
       ShearStripFactors(chosen, factors);
+      InclinedShearFactors(chosen, factors);
+      DetailingFactors(chosen, chosen.bars, chosen.barCount, factors);
       TorsionStripFactors(chosen, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
@@ -194,6 +223,8 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
   } else {
     CheckStrength(in, factors);
     ShearStripFactors(in, factors);
+    InclinedShearFactors(in, factors);
+    DetailingFactors(in, in.bars, in.barCount, factors);
     TorsionStripFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {

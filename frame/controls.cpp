@@ -97,6 +97,11 @@ int GetComboDouble(HWND dialog, int id, double* value) {
   return index;
 }
 
+int GetComboSelection(HWND dialog, int id) {
+  LRESULT index = SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
+  return index < 0 ? 0 : static_cast<int>(index);
+}
+
 int GetComboInt(HWND dialog, int id, int* value) {
   char text[256];
   int index = 0;

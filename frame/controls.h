@@ -15,6 +15,8 @@ int GetItemDouble(HWND dialog, int id, double* value);
 // read; 0 and the value 0 when nothing is selected or the text does not start with a number.
 int GetComboDouble(HWND dialog, int id, double* value);
 int GetComboInt(HWND dialog, int id, int* value);
+// The index of the combo box's selected item, 0 when none is selected.
+int GetComboSelection(HWND dialog, int id);
 
 // Adds `text` with its item data to a list box (kind 0) or a combo box (any other kind) and
 // widens the list to the text. A combo of kind 1 that is still empty first narrows again.

@@ -138,7 +138,7 @@ int CalculateFromPage(HWND page, bool report) {
   return CalculateLocal2(page, report);
 }
 
-void FillCountCombo(HWND page, int combo, int first, int last, int step, int selected) {
+void FillNumberCombo(HWND page, int combo, int first, int last, int step, int selected) {
   SendDlgItemMessageA(page, combo, CB_RESETCONTENT, 0, 0);
   for (int n = first; n <= last; n += step) {
     char text[8];
@@ -146,11 +146,6 @@ void FillCountCombo(HWND page, int combo, int first, int last, int step, int sel
     SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
   SendDlgItemMessageA(page, combo, CB_SETCURSEL, selected, 0);
-}
-
-int Selection(HWND page, int combo) {
-  LRESULT index = SendDlgItemMessageA(page, combo, CB_GETCURSEL, 0, 0);
-  return index < 0 ? 0 : static_cast<int>(index);
 }
 
 void LoadPagePicture(HWND page, int control, int bitmap, int slot) {
@@ -189,10 +184,10 @@ void InitLocal2Page(HWND page) {
   ShowDiameters(page);
   CheckRadioButton(page, kDepthThickness, kDepthWorking,
                    ELocal2.depthKind == 0 ? kDepthThickness : kDepthWorking);
-  FillCountCombo(page, kRowsA, 2, 10, 2, ELocal2.rowsAIndex);
-  FillCountCombo(page, kRowsB, 2, 10, 2, ELocal2.rowsBIndex);
-  FillCountCombo(page, kBarsA, 2, 10, 1, ELocal2.barsAIndex);
-  FillCountCombo(page, kBarsB, 2, 10, 1, ELocal2.barsBIndex);
+  FillNumberCombo(page, kRowsA, 2, 10, 2, ELocal2.rowsAIndex);
+  FillNumberCombo(page, kRowsB, 2, 10, 2, ELocal2.rowsBIndex);
+  FillNumberCombo(page, kBarsA, 2, 10, 1, ELocal2.barsAIndex);
+  FillNumberCombo(page, kBarsB, 2, 10, 1, ELocal2.barsBIndex);
   EnableLocal2Bars(page);
   SetButtonIcon(page, kPreview, 70);
   HideFactorIndicator();
@@ -302,7 +297,7 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam
           return TRUE;
         case kBarClass:
           if (code != CBN_SELENDOK) break;
-          ELocal2.barClass = Selection(page, kBarClass);
+          ELocal2.barClass = GetComboSelection(page, kBarClass);
           HideFactorIndicator();
           ShowDiameters(page);
           return TRUE;
@@ -320,10 +315,10 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam
         case kBarsA:
         case kBarsB:
           if (code != CBN_SELENDOK) break;
-          if (id == kRowsA) ELocal2.rowsAIndex = Selection(page, id);
-          if (id == kRowsB) ELocal2.rowsBIndex = Selection(page, id);
-          if (id == kBarsA) ELocal2.barsAIndex = Selection(page, id);
-          if (id == kBarsB) ELocal2.barsBIndex = Selection(page, id);
+          if (id == kRowsA) ELocal2.rowsAIndex = GetComboSelection(page, id);
+          if (id == kRowsB) ELocal2.rowsBIndex = GetComboSelection(page, id);
+          if (id == kBarsA) ELocal2.barsAIndex = GetComboSelection(page, id);
+          if (id == kBarsB) ELocal2.barsBIndex = GetComboSelection(page, id);
           if (id == kRowsA || id == kRowsB) EnableLocal2Bars(page);
           HideFactorIndicator();
           return TRUE;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "frame/controls.h"
 #include "frame/messages.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
@@ -24,11 +25,6 @@ void FillMessages(HWND page, int combo, int first, int count, int selected) {
   for (int i = 0; i < count; ++i)
     SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(first + i)));
   SendDlgItemMessageA(page, combo, CB_SETCURSEL, selected, 0);
-}
-
-int Selection(HWND page, int combo) {
-  LRESULT index = SendDlgItemMessageA(page, combo, CB_GETCURSEL, 0, 0);
-  return index < 0 ? 0 : static_cast<int>(index);
 }
 
 // The class whose name the selected item shows; the stored one when none matches.
@@ -92,16 +88,16 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       int id = LOWORD(wParam);
       if (HIWORD(wParam) == CBN_SELENDOK) {
         if (id == kKindCombo) {
-          c->kind = Selection(page, kKindCombo);
+          c->kind = GetComboSelection(page, kKindCombo);
           EnableLightConcreteControls(page, *c);
           FillLocalClassCombo(page, *c);
         } else if (id == kClassCombo) {
           StoreSelectedClass(page, c);
         } else if (id == kGradeCombo) {
-          c->densityGrade = Selection(page, kGradeCombo);
+          c->densityGrade = GetComboSelection(page, kGradeCombo);
           FillLocalClassCombo(page, *c);
         } else if (id == kHardeningCombo) {
-          c->hardening = Selection(page, kHardeningCombo);
+          c->hardening = GetComboSelection(page, kHardeningCombo);
         } else {
           break;
         }

@@ -78,11 +78,13 @@ TEST(AccidentalCompression, SnipPhiFromTables) {
   sides.c.bars.nBottom = 2;
   sides.c.bars.nTop = 2;
   sides.c.bars.useSide = 1;
-  sides.c.bars.nSide1 = 1;
-  sides.c.bars.nSide2 = 1;
+  sides.c.bars.nSide1 = 2;
+  sides.c.bars.nSide2 = 2;
   sides.c.bars.dSide1 = sides.c.bars.dSide2 = 16;
-  sides.c.present.areas[2] = sides.c.present.areas[3] = 4.0f;
-  EXPECT_NEAR(sides.Run(-N, 0, 0.5), N / (0.87 * (14.5 * 1600 + 365 * 20.56) * 100), 1e-5);
+  const double sideArea = 4 * 3.14159265358979323846 * 1.6 * 1.6 / 4;  // 8.04 of 20.6 cm2
+  sides.c.present.areas[2] = sides.c.present.areas[3] = static_cast<float>(sideArea / 2);
+  EXPECT_NEAR(sides.Run(-N, 0, 0.5),
+              N / (0.87 * (14.5 * 1600 + 365 * (12.56 + sideArea)) * 100), 1e-5);
 }
 
 TEST(AccidentalCompression, ZeroWhereTheCheckDoesNotApply) {

@@ -147,6 +147,7 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   m->plainConcrete = chars.longSteelCode[0] == 0;
   const int steel = m->plainConcrete ? 7 : FindSteelClass(chars.longSteelCode);
   if (steel < 0) return false;
+  m->steelClass = steel;
   const double factorS = chars.factor6103 == 0.0f ? 1.0 : chars.factor6103;
   const double factorSw = chars.factor6104 == 0.0f ? 1.0 : chars.factor6104;
   if (!(std::isfinite(factorS) && factorS > 0) || !(std::isfinite(factorSw) && factorSw > 0))

@@ -17,6 +17,7 @@ struct ArmMaterials {
   double sigmaScu;   // SNiP limiting stress of compressed bars, MPa
   bool linearSteelLaw;  // stress of the far bars by the linear law of the codes' rectangles
   double beta;       // factor of the long-term action in phi_l
+  int steelClass;    // index of the longitudinal steel label (FindSteelClass)
   bool plainConcrete;  // no steel class given: a concrete section without bars
 };
 

@@ -102,6 +102,20 @@ double SolveProportional(double lambdaMax, F multiplierAt) {
   return x;
 }
 
+}  // namespace
+
+double AccidentalEccentricity(const ArmInput& in, int plane) {
+  double ea = in.userEa[plane];
+  if (!(ea > 0)) {
+    const double hPlane = plane == 0 ? in.geometry.h : in.geometry.width;
+    ea = std::max(in.elementLength / 600.0, hPlane / 30.0);
+    if (in.code == 0) ea = std::max(ea, 1.0);
+  }
+  return ea;
+}
+
+namespace {
+
 // A compressed member's first-order eccentricity of one plane and its critical force (0
 // when it is not slender).
 struct PlaneCompression {
@@ -112,11 +126,7 @@ PlaneCompression CompressionOf(const ArmInput& in, const ArmPlanes& planes, int 
                                double N, double M, double Nl, double Ml, double sense) {
   const PlaneData d = GetPlaneData(in, planes, plane);
   const ArmMaterials& m = in.materials;
-  double ea = in.userEa[plane];
-  if (!(ea > 0)) {
-    ea = std::max(in.elementLength / 600.0, d.hPlane / 30.0);
-    if (in.code == 0) ea = std::max(ea, 1.0);
-  }
+  const double ea = AccidentalEccentricity(in, plane);
   const double absN = -N;
   const double e1 = std::fabs(M) / absN;
   PlaneCompression c;

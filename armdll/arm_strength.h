@@ -25,5 +25,8 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
                                   const ArmBar* bars, int barCount, double N, double M1,
                                   double M2, double Nl, double Ml1, double Ml2);
 
+// The accidental eccentricity of a plane (cm): the caller's, or that of the code.
+double AccidentalEccentricity(const ArmInput& in, int plane);
+
 NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,
                                  double N, double M, double Nl, double Ml);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "armdll/arm_accidental.h"
 #include "armdll/arm_checks.h"
 #include "armdll/arm_cracks.h"
 #include "armdll/arm_curvature.h"
@@ -213,6 +214,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       else
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);
       const int governing = CheckStrength(chosen, factors);
+      AccidentalCompressionFactors(chosen, factors);
       ShearStripFactors(chosen, factors);
       InclinedShearFactors(chosen, factors);
       DetailingFactors(chosen, chosen.bars, chosen.barCount, factors);
@@ -222,6 +224,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     }
   } else {
     CheckStrength(in, factors);
+    AccidentalCompressionFactors(in, factors);
     ShearStripFactors(in, factors);
     InclinedShearFactors(in, factors);
     DetailingFactors(in, in.bars, in.barCount, factors);

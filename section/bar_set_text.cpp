@@ -65,6 +65,23 @@ const char* SpacingText(double spacing, char* text, std::size_t size) {
   return text;
 }
 
+// The line of the transverse bars of direction 1 (Z, or the only one of a planar text) or
+// 2 (Y) into `text`; false when that direction has none.
+bool FormatTransverseLine(const BarSet* b, int direction, int kind, char* text,
+                          std::size_t size) {
+  double spacing = direction == 1 ? b->sTrans1 : b->sTrans2;
+  int legs = direction == 1 ? b->legsTrans1 : b->legsTrans2;
+  double diameter = direction == 1 ? b->dTrans1 : b->dTrans2;
+  if (spacing == 0.0 || legs <= 0) return false;
+  char spacingText[80];
+  SpacingText(spacing, spacingText, sizeof spacingText);
+  if (direction == 1 && kind == kBarTextPlanar)
+    FormatMsg(text, size, 5585, legs, diameter, spacingText);
+  else
+    FormatMsg(text, size, 5596, direction == 1 ? "Z" : "Y", legs, diameter, spacingText);
+  return true;
+}
+
 }  // namespace
 
 const char* FormatBarSetText(const BarSet* b, int kind) {
@@ -106,19 +123,9 @@ const char* FormatBarSetText(const BarSet* b, int kind) {
     AppendAdditional(b->nAddSide2, b->dAddSide2);
   }
 
-  char spacing[80];
-  if (b->sTrans1 != 0.0 && b->legsTrans1 > 0) {
-    SpacingText(b->sTrans1, spacing, sizeof spacing);
-    if (kind == kBarTextPlanar)
-      FormatMsg(piece, sizeof piece, 5585, b->legsTrans1, b->dTrans1, spacing);
-    else
-      FormatMsg(piece, sizeof piece, 5596, "Z", b->legsTrans1, b->dTrans1, spacing);
-    Append(kParagraph);
-    Append(piece);
-  }
-  if (b->sTrans2 != 0.0 && b->legsTrans2 > 0 && kind == kBarTextSpatial) {
-    SpacingText(b->sTrans2, spacing, sizeof spacing);
-    FormatMsg(piece, sizeof piece, 5596, "Y", b->legsTrans2, b->dTrans2, spacing);
+  for (int direction = 1; direction <= 2; ++direction) {
+    if (direction == 2 && kind != kBarTextSpatial) break;
+    if (!FormatTransverseLine(b, direction, kind, piece, sizeof piece)) continue;
     Append(kParagraph);
     Append(piece);
   }
@@ -187,19 +194,9 @@ void WriteBarSetReport(int t, const BarSet* b, int kind) {
     }
   }
 
-  char spacing[80];
-  if (b->sTrans1 != 0.0 && b->legsTrans1 > 0) {
-    SpacingText(b->sTrans1, spacing, sizeof spacing);
-    if (kind == kBarTextPlanar)
-      FormatMsg(piece, sizeof piece, 5585, b->legsTrans1, b->dTrans1, spacing);
-    else
-      FormatMsg(piece, sizeof piece, 5596, "Z", b->legsTrans1, b->dTrans1, spacing);
-    WriteParWith(piece);
-  }
-  if (kind == kBarTextSpatial && !ring && b->sTrans2 != 0.0 && b->legsTrans2 > 0) {
-    SpacingText(b->sTrans2, spacing, sizeof spacing);
-    FormatMsg(piece, sizeof piece, 5596, "Y", b->legsTrans2, b->dTrans2, spacing);
-    WriteParWith(piece);
+  for (int direction = 1; direction <= 2; ++direction) {
+    if (direction == 2 && (kind != kBarTextSpatial || ring)) break;
+    if (FormatTransverseLine(b, direction, kind, piece, sizeof piece)) WriteParWith(piece);
   }
   WriteRtfEmptyPars(1);
 }

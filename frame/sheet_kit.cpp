@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "frame/config.h"
@@ -267,6 +268,8 @@ int DoSheetCommand(HWND page, int command) {
 void RunModeSheet(const ModeSheet& mode) {
   HINSTANCE instance = mode.instance ? mode.instance : ResourceModule;
   std::vector<PROPSHEETPAGEA> pages(static_cast<std::size_t>(mode.pageCount));
+  // Titles from messages live until the sheet returns.
+  std::vector<std::string> titles(static_cast<std::size_t>(mode.pageCount));
   for (int i = 0; i < mode.pageCount; ++i) {
     PROPSHEETPAGEA& p = pages[static_cast<std::size_t>(i)];
     std::memset(&p, 0, sizeof p);
@@ -276,6 +279,11 @@ void RunModeSheet(const ModeSheet& mode) {
     p.pszTemplate = mode.pages[i].templateName;
     p.pfnDlgProc = mode.pages[i].procedure;
     p.lParam = mode.pages[i].param;
+    if (mode.pages[i].titleMessage) {
+      titles[static_cast<std::size_t>(i)] = GetMsg(mode.pages[i].titleMessage);
+      p.dwFlags |= PSP_USETITLE;
+      p.pszTitle = titles[static_cast<std::size_t>(i)].c_str();
+    }
   }
   static char caption[256];
   CopyMsg(mode.captionMessage, caption, sizeof caption);

@@ -105,7 +105,8 @@ const char* AskSaveStateFile();
 struct SheetPageTemplate {
   const char* templateName;
   DLGPROC procedure;
-  LPARAM param;  // the page record's parameter, for pages that carry data in it
+  LPARAM param;      // the page record's parameter, for pages that carry data in it
+  int titleMessage;  // the tab's title; 0: the template's own caption
 };
 
 // A mode's sheet as its launcher runs it.

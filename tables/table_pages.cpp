@@ -29,16 +29,15 @@ const ModeSheet kOBetonSheet = {17008, kOBetonPages, 3, nullptr, 0, nullptr,
                                 nullptr, nullptr,      nullptr, nullptr, nullptr};
 
 const SheetPageTemplate kCoefPages[] = {
-    {"Coef", DlgCoef1, 0}, {"Coef", DlgCoef2, 0}, {"Coef", DlgCoef3, 0}};
+    {"Coef", DlgCoef1, 0, 7500}, {"Coef", DlgCoef2, 0, 7501}, {"Coef", DlgCoef3, 0, 7502}};
 const ModeSheet kCoefSheet = {17002, kCoefPages, 3, nullptr, 0, nullptr,
                               nullptr, nullptr,    nullptr, nullptr, nullptr};
-const int kCoefTitles[] = {7500, 7501, 7502};
 
 const SheetPageTemplate kLimDefPages[] = {
-    {"LimDef", DlgLimDef1, 0}, {"LimDef", DlgLimDef2, 0}, {"LimDef", DlgLimDef3, 0}};
+    {"LimDef", DlgLimDef1, 0, 7600}, {"LimDef", DlgLimDef2, 0, 7601},
+    {"LimDef", DlgLimDef3, 0, 7602}};
 const ModeSheet kLimDefSheet = {17007, kLimDefPages, 3, nullptr, 0, nullptr,
                                 nullptr, nullptr,      nullptr, nullptr, nullptr};
-const int kLimDefTitles[] = {7600, 7601, 7602};
 
 // The messages every page hands to the kit, and the grids' request to refit row heights.
 INT_PTR FinishPageMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
@@ -238,5 +237,5 @@ INT_PTR CALLBACK DlgLimDef3(HWND page, UINT message, WPARAM wparam, LPARAM lpara
 
 void RunBeton() { RunModeSheet(kBetonSheet); }
 void RunOBeton() { RunModeSheet(kOBetonSheet); }
-void RunCoef() { RunTitledModeSheet(kCoefSheet, kCoefTitles); }
-void RunLimDef() { RunTitledModeSheet(kLimDefSheet, kLimDefTitles); }
+void RunCoef() { RunModeSheet(kCoefSheet); }
+void RunLimDef() { RunModeSheet(kLimDefSheet); }

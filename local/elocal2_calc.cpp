@@ -5,25 +5,18 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/state_file.h"
 #include "frame/units.h"
+#include "local/local_report.h"
 #include "section/material_tables.h"
 
 const int RowCounts[5] = {2, 4, 6, 8, 10};
 
 namespace {
-
-// A length in metres as the user sees it (without the unit).
-struct LengthText {
-  char text[64];
-  explicit LengthText(double metres) {
-    double factor = UnitSettings.length.factor > 0 ? UnitSettings.length.factor : 1.0;
-    std::snprintf(text, sizeof text, "%s", FormatQuantity(metres / factor, QuantityLength));
-  }
-};
 
 const char* LengthUnit() { return UnitSettings.length.name; }
 
@@ -42,9 +35,9 @@ void SayMessage(const LocalMessages& out, WarningLines* warnings, LocalMessageKi
 
 // A warning about a length limit: "<value> <unit>".
 void WarnLength(const LocalMessages& out, WarningLines* warnings, int id, double metres) {
-  LengthText value(metres);
+  std::string value = ShownLength(metres);
   char text[1024];
-  FormatMsg(text, sizeof text, id, value.text, LengthUnit());
+  FormatMsg(text, sizeof text, id, value.c_str(), LengthUnit());
   Say(out, warnings, kLocalWarning, text);
 }
 
@@ -134,9 +127,9 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalMessag
       {s->cA, s->a, s->A, "A"}, {s->cB, s->b, s->B, "B"}};
   for (const Side& side : sides) {
     if (h0 / side.c > 2.5) {
-      LengthText load(side.load), plate(side.plate);
+      std::string load = ShownLength(side.load), plate = ShownLength(side.plate);
       char text[1024];
-      FormatMsg(text, sizeof text, 46102, load.text, LengthUnit(), side.letter, plate.text,
+      FormatMsg(text, sizeof text, 46102, load.c_str(), LengthUnit(), side.letter, plate.c_str(),
                 LengthUnit());
       Say(out, warnings, kLocalError, text);
       return 1;

@@ -17,6 +17,7 @@
 #include "local/elocal2_report.h"
 #include "local/elocal2_scheme.h"
 #include "local/local_bet_page.h"
+#include "local/local_report.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
@@ -83,8 +84,6 @@ const ModeSheet kMode = {17013, kPages, 2, &ELocal2, sizeof ELocal2, "ELocal2",
 const SheetPage kFirstPage = {&kMode, kModeCommand, 0, kHelpContext, ReadLocal2Page,
                               FillLocal2Page};
 const SheetPage kConcretePage = {&kMode, kModeCommand, 1, kHelpContext, nullptr, nullptr};
-
-double Factor(double f) { return f > 0 ? f : 1.0; }
 
 // The check's messages: errors and notices on the first page, warnings in a box each.
 void ShowCheckMessage(void* context, LocalMessageKind kind, const char* text) {
@@ -233,7 +232,7 @@ void EnableLocal2Bars(HWND page) {
 
 int ReadLocal2Page(HWND page) {
   ELocal2State read = ELocal2;
-  double length = Factor(UnitSettings.length.factor), force = Factor(UnitSettings.force.factor);
+  double length = UnitFactor(UnitSettings.length.factor), force = UnitFactor(UnitSettings.force.factor);
   read.P = FieldValue(page, kForce, force);
   read.q = FieldValue(page, kLoad, force / (length * length));
   for (const LengthField& f : kLengthFields) {
@@ -262,7 +261,7 @@ void FillLocal2Page(HWND page) {
     FormatMsg(text, sizeof text, l.message, length);
     SetDlgItemTextA(page, l.control, text);
   }
-  double lf = Factor(UnitSettings.length.factor), ff = Factor(UnitSettings.force.factor);
+  double lf = UnitFactor(UnitSettings.length.factor), ff = UnitFactor(UnitSettings.force.factor);
   SetItemQuantity(page, kForce, ELocal2.P / ff, QuantityForce);
   SetItemQuantity(page, kLoad, ELocal2.q / (ff / (lf * lf)), QuantityOther);
   for (const LengthField& f : kLengthFields)

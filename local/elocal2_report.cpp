@@ -12,15 +12,9 @@ namespace {
 
 constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 
-double Factor(double f) { return f > 0 ? f : 1.0; }
-
 // Values as the user reads them, each copied out of the formatter's buffer.
-std::string Length(double metres) {
-  return FormatQuantity(metres / Factor(UnitSettings.length.factor), QuantityLength);
-}
-
 std::string Force(double newtons) {
-  return FormatQuantity(newtons / Factor(UnitSettings.force.factor), QuantityForce);
+  return FormatQuantity(newtons / UnitFactor(UnitSettings.force.factor), QuantityForce);
 }
 
 std::string Unit(const char* name) { return EscapeRtfText(name); }
@@ -47,17 +41,17 @@ std::string Msg(int id) { return GetMsg(id); }
 void WriteInput(const ELocal2State& s) {
   std::string length = Unit(UnitSettings.length.name), force = Unit(UnitSettings.force.name);
   Paragraph("P = %s %s", Force(s.P), force);
-  double qFactor = Factor(UnitSettings.force.factor) /
-                   (Factor(UnitSettings.length.factor) * Factor(UnitSettings.length.factor));
+  double qFactor = UnitFactor(UnitSettings.force.factor) /
+                   (UnitFactor(UnitSettings.length.factor) * UnitFactor(UnitSettings.length.factor));
   char text[512];
   std::snprintf(text, sizeof text, "q = %s %s/%s\\super 2\\nosupersub ",
                 FormatQuantity(s.q / qFactor, QuantityForce), force.c_str(), length.c_str());
   WriteRtfPar(text, 0);
-  Paragraph("A = %s %s", Length(s.A), length);
-  Paragraph("a = %s %s", Length(s.a), length);
-  Paragraph("B = %s %s", Length(s.B), length);
-  Paragraph("b = %s %s", Length(s.b), length);
-  Paragraph(s.depthKind == 0 ? "H = %s %s" : "h = %s %s", Length(s.depth), length);
+  Paragraph("A = %s %s", ShownLength(s.A), length);
+  Paragraph("a = %s %s", ShownLength(s.a), length);
+  Paragraph("B = %s %s", ShownLength(s.B), length);
+  Paragraph("b = %s %s", ShownLength(s.b), length);
+  Paragraph(s.depthKind == 0 ? "H = %s %s" : "h = %s %s", ShownLength(s.depth), length);
 }
 
 void WriteConcrete(const ELocal2State& s) {
@@ -101,12 +95,12 @@ void WriteBars(const ELocal2State& s, const ReportPictures& pictures) {
   int rowsA = RowCounts[s.rowsAIndex], rowsB = RowCounts[s.rowsBIndex];
   Row3(Msg(46157), "A", "B", kBold);
   Row3(Msg(46158), std::to_string(rowsA), std::to_string(rowsB), kPlain);
-  Row3(WithUnit(46155), "b1 = " + Length(s.b1), "a1 = " + Length(s.a1), kPlain);
+  Row3(WithUnit(46155), "b1 = " + ShownLength(s.b1), "a1 = " + ShownLength(s.a1), kPlain);
   if (rowsA > 2 || rowsB > 2)
-    Row3(WithUnit(46156), rowsA > 2 ? "b2 = " + Length(s.b2) : " ",
-         rowsB > 2 ? "a2 = " + Length(s.a2) : " ", kPlain);
+    Row3(WithUnit(46156), rowsA > 2 ? "b2 = " + ShownLength(s.b2) : " ",
+         rowsB > 2 ? "a2 = " + ShownLength(s.a2) : " ", kPlain);
   Row3(Msg(46159), std::to_string(s.barsAIndex + 2), std::to_string(s.barsBIndex + 2), kPlain);
-  Row3(WithUnit(45300), Length(s.sA), Length(s.sB), kPlain);
+  Row3(WithUnit(45300), ShownLength(s.sA), ShownLength(s.sB), kPlain);
   if (pictures.scheme) pictures.scheme(pictures.context);
 }
 

@@ -3,6 +3,13 @@
 #include <cstdio>
 
 #include "frame/number_format.h"
+#include "frame/units.h"
+
+double UnitFactor(double factor) { return factor > 0 ? factor : 1.0; }
+
+std::string ShownLength(double metres) {
+  return FormatQuantity(metres / UnitFactor(UnitSettings.length.factor), QuantityLength);
+}
 
 const char* FormatReportFactor(double value, int quantityType) {
   static char text[128];

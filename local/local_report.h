@@ -1,6 +1,13 @@
 // Pieces that the reports of the local modes share.
 #pragma once
 
+#include <string>
+
+// A unit's factor as the pages and reports divide by it: 1 where the units file gave none.
+double UnitFactor(double factor);
+// A length in metres as the user reads it, in the length format (without the unit's name).
+std::string ShownLength(double metres);
+
 // "\fs16 " and the value in the format of its quantity type, in one static buffer.
 const char* FormatReportFactor(double value, int quantityType);
 

@@ -1,6 +1,8 @@
 // One check call (task 2, four force groups) as the beam checking mode makes it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "armdll/arm_test_support.h"
 
 namespace {
@@ -121,11 +123,56 @@ void SpatialSelectionCall(benchmark::State& state) {
   }
 }
 
+// A beam check as the beam mode makes it: 1680 calls on one section, the forces of each
+// point different.
+void BeamCheckSequence(benchmark::State& state) {
+  ArmCall c = BeamCheck(0);
+  for (auto _ : state) {
+    for (int i = 0; i < 1680; ++i) {
+      const double t = i / 1679.0;
+      c.forces.clear();
+      c.flags.clear();
+      c.AddGroup(0, 180e3 * 4 * t * (1 - t) - 30e3, 60e3 * (1 - 2 * t), 0.7);
+      c.AddGroup(0, -60e3 * t, -20e3 * (1 - 2 * t), 0.7);
+      c.AddGroup(0, 90e3 * 4 * t * (1 - t), 110e3 * (1 - 2 * t), 0.7);
+      c.AddGroup(0, 20e3 - 100e3 * t, -100e3 * (1 - 2 * t), 0.7);
+      c.Run();
+      double f0 = c.arm.CheckFactors[0];
+      benchmark::DoNotOptimize(f0);
+    }
+  }
+}
+
+// An interaction curve traced as the program traces it: 500 rays in the plane of N and M,
+// on each a few multipliers of one force group, a call each.
+void InteractionCurveSequence(benchmark::State& state) {
+  ArmCall c;
+  c.Rect(40, 60, 4, 4);
+  c.Areas(12, 8);
+  c.chars.effLength1 = c.chars.effLength2 = 6;
+  c.arm.elementLength = 6;
+  for (auto _ : state) {
+    for (int ray = 0; ray < 500; ++ray) {
+      const double angle = 2 * 3.14159265358979323846 * ray / 500;
+      for (double k : {0.5, 1.0, 1.5, 2.0}) {
+        c.forces.clear();
+        c.flags.clear();
+        c.AddGroup(-2e6 * k * std::cos(angle), 400e3 * k * std::sin(angle), 0, 0.8);
+        c.Run();
+        double f0 = c.arm.CheckFactors[0];
+        benchmark::DoNotOptimize(f0);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CheckCall, Rectangle, 0.0f);
 BENCHMARK_CAPTURE(CheckCall, TeeFlangeTop, 2.0f);
 BENCHMARK(ColumnCall);
 BENCHMARK(SpatialColumnCall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BeamCheckSequence)->Unit(benchmark::kMillisecond);
+BENCHMARK(InteractionCurveSequence)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectionCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpatialSelectionCall)->Unit(benchmark::kMillisecond)->Iterations(1);

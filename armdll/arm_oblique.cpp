@@ -147,13 +147,14 @@ double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, Frame f, do
     if ((gPrev > 0) != (gx > 0) || gx == 0) {
       double a = xPrev, b = x, ga = gPrev, gb = gx;
       ArmObliqueState root = s;
+      int side = 0;
       for (int it = 0; it < 60 && gb != 0; ++it) {
         double mid = (a * gb - b * ga) / (gb - ga);
         if (!(mid > a && mid < b)) mid = 0.5 * (a + b);
         const double gm = eval(mid, &root);
         if (gm == 0 || b - a < 1e-10 * xLimit) break;
-        if ((gm > 0) == (gb > 0)) { b = mid; gb = gm; ga *= 0.5; }
-        else { a = mid; ga = gm; gb *= 0.5; }
+        if ((gm > 0) == (gb > 0)) { b = mid; gb = gm; if (side == -1) ga *= 0.5; side = -1; }
+        else { a = mid; ga = gm; if (side == 1) gb *= 0.5; side = 1; }
       }
       const double along = root.N * f.dn + (root.M1 * f.my + root.M2 * f.mx) * f.dm;
       if (along > 0 && (best == 0 || along < best)) {

@@ -237,29 +237,14 @@ double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, 
   return root->N * dn + root->M * dm;
 }
 
-double FamilyMultiplier(const ArmPlane& p, const ArmMaterials& m, double sign, double dn,
-                        double dm) {
-  double xs[2 * kMaxLayers + kMaxStrips * 2 + 16];
-  int n = 0;
-  xs[n++] = 0;
-  xs[n++] = p.xLimit;
-  for (int k = 0; k < 4; ++k) xs[n++] = p.depth * (k + 1) / 4.0;
-  for (int k = 0; k < p.stripCount && p.stripCount <= kMaxArmRects; ++k) {
-    xs[n++] = p.stripT0[k];
-    xs[n++] = p.stripT1[k];
-  }
-  for (int k = 0; k < p.layerCount && n + 2 <= static_cast<int>(sizeof xs / sizeof xs[0]); ++k) {
-    xs[n++] = p.layerT[k] * m.xiR;
-    xs[n++] = p.layerT[k] * 1.1;
-  }
-  std::sort(xs, xs + n);
+double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMaterials& m,
+                        double sign, double dn, double dm) {
   double best = 0;
-  ArmLimitState sPrev = LimitStateAtDepth(p, m, xs[0]);
+  ArmLimitState sPrev = fam.s[0];
   sPrev.M *= sign;
   double gPrev = dn * sPrev.M - dm * sPrev.N;
-  for (int k = 1; k < n; ++k) {
-    if (xs[k] <= xs[k - 1] || xs[k] > p.xLimit) continue;
-    ArmLimitState s = LimitStateAtDepth(p, m, xs[k]);
+  for (int k = 1; k < fam.count; ++k) {
+    ArmLimitState s = fam.s[k];
     s.M *= sign;
     const double g = dn * s.M - dm * s.N;
     double along = 0;
@@ -270,7 +255,7 @@ double FamilyMultiplier(const ArmPlane& p, const ArmMaterials& m, double sign, d
         along = s.N * dn + s.M * dm;
       } else {
         ArmLimitState root;
-        along = Refine(p, m, sign, dn, dm, xs[k - 1], xs[k], gPrev, g, &root);
+        along = Refine(p, m, sign, dn, dm, fam.x[k - 1], fam.x[k], gPrev, g, &root);
       }
     }
     if (along > 0 && (best == 0 || along < best)) best = along;
@@ -282,13 +267,47 @@ double FamilyMultiplier(const ArmPlane& p, const ArmMaterials& m, double sign, d
 
 }  // namespace
 
+void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
+  double xs[kMaxFamilySamples];
+  int n = 0;
+  xs[n++] = 0;
+  xs[n++] = p.xLimit;
+  for (int k = 0; k < 4; ++k) xs[n++] = p.depth * (k + 1) / 4.0;
+  for (int k = 0; k < p.stripCount && p.stripCount <= kMaxArmRects; ++k) {
+    xs[n++] = p.stripT0[k];
+    xs[n++] = p.stripT1[k];
+  }
+  for (int k = 0; k < p.layerCount && n + 2 <= kMaxFamilySamples; ++k) {
+    xs[n++] = p.layerT[k] * m.xiR;
+    xs[n++] = p.layerT[k] * 1.1;
+  }
+  std::sort(xs, xs + n);
+  // Repeated depths and those beyond the limit add nothing.
+  f->count = 0;
+  for (int k = 0; k < n; ++k) {
+    if (k > 0 && (xs[k] <= xs[k - 1] || xs[k] > p.xLimit)) continue;
+    f->x[f->count] = xs[k];
+    f->s[f->count] = LimitStateAtDepth(p, m, xs[k]);
+    ++f->count;
+  }
+}
+
 double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,
                             double N, double M) {
+  static ArmFamily upFamily, downFamily;  // large; one call at a time
+  SampleArmFamily(up, m, &upFamily);
+  SampleArmFamily(down, m, &downFamily);
+  return ResistanceMultiplier(up, upFamily, down, downFamily, m, N, M);
+}
+
+double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
+                            const ArmFamily& downFamily, const ArmMaterials& m, double N,
+                            double M) {
   const double len = std::hypot(N, M);
   if (!(len > 0) || !std::isfinite(len)) return 0;
   const double dn = N / len, dm = M / len;
-  const double a = FamilyMultiplier(up, m, 1.0, dn, dm);
-  const double b = FamilyMultiplier(down, m, -1.0, dn, dm);
+  const double a = FamilyMultiplier(up, upFamily, m, 1.0, dn, dm);
+  const double b = FamilyMultiplier(down, downFamily, m, -1.0, dn, dm);
   double best = 0;
   if (a > 0) best = a;
   if (b > 0 && (best == 0 || b < best)) best = b;

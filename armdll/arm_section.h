@@ -65,9 +65,29 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
 
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
 
+// The limit states of one plane at the depths where bar stresses change law, at the
+// strips' edges and evenly over the depth: the interaction curve as sampled before a load's
+// crossing is refined. It depends on the plane and the materials only, so it is taken once
+// and serves every load.
+constexpr int kMaxFamilySamples = 2 * kMaxLayers + 2 * kMaxArmRects + 8;
+
+struct ArmFamily {
+  int count;  // increasing depths, the first 0, none beyond the plane's xLimit
+  double x[kMaxFamilySamples];
+  ArmLimitState s[kMaxFamilySamples];  // M in the plane's own sense
+};
+
+void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);
+
 // The load multiplier at which (N, M) times it reaches the resistance of the plane (M in
 // the plane's global sense: positive compresses the top face, or side 2 in plane 2).
-// `up` and `down` are the planes compressed at the top and at the bottom. Returns a
-// multiplier above 0, or 0 when the section has no resistance in that direction.
+// `up` and `down` are the planes compressed at the top and at the bottom, with their
+// sampled families. Returns a multiplier above 0, or 0 when the section has no resistance
+// in that direction.
+double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
+                            const ArmFamily& downFamily, const ArmMaterials& m, double N,
+                            double M);
+
+// The same, sampling the families on the way.
 double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,
                             double N, double M);

@@ -152,18 +152,27 @@ void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPla
   for (int plane = 0; plane < 2; ++plane) {
     BuildArmPlane(in.geometry, bars, barCount, plane + 1, true, &p->up[plane]);
     BuildArmPlane(in.geometry, bars, barCount, plane + 1, false, &p->down[plane]);
+    p->sampled[plane] = false;
   }
+  p->materials = in.materials;
+}
+
+double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M) {
+  if (!planes.sampled[plane]) {
+    SampleArmFamily(planes.up[plane], planes.materials, &planes.upFamily[plane]);
+    SampleArmFamily(planes.down[plane], planes.materials, &planes.downFamily[plane]);
+    planes.sampled[plane] = true;
+  }
+  return ResistanceMultiplier(planes.up[plane], planes.upFamily[plane], planes.down[plane],
+                              planes.downFamily[plane], planes.materials, N, M);
 }
 
 NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,
                                  double N, double M, double Nl, double Ml) {
   NormalResult r{0, 0};
-  const ArmPlane& up = planes.up[plane];
-  const ArmPlane& down = planes.down[plane];
-  const ArmMaterials& m = in.materials;
   if (N >= 0) {
     if (N == 0 && M == 0) return r;
-    r.factor = Inverse(ResistanceMultiplier(up, down, m, N, M));
+    r.factor = Inverse(PlaneMultiplier(planes, plane, N, M));
     return r;
   }
   const double absN = -N;
@@ -175,7 +184,7 @@ NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, in
     const double lambdaMax = c.Ncr > 0 ? c.Ncr / absN : 0.0;
     const double mult = SolveProportional(lambdaMax, [&](double lambda) {
       const double eta = lambdaMax > 0 ? 1.0 / (1.0 - lambda / lambdaMax) : 1.0;
-      return ResistanceMultiplier(up, down, m, N, c.s * absN * c.e0 * eta);
+      return PlaneMultiplier(planes, plane, N, c.s * absN * c.e0 * eta);
     });
     r.factor = std::max(r.factor, Inverse(mult));
   }

@@ -9,9 +9,17 @@ constexpr double kFactorCap = 1e6;
 
 struct ArmPlanes {
   ArmPlane up[2], down[2];  // [plane 1, plane 2]
+  // The interaction curve of each plane, sampled when a load first asks for it (a planar
+  // member's second plane often is never asked); with the materials of BuildArmPlanes.
+  mutable ArmFamily upFamily[2], downFamily[2];
+  mutable bool sampled[2];
+  ArmMaterials materials;
 };
 
 void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPlanes* p);
+
+// The resistance multiplier of (N, M) in one plane (0 or 1), as ResistanceMultiplier.
+double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M);
 
 struct NormalResult {
   double factor;    // inverse of the load multiplier at which the section reaches resistance

@@ -9,6 +9,7 @@
 #include "armdll/arm_cracks.h"
 #include "armdll/arm_curvature.h"
 #include "armdll/arm_records.h"
+#include "armdll/arm_section_cache.h"
 #include "armdll/arm_select.h"
 #include "armdll/arm_detailing.h"
 #include "armdll/arm_shear.h"
@@ -18,8 +19,7 @@ namespace {
 
 // Strength factors of every group; returns the group with the largest of them.
 int CheckStrength(const ArmInput& in, double* factors) {
-  ArmPlanes planes;
-  BuildArmPlanes(in, in.bars, in.barCount, &planes);
+  const ArmPlanes& planes = CachedArmPlanes(in, in.bars, in.barCount);
   int governing = 0;
   double largest = 0;
   for (int g = 0; g < in.groupCount; ++g) {

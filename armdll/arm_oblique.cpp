@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "armdll/arm_section_cache.h"
 
 namespace {
 
@@ -15,15 +18,16 @@ double BarStress(const ArmMaterials& m, double xi) {
   return std::min(m.Rs, std::max(-m.Rsc, s));
 }
 
-// Area and first moments of the part of a rectangle with n.p >= level.
-void ClipRect(const ArmRect& r, double nx, double ny, double level, double* area, double* sx,
+// Area and first moments of the part of a rectangle with n.p >= level; `proj` holds n.p of
+// its corners in the order (x0, y0), (x1, y0), (x1, y1), (x0, y1).
+void ClipRect(const ArmRect& r, const double* proj, double level, double* area, double* sx,
               double* sy) {
   double px[8], py[8];
   const double cx[4] = {r.x0, r.x1, r.x1, r.x0}, cy[4] = {r.y0, r.y0, r.y1, r.y1};
   int n = 0;
   for (int i = 0; i < 4; ++i) {
     const int j = (i + 1) % 4;
-    const double di = nx * cx[i] + ny * cy[i] - level, dj = nx * cx[j] + ny * cy[j] - level;
+    const double di = proj[i] - level, dj = proj[j] - level;
     if (di >= 0) {
       px[n] = cx[i];
       py[n] = cy[i];
@@ -63,64 +67,97 @@ struct Frame {
   double dn, dm, mx, my;  // load direction in (N, M along m) and the unit moment direction
 };
 
-ArmObliqueState StateAt(const ArmInput& in, const ArmBar* bars, int count, const Frame& f,
-                        double x) {
+// What a zone line's direction fixes for every depth of the zone: the corners' levels and
+// the bars' depths below the extreme fibre, with their arms about the centroid.
+struct Projection {
+  double corner[kMaxArmRects][4];
+  double t[kMaxArmBars], area[kMaxArmBars], dx[kMaxArmBars], dy[kMaxArmBars];
+  int count;
+};
+
+void Project(const ArmInput& in, const ArmBar* bars, int count, const Frame& f, Projection* p) {
+  const ArmGeometry& g = in.geometry;
+  for (int i = 0; i < g.rectCount; ++i) {
+    const ArmRect& r = g.rects[i];
+    const double cx[4] = {r.x0, r.x1, r.x1, r.x0}, cy[4] = {r.y0, r.y0, r.y1, r.y1};
+    for (int k = 0; k < 4; ++k) p->corner[i][k] = f.nx * cx[k] + f.ny * cy[k];
+  }
+  p->count = std::min(count, kMaxArmBars);
+  for (int i = 0; i < p->count; ++i) {
+    p->t[i] = f.top - (f.nx * bars[i].x + f.ny * bars[i].y);
+    p->area[i] = bars[i].area;
+    p->dx[i] = bars[i].x - g.xc;
+    p->dy[i] = bars[i].y - g.yc;
+  }
+}
+
+ArmObliqueState StateAt(const ArmInput& in, const Projection& p, const Frame& f, double x) {
   const ArmGeometry& g = in.geometry;
   const ArmMaterials& m = in.materials;
   ArmObliqueState s{0, 0, 0};
   for (int i = 0; i < g.rectCount; ++i) {
     double a, sx, sy;
-    ClipRect(g.rects[i], f.nx, f.ny, f.top - x, &a, &sx, &sy);
+    ClipRect(g.rects[i], p.corner[i], f.top - x, &a, &sx, &sy);
     if (a <= 0) continue;
     s.N -= m.Rb * a;
     s.M1 += m.Rb * (sy - a * g.yc);
     s.M2 += m.Rb * (sx - a * g.xc);
   }
-  for (int i = 0; i < count; ++i) {
-    const double t = f.top - (f.nx * bars[i].x + f.ny * bars[i].y);
+  for (int i = 0; i < p.count; ++i) {
+    const double t = p.t[i];
     const double sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
-    const double force = sigma * bars[i].area;
+    const double force = sigma * p.area[i];
     s.N += force;
-    s.M1 -= force * (bars[i].y - g.yc);
-    s.M2 -= force * (bars[i].x - g.xc);
+    s.M1 -= force * p.dy[i];
+    s.M2 -= force * p.dx[i];
   }
   return s;
 }
 
-// For the zone line at angle theta: the crossing of the load's ray in the plane of N and
-// the load's moment direction; returns the projection along the ray (0: none) and the
-// moment across it.
-double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, Frame f, double theta,
-                  double* across) {
-  f.nx = std::cos(theta);
-  f.ny = std::sin(theta);
-  f.top = ExtremeLevel(in.geometry, f.nx, f.ny);
+// What the zone line's angle fixes, whatever the load: its direction, the extreme fibre,
+// the corners' levels and bars' depths, and the limit states at the sampled depths of the
+// zone (evenly over the section, and where a bar's stress changes its law).
+struct AngleSamples {
+  double nx, ny, top, xLimit;
+  Projection p;
+  int n;  // samples taken: 0 until asked for
+  double x[48];
+  ArmObliqueState s[48];
+};
+
+void SetAngle(const ArmInput& in, const ArmBar* bars, int count, double theta,
+              AngleSamples* a) {
+  a->nx = std::cos(theta);
+  a->ny = std::sin(theta);
+  a->top = ExtremeLevel(in.geometry, a->nx, a->ny);
+  a->n = 0;
   double depthMax = 0;
   const ArmGeometry& g = in.geometry;
   for (int i = 0; i < g.rectCount; ++i) {
     const ArmRect& r = g.rects[i];
-    depthMax = std::max(depthMax, f.top - (std::min(f.nx * r.x0, f.nx * r.x1) +
-                                           std::min(f.ny * r.y0, f.ny * r.y1)));
+    depthMax = std::max(depthMax, a->top - (std::min(a->nx * r.x0, a->nx * r.x1) +
+                                            std::min(a->ny * r.y0, a->ny * r.y1)));
   }
   for (int i = 0; i < count; ++i)
-    depthMax = std::max(depthMax, f.top - (f.nx * bars[i].x + f.ny * bars[i].y));
-  const double xLimit = 4.0 * depthMax;
-  auto eval = [&](double x, ArmObliqueState* s) {
-    *s = StateAt(in, bars, count, f, x);
-    const double along = s->M1 * f.my + s->M2 * f.mx;
-    return f.dn * along - f.dm * s->N;
-  };
-  // Samples: evenly over the section, and where a bar's stress changes its law.
+    depthMax = std::max(depthMax, a->top - (a->nx * bars[i].x + a->ny * bars[i].y));
+  a->xLimit = 4.0 * depthMax;
+  const Frame f{a->nx, a->ny, a->top, 0, 0, 0, 0};
+  Project(in, bars, count, f, &a->p);
+}
+
+void SampleAngle(const ArmInput& in, AngleSamples* a) {
+  const Frame f{a->nx, a->ny, a->top, 0, 0, 0, 0};
+  const double depthMax = 0.25 * a->xLimit;
   double xs[48];
   int n = 0;
   for (int k = 0; k <= 12; ++k) xs[n++] = 1.15 * depthMax * k / 12;
-  xs[n++] = xLimit;
+  xs[n++] = a->xLimit;
   // The bars nearest the compressed edge turn from tension to compression within a short
   // change of depth; their turning points are sampled so that no crossing is missed.
   double near[6];
   int nearCount = 0;
-  for (int i = 0; i < count; ++i) {
-    const double t = f.top - (f.nx * bars[i].x + f.ny * bars[i].y);
+  for (int i = 0; i < a->p.count; ++i) {
+    const double t = a->p.t[i];
     if (!(t > 0)) continue;
     if (nearCount < 6) {
       near[nearCount++] = t;
@@ -136,38 +173,133 @@ double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, Frame f, do
     xs[n++] = near[k] * 1.1;
   }
   std::sort(xs, xs + n);
-  double best = 0, bestAcross = 0;
-  ArmObliqueState sPrev;
-  double xPrev = 0, gPrev = eval(0, &sPrev);
-  for (int k = 1; k < n; ++k) {
-    const double x = xs[k];
-    if (x <= xPrev || x > xLimit) continue;
-    ArmObliqueState s;
-    const double gx = eval(x, &s);
-    if ((gPrev > 0) != (gx > 0) || gx == 0) {
-      double a = xPrev, b = x, ga = gPrev, gb = gx;
-      ArmObliqueState root = s;
-      int side = 0;
-      for (int it = 0; it < 60 && gb != 0; ++it) {
-        double mid = (a * gb - b * ga) / (gb - ga);
-        if (!(mid > a && mid < b)) mid = 0.5 * (a + b);
-        const double gm = eval(mid, &root);
-        if (gm == 0 || b - a < 1e-10 * xLimit) break;
-        if ((gm > 0) == (gb > 0)) { b = mid; gb = gm; if (side == -1) ga *= 0.5; side = -1; }
-        else { a = mid; ga = gm; if (side == 1) gb *= 0.5; side = 1; }
+  a->n = 0;
+  double xPrev = 0;
+  for (int k = 0; k < n; ++k) {
+    const double x = k == 0 ? 0.0 : xs[k];
+    if (k > 0 && (x <= xPrev || x > a->xLimit)) continue;
+    a->x[a->n] = x;
+    a->s[a->n] = StateAt(in, a->p, f, x);
+    ++a->n;
+    xPrev = x;
+  }
+}
+
+// Where a crossing was found at a nearby angle: the samples' interval of depths that held
+// it and its depth.
+struct LocalCrossing {
+  bool valid;
+  double lo, hi, x;
+};
+
+// For the zone line of `a`: the crossing of the load's ray (frame `load`) in the plane of
+// N and the load's moment direction; returns the projection along the ray (0: none) and
+// the moment across it. With `local` valid, the crossing is first looked for next to the
+// one at a nearby angle; `local` receives the crossing found. The samples of `a` are taken
+// when needed.
+double CrossingAt(const ArmInput& in, AngleSamples* a, const Frame& load, double* across,
+                  LocalCrossing* local) {
+  Frame f = load;
+  f.nx = a->nx;
+  f.ny = a->ny;
+  f.top = a->top;
+  const double xLimit = a->xLimit;
+  auto gOf = [&](const ArmObliqueState& s) {
+    const double along = s.M1 * f.my + s.M2 * f.mx;
+    return f.dn * along - f.dm * s.N;
+  };
+  auto eval = [&](double x, ArmObliqueState* s) {
+    *s = StateAt(in, a->p, f, x);
+    return gOf(*s);
+  };
+  // The crossing within [lo, hi] (g changes sign there) by false position; its depth too.
+  auto cross = [&](double lo, double hi, double glo, double ghi, const ArmObliqueState& shi,
+                   double* depth) {
+    ArmObliqueState root = shi;
+    *depth = hi;
+    int side = 0;
+    for (int it = 0; it < 60 && ghi != 0; ++it) {
+      double mid = (lo * ghi - hi * glo) / (ghi - glo);
+      if (!(mid > lo && mid < hi)) mid = 0.5 * (lo + hi);
+      const double gm = eval(mid, &root);
+      *depth = mid;
+      if (gm == 0 || hi - lo < 1e-10 * xLimit) break;
+      if ((gm > 0) == (ghi > 0)) { hi = mid; ghi = gm; if (side == -1) glo *= 0.5; side = -1; }
+      else { lo = mid; glo = gm; if (side == 1) ghi *= 0.5; side = 1; }
+    }
+    return root;
+  };
+  if (local && local->valid) {
+    const double w = 1e-3 * xLimit;
+    const double lo = std::max(local->lo, local->x - w), hi = std::min(local->hi, local->x + w);
+    ArmObliqueState slo, shi;
+    const double glo = hi > lo ? eval(lo, &slo) : 0, ghi = hi > lo ? eval(hi, &shi) : 0;
+    if (hi > lo && ((glo > 0) != (ghi > 0) || ghi == 0)) {
+      double depth;
+      const ArmObliqueState root = cross(lo, hi, glo, ghi, shi, &depth);
+      const double along = root.N * f.dn + (root.M1 * f.my + root.M2 * f.mx) * f.dm;
+      if (along > 0) {
+        local->x = depth;
+        *across = root.M2 * f.my - root.M1 * f.mx;
+        return along;
       }
+    }
+  }
+  if (a->n == 0) SampleAngle(in, a);
+  double best = 0, bestAcross = 0;
+  if (local) local->valid = false;
+  double gPrev = gOf(a->s[0]);
+  for (int k = 1; k < a->n; ++k) {
+    const double gx = gOf(a->s[k]);
+    if ((gPrev > 0) != (gx > 0) || gx == 0) {
+      double depth;
+      const ArmObliqueState root = cross(a->x[k - 1], a->x[k], gPrev, gx, a->s[k], &depth);
       const double along = root.N * f.dn + (root.M1 * f.my + root.M2 * f.mx) * f.dm;
       if (along > 0 && (best == 0 || along < best)) {
         best = along;
         bestAcross = root.M2 * f.my - root.M1 * f.mx;
+        if (local) *local = LocalCrossing{true, a->x[k - 1], a->x[k], depth};
       }
     }
-    sPrev = s;
-    xPrev = x;
     gPrev = gx;
   }
   *across = bestAcross;
   return best;
+}
+
+double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, const Frame& load,
+                  double theta, double* across, LocalCrossing* local = nullptr) {
+  AngleSamples a;
+  SetAngle(in, bars, count, theta, &a);
+  return CrossingAt(in, &a, load, across, local);
+}
+
+// The scans over the zone angle start on a fixed grid of angles, so that what the grid's
+// angles fix serves every load on the section, in one call and in the next.
+constexpr int kGridAngles = 16;
+constexpr double kGridStep = 2 * kPi / kGridAngles;
+
+struct AngleTable {
+  std::vector<unsigned char> key;
+  bool set[kGridAngles];
+  AngleSamples angle[kGridAngles];
+};
+
+AngleTable gAngles;
+
+// Grid angle k (any integer: k steps from 0) of the section and bars of `key`.
+AngleSamples* GridAngle(const ArmInput& in, const ArmBar* bars, int count,
+                        const std::vector<unsigned char>& key, int k) {
+  if (gAngles.key != key) {
+    gAngles.key = key;
+    for (bool& set : gAngles.set) set = false;
+  }
+  const int i = ((k % kGridAngles) + kGridAngles) % kGridAngles;
+  if (!gAngles.set[i]) {
+    SetAngle(in, bars, count, i * kGridStep, &gAngles.angle[i]);
+    gAngles.set[i] = true;
+  }
+  return &gAngles.angle[i];
 }
 
 }  // namespace
@@ -175,29 +307,60 @@ double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, Frame f, do
 ArmObliqueState ObliqueStateAt(const ArmInput& in, const ArmBar* bars, int barCount, double nx,
                                double ny, double x) {
   Frame f{nx, ny, ExtremeLevel(in.geometry, nx, ny), 0, 0, 0, 0};
-  return StateAt(in, bars, barCount, f, x);
+  static Projection p;  // large; one call at a time
+  Project(in, bars, barCount, f, &p);
+  return StateAt(in, p, f, x);
 }
 
-double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, double N,
-                         double M1, double M2, double* hint) {
-  const double moment = std::hypot(M1, M2);
-  const double len = std::hypot(N, moment);
-  if (!(moment > 0) || !(len > 0)) return 0;
-  Frame f{0, 0, 0, N / len, moment / len, M2 / moment, M1 / moment};
+namespace {
+
+std::vector<unsigned char>& GridKey() {
+  static std::vector<unsigned char> key;
+  return key;
+}
+
+// The search of ObliqueMultiplier. With `useLocal` the crossings at the angles of one
+// refinement are followed from one to the next instead of sampled afresh; `found` receives
+// the angle of the result.
+double SearchAngle(const ArmInput& in, const ArmBar* bars, int barCount, const Frame& f,
+                   double moment, double theta0, ObliqueHint* hint, bool useLocal,
+                   double* found) {
+  LocalCrossing localState{false, 0, 0, 0};
+  if (hint && hint->crossing) localState = {true, hint->depthLo, hint->depthHi, hint->depth};
+  LocalCrossing* local = useLocal ? &localState : nullptr;
+  // Each end of a scan's step is sampled afresh; the refinement between follows it.
+  auto solve = [&](double theta, double* across, bool fresh) {
+    if (fresh && local) local->valid = false;
+    return SolveAngle(in, bars, barCount, f, theta, across, local);
+  };
   // The angle of compression at which the resistance's moment lies along the load's: the
   // moment across the load's changes sign there. Bracketed near the hint (the angle of a
   // neighbouring load), else by a scan around the direction the moments point to, then
   // refined by false position.
   auto refine = [&](double a, double ga, double b, double gb, double result) {
     int side = 0;
+    double lastTheta = b, lastAcross = gb;  // the latest evaluation, for the slope
     for (int it = 0; it < 40 && gb != 0 && ga != 0 && b - a > 1e-9; ++it) {
       double mid = (a * gb - b * ga) / (gb - ga);
       if (!(mid > a && mid < b)) mid = 0.5 * (a + b);
       double gm;
-      const double am = SolveAngle(in, bars, barCount, f, mid, &gm);
+      const double am = solve(mid, &gm, false);
       if (!(am > 0)) break;
       result = am;
-      if (hint) *hint = mid;
+      *found = mid;
+      if (hint) {
+        hint->theta = mid;
+        hint->crossing = local && local->valid;
+        if (hint->crossing) {
+          hint->depthLo = local->lo;
+          hint->depthHi = local->hi;
+          hint->depth = local->x;
+        }
+        const double slope = (gm - lastAcross) / (mid - lastTheta);
+        hint->slope = std::isfinite(slope) ? slope : 0;
+        lastTheta = mid;
+        lastAcross = gm;
+      }
       if (std::fabs(gm) <= 1e-9 * moment) break;
       if ((gm > 0) == (gb > 0)) {
         b = mid;
@@ -213,32 +376,161 @@ double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, d
     }
     return result;
   };
+  // Between an angle whose zone meets the ray and one whose zone does not, the moment may
+  // turn across the load's before the crossings end (tension with unsymmetric bars): the
+  // step is halved towards their end.
+  auto edge = [&](double theta, double across, double other, double* best) {
+    for (int it = 0; it < 8; ++it) {
+      const double mid = 0.5 * (theta + other);
+      double acrossMid;
+      const double along = solve(mid, &acrossMid, true);
+      if (!(along > 0)) {
+        other = mid;
+        continue;
+      }
+      if ((across > 0) != (acrossMid > 0) || acrossMid == 0) {
+        const double before = *found;
+        *found = mid;
+        double r = along;
+        if (acrossMid != 0)
+          r = theta < mid ? refine(theta, across, mid, acrossMid, along)
+                          : refine(mid, acrossMid, theta, across, along);
+        if (*best == 0 || r < *best) *best = r;
+        else *found = before;
+        return true;
+      }
+      theta = mid;
+      across = acrossMid;
+    }
+    return false;
+  };
   auto scan = [&](double from, double to, int steps, double* best) {
     double prevTheta = from, prevAcross = 0;
-    double prevAlong = SolveAngle(in, bars, barCount, f, prevTheta, &prevAcross);
-    bool found = false;
+    double prevAlong = solve(prevTheta, &prevAcross, true);
+    bool any = false;
     for (int k = 1; k <= steps; ++k) {
       const double theta = from + (to - from) * k / steps;
       double across;
-      const double along = SolveAngle(in, bars, barCount, f, theta, &across);
+      const double along = solve(theta, &across, true);
       if (prevAlong > 0 && along > 0 && ((prevAcross > 0) != (across > 0) || across == 0)) {
+        const double before = *found;
+        *found = theta;
         const double r = across == 0 ? along
                                      : refine(prevTheta, prevAcross, theta, across, along);
         if (*best == 0 || r < *best) *best = r;
-        found = true;
+        else *found = before;
+        any = true;
       }
       prevTheta = theta;
       prevAcross = across;
       prevAlong = along;
     }
-    return found;
+    return any;
+  };
+  // The same over the grid's angles from step kFrom to kTo.
+  std::vector<unsigned char>& key = GridKey();
+  bool keyMade = false;
+  auto scanGrid = [&](int kFrom, int kTo, double* best) {
+    if (!keyMade) {
+      MakeSectionKey(in, bars, barCount, &key);
+      keyMade = true;
+    }
+    auto at = [&](int k, double* across) {
+      if (local) local->valid = false;
+      return CrossingAt(in, GridAngle(in, bars, barCount, key, k), f, across, local);
+    };
+    double prevTheta = kFrom * kGridStep, prevAcross = 0;
+    double prevAlong = at(kFrom, &prevAcross);
+    bool any = false;
+    // Steps where the crossings end: looked into only when no step holds a root.
+    double edges[2 * kGridAngles + 2][3];
+    int edgeCount = 0;
+    for (int k = kFrom + 1; k <= kTo; ++k) {
+      const double theta = k * kGridStep;
+      double across;
+      const double along = at(k, &across);
+      if (prevAlong > 0 && along > 0 && ((prevAcross > 0) != (across > 0) || across == 0)) {
+        const double before = *found;
+        *found = theta;
+        const double r = across == 0 ? along
+                                     : refine(prevTheta, prevAcross, theta, across, along);
+        if (*best == 0 || r < *best) *best = r;
+        else *found = before;
+        any = true;
+      } else if ((prevAlong > 0) != (along > 0) && edgeCount < 2 * kGridAngles + 2) {
+        double* e = edges[edgeCount++];
+        e[0] = prevAlong > 0 ? prevTheta : theta;
+        e[1] = prevAlong > 0 ? prevAcross : across;
+        e[2] = prevAlong > 0 ? theta : prevTheta;
+      }
+      prevTheta = theta;
+      prevAcross = across;
+      prevAlong = along;
+    }
+    for (int k = 0; k < edgeCount && !any; ++k)
+      if (edge(edges[k][0], edges[k][1], edges[k][2], best)) any = true;
+    return any;
   };
   double best = 0;
-  if (hint && std::isfinite(*hint) && *hint != 0) {
-    const double h = *hint;
-    if (scan(h - 0.05, h + 0.05, 1, &best)) return best / len;
+  if (hint && std::isfinite(hint->theta) && hint->theta != 0) {
+    const double h = hint->theta;
+    // A neighbouring load's root moves little: a secant step by the slope known there
+    // mostly brackets the new one at once.
+    double across0;
+    const double along0 = solve(h, &across0, false);
+    *found = h;
+    if (along0 > 0 && std::fabs(across0) <= 1e-9 * moment) return along0;
+    double step = hint->slope != 0 ? -1.5 * across0 / hint->slope : 0;
+    if (along0 > 0 && std::isfinite(step) && std::fabs(step) > 1e-12 &&
+        std::fabs(step) < 0.05) {
+      for (int k = 0; k < 3; ++k, step *= 4) {
+        const double theta = h + step;
+        double across;
+        const double along = solve(theta, &across, false);
+        if (!(along > 0)) break;
+        if ((across > 0) != (across0 > 0) || across == 0) {
+          *found = theta;
+          if (across == 0) return along;
+          return theta > h ? refine(h, across0, theta, across, along)
+                           : refine(theta, across, h, across0, along);
+        }
+      }
+    }
+    if (scan(h - 0.05, h + 0.05, 1, &best)) return best;
   }
+  // Mostly the zone faces the way the moments point; under tension with unsymmetric bars
+  // the resistance's moment may lie along the load's only with the zone on the far side.
+  const int kFrom = static_cast<int>(std::floor((theta0 - 0.5 * kPi) / kGridStep));
+  const int kTo = static_cast<int>(std::ceil((theta0 + 0.5 * kPi) / kGridStep));
+  if (!scanGrid(kFrom, kTo, &best)) scanGrid(kTo, kFrom + kGridAngles, &best);
+  return best;
+}
+
+}  // namespace
+
+double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, double N,
+                         double M1, double M2, ObliqueHint* hint, bool checked) {
+  const double moment = std::hypot(M1, M2);
+  const double len = std::hypot(N, moment);
+  if (!(moment > 0) || !(len > 0)) return 0;
+  Frame f{0, 0, 0, N / len, moment / len, M2 / moment, M1 / moment};
+  // Followed crossings are checked against a fresh sampling at the angle found: where a
+  // nearer crossing shows up there, the search is made again with every angle sampled.
   const double theta0 = std::atan2(M1, M2);
-  scan(theta0 - 0.5 * kPi, theta0 + 0.5 * kPi, 8, &best);
-  return best / len;
+  const ObliqueHint start = hint ? *hint : ObliqueHint{0, 0, false, 0, 0, 0};
+  double theta = 0;
+  const double followed = SearchAngle(in, bars, barCount, f, moment, theta0, hint, true, &theta);
+  if (followed > 0 && !checked) return followed / len;
+  if (followed > 0) {
+    double across;
+    const double fresh = SolveAngle(in, bars, barCount, f, theta, &across);
+    if (std::fabs(fresh - followed) <= 1e-9 * followed) return fresh / len;
+  }
+  if (hint) *hint = start;
+  return SearchAngle(in, bars, barCount, f, moment, theta0, hint, false, &theta) / len;
+}
+
+void ClearObliqueAngles() {
+  gAngles.key.clear();
+  for (bool& set : gAngles.set) set = false;
 }

@@ -13,8 +13,24 @@ struct ArmObliqueState {
 ArmObliqueState ObliqueStateAt(const ArmInput& in, const ArmBar* bars, int barCount,
                                double nx, double ny, double x);
 
+// The zone angle found for a neighbouring load and how fast the moment across the load's
+// turned with the angle there: where the next search starts.
+struct ObliqueHint {
+  double theta;  // 0: none
+  double slope;  // d(across)/d(theta); 0: not known
+  bool crossing;             // the zone depths of the crossing there are known:
+  double depthLo, depthHi;   // the samples' interval that held it
+  double depth;              // and its depth
+};
+
 // Load multiplier at which (N, M1, M2) times it reaches the resistance; 0 when none.
-// `hint`, when given and not 0, is the zone angle of a neighbouring load to start from; it
-// receives the angle found.
+// `hint`, when given and its angle not 0, is where to start from; it receives the angle
+// found. The zone depths are followed from the hint's crossing; unless `checked` is false,
+// the result is checked against every crossing at the angle found (a caller that solves
+// for a root checks the root alone, with `checked`).
 double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, double N,
-                         double M1, double M2, double* hint = nullptr);
+                         double M1, double M2, ObliqueHint* hint = nullptr,
+                         bool checked = true);
+
+// Forgets the zone angles kept for the last section (ClearArmCache calls it).
+void ClearObliqueAngles();

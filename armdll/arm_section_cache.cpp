@@ -1,5 +1,7 @@
 #include "armdll/arm_section_cache.h"
 
+#include "armdll/arm_oblique.h"
+
 #include <cstring>
 #include <vector>
 
@@ -32,8 +34,10 @@ static_assert(sizeof(ArmMaterials) == 8 + 15 * 8 + 8 + 8 + 8,
               "ArmMaterials changed: extend the cache key");
 static_assert(sizeof(ArmBar) == 4 * 8, "ArmBar changed: extend the cache key");
 
-void MakeKey(const ArmInput& in, const ArmBar* bars, int barCount,
-             std::vector<unsigned char>* key) {
+}  // namespace
+
+void MakeSectionKey(const ArmInput& in, const ArmBar* bars, int barCount,
+                    std::vector<unsigned char>* key) {
   key->clear();
   const ArmGeometry& g = in.geometry;
   Put(key, g.type);
@@ -61,11 +65,9 @@ void MakeKey(const ArmInput& in, const ArmBar* bars, int barCount,
   }
 }
 
-}  // namespace
-
 const ArmPlanes& CachedArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount) {
   static std::vector<unsigned char> key;
-  MakeKey(in, bars, barCount, &key);
+  MakeSectionKey(in, bars, barCount, &key);
   ++gClock;
   CacheEntry* oldest = &gEntries[0];
   for (CacheEntry& e : gEntries) {
@@ -86,4 +88,5 @@ void ClearArmCache() {
     e.key.clear();
     e.lastUse = 0;
   }
+  ClearObliqueAngles();
 }

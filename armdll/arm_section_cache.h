@@ -4,10 +4,17 @@
 // from, so a reused entry is the one a fresh build would give. One caller thread at a time.
 #pragma once
 
+#include <vector>
+
 #include "armdll/arm_strength.h"
 
 // The planes of `in`'s section with these bars, built or found again.
 const ArmPlanes& CachedArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount);
 
-// Forgets every entry (tests compare runs with and without them).
+// The bytes that the section's kept work is found by: geometry, materials and bars.
+void MakeSectionKey(const ArmInput& in, const ArmBar* bars, int barCount,
+                    std::vector<unsigned char>* key);
+
+// Forgets every entry, here and in the oblique check's table of zone angles (tests compare
+// runs with and without them).
 void ClearArmCache();

@@ -17,28 +17,68 @@ const double kPreviousResults[][kSampleOutputCount] = {
 };
 constexpr int kPreviousCount = sizeof kPreviousResults / sizeof kPreviousResults[0];
 
-// How far a value may move from the previous library's: the factors by the stopping rules of
-// their searches (the oblique one refines its roots differently now), the chosen areas by
-// those of the choice (its golden search ends within 1e-4 of its span, where the total is
-// flat and the split between the faces is free); counts and codes not at all.
-double Tolerance(int column, double previous) {
+// How far a value may move from the previous library's: the check factors by the stopping
+// rules of their searches (the oblique one follows its roots from load to load now); a
+// choice of bars, and the factors of the bars chosen, by the stopping rules of the choice
+// (its golden search ends within 1e-4 of its span, where the total is flat and the split
+// between the faces is free); counts and codes not at all.
+double Tolerance(bool choice, int column, double previous) {
   const double size = std::max(1.0, std::fabs(previous));
-  if (column < kCheckFactorCount) return 1e-7 * size;
-  if (column < kCheckFactorCount + 26) return 2e-4 * size;
+  if (column < kCheckFactorCount + 26) return (choice ? 1e-3 : 1e-7) * size;
   if (column < kCheckFactorCount + 28) return 1e-7 * size;  // curvatures
   return 0;
 }
+
+// Results that differ from the previous library's, and why.
+struct Changed {
+  int record, column;
+  double now;
+};
+const Changed kChanged[] = {
+    // Oblique bending in tension with unsymmetric bars: the zone angle at which the
+    // resistance's moment lies along the load's was missed where the zone stops meeting the
+    // load's ray within the scanned half-turn, and the factor was the cap 1e6.
+    {9, 2, 1.3166768767582502},
+    {19, 2, 4.5836909631559344},
+    {38, 2, 0.854587463246817},
+    {44, 2, 0.67064339157176001},
+    // Choices of bars that those capped factors misled at trial areas: a smaller total now,
+    // on the resistance as before (the governing factor 1). Record 29: 24.18 + 20.07 cm2
+    // before, 26.20 + 13.14 now; record 31, the choice by strength alone: 11.83 + 32.77
+    // before, 11.84 + 12.70 now. The factors of record 29 are those of its new bars.
+    {29, 0, 0.95524538001238235},
+    {29, 1, 0.65769313907218319},
+    {29, 3, 0.24037882441599723},
+    {29, 4, 0.16140180059906004},
+    {29, 29, 0.035011568267764817},
+    {29, 30, 0.14004627307105927},
+    {29, 31, 0.25879229484867344},
+    {29, 34, 0.6584537160365822},
+    {29, 35, 1.5038324312401155},
+    {29, 36, 0.81025775680608969},
+    {29, 37, 0.20000000000000001},
+    {29, 45, 26.197914123535156},
+    {29, 46, 13.138514518737793},
+    {29, 49, 2.5879230499267578},
+    {31, 56, 12.696624755859375},
+    {31, 59, 0.6630856990814209},
+};
 
 TEST(SectionCache, SampleRecordsGiveThePreviousLibrarysResults) {
   ClearArmCache();
   for (int i = 0; i < kPreviousCount; ++i) {
     ArmCall c = SampleRecord(i);
+    const bool choice = c.arm.task == 0;
     c.Run();
     double now[kSampleOutputCount];
     SampleOutputs(c, now);
-    for (int k = 0; k < kSampleOutputCount; ++k)
-      EXPECT_NEAR(now[k], kPreviousResults[i][k], Tolerance(k, kPreviousResults[i][k]))
+    for (int k = 0; k < kSampleOutputCount; ++k) {
+      double expected = kPreviousResults[i][k];
+      for (const Changed& changed : kChanged)
+        if (changed.record == i && changed.column == k) expected = changed.now;
+      EXPECT_NEAR(now[k], expected, Tolerance(choice, k, expected))
           << "record " << i << " output " << k;
+    }
   }
 }
 
@@ -104,11 +144,41 @@ std::vector<ArmCall> Neighbours() {
   vary([](ArmCall* c) { c->forces[1] *= 1.5f; });
   vary([](ArmCall* c) { c->forces[0] *= 0.5f; });
   vary([](ArmCall* c) { c->chars.effLength1 = 3; });
+  // A column under oblique bending: its zone angles are kept as well.
+  ArmCall column;
+  column.Rect(40, 50, 4, 4);
+  column.Areas(10, 6);
+  column.chars.rowKind = 2;
+  column.arm.planar = 0;
+  column.chars.effLength1 = column.chars.effLength2 = 5;
+  column.arm.elementLength = 5;
+  for (int g = 0; g < 3; ++g) {
+    for (int r = 0; r < 4; ++r) {
+      const double N = -(6e5 + 2e5 * g), M1 = (g - 1) * 8e4 + 2e4, M2 = 5e4 - 3e4 * g;
+      const float row[6] = {static_cast<float>(N * kNewtonToTf), 0,
+                            static_cast<float>(M1 * kNewtonToTf), 0,
+                            static_cast<float>(M2 * kNewtonToTf), 0};
+      column.forces.insert(column.forces.end(), row, row + 6);
+    }
+    column.flags.push_back(1);
+  }
+  column.arm.groupCount = 3;
+  calls.push_back(column);
+  const float tops[] = {6.5f, 8, 12};
+  for (float top : tops) {
+    ArmCall c = column;
+    c.present.areas[1] = top;
+    calls.push_back(c);
+  }
+  ArmCall tension = column;
+  for (size_t k = 0; k < tension.forces.size(); k += 6) tension.forces[k] *= -0.2f;
+  calls.push_back(tension);
   return calls;
 }
 
 TEST(SectionCache, ResultsDoNotDependOnTheCallsBefore) {
   std::vector<ArmCall> pool = Neighbours();
+  const int neighbours = static_cast<int>(pool.size());
   for (int i = 0; i < 40; ++i) pool.push_back(SampleRecord(i, 3));
   // Each record alone, nothing kept from before.
   std::vector<ArmPar> fresh;
@@ -123,7 +193,7 @@ TEST(SectionCache, ResultsDoNotDependOnTheCallsBefore) {
   SampleRandom r(7);
   const int n = static_cast<int>(pool.size());
   for (int call = 0; call < 6 * n; ++call) {
-    const int i = call % 5 == 0 ? r.Below(n) : r.Below(19 < n ? 19 : n);
+    const int i = call % 5 == 0 ? r.Below(n) : r.Below(neighbours);
     ArmCall c = pool[i];
     c.Run();
     ASSERT_EQ(c.error, 0);

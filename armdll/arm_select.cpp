@@ -33,6 +33,41 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* ba
   return worst;
 }
 
+// Whether one group holds with the given face areas: every factor of GroupFactor at most
+// `limit`. The cheap planar checks go first; no factor is computed that need not be.
+bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars, int count, int g,
+                double limit) {
+  const ArmForces f = GetArmForces(in, g, 0);
+  const ArmForces fl = GetArmForces(in, g, 1);
+  double M1, M2, Ml1, Ml2;
+  GetPlaneMoments(in, f, &M1, &M2);
+  GetPlaneMoments(in, fl, &Ml1, &Ml2);
+  if (!NormalSectionHolds(in, planes, 0, f.N, M1, fl.N, Ml1, limit)) return false;
+  if (in.geometry.type != 4 && (f.N < 0 || M2 != 0) &&
+      !NormalSectionHolds(in, planes, 1, f.N, M2, fl.N, Ml2, limit))
+    return false;
+  if (in.crackChecks) {
+    double cracks[kCheckFactorCount] = {0};
+    CrackFactors(in, bars, count, g, cracks);
+    for (int k : {kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1})
+      if (!(cracks[k] <= limit)) return false;
+  }
+  return !(M1 != 0 && M2 != 0) ||
+         ObliqueSectionHolds(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1, Ml2, limit);
+}
+
+// Whether every group of `groups` holds with the given areas; stops at the first that fails.
+bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
+                 double side = 0) {
+  ArmBar bars[kSelectionBars];
+  const int count = MakeFaceBars(in, bottom, top, bars, side);
+  static ArmPlanes planes;  // large; one call at a time
+  BuildArmPlanes(in, bars, count, &planes);
+  for (int g : groups)
+    if (!GroupHolds(in, planes, bars, count, g, 1.0)) return false;
+  return true;
+}
+
 double SubsetFactor(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
                     int* governing, double side = 0) {
   ArmBar bars[kSelectionBars];
@@ -138,7 +173,7 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
   }
   if (!oblique || active.empty()) return;
   auto ok = [&](double b, double t, double side) {
-    return SubsetFactor(in, b, t, active, nullptr, side) <= 1.0;
+    return SubsetHolds(in, b, t, active, side);
   };
   const double b0 = s->bottom, t0 = s->top;
   auto totalWith = [&](double side, double* b, double* t) {
@@ -185,7 +220,7 @@ ArmSelection SelectRing(const ArmInput& in) {
   const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
   std::vector<int> all(in.groupCount);
   for (int g = 0; g < in.groupCount; ++g) all[g] = g;
-  auto ok = [&](double a) { return SubsetFactor(in, a, 0, all, nullptr) <= 1.0; };
+  auto ok = [&](double a) { return SubsetHolds(in, a, 0, all); };
   if (minTotal > maxTotal || !ok(maxTotal)) {
     s.status = -1;
     s.failDetail = 1;
@@ -232,7 +267,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
 
   auto solve = [&](const std::vector<int>& groups, double* bestBottom, double* bestTop,
                    double* bestSym) {
-    auto ok = [&](double b, double t) { return SubsetFactor(in, b, t, groups, nullptr) <= 1.0; };
+    auto ok = [&](double b, double t) { return SubsetHolds(in, b, t, groups); };
     // Least bottom area for a given top area; +inf when none within the limit.
     auto leastBottom = [&](double t) {
       const double hi = maxTotal - t;
@@ -309,8 +344,8 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     BuildArmPlanes(in, bars, count, &planes);
     bool added = false;
     for (int g = 0; g < in.groupCount; ++g)
-      if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
-          std::find(active.begin(), active.end(), g) == active.end()) {
+      if (std::find(active.begin(), active.end(), g) == active.end() &&
+          !GroupHolds(in, planes, bars, count, g, 1.0 + 1e-9)) {
         active.push_back(g);
         added = true;
       }
@@ -318,8 +353,8 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
       count = MakeFaceBars(in, sym, sym, bars);
       BuildArmPlanes(in, bars, count, &planes);
       for (int g = 0; g < in.groupCount; ++g)
-        if (GroupFactor(in, planes, bars, count, g) > 1.0 + 1e-9 &&
-            std::find(active.begin(), active.end(), g) == active.end()) {
+        if (std::find(active.begin(), active.end(), g) == active.end() &&
+            !GroupHolds(in, planes, bars, count, g, 1.0 + 1e-9)) {
           active.push_back(g);
           added = true;
         }

@@ -102,6 +102,16 @@ double SolveProportional(double lambdaMax, F multiplierAt) {
   return x;
 }
 
+// Whether the member of SolveProportional holds up to the multiplier `target`, that is
+// whether the root lies at or beyond it: the moments grow with the multiplier, so the
+// resistance left at `target` tells, without the root itself.
+template <class F>
+bool ProportionalHolds(double lambdaMax, double target, F multiplierAt) {
+  if (!(lambdaMax > 0)) return multiplierAt(0) >= target;
+  if (lambdaMax * (1 - 1e-12) < target) return false;
+  return multiplierAt(target) >= target;
+}
+
 }  // namespace
 
 double AccidentalEccentricity(const ArmInput& in, int plane) {
@@ -206,13 +216,67 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
   double lambdaMax = 0;
   if (c1.Ncr > 0) lambdaMax = c1.Ncr / absN;
   if (c2.Ncr > 0) lambdaMax = lambdaMax > 0 ? std::min(lambdaMax, c2.Ncr / absN) : c2.Ncr / absN;
-  double hint = 0;
-  const double mult = SolveProportional(lambdaMax, [&](double lambda) {
+  ObliqueHint hint{0, 0, false, 0, 0, 0};
+  auto multiplierAt = [&](double lambda, bool checked) {
     const double eta1 = c1.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c1.Ncr) : 1.0;
     const double eta2 = c2.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c2.Ncr) : 1.0;
     return ObliqueMultiplier(in, bars, barCount, N, c1.s * absN * c1.e0 * eta1,
-                             c2.s * absN * c2.e0 * eta2, &hint);
-  });
+                             c2.s * absN * c2.e0 * eta2, &hint, checked);
+  };
+  double mult =
+      SolveProportional(lambdaMax, [&](double lambda) { return multiplierAt(lambda, false); });
+  // The crossings followed from one multiplier to the next are checked once, at the root
+  // (at the critical force's bound, that the resistance lies beyond it); where a fresh
+  // look there tells otherwise, the root is sought again with each step checked.
+  if (mult > 0) {
+    const double top = lambdaMax * (1 - 1e-12);
+    const double at = multiplierAt(lambdaMax > 0 ? mult : 0, true);
+    const bool sound = lambdaMax > 0 && mult == top ? at > mult
+                                                    : std::fabs(at - mult) <= 1e-7 * mult;
+    if (!sound) {
+      hint = ObliqueHint{0, 0, false, 0, 0, 0};
+      mult = SolveProportional(lambdaMax,
+                               [&](double lambda) { return multiplierAt(lambda, true); });
+    }
+  }
   r.factor = Inverse(mult);
   return r;
+}
+
+bool NormalSectionHolds(const ArmInput& in, const ArmPlanes& planes, int plane, double N,
+                        double M, double Nl, double Ml, double limit) {
+  if (N >= 0) return NormalSectionFactor(in, planes, plane, N, M, Nl, Ml).factor <= limit;
+  const double absN = -N;
+  const int signs = M == 0 ? 2 : 1;
+  for (int k = 0; k < signs; ++k) {
+    const PlaneCompression c =
+        CompressionOf(in, planes, plane, N, M, Nl, Ml, k == 0 ? 1.0 : -1.0);
+    const double lambdaMax = c.Ncr > 0 ? c.Ncr / absN : 0.0;
+    const bool holds = ProportionalHolds(lambdaMax, 1.0 / limit, [&](double lambda) {
+      const double eta = lambdaMax > 0 ? 1.0 / (1.0 - lambda / lambdaMax) : 1.0;
+      return PlaneMultiplier(planes, plane, N, c.s * absN * c.e0 * eta);
+    });
+    if (!holds) return false;
+  }
+  return true;
+}
+
+bool ObliqueSectionHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
+                         int barCount, double N, double M1, double M2, double Nl, double Ml1,
+                         double Ml2, double limit) {
+  if (M1 == 0 || M2 == 0 || in.geometry.type == 4 || N >= 0)
+    return ObliqueSectionFactor(in, planes, bars, barCount, N, M1, M2, Nl, Ml1, Ml2).factor <=
+           limit;
+  const double absN = -N;
+  const PlaneCompression c1 = CompressionOf(in, planes, 0, N, M1, Nl, Ml1, 1.0);
+  const PlaneCompression c2 = CompressionOf(in, planes, 1, N, M2, Nl, Ml2, 1.0);
+  double lambdaMax = 0;
+  if (c1.Ncr > 0) lambdaMax = c1.Ncr / absN;
+  if (c2.Ncr > 0) lambdaMax = lambdaMax > 0 ? std::min(lambdaMax, c2.Ncr / absN) : c2.Ncr / absN;
+  return ProportionalHolds(lambdaMax, 1.0 / limit, [&](double lambda) {
+    const double eta1 = c1.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c1.Ncr) : 1.0;
+    const double eta2 = c2.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c2.Ncr) : 1.0;
+    return ObliqueMultiplier(in, bars, barCount, N, c1.s * absN * c1.e0 * eta1,
+                             c2.s * absN * c2.e0 * eta2);
+  });
 }

@@ -38,3 +38,12 @@ double AccidentalEccentricity(const ArmInput& in, int plane);
 
 NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,
                                  double N, double M, double Nl, double Ml);
+
+// Whether the factor of NormalSectionFactor (ObliqueSectionFactor) is at most `limit`, found
+// without the factor itself where slenderness asks for a search: the choice of bars asks
+// this of every trial.
+bool NormalSectionHolds(const ArmInput& in, const ArmPlanes& planes, int plane, double N,
+                        double M, double Nl, double Ml, double limit);
+bool ObliqueSectionHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
+                         int barCount, double N, double M1, double M2, double Nl, double Ml1,
+                         double Ml2, double limit);

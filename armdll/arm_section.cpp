@@ -211,7 +211,7 @@ namespace {
 // family is sampled at the depths where bar stresses change law, so that a ray that meets
 // it more than once (the zone passing a bar row) is found at its nearest crossing.
 double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, double dm,
-              double a, double b, double ga, double gb, ArmLimitState* root) {
+              double a, double b, double ga, double gb, ArmLimitState* root, double* depth) {
   ArmLimitState sx;
   int side = 0;
   for (int it = 0; it < 100; ++it) {
@@ -221,6 +221,7 @@ double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, 
     sx.M *= sign;
     const double gx = dn * sx.M - dm * sx.N;
     *root = sx;
+    *depth = x;
     if (gx == 0 || b - a < 1e-12 * p.xLimit) break;
     if ((gx > 0) == (gb > 0)) {
       b = x;
@@ -237,8 +238,16 @@ double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, 
   return root->N * dn + root->M * dm;
 }
 
+// `depth`, when not 0, is the zone depth of the crossing of a neighbouring load: the
+// crossing is first bracketed next to it. It receives the depth of the crossing found.
 double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMaterials& m,
-                        double sign, double dn, double dm) {
+                        double sign, double dn, double dm, double* depth) {
+  const double near = *depth;
+  auto at = [&](double x, double* g) {
+    ArmLimitState s = LimitStateAtDepth(p, m, x);
+    s.M *= sign;
+    *g = dn * s.M - dm * s.N;
+  };
   double best = 0;
   ArmLimitState sPrev = fam.s[0];
   sPrev.M *= sign;
@@ -255,7 +264,20 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
         along = s.N * dn + s.M * dm;
       } else {
         ArmLimitState root;
-        along = Refine(p, m, sign, dn, dm, fam.x[k - 1], fam.x[k], gPrev, g, &root);
+        double a = fam.x[k - 1], b = fam.x[k], ga = gPrev, gb = g;
+        if (near > a && near < b) {
+          const double w = 1e-5 * p.xLimit;
+          const double lo = std::max(a, near - w), hi = std::min(b, near + w);
+          double glo = ga, ghi = gb;
+          if (lo > a) at(lo, &glo);
+          if (hi < b) at(hi, &ghi);
+          if (glo != 0 && ghi != 0 && (glo > 0) != (ghi > 0)) {
+            a = lo, b = hi, ga = glo, gb = ghi;
+          }
+        }
+        double x = 0;
+        along = Refine(p, m, sign, dn, dm, a, b, ga, gb, &root, &x);
+        if (along > 0 && (best == 0 || along < best)) *depth = x;
       }
     }
     if (along > 0 && (best == 0 || along < best)) best = along;
@@ -302,12 +324,14 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmM
 
 double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
                             const ArmFamily& downFamily, const ArmMaterials& m, double N,
-                            double M) {
+                            double M, double* depths) {
   const double len = std::hypot(N, M);
   if (!(len > 0) || !std::isfinite(len)) return 0;
   const double dn = N / len, dm = M / len;
-  const double a = FamilyMultiplier(up, upFamily, m, 1.0, dn, dm);
-  const double b = FamilyMultiplier(down, downFamily, m, -1.0, dn, dm);
+  double none[2] = {0, 0};
+  if (depths == nullptr) depths = none;
+  const double a = FamilyMultiplier(up, upFamily, m, 1.0, dn, dm, &depths[0]);
+  const double b = FamilyMultiplier(down, downFamily, m, -1.0, dn, dm, &depths[1]);
   double best = 0;
   if (a > 0) best = a;
   if (b > 0 && (best == 0 || b < best)) best = b;

@@ -83,10 +83,11 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);
 // the plane's global sense: positive compresses the top face, or side 2 in plane 2).
 // `up` and `down` are the planes compressed at the top and at the bottom, with their
 // sampled families. Returns a multiplier above 0, or 0 when the section has no resistance
-// in that direction.
+// in that direction. `depths`, when given, holds the zone depths of the crossings in the
+// two families of a neighbouring load (0: none) to start from, and receives those found.
 double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
                             const ArmFamily& downFamily, const ArmMaterials& m, double N,
-                            double M);
+                            double M, double* depths = nullptr);
 
 // The same, sampling the families on the way.
 double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,

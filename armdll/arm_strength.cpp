@@ -167,14 +167,15 @@ void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPla
   p->materials = in.materials;
 }
 
-double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M) {
+double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M,
+                       double* depths) {
   if (!planes.sampled[plane]) {
     SampleArmFamily(planes.up[plane], planes.materials, &planes.upFamily[plane]);
     SampleArmFamily(planes.down[plane], planes.materials, &planes.downFamily[plane]);
     planes.sampled[plane] = true;
   }
   return ResistanceMultiplier(planes.up[plane], planes.upFamily[plane], planes.down[plane],
-                              planes.downFamily[plane], planes.materials, N, M);
+                              planes.downFamily[plane], planes.materials, N, M, depths);
 }
 
 NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,
@@ -192,9 +193,10 @@ NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, in
         CompressionOf(in, planes, plane, N, M, Nl, Ml, k == 0 ? 1.0 : -1.0);
     if (c.Ncr > 0) r.critical = std::max(r.critical, absN / c.Ncr);
     const double lambdaMax = c.Ncr > 0 ? c.Ncr / absN : 0.0;
+    double depths[2] = {0, 0};  // each multiplier's crossings start the next one's
     const double mult = SolveProportional(lambdaMax, [&](double lambda) {
       const double eta = lambdaMax > 0 ? 1.0 / (1.0 - lambda / lambdaMax) : 1.0;
-      return PlaneMultiplier(planes, plane, N, c.s * absN * c.e0 * eta);
+      return PlaneMultiplier(planes, plane, N, c.s * absN * c.e0 * eta, depths);
     });
     r.factor = std::max(r.factor, Inverse(mult));
   }

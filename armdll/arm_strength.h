@@ -19,7 +19,8 @@ struct ArmPlanes {
 void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPlanes* p);
 
 // The resistance multiplier of (N, M) in one plane (0 or 1), as ResistanceMultiplier.
-double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M);
+double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M,
+                       double* depths = nullptr);
 
 struct NormalResult {
   double factor;    // inverse of the load multiplier at which the section reaches resistance

@@ -42,7 +42,7 @@ void ClipRect(const ArmRect& r, const double* proj, double level, double* area, 
   }
   double a = 0, mx = 0, my = 0;
   for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
+    const int j = i + 1 == n ? 0 : i + 1;
     const double c = px[i] * py[j] - px[j] * py[i];
     a += c;
     mx += (px[i] + px[j]) * c;

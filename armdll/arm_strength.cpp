@@ -87,15 +87,23 @@ double SolveProportional(double lambdaMax, F multiplierAt) {
     if (!(x > a && x < b)) x = 0.5 * (a + b);
     const double hx = h(x);
     if (hx == 0 || b - a < 1e-11 * b) break;
+    // False position that scales the end kept twice by how much the other end's value
+    // fell (Anderson and Bjoerck), by half where it did not.
     if ((hx > 0) == (hb > 0)) {
+      if (side == -1) {
+        const double m = hb != 0 ? 1 - hx / hb : 0;
+        ha *= m > 0 ? m : 0.5;
+      }
       b = x;
       hb = hx;
-      if (side == -1) ha *= 0.5;
       side = -1;
     } else {
+      if (side == 1) {
+        const double m = ha != 0 ? 1 - hx / ha : 0;
+        hb *= m > 0 ? m : 0.5;
+      }
       a = x;
       ha = hx;
-      if (side == 1) hb *= 0.5;
       side = 1;
     }
   }

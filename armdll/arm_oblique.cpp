@@ -62,6 +62,13 @@ double ExtremeLevel(const ArmGeometry& g, double nx, double ny) {
   return best;
 }
 
+// The factor on the value at the end of a bracket that false position kept twice: by how
+// much the value at the other end fell (Anderson and Bjoerck), by half where it did not.
+double KeptEndScale(double now, double before) {
+  const double m = before != 0 ? 1 - now / before : 0;
+  return m > 0 ? m : 0.5;
+}
+
 struct Frame {
   double nx, ny, top;  // compression direction and the level of the extreme fibre
   double dn, dm, mx, my;  // load direction in (N, M along m) and the unit moment direction
@@ -224,8 +231,18 @@ double CrossingAt(const ArmInput& in, AngleSamples* a, const Frame& load, double
       const double gm = eval(mid, &root);
       *depth = mid;
       if (gm == 0 || hi - lo < 1e-10 * xLimit) break;
-      if ((gm > 0) == (ghi > 0)) { hi = mid; ghi = gm; if (side == -1) glo *= 0.5; side = -1; }
-      else { lo = mid; glo = gm; if (side == 1) ghi *= 0.5; side = 1; }
+      // False position, the end kept twice scaled as in SolveProportional.
+      if ((gm > 0) == (ghi > 0)) {
+        if (side == -1) glo *= KeptEndScale(gm, ghi);
+        hi = mid;
+        ghi = gm;
+        side = -1;
+      } else {
+        if (side == 1) ghi *= KeptEndScale(gm, glo);
+        lo = mid;
+        glo = gm;
+        side = 1;
+      }
     }
     return root;
   };

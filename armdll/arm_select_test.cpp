@@ -68,6 +68,23 @@ TEST(Selection, PublishedTeeExampleZoneInTheFlange) {
   EXPECT_LE(+c.arm.CheckFactors[kCheckNormal1], 1.0 + 1e-6);
 }
 
+TEST(Selection, PublishedSnipRectangleExample) {
+  // A secondary beam of a published course design (ukrbukva.net, "Расчет параметров
+  // железобетонных конструкций"), worked by SNiP 2.03.01-84*: b = 300 mm, h0 = 436.1 mm,
+  // B25 with gamma_b2 = 0.9, A-III, M = 215.99 kN*m; alpha_0 = 0.29, eta = 0.824 from the
+  // table, answer As = 16.47 cm2.
+  ArmCall c = Selection(30, 50, 6.39f, 3);
+  c.arm.codeFlag = 1;
+  c.chars.concreteFactors[1] = 0.9f;
+  std::strcpy(c.chars.longSteelCode, "A3");
+  c.AddGroup(0, 215.99e3, 0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  ASSERT_EQ(c.arm.status, 0);
+  EXPECT_NEAR(+c.arm.row1[0], 16.47, 0.01 * 16.47);
+  EXPECT_EQ(+c.arm.row1[1], 0.0f);
+}
+
 TEST(Selection, CompressedBarsWhenTheZoneWouldPassXiR) {
   // The conditions of the SP manual's example with compressed bars: b = 300, h = 800,
   // a = 70, a' = 30 mm, M = 780 kN*m, B15, A400. With xi = xi_R the manual's formulas give

@@ -30,6 +30,10 @@ const TypeCase kTypes[] = {
     {"ttop", {2, 20, 60, 80, 12, 0, 0, 4, 4}},
     {"iform", {3, 16, 80, 40, 14, 60, 12, 4, 4}},
     {"ring", {4, 50, 30, 0, 0, 0, 0, 4, 4}},
+    // thin flanges write their thickness beside the line; a solid circle
+    {"ttop_thin", {2, 20, 70, 100, 5, 0, 0, 4, 3}},
+    {"iform_thin", {3, 12, 90, 50, 6, 80, 5, 4, 3}},
+    {"circle", {4, 40, 0, 0, 0, 0, 0, 5, 5}},
 };
 
 BarSet PreviewBars(int type) {
@@ -109,7 +113,7 @@ TEST(SectionPictures, PreviewOfEveryTypeShowsItsBars) {
          }});
     EXPECT_EQ(answer, 2);
     EXPECT_TRUE(painted);
-    EXPECT_GE(CountPlacedBars(), t.section.type == 4 ? 8 : 5);
+    EXPECT_GE(CountPlacedBars(), t.section.type == 4 ? 8 : 5) << "bars placed for the paint";
   }
 }
 

@@ -13,6 +13,7 @@
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "section/section_drawing.h"
 #include "section/section_result.h"
 
 namespace {
@@ -322,6 +323,54 @@ TEST_F(SectionResultTest, SectionsThatCannotBeScaledDrawOnlyTheWhiteBox) {
   RecordingCanvas canvas;
   DrawSectionResult(&canvas, kBox, &kRect, nullptr, kTh, 0);
   EXPECT_EQ(canvas.Take().size(), 1u) << "no result";
+}
+
+// Every number of the drawing calls that place something (the font's and colours' aside).
+std::vector<long> Coordinates(const std::vector<std::string>& calls) {
+  std::vector<long> numbers;
+  for (const std::string& c : calls) {
+    if (c.compare(0, 5, "line ") != 0 && c.compare(0, 5, "text ") != 0 &&
+        c.compare(0, 11, "fillregion ") != 0 && c.compare(0, 4, "arc ") != 0)
+      continue;
+    const size_t quote = c.find('"');
+    const std::string head = c.substr(0, quote);
+    size_t at = head.find(' ');
+    if (c.compare(0, 11, "fillregion ") == 0) at = head.find(' ', at + 1);  // the colour
+    for (size_t i = at; i < head.size(); ++i) {
+      if (head[i] == '-' || (head[i] >= '0' && head[i] <= '9')) {
+        size_t used = 0;
+        numbers.push_back(std::stol(head.substr(i), &used));
+        i += used;
+      }
+    }
+  }
+  return numbers;
+}
+
+TEST_F(SectionResultTest, LengthsThatAreNotNumbersKeepThePicturesInsideTheBox) {
+  // A state file may hold any bytes: a length that is no number must not become a wild
+  // device coordinate in either picture.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const SectionData cases[] = {
+      {1, 20, 40, 60, nan, 0, 0, 4, 3},
+      {2, nan, 40, 60, 10, 0, 0, 4, 3},
+      {3, 20, 80, nan, 10, 60, 12, 4, 3},
+      {3, 20, 80, 40, 10, 60, nan, 4, 3},
+      {4, 40, nan, 0, 0, 0, 0, 3, 3},
+  };
+  const ArmPar arm = Result({1, 2, 3, 4, 0, 5, 6});
+  for (const SectionData& s : cases) {
+    SCOPED_TRACE(s.type);
+    RecordingCanvas result;
+    DrawSectionResult(&result, kBox, &s, &arm, kTh, 0);
+    RecordingCanvas section;
+    DrawSection(&section, kBox, &s, nullptr, 1);
+    for (RecordingCanvas* canvas : {&result, &section}) {
+      for (long n : Coordinates(canvas->Calls()))
+        EXPECT_TRUE(n >= -kBox.bottom && n <= 2 * kBox.bottom) << n << "\n"
+                                                              << Joined(canvas->Calls());
+    }
+  }
 }
 
 TEST_F(SectionResultTest, BeamPreviewDrawsTheSamePicture) {

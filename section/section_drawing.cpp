@@ -1,8 +1,7 @@
 #include "section/section_drawing.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <cstdlib>
 
 #include "frame/number_format.h"
 #include "frame/units.h"
@@ -21,8 +20,6 @@ int Trunc(double value) { return SectionUnits(value); }
 // By value: the section's fields are packed and may not be bound to references.
 double Min(double x, double y) { return x < y ? x : y; }
 
-void ThinPen(Canvas* canvas) { SetSectionThinPen(canvas); }
-
 // The value in the user's section unit; a unit without a factor shows metres.
 const char* DimensionText(double valueCm) {
   const double factor = UnitSettings.section.factor;
@@ -30,17 +27,15 @@ const char* DimensionText(double valueCm) {
   return FormatQuantity(factor > 0.0 ? metres / factor : metres, QuantitySection);
 }
 
-typedef SectionLocal Local;
-
 // The section's parts filled grey and outlined.
-void FillAndOutline(Canvas* canvas, const Local& at, const SectionData* s) {
+void FillAndOutline(Canvas* canvas, const SectionLocal& at, const SectionData* s) {
   SectionPart parts[kMaxSectionParts];
   FillAndOutlineParts(canvas, at, parts, GetSectionParts(s, parts), kSectionSilver);
 }
 
 // The bar dots; halfWidth is half the width the bar x positions are measured across.
 // lowerRaisedTop moves raised dots of the top face's first row 2 units inward.
-void DrawDots(Canvas* canvas, const Local& at, double halfWidth, double height, int count,
+void DrawDots(Canvas* canvas, const SectionLocal& at, double halfWidth, double height, int count,
               const BarPoint* points, bool lowerRaisedTop) {
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kSectionBlack});
   canvas->SetPen(CanvasPen{PenStyle::kNull, 1, kSectionBlack});
@@ -60,11 +55,11 @@ bool LegsWanted(const BarSet* bars) {
   return bars->useTransverse == 1 && bars->sTrans1 != 0.0 && bars->legsTrans1 > 0;
 }
 
-void LocalLine(Canvas* canvas, const Local& at, double x1, double y1, double x2, double y2) {
+void LocalLine(Canvas* canvas, const SectionLocal& at, double x1, double y1, double x2, double y2) {
   PlotLine(canvas, at.X(x1), at.Y(y1), at.X(x2), at.Y(y2));
 }
 
-void WebLegs(Canvas* canvas, const Local& at, const SectionData* s) {
+void WebLegs(Canvas* canvas, const SectionLocal& at, const SectionData* s) {
   const double m = Min(s->a, s->a2);
   const double x = s->b / 2 - m;
   LocalLine(canvas, at, -x, s->a2, -x, s->h - s->a);
@@ -72,7 +67,7 @@ void WebLegs(Canvas* canvas, const Local& at, const SectionData* s) {
 }
 
 // Bottom flange legs from yTop to yBottom with the line across at yBottom.
-void BottomFlangeLegs(Canvas* canvas, const Local& at, const SectionData* s, double bf,
+void BottomFlangeLegs(Canvas* canvas, const SectionLocal& at, const SectionData* s, double bf,
                       double hf) {
   const double m = Min(s->a, s->a2);
   const double x = bf / 2 - m;
@@ -83,7 +78,7 @@ void BottomFlangeLegs(Canvas* canvas, const Local& at, const SectionData* s, dou
   LocalLine(canvas, at, -x, yBottom, x, yBottom);
 }
 
-void TopFlangeLegs(Canvas* canvas, const Local& at, const SectionData* s, double bf, double hf) {
+void TopFlangeLegs(Canvas* canvas, const SectionLocal& at, const SectionData* s, double bf, double hf) {
   const double m = Min(s->a, s->a2);
   const double x = bf / 2 - m;
   LocalLine(canvas, at, -x, s->a2, x, s->a2);
@@ -105,7 +100,7 @@ void Arrow(Canvas* canvas, int tipX, int tipY, int baseX1, int baseY1, int baseX
 
 int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x, double y,
                     double length, int offset, double value, int placement, int th) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const int v = Trunc(0.2 * th);
   const char* text = DimensionText(value);
   canvas->SetFont(SectionFontTurned);
@@ -130,7 +125,7 @@ int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x
 
 int DrawSectionDimH(Canvas* canvas, int originX, int originY, double k, double x, double y,
                     double length, int offset, double value, int placement, int th) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const int v = Trunc(0.2 * th);
   const char* text = DimensionText(value);
   if (length * k - v <= SectionTextWidth(canvas, text)) return 1;
@@ -151,7 +146,7 @@ int DrawSectionDimH(Canvas* canvas, int originX, int originY, double k, double x
 void DrawSectionDimVAside(Canvas* canvas, int originX, int originY, double k, double x,
                           double y, double length, int offset, double value, int placement,
                           int th) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const int v = Trunc(0.2 * th);
   const char* text = DimensionText(value);
   const int x0 = at.X(x);
@@ -177,7 +172,7 @@ void DrawSectionDimVAside(Canvas* canvas, int originX, int originY, double k, do
 void DrawSectionDimHAside(Canvas* canvas, int originX, int originY, double k, double x,
                           double y, double length, int offset, double value, int placement,
                           int th) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const int v = Trunc(0.2 * th);
   const char* text = DimensionText(value);
   const int y0 = at.Y(y);
@@ -203,18 +198,18 @@ void DrawSectionDimHAside(Canvas* canvas, int originX, int originY, double k, do
 void DrawSectionRect(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
                      int th, const BarSet* bars, int dimensionFlag, int count,
                      const BarPoint* points) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     DrawSectionDimV(canvas, originX, originY, k, hb, 0, s->h, Trunc(1.5 * th), s->h, 1, th);
     DrawSectionDimH(canvas, originX, originY, k, -hb, 0, s->b, Trunc(0.5 * th), s->b, 1, th);
   }
   if (!bars || !PictureLargeEnough(k, s->h, s->b, th)) return;
   DrawDots(canvas, at, hb, s->h, count, points, false);
   if (LegsWanted(bars)) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     WebLegs(canvas, at, s);
   }
 }
@@ -222,13 +217,13 @@ void DrawSectionRect(Canvas* canvas, const SectionData* s, double k, int originX
 void DrawSectionTBottom(Canvas* canvas, const SectionData* s, double k, int originX,
                         int originY, int th, const BarSet* bars, int dimensionFlag, int count,
                         const BarPoint* points) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   const double hbf = s->bf / 2;
   const double yf = s->h - s->hf;
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, Trunc(1.5 * th), s->h, 1, th);
     if (DrawSectionDimV(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 2, th) == 1)
       DrawSectionDimVAside(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 3, th);
@@ -239,7 +234,7 @@ void DrawSectionTBottom(Canvas* canvas, const SectionData* s, double k, int orig
   if (!bars || !PictureLargeEnough(k, s->h, s->bf, th)) return;
   DrawDots(canvas, at, hbf, s->h, count, points, true);
   if (LegsWanted(bars)) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     WebLegs(canvas, at, s);
     BottomFlangeLegs(canvas, at, s, s->bf, s->hf);
   }
@@ -248,12 +243,12 @@ void DrawSectionTBottom(Canvas* canvas, const SectionData* s, double k, int orig
 void DrawSectionTTop(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
                      int th, const BarSet* bars, int dimensionFlag, int count,
                      const BarPoint* points) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   const double hbf = s->bf / 2;
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, Trunc(1.5 * th), s->h, 1, th);
     if (DrawSectionDimV(canvas, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 2, th) == 1)
       DrawSectionDimVAside(canvas, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 3, th);
@@ -263,7 +258,7 @@ void DrawSectionTTop(Canvas* canvas, const SectionData* s, double k, int originX
   if (!bars || !PictureLargeEnough(k, s->h, s->bf, th)) return;
   DrawDots(canvas, at, hbf, s->h, count, points, true);
   if (LegsWanted(bars)) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     WebLegs(canvas, at, s);
     TopFlangeLegs(canvas, at, s, s->bf, s->hf);
   }
@@ -272,7 +267,7 @@ void DrawSectionTTop(Canvas* canvas, const SectionData* s, double k, int originX
 void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
                   int th, const BarSet* bars, int dimensionFlag, int count,
                   const BarPoint* points) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   const double hbf = s->bf / 2;
   const double hbf2 = s->bf2 / 2;
@@ -280,7 +275,7 @@ void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, i
   const double yf = s->h - s->hf;
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     DrawSectionDimV(canvas, originX, originY, k, widest / 2, 0, s->h, 2 * th, s->h, 1, th);
     if (DrawSectionDimV(canvas, originX, originY, k, -hbf2, 0, s->hf2, th, s->hf2, 2, th) == 1)
       DrawSectionDimVAside(canvas, originX, originY, k, -hbf2, 0, s->hf2, th, s->hf2, 3, th);
@@ -295,7 +290,7 @@ void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, i
   if (!bars || !PictureLargeEnough(k, s->h, widest, th)) return;
   DrawDots(canvas, at, widest / 2, s->h, count, points, true);
   if (LegsWanted(bars)) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     WebLegs(canvas, at, s);
     TopFlangeLegs(canvas, at, s, s->bf2, s->hf2);
     BottomFlangeLegs(canvas, at, s, s->bf, s->hf);
@@ -305,10 +300,10 @@ void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, i
 void DrawSectionRing(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
                      int th, const BarSet* bars, int dimensionFlag, int count,
                      const BarPoint* points) {
-  const Local at{originX, originY, k};
+  const SectionLocal at{originX, originY, k};
   FillAndOutlineRing(canvas, at, s, kSectionSilver);
   if (dimensionFlag == 1) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     DrawSectionDimH(canvas, originX, originY, k, -s->b / 2, 0.1 * s->b,
                     s->b, Trunc(0.4 * s->b * k + 1.5 * th), s->b, 2, th);
     const double wall = (s->b - s->h) / 2;
@@ -322,7 +317,7 @@ void DrawSectionRing(Canvas* canvas, const SectionData* s, double k, int originX
   // The stirrup touches the outside of the bar circle, measured at its first (top) bar;
   // with no bar placed there is nothing to measure it by.
   if (LegsWanted(bars) && count > 0) {
-    ThinPen(canvas);
+    SetSectionThinPen(canvas);
     const double radius = points[0].y - s->b / 2 + points[0].d / 2;
     PlotCircle(canvas, static_cast<float>(originX), static_cast<float>(originY), 0.0f, 360.0f,
                static_cast<float>(radius * k));

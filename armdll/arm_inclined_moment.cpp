@@ -45,13 +45,24 @@ double ZoneDepth(const ArmPlane& p, double Rb, double force) {
   return p.depth;
 }
 
-// Ms = Ns zs of the longitudinal bars crossing the inclined section: Ns = Rs As of the bars
-// of the stretched half (less a tensile N, all of it taken by those bars), zs from their
-// centroid to the resultant of the compressed zone, whose depth balances Ns as in the
-// normal section (x at most xiR h0; compressed bars counted at Rsc when x >= 2a', else
-// the moment about them, whichever the code's rules give the more of). The bars are
-// taken as fully anchored.
-double BarsMoment(const ArmPlane& p, const ArmMaterials& m, double N) {
+// Utilisation M_e / (Ns zs + Msw) with the resultant of the compressed zone at depth tz:
+// M_e the moment of the forces about that resultant, the section's moment with N's about
+// it (N at the concrete centroid tc, tension positive), zs = ts - tz.
+double Utilisation(double M, double N, double tc, double ts, double Ns, double tz, double Msw) {
+  const double Me = std::fabs(M) + N * (tc - tz);
+  if (!(Me > 0)) return 0;
+  const double resistance = Ns * (ts - tz) + Msw;
+  return Me < kFactorCap * resistance ? Me / resistance : kFactorCap;
+}
+
+// The inclined section with the longitudinal bars of the stretched half at Rs (fully
+// anchored), the compressed zone balancing Rs As - N as in the normal section (x at most
+// xiR h0, Ns then what the zone leaves), and the transverse bars' moment Msw. The code's
+// ways of counting compressed bars (at Rsc when x >= 2a', else the moment about them, or
+// without them) are each admitted: the least utilisation counts. 0 in tension with a
+// small eccentricity, where no zone is compressed and the normal section governs.
+double InclinedMomentUtilisation(const ArmPlane& p, const ArmMaterials& m, double h0, double M,
+                                 double N, double Msw) {
   double As = 0, St = 0, Ac = 0, Sc = 0;
   const double middle = 0.5 * p.depth;
   for (int i = 0; i < p.layerCount; ++i) {
@@ -63,28 +74,30 @@ double BarsMoment(const ArmPlane& p, const ArmMaterials& m, double N) {
       Sc += p.layerA[i] * p.layerT[i];
     }
   }
-  if (!(As > 0) || !(m.Rb > 0)) return 0;
-  const double ts = St / As;
-  const double T = m.Rs * As - std::max(0.0, N);
-  if (!(T > 0)) return 0;
+  if (!(m.Rb > 0)) return 0;
+  const double ts = As > 0 ? St / As : h0;
+  const double T = m.Rs * As;
+  const double C = T - N;  // the compressed zone's force
+  if (!(C > 0)) return As > 0 ? 0 : kFactorCap;
   const double aC = Ac > 0 ? Sc / Ac : 0;
   const double xLimit = m.xiR * ts;
   // The zone with the compressed bars carrying `barsForce`.
-  auto zoneMoment = [&](double barsForce) {
-    const double x = std::min(ZoneDepth(p, m.Rb, T - barsForce), xLimit);
+  auto withZone = [&](double barsForce) {
+    const double x = std::min(ZoneDepth(p, m.Rb, C - barsForce), xLimit);
     double force, moment;
     ConcreteZone(p, m.Rb, x, &force, &moment);
-    const double Ns = std::min(T, force + barsForce);
-    if (!(force + barsForce > 0)) return 0.0;
-    return Ns * (ts - (moment + barsForce * aC) / (force + barsForce));
+    const double zone = force + barsForce;
+    if (!(zone > 0)) return kFactorCap;
+    const double Ns = std::max(0.0, std::min(T, zone + N));
+    return Utilisation(M, N, p.tc, ts, Ns, (moment + barsForce * aC) / zone, Msw);
   };
-  double Ms = zoneMoment(0);
+  double least = withZone(0);
   if (Ac > 0 && m.Rsc > 0 && aC < ts) {
-    const double Cs = std::min(m.Rsc * Ac, T);
-    if (ZoneDepth(p, m.Rb, T - Cs) >= 2 * aC) Ms = std::max(Ms, zoneMoment(Cs));
-    else Ms = std::max(Ms, T * (ts - aC));
+    const double Cs = std::min(m.Rsc * Ac, C);
+    if (ZoneDepth(p, m.Rb, C - Cs) >= 2 * aC) least = std::min(least, withZone(Cs));
+    else least = std::min(least, Utilisation(M, N, p.tc, ts, T, aC, Msw));
   }
-  return std::max(0.0, Ms);
+  return least;
 }
 
 }  // namespace
@@ -113,17 +126,14 @@ void InclinedMomentFactors(const ArmInput& in, const ArmBar* bars, int count, do
         BuildArmPlane(g, bars, count, direction + 1, top == 1, &plane);
         built[direction][top] = true;
       }
-      const double Ms = BarsMoment(plane, m, f.N);
       // Msw = 0.5 qsw c^2 grows with c and the moment at the compressed end is the
       // section's, so the least projection the code admits is the worst: SP 6.2.35 takes c
       // within h0 ... 2h0; SNiP 3.35 takes c from Q = qsw c, at most 2h0 as the shear
       // check's c0.
       double c = sp.h0;
       if (in.code == 1) c = std::fabs(Q) < 2 * sp.h0 * sp.qsw ? std::fabs(Q) / sp.qsw : 2 * sp.h0;
-      const double resistance = Ms + 0.5 * sp.qsw * c * c;
-      const double factor = std::fabs(M) < kFactorCap * resistance
-                                ? std::fabs(M) / resistance
-                                : kFactorCap;
+      const double factor =
+          InclinedMomentUtilisation(plane, m, sp.h0, M, f.N, 0.5 * sp.qsw * c * c);
       const int k = direction == 0 ? kCheckInclinedMoment1 : kCheckInclinedMoment2;
       factors[k] = std::max(factors[k], factor);
     }

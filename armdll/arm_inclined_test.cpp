@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "armdll/arm_checks.h"
 #include "armdll/arm_test_support.h"
@@ -23,10 +24,14 @@ struct MomentCase {
   double legs, spacing;      // stirrups (cm2, cm), 0: none
   double Q;                  // design shear, N
   double resistance;         // Ms + Msw worked by hand, N*m (MPa*cm3)
+  double N = 0;              // N, tension positive
+  double shift = 0;          // moment of N about the zone's resultant, N*m: M = shift +
+                             // factor * resistance
 };
 
 // Section of height 60, a = a' = 4 (h0 56), B25, stirrups A-I; the factor k 12 under M, Q.
-double InclinedMoment(const MomentCase& m, double M, double Q, int k = kCheckInclinedMoment1) {
+double InclinedMoment(const MomentCase& m, double M, double Q, int k = kCheckInclinedMoment1,
+                      double N = 0) {
   ArmCall c;
   c.arm.codeFlag = static_cast<int16_t>(m.code);
   if (m.code == 1) std::strcpy(c.chars.longSteelCode, "A3");
@@ -35,7 +40,7 @@ double InclinedMoment(const MomentCase& m, double M, double Q, int k = kCheckInc
   c.Areas(m.bottom, m.top);
   c.present.areas[4] = static_cast<float>(m.legs);
   c.present.areas[5] = static_cast<float>(m.spacing);
-  c.AddGroup(0, M, Q);
+  c.AddGroup(N, M, Q);
   c.Run();
   EXPECT_EQ(c.error, 0);
   return c.arm.CheckFactors[k];
@@ -62,6 +67,11 @@ TEST(InclinedMoment, BarsAndStirrupsOfBothCodes) {
   const double xR = 0.8 / (1 + 355 / 200000.0 / 0.0035) * 56, web = 14.5 * 20 * (xR - 8), flange = 14.5 * 60 * 8;
   const double teeDepth = (flange * 4 + web * (8 + (xR - 8) / 2)) / (flange + web);
   const double MsTee = (flange + web) * (56 - teeDepth);
+  // N at the centroid (30 cm deep) joins the zone's force, Rb b x = Rs As - N, and its
+  // moment about the zone's resultant (x/2 deep) joins M: compression 200 kN, tension
+  // 100 kN.
+  const double xC = (3550 + 2000) / 435.0, xT = (3550 - 1000) / 435.0;
+  const double MsC = 3550 * (56 - xC / 2), MsT = 3550 * (56 - xT / 2);
   // SNiP's c = Q / qsw: 100 kN gives c below 2h0; 150 kN would exceed it, c = 2h0.
   const double cSnip = 1000 / qSnip;
   const MomentCase cases[] = {
@@ -77,11 +87,22 @@ TEST(InclinedMoment, BarsAndStirrupsOfBothCodes) {
       {"SNiP c = 2h0", 1, 0, 30, 0, 0, 10, 0, Legs(8), 15, 1.5e5,
        MsSnip + 0.5 * qSnip * 112 * 112},
   };
-  for (const MomentCase& m : cases) {
+  MomentCase compressed = {"SP compressed", 0, 0, 30, 0, 0, 10, 0, 0, 0, 1e5, MsC};
+  compressed.N = -200e3;
+  compressed.shift = 2000 * (30 - xC / 2);
+  MomentCase stretched = {"SP stretched", 0, 0, 30, 0, 0, 10, 0, 0, 0, 1e5, MsT};
+  stretched.N = 100e3;
+  stretched.shift = -1000 * (30 - xT / 2);
+  std::vector<MomentCase> all(cases, cases + sizeof cases / sizeof cases[0]);
+  all.push_back(compressed);
+  all.push_back(stretched);
+  for (const MomentCase& m : all) {
     SCOPED_TRACE(m.name);
-    EXPECT_NEAR(InclinedMoment(m, 0.8 * m.resistance, m.Q), 0.8, 1e-4);
-    // Linear in the moment at a given shear.
-    EXPECT_NEAR(InclinedMoment(m, 0.4 * m.resistance, m.Q), 0.4, 1e-4);
+    EXPECT_NEAR(InclinedMoment(m, m.shift + 0.8 * m.resistance, m.Q, kCheckInclinedMoment1, m.N),
+                0.8, 1e-4);
+    // Linear in the moment at a given shear and N.
+    EXPECT_NEAR(InclinedMoment(m, m.shift + 0.4 * m.resistance, m.Q, kCheckInclinedMoment1, m.N),
+                0.4, 1e-4);
   }
 }
 
@@ -101,6 +122,10 @@ TEST(InclinedMoment, NotAppliedWithoutItsForcesOrBars) {
   // A moment that stretches a face without bars: the cap of a section without resistance.
   const MomentCase bare = {"SP", 0, 0, 30, 0, 0, 0, 10, 0, 0, 1e5, 0};
   EXPECT_EQ(InclinedMoment(bare, 100e3, 1e5), 1e6);
+  // Tension above Rs As: no zone is compressed, the normal section governs.
+  EXPECT_EQ(InclinedMoment(beam, 100e3, 1e5, kCheckInclinedMoment1, 400e3), 0.0);
+  // Compression whose moment about the zone outweighs M: nothing stretches the bars.
+  EXPECT_EQ(InclinedMoment(beam, 20e3, 1e5, kCheckInclinedMoment1, -300e3), 0.0);
   // A concrete section and a ring have none.
   for (int variant = 0; variant < 2; ++variant) {
     ArmCall c;

@@ -4,6 +4,29 @@
 
 #include "armdll/arm_input.h"
 
+// Factors of the code's inclined section under shear, by concrete kind (SNiP 3.31*, 3.32):
+// phi_b2, phi_b3, phi_b4.
+struct SnipShearFactors {
+  double phiB2, phiB3, phiB4;
+};
+SnipShearFactors GetSnipShearFactors(int kind);
+
+// One plane of an inclined section: web b, effective depth h0, the compressed flange
+// overhang (SNiP phi_f) and the transverse bars of its direction.
+struct ShearPlane {
+  double b, h0;
+  double flangeWidth, flangeThickness;  // compressed flange, 0 when none
+  double qsw;                           // MPa*cm (force per cm), 0 without bars
+};
+
+// The inclined section of a force row in plane 1 (direction 0) or plane 2 (direction 1,
+// rectangles only): h0 by the sign of the plane's moment; false when the plane has none.
+bool GetShearPlane(const ArmInput& in, const ArmForces& f, int direction, ShearPlane* p);
+
+// SNiP: 1 + phi_f + phi_n (phi_f 0 unless `flange`) with the concrete's tensile strength
+// Rbt (the design value, or the serviceability one for cracks).
+double SnipShearMultiplier(const ShearPlane& p, double N, bool flange, double Rbt);
+
 // Raises the factors of the strip checks (planes 1 and 2) to those of every force group.
 void ShearStripFactors(const ArmInput& in, double* factors);
 

@@ -8,6 +8,8 @@
 #include "armdll/arm_checks.h"
 #include "armdll/arm_cracks.h"
 #include "armdll/arm_curvature.h"
+#include "armdll/arm_inclined_cracks.h"
+#include "armdll/arm_inclined_moment.h"
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
 #include "armdll/arm_detailing.h"
@@ -65,6 +67,7 @@ void CheckCracks(const ArmInput& in, double* factors) {
     CrackFactors(in, in.bars, in.barCount, g, factors);
     CrackFactorsPlane2(in, g, factors);
     InclinedCrackFormation(in, in.bars, in.barCount, g, factors);
+    InclinedCrackFactors(in, in.bars, in.barCount, g, factors);
   }
 }
 
@@ -217,6 +220,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       AccidentalCompressionFactors(chosen, factors);
       ShearStripFactors(chosen, factors);
       InclinedShearFactors(chosen, factors);
+      InclinedMomentFactors(chosen, chosen.bars, chosen.barCount, factors);
       DetailingFactors(chosen, chosen.bars, chosen.barCount, factors);
       TorsionStripFactors(chosen, factors);
       CheckCracks(chosen, factors);
@@ -227,6 +231,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     AccidentalCompressionFactors(in, factors);
     ShearStripFactors(in, factors);
     InclinedShearFactors(in, factors);
+    InclinedMomentFactors(in, in.bars, in.barCount, factors);
     DetailingFactors(in, in.bars, in.barCount, factors);
     TorsionStripFactors(in, factors);
     CheckCracks(in, factors);

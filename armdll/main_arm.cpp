@@ -11,8 +11,10 @@
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
 #include "armdll/arm_detailing.h"
+#include "armdll/arm_plain_concrete.h"
 #include "armdll/arm_shear.h"
 #include "armdll/arm_strength.h"
+#include "armdll/arm_torsion.h"
 
 namespace {
 
@@ -219,6 +221,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       InclinedShearFactors(chosen, factors);
       DetailingFactors(chosen, chosen.bars, chosen.barCount, factors);
       TorsionStripFactors(chosen, factors);
+      TorsionFactors(chosen, chosen.bars, chosen.barCount, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
     }
@@ -229,6 +232,9 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     InclinedShearFactors(in, factors);
     DetailingFactors(in, in.bars, in.barCount, factors);
     TorsionStripFactors(in, factors);
+    TorsionFactors(in, in.bars, in.barCount, factors);
+    ConcreteTensionFactors(in, factors);
+    ConcreteShearFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));

@@ -90,6 +90,12 @@ TEST(ConcreteTension, EccentricCompressionAndTension) {
     c.AddGroup(0.4 * kRbt * 1800 * 100, 0, 0);
     EXPECT_NEAR(Factor(c, kCheckConcreteTension), 0.4, 1e-5);
   }
+  {
+    // Eccentric tension, N = 100 kN, M = 20 kN*m (SNiP): M + N r against Rbt Wpl.
+    ArmCall c = ConcreteCall(1, 0, 30, 60);
+    c.AddGroup(100e3, 20e3, 0);
+    EXPECT_NEAR(Factor(c, kCheckConcreteTension), (20000 + 1000 * 10) / K, 1e-5);
+  }
 }
 
 TEST(ConcreteTension, SlenderMemberByEta) {

@@ -1,6 +1,7 @@
 // Torsion with bending and with shear. The answers are worked by hand from the clauses'
 // formulas (SNiP 2.03.01-84* 3.38-3.41, SP 52-101-2003 6.2.39-6.2.43) for a rectangle
-// 30 x 60 cm, a = 4 cm at every face, two bars a face, closed stirrups of 10 mm at 7 cm:
+// 30 x 60 cm, a = 4 cm at every face, two bars of 12 mm a face, closed stirrups of 10 mm
+// at 7 cm (unless a case says otherwise):
 //   the spatial section T lambda + chi T <= Rs As (1 + phi_w delta lambda^2) (h0 - x/2),
 //   lambda = c/b <= (2h + b)/b, phi_w = Rsw Asw b / (Rs As s), delta = b / (2h + b).
 // With equal bars at opposite faces x = 0, so z = h0. The worst projection of the pure
@@ -34,7 +35,9 @@ struct Factors {
 // b x h, both faces two bars of 12 mm, side axes at 4 cm; stirrups in both directions
 // unless `stirrups` is false.
 Factors TorsionRun(int code, float b, float h, const Forces& f, bool stirrups = true,
-            float sectionCode = 0) {
+                   float sectionCode = 0, float spacing = 7,
+                   float bottom = static_cast<float>(2 * kBar12),
+                   float top = static_cast<float>(2 * kBar12)) {
   ArmCall c;
   c.arm.codeFlag = static_cast<int16_t>(code);
   c.Rect(b, h, 4, 4);
@@ -42,11 +45,11 @@ Factors TorsionRun(int code, float b, float h, const Forces& f, bool stirrups = 
   if (sectionCode == 6) c.arm.h = 0;  // a solid circle of diameter b
   c.chars.axisSide1 = c.chars.axisSide2 = 4;
   if (code == 1) std::strcpy(c.chars.longSteelCode, "A3");
-  c.Areas(static_cast<float>(2 * kBar12), static_cast<float>(2 * kBar12));
+  c.Areas(bottom, top);
   if (stirrups)
     for (int k : {4, 6}) {
       c.present.areas[k] = static_cast<float>(kLegs10);
-      c.present.areas[k + 1] = 7;
+      c.present.areas[k + 1] = spacing;
     }
   c.chars.rowKind = 2;
   c.arm.planar = 0;
@@ -115,6 +118,41 @@ TEST(TorsionSpatialSection, PureTorsionBothCodes) {
     EXPECT_NEAR(f.k15, 1.6, 1e-5);
     EXPECT_NEAR(f.k16, 1.6, 1e-5);
   }
+}
+
+TEST(TorsionSpatialSection, StirrupsBeyondTheRatioLimits) {
+  // SP, phi_w outside 0.5 ... 1.5: the bars beyond the ratio are not counted. Rs As =
+  // 355 * 2.262 = 803 MPa*cm2 at a face.
+  const double Ns = 355 * 2 * kBar12;
+  {
+    // Stirrups at 20 cm, qsw = 170 * 0.785 / 20: the bottom face's phi_w 0.25 counts
+    // Rs As = qsw b / 0.5; T0 = 2 (qsw 30 / 0.5) 56 sqrt(0.5 * 0.2), below the side's.
+    const double qsw = 170 * kBranch10 / 20;
+    const double T0 = 2 * (qsw * 30 / 0.5) * 56 * std::sqrt(0.5 * 0.2);
+    ASSERT_LT(qsw * 30 / Ns, 0.5);
+    EXPECT_NEAR(TorsionRun(0, 30, 60, {0, 0.5 * T0, 0, 0, 0, 0}, true, 0, 20).k15, 0.5, 1e-5);
+  }
+  {
+    // At 3 cm phi_w is above 1.5 at every face and counts 1.5; the side faces (b 60, h 30,
+    // delta 0.5) are the weaker: T0 = 2 Rs As 26 sqrt(1.5 * 0.5).
+    const double qsw = 170 * kBranch10 / 3;
+    ASSERT_GT(qsw * 30 / Ns, 1.5);
+    const double T0 = 2 * Ns * 26 * std::sqrt(1.5 * 0.5);
+    EXPECT_NEAR(TorsionRun(0, 30, 60, {0, 0.5 * T0, 0, 0, 0, 0}, true, 0, 3).k15, 0.5, 1e-5);
+  }
+}
+
+TEST(TorsionSpatialSection, SchemeThreeWithWeakBarsAtTheCompressedFace) {
+  // SNiP: bottom 2 bars of 20 mm, top 2 of 12 mm, M = 0.1 Mu3 sagging. Scheme 3 puts the
+  // stretched bars at the top face (x = 0, z = 56, phi_w 0.713 within 0.5 ... 1.5) and the
+  // moment relieves them: T = 2 sqrt((Mu3 + M) Mu3 phi_w delta), Mu3 = Rs A's z.
+  const double bottom = 2 * kPi * 4.0 / 4;
+  const Section top = kSnipBottom;  // the same bars at the same depth
+  const double M = 0.1 * top.Mu;
+  const double T = 2 * std::sqrt((top.Mu + M) * top.Mu * top.A);
+  const Factors f = TorsionRun(1, 30, 60, {0, T, M, 0, 0, 0}, true, 0, 7,
+                               static_cast<float>(bottom), static_cast<float>(2 * kBar12));
+  EXPECT_NEAR(f.k15, 1.0, 1e-5);
 }
 
 TEST(TorsionSpatialSection, BendingOnTheResistanceSurface) {

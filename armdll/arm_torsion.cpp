@@ -235,11 +235,12 @@ void PlaneFactors(const ArmInput& in, const TorsionBox& box, const TorsionPlane&
     }
     return;
   }
-  // SP: T <= T0 (1 - (M/M0)^2) with the stretched bars at the face stretched by bending
-  // (both bending faces when M is 0), M0 the normal section's moment; T <= T0 (1 - Q/Q0)
-  // with them at a face parallel to the plane, Q0 that of the inclined section.
+  // SP: T <= T0 (1 - (M/M0)^2) with the stretched bars at the face stretched by bending,
+  // M0 the normal section's moment; at the face compressed by bending T <= T0, the moment's
+  // relief not counted (so the factor does not jump as M goes to 0). T <= T0 (1 - Q/Q0)
+  // with the bars at a face parallel to the plane, Q0 that of the inclined section.
   for (int face : {p.stretched, p.compressed}) {
-    if (face == p.compressed && p.M > 0) break;
+    const double M = face == p.stretched ? p.M : 0.0;
     if (!CutSpatialSection(in, box, face, &s)) {
       *k15 = kFactorCap;
       continue;
@@ -250,7 +251,7 @@ void PlaneFactors(const ArmInput& in, const TorsionBox& box, const TorsionPlane&
       continue;
     }
     // The load multiplier t of t T / T0 + (t M / M0)^2 = 1.
-    const double b = T / T0, a = std::pow(p.M / (s.Ns * s.z), 2);
+    const double b = T / T0, a = std::pow(M / (s.Ns * s.z), 2);
     *k15 = std::max(*k15, std::min(kFactorCap, 0.5 * (b + std::sqrt(b * b + 4 * a))));
   }
   const double Q0 = p.Q > 0 ? InclinedShearCapacity(in, f, p.direction) : 0;

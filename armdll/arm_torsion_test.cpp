@@ -142,7 +142,7 @@ TEST(TorsionSpatialSection, StirrupsBeyondTheRatioLimits) {
   }
 }
 
-TEST(TorsionSpatialSection, SchemeThreeWithWeakBarsAtTheCompressedFace) {
+TEST(TorsionSpatialSection, WeakBarsAtTheFaceCompressedByBending) {
   // SNiP: bottom 2 bars of 20 mm, top 2 of 12 mm, M = 0.1 Mu3 sagging. Scheme 3 puts the
   // stretched bars at the top face (x = 0, z = 56, phi_w 0.713 within 0.5 ... 1.5) and the
   // moment relieves them: T = 2 sqrt((Mu3 + M) Mu3 phi_w delta), Mu3 = Rs A's z.
@@ -153,6 +153,12 @@ TEST(TorsionSpatialSection, SchemeThreeWithWeakBarsAtTheCompressedFace) {
   const Factors f = TorsionRun(1, 30, 60, {0, T, M, 0, 0, 0}, true, 0, 7,
                                static_cast<float>(bottom), static_cast<float>(2 * kBar12));
   EXPECT_NEAR(f.k15, 1.0, 1e-5);
+  // SP gives the compressed face no relief: T <= T0 of its own bars. At 0.9 T0 with a small
+  // moment (the bottom face's interaction stays below it) the factor is 0.9.
+  const double T0 = PureTorsion(kSpBottom);
+  const Factors sp = TorsionRun(0, 30, 60, {0, 0.9 * T0, 0.1 * kSpBottom.Mu, 0, 0, 0}, true, 0,
+                                7, static_cast<float>(bottom), static_cast<float>(2 * kBar12));
+  EXPECT_NEAR(sp.k15, 0.9, 1e-5);
 }
 
 TEST(TorsionSpatialSection, BendingOnTheResistanceSurface) {

@@ -43,6 +43,10 @@ Factors TorsionRun(int code, float b, float h, const Forces& f, bool stirrups = 
   c.Rect(b, h, 4, 4);
   c.arm.sectionCode = sectionCode;
   if (sectionCode == 6) c.arm.h = 0;  // a solid circle of diameter b
+  if (sectionCode == 2) {
+    c.arm.bf = b;  // a flange no wider than the web
+    c.arm.hf = 10;
+  }
   c.chars.axisSide1 = c.chars.axisSide2 = 4;
   if (code == 1) std::strcpy(c.chars.longSteelCode, "A3");
   c.Areas(bottom, top);
@@ -117,6 +121,20 @@ TEST(TorsionSpatialSection, PureTorsionBothCodes) {
     f = TorsionRun(k.code, 30, 60, {0, -2 * T, 0, 0, 0, 0});
     EXPECT_NEAR(f.k15, 1.6, 1e-5);
     EXPECT_NEAR(f.k16, 1.6, 1e-5);
+  }
+}
+
+TEST(TorsionSpatialSection, TeeFormByItsWebInPlaneOne) {
+  // A T-form is checked by its web over the whole height, in plane 1 only: with a flange
+  // as wide as the web, k 15 is the bottom and top faces' section and k 16 the sides'.
+  for (int code : {0, 1}) {
+    SCOPED_TRACE(code);
+    const Section& bending = code == 1 ? kSnipBottom : kSpBottom;
+    const Section& side = code == 1 ? kSnipSide : kSpSide;
+    const double T = 0.8 * PureTorsion(bending);
+    const Factors f = TorsionRun(code, 30, 60, {0, T, 0, 0, 0, 0}, true, 2);
+    EXPECT_NEAR(f.k15, 0.8, 1e-5);
+    EXPECT_NEAR(f.k16, T / PureTorsion(side), 1e-5);
   }
 }
 

@@ -121,22 +121,22 @@ double PlainShearResistance(const ArmInput& in, const ShearPlane& p, double N) {
   return phiB3 * SnipShearMultiplier(in, p, N, false) * base;
 }
 
+// The resistance the inclined section counts on: with transverse bars Qb + Qsw, bars below
+// the least intensity not counted (the rule's own factor shows it); without them Qb.
+double CountedShearResistance(const ArmInput& in, const ShearPlane& p, double N) {
+  if (!(p.qsw > 0)) return PlainShearResistance(in, p, N);
+  ShearPlane counted = p;
+  if (p.qsw < LeastQsw(in, p, N)) counted.qsw = 0;
+  return InclinedShearResistance(in, counted, N);
+}
+
 void RaiseShear(const ArmInput& in, const ShearPlane& p, double N, double Q, int withBars,
                 int withoutBars, double* factors) {
   if (Q == 0 || !(p.b > 0) || !(p.h0 > 0) || !(in.materials.Rbt > 0)) return;
-  double q = 0;
-  int k = withoutBars;
-  if (p.qsw > 0) {
-    k = withBars;
-    ShearPlane counted = p;
-    // Bars below the least intensity are not counted (the rule's own factor shows it).
-    const double least = LeastQsw(in, p, N);
-    if (p.qsw < least) counted.qsw = 0;
-    q = InclinedShearResistance(in, counted, N);
-    factors[kCheckMinStirrups] = std::max(factors[kCheckMinStirrups], least / p.qsw);
-  } else {
-    q = PlainShearResistance(in, p, N);
-  }
+  const int k = p.qsw > 0 ? withBars : withoutBars;
+  if (p.qsw > 0)
+    factors[kCheckMinStirrups] = std::max(factors[kCheckMinStirrups], LeastQsw(in, p, N) / p.qsw);
+  const double q = CountedShearResistance(in, p, N);
   if (q > 0) factors[k] = std::max(factors[k], std::fabs(Q) / q);
 }
 
@@ -202,6 +202,21 @@ double ChoiceSpacing(const ArmInput& in, const ShearPlane& p, double h, double u
 }
 
 }  // namespace
+
+double InclinedShearCapacity(const ArmInput& in, const ArmForces& f, int direction) {
+  if (in.geometry.type == 4 || in.materials.plainConcrete || !(in.materials.Rbt > 0)) return 0;
+  ShearPlane p;
+  if (!GetShearPlane(in, f, direction, &p)) return 0;
+  return CountedShearResistance(in, p, f.N);
+}
+
+double ConcreteShearResistance(const ArmInput& in, double b, double h) {
+  if (!(b > 0) || !(h > 0) || !(in.materials.Rbt > 0)) return 0;
+  ShearPlane p{};
+  p.b = b;
+  p.h0 = h;
+  return PlainShearResistance(in, p, 0);
+}
 
 void InclinedShearFactors(const ArmInput& in, double* factors) {
   const ArmGeometry& g = in.geometry;

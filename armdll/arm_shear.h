@@ -34,6 +34,15 @@ void ShearStripFactors(const ArmInput& in, double* factors);
 // without k 10, 11) and of the least intensity of transverse bars (k 44).
 void InclinedShearFactors(const ArmInput& in, double* factors);
 
+// Resistance (MPa*cm2) of the worst inclined section of force row `f` in plane 1 (direction
+// 0) or plane 2 (direction 1, rectangles): Qb + Qsw with the transverse bars of the
+// direction, Qb without them; 0 where the plane has none, for a ring and a concrete section.
+double InclinedShearCapacity(const ArmInput& in, const ArmForces& f, int direction);
+
+// Least resistance of the inclined sections of a member without any bars, web b and depth
+// h (cm): the concrete alone, the longitudinal force not counted.
+double ConcreteShearResistance(const ArmInput& in, double b, double h);
+
 // Raises the factor of the strip between spatial cracks to that of every force group.
 void TorsionStripFactors(const ArmInput& in, double* factors);
 

@@ -13,8 +13,10 @@
 #include "armdll/arm_records.h"
 #include "armdll/arm_select.h"
 #include "armdll/arm_detailing.h"
+#include "armdll/arm_plain_concrete.h"
 #include "armdll/arm_shear.h"
 #include "armdll/arm_strength.h"
+#include "armdll/arm_torsion.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ int CheckStrength(const ArmInput& in, double* factors) {
     const double before = largest;
     const ArmForces f = GetArmForces(in, g, 0);
     const ArmForces fl = GetArmForces(in, g, 1);
+    // A concrete section resists bending and tension only by the tensile resistance of
+    // concrete (k 18); the zone of Rb alone is the check of compressed groups.
+    if (in.materials.plainConcrete && !(f.N < 0)) continue;
     double M1, M2, Ml1, Ml2;
     GetPlaneMoments(in, f, &M1, &M2);
     GetPlaneMoments(in, fl, &Ml1, &Ml2);
@@ -223,6 +228,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       InclinedMomentFactors(chosen, chosen.bars, chosen.barCount, factors);
       DetailingFactors(chosen, chosen.bars, chosen.barCount, factors);
       TorsionStripFactors(chosen, factors);
+      TorsionFactors(chosen, chosen.bars, chosen.barCount, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
     }
@@ -234,6 +240,9 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     InclinedMomentFactors(in, in.bars, in.barCount, factors);
     DetailingFactors(in, in.bars, in.barCount, factors);
     TorsionStripFactors(in, factors);
+    TorsionFactors(in, in.bars, in.barCount, factors);
+    ConcreteTensionFactors(in, factors);
+    ConcreteShearFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));

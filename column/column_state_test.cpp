@@ -11,26 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "frame/profile_native.h"
+#include "frame/test_program_folder.h"
 
 namespace {
 
 // The program folder of this test program.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string f = std::string(PELMO_BINARY_DIR) + "/column_test_app/";
-    std::string make = "rm -rf '" + f + "' && mkdir -p '" + f + "'";
-    if (std::system(make.c_str()) != 0) std::abort();
-    SetProgramFileName((f + "pelmo.exe").c_str());
-    return f;
-  }();
+  static const std::string folder = MakeTestProgramFolder("column_test_app");
   return folder;
 }
 
-void SetKeepLast(int keep) {
-  std::ofstream(Folder() + "PELMO.INI", std::ios::binary)
-      << "[GENERAL]\r\nKeepLast=" << keep << "\r\n";
-}
+void SetKeepLast(int keep) { WriteKeepLastIni(Folder(), keep); }
 
 std::vector<unsigned char> FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -7,16 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "frame/profile_native.h"
+#include "frame/test_program_folder.h"
 
 inline const std::string& KitTestFolder() {
-  static const std::string folder = [] {
-    std::string f = std::string(PELMO_BINARY_DIR) + "/sheetkit_test_app/";
-    std::string make = "rm -rf '" + f + "' && mkdir -p '" + f + "'";
-    if (std::system(make.c_str()) != 0) std::abort();
-    SetProgramFileName((f + "pelmo.exe").c_str());
-    return f;
-  }();
+  static const std::string folder = MakeTestProgramFolder("sheetkit_test_app");
   return folder;
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/messages.h"
 #include "frame/profile_native.h"
+#include "frame/test_program_folder.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "local/elocal2_calc.h"
@@ -103,8 +104,7 @@ std::string RtfOf(const std::string& cp1251) {
 class ELocal2Report : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::string(PELMO_BINARY_DIR) + "/local_report_test/";
-    ASSERT_EQ(std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'").c_str()), 0);
+    dir_ = MakeEmptyTestFolder("local_report_test");
     std::ofstream(dir_ + "PELMO.INI", std::ios::binary)
         << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_ << "none.rtf\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());

@@ -16,6 +16,7 @@
 #include "beam/beam_state.h"
 #include "column/column_state.h"
 #include "frame/profile_native.h"
+#include "frame/test_program_folder.h"
 #include "section/reinforcement_export.h"
 #include "section/reinforcement_export_member.h"
 
@@ -527,8 +528,7 @@ TEST(ReinforcementExport, AFileThatCannotBeCreatedOrWrittenIsReported) {
   std::unique_ptr<ExportMember> member(new ExportMember());
   GetColumnExportMember(*TwoPartColumn({kSectionRect, 30, 40, 0, 0, 0, 0, 4, 4}), member.get());
 
-  const std::string folder = std::string(PELMO_BINARY_DIR) + "/section_export_files/";
-  ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
+  const std::string folder = MakeEmptyTestFolder("section_export_files");
   EXPECT_TRUE(WriteReinforcementExportFile((folder + "column.a").c_str(), *member, 16));
   EXPECT_EQ(ReadFile(folder + "column.a"), ExportText(*member));
   EXPECT_EQ(ReadFile(folder + "column.a"), Golden("export_column_rect.txt"));

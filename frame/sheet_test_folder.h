@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 
 inline const std::string& KitTestFolder() {
@@ -19,8 +20,7 @@ inline void WriteKitFile(const std::string& name, const std::string& bytes) {
 }
 
 inline std::string ReadKitFile(const std::string& name) {
-  std::ifstream in(KitTestFolder() + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWholeFile(KitTestFolder() + name);
 }
 
 inline bool KitFileExists(const std::string& name) {

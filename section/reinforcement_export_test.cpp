@@ -16,6 +16,7 @@
 #include "beam/beam_state.h"
 #include "column/column_state.h"
 #include "frame/profile_native.h"
+#include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 #include "section/reinforcement_export.h"
 #include "section/reinforcement_export_member.h"
@@ -223,16 +224,9 @@ std::unique_ptr<ColumnState> TwoPartColumn(SectionData section) {
   return column;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The reviewed copies hold "\n" line ends; a text-mode file has the platform's.
 std::string Golden(const char* name) {
-  std::string text = ReadFile(std::string(PELMO_SOURCE_DIR) + "/section/testdata/" + name);
+  std::string text = ReadWholeFile(std::string(PELMO_SOURCE_DIR) + "/section/testdata/" + name);
   std::string out;
   for (char c : text) {
     if (c == '\n') out += kLineEnd;
@@ -530,8 +524,8 @@ TEST(ReinforcementExport, AFileThatCannotBeCreatedOrWrittenIsReported) {
 
   const std::string folder = MakeEmptyTestFolder("section_export_files");
   EXPECT_TRUE(WriteReinforcementExportFile((folder + "column.a").c_str(), *member, 16));
-  EXPECT_EQ(ReadFile(folder + "column.a"), ExportText(*member));
-  EXPECT_EQ(ReadFile(folder + "column.a"), Golden("export_column_rect.txt"));
+  EXPECT_EQ(ReadWholeFile(folder + "column.a"), ExportText(*member));
+  EXPECT_EQ(ReadWholeFile(folder + "column.a"), Golden("export_column_rect.txt"));
 
   EXPECT_FALSE(WriteReinforcementExportFile((folder + "no/such/folder.a").c_str(), *member, 16));
   // A device that takes no byte: the failure shows when the buffer is written out.

@@ -12,22 +12,16 @@
 
 #include "column/column_state.h"
 #include "frame/messages.h"
+#include "frame/test_files.h"
 #include "frame/wine_harness.h"
 #include "section/reinforcement_export.h"
 #include "section/reinforcement_export_dialog.h"
 
 namespace {
 
-std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The reviewed copy with the line ends of a text file here.
 std::string GoldenText(const char* name) {
-  std::string text = ReadFileText(std::string(PELMO_SOURCE_DIR) + "/section/testdata/" + name);
+  std::string text = ReadWholeFile(std::string(PELMO_SOURCE_DIR) + "/section/testdata/" + name);
   std::string out;
   for (char c : text) {
     if (c == '\n') out += '\r';
@@ -103,7 +97,7 @@ TEST(ReinforcementExportDialog, WritesTheColumnWithPointDecimalsAndStoresTheFold
   std::setlocale(LC_NUMERIC, savedLocale.c_str());
   EXPECT_EQ(answer, 0);
   EXPECT_TRUE(ShownBoxes.empty());
-  EXPECT_EQ(ReadFileText(path), GoldenText("export_column_rect.txt"));
+  EXPECT_EQ(ReadWholeFile(path), GoldenText("export_column_rect.txt"));
   EXPECT_STRCASEEQ(GetIniValue("GENERAL", "Dir").c_str(), ProgramFolderWithoutSlash().c_str());
 
   // Cancel: nothing written, the folder not stored, and the name is kept for the next run.
@@ -146,7 +140,7 @@ TEST(ReinforcementExportDialog, AFileThatCannotBeWrittenShowsTheStopBox) {
   EXPECT_EQ(ShownBoxes[0].text, GetMsg(49000));
   EXPECT_EQ(ShownBoxes[0].caption, GetMsg(151));
   EXPECT_EQ(ShownBoxes[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP));
-  EXPECT_EQ(ReadFileText(path), "");
+  EXPECT_EQ(ReadWholeFile(path), "");
   DeleteFileA(path.c_str());
   SetIniValue("GENERAL", "Dir", nullptr);
 }

@@ -38,7 +38,7 @@ double FromTable(const double (&t)[3][8], double slenderness, double longShare) 
 // SP 52-101-2003, table 6.2 (long-term load) at l0/h 6, 10, 15, 20.
 double SpPhiLong(double slenderness) {
   constexpr double kL[4] = {6, 10, 15, 20};
-  constexpr double kPhi[4] = {0.92, 0.90, 0.83, 0.80};
+  constexpr double kPhi[4] = {0.92, 0.90, 0.83, 0.76};
   const double s = std::min(std::max(slenderness, 6.0), 20.0);
   int j = 0;
   while (j < 2 && s > kL[j + 1]) ++j;

@@ -45,6 +45,9 @@ TEST(AccidentalCompression, SpPhiBySlenderness) {
   EXPECT_NEAR(Column(0, 4.8).Run(-N, 0, 0.0), N / Resistance(phiShort, 14.5, 355), 1e-5);
   EXPECT_NEAR(Column(0, 4.8).Run(-N, 0, 0.5),
               N / Resistance(0.5 * (phiLong + phiShort), 14.5, 355), 1e-5);
+  // l0/h 18, long-term: between 0.83 (15) and 0.76 (20).
+  EXPECT_NEAR(Column(0, 7.2).Run(-N, 0, 1.0), N / Resistance(0.83 - 0.07 * 3 / 5, 14.5, 355),
+              1e-5);
   // Below l0/h 6 the first entry: 0.92 for both.
   EXPECT_NEAR(Column(0, 1.2).Run(-N, 0, 0.3), N / Resistance(0.92, 14.5, 355), 1e-5);
 }

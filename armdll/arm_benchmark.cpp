@@ -50,18 +50,25 @@ void ColumnCall(benchmark::State& state) {
   }
 }
 
-// A spatial column station: 12 groups of six components, both moments.
-void SpatialColumnCall(benchmark::State& state) {
+// A spatial column station: 12 groups of six components, both moments; with a torsion
+// (N*m) also closed stirrups of 8 mm at 15 cm and the spatial sections.
+void SpatialColumnCall(benchmark::State& state, double torsion) {
   ArmCall c;
   c.Rect(40, 40, 4, 4);
   c.Areas(10, 10);
+  if (torsion != 0)
+    for (int k : {4, 6}) {
+      c.present.areas[k] = 1.01f;
+      c.present.areas[k + 1] = 15;
+    }
   c.chars.rowKind = 2;
   c.arm.planar = 0;
   c.chars.effLength1 = c.chars.effLength2 = 4;
   c.arm.elementLength = 4;
   for (int g = 0; g < 12; ++g) {
     for (int r = 0; r < 4; ++r) {
-      const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf), 0,
+      const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf),
+                            static_cast<float>(torsion * kNewtonToTf),
                             static_cast<float>((g % 3 - 1) * 6e4 * kNewtonToTf), 0,
                             static_cast<float>((g % 4 - 1.5) * 3e4 * kNewtonToTf), 0};
       c.forces.insert(c.forces.end(), row, row + 6);
@@ -171,7 +178,8 @@ void InteractionCurveSequence(benchmark::State& state) {
 BENCHMARK_CAPTURE(CheckCall, Rectangle, 0.0f);
 BENCHMARK_CAPTURE(CheckCall, TeeFlangeTop, 2.0f);
 BENCHMARK(ColumnCall);
-BENCHMARK(SpatialColumnCall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SpatialColumnCall, NoTorsion, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SpatialColumnCall, Torsion, 20e3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BeamCheckSequence)->Unit(benchmark::kMillisecond);
 BENCHMARK(InteractionCurveSequence)->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectionCall)->Unit(benchmark::kMillisecond);

@@ -53,16 +53,11 @@ void CrackFactorsPlane2(const ArmInput& in, int g, double* factors) {
     factors[kCheckCrackLong2] = std::max(factors[kCheckCrackLong2], w.longTerm / in.crackWidth[1]);
 }
 
-void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
-                            double* factors) {
-  // SNiP 4.11 only; checked where cracks are not allowed, as the normal ones (k 20).
+double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,
+                          const ArmForces& f) {
   const ArmGeometry& geo = in.geometry;
   const ArmMaterials& m = in.materials;
-  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 || geo.type == 4 ||
-      in.groupFlags[g] == 2 || !(m.Eb > 0) || !(m.RbSer > 0) || !(m.RbtSer > 0))
-    return;
-  const ArmForces f = GetArmForces(in, g, 2);
-  if (f.Q1 == 0) return;
+  if (geo.type == 4 || f.Q1 == 0 || !(m.Eb > 0) || !(m.RbSer > 0) || !(m.RbtSer > 0)) return 0;
   // Uncracked transformed section: area, centroid, second moment, and the first moment of
   // the part below the centroid, where the shear stress is greatest.
   const double alpha = m.Es / m.Eb;
@@ -71,7 +66,7 @@ void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, i
     area += alpha * bars[i].area;
     moment += alpha * bars[i].area * bars[i].y;
   }
-  if (!(area > 0)) return;
+  if (!(area > 0)) return 0;
   const double y = moment / area;
   double I = 0, S = 0, width = 0;
   for (int i = 0; i < geo.rectCount; ++i) {
@@ -86,7 +81,7 @@ void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, i
     I += alpha * bars[i].area * (bars[i].y - y) * (bars[i].y - y);
     if (bars[i].y < y) S += alpha * bars[i].area * (y - bars[i].y);
   }
-  if (!(I > 0) || !(width > 0)) return;
+  if (!(I > 0) || !(width > 0)) return 0;
   const double tau = std::fabs(f.Q1) * S / (I * width);
   // Principal stresses at the centroid, compression of N positive (sigma_y 0).
   const double sigma = -f.N / area;
@@ -97,8 +92,14 @@ void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, i
   const double gammaB4 =
       std::min(1.0, (1 - compression / m.RbSer) / (0.2 + std::max(0.3, a * m.classValue)));
   // sigma_mt <= gamma_b4 Rbt,ser; principal compression up to Rb,ser leaves no resistance.
-  double factor = kFactorCap;
-  if (gammaB4 > 0) factor = tension / (gammaB4 * m.RbtSer);
-  factors[kCheckCrackFormInclined] =
-      std::max(factors[kCheckCrackFormInclined], std::min(factor, kFactorCap));
+  if (!(gammaB4 > 0)) return kFactorCap;
+  return std::min(tension / (gammaB4 * m.RbtSer), kFactorCap);
+}
+
+void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
+                            double* factors) {
+  // SNiP 4.11 only; checked where cracks are not allowed, as the normal ones (k 20).
+  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 || in.groupFlags[g] == 2) return;
+  const double ratio = InclinedCrackRatio(in, bars, count, GetArmForces(in, g, 2));
+  factors[kCheckCrackFormInclined] = std::max(factors[kCheckCrackFormInclined], ratio);
 }

@@ -11,6 +11,12 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
 // input's own bars.
 void CrackFactorsPlane2(const ArmInput& in, int g, double* factors);
 
+// Principal tension at the centroid of the transformed section against gamma_b4 Rbt,ser
+// (SNiP 4.11) under the normative row `f`: above 1 inclined cracks form; 0 for a ring or
+// without shear.
+double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,
+                          const ArmForces& f);
+
 // Formation of inclined cracks (k 22, SNiP 4.11) at the centroid of the transformed section.
 void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
                             double* factors);

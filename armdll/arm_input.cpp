@@ -172,6 +172,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
                                 ? static_cast<int>(humidity) : 1;
   if (in->crackOptionHumidity > 2) in->crackOptionHumidity = 2;
 
+  in->concreteTension = arm.sectionModeFlag == 1;
   in->crackChecks = cracks.crackMode == 3;
   const float widths[2] = {cracks.crackWidth1, cracks.crackWidth2};
   const float diameters[2] = {cracks.barDiamBottom, cracks.barDiamTop};
@@ -209,6 +210,8 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
         in->transArea[k] = area;
         in->transSpacing[k] = spacing;
       }
+      const int legs = rebar ? (k == 0 ? rebar->legsTrans1 : rebar->legsTrans2) : 0;
+      in->transLegs[k] = legs > 0 && legs <= 100 ? legs : 0;
     }
   }
   if (in->task == 2 && !ring) {

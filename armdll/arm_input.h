@@ -32,6 +32,8 @@ struct ArmInput {
   double transBarDiameter;  // mm, of the transverse bars (0: not given)
   double transArea[2];      // cm2: legs of the transverse bars of directions 1 and 2 (checks)
   double transSpacing[2];   // cm: their spacing
+  int transLegs[2];         // legs of each direction as the bars record counts them (0: not known)
+  bool concreteTension;     // concrete section: the tensile resistance of concrete counts everywhere
   ArmBar bars[kMaxArmBars];
   int barCount;
   int groupCount;

@@ -183,6 +183,8 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
 
   const int trans = FindSteelClass(chars.transSteelCode);
   m->EsW = m->Es;
+  m->RsSerW = 0;
+  m->transSteelClass = trans;
   if (trans >= 0) {
     if (m->code == 1 && GetRebarEs(trans, 0) > 0) m->EsW = GetRebarEs(trans, 0);
     const SpSteel* spw = nullptr;
@@ -197,6 +199,7 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
     else if (transIndex >= 0) m->Rsw = GetRebarRsw(transIndex, transDiameter);
     else m->Rsw = 300.0;  // high-strength bars as stirrups: SNiP caps Rsw at 300 MPa
     m->Rsw *= factorSw;
+    m->RsSerW = spw ? spw->Rsn : GetRebarRsSer(trans, transDiameter, 0);
   }
 
   // Limiting depth of the compressed zone.

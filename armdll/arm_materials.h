@@ -12,6 +12,8 @@ struct ArmMaterials {
   double Rs, Rsc, RsSer, Es;
   double Rsw;        // 0 when no transverse class was given
   double EsW;        // modulus of the transverse bars (that of the longitudinal when not given)
+  double RsSerW;     // serviceability strength of the transverse bars (0 when not given)
+  int transSteelClass;  // index of the transverse steel label, -1 when not given
   double xiR;        // limiting relative depth of the compressed zone
   double omega;      // SNiP characteristic of the compressed zone (0 under SP)
   double sigmaScu;   // SNiP limiting stress of compressed bars, MPa

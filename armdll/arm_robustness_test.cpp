@@ -76,6 +76,22 @@ TEST_F(TrapFloatingPoint, RandomRecordsGiveAnErrorOrFiniteResults) {
       c.present.areas[k + 1] = Field(rng, spacings, 5, odd, 7);
     }
     c.cracks.transBarDiam = Field(rng, spacings, 5, odd, 7);
+    // Crack checks with their allowed widths, and stirrups of every surface.
+    const float widths[] = {0, 0.1f, 0.3f, 0.4f};
+    c.cracks.crackMode = static_cast<int16_t>(trial % 4 < 2 ? 3 : 1);
+    c.cracks.crackWidth1 = Field(rng, widths, 4, odd, 7);
+    c.cracks.crackWidth2 = Field(rng, widths, 4, odd, 7);
+    std::strcpy(c.chars.transSteelCode, steels[(trial / 7) % 6]);
+    // Concrete sections with and without the tensile resistance, and the legs of the
+    // stirrups the torsion checks read from the bars record.
+    if (trial % 7 == 3) c.chars.longSteelCode[0] = 0;
+    c.arm.sectionModeFlag = static_cast<int16_t>(trial % 5 == 0 ? 1 : 0);
+    if (trial % 4 == 1) {
+      const int legs[] = {0, 2, 4, -3, 1000, 1};
+      c.withBars = true;
+      c.bars.legsTrans1 = legs[trial % 6];
+      c.bars.legsTrans2 = legs[(trial / 6) % 6];
+    }
     c.user = Field(rng, spacings, 5, odd, 7);
     const int groups = trial % 4;
     const int rowLength = c.chars.rowKind == 1 ? 3 : 6;

@@ -30,7 +30,7 @@ void Put(std::vector<unsigned char>* key, T value) {
 // added here too; the sizes below stop the build until it is.
 static_assert(sizeof(ArmGeometry) == 8 + 8 * 8 + kMaxArmRects * 32 + 8 + 6 * 8,
               "ArmGeometry changed: extend the cache key");
-static_assert(sizeof(ArmMaterials) == 8 + 15 * 8 + 8 + 8 + 8,
+static_assert(sizeof(ArmMaterials) == 8 + 13 * 8 + 8 + 3 * 8 + 8 + 8 + 8,
               "ArmMaterials changed: extend the cache key");
 static_assert(sizeof(ArmBar) == 4 * 8, "ArmBar changed: extend the cache key");
 
@@ -51,8 +51,9 @@ void MakeSectionKey(const ArmInput& in, const ArmBar* bars, int barCount,
   Put(key, m.code);
   Put(key, m.concreteKind);
   for (double v : {m.classValue, m.Rb, m.Rbt, m.RbSer, m.RbtSer, m.Eb, m.Rs, m.Rsc, m.RsSer, m.Es,
-                   m.Rsw, m.EsW, m.xiR, m.omega, m.sigmaScu, m.beta})
+                   m.Rsw, m.EsW, m.RsSerW, m.xiR, m.omega, m.sigmaScu, m.beta})
     Put(key, v);
+  Put(key, m.transSteelClass);
   Put(key, m.linearSteelLaw);
   Put(key, m.steelClass);
   Put(key, m.plainConcrete);

@@ -50,6 +50,41 @@ TEST(Selection, SnipManualExample1RectangleInBending) {
   EXPECT_NEAR(+c.arm.row1[0], 11.73, 0.01 * 11.73);
 }
 
+TEST(Selection, PublishedTeeExampleZoneInTheFlange) {
+  // A ribbed floor panel of a published course design (ukrbukva.net, "Проектирование
+  // 4-х этажного промышленного здания из сборных железобетонных конструкций"), worked by
+  // SP 52-101-2003: b'f = 1660, h'f = 50, h0 = 415 mm, B15 with gamma_b1 = 0.9
+  // (Rb = 7.65 MPa), A400, M = 158.3 kN*m; Mf = 247.6 kN*m > M, so the zone lies in the
+  // flange; answer As = 1110 mm2 with alpha_m rounded to 0.072 (1117 mm2 unrounded).
+  ArmCall c = Selection(20, 45, 3.5f, 3);
+  c.Tee(2, 20, 45, 166, 5, 3.5f, 3);
+  c.chars.concreteClassValue = 15;
+  c.chars.concreteFactors[1] = 0.9f;
+  c.AddGroup(0, 158.3e3, 0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  ASSERT_EQ(c.arm.status, 0);
+  EXPECT_NEAR(+c.arm.row1[0], 11.10, 0.01 * 11.10);
+  EXPECT_LE(+c.arm.CheckFactors[kCheckNormal1], 1.0 + 1e-6);
+}
+
+TEST(Selection, PublishedSnipRectangleExample) {
+  // A secondary beam of a published course design (ukrbukva.net, "Расчет параметров
+  // железобетонных конструкций"), worked by SNiP 2.03.01-84*: b = 300 mm, h0 = 436.1 mm,
+  // B25 with gamma_b2 = 0.9, A-III, M = 215.99 kN*m; alpha_0 = 0.29, eta = 0.824 from the
+  // table, answer As = 16.47 cm2.
+  ArmCall c = Selection(30, 50, 6.39f, 3);
+  c.arm.codeFlag = 1;
+  c.chars.concreteFactors[1] = 0.9f;
+  std::strcpy(c.chars.longSteelCode, "A3");
+  c.AddGroup(0, 215.99e3, 0);
+  c.Run();
+  ASSERT_EQ(c.error, 0);
+  ASSERT_EQ(c.arm.status, 0);
+  EXPECT_NEAR(+c.arm.row1[0], 16.47, 0.01 * 16.47);
+  EXPECT_EQ(+c.arm.row1[1], 0.0f);
+}
+
 TEST(Selection, CompressedBarsWhenTheZoneWouldPassXiR) {
   // The conditions of the SP manual's example with compressed bars: b = 300, h = 800,
   // a = 70, a' = 30 mm, M = 780 kN*m, B15, A400. With xi = xi_R the manual's formulas give

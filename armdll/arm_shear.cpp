@@ -24,13 +24,10 @@ double StripResistance(const ArmInput& in, double b, double h0, int direction) {
   return 0.3 * phiW1 * phiB1 * m.Rb * b * h0;
 }
 
-// Factors of the code's inclined section under shear, by concrete kind (SNiP 3.31*, 3.32):
-// phi_b2, phi_b3, phi_b4. Lightweight concrete takes the least values of the code's table
-// (density grade up to D1800, porous fine aggregate) since the grade is not known here.
-struct SnipShearFactors {
-  double phiB2, phiB3, phiB4;
-};
+}  // namespace
 
+// Lightweight concrete takes the least values of the code's table (density grade up to
+// D1800, porous fine aggregate) since the grade is not known here.
 SnipShearFactors GetSnipShearFactors(int kind) {
   if (kind == kConcreteFineA || kind == kConcreteFineB || kind == kConcreteFineC)
     return {1.7, 0.5, 1.2};
@@ -38,17 +35,8 @@ SnipShearFactors GetSnipShearFactors(int kind) {
   return {2.0, 0.6, 1.5};
 }
 
-// One plane of an inclined section: web b, effective depth h0, the compressed flange
-// overhang (SNiP phi_f) and the transverse bars of its direction.
-struct ShearPlane {
-  double b, h0;
-  double flangeWidth, flangeThickness;  // compressed flange, 0 when none
-  double qsw;                           // MPa*cm (force per cm), 0 without bars
-};
-
-// SNiP: 1 + phi_f + phi_n (with phi_f 0 for the member without transverse bars).
-double SnipShearMultiplier(const ArmInput& in, const ShearPlane& p, double N, bool flange) {
-  const double base = in.materials.Rbt * p.b * p.h0;
+double SnipShearMultiplier(const ShearPlane& p, double N, bool flange, double Rbt) {
+  const double base = Rbt * p.b * p.h0;
   double phiN = 0;
   if (N < 0) phiN = std::min(0.5, 0.1 * -N / base);
   else if (N > 0) phiN = std::max(-0.8, -0.2 * N / base);
@@ -58,6 +46,12 @@ double SnipShearMultiplier(const ArmInput& in, const ShearPlane& p, double N, bo
     phiF = std::min(0.5, 0.75 * overhang * p.flangeThickness / (p.b * p.h0));
   }
   return std::min(1.5, 1 + phiF + phiN);
+}
+
+namespace {
+
+double SnipShearMultiplier(const ArmInput& in, const ShearPlane& p, double N, bool flange) {
+  return SnipShearMultiplier(p, N, flange, in.materials.Rbt);
 }
 
 // Least intensity of the transverse bars for which the codes count them.
@@ -127,22 +121,22 @@ double PlainShearResistance(const ArmInput& in, const ShearPlane& p, double N) {
   return phiB3 * SnipShearMultiplier(in, p, N, false) * base;
 }
 
+// The resistance the inclined section counts on: with transverse bars Qb + Qsw, bars below
+// the least intensity not counted (the rule's own factor shows it); without them Qb.
+double CountedShearResistance(const ArmInput& in, const ShearPlane& p, double N) {
+  if (!(p.qsw > 0)) return PlainShearResistance(in, p, N);
+  ShearPlane counted = p;
+  if (p.qsw < LeastQsw(in, p, N)) counted.qsw = 0;
+  return InclinedShearResistance(in, counted, N);
+}
+
 void RaiseShear(const ArmInput& in, const ShearPlane& p, double N, double Q, int withBars,
                 int withoutBars, double* factors) {
   if (Q == 0 || !(p.b > 0) || !(p.h0 > 0) || !(in.materials.Rbt > 0)) return;
-  double q = 0;
-  int k = withoutBars;
-  if (p.qsw > 0) {
-    k = withBars;
-    ShearPlane counted = p;
-    // Bars below the least intensity are not counted (the rule's own factor shows it).
-    const double least = LeastQsw(in, p, N);
-    if (p.qsw < least) counted.qsw = 0;
-    q = InclinedShearResistance(in, counted, N);
-    factors[kCheckMinStirrups] = std::max(factors[kCheckMinStirrups], least / p.qsw);
-  } else {
-    q = PlainShearResistance(in, p, N);
-  }
+  const int k = p.qsw > 0 ? withBars : withoutBars;
+  if (p.qsw > 0)
+    factors[kCheckMinStirrups] = std::max(factors[kCheckMinStirrups], LeastQsw(in, p, N) / p.qsw);
+  const double q = CountedShearResistance(in, p, N);
   if (q > 0) factors[k] = std::max(factors[k], std::fabs(Q) / q);
 }
 
@@ -151,8 +145,8 @@ double Intensity(const ArmInput& in, int direction) {
   return in.materials.Rsw * in.transArea[direction] / in.transSpacing[direction];
 }
 
-// The inclined section of a force row in plane 1 (direction 0) or plane 2 (direction 1,
-// rectangles only); false when the plane has none.
+}  // namespace
+
 bool GetShearPlane(const ArmInput& in, const ArmForces& f, int direction, ShearPlane* p) {
   const ArmGeometry& g = in.geometry;
   *p = ShearPlane{};
@@ -172,6 +166,8 @@ bool GetShearPlane(const ArmInput& in, const ArmForces& f, int direction, ShearP
   p->qsw = Intensity(in, direction);
   return p->b > 0 && p->h0 > 0;
 }
+
+namespace {
 
 // Least qsw (MPa*cm) for which the inclined section of one row holds; 0 when the concrete
 // alone suffices, -1 when no intensity within reach does.
@@ -206,6 +202,21 @@ double ChoiceSpacing(const ArmInput& in, const ShearPlane& p, double h, double u
 }
 
 }  // namespace
+
+double InclinedShearCapacity(const ArmInput& in, const ArmForces& f, int direction) {
+  if (in.geometry.type == 4 || in.materials.plainConcrete || !(in.materials.Rbt > 0)) return 0;
+  ShearPlane p;
+  if (!GetShearPlane(in, f, direction, &p)) return 0;
+  return CountedShearResistance(in, p, f.N);
+}
+
+double ConcreteShearResistance(const ArmInput& in, double b, double h) {
+  if (!(b > 0) || !(h > 0) || !(in.materials.Rbt > 0)) return 0;
+  ShearPlane p{};
+  p.b = b;
+  p.h0 = h;
+  return PlainShearResistance(in, p, 0);
+}
 
 void InclinedShearFactors(const ArmInput& in, double* factors) {
   const ArmGeometry& g = in.geometry;

@@ -132,14 +132,6 @@ double AccidentalEccentricity(const ArmInput& in, int plane) {
   return ea;
 }
 
-namespace {
-
-// A compressed member's first-order eccentricity of one plane and its critical force (0
-// when it is not slender).
-struct PlaneCompression {
-  double e0, s, Ncr;
-};
-
 PlaneCompression CompressionOf(const ArmInput& in, const ArmPlanes& planes, int plane,
                                double N, double M, double Nl, double Ml, double sense) {
   const PlaneData d = GetPlaneData(in, planes, plane);
@@ -163,8 +155,6 @@ PlaneCompression CompressionOf(const ArmInput& in, const ArmPlanes& planes, int 
   }
   return c;
 }
-
-}  // namespace
 
 void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPlanes* p) {
   for (int plane = 0; plane < 2; ++plane) {

@@ -37,6 +37,15 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
 // The accidental eccentricity of a plane (cm): the caller's, or that of the code.
 double AccidentalEccentricity(const ArmInput& in, int plane);
 
+// A compressed member's eccentricity in one plane (cm, with the accidental one as the code
+// adds it), the sense of its moment (+1 compresses the top face, or side 2; `sense` when M
+// is 0) and its critical force (MPa*cm2, 0 when it is not slender). N below 0.
+struct PlaneCompression {
+  double e0, s, Ncr;
+};
+PlaneCompression CompressionOf(const ArmInput& in, const ArmPlanes& planes, int plane,
+                               double N, double M, double Nl, double Ml, double sense);
+
 NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,
                                  double N, double M, double Nl, double Ml);
 

@@ -8,12 +8,16 @@
 #include "armdll/arm_checks.h"
 #include "armdll/arm_cracks.h"
 #include "armdll/arm_curvature.h"
+#include "armdll/arm_inclined_cracks.h"
+#include "armdll/arm_inclined_moment.h"
 #include "armdll/arm_records.h"
 #include "armdll/arm_section_cache.h"
 #include "armdll/arm_select.h"
 #include "armdll/arm_detailing.h"
+#include "armdll/arm_plain_concrete.h"
 #include "armdll/arm_shear.h"
 #include "armdll/arm_strength.h"
+#include "armdll/arm_torsion.h"
 
 namespace {
 
@@ -26,6 +30,9 @@ int CheckStrength(const ArmInput& in, double* factors) {
     const double before = largest;
     const ArmForces f = GetArmForces(in, g, 0);
     const ArmForces fl = GetArmForces(in, g, 1);
+    // A concrete section resists bending and tension only by the tensile resistance of
+    // concrete (k 18); the zone of Rb alone is the check of compressed groups.
+    if (in.materials.plainConcrete && !(f.N < 0)) continue;
     double M1, M2, Ml1, Ml2;
     GetPlaneMoments(in, f, &M1, &M2);
     GetPlaneMoments(in, fl, &Ml1, &Ml2);
@@ -65,6 +72,7 @@ void CheckCracks(const ArmInput& in, double* factors) {
     CrackFactors(in, in.bars, in.barCount, g, factors);
     CrackFactorsPlane2(in, g, factors);
     InclinedCrackFormation(in, in.bars, in.barCount, g, factors);
+    InclinedCrackFactors(in, in.bars, in.barCount, g, factors);
   }
 }
 
@@ -217,8 +225,10 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       AccidentalCompressionFactors(chosen, factors);
       ShearStripFactors(chosen, factors);
       InclinedShearFactors(chosen, factors);
+      InclinedMomentFactors(chosen, chosen.bars, chosen.barCount, factors);
       DetailingFactors(chosen, chosen.bars, chosen.barCount, factors);
       TorsionStripFactors(chosen, factors);
+      TorsionFactors(chosen, chosen.bars, chosen.barCount, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
     }
@@ -227,8 +237,12 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     AccidentalCompressionFactors(in, factors);
     ShearStripFactors(in, factors);
     InclinedShearFactors(in, factors);
+    InclinedMomentFactors(in, in.bars, in.barCount, factors);
     DetailingFactors(in, in.bars, in.barCount, factors);
     TorsionStripFactors(in, factors);
+    TorsionFactors(in, in.bars, in.barCount, factors);
+    ConcreteTensionFactors(in, factors);
+    ConcreteShearFactors(in, factors);
     CheckCracks(in, factors);
     if (in.planar && in.groupCount > 0) {
       const ArmCurvatures k = SectionCurvatures(in, GetArmForces(in, 0, 2), GetArmForces(in, 0, 3));

@@ -1,56 +1,20 @@
-#include <cfloat>
-#include <cstring>
-
 #include "beam/beam_state.h"
 #include "frame/state_file.h"
+#include "section/stored_records.h"
 
 namespace {
 
-// The record is packed: its fields are reached by address and copied, never referenced.
-void MendPacked(void* field, double fallback) {
-  double value;
-  std::memcpy(&value, field, sizeof value);
-  ClampStateDouble(&value, -DBL_MAX, DBL_MAX, fallback);
-  std::memcpy(field, &value, sizeof value);
-}
-
-void ClampPacked(void* field, int32_t low, int32_t high) {
-  int32_t value;
-  std::memcpy(&value, field, sizeof value);
-  ClampStateInt(&value, low, high);
-  std::memcpy(field, &value, sizeof value);
-}
-
-void MendBarSet(BarSet& bars) {
-  MendPacked(&bars.dBottom, 0.0);
-  MendPacked(&bars.dTop, 0.0);
-  MendPacked(&bars.dSide1, 0.0);
-  MendPacked(&bars.dSide2, 0.0);
-  MendPacked(&bars.dAddBottom, 0.0);
-  MendPacked(&bars.dAddTop, 0.0);
-  MendPacked(&bars.dAddSide1, 0.0);
-  MendPacked(&bars.dAddSide2, 0.0);
-  MendPacked(&bars.dRow2Bottom, 0.0);
-  MendPacked(&bars.dRow2Top, 0.0);
-  MendPacked(&bars.gapBottom, 0.0);
-  MendPacked(&bars.gapTop, 0.0);
-  MendPacked(&bars.dTrans1, 0.0);
-  MendPacked(&bars.sTrans1, 0.0);
-  MendPacked(&bars.dTrans2, 0.0);
-  MendPacked(&bars.sTrans2, 0.0);
-}
-
 void MendLoads(BeamLoads& loads) {
-  ClampPacked(&loads.caseCount, 0, kBeamMaxCases);
+  ClampPackedInt(&loads.caseCount, 0, kBeamMaxCases);
   for (BeamLoadCase& lc : loads.cases) {
-    ClampPacked(&lc.caseKind, 0, 4);
-    ClampPacked(&lc.loadCount, 0, kBeamMaxLoads);
-    MendPacked(&lc.selfWeightFactor, 0.0);
-    MendPacked(&lc.longTermShare, 1.0);
+    ClampPackedInt(&lc.caseKind, 0, 4);
+    ClampPackedInt(&lc.loadCount, 0, kBeamMaxLoads);
+    MendPackedDouble(&lc.selfWeightFactor, 0.0);
+    MendPackedDouble(&lc.longTermShare, 1.0);
     for (BeamLoad& load : lc.load) {
-      MendPacked(&load.value, 0.0);
-      MendPacked(&load.position, 0.0);
-      MendPacked(&load.length, 0.0);
+      MendPackedDouble(&load.value, 0.0);
+      MendPackedDouble(&load.position, 0.0);
+      MendPackedDouble(&load.length, 0.0);
     }
   }
 }
@@ -60,60 +24,52 @@ void MendLoads(BeamLoads& loads) {
 int CheckBeamStateRecord(void* record) {
   BeamState& s = *static_cast<BeamState*>(record);
   BeamGeometry& g = s.geometry;
-  ClampPacked(&g.lastSpan, 0, kBeamMaxSpans - 1);
-  ClampPacked(&g.divisionCount, 0, 30);
-  for (int p = 0; p < kBeamPartCount; ++p) MendPacked(&g.partLength[p], 0.0);
+  ClampPackedInt(&g.lastSpan, 0, kBeamMaxSpans - 1);
+  ClampPackedInt(&g.divisionCount, 0, 30);
+  for (int p = 0; p < kBeamPartCount; ++p) MendPackedDouble(&g.partLength[p], 0.0);
 
-  ClampPacked(&s.section.type, 0, 3);  // the beam modes offer no ring
-  MendPacked(&s.section.b, 0.0);
-  MendPacked(&s.section.h, 0.0);
-  MendPacked(&s.section.bf, 0.0);
-  MendPacked(&s.section.hf, 0.0);
-  MendPacked(&s.section.bf2, 0.0);
-  MendPacked(&s.section.hf2, 0.0);
-  MendPacked(&s.section.a, 1.0);
-  MendPacked(&s.section.a2, 1.0);
+  MendStoredSection(s.section, 3);  // the beam modes offer no ring
 
   MendLoads(s.loads);
 
-  MendPacked(&s.factor6103, 1.0);
-  MendPacked(&s.factor6104, 1.0);
-  ClampPacked(&s.longSteelClass, 0, 8);
-  ClampPacked(&s.transSteelClass, 0, 8);
-  MendPacked(&s.concreteFactor104, 1.0);
-  MendPacked(&s.concreteFactor106, 1.0);
-  MendPacked(&s.concreteFactor105, 1.0);
-  ClampPacked(&s.concreteKind, 0, 4);
-  ClampPacked(&s.concreteClass, 0, 15);
-  ClampPacked(&s.densityGrade, 0, 12);
-  ClampPacked(&s.concreteSubKind, 0, 3);
-  ClampPacked(&s.concreteOption, 0, 2);
-  MendPacked(&s.density, 2200.0);
-  ClampPacked(&s.crackWidthRule, 0, 2);
-  ClampPacked(&s.crackOption110, 0, 2);
-  ClampPacked(&s.crackOption106, 0, 3);
-  ClampPacked(&s.barDiameterIndex, 0, 22);
-  ClampPacked(&s.transDiameterIndex, 0, 22);
-  MendPacked(&s.barDiameter, 0.0);
-  MendPacked(&s.transDiameter, 0.0);
-  MendPacked(&s.barCentroidDistance, 0.0);
-  MendPacked(&s.crackWidth1, 0.4);
-  MendPacked(&s.crackWidth2, 0.3);
+  MendPackedDouble(&s.factor6103, 1.0);
+  MendPackedDouble(&s.factor6104, 1.0);
+  ClampPackedInt(&s.longSteelClass, 0, 8);
+  ClampPackedInt(&s.transSteelClass, 0, 8);
+  MendPackedDouble(&s.concreteFactor104, 1.0);
+  MendPackedDouble(&s.concreteFactor106, 1.0);
+  MendPackedDouble(&s.concreteFactor105, 1.0);
+  ClampPackedInt(&s.concreteKind, 0, 4);
+  ClampPackedInt(&s.concreteClass, 0, 15);
+  ClampPackedInt(&s.densityGrade, 0, 12);
+  ClampPackedInt(&s.concreteSubKind, 0, 3);
+  ClampPackedInt(&s.concreteOption, 0, 2);
+  MendPackedDouble(&s.density, 2200.0);
+  ClampPackedInt(&s.crackWidthRule, 0, 2);
+  ClampPackedInt(&s.crackOption110, 0, 2);
+  ClampPackedInt(&s.crackOption106, 0, 3);
+  ClampPackedInt(&s.barDiameterIndex, 0, 22);
+  ClampPackedInt(&s.transDiameterIndex, 0, 22);
+  MendPackedDouble(&s.barDiameter, 0.0);
+  MendPackedDouble(&s.transDiameter, 0.0);
+  MendPackedDouble(&s.barCentroidDistance, 0.0);
+  MendPackedDouble(&s.crackWidth1, 0.4);
+  MendPackedDouble(&s.crackWidth2, 0.3);
 
   for (int p = 0; p < kBeamPartCount; ++p) {
-    ClampPacked(&s.zoneCount[p], 0, kBeamMaxZones);
+    ClampPackedInt(&s.zoneCount[p], 0, kBeamMaxZones);
     for (int z = 0; z < kBeamMaxZones; ++z) {
-      MendBarSet(s.zoneBars[p][z]);
-      MendPacked(&s.zoneLength[p][z], 0.0);
+      MendStoredBarSet(s.zoneBars[p][z]);
+      MendPackedDouble(&s.zoneLength[p][z], 0.0);
     }
   }
-  MendPacked(&s.userValue, 10.0);
+  MendPackedDouble(&s.userValue, 10.0);
 
   BeamCheckResults& results = s.checkResults;
   for (int p = 0; p < kBeamPartCount; ++p) {
     for (int z = 0; z < kBeamMaxZones; ++z) {
-      for (int k = 0; k < kCheckFactorCount; ++k) MendPacked(&results.zoneFactors[p][z][k], 0.0);
-      MendPacked(&results.zoneMaxFactor[p][z], 0.0);
+      for (int k = 0; k < kCheckFactorCount; ++k) MendPackedDouble(&results.zoneFactors[p][z][k], 0.0);
+      MendPackedDouble(&results.zoneMaxFactor[p][z], 0.0);
       const int32_t governing = results.zoneGoverning[p][z];
       if (governing != 0 && (governing < 6000 || governing >= 6000 + kCheckFactorCount))
         results.zoneGoverning[p][z] = 0;

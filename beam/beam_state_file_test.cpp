@@ -9,26 +9,17 @@
 #include <string>
 
 #include "beam/beam_state.h"
-#include "frame/profile_native.h"
+#include "frame/test_program_folder.h"
 
 namespace {
 
 // The program folder of this test program.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string f = std::string(PELMO_BINARY_DIR) + "/beam_test_app/";
-    std::string make = "rm -rf '" + f + "' && mkdir -p '" + f + "'";
-    if (std::system(make.c_str()) != 0) std::abort();
-    SetProgramFileName((f + "pelmo.exe").c_str());
-    return f;
-  }();
+  static const std::string folder = MakeTestProgramFolder("beam_test_app");
   return folder;
 }
 
-void SetKeepLast(int keep) {
-  std::ofstream(Folder() + "PELMO.INI", std::ios::binary)
-      << "[GENERAL]\r\nKeepLast=" << keep << "\r\n";
-}
+void SetKeepLast(int keep) { WriteKeepLastIni(Folder(), keep); }
 
 TEST(BeamStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   static BeamState s;

@@ -11,6 +11,7 @@
 #include "frame/app.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
+#include "frame/test_files.h"
 #include "frame/wine_harness.h"
 
 namespace {
@@ -92,10 +93,7 @@ int WriteBoxToFile(HWND, const char* text, const char* caption, UINT) {
   return IDOK;
 }
 
-std::string ReadBoxFile() {
-  std::ifstream in(kBoxFile, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadBoxFile() { return ReadWholeFile(kBoxFile); }
 
 TEST(Child, Fatal) {
   if (ChildRole().empty()) GTEST_SKIP() << "runs only as a child";
@@ -155,11 +153,6 @@ TEST(FatalErrors, EndTheProgramWithTheirMessage) {
 
 namespace {
 
-std::string ReadWhole(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(ShutDown, AfterAChangeOfLanguageRestartsWithTheSameCommandLine) {
   std::remove("restart_marker.txt");
   std::remove("restarted.txt");
@@ -168,9 +161,9 @@ TEST(ShutDown, AfterAChangeOfLanguageRestartsWithTheSameCommandLine) {
   std::string caption = GetMsg(3);
   EXPECT_EQ(RunChildTest("restart", "Child.Fatal"), 0);
   EXPECT_EQ(ReadBoxFile(), caption + "|" + message);
-  for (int waited = 0; waited < 30000 && ReadWhole("restarted.txt").empty(); waited += 100)
+  for (int waited = 0; waited < 30000 && ReadWholeFile("restarted.txt").empty(); waited += 100)
     Sleep(100);
-  EXPECT_EQ(ReadWhole("restarted.txt"), ReadWhole("restart_marker.txt"));
+  EXPECT_EQ(ReadWholeFile("restarted.txt"), ReadWholeFile("restart_marker.txt"));
   std::remove("restart_marker.txt");
   std::remove("restarted.txt");
 }

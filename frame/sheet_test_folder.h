@@ -7,16 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "frame/profile_native.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
 
 inline const std::string& KitTestFolder() {
-  static const std::string folder = [] {
-    std::string f = std::string(PELMO_BINARY_DIR) + "/sheetkit_test_app/";
-    std::string make = "rm -rf '" + f + "' && mkdir -p '" + f + "'";
-    if (std::system(make.c_str()) != 0) std::abort();
-    SetProgramFileName((f + "pelmo.exe").c_str());
-    return f;
-  }();
+  static const std::string folder = MakeTestProgramFolder("sheetkit_test_app");
   return folder;
 }
 
@@ -25,8 +20,7 @@ inline void WriteKitFile(const std::string& name, const std::string& bytes) {
 }
 
 inline std::string ReadKitFile(const std::string& name) {
-  std::ifstream in(KitTestFolder() + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWholeFile(KitTestFolder() + name);
 }
 
 inline bool KitFileExists(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "frame/state_file.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,6 +81,22 @@ bool ClampStateDouble(double* value, double low, double high, double fallback) {
     mended = high;
   bool changed = std::memcmp(&mended, value, sizeof mended) != 0;
   *value = mended;
+  return changed;
+}
+
+bool ClampPackedInt(void* field, std::int32_t low, std::int32_t high) {
+  std::int32_t value;
+  std::memcpy(&value, field, sizeof value);
+  const bool changed = ClampStateInt(&value, low, high);
+  std::memcpy(field, &value, sizeof value);
+  return changed;
+}
+
+bool MendPackedDouble(void* field, double fallback) {
+  double value;
+  std::memcpy(&value, field, sizeof value);
+  const bool changed = ClampStateDouble(&value, -DBL_MAX, DBL_MAX, fallback);
+  std::memcpy(field, &value, sizeof value);
   return changed;
 }
 

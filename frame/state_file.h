@@ -27,6 +27,11 @@ void SaveStateFile(const void* record, std::size_t size, const char* name);
 bool ClampStateInt(std::int32_t* value, std::int32_t low, std::int32_t high);
 bool ClampStateDouble(double* value, double low, double high, double fallback);
 
+// The same for a field of a packed record, reached by its address and copied, never
+// referenced: an int32 field clamped, a double field that is not finite replaced.
+bool ClampPackedInt(void* field, std::int32_t low, std::int32_t high);
+bool MendPackedDouble(void* field, double fallback);
+
 // The path that a file dialog gave, cut before the extension of its file name, in place;
 // a "." in a folder name is not an extension.
 void CutStateFileExtension(char* path);

@@ -9,6 +9,8 @@
 
 #include "frame/messages.h"
 #include "frame/profile_native.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "local/elocal2_calc.h"
@@ -80,11 +82,6 @@ TEST(ELocal2Scheme, NoPlateDrawsNothingButTheBackground) {
   EXPECT_EQ(rects, 1);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The RTF writer writes every byte above 127 as \'xx.
 std::string RtfOf(const std::string& cp1251) {
   std::string out;
@@ -103,8 +100,7 @@ std::string RtfOf(const std::string& cp1251) {
 class ELocal2Report : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::string(PELMO_BINARY_DIR) + "/local_report_test/";
-    ASSERT_EQ(std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'").c_str()), 0);
+    dir_ = MakeEmptyTestFolder("local_report_test");
     std::ofstream(dir_ + "PELMO.INI", std::ios::binary)
         << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_ << "none.rtf\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());
@@ -130,7 +126,7 @@ TEST_F(ELocal2Report, ListsTheInputTheWarningsAndOnlyTheFactorsThatWereComputed)
   std::vector<int> pictures;
   ASSERT_EQ(WriteELocal2Report(s, warnings, {CountPicture, CountScheme, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{27000, 27001, -1}));
-  std::string report = ReadFile(dir_ + "report.rtf");
+  std::string report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_NE(report.find(RtfOf(GetMsg(46150))), std::string::npos);
   const std::string kN = RtfOf("\xEA\xCD"), m = RtfOf("\xEC");
   EXPECT_NE(report.find("P = 500.0 " + kN), std::string::npos);
@@ -154,7 +150,7 @@ TEST_F(ELocal2Report, WithoutBarsNeitherTheBarTableNorItsPictures) {
   std::vector<int> pictures;
   ASSERT_EQ(WriteELocal2Report(s, warnings, {CountPicture, CountScheme, &pictures}), 1);
   EXPECT_EQ(pictures, std::vector<int>{27000});
-  std::string report = ReadFile(dir_ + "report.rtf");
+  std::string report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_EQ(report.find(RtfOf(GetMsg(46152))), std::string::npos);
   // 1.32 is above 1: the factor is bold.
   EXPECT_NE(report.find("\\b \\qc \\fs20 \\fs16 1.317"), std::string::npos) << report;

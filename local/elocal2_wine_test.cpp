@@ -11,6 +11,7 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/state_file.h"
+#include "frame/test_files.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "local/elocal2_mode.h"
@@ -24,11 +25,6 @@ int shell_calls = 0;
 BOOL CountShell(SHELLEXECUTEINFOA*) {
   ++shell_calls;
   return TRUE;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 HWND Sheet() { return FindThreadDialog(GetMsg(17013)); }
@@ -112,7 +108,7 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
   double slot3 = ELocal2.slots[3];
   EXPECT_NEAR(slot3, 500e3 / 379687.5, 1e-9);
   EXPECT_FALSE(indicator.empty());
-  std::string report = ReadFile(GetRtfReportPath());
+  std::string report = ReadWholeFile(GetRtfReportPath());
   EXPECT_NE(report.find("P = 500000"), std::string::npos);
   EXPECT_EQ(report.substr(report.size() - 1), "}");
   EXPECT_TRUE(ShownBoxes.empty());

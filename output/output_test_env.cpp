@@ -49,17 +49,6 @@ std::string TestFilesDir() {
   return dir;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteWholeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 void UseTestMessages(const std::map<int, std::string>& extra) {
   std::vector<std::string> paths;
   std::string dir = std::string(PELMO_BINARY_DIR) + "/lang/cp1251";

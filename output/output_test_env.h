@@ -6,13 +6,12 @@
 #include <map>
 #include <string>
 
+#include "frame/test_files.h"
+
 // Makes the program folder and writes `ini` as its PELMO.INI.
 void SetUpOutputTest(const std::string& ini);
 // BUILD/output_test_files/, made on first use.
 std::string TestFilesDir();
-// The whole file, or "" when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& text);
 // `utf8` in code page 1251, as the program's texts are.
 std::string Cp1251(const std::string& utf8);
 // Messages from the fragments, with `extra` (UTF-8) added or replacing them.

@@ -12,6 +12,7 @@
 
 #include "frame/app.h"
 #include "frame/messages.h"
+#include "frame/test_files.h"
 #include "frame/wine_harness.h"
 #include "output/dxf_dialog.h"
 #include "output/dxf_file.h"
@@ -22,13 +23,6 @@
 #include "output/rich_edit_reader.h"
 
 namespace {
-
-std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The bytes of the first picture whose words end with `words` in the report's text.
 std::string PictureBytes(const std::string& file, const std::string& words) {
@@ -103,7 +97,7 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
 
   std::string path = GetRtfReportPath();
   EXPECT_EQ(path, "pelmo.rtf");
-  std::string file = ReadFileText(path);
+  std::string file = ReadWholeFile(path);
   EXPECT_NE(file.find("{\\*\\shppict{\\pict\\picwgoal6000\\pichgoal2500\\picw600\\pich300\\emfblip\r\n"),
             std::string::npos);
   std::size_t wmf = file.find("{\\pict\\picwgoal2000\\pichgoal2000\\picw200\\pich200\\wmetafile8\r\n");
@@ -360,7 +354,7 @@ TEST_F(DxfDialogTest, OpenDxfAsksForTheFileAndFailsOnCancel) {
   PlotText(nullptr, 1000, 600, kTitle);
   PlotArc(nullptr, 1500, 1500, 0, 360, 200);
   EXPECT_TRUE(CloseDxf());
-  std::string file = ReadFileText(path);
+  std::string file = ReadWholeFile(path);
   EXPECT_NE(file.find("LINE\r\n 100\r\nAcDbEntity\r\n 8\r\nCONCRETE\r\n"), std::string::npos);
   EXPECT_NE(file.find(" 20\r\n242.000000\r\n"), std::string::npos);
   std::string folder = ProgramFolder();

@@ -37,8 +37,8 @@ void DrawSectionRing(Canvas* canvas, const SectionData* section, double k, int o
 
 // A vertical dimension of `length` cm from local (x, y) downwards, its line `offset` device
 // units to the right of x (placement 1) or to the left (2). Returns 1, drawing nothing, when
-// the text of `value` (cm) does not fit between the arrowheads; else 0. The texts use the
-// fonts the last DrawSection read (the turned one for vertical texts), the plain one after.
+// the text of `value` (cm) does not fit between the arrowheads; else 0. The texts use
+// SectionFont and SectionFontTurned (the turned one for vertical texts), the plain one after.
 int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x, double y,
                     double length, int offset, double value, int placement, int th);
 // Horizontal twin: from local (x, y) to the right, the line above y (1) or below (2).

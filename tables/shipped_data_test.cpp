@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/test_files.h"
 #include "tables/notes.h"
 #include "tables/ref_table_csv.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 std::string DataPath(const std::string& name) {
   return std::string(PELMO_SOURCE_DIR) + "/tables/data/" + name;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> SplitLines(const std::string& bytes) {
@@ -53,7 +49,7 @@ int ExpectedDataLines(const RefTableFormat& f) {
 TEST(ShippedData, EveryFileHasTheShapeItsPageReads) {
   for (const RefTableFormat* f : kAllFormats) {
     SCOPED_TRACE(f->file_name);
-    std::string bytes = ReadBytes(DataPath(f->file_name));
+    std::string bytes = ReadWholeFile(DataPath(f->file_name));
     ASSERT_FALSE(bytes.empty());
     std::vector<std::string> lines = SplitLines(bytes);
     ASSERT_EQ(static_cast<int>(lines.size()), 1 + ExpectedDataLines(*f));
@@ -131,7 +127,7 @@ TEST(ShippedData, TheNotesAreRichTextInCodePage1251) {
     std::size_t t = name.find('\xF2');
     if (t != std::string::npos) name.replace(t, 1, "\xD1\x82");
     SCOPED_TRACE(name);
-    std::string text = ReadBytes(DataPath(name));
+    std::string text = ReadWholeFile(DataPath(name));
     ASSERT_GT(text.size(), 400u);
     EXPECT_EQ(text.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
     int depth = 0;

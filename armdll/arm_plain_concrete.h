@@ -1,0 +1,13 @@
+// Concrete elements (a concrete section, no bars): the strength with the tensile resistance
+// of concrete and the shear of the concrete alone.
+#pragma once
+
+#include "armdll/arm_input.h"
+
+// Raises the factor of the check with the tensile resistance of concrete (k 18): every
+// group when the section's option counts it (members in which cracks are not permitted),
+// otherwise the groups without compression, which the zone of Rb alone cannot take.
+void ConcreteTensionFactors(const ArmInput& in, double* factors);
+
+// Raises the factor of the shear of a concrete element (k 19), planes 1 and 2.
+void ConcreteShearFactors(const ArmInput& in, double* factors);

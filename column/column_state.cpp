@@ -1,0 +1,85 @@
+#include "column/column_state.h"
+
+#include "frame/state_file.h"
+
+ColumnState AColumn;
+ColumnState EColumn;
+
+ColumnState* GetColumnModeState(ColumnMode mode) {
+  return mode == kColumnReinforcementMode ? &AColumn : &EColumn;
+}
+
+const char* GetColumnStateName(ColumnMode mode) {
+  return mode == kColumnReinforcementMode ? "AColumn" : "EColumn";
+}
+
+namespace {
+
+// What both launchers set alike.
+void SetCommonColumnDefaults(ColumnState* state) {
+  state->StructureFlag = 1;
+  state->ConcreteFactor1 = 1.0;
+  state->ConcreteFactor2 = 1.0;
+  state->ConcreteFactor3 = 1.0;
+  state->Factor1 = 1.0;
+  state->Factor2 = 1.0;
+  state->BarClass = 2;
+  state->CrackWidth1 = 0.4;
+  state->CrackWidth2 = 0.3;
+  state->Section.a = 1.0;
+  state->Section.a2 = 1.0;
+  state->ConcreteClass = 6;
+  state->UserValue = 10.0;
+  state->Density = 2200.0;
+}
+
+// A length factor of exactly 0 means none was given.
+void MendLengthFactors(ColumnState* state) {
+  if (state->LengthFactor1 == 0.0) state->LengthFactor1 = 1.0;
+  if (state->LengthFactor2 == 0.0) state->LengthFactor2 = 1.0;
+}
+
+}  // namespace
+
+void SetAColumnDefaults(ColumnState* state) {
+  SetCommonColumnDefaults(state);
+  state->ResultSet2 = 1;
+}
+
+void SetEColumnDefaults(ColumnState* state) {
+  SetCommonColumnDefaults(state);
+  state->Planar = 1;
+  state->PartCount = 1;
+}
+
+void StartAColumnState(ColumnState* state) {
+  if (state->PartCount == 0) {
+    state->PartCount = 1;
+    state->PartLengths[0] = state->Height;
+  }
+  MendLengthFactors(state);
+}
+
+void StartEColumnState(ColumnState* state) { MendLengthFactors(state); }
+
+void PrepareColumnState(ColumnMode mode, bool restored) {
+  ColumnState* state = GetColumnModeState(mode);
+  if (mode == kColumnReinforcementMode) {
+    if (!restored) SetAColumnDefaults(state);
+    StartAColumnState(state);
+  } else {
+    if (!restored) SetEColumnDefaults(state);
+    StartEColumnState(state);
+  }
+}
+
+void RestoreColumnState(ColumnMode mode) {
+  ColumnState* state = GetColumnModeState(mode);
+  const bool restored = LoadStateFile(state, sizeof *state, GetColumnStateName(mode),
+                                      CheckColumnStateRecord) == 0;
+  PrepareColumnState(mode, restored);
+}
+
+void SaveColumnState(ColumnMode mode) {
+  SaveStateFile(GetColumnModeState(mode), sizeof(ColumnState), GetColumnStateName(mode));
+}

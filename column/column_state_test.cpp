@@ -1,0 +1,233 @@
+#include "column/column_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "frame/test_program_folder.h"
+
+namespace {
+
+// The program folder of this test program.
+const std::string& Folder() {
+  static const std::string folder = MakeTestProgramFolder("column_test_app");
+  return folder;
+}
+
+void SetKeepLast(int keep) { WriteKeepLastIni(Folder(), keep); }
+
+std::vector<unsigned char> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+template <typename T>
+T ReadAt(const std::vector<unsigned char>& bytes, std::size_t offset) {
+  T value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
+TEST(ColumnStateFile, FirstStartSetsEachModesDefaults) {
+  Folder();
+  SetKeepLast(1);
+  std::remove((Folder() + "AColumn.sav").c_str());
+  std::remove((Folder() + "EColumn.sav").c_str());
+  std::memset(&AColumn, 0, sizeof AColumn);
+  std::memset(&EColumn, 0, sizeof EColumn);
+
+  RestoreColumnState(kColumnReinforcementMode);
+  EXPECT_EQ(+AColumn.PartCount, 1);
+  EXPECT_EQ(+AColumn.PartLengths[0], 0.0);
+  EXPECT_EQ(+AColumn.Height, 0.0);
+  EXPECT_EQ(+AColumn.Planar, 0);
+  EXPECT_EQ(+AColumn.ResultSet1, 0);
+  EXPECT_EQ(+AColumn.ResultSet2, 1);
+
+  RestoreColumnState(kColumnCheckingMode);
+  EXPECT_EQ(+EColumn.Planar, 1);
+  EXPECT_EQ(+EColumn.PartCount, 1);
+  EXPECT_EQ(+EColumn.ResultSet2, 0);
+
+  // The defaults both launchers share.
+  for (const ColumnState* s : {&AColumn, &EColumn}) {
+    EXPECT_EQ(+s->StructureFlag, 1);
+    EXPECT_EQ(+s->ConcreteFactor1, 1.0);
+    EXPECT_EQ(+s->ConcreteFactor2, 1.0);
+    EXPECT_EQ(+s->ConcreteFactor3, 1.0);
+    EXPECT_EQ(+s->Factor1, 1.0);
+    EXPECT_EQ(+s->Factor2, 1.0);
+    EXPECT_EQ(+s->BarClass, 2);
+    EXPECT_EQ(+s->TieClass, 0);
+    EXPECT_EQ(+s->CrackWidth1, 0.4);
+    EXPECT_EQ(+s->CrackWidth2, 0.3);
+    EXPECT_EQ(+s->Section.a, 1.0);
+    EXPECT_EQ(+s->Section.a2, 1.0);
+    EXPECT_EQ(+s->Section.b, 0.0);
+    EXPECT_EQ(+s->ConcreteClass, 6);
+    EXPECT_EQ(+s->UserValue, 10.0);
+    EXPECT_EQ(+s->Density, 2200.0);
+    EXPECT_EQ(+s->LengthFactor1, 1.0);
+    EXPECT_EQ(+s->LengthFactor2, 1.0);
+  }
+}
+
+TEST(ColumnStateFile, RestoresTheRecordByteForByteWithoutDefaultsOnTop) {
+  Folder();
+  SetKeepLast(1);
+  std::memset(&AColumn, 0, sizeof AColumn);
+  AColumn.PartCount = 2;
+  AColumn.Height = 3.6;
+  AColumn.Section = {kSectionI, 40.0, 60.0, 30.0, 10.0, 44.0, 12.0, 3.5, 4.0};
+  AColumn.LengthFactor1 = 0.0;  // a zero factor reads as 1.0
+  AColumn.LengthFactor2 = 0.7;
+  AColumn.LoadCount = 10;
+  AColumn.Loads[9].LongShare = 0.35;
+  AColumn.ConcreteClass = 11;
+  AColumn.PartLengths[4] = 1.25;
+  AColumn.PartBars[4].legsTrans2 = 4;
+  AColumn.ColumnPartFactors.CheckId[4] = 6044;
+  reinterpret_cast<unsigned char*>(&AColumn.SegmentResults[4])[793] = 0xAB;
+  SaveColumnState(kColumnReinforcementMode);
+
+  std::vector<unsigned char> bytes = FileBytes(Folder() + "AColumn.sav");
+  ASSERT_EQ(bytes.size(), 8298u);
+  EXPECT_EQ(ReadAt<int32_t>(bytes, 8), 2);
+  EXPECT_EQ(ReadAt<double>(bytes, 12), 3.6);
+  EXPECT_EQ(ReadAt<int32_t>(bytes, 28), kSectionI);
+  EXPECT_EQ(ReadAt<double>(bytes, 28 + 60), 4.0);
+  EXPECT_EQ(ReadAt<double>(bytes, 132 + 9 * 112 + 104), 0.35);
+  EXPECT_EQ(ReadAt<double>(bytes, 1280 + 4 * 8), 1.25);
+  EXPECT_EQ(ReadAt<int32_t>(bytes, 1320 + 4 * 204 + 200), 4);
+  EXPECT_EQ(bytes[2468 + 4 * 794 + 793], 0xAB);
+  EXPECT_EQ(ReadAt<int32_t>(bytes, 8278 + 16), 6044);
+
+  // The hand-over: the checking mode reads the reinforcement mode's record as it stands.
+  std::rename((Folder() + "AColumn.sav").c_str(), (Folder() + "EColumn.sav").c_str());
+  std::memset(&EColumn, 0, sizeof EColumn);
+  RestoreColumnState(kColumnCheckingMode);
+  EXPECT_EQ(+EColumn.LengthFactor1, 1.0);
+  EXPECT_EQ(+EColumn.LengthFactor2, 0.7);
+  EXPECT_EQ(+EColumn.ConcreteClass, 11);
+  EXPECT_EQ(+EColumn.Section.a, 3.5);
+  EXPECT_EQ(+EColumn.Section.a2, 4.0);
+  EXPECT_EQ(+EColumn.Planar, 0);          // restored, so not the default 1
+  EXPECT_EQ(+EColumn.Density, 0.0);
+  EXPECT_EQ(+EColumn.ColumnPartFactors.CheckId[4], 6044);
+  ColumnState expected;
+  std::memcpy(&expected, &AColumn, sizeof expected);
+  expected.LengthFactor1 = 1.0;
+  EXPECT_EQ(std::memcmp(&expected, &EColumn, sizeof expected), 0);
+
+  // A restored record of no parts becomes one part of the whole height, in the
+  // reinforcement mode only.
+  EColumn.PartCount = 0;
+  EColumn.Height = 4.2;
+  EColumn.PartLengths[0] = 0.0;
+  SaveColumnState(kColumnCheckingMode);
+  std::rename((Folder() + "EColumn.sav").c_str(), (Folder() + "AColumn.sav").c_str());
+  RestoreColumnState(kColumnReinforcementMode);
+  EXPECT_EQ(+AColumn.PartCount, 1);
+  EXPECT_EQ(+AColumn.PartLengths[0], 4.2);
+  EXPECT_EQ(+AColumn.ResultSet2, 0);
+  std::rename((Folder() + "AColumn.sav").c_str(), (Folder() + "EColumn.sav").c_str());
+  RestoreColumnState(kColumnCheckingMode);
+  EXPECT_EQ(+EColumn.PartCount, 0);
+}
+
+TEST(ColumnStateFile, ShortFileOrKeepLastOffClearsTheRecordBeforeTheDefaults) {
+  Folder();
+  SetKeepLast(1);
+  std::ofstream(Folder() + "EColumn.sav", std::ios::binary) << "short";
+  EColumn.Height = 5.0;
+  EColumn.ConcreteClass = 12;
+  RestoreColumnState(kColumnCheckingMode);
+  EXPECT_EQ(+EColumn.Height, 0.0);
+  EXPECT_EQ(+EColumn.ConcreteClass, 6);
+  EXPECT_EQ(+EColumn.Planar, 1);
+
+  SetKeepLast(0);
+  AColumn.Height = 5.0;
+  AColumn.PartLengths[0] = 5.0;
+  RestoreColumnState(kColumnReinforcementMode);
+  EXPECT_EQ(+AColumn.Height, 0.0);
+  EXPECT_EQ(+AColumn.PartLengths[0], 0.0);
+  EXPECT_EQ(+AColumn.ResultSet2, 1);
+  std::remove((Folder() + "AColumn.sav").c_str());
+  SaveColumnState(kColumnReinforcementMode);
+  EXPECT_FALSE(std::ifstream(Folder() + "AColumn.sav").good());
+}
+
+TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
+  static ColumnState s;
+  std::memset(&s, 0, sizeof s);
+  const double nan = std::nan("");
+  s.PartCount = 9;
+  s.Height = std::numeric_limits<double>::infinity();
+  s.Section.type = 7;
+  s.Section.a = nan;
+  s.LengthFactor2 = nan;
+  s.LoadCount = -3;
+  s.Loads[6].Kind = 5;
+  s.Loads[6].Mkr = nan;
+  s.Loads[6].LongShare = nan;
+  s.BarClass = 9;
+  s.PartLengths[3] = nan;
+  s.PartBars[2].dTop = nan;
+  s.ConcreteClass = 16;
+  s.DensityGrade = -1;
+  s.CrackChoice3 = 4;
+  s.TieDiameterIndex = 23;
+  s.Density = nan;
+  s.UserValue = nan;
+  s.ColumnPartFactors.Factors[4][44] = nan;
+  s.ColumnPartFactors.CheckId[0] = 6045;
+  s.ColumnPartFactors.CheckId[1] = 5999;
+  s.ColumnPartFactors.CheckId[2] = 6000;
+  reinterpret_cast<unsigned char*>(&s.SegmentResults[0])[18] = 0xFF;
+
+  EXPECT_EQ(CheckColumnStateRecord(&s), 0);
+  EXPECT_EQ(+s.PartCount, 5);
+  EXPECT_EQ(+s.Height, 0.0);
+  EXPECT_EQ(+s.Section.type, 4);
+  EXPECT_EQ(+s.Section.a, 1.0);
+  EXPECT_EQ(+s.LengthFactor2, 1.0);
+  EXPECT_EQ(+s.LoadCount, 0);
+  EXPECT_EQ(+s.Loads[6].Kind, 4);
+  EXPECT_EQ(+s.Loads[6].Mkr, 0.0);
+  EXPECT_EQ(+s.Loads[6].LongShare, 1.0);
+  EXPECT_EQ(+s.BarClass, 8);
+  EXPECT_EQ(+s.PartLengths[3], 0.0);
+  EXPECT_EQ(+s.PartBars[2].dTop, 0.0);
+  EXPECT_EQ(+s.ConcreteClass, 15);
+  EXPECT_EQ(+s.DensityGrade, 0);
+  EXPECT_EQ(+s.CrackChoice3, 3);
+  EXPECT_EQ(+s.TieDiameterIndex, 22);
+  EXPECT_EQ(+s.Density, 2200.0);
+  EXPECT_EQ(+s.UserValue, 10.0);
+  EXPECT_EQ(+s.ColumnPartFactors.Factors[4][44], 0.0);
+  EXPECT_EQ(+s.ColumnPartFactors.CheckId[0], 0);
+  EXPECT_EQ(+s.ColumnPartFactors.CheckId[1], 0);
+  EXPECT_EQ(+s.ColumnPartFactors.CheckId[2], 6000);
+  EXPECT_EQ(reinterpret_cast<unsigned char*>(&s.SegmentResults[0])[18], 0xFF);
+
+  // A sound record passes unchanged, a record of no parts included.
+  static ColumnState sound, copy;
+  std::memset(&sound, 0, sizeof sound);
+  SetEColumnDefaults(&sound);
+  sound.PartCount = 0;
+  sound.LoadCount = 3;
+  sound.Section.type = kSectionRing;
+  std::memcpy(&copy, &sound, sizeof sound);
+  EXPECT_EQ(CheckColumnStateRecord(&sound), 0);
+  EXPECT_EQ(std::memcmp(&copy, &sound, sizeof sound), 0);
+}
+
+}  // namespace

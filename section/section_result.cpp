@@ -1,0 +1,155 @@
+#include "section/section_result.h"
+
+#include <algorithm>
+
+#include "frame/number_format.h"
+#include "frame/units.h"
+
+namespace {
+
+// Side areas at or below this are no reinforcement worth writing.
+const double kSideAreaShown = 0.0001;
+
+double Area(const ArmPar* result, int element) { return result->row1[element]; }
+
+const char* AreaText(double area) { return FormatQuantity(area, QuantityOther); }
+
+// One side text row: the area written just inside both sides of a part at local height y.
+struct SideArea {
+  int part;
+  double y;
+  double area;
+};
+
+void WriteSideAreas(Canvas* canvas, const SectionLocal& at, const SectionPart* parts,
+                    const SideArea* rows, int count, int th) {
+  canvas->SetFont(SectionFontTurned);
+  for (int i = 0; i < count; ++i) {
+    const SectionPart& part = parts[rows[i].part];
+    const int y = at.Y(rows[i].y);
+    // Turned text: its top lies toward the left, its base line toward the right.
+    WriteSectionText(canvas, at.X(-part.halfWidth) + th / 2, y, kAlignTop | kAlignCenter,
+                     AreaText(rows[i].area));
+    WriteSectionText(canvas, at.X(part.halfWidth) - th / 2, y, kAlignBaseline | kAlignCenter,
+                     AreaText(rows[i].area));
+  }
+  canvas->SetFont(SectionFont);
+}
+
+void SetResultTextColours(Canvas* canvas) {
+  canvas->SetTextColor(kSectionBlack);
+  canvas->SetBackground(true, kSectionWhite);
+}
+
+// Types 0 to 3. View 1 is asked only of the rectangle and the I-form.
+void DrawResultParts(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
+                     int th, const ArmPar* result, int viewFlag) {
+  const SectionLocal at{originX, originY, k};
+  SectionPart parts[kMaxSectionParts];
+  const int count = GetSectionParts(s, parts);
+  if (count == 0) return;
+  FillAndOutlineParts(canvas, at, parts, count, kSectionWhite);
+  SetResultTextColours(canvas);
+  if (result->status != 0) {
+    FillPartsInset(canvas, at, parts, count, 2, kSectionRed);
+    return;
+  }
+  const bool second = viewFlag == 1;
+  canvas->SetFont(SectionFont);
+  WriteSectionText(canvas, originX, originY + th / 2, kAlignTop | kAlignCenter,
+                   AreaText(Area(result, second ? 5 : 1)));
+  WriteSectionText(canvas, originX, at.Y(s->h) - th / 2, kAlignBottom | kAlignCenter,
+                   AreaText(Area(result, second ? 5 : 0)));
+
+  SideArea rows[2];
+  int rowCount = 0;
+  if (second) {
+    // The middle part: the rectangle itself, the I-form's web.
+    const SectionPart& middle = parts[count / 2];
+    if (Area(result, 6) > kSideAreaShown)
+      rows[rowCount++] = SideArea{count / 2, (middle.yTop + middle.yBottom) / 2,
+                                  Area(result, 6)};
+  } else if (Area(result, 2) > kSideAreaShown || Area(result, 3) > kSideAreaShown) {
+    const SectionPart& top = parts[0];
+    const SectionPart& bottom = parts[count - 1];
+    if (count == 1) {
+      // One part meets both faces: each side area at a quarter of the height from its face.
+      rows[rowCount++] = SideArea{0, s->h / 4, Area(result, 3)};
+      rows[rowCount++] = SideArea{0, s->h * 3 / 4, Area(result, 2)};
+    } else {
+      rows[rowCount++] = SideArea{0, (top.yTop + top.yBottom) / 2, Area(result, 3)};
+      rows[rowCount++] =
+          SideArea{count - 1, (bottom.yTop + bottom.yBottom) / 2, Area(result, 2)};
+    }
+  }
+  WriteSideAreas(canvas, at, parts, rows, rowCount, th);
+}
+
+}  // namespace
+
+void DrawResultRect(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
+                    int th, const ArmPar* result, int viewFlag) {
+  DrawResultParts(canvas, s, k, originX, originY, th, result, viewFlag);
+}
+
+void DrawResultTBottom(Canvas* canvas, const SectionData* s, double k, int originX,
+                       int originY, int th, const ArmPar* result) {
+  DrawResultParts(canvas, s, k, originX, originY, th, result, 0);
+}
+
+void DrawResultTTop(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
+                    int th, const ArmPar* result) {
+  DrawResultParts(canvas, s, k, originX, originY, th, result, 0);
+}
+
+void DrawResultI(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
+                 int th, const ArmPar* result, int viewFlag) {
+  DrawResultParts(canvas, s, k, originX, originY, th, result, viewFlag);
+}
+
+void DrawResultRing(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
+                    int th, const ArmPar* result) {
+  const SectionLocal at{originX, originY, k};
+  const bool failed = result->status != 0;
+  FillAndOutlineRing(canvas, at, s, failed ? kSectionRed : kSectionWhite);
+  SetResultTextColours(canvas);
+  if (failed) return;
+  SetSectionThinPen(canvas);
+  canvas->SetFont(SectionFont);
+  // From half a text height inside the middle of the wall to a text height outside.
+  const double wall = (s->b - s->h) / 2;
+  DrawRingLeader(canvas, at, (s->b / 2 - wall / 2) * k - th / 2.0, s->b / 2 * k + th,
+                 AreaText(Area(result, 5)), th);
+}
+
+void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* s,
+                       const ArmPar* result, int th, int viewFlag) {
+  CanvasRegion whole;
+  AddRegionRect(&whole, box, RegionOp::kUnion);
+  canvas->FillRegion(whole, kSectionWhite);
+  if (!s || !result || s->type < 0 || s->type > 4) return;
+
+  const int W = box.right - box.left - 2 * th;
+  const int H = box.bottom - box.top - 2 * th;
+  double across = 0.0;
+  double down = 0.0;
+  // An empty area or a size that is not a positive number gives no scale.
+  if (W <= 0 || H <= 0 || !GetSectionExtent(s, &across, &down)) return;
+  const double k = std::min(H / down, W / across);
+  const int originX = box.left + th + W / 2;
+  int originY = box.top + th + H / 2;
+  if (s->type != 4) originY -= SectionUnits(s->h * 0.5 * k);
+
+  switch (s->type) {
+    case 0: DrawResultRect(canvas, s, k, originX, originY, th, result, viewFlag); break;
+    case 1: DrawResultTBottom(canvas, s, k, originX, originY, th, result); break;
+    case 2: DrawResultTTop(canvas, s, k, originX, originY, th, result); break;
+    case 3: DrawResultI(canvas, s, k, originX, originY, th, result, viewFlag); break;
+    default: DrawResultRing(canvas, s, k, originX, originY, th, result); break;
+  }
+}
+
+void DrawBeamSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* s,
+                           const ArmPar* result, int th, int viewFlag) {
+  DrawSectionResult(canvas, box, s, result, th, viewFlag);
+}

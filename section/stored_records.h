@@ -1,0 +1,14 @@
+// Mending of the section and bar records inside a mode's state record, for the record
+// checks of the state files (frame/state_file.h).
+#pragma once
+
+#include <cstdint>
+
+#include "section/bar_set.h"
+#include "section/section_data.h"
+
+// The type clamped to 0..highestType, sizes that are not finite 0, covers 1 cm.
+void MendStoredSection(SectionData& section, std::int32_t highestType);
+
+// Diameters, gaps and spacings that are not finite become 0.
+void MendStoredBarSet(BarSet& bars);

@@ -65,8 +65,8 @@ double ExtremeLevel(const ArmGeometry& g, double nx, double ny) {
 // The factor on the value at the end of a bracket that false position kept twice: by how
 // much the value at the other end fell (Anderson and Bjoerck), by half where it did not.
 double KeptEndScale(double now, double before) {
-  const double m = before != 0 ? 1 - now / before : 0;
-  return m > 0 ? m : 0.5;
+  // Both of one sign; the quotient is taken only below 1, where it cannot overflow.
+  return std::fabs(now) < std::fabs(before) ? 1 - now / before : 0.5;
 }
 
 struct Frame {

@@ -88,19 +88,18 @@ double SolveProportional(double lambdaMax, F multiplierAt) {
     const double hx = h(x);
     if (hx == 0 || b - a < 1e-11 * b) break;
     // False position that scales the end kept twice by how much the other end's value
-    // fell (Anderson and Bjoerck), by half where it did not.
+    // fell (Anderson and Bjoerck), by half where it did not; the two values are of one
+    // sign, so the quotient is taken only below 1, where it cannot overflow.
     if ((hx > 0) == (hb > 0)) {
       if (side == -1) {
-        const double m = hb != 0 ? 1 - hx / hb : 0;
-        ha *= m > 0 ? m : 0.5;
+        ha *= std::fabs(hx) < std::fabs(hb) ? 1 - hx / hb : 0.5;
       }
       b = x;
       hb = hx;
       side = -1;
     } else {
       if (side == 1) {
-        const double m = ha != 0 ? 1 - hx / ha : 0;
-        hb *= m > 0 ? m : 0.5;
+        hb *= std::fabs(hx) < std::fabs(ha) ? 1 - hx / ha : 0.5;
       }
       a = x;
       ha = hx;

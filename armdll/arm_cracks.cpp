@@ -22,8 +22,10 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
     factors[kCheckCrackLong1] = std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
 }
 
-void CrackFactorsPlane2(const ArmInput& in, int g, double* factors) {
+void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g,
+                        double* factors) {
   if (!in.crackChecks || in.planar || in.geometry.type != 0 || in.groupFlags[g] == 2) return;
+  if (count < 0 || count > kMaxArmBars) return;
   ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
   if (full.M2 == 0) return;
   // The rectangle turned a quarter: its width becomes the height, side 1 the bottom face
@@ -34,9 +36,11 @@ void CrackFactorsPlane2(const ArmInput& in, int g, double* factors) {
   const double side = std::min(in.axisBottom, in.axisTop);
   turned.axisBottom = in.axisSide1 > 0 ? in.axisSide1 : side;
   turned.axisTop = in.axisSide2 > 0 ? in.axisSide2 : side;
-  for (int i = 0; i < in.barCount; ++i) {
-    turned.bars[i].x = in.bars[i].y;
-    turned.bars[i].y = in.bars[i].x;
+  turned.barCount = count;
+  for (int i = 0; i < count; ++i) {
+    turned.bars[i] = bars[i];
+    turned.bars[i].x = bars[i].y;
+    turned.bars[i].y = bars[i].x;
   }
   full.M1 = full.M2;
   longTerm.M1 = longTerm.M2;

@@ -7,9 +7,9 @@
 // when the crack checks are off, for a ring and for a special combination.
 void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors);
 
-// The same in plane 2 for a rectangle with rows of six components (k 21, 25, 26), with the
-// input's own bars.
-void CrackFactorsPlane2(const ArmInput& in, int g, double* factors);
+// The same in plane 2 for a rectangle with rows of six components (k 21, 25, 26).
+void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g,
+                        double* factors);
 
 // Principal tension at the centroid of the transformed section against gamma_b4 Rbt,ser
 // (SNiP 4.11) under the normative row `f`: above 1 inclined cracks form; 0 for a ring or

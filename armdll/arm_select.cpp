@@ -27,8 +27,10 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* ba
   if (in.crackChecks) {
     double cracks[kCheckFactorCount] = {0};
     CrackFactors(in, bars, count, g, cracks);
-    worst = std::max(worst, std::max(cracks[kCheckCrackForm1],
-                                     std::max(cracks[kCheckCrackShort1], cracks[kCheckCrackLong1])));
+    CrackFactorsPlane2(in, bars, count, g, cracks);
+    for (int k : {kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1, kCheckCrackForm2,
+                  kCheckCrackShort2, kCheckCrackLong2})
+      worst = std::max(worst, cracks[k]);
   }
   return worst;
 }
@@ -49,7 +51,9 @@ bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
   if (in.crackChecks) {
     double cracks[kCheckFactorCount] = {0};
     CrackFactors(in, bars, count, g, cracks);
-    for (int k : {kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1})
+    CrackFactorsPlane2(in, bars, count, g, cracks);
+    for (int k : {kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1, kCheckCrackForm2,
+                  kCheckCrackShort2, kCheckCrackLong2})
       if (!(cracks[k] <= limit)) return false;
   }
   return !(M1 != 0 && M2 != 0) ||

@@ -239,6 +239,47 @@ TEST(Selection, SpatialColumnTakesSideBarsWhenTheyPay) {
             1.0 + 1e-3);
 }
 
+TEST(Selection, SpatialRectangleMeetsTheCrackWidthsOfBothPlanes) {
+  // 60 wide, 30 high, bent mostly about its height (Mz): the side faces crack. The chosen
+  // areas, given back as bars, keep the widths of plane 2 as well as those of plane 1.
+  ArmCall s;
+  s.arm.task = 0;
+  s.Rect(60, 30, 4, 4);
+  s.chars.rowKind = 2;
+  s.arm.planar = 0;
+  s.cracks.crackMode = 3;
+  s.cracks.crackWidth1 = 0.15f;
+  s.cracks.crackWidth2 = 0.1f;
+  const double rows[4] = {1.0, 0.8, 1.0 / 1.1, 0.8 / 1.1};
+  for (double f : rows) {
+    const double v[6] = {0, 0, 2e4 * f, 0, 2.5e5 * f, 0};
+    for (double x : v) s.forces.push_back(static_cast<float>(x * kNewtonToTf));
+  }
+  s.flags.push_back(1);
+  s.arm.groupCount = 1;
+  s.Run();
+  ASSERT_EQ(s.error, 0);
+  ASSERT_EQ(s.arm.status, 0);
+  ArmCall check = s;
+  check.arm.task = 2;
+  check.Areas(s.arm.row1[0], s.arm.row1[1]);
+  const float side = +s.arm.row1[2];
+  if (side > 0) {
+    check.withBars = true;
+    check.bars.nBottom = check.bars.nTop = 2;
+    check.bars.useSide = 1;
+    check.bars.nSide1 = 2;
+    check.bars.dSide1 = std::sqrt(side / 2 / 0.25 / 0.01 / 3.14159265358979323846);
+  }
+  check.Run();
+  ASSERT_EQ(check.error, 0);
+  for (int k : {kCheckCrackShort1, kCheckCrackLong1, kCheckCrackShort2, kCheckCrackLong2})
+    EXPECT_LE(+check.arm.CheckFactors[k], 1.0 + 1e-3) << "check " << k;
+  EXPECT_GT(std::max(+check.arm.CheckFactors[kCheckCrackShort2],
+                     +check.arm.CheckFactors[kCheckCrackLong2]),
+            0.0);
+}
+
 ArmCall CrackSelection(float width1, float width2) {
   ArmCall c = Selection(30, 60, 4, 4);
   c.cracks.crackMode = 3;

@@ -70,7 +70,7 @@ int CheckStrength(const ArmInput& in, double* factors) {
 void CheckCracks(const ArmInput& in, double* factors) {
   for (int g = 0; g < in.groupCount; ++g) {
     CrackFactors(in, in.bars, in.barCount, g, factors);
-    CrackFactorsPlane2(in, g, factors);
+    CrackFactorsPlane2(in, in.bars, in.barCount, g, factors);
     InclinedCrackFormation(in, in.bars, in.barCount, g, factors);
     InclinedCrackFactors(in, in.bars, in.barCount, g, factors);
   }

@@ -159,6 +159,25 @@ TEST(Selection, SectionTooSmallReportsNoResult) {
   EXPECT_EQ(c.arm.failDetail, 1);
 }
 
+TEST(Selection, ShearNoStirrupsCarryReportsNoResult) {
+  // 20 x 40, B25: the strip between inclined cracks takes 0.3 Rb b h0 = 313 kN (SP), so
+  // 600 kN needs a larger section, not more stirrups. 150 kN is carried by stirrups.
+  struct Case {
+    double Q;
+    int status, detail;
+  } cases[] = {{600e3, -1, 4}, {150e3, 0, 0}};
+  for (const Case& k : cases) {
+    ArmCall c = Selection(20, 40, 4, 4);
+    c.AddGroup(0, 50e3, k.Q);
+    c.Run();
+    ASSERT_EQ(c.error, 0);
+    EXPECT_EQ(c.arm.status, k.status) << k.Q;
+    EXPECT_EQ(c.arm.failDetail, k.detail) << k.Q;
+    EXPECT_GT(+c.arm.swArea1, 0.0f) << k.Q;  // the choice is still shown with its factors
+    EXPECT_EQ(+c.arm.CheckFactors[kCheckStrip1] > 1, k.status != 0) << k.Q;
+  }
+}
+
 TEST(Selection, SlenderColumnBelowItsCriticalForce) {
   ArmCall c = Selection(30, 30, 4, 4);
   c.chars.effLength1 = 9;

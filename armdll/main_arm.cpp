@@ -231,6 +231,12 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
       TorsionFactors(chosen, chosen.bars, chosen.barCount, factors);
       CheckCracks(chosen, factors);
       WriteGoverning(&out, in, factors, governing);
+      // A shear that no transverse bars carry (the strip between inclined cracks or the
+      // inclined section fails whatever their intensity): the section has no result.
+      if (tr.failed || factors[kCheckStrip1] > 1 || factors[kCheckStrip2] > 1) {
+        out.status = -1;
+        out.failDetail = 4;
+      }
     }
   } else {
     CheckStrength(in, factors);

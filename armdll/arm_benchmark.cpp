@@ -61,21 +61,10 @@ void SpatialColumnCall(benchmark::State& state, double torsion) {
       c.present.areas[k] = 1.01f;
       c.present.areas[k + 1] = 15;
     }
-  c.chars.rowKind = 2;
-  c.arm.planar = 0;
   c.chars.effLength1 = c.chars.effLength2 = 4;
   c.arm.elementLength = 4;
-  for (int g = 0; g < 12; ++g) {
-    for (int r = 0; r < 4; ++r) {
-      const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf),
-                            static_cast<float>(torsion * kNewtonToTf),
-                            static_cast<float>((g % 3 - 1) * 6e4 * kNewtonToTf), 0,
-                            static_cast<float>((g % 4 - 1.5) * 3e4 * kNewtonToTf), 0};
-      c.forces.insert(c.forces.end(), row, row + 6);
-    }
-    c.flags.push_back(1);
-  }
-  c.arm.groupCount = 12;
+  for (int g = 0; g < 12; ++g)
+    c.AddSpatialGroup({-(8e5 + 5e4 * g), torsion, (g % 3 - 1) * 6e4, 0, (g % 4 - 1.5) * 3e4, 0});
   for (auto _ : state) {
     c.Run();
     double f0 = c.arm.CheckFactors[0];
@@ -106,23 +95,14 @@ void SpatialSelectionCall(benchmark::State& state) {
   ArmCall c;
   c.arm.task = 0;
   c.Rect(40, 40, 4, 4);
-  c.chars.rowKind = 2;
-  c.arm.planar = 0;
   c.chars.effLength1 = c.chars.effLength2 = 4;
   c.arm.elementLength = 4;
   for (int j = 0; j < 241; ++j) {
     const double t = j / 240.0;
-    for (int g = 0; g < 12; ++g) {
-      for (int r = 0; r < 4; ++r) {
-        const float row[6] = {static_cast<float>(-(8e5 + 5e4 * g) * kNewtonToTf), 0,
-                              static_cast<float>((g % 3 - 1) * 6e4 * (1 - t) * kNewtonToTf), 0,
-                              static_cast<float>((g % 4 - 1.5) * 3e4 * (1 - t) * kNewtonToTf), 0};
-        c.forces.insert(c.forces.end(), row, row + 6);
-      }
-      c.flags.push_back(1);
-    }
+    for (int g = 0; g < 12; ++g)
+      c.AddSpatialGroup({-(8e5 + 5e4 * g), 0, (g % 3 - 1) * 6e4 * (1 - t), 0,
+                         (g % 4 - 1.5) * 3e4 * (1 - t), 0});
   }
-  c.arm.groupCount = static_cast<int16_t>(c.flags.size());
   for (auto _ : state) {
     c.Run();
     float r0 = c.arm.row1[0];

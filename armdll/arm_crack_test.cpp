@@ -99,19 +99,11 @@ TEST(CracksPlane2, SquareAlikeInBothPlanes) {
     c.chars.axisSide1 = 4;
     c.chars.axisSide2 = 4;
     c.Areas(10, 10);
-    c.chars.rowKind = 2;
-    c.arm.planar = 0;
     c.cracks.crackMode = 3;
     c.cracks.crackWidth1 = width1;
     c.cracks.crackWidth2 = 0.3f;
     const double rows[4] = {1.0, 0.7, 1 / 1.15, 0.7 / 1.15};
-    for (double k : rows) {
-      const float row[6] = {0, 0, static_cast<float>(My * k * kNewtonToTf), 0,
-                            static_cast<float>(Mz * k * kNewtonToTf), 0};
-      c.forces.insert(c.forces.end(), row, row + 6);
-    }
-    c.flags.push_back(1);
-    c.arm.groupCount = 1;
+    c.AddSpatialGroup({0, 0, My, 0, Mz, 0}, rows);
     c.Run();
     ASSERT_EQ(c.error, 0);
     if (width1 > 0) {

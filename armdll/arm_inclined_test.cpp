@@ -158,21 +158,11 @@ TEST(InclinedMoment, SquareAlikeInBothPlanesAndSenses) {
     c.Areas(10, 10);
     c.chars.axisSide1 = 4;
     c.chars.axisSide2 = 4;
-    c.chars.rowKind = 2;
-    c.arm.planar = 0;
     for (int k : {4, 6}) {
       c.present.areas[k] = static_cast<float>(Legs(8));
       c.present.areas[k + 1] = 15;
     }
-    for (int r = 0; r < 4; ++r) {
-      const float row[6] = {0, 0, static_cast<float>(My * kNewtonToTf),
-                            static_cast<float>(Qz * kNewtonToTf),
-                            static_cast<float>(Mz * kNewtonToTf),
-                            static_cast<float>(Qy * kNewtonToTf)};
-      c.forces.insert(c.forces.end(), row, row + 6);
-    }
-    c.flags.push_back(1);
-    c.arm.groupCount = 1;
+    c.AddSpatialGroup({0, 0, My, Qz, Mz, Qy});
     c.Run();
     ASSERT_EQ(c.error, 0);
     *k12 = c.arm.CheckFactors[kCheckInclinedMoment1];

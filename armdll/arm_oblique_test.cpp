@@ -59,16 +59,7 @@ TEST(ObliqueBending, FactorOfASpatialColumn) {
     ArmCall c;
     c.Rect(40, 40, 4, 4);
     c.Areas(10, 10);
-    c.chars.rowKind = 2;
-    c.arm.planar = 0;
-    for (int r = 0; r < 4; ++r) {
-      const float row[6] = {static_cast<float>(-1e6 * t * kNewtonToTf), 0,
-                            static_cast<float>(1e5 * t * kNewtonToTf), 0,
-                            static_cast<float>(7e4 * t * kNewtonToTf), 0};
-      c.forces.insert(c.forces.end(), row, row + 6);
-    }
-    c.flags.push_back(1);
-    c.arm.groupCount = 1;
+    c.AddSpatialGroup({-1e6 * t, 0, 1e5 * t, 0, 7e4 * t, 0});
     c.Run();
     EXPECT_EQ(c.error, 0);
     return c;

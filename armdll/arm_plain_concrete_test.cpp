@@ -137,14 +137,7 @@ TEST(ConcreteShear, WorstInclinedSectionBothPlanes) {
     EXPECT_NEAR(Factor(c, kCheckConcreteShear), 0.7, 1e-5);
     // Plane 2 of rows of six: the web is the height, the depth the width.
     ArmCall s = ConcreteCall(k.code, 0, 30, 60);
-    s.chars.rowKind = 2;
-    s.arm.planar = 0;
-    for (int r = 0; r < 4; ++r) {
-      const float row[6] = {0, 0, 0, 0, 0, static_cast<float>(0.3 * k.resistance * kNewtonToTf)};
-      s.forces.insert(s.forces.end(), row, row + 6);
-    }
-    s.flags.push_back(1);
-    s.arm.groupCount = 1;
+    s.AddSpatialGroup({0, 0, 0, 0, 0, 0.3 * k.resistance});
     EXPECT_NEAR(Factor(s, kCheckConcreteShear), 0.3, 1e-5);
   }
 }

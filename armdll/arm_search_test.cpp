@@ -22,18 +22,9 @@ ArmCall Column(float b, float h, float bottom, float top, float l0, double N, do
   ArmCall c;
   c.Rect(b, h, 4, 4);
   c.Areas(bottom, top);
-  c.chars.rowKind = 2;
-  c.arm.planar = 0;
   c.chars.effLength1 = c.chars.effLength2 = l0;
   c.arm.elementLength = l0;
-  for (int r = 0; r < 4; ++r) {
-    const float row[6] = {static_cast<float>(N * kNewtonToTf), 0,
-                          static_cast<float>(M1 * kNewtonToTf), 0,
-                          static_cast<float>(M2 * kNewtonToTf), 0};
-    c.forces.insert(c.forces.end(), row, row + 6);
-  }
-  c.flags.push_back(1);
-  c.arm.groupCount = 1;
+  c.AddSpatialGroup({N, 0, M1, 0, M2, 0});
   return c;
 }
 

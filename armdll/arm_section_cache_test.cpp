@@ -154,21 +154,12 @@ std::vector<ArmCall> Neighbours() {
   ArmCall column;
   column.Rect(40, 50, 4, 4);
   column.Areas(10, 6);
-  column.chars.rowKind = 2;
-  column.arm.planar = 0;
   column.chars.effLength1 = column.chars.effLength2 = 5;
   column.arm.elementLength = 5;
   for (int g = 0; g < 3; ++g) {
-    for (int r = 0; r < 4; ++r) {
-      const double N = -(6e5 + 2e5 * g), M1 = (g - 1) * 8e4 + 2e4, M2 = 5e4 - 3e4 * g;
-      const float row[6] = {static_cast<float>(N * kNewtonToTf), 0,
-                            static_cast<float>(M1 * kNewtonToTf), 0,
-                            static_cast<float>(M2 * kNewtonToTf), 0};
-      column.forces.insert(column.forces.end(), row, row + 6);
-    }
-    column.flags.push_back(1);
+    const double N = -(6e5 + 2e5 * g), M1 = (g - 1) * 8e4 + 2e4, M2 = 5e4 - 3e4 * g;
+    column.AddSpatialGroup({N, 0, M1, 0, M2, 0});
   }
-  column.arm.groupCount = 3;
   calls.push_back(column);
   const float tops[] = {6.5f, 8, 12};
   for (float top : tops) {

@@ -227,16 +227,7 @@ TEST(Selection, SpatialColumnTakesSideBarsWhenTheyPay) {
   ArmCall s;
   s.arm.task = 0;
   s.Rect(40, 40, 4, 4);
-  s.chars.rowKind = 2;
-  s.arm.planar = 0;
-  for (int r = 0; r < 4; ++r) {
-    const float row[6] = {static_cast<float>(-6e5 * kNewtonToTf), 0,
-                          static_cast<float>(4e4 * kNewtonToTf), 0,
-                          static_cast<float>(2.4e5 * kNewtonToTf), 0};
-    s.forces.insert(s.forces.end(), row, row + 6);
-  }
-  s.flags.push_back(1);
-  s.arm.groupCount = 1;
+  s.AddSpatialGroup({-6e5, 0, 4e4, 0, 2.4e5, 0});
   s.Run();
   ASSERT_EQ(s.error, 0);
   ASSERT_EQ(s.arm.status, 0);
@@ -264,18 +255,11 @@ TEST(Selection, SpatialRectangleMeetsTheCrackWidthsOfBothPlanes) {
   ArmCall s;
   s.arm.task = 0;
   s.Rect(60, 30, 4, 4);
-  s.chars.rowKind = 2;
-  s.arm.planar = 0;
   s.cracks.crackMode = 3;
   s.cracks.crackWidth1 = 0.15f;
   s.cracks.crackWidth2 = 0.1f;
   const double rows[4] = {1.0, 0.8, 1.0 / 1.1, 0.8 / 1.1};
-  for (double f : rows) {
-    const double v[6] = {0, 0, 2e4 * f, 0, 2.5e5 * f, 0};
-    for (double x : v) s.forces.push_back(static_cast<float>(x * kNewtonToTf));
-  }
-  s.flags.push_back(1);
-  s.arm.groupCount = 1;
+  s.AddSpatialGroup({0, 0, 2e4, 0, 2.5e5, 0}, rows);
   s.Run();
   ASSERT_EQ(s.error, 0);
   ASSERT_EQ(s.arm.status, 0);

@@ -42,14 +42,7 @@ TEST(TorsionStrip, RectangleAndTee) {
     ArmCall c;
     c.Tee(code, 30, 60, 80, 10, 4, 4);
     c.Areas(10, 10);
-    c.chars.rowKind = 2;
-    c.arm.planar = 0;
-    for (int r = 0; r < 4; ++r) {
-      const float row[6] = {0, static_cast<float>(T * kNewtonToTf), 0, 0, 0, 0};
-      c.forces.insert(c.forces.end(), row, row + 6);
-    }
-    c.flags.push_back(1);
-    c.arm.groupCount = 1;
+    c.AddSpatialGroup({0, T, 0, 0, 0, 0});
     c.Run();
     EXPECT_EQ(c.error, 0);
     return +c.arm.CheckFactors[kCheckTorsionStrip];
@@ -167,19 +160,11 @@ TEST(InclinedShear, SquareAlikeInBothPlanes) {
     c.Areas(10, 10);
     c.chars.axisSide1 = 4;
     c.chars.axisSide2 = 4;
-    c.chars.rowKind = 2;
-    c.arm.planar = 0;
     for (int k : {4, 6}) {
       c.present.areas[k] = static_cast<float>(kLegs8);
       c.present.areas[k + 1] = 15;
     }
-    for (int r = 0; r < 4; ++r) {
-      const float row[6] = {0, 0, 0, static_cast<float>(Qz * kNewtonToTf), 0,
-                            static_cast<float>(Qy * kNewtonToTf)};
-      c.forces.insert(c.forces.end(), row, row + 6);
-    }
-    c.flags.push_back(1);
-    c.arm.groupCount = 1;
+    c.AddSpatialGroup({0, 0, 0, Qz, 0, Qy});
     c.Run();
     ASSERT_EQ(c.error, 0);
     *k8 = c.arm.CheckFactors[kCheckShear1];

@@ -164,19 +164,9 @@ TEST(NormalSection, SquareIsTheSameInBothPlanes) {
   ArmCall c;
   c.Rect(40, 40, 4, 4);
   c.Areas(10, 10);
-  c.chars.rowKind = 2;
-  c.arm.planar = 0;
   // Rows (N, T, My, Qz, Mz, Qy): once My, once Mz.
-  for (int plane = 0; plane < 2; ++plane) {
-    for (int r = 0; r < 4; ++r) {
-      const float row[6] = {static_cast<float>(-1e6 * kNewtonToTf), 0,
-                            plane == 0 ? static_cast<float>(1e5 * kNewtonToTf) : 0.0f, 0,
-                            plane == 1 ? static_cast<float>(1e5 * kNewtonToTf) : 0.0f, 0};
-      c.forces.insert(c.forces.end(), row, row + 6);
-    }
-    c.flags.push_back(1);
-  }
-  c.arm.groupCount = 2;
+  c.AddSpatialGroup({-1e6, 0, 1e5, 0, 0, 0});
+  c.AddSpatialGroup({-1e6, 0, 0, 0, 1e5, 0});
   c.Run();
   ASSERT_EQ(c.error, 0);
   EXPECT_NEAR(+c.arm.CheckFactors[kCheckNormal1], +c.arm.CheckFactors[kCheckNormal2], 1e-6);
@@ -189,22 +179,13 @@ ArmCall Ring(double N, double My, double Mz) {
   c.arm.sectionCode = 6;
   c.arm.b = 40;
   c.arm.h = 20;
-  c.arm.planar = 0;
-  c.chars.rowKind = 2;
   c.chars.axisBottom = 4;
   c.chars.axisTop = 4;
   c.Areas(16, 0);
   c.withBars = true;
   c.bars.nBottom = 8;
   c.bars.dBottom = 16;
-  for (int r = 0; r < 4; ++r) {
-    const float row[6] = {static_cast<float>(N * kNewtonToTf), 0,
-                          static_cast<float>(My * kNewtonToTf), 0,
-                          static_cast<float>(Mz * kNewtonToTf), 0};
-    c.forces.insert(c.forces.end(), row, row + 6);
-  }
-  c.flags.push_back(1);
-  c.arm.groupCount = 1;
+  c.AddSpatialGroup({N, 0, My, 0, Mz, 0});
   return c;
 }
 

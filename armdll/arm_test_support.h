@@ -84,6 +84,21 @@ struct ArmCall {
     flags.push_back(1);
     arm.groupCount = static_cast<int16_t>(flags.size());
   }
+  // One group of rows of six (N, T, My, Qz, Mz, Qy) from forces in N and N*m, as the column
+  // and section modes send them; the four rows are `v` times scale[0..3] (design, its
+  // long-term part, normative, its long-term part), all alike when no scale is given.
+  void AddSpatialGroup(const double (&v)[6]) {
+    const double alike[4] = {1, 1, 1, 1};
+    AddSpatialGroup(v, alike);
+  }
+  void AddSpatialGroup(const double (&v)[6], const double (&scale)[4]) {
+    chars.rowKind = 2;
+    arm.planar = 0;
+    for (int r = 0; r < 4; ++r)
+      for (double x : v) forces.push_back(static_cast<float>(x * scale[r] * kNewtonToTf));
+    flags.push_back(1);
+    arm.groupCount = static_cast<int16_t>(flags.size());
+  }
   void Run() {
     MainArm(&arm, &chars, &cracks, &present, forces.empty() ? nullptr : forces.data(),
             flags.empty() ? nullptr : flags.data(), &error, &user, withBars ? &bars : nullptr);

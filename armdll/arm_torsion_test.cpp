@@ -55,17 +55,7 @@ Factors TorsionRun(int code, float b, float h, const Forces& f, bool stirrups = 
       c.present.areas[k] = static_cast<float>(kLegs10);
       c.present.areas[k + 1] = spacing;
     }
-  c.chars.rowKind = 2;
-  c.arm.planar = 0;
-  const double toTf = kNewtonToTf;
-  for (int r = 0; r < 4; ++r) {
-    const float row[6] = {static_cast<float>(f.N * 100 * toTf), static_cast<float>(f.T * toTf),
-                          static_cast<float>(f.My * toTf), static_cast<float>(f.Qz * 100 * toTf),
-                          static_cast<float>(f.Mz * toTf), static_cast<float>(f.Qy * 100 * toTf)};
-    c.forces.insert(c.forces.end(), row, row + 6);
-  }
-  c.flags.push_back(1);
-  c.arm.groupCount = 1;
+  c.AddSpatialGroup({f.N * 100, f.T, f.My, f.Qz * 100, f.Mz, f.Qy * 100});
   c.Run();
   EXPECT_EQ(c.error, 0);
   return {c.arm.CheckFactors[kCheckShear1], c.arm.CheckFactors[kCheckTorsionBending],

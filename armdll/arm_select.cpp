@@ -10,6 +10,16 @@
 
 namespace {
 
+// The crack checks the choice keeps: formation and widths of normal cracks in both planes.
+constexpr int kChoiceCrackChecks[] = {kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1,
+                                      kCheckCrackForm2, kCheckCrackShort2, kCheckCrackLong2};
+
+void ChoiceCrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g,
+                        double* cracks) {
+  CrackFactors(in, bars, count, g, cracks);
+  CrackFactorsPlane2(in, bars, count, g, cracks);
+}
+
 // Strength factor of one group with the given face areas.
 double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars, int count,
                    int g, bool withOblique = true) {
@@ -26,11 +36,8 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* ba
                                                  Ml2).factor);
   if (in.crackChecks) {
     double cracks[kCheckFactorCount] = {0};
-    CrackFactors(in, bars, count, g, cracks);
-    CrackFactorsPlane2(in, bars, count, g, cracks);
-    for (int k : {kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1, kCheckCrackForm2,
-                  kCheckCrackShort2, kCheckCrackLong2})
-      worst = std::max(worst, cracks[k]);
+    ChoiceCrackFactors(in, bars, count, g, cracks);
+    for (int k : kChoiceCrackChecks) worst = std::max(worst, cracks[k]);
   }
   return worst;
 }
@@ -50,10 +57,8 @@ bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
     return false;
   if (in.crackChecks) {
     double cracks[kCheckFactorCount] = {0};
-    CrackFactors(in, bars, count, g, cracks);
-    CrackFactorsPlane2(in, bars, count, g, cracks);
-    for (int k : {kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1, kCheckCrackForm2,
-                  kCheckCrackShort2, kCheckCrackLong2})
+    ChoiceCrackFactors(in, bars, count, g, cracks);
+    for (int k : kChoiceCrackChecks)
       if (!(cracks[k] <= limit)) return false;
   }
   return !(M1 != 0 && M2 != 0) ||

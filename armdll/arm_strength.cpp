@@ -119,6 +119,37 @@ bool ProportionalHolds(double lambdaMax, double target, F multiplierAt) {
   return multiplierAt(target) >= target;
 }
 
+// A compressed member bent in both planes: each plane's eccentricity and critical force,
+// and the load multiplier at which the first critical force is reached (0 when neither
+// plane is slender).
+struct ObliqueCompression {
+  double absN;
+  PlaneCompression c1, c2;
+  double lambdaMax;
+};
+
+ObliqueCompression ObliqueCompressionOf(const ArmInput& in, const ArmPlanes& planes, double N,
+                                        double M1, double M2, double Nl, double Ml1,
+                                        double Ml2) {
+  ObliqueCompression o;
+  o.absN = -N;
+  o.c1 = CompressionOf(in, planes, 0, N, M1, Nl, Ml1, 1.0);
+  o.c2 = CompressionOf(in, planes, 1, N, M2, Nl, Ml2, 1.0);
+  o.lambdaMax = 0;
+  if (o.c1.Ncr > 0) o.lambdaMax = o.c1.Ncr / o.absN;
+  if (o.c2.Ncr > 0)
+    o.lambdaMax = o.lambdaMax > 0 ? std::min(o.lambdaMax, o.c2.Ncr / o.absN) : o.c2.Ncr / o.absN;
+  return o;
+}
+
+// The two moments at multiplier lambda, each grown by its plane's eta.
+void ObliqueMomentsAt(const ObliqueCompression& o, double lambda, double* M1, double* M2) {
+  const double eta1 = o.c1.Ncr > 0 ? 1.0 / (1.0 - lambda * o.absN / o.c1.Ncr) : 1.0;
+  const double eta2 = o.c2.Ncr > 0 ? 1.0 / (1.0 - lambda * o.absN / o.c2.Ncr) : 1.0;
+  *M1 = o.c1.s * o.absN * o.c1.e0 * eta1;
+  *M2 = o.c2.s * o.absN * o.c2.e0 * eta2;
+}
+
 }  // namespace
 
 double AccidentalEccentricity(const ArmInput& in, int plane) {
@@ -209,18 +240,13 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
     r.factor = Inverse(ObliqueMultiplier(in, bars, barCount, N, M1, M2));
     return r;
   }
-  const double absN = -N;
-  const PlaneCompression c1 = CompressionOf(in, planes, 0, N, M1, Nl, Ml1, 1.0);
-  const PlaneCompression c2 = CompressionOf(in, planes, 1, N, M2, Nl, Ml2, 1.0);
-  double lambdaMax = 0;
-  if (c1.Ncr > 0) lambdaMax = c1.Ncr / absN;
-  if (c2.Ncr > 0) lambdaMax = lambdaMax > 0 ? std::min(lambdaMax, c2.Ncr / absN) : c2.Ncr / absN;
+  const ObliqueCompression o = ObliqueCompressionOf(in, planes, N, M1, M2, Nl, Ml1, Ml2);
+  const double lambdaMax = o.lambdaMax;
   ObliqueHint hint{0, 0, false, 0, 0, 0};
   auto multiplierAt = [&](double lambda, bool checked) {
-    const double eta1 = c1.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c1.Ncr) : 1.0;
-    const double eta2 = c2.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c2.Ncr) : 1.0;
-    return ObliqueMultiplier(in, bars, barCount, N, c1.s * absN * c1.e0 * eta1,
-                             c2.s * absN * c2.e0 * eta2, &hint, checked);
+    double m1, m2;
+    ObliqueMomentsAt(o, lambda, &m1, &m2);
+    return ObliqueMultiplier(in, bars, barCount, N, m1, m2, &hint, checked);
   };
   double mult =
       SolveProportional(lambdaMax, [&](double lambda) { return multiplierAt(lambda, false); });
@@ -266,16 +292,10 @@ bool ObliqueSectionHolds(const ArmInput& in, const ArmPlanes& planes, const ArmB
   if (M1 == 0 || M2 == 0 || in.geometry.type == 4 || N >= 0)
     return ObliqueSectionFactor(in, planes, bars, barCount, N, M1, M2, Nl, Ml1, Ml2).factor <=
            limit;
-  const double absN = -N;
-  const PlaneCompression c1 = CompressionOf(in, planes, 0, N, M1, Nl, Ml1, 1.0);
-  const PlaneCompression c2 = CompressionOf(in, planes, 1, N, M2, Nl, Ml2, 1.0);
-  double lambdaMax = 0;
-  if (c1.Ncr > 0) lambdaMax = c1.Ncr / absN;
-  if (c2.Ncr > 0) lambdaMax = lambdaMax > 0 ? std::min(lambdaMax, c2.Ncr / absN) : c2.Ncr / absN;
-  return ProportionalHolds(lambdaMax, 1.0 / limit, [&](double lambda) {
-    const double eta1 = c1.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c1.Ncr) : 1.0;
-    const double eta2 = c2.Ncr > 0 ? 1.0 / (1.0 - lambda * absN / c2.Ncr) : 1.0;
-    return ObliqueMultiplier(in, bars, barCount, N, c1.s * absN * c1.e0 * eta1,
-                             c2.s * absN * c2.e0 * eta2);
+  const ObliqueCompression o = ObliqueCompressionOf(in, planes, N, M1, M2, Nl, Ml1, Ml2);
+  return ProportionalHolds(o.lambdaMax, 1.0 / limit, [&](double lambda) {
+    double m1, m2;
+    ObliqueMomentsAt(o, lambda, &m1, &m2);
+    return ObliqueMultiplier(in, bars, barCount, N, m1, m2);
   });
 }

@@ -16,6 +16,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
+#include "frame/sheet_layout_test.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 
@@ -214,6 +215,57 @@ TEST_F(SheetKitTest, ButtonsAndIndicatorWhereTheLayoutPutsThem) {
                  EXPECT_EQ(ChartButton, GetDlgItem(sheet, 1996));
                  return Cancel();
                }});
+}
+
+// The indicator as Calculate leaves it at its fullest: every part shown, the icon too, with
+// the longest check text of the indicator's messages.
+void ShowWholeIndicator() {
+  for (HWND part : {FactorIcon, FactorLabel, FactorValue, FactorCheck, ChartButton})
+    if (part) ShowWindow(part, SW_SHOW);
+  SetWindowTextA(FactorValue, "1.06");
+  SetWindowTextA(FactorCheck, GetMsg(45004));
+}
+
+// Every mode of the mode table whose sheet has the indicator, and the kit's own test mode:
+// after Calculate at the default font no part of the indicator covers a button, and the
+// bottom row lies inside the sheet, with and without the Preferences button.
+std::vector<std::string> IndicatorFaults;
+int IndicatorSheets = 0;
+void CALLBACK CheckIndicatorSheet(HWND, UINT, UINT_PTR, DWORD) {
+  HWND sheet = OpenSheet();
+  if (!sheet) return;
+  if (FactorValue) {
+    ++IndicatorSheets;
+    ShowWholeIndicator();
+    char caption[256] = "";
+    GetWindowTextA(sheet, caption, sizeof caption);
+    for (const std::string& fault : SheetLayoutFaults(sheet))
+      IndicatorFaults.push_back(std::string(caption) + ": " + fault);
+  }
+  PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(SheetKitTest, NoIndicatorCoversAButtonInAnyMode) {
+  for (const char* preferences : {"0", "1"}) {
+    SetIniValue("GENERAL", "Preferences", preferences);
+    IndicatorFaults.clear();
+    IndicatorSheets = 0;
+    std::vector<void (*)()> launchers(ModeTable, ModeTable + kModeCount);
+    launchers.push_back([] { RunModeSheet(kitMode); });
+    for (void (*launch)() : launchers) {
+      SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
+      SheetWindow = nullptr;
+      FactorValue = nullptr;
+      UINT_PTR timer = SetTimer(nullptr, 0, 30, CheckIndicatorSheet);
+      launch();
+      KillTimer(nullptr, timer);
+      ShowFrameWindow(SW_HIDE);
+    }
+    EXPECT_GE(IndicatorSheets, 2) << "the punching mode and the kit's own";
+    EXPECT_TRUE(IndicatorFaults.empty()) << "Preferences " << preferences << "\n"
+                                         << SheetLayoutReport(IndicatorFaults);
+  }
+  NextCommand = 0;
 }
 
 TEST_F(SheetKitTest, SwitchedOffPartsAreNotMade) {

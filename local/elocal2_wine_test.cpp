@@ -6,10 +6,13 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "frame/app.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
 #include "frame/sheet_kit.h"
+#include "frame/sheet_layout_test.h"
 #include "frame/state_file.h"
 #include "frame/test_files.h"
 #include "frame/units.h"
@@ -122,6 +125,68 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
   std::memset(&ELocal2, 0, sizeof ELocal2);
   ASSERT_EQ(LoadStateFile(&ELocal2, sizeof ELocal2, "ELocal2", CheckELocal2Record), 0);
   EXPECT_EQ(std::memcmp(&saved, &ELocal2, sizeof saved), 0);
+}
+
+TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
+  // 300 kN on a 0.4 x 0.4 m area of a 3 x 3 m slab 0.2 m thick, concrete B15, no bars; worked
+  // by hand from SNiP 2.03.01-84* 3.42: h0 = 0.9 * 0.2 = 0.18 m (c = h0), um = 2 (0.58 +
+  // 0.58) = 2.32 m, Rbt = 0.9 * 0.75 MPa, F = 1 * 0.675e6 * 2.32 * 0.18 = 281880 N, and
+  // 300000 / 281880 = 1.0643.
+  std::string value, check;
+  std::vector<std::string> freshFaults, calculatedFaults, refusedFaults;
+  bool warned = false;
+  int governingId = 0;
+  double slot3 = 0;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [&] {
+         freshFaults = SheetLayoutFaults(Sheet());
+         SaveWindowPicture(Sheet(), "screenshot_punching_fresh.bmp");
+         Type(305, "300000");
+         Type(304, "0");
+         Type(302, "0.4");
+         Type(300, "0.4");
+         Type(303, "3");
+         Type(301, "3");
+         Type(104, "0.2");
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (ELocal2.governingId == 0) return false;
+         governingId = ELocal2.governingId;
+         slot3 = ELocal2.slots[3];
+         value = Text(FactorValue);
+         check = Text(FactorCheck);
+         warned = IsWindowVisible(FactorIcon) != 0;
+         calculatedFaults = SheetLayoutFaults(Sheet());
+         SaveWindowPicture(Sheet(), "screenshot_punching_calculated.bmp");
+         Type(303, "0.3");  // the plate no larger than the load area: refused
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(1));
+         if (!box) return false;
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(1))) return false;
+         refusedFaults = SheetLayoutFaults(Sheet());
+         SaveWindowPicture(Sheet(), "screenshot_punching_refused.bmp");
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(governingId, 45003);
+  EXPECT_NEAR(slot3, 300000.0 / 281880.0, 1e-9);
+  EXPECT_EQ(value, FormatQuantity(1.0643, QuantityCoefficient));
+  EXPECT_EQ(check, GetMsg(45003));
+  EXPECT_TRUE(warned);  // above 1
+  EXPECT_TRUE(freshFaults.empty()) << SheetLayoutReport(freshFaults);
+  EXPECT_TRUE(calculatedFaults.empty()) << SheetLayoutReport(calculatedFaults);
+  EXPECT_TRUE(refusedFaults.empty()) << SheetLayoutReport(refusedFaults);
 }
 
 TEST_F(ELocal2Mode, TheSchemePreviewAndTheChartOfARunWithBars) {

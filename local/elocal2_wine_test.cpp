@@ -282,4 +282,36 @@ TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {
   EXPECT_EQ(ELocal2.governingId, 0);
 }
 
+TEST_F(ELocal2Mode, ADepthOutsideItsRangeIsRefusedWithTheRange) {
+  std::string shown;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         Type(305, "300000");
+         Type(302, "0.4");
+         Type(300, "0.4");
+         Type(303, "3");
+         Type(301, "3");
+         Type(104, "1e-200");
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(151));
+         if (!box) return false;
+         shown = Text(GetDlgItem(box, 101));
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         EXPECT_EQ(GetDlgCtrlID(GetFocus()), 104);
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(ELocal2.governingId, 0);
+  EXPECT_NE(shown.find(FormatQuantity(0.03, QuantityLength)), std::string::npos) << shown;
+}
+
 }  // namespace

@@ -31,7 +31,6 @@ struct KitState {
 static_assert(sizeof(KitState) == 12, "raw record");
 
 KitState KitRecord;
-int KitModeCommand = 21120;
 int KitSwitches[4] = {1, 1, 1, 1};
 RECT OkBefore, CancelBefore;  // the sheet's own buttons before the kit moved them
 int DefaultsSet = 0;
@@ -55,13 +54,18 @@ const SheetPageTemplate KitPages[] = {{"KitTestPage1", DlgKitPage1, 0},
                                       {"KitTestPage2", DlgKitPage2, 0}};
 
 ModeSheet KitMode() {
-  return {0,       KitPages,       2,       &KitRecord, sizeof KitRecord, "KitProbe", nullptr,
-          SetKitDefaults, nullptr, nullptr, GetModuleHandleA(nullptr)};
+  ModeSheet sheet = MakeModeSheet(0, 21120, KitPages);
+  sheet.record = &KitRecord;
+  sheet.recordSize = sizeof KitRecord;
+  sheet.recordName = "KitProbe";
+  sheet.setDefaults = SetKitDefaults;
+  sheet.instance = GetModuleHandleA(nullptr);
+  return sheet;
 }
-const ModeSheet kitMode = KitMode();
+ModeSheet kitMode = KitMode();  // a test plays the next mode with another command
 
 SheetPage KitPage(int index) {
-  return {&kitMode, KitModeCommand, index, 2002, index == 0 ? ReadKitPage1 : nullptr,
+  return {&kitMode, index, 2002, index == 0 ? ReadKitPage1 : nullptr,
           index == 0 ? ShowKitPage1 : nullptr};
 }
 
@@ -135,7 +139,7 @@ class SheetKitTest : public ::testing::Test {
     SheetWindow = nullptr;
     // As the main loop does before every launcher; a closed sheet took its menu with it.
     SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
-    KitModeCommand = 21120;
+    kitMode.modeCommand = 21120;
     for (int& s : KitSwitches) s = 1;
     KitRecord = {0, 0};
     DefaultsSet = 0;
@@ -427,7 +431,7 @@ TEST_F(SheetKitTest, ModeSwitchRunsTheNextLauncherAtTheSamePlace) {
   EXPECT_DOUBLE_EQ(ReadStateFile().value, 7.0);  // the launcher saved the record
 
   // The main loop's step: the next mode's launcher runs with NextCommand back at 0.
-  KitModeCommand = NextCommand;
+  kitMode.modeCommand = NextCommand;
   NextCommand = 0;
   SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
   KitRecord = {0, 0};

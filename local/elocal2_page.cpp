@@ -80,11 +80,20 @@ void FreeBitmaps() {
 
 const SheetPageTemplate kPages[] = {{"Local2", DlgLocal2, 0},
                                     {"LocalBet", DlgELocal2LocalBet, 0}};
-const ModeSheet kMode = {17013, kPages, 2, &ELocal2, sizeof ELocal2, "ELocal2",
-                         CheckELocal2Record, SetDefaults, ResetRunState, FreeBitmaps, nullptr};
-const SheetPage kFirstPage = {&kMode, kModeCommand, 0, kHelpContext, ReadLocal2Page,
-                              FillLocal2Page};
-const SheetPage kConcretePage = {&kMode, kModeCommand, 1, kHelpContext, nullptr, nullptr};
+constexpr ModeSheet MakeELocal2Sheet() {
+  ModeSheet sheet = MakeModeSheet(17013, kModeCommand, kPages);
+  sheet.record = &ELocal2;
+  sheet.recordSize = sizeof ELocal2;
+  sheet.recordName = "ELocal2";
+  sheet.check = CheckELocal2Record;
+  sheet.setDefaults = SetDefaults;
+  sheet.resetRunState = ResetRunState;
+  sheet.freeBuffers = FreeBitmaps;
+  return sheet;
+}
+constexpr ModeSheet kMode = MakeELocal2Sheet();
+const SheetPage kFirstPage = {&kMode, 0, kHelpContext, ReadLocal2Page, FillLocal2Page};
+const SheetPage kConcretePage = {&kMode, 1, kHelpContext, nullptr, nullptr};
 
 // What the check found: errors and notices on the first page with their field, warnings in
 // a box each.

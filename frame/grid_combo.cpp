@@ -6,7 +6,7 @@
 #include "frame/grid_combo_masks.h"
 #include "frame/number_format.h"
 #include "grid/spread.h"
-#include "local/local_concrete.h"
+#include "section/bar_lists.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "frame/messages.h"
 #include "frame/profile.h"
-#include "local/local_concrete.h"
+#include "section/bar_lists.h"
 
 const char kNoDiameters[] = "00000000000000000000000000";
 static_assert(sizeof kNoDiameters == kSortarmDiameterCount + 1, "one character per diameter");

@@ -1,6 +1,6 @@
 // The bar diameters that the configuration allows for a steel class: section "SORTARM" of
 // "PELMO.INI" holds, under the class's name, one '0' or '1' per diameter of
-// SortarmDiameters (local/local_concrete.h).
+// SortarmDiameters (section/bar_lists.h).
 #pragma once
 
 // The mask that a missing key stands for: no diameter allowed.

@@ -10,7 +10,7 @@
 #include "frame/messages.h"
 #include "frame/profile.h"
 #include "frame/rc_strings.h"
-#include "local/local_concrete.h"
+#include "section/bar_lists.h"
 #include "section/material_tables.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "local/elocal2_state.h"
-#include "local/warning_lines.h"
+#include "output/warning_lines.h"
 
 // How a problem is shown. An error stops the check; a notice is shown like an error but
 // the check goes on; a warning is shown and kept in the warning lines.

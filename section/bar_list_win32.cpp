@@ -1,4 +1,5 @@
-#include "local/bar_list_win32.h"
+// The bar-diameter combo boxes of the pages.
+#include "section/bar_list_win32.h"
 
 #include <cstdio>
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/app.h"
@@ -18,6 +19,7 @@
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "local/elocal2_mode.h"
+#include "local/local_ids.h"
 #include "output/rtf_picture.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_writer.h"
@@ -54,6 +56,16 @@ HWND FindChart() {
 
 void Type(int control, const char* text) { SetDlgItemTextA(Page(), control, text); }
 
+// The case's fields: force and load, the load area a x b, the plate A x B and the depth.
+struct CaseFields { const char *P, *q, *a, *b, *A, *B, *depth; };
+void TypeCase(const CaseFields& f) {
+  const std::pair<int, const char*> fields[] = {
+      {IDC_LOCAL2_FORCE, f.P},   {IDC_LOCAL2_LOAD, f.q},    {IDC_LOCAL2_LOAD_A, f.a},
+      {IDC_LOCAL2_LOAD_B, f.b},  {IDC_LOCAL2_PLATE_A, f.A}, {IDC_LOCAL2_PLATE_B, f.B},
+      {IDC_LOCAL2_DEPTH, f.depth}};
+  for (const auto& field : fields) Type(field.first, field.second);
+}
+
 void Click(int command) {
   PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
 }
@@ -85,13 +97,7 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
       [] { RunELocal2(); },
       {[] { return Page() != nullptr; },
        [] {
-         Type(305, "500000");
-         Type(304, "0");
-         Type(302, "0.4");
-         Type(300, "0.4");
-         Type(303, "6");
-         Type(301, "6");
-         Type(104, "0.25");
+         TypeCase({"500000", "0", "0.4", "0.4", "6", "6", "0.25"});
          Click(CalcButtonId);
          return true;
        },
@@ -143,13 +149,7 @@ TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
        [&] {
          freshFaults = SheetLayoutFaults(Sheet());
          SaveWindowPicture(Sheet(), "screenshot_punching_fresh.bmp");
-         Type(305, "300000");
-         Type(304, "0");
-         Type(302, "0.4");
-         Type(300, "0.4");
-         Type(303, "3");
-         Type(301, "3");
-         Type(104, "0.2");
+         TypeCase({"300000", "0", "0.4", "0.4", "3", "3", "0.2"});
          Click(CalcButtonId);
          return true;
        },
@@ -195,13 +195,7 @@ TEST_F(ELocal2Mode, TheSchemePreviewAndTheChartOfARunWithBars) {
       [] { RunELocal2(); },
       {[] { return Page() != nullptr; },
        [] {
-         Type(305, "500000");
-         Type(304, "0");
-         Type(302, "0.4");
-         Type(300, "0.4");
-         Type(303, "3");
-         Type(301, "2");
-         Type(104, "0.25");
+         TypeCase({"500000", "0", "0.4", "0.4", "3", "2", "0.25"});
          CheckDlgButton(Page(), 125, BST_CHECKED);
          SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(125, BN_CLICKED), 0);
          Type(158, "0.05");
@@ -288,12 +282,7 @@ TEST_F(ELocal2Mode, ADepthOutsideItsRangeIsRefusedWithTheRange) {
       [] { RunELocal2(); },
       {[] { return Page() != nullptr; },
        [] {
-         Type(305, "300000");
-         Type(302, "0.4");
-         Type(300, "0.4");
-         Type(303, "3");
-         Type(301, "3");
-         Type(104, "1e-200");
+         TypeCase({"300000", "0", "0.4", "0.4", "3", "3", "1e-200"});
          Click(CalcButtonId);
          return true;
        },

@@ -33,10 +33,7 @@ BOOL CountShell(SHELLEXECUTEINFOA*) {
 }
 
 HWND Sheet() { return FindThreadDialog(GetMsg(17013)); }
-HWND Page() {
-  HWND sheet = Sheet();
-  return sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-}
+HWND Page() { return CurrentSheetPage(Sheet()); }
 
 BOOL CALLBACK FindGridDialog(HWND window, LPARAM found) {
   HWND grid = GetDlgItem(window, 104);
@@ -54,7 +51,7 @@ HWND FindChart() {
   return chart;
 }
 
-void Type(int control, const char* text) { SetDlgItemTextA(Page(), control, text); }
+void Type(int control, const char* text) { TypeInto(Page(), control, text); }
 
 // The case's fields: force and load, the load area a x b, the plate A x B and the depth.
 struct CaseFields { const char *P, *q, *a, *b, *A, *B, *depth; };
@@ -66,15 +63,7 @@ void TypeCase(const CaseFields& f) {
   for (const auto& field : fields) Type(field.first, field.second);
 }
 
-void Click(int command) {
-  PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
-}
-
-std::string Text(HWND window) {
-  char text[256] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+void Click(int command) { ClickButton(Page(), command); }
 
 class ELocal2Mode : public ::testing::Test {
  protected:
@@ -103,7 +92,7 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
        },
        [&] {
          if (ELocal2.governingId == 0) return false;
-         indicator = Text(FactorValue);
+         indicator = WindowText(FactorValue);
          SaveWindowPicture(Sheet(), "screenshot_punching.bmp");
          Click(ReportButtonId);
          return true;
@@ -157,8 +146,8 @@ TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
          if (ELocal2.governingId == 0) return false;
          governingId = ELocal2.governingId;
          slot3 = ELocal2.slots[3];
-         value = Text(FactorValue);
-         check = Text(FactorCheck);
+         value = WindowText(FactorValue);
+         check = WindowText(FactorCheck);
          warned = IsWindowVisible(FactorIcon) != 0;
          calculatedFaults = SheetLayoutFaults(Sheet());
          SaveWindowPicture(Sheet(), "screenshot_punching_calculated.bmp");
@@ -289,7 +278,7 @@ TEST_F(ELocal2Mode, ADepthOutsideItsRangeIsRefusedWithTheRange) {
        [&] {
          HWND box = FindThreadDialog(GetMsg(151));
          if (!box) return false;
-         shown = Text(GetDlgItem(box, 101));
+         shown = WindowText(GetDlgItem(box, 101));
          PostMessageA(box, WM_COMMAND, IDOK, 0);
          return true;
        },

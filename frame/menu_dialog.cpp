@@ -30,9 +30,7 @@ constexpr int kTitle = 104;
 constexpr int kHelpButton = 9;
 constexpr int kSingleSpanBeam = 21124;
 
-bool IsModeCommand(int command) {
-  return command >= kFirstModeCommand && command <= kLastModeCommand;
-}
+bool IsModeCommand(int command) { return FindMode(command) != nullptr; }
 
 const char* HelpPath() { return MakeAppPath("pm%02d.hlp", GetLanguage()); }
 

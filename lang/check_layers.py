@@ -33,11 +33,6 @@ LEAF_FILES = tuple(unit for layer in LAYERS for unit in layer if "." in unit)
 # Edges that exist today and are being removed; each names the file and what it includes.
 # Empty this list as the pieces move; an entry that no longer occurs is reported.
 KNOWN_EXCEPTIONS = {
-    # the grid's combo cells read the concrete classes of local/
-    ("frame/grid_combo.cpp", "local/local_concrete.h"),
-    ("frame/grid_combo_masks.cpp", "local/local_concrete.h"),
-    ("frame/grid_combo_test.cpp", "local/local_concrete.h"),
-    ("frame/grid_combo_test.cpp", "section/material_tables.h"),
     # the interchange export reads the beam and column records from section/
     ("section/reinforcement_export_member.cpp", "beam/beam_state.h"),
     ("section/reinforcement_export_member.cpp", "column/column_state.h"),

@@ -9,3 +9,8 @@ struct SecResProblem {
 };
 
 constexpr SecResProblem kSecResNoProblem = {0, -1, -1};
+
+constexpr int kMsgNoMemory = 36;
+constexpr int kMsgFixedPointOutside = 2200;  // the fixed components at or beyond the curve
+// The library could not check the section: shown once per run of checks.
+constexpr int kMsgLibraryError = 8050;

@@ -15,9 +15,6 @@ struct SecResForces {
 using SecResCaseCheck = bool (*)(void* context, const SecResForces& forces, double longShare,
                                  double* factors);
 
-// The library error of a run, shown once however many cases it struck.
-constexpr int kMsgLibraryError = 8050;
-
 // The forces a case of the table gives a check. Rows of three (a planar section that is no
 // ring) take N, My and Qz only, and a case without them is empty; otherwise a case is
 // empty when all six are 0.

@@ -39,6 +39,34 @@ void PlanarTraceOfARectangle(benchmark::State& state) {
 }
 BENCHMARK(PlanarTraceOfARectangle)->Arg(301)->Unit(benchmark::kMillisecond);
 
+// The most a planar concrete trace can probe: every ray marched to its last step and then
+// bisected 101 times, each probe one library check (4 + 301 x 301 probes). The factor is
+// made up from the ray's length; the library checks, of loads that differ as the probes
+// do, are made for their cost alone.
+struct WorstCase {
+  BetSecResCall call;
+  static double Probe(void* context, double x, double y, bool withFixed) {
+    const WorstCase& w = *static_cast<WorstCase*>(context);
+    benchmark::DoNotOptimize(CheckBetSecResLoad(w.call, -600e3 - x, 60e3 + y, 0, 0, 0, 0));
+    if (!withFixed) return std::fabs(std::hypot(x, y) - 1.0) < 1e-12 ? 1.0 : 0.5;
+    return std::hypot(x, y) / 100 < 3.99 ? 0.5 : 2.0;  // the axis extents are 1
+  }
+};
+
+void WorstPlanarTraceOfARectangle(benchmark::State& state) {
+  UseResistanceTestFolder();
+  BetSecRes = PlainRectangle(40, 60);
+  RefreshBetSecResSettings();
+  WorstCase worst;
+  PrepareBetSecResCall(BetSecRes, &worst.call);
+  std::vector<CurvePoint> points(301);
+  const CurveTraceSetup setup{WorstCase::Probe, &worst, nullptr, nullptr, kConcreteMarchSteps};
+  CurveTraceStats stats{};
+  for (auto _ : state) TraceCurvePoints(setup, points.data(), points.size(), &stats);
+  state.counters["probes"] = static_cast<double>(stats.probes);
+}
+BENCHMARK(WorstPlanarTraceOfARectangle)->Unit(benchmark::kMillisecond);
+
 void HundredLoadCases(benchmark::State& state) {
   UseResistanceTestFolder();
   BetSecRes = PlainRectangle(40, 60);

@@ -37,7 +37,8 @@ void SetKindCode(const BetSecResState& s, char code[5]) {
     case 2: code[0] = static_cast<char>(0xC1); break;
     case 3: code[0] = static_cast<char>(0xC2); break;
     case 4:
-      if (s.Kind4Variant >= 0 && s.Kind4Variant < 4) std::memcpy(code, kKind4VariantCodes[s.Kind4Variant], 2);
+      if (s.Kind4Variant >= 0 && s.Kind4Variant < 4)
+        std::memcpy(code, kKind4VariantCodes[s.Kind4Variant], 2);
       if (s.DensityGrade >= 0 && s.DensityGrade < 13)
         std::memcpy(code + std::strlen(code), kDensityGradeCodes[s.DensityGrade], 2);
       break;
@@ -97,8 +98,9 @@ void PrepareBetSecResCall(const BetSecResState& s, BetSecResCall* call) {
   c.concreteFactors[2] = static_cast<float>(s.ConcreteFactor2);
   // A length factor of 0 means none: both effective lengths are the element's.
   const bool noFactors = s.LengthFactor1 == 0.0 || s.LengthFactor2 == 0.0;
-  c.effLength1 = static_cast<float>(noFactors ? s.ElementLength : s.ElementLength * s.LengthFactor1);
-  c.effLength2 = static_cast<float>(noFactors ? s.ElementLength : s.ElementLength * s.LengthFactor2);
+  const double length = s.ElementLength;
+  c.effLength1 = static_cast<float>(noFactors ? length : length * s.LengthFactor1);
+  c.effLength2 = static_cast<float>(noFactors ? length : length * s.LengthFactor2);
   c.structureFlag = s.StructureFlag == 1 ? 0 : 1;
   c.memberValue1 = static_cast<float>(s.Eccentricity1);
   c.memberValue2 = static_cast<float>(s.Eccentricity2);
@@ -157,7 +159,8 @@ double CheckBetSecResLoad(const BetSecResCall& call, double N, double My, double
   CallMainArmBetSecRes(&arm, &chars, &cracks, &present, forces, &flag, &error, nullptr);
   if (error != 0) return -1.0;
   double factors[kSecResFactorCount];
-  std::memcpy(factors, reinterpret_cast<const unsigned char*>(&arm) + offsetof(ArmPar, CheckFactors),
+  std::memcpy(factors,
+              reinterpret_cast<const unsigned char*>(&arm) + offsetof(ArmPar, CheckFactors),
               sizeof factors);
   double largest = 0;
   int32_t id = 0;

@@ -15,11 +15,11 @@ struct Tracer {
   CurveTraceStats stats;
   bool failed = false;
 
-  // The factor, or false after a library error (a factor that is no number included).
+  // The factor, or false after a library error (a factor that is no finite number too).
   bool Probe(double x, double y, bool withFixed, double* factor) {
     ++stats.probes;
     *factor = setup.probe(setup.probeContext, x, y, withFixed);
-    if (!(*factor >= 0)) failed = true;
+    if (!std::isfinite(*factor) || *factor < 0) failed = true;
     return !failed;
   }
 

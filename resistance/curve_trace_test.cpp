@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -39,12 +40,14 @@ TEST(CurveTrace, EveryPointOfAnEllipseLiesWithinATenthOfAPercentOfIt) {
   for (Ellipse e : {Ellipse{2e6, 1.5e5}, Ellipse{1.0, 1e6}, Ellipse{2e6, 1.5e5, -4e5, 3e4}}) {
     std::vector<CurvePoint> points(301);
     CurveTraceStats stats;
-    ASSERT_EQ(TraceCurvePoints(TraceSetup(Ellipse::Probe, &e), points.data(), points.size(), &stats),
-              kCurveTraced);
+    ASSERT_EQ(
+        TraceCurvePoints(TraceSetup(Ellipse::Probe, &e), points.data(), points.size(), &stats),
+        kCurveTraced);
     for (std::size_t j = 0; j < points.size(); ++j) {
       EXPECT_NEAR(e.Norm(points[j].x, points[j].y, true), 1.0, 1e-3) << j;
       // Each point lies on its own ray, 2 pi j / 301 in the scale of the axis extents.
-      const double angle = std::atan2(points[j].y / RayExtentY(stats), points[j].x / RayExtentX(stats));
+      const double angle =
+          std::atan2(points[j].y / RayExtentY(stats), points[j].x / RayExtentX(stats));
       if (e.x0 == 0) {
         EXPECT_NEAR(std::remainder(angle - 2 * kPi * j / 301, 2 * kPi), 0, 1e-9) << j;
       }
@@ -153,7 +156,9 @@ TEST(CurveTrace, AFailedProbeOnAnAxisOrARayLeavesAnEmptyCurve) {
     }
   };
   const double nan = std::nan("");
-  for (FailAfter f : {FailAfter{0, 3, -1.0}, FailAfter{0, 500, -1.0}, FailAfter{0, 500, nan}}) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (FailAfter f : {FailAfter{0, 3, -1.0}, FailAfter{0, 500, -1.0}, FailAfter{0, 500, nan},
+                      FailAfter{0, 2, inf}}) {
     std::vector<CurvePoint> points(301);
     CurveTraceStats stats;
     EXPECT_EQ(TraceCurvePoints(TraceSetup(FailAfter::Probe, &f), points.data(), 301, &stats),

@@ -85,6 +85,21 @@ void MendCommon(State& s) {
   MendFactors(reinterpret_cast<unsigned char*>(&s) + offsetof(State, Factors), &s.LargestFactor);
 }
 
+// The defaults both records set alike.
+template <typename State>
+void SetCommonDefaults(State& s) {
+  s.Planar = 1;
+  s.StructureFlag = 1;
+  s.ConcreteFactor1 = 1.0;
+  s.ConcreteFactor2 = 1.0;
+  s.ConcreteFactor3 = 1.0;
+  s.ConcreteClass = 6;
+  s.UserValue = 10.0;
+  s.CurveGrid = 1;
+  s.NormDivisor = kDefaultNormDivisor;
+  s.LongShare = 1.0;
+}
+
 void MendLengthFactors(void* factor1, void* factor2) {
   for (void* field : {factor1, factor2}) {
     double value;
@@ -97,33 +112,15 @@ void MendLengthFactors(void* factor1, void* factor2) {
 }  // namespace
 
 void SetBetSecResDefaults(BetSecResState* state) {
-  state->Planar = 1;
-  state->StructureFlag = 1;
+  SetCommonDefaults(*state);
   state->Reserved28 = 3;
   state->Reserved44 = 1;
-  state->ConcreteFactor1 = 1.0;
-  state->ConcreteFactor2 = 1.0;
-  state->ConcreteFactor3 = 1.0;
-  state->ConcreteClass = 6;
-  state->UserValue = 10.0;
-  state->CurveGrid = 1;
-  state->NormDivisor = kDefaultNormDivisor;
-  state->LongShare = 1.0;
 }
 
 void SetASecResDefaults(ASecResState* state) {
-  state->Planar = 1;
-  state->StructureFlag = 1;
+  SetCommonDefaults(*state);
   state->Reserved24 = 3;
   state->Reserved40 = 1;
-  state->ConcreteFactor1 = 1.0;
-  state->ConcreteFactor2 = 1.0;
-  state->ConcreteFactor3 = 1.0;
-  state->ConcreteClass = 6;
-  state->UserValue = 10.0;
-  state->CurveGrid = 1;
-  state->NormDivisor = kDefaultNormDivisor;
-  state->LongShare = 1.0;
   state->Factor1 = 1.0;
   state->Factor2 = 1.0;
   state->BarClass = 2;

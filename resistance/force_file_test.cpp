@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,32 @@ TEST(ForceFile, AFileOfMoreThanAHundredCasesIsImportedFromDisk) {
   ASSERT_EQ(ImportForceFile(path.c_str(), &t).message, 0);
   EXPECT_EQ(+t.Cases[99].N, -100000.0);
   EXPECT_EQ(+t.Cases[99].My, 99.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes of any kind: a file is either taken whole with finite values or changes nothing.
+TEST(ForceFile, RandomBytesAreTakenWholeOrChangeNothing) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<unsigned char> bytes = ForceFile(static_cast<int16_t>(random() % 8), 0);
+    const std::size_t tail = random() % 600;
+    for (std::size_t i = 0; i < tail; ++i) bytes.push_back(static_cast<unsigned char>(random()));
+    if (round % 7 == 0) bytes[random() % bytes.size()] ^= 0xff;  // now and then a bad tag
+    bytes.resize(random() % (bytes.size() + 1));
+    SecResLoadTable t = Before();
+    const SecResLoadTable before = t;
+    if (ParseForceFile(bytes.data(), bytes.size(), &t).message != 0) {
+      EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0) << round;
+      continue;
+    }
+    for (const SecResLoad& c : t.Cases) {
+      const double values[7] = {c.N, c.My, c.Qz, c.Mz, c.Qy, c.T, c.LongShare};
+      for (double v : values) EXPECT_TRUE(std::isfinite(v)) << round;
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,40 @@ TEST(SecResRecords, APlanarSectionThatIsNoRingPlotsItsPlanarPairs) {
     b.Plane = a.DiagramChoice = c.choice;
     EXPECT_EQ(GetBetSecResPlane(b), c.concrete) << c.planar << " " << c.type << " " << c.choice;
     EXPECT_EQ(GetASecResDiagram(a), c.reinforced) << c.planar << " " << c.type << " " << c.choice;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a raw file holds, a checked record has its indexes in range, finite numbers
+// and a divisor above 0.
+TEST(SecResRecords, RandomStateFilesComeOutUsable) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 500; ++round) {
+    BetSecResState b;
+    ASecResState a;
+    unsigned char* bytes[] = {reinterpret_cast<unsigned char*>(&b),
+                              reinterpret_cast<unsigned char*>(&a)};
+    const std::size_t sizes[] = {sizeof b, sizeof a};
+    for (int r = 0; r < 2; ++r)
+      for (std::size_t i = 0; i < sizes[r]; ++i) bytes[r][i] = static_cast<unsigned char>(random());
+    CheckBetSecResRecord(&b);
+    CheckASecResRecord(&a);
+    EXPECT_GT(+b.NormDivisor, 0.0);
+    EXPECT_GT(+a.NormDivisor, 0.0);
+    EXPECT_TRUE(b.DensityGrade >= 0 && b.DensityGrade <= 12);
+    EXPECT_TRUE(a.DensityGrade >= 0 && a.DensityGrade <= 12);
+    EXPECT_TRUE(b.ConcreteClass >= 0 && b.ConcreteClass <= 15);
+    EXPECT_TRUE(b.Plane >= 0 && b.Plane <= 3);
+    EXPECT_TRUE(a.BarClass >= 0 && a.BarClass <= 8);
+    EXPECT_TRUE(b.CheckId == 0 || (b.CheckId >= 6000 && b.CheckId < 6045));
+    const double numbers[] = {b.LongShare, b.ElementLength, b.LengthFactor1, b.Eccentricity2,
+                              b.ConcreteFactor3, b.FixedQy, b.UserValue, b.LargestFactor,
+                              b.Factors[44], b.Section.hf2, a.CrackWidth2, a.Areas.spacingTrans2,
+                              a.Bars.sTrans2, a.FixedT, a.Factors[0]};
+    for (double v : numbers) EXPECT_TRUE(std::isfinite(v)) << round;
   }
 }
 

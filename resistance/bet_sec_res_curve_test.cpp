@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "frame/messages.h"
 #include "resistance/resistance_test_support.h"
 
 namespace {
@@ -117,6 +119,49 @@ TEST_F(BetSecResCurve, ATraceTheLibraryCannotCheckEndsEmpty) {
   EXPECT_EQ(BuildBetSecResCurve(nullptr, nullptr, nullptr), kCurveLibraryError);
   EXPECT_EQ(TraceRunning, 0);
   for (std::size_t j = 0; j < 301; ++j) EXPECT_EQ(InteractionCurve.CurvePoints[j].y, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+int ClassLookups = 0;
+
+// Message 1306, the class B15 ("В15|01234" in code page 1251), counted.
+bool CountingLookup(int id, char* buffer, std::size_t size) {
+  if (id != 1306) return false;
+  ++ClassLookups;
+  std::snprintf(buffer, size, "%s", "\xC2" "15|01234");
+  return true;
+}
+
+// A trace and a load-table run read the class message and the settings once, as they
+// start: a configuration changed meanwhile reaches only the next run.
+TEST_F(BetSecResCurve, ARunReadsItsMessageAndSettingsOnceAsItStarts) {
+  ASSERT_TRUE(AllocateInteractionCurve(301));
+  SetMessageLookup(CountingLookup, nullptr);
+  ClassLookups = 0;
+  struct ChangeSettings {
+    static int Poll(void*, int percent) {
+      if (percent == 50) WriteResistanceIni("[GENERAL]\r\nCodeType=1\r\nMaxPercent=3\r\n");
+      return 0;
+    }
+  };
+  CurveTraceStats stats;
+  EXPECT_EQ(BuildBetSecResCurve(ChangeSettings::Poll, nullptr, &stats), kCurveTraced);
+  EXPECT_GT(stats.probes, 1000);
+  EXPECT_EQ(ClassLookups, 1);
+  EXPECT_EQ(CodeFlag, 1);
+  EXPECT_EQ(BetSecResMaxPercent, 10.0);
+
+  ClassLookups = 0;
+  SetSecResLoadDefaults(&SecResLoads);
+  for (int i = 0; i < kSecResCaseCount; ++i) SecResLoads.Cases[i].N = -1e4 * (i + 1);
+  EXPECT_EQ(CalcBetSecResAll().message, 0);
+  EXPECT_EQ(ClassLookups, 1);
+  EXPECT_EQ(CodeFlag, 0);  // the changed configuration, read as this run started
+  EXPECT_EQ(BetSecResMaxPercent, 3.0);
+  UseResistanceTestFolder();
 }
 
 }  // namespace

@@ -10,11 +10,17 @@
 #include "frame/test_program_folder.h"
 #include "resistance/sec_res_records.h"
 
-// The program folder and the messages, made once per test program. `ini` is the whole
-// configuration file.
-inline void UseResistanceTestFolder(const std::string& ini = "[GENERAL]\r\nCodeType=0\r\n") {
+constexpr const char* kSnipIni = "[GENERAL]\r\nCodeType=0\r\n";
+
+// The configuration file of the program folder (made once per test program), whole.
+inline void WriteResistanceIni(const std::string& ini) {
   static const std::string folder = MakeTestProgramFolder("resistance_test_app");
   std::ofstream(folder + "PELMO.INI", std::ios::binary) << ini;
+}
+
+// That configuration and the messages of the build.
+inline void UseResistanceTestFolder(const std::string& ini = kSnipIni) {
+  WriteResistanceIni(ini);
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "resistance/resistance_test_support.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -301,6 +303,25 @@ TEST(SecResRecords, RandomStateFilesComeOutUsable) {
                               a.Bars.sTrans2, a.FixedT, a.Factors[0]};
     for (double v : numbers) EXPECT_TRUE(std::isfinite(v)) << round;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SecResRecords, TheConfiguredPointCountIsKeptWithinItsRange) {
+  const struct {
+    const char* value;
+    std::size_t points;
+  } cases[] = {{"100", 301}, {"1000", 1000}, {"99999999999", 3600}, {"-40", 301},
+               {"abc", 301}, {nullptr, 301}};
+  for (const auto& c : cases) {
+    std::string ini = "[GENERAL]\r\n";
+    if (c.value) ini += std::string("nCurvePoint=") + c.value + "\r\n";
+    UseResistanceTestFolder(ini);
+    EXPECT_EQ(ReadCurvePointCount(), c.points) << (c.value ? c.value : "none");
+  }
+  UseResistanceTestFolder();
 }
 
 }  // namespace

@@ -15,13 +15,16 @@ namespace {
 constexpr double kToTonneForce = 1.0 / 9806.65;
 
 constexpr int kClassMessage = 1300;
+constexpr int kClassCount = 16;
 
 const char* const kKind4VariantCodes[4] = {"11", "12", "21", "22"};
 const char* const kDensityGradeCodes[13] = {"08", "09", "10", "11", "12", "13", "14",
                                             "15", "16", "17", "18", "19", "20"};
 
-// The class number of message 1300 + class: from its second character up to '|'.
+// The class number of message 1300 + class: from its second character up to '|'. A class
+// of no message gives 0, which the library refuses.
 float ConcreteClassNumber(int32_t concreteClass) {
+  if (concreteClass < 0 || concreteClass >= kClassCount) return 0;
   const char* text = GetMsg(kClassMessage + concreteClass);
   float value = 0;
   if (text[0] != 0 && std::sscanf(text + 1, "%f", &value) != 1) value = 0;
@@ -48,12 +51,9 @@ void SetKindCode(const BetSecResState& s, char code[5]) {
 
 bool FitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
 
-struct RunContext {
-  const BetSecResCall* call;
-};
-
+// One case of the load-table run; `context` is the run's BetSecResCall.
 bool CheckCase(void* context, const SecResForces& f, double longShare, double* factors) {
-  BetSecResCall call = *static_cast<RunContext*>(context)->call;
+  BetSecResCall call = *static_cast<const BetSecResCall*>(context);
   call.longShare = longShare;
   BetSecRes.LongShare = longShare;
   if (CheckBetSecResLoad(call, f.N, f.My, f.Qz, f.T, f.Mz, f.Qy) < 0) return false;
@@ -185,9 +185,8 @@ SecResProblem CalcBetSecResAll() {
   const BetSecResState saved = BetSecRes;
   BetSecResCall call;
   PrepareBetSecResCall(BetSecRes, &call);
-  RunContext context{&call};
   const SecResProblem problem =
-      RunSecResCases(SecResLoads, call.rowsOfThree, CheckCase, &context, &SecResResult);
+      RunSecResCases(SecResLoads, call.rowsOfThree, CheckCase, &call, &SecResResult);
   BetSecRes = saved;
   BetSecRes.LongShare = share;
   return problem;

@@ -151,6 +151,10 @@ TEST_F(BetSecResCheck, ARefusedSectionOrAForceNoFloatHoldsLeavesTheRecordsResult
     EXPECT_EQ(CheckBetSecResLoad(call, -1e5, 0, v, 0, 0, 0), -1.0) << v;
     EXPECT_EQ(std::memcmp(&BetSecRes, &before, sizeof before), 0) << v;
   }
+  BetSecRes.ConcreteClass = 40;  // a class of no message: no class number
+  EXPECT_EQ(+Prepared().chars.concreteClassValue, 0.0f);
+  EXPECT_EQ(CheckBetSecResLoad(Prepared(), -612e3, 61.2e3, 0, 0, 0, 0), -1.0);
+  BetSecRes = before;
   call.arm.h = -5;  // the library refuses the section
   EXPECT_EQ(CheckBetSecResLoad(call, -612e3, 61.2e3, 0, 0, 0, 0), -1.0);
   EXPECT_EQ(std::memcmp(&BetSecRes, &before, sizeof before), 0);

@@ -138,6 +138,9 @@ TEST_F(BetSecResCheck, APlainRectangleMeetsTheCodesFormulasOfConcreteElements) {
   EXPECT_NEAR(CheckBetSecResLoad(call, 0, 15.75e3, 0, 0, 0, 0), 0.5, 0.5e-3);
   EXPECT_EQ(+BetSecRes.CheckId, 6018);
   EXPECT_NEAR(+BetSecRes.Factors[18], 0.5, 0.5e-3);
+  // No force: every factor 0, and no check governs.
+  EXPECT_EQ(CheckBetSecResLoad(call, 0, 0, 0, 0, 0, 0), 0.0);
+  EXPECT_EQ(+BetSecRes.CheckId, 0);
 }
 
 TEST_F(BetSecResCheck, ARefusedSectionOrAForceNoFloatHoldsLeavesTheRecordsResults) {

@@ -13,6 +13,7 @@
 
 #include "frame/app.h"
 #include "frame/controls.h"
+#include "frame/launchers.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
@@ -254,7 +255,9 @@ TEST_F(SheetKitTest, NoIndicatorCoversAButtonInAnyMode) {
     SetIniValue("GENERAL", "Preferences", preferences);
     IndicatorFaults.clear();
     IndicatorSheets = 0;
-    std::vector<void (*)()> launchers(ModeTable, ModeTable + kModeCount);
+    std::vector<void (*)()> launchers;
+    for (const ModeListEntry& mode : ModeList)
+      if (mode.launcher) launchers.push_back(mode.launcher);
     launchers.push_back([] { RunModeSheet(kitMode); });
     for (void (*launch)() : launchers) {
       SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "local/local_concrete.h"
+#include "section/concrete_classes.h"
 
 #pragma pack(push, 1)
 struct ELocal2State {

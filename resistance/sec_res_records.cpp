@@ -9,7 +9,7 @@
 
 #include "frame/config.h"
 #include "frame/state_file.h"
-#include "local/local_concrete.h"
+#include "section/concrete_classes.h"
 #include "section/stored_records.h"
 
 BetSecResState BetSecRes;

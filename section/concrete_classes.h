@@ -1,4 +1,4 @@
-// The concrete block of the local modes and the concrete classes their pages offer for a
+// The concrete block of the local and section modes and the concrete classes their pages offer for a
 // kind and density grade.
 #pragma once
 

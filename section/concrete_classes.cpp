@@ -1,5 +1,5 @@
-// The concrete block of the local modes: its class lists and its check.
-#include "local/local_concrete.h"
+// The concrete block of the local and section modes: its class lists and its check.
+#include "section/concrete_classes.h"
 
 #include <cstdio>
 #include <cstring>

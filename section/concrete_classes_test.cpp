@@ -1,4 +1,4 @@
-#include "local/local_concrete.h"
+#include "section/concrete_classes.h"
 
 #include <gtest/gtest.h>
 

@@ -37,30 +37,18 @@ enum : int {
   kMsgNoFactor = 46165,
 };
 
-LocalArgument Length(double metres) { return {kLocalLength, metres, nullptr}; }
-LocalArgument Count(int n) { return {kLocalCount, static_cast<double>(n), nullptr}; }
-LocalArgument Letter(const char* letter) { return {kLocalLetter, 0, letter}; }
+LocalArgument Length(double metres) { return LocalLength(metres); }
+LocalArgument Count(int n) { return LocalCount(n); }
+LocalArgument Letter(const char* letter) { return LocalLetter(letter); }
 
 LocalProblem Problem(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
                      int field = -1) {
-  LocalProblem p = {};
-  p.kind = kind;
-  p.message = message;
-  for (const LocalArgument& a : args)
-    if (p.argumentCount < kLocalMaxArguments) p.arguments[p.argumentCount++] = a;
-  p.page = 0;
-  p.field = field;
-  return p;
+  return MakeLocalProblem(kind, message, args, field);
 }
 
-// A problem goes to the sink; a warning also into the warning lines of the report.
+// Punching asks nothing and goes on after every warning.
 void Say(const LocalProblemSink& out, WarningLines* warnings, const LocalProblem& problem) {
-  if (problem.kind == kLocalWarning) {
-    char text[1024];
-    FormatLocalProblem(problem, text, sizeof text);
-    AddWarningLine(warnings, text);
-  }
-  if (out.report) out.report(out.context, problem);
+  SayLocalProblem(out, warnings, problem);
 }
 
 void SayMessage(const LocalProblemSink& out, WarningLines* warnings, LocalProblemKind kind,
@@ -109,117 +97,37 @@ int FitBarsInRow(int barIndex, double spacing, double room, const char* group,
 // The range of every field of the page, in SI units: what a plate, its load and its bars can
 // physically be, and what keeps every product and quotient of the check finite.
 struct FieldRange {
-  int field;
-  std::size_t offset;  // of the double in the packed record
-  LocalArgumentKind kind;
-  double low, high;
+  LocalFieldRange range;
   bool bars;  // read only with transverse bars
 };
 const FieldRange kFieldRanges[] = {
-    {IDC_LOCAL2_FORCE, offsetof(ELocal2State, P), kLocalForce, 0, 1e8, false},
-    {IDC_LOCAL2_LOAD, offsetof(ELocal2State, q), kLocalLoad, 0, 1e7, false},
-    {IDC_LOCAL2_PLATE_A, offsetof(ELocal2State, A), kLocalLength, 0.02, 100, false},
-    {IDC_LOCAL2_PLATE_B, offsetof(ELocal2State, B), kLocalLength, 0.02, 100, false},
-    {IDC_LOCAL2_LOAD_A, offsetof(ELocal2State, a), kLocalLength, 0.01, 20, false},
-    {IDC_LOCAL2_LOAD_B, offsetof(ELocal2State, b), kLocalLength, 0.01, 20, false},
-    {IDC_LOCAL2_DEPTH, offsetof(ELocal2State, depth), kLocalLength, 0.03, 5, false},
-    {IDC_LOCAL2_FIRST_ROW_B, offsetof(ELocal2State, a1), kLocalLength, 0.005, 5, true},
-    {IDC_LOCAL2_ROW_GAP_B, offsetof(ELocal2State, a2), kLocalLength, 0.01, 2, true},
-    {IDC_LOCAL2_FIRST_ROW_A, offsetof(ELocal2State, b1), kLocalLength, 0.005, 5, true},
-    {IDC_LOCAL2_ROW_GAP_A, offsetof(ELocal2State, b2), kLocalLength, 0.01, 2, true},
-    {IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kLocalLength, 0.01, 2, true},
-    {IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kLocalLength, 0.01, 2, true},
-    {IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kLocalBarSize, 3, 40, true},
+    {{IDC_LOCAL2_FORCE, offsetof(ELocal2State, P), kLocalForce, 0, 1e8}, false},
+    {{IDC_LOCAL2_LOAD, offsetof(ELocal2State, q), kLocalLoad, 0, 1e7}, false},
+    {{IDC_LOCAL2_PLATE_A, offsetof(ELocal2State, A), kLocalLength, 0.02, 100}, false},
+    {{IDC_LOCAL2_PLATE_B, offsetof(ELocal2State, B), kLocalLength, 0.02, 100}, false},
+    {{IDC_LOCAL2_LOAD_A, offsetof(ELocal2State, a), kLocalLength, 0.01, 20}, false},
+    {{IDC_LOCAL2_LOAD_B, offsetof(ELocal2State, b), kLocalLength, 0.01, 20}, false},
+    {{IDC_LOCAL2_DEPTH, offsetof(ELocal2State, depth), kLocalLength, 0.03, 5}, false},
+    {{IDC_LOCAL2_FIRST_ROW_B, offsetof(ELocal2State, a1), kLocalLength, 0.005, 5}, true},
+    {{IDC_LOCAL2_ROW_GAP_B, offsetof(ELocal2State, a2), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_FIRST_ROW_A, offsetof(ELocal2State, b1), kLocalLength, 0.005, 5}, true},
+    {{IDC_LOCAL2_ROW_GAP_A, offsetof(ELocal2State, b2), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kLocalBarSize, 3, 40}, true},
 };
-
-// A quantity and its unit's name as the user reads them.
-void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit) {
-  double length = UnitFactor(UnitSettings.length.factor);
-  double force = UnitFactor(UnitSettings.force.factor);
-  switch (a.kind) {
-    case kLocalLength:
-      *value = ShownLength(a.value);
-      *unit = UnitSettings.length.name;
-      return;
-    case kLocalForce:
-      *value = FormatQuantity(a.value / force, QuantityForce);
-      *unit = UnitSettings.force.name;
-      return;
-    case kLocalLoad:
-      *value = FormatQuantity(a.value / (force / (length * length)), QuantityOther);
-      *unit = std::string(UnitSettings.force.name) + "/" + UnitSettings.length.name + "^2";
-      return;
-    case kLocalBarSize:
-      *value = FormatQuantity(a.value, QuantityOther);
-      *unit = GetMsg(46166);
-      return;
-    case kLocalCount:
-      *value = std::to_string(static_cast<int>(a.value));
-      return;
-    case kLocalLetter:
-      *value = a.letter ? a.letter : "";
-      return;
-  }
-}
 
 }  // namespace
 
 const int RowCounts[5] = {2, 4, 6, 8, 10};
 
-void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t size) {
-  // A count may lead (it fills a %d); every other argument fills one or two %s.
-  std::string kinds;
-  std::vector<std::string> texts;
-  int count = 0;
-  for (int i = 0; i < problem.argumentCount && i < kLocalMaxArguments; ++i) {
-    const LocalArgument& a = problem.arguments[i];
-    if (a.kind == kLocalCount && i == 0) {
-      count = static_cast<int>(a.value);
-      kinds += 'd';
-      continue;
-    }
-    std::string value, unit;
-    ShowArgument(a, &value, &unit);
-    texts.push_back(value);
-    kinds += 's';
-    if (a.kind != kLocalCount && a.kind != kLocalLetter) {
-      texts.push_back(unit);
-      kinds += 's';
-    }
-  }
-  texts.resize(2 * kLocalMaxArguments);
-  std::string format = GetMsg(problem.message);
-  if (!FormatHasConversions(format.c_str(), kinds.c_str())) {
-    std::snprintf(text, size, "%s", format.c_str());
-    return;
-  }
-  const char* t[8];
-  for (int i = 0; i < 8; ++i) t[i] = texts[static_cast<std::size_t>(i)].c_str();
-  // The format was checked above: a printf call takes what its conversions name, and the
-  // texts past them are not read.
-  if (kinds[0] == 'd')
-    FormatMsg(text, size, problem.message, count, t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
-  else
-    FormatMsg(text, size, problem.message, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
-}
-
 bool FindELocal2FieldProblem(const ELocal2State& s, LocalProblem* problem) {
   for (const FieldRange& f : kFieldRanges) {
     if (f.bars && !s.hasBars) continue;
     // A row spacing matters only with more than two rows; the page does not read it then.
-    if (f.field == IDC_LOCAL2_ROW_GAP_B && RowCounts[s.rowsBIndex] <= 2) continue;
-    if (f.field == IDC_LOCAL2_ROW_GAP_A && RowCounts[s.rowsAIndex] <= 2) continue;
-    double v;
-    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&s) + f.offset, sizeof v);
-    if (!Finite(v)) {
-      *problem = Problem(kLocalError, kMsgBadValue, {}, f.field);
-      return true;
-    }
-    if (v < f.low || v > f.high) {
-      *problem = Problem(kLocalError, kMsgOutOfRange,
-                         {{f.kind, f.low, nullptr}, {f.kind, f.high, nullptr}}, f.field);
-      return true;
-    }
+    if (f.range.field == IDC_LOCAL2_ROW_GAP_B && RowCounts[s.rowsBIndex] <= 2) continue;
+    if (f.range.field == IDC_LOCAL2_ROW_GAP_A && RowCounts[s.rowsAIndex] <= 2) continue;
+    if (FindLocalRangeProblem(&s, f.range, problem)) return true;
   }
   return false;
 }

@@ -16,8 +16,9 @@
 
 namespace {
 
-void Record(void* context, const LocalProblem& problem) {
+LocalAnswer Record(void* context, const LocalProblem& problem) {
   static_cast<std::vector<LocalProblem>*>(context)->push_back(problem);
+  return kLocalGoOn;
 }
 
 // A slab 250 mm thick of heavy concrete B15 under a column 400 x 400 mm, far from its edges.

@@ -96,21 +96,22 @@ const SheetPage kFirstPage = {&kMode, 0, kHelpContext, ReadLocal2Page, FillLocal
 const SheetPage kConcretePage = {&kMode, 1, kHelpContext, nullptr, nullptr};
 
 // What the check found: errors and notices on the first page with their field, warnings in
-// a box each.
-void ShowCheckProblem(void* context, const LocalProblem& problem) {
+// a box each. Punching asks no question, so the check always goes on.
+LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
   FormatLocalProblem(problem, text, sizeof text);
   if (problem.kind == kLocalWarning) {
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
-    return;
+    return kLocalGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (ActivePage != problem.page && sheet) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
   std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
   ShowRtfText(current ? current : page, text, caption, problem.field);
+  return kLocalGoOn;
 }
 
 void WriteReportBitmap(void*, int id) {

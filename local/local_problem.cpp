@@ -44,6 +44,14 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
     case kLocalLetter:
       *value = a.letter ? a.letter : "";
       return;
+    case kLocalNumber:
+      *value = FormatQuantity(a.value, QuantityOther);
+      return;
+    case kLocalSection:
+      *value = FormatQuantity(a.value * 0.01 / UnitFactor(UnitSettings.section.factor),
+                              QuantitySection);
+      *unit = UnitSettings.section.name;
+      return;
   }
 }
 
@@ -52,6 +60,7 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
 LocalArgument LocalLength(double metres) { return {kLocalLength, metres, nullptr}; }
 LocalArgument LocalCount(int n) { return {kLocalCount, static_cast<double>(n), nullptr}; }
 LocalArgument LocalLetter(const char* letter) { return {kLocalLetter, 0, letter}; }
+LocalArgument LocalNumber(double value) { return {kLocalNumber, value, nullptr}; }
 
 LocalProblem MakeLocalProblem(LocalProblemKind kind, int message,
                               std::initializer_list<LocalArgument> arguments, int field) {
@@ -108,7 +117,7 @@ void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t siz
     ShowArgument(a, &value, &unit);
     texts.push_back(value);
     kinds += 's';
-    if (a.kind != kLocalCount && a.kind != kLocalLetter) {
+    if (a.kind != kLocalCount && a.kind != kLocalLetter && a.kind != kLocalNumber) {
       texts.push_back(unit);
       kinds += 's';
     }

@@ -25,6 +25,8 @@ enum LocalArgumentKind {
   kLocalBarSize, // mm
   kLocalCount,
   kLocalLetter,  // a group's letter, "A" or "B"
+  kLocalNumber,  // a plain number without unit, such as a ratio in per cent
+  kLocalSection, // cm, shown in the section unit
 };
 
 struct LocalArgument {
@@ -55,6 +57,7 @@ struct LocalProblemSink {
 LocalArgument LocalLength(double metres);
 LocalArgument LocalCount(int n);
 LocalArgument LocalLetter(const char* letter);
+LocalArgument LocalNumber(double value);
 
 // A problem with its message, arguments (the first kLocalMaxArguments are kept) and field.
 LocalProblem MakeLocalProblem(LocalProblemKind kind, int message,

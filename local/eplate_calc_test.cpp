@@ -18,6 +18,7 @@
 #include "frame/units.h"
 #include "local/eplate_ids.h"
 #include "local/eplate_tables.h"
+#include "local/local_test_records.h"
 #include "section/material_tables.h"
 
 namespace {
@@ -27,51 +28,8 @@ LocalAnswer Record(void* context, const LocalProblem& problem) {
   return kLocalGoOn;
 }
 
-void SetBars(PlateBarSet* set, double d, double s) {
-  set->steelClass = 2;  // A-III
-  set->d = d;
-  set->s = s;
-}
-void SetEdge(PlateEdge* e, int state) {
-  e->state = state;
-  e->steelClass = 2;
-  e->d = 10;
-  e->s = 150;
-}
-
-// A strip 12 cm thick spanning 3 m, fixed at both ends, heavy concrete B15, A-III bars of
-// 10 mm at 150 mm at the bottom and over the supports, covers 1.5 cm, 5 kPa permanent load.
-EPlateState Strip() {
-  EPlateState s;
-  std::memset(&s, 0, sizeof s);
-  SetEPlateDefaults(&s);
-  s.type = kPlateStrip;
-  s.t = 12;
-  s.Lx = 1;
-  s.Ly = 3;
-  s.topCover = s.bottomCover = 1.5;
-  s.fLim = 1.5;
-  s.classIndex = 1;  // B15
-  s.density = 2400;
-  SetBars(&s.Fx, 10, 150);
-  SetBars(&s.Fy, 10, 150);
-  for (PlateEdge& e : s.edges) SetEdge(&e, kEdgeFixed);
-  s.loadCount = 1;
-  s.loadKind[0] = 0;
-  s.load[0] = 5000;
-  s.loadFactor[0] = 1.2;
-  return s;
-}
-
-// A square plate 4 x 4 m, 15 cm thick, fixed on its four edges, otherwise as the strip.
-EPlateState Square() {
-  EPlateState s = Strip();
-  s.type = kPlateContour;
-  s.t = 15;
-  s.Lx = s.Ly = 4;
-  s.load[0] = 8000;
-  return s;
-}
+EPlateState Strip() { return StripCase(); }
+EPlateState Square() { return SquareCase(); }
 
 class Plate : public ::testing::Test {
  protected:

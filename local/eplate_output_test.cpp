@@ -19,26 +19,16 @@
 #include "local/eplate_calc.h"
 #include "local/eplate_report.h"
 #include "local/eplate_scheme.h"
+#include "local/local_test_records.h"
 #include "output/recording_canvas.h"
 
 namespace {
 
+// The cases of the schemes: a plate 4 x 4 m, 15 cm thick, fixed on its edges.
 EPlateState Plate(int type) {
-  EPlateState s;
-  std::memset(&s, 0, sizeof s);
-  SetEPlateDefaults(&s);
+  EPlateState s = SquareCase();
   s.type = type;
-  s.t = 15;
-  s.Lx = s.Ly = 4;
-  s.topCover = s.bottomCover = 1.5;
-  s.classIndex = 1;
-  s.density = 2400;
-  s.Fx = {2, 10, 150};
-  s.Fy = {2, 10, 150};
-  for (PlateEdge& e : s.edges) e = {kEdgeFixed, 0, 2, 10, 150, 0};
-  s.loadCount = 1;
   s.load[0] = 5000;
-  s.loadFactor[0] = 1.2;
   return s;
 }
 
@@ -139,21 +129,6 @@ TEST_F(PlateOutput, HatchOfASmallTextEnds) {
     DrawSupportHatch(&canvas, 0, 0, 100, 2, style);
     EXPECT_EQ(canvas.Take().size(), 100u) << style;
   }
-}
-
-// The RTF writer writes every byte above 127 as \'xx.
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
 }
 
 void CountScheme(void* context, int variant) {

@@ -1,5 +1,6 @@
 """Pictures of the local-strength modes: the punching-shear scheme (27000), the layout of its
-transverse bars (27001) and the icon of the scheme preview button (70).
+transverse bars (27001), the icon of the scheme preview button (70), and the plate under its
+distributed load on the loads page of the plate mode (22501).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -19,6 +20,23 @@ FONT_5X7.update(_glyphs({
     "h": "#..../#..../####./#...#/#...#/#...#/#...#",
     "q": "...../...../.####/#...#/.####/....#/....#",
 }))
+
+
+def plate_under_load(c):
+    """A plate on two supports under a uniform load q: the arrows and the load's line."""
+    w, h = c.width, c.height
+    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+    top, bottom = 46, 58
+    c.box(12, top, w - 13, bottom, CONCRETE)
+    c.dots(12, top, w - 13, bottom, CONCRETE_DOT, 5, 3)
+    c.hline(12, w - 13, 14, LOAD)
+    for x in range(16, w - 14, 12):
+        c.arrow_down(x, 15, top - 17, LOAD, 1)
+    c.text(w // 2 - 2, 2, "q", LOAD)
+    for x in (20, w - 21):
+        c.line(x, bottom, x - 6, bottom + 10, INK)
+        c.line(x, bottom, x + 6, bottom + 10, INK)
+        c.hline(x - 8, x + 8, bottom + 10, INK)
 
 
 def slab_elevation(c):
@@ -85,6 +103,7 @@ def preview_icon(c, size):
 
 
 PICTURES = [
+    bitmap("bmp_22501.bmp", 160, 80, plate_under_load),
     bitmap("bmp_27000.bmp", 200, 116, slab_elevation),
     bitmap("bmp_27001.bmp", 150, 96, bar_layout),
     icon("icon_70.ico", [16, 32], preview_icon),

@@ -433,3 +433,26 @@ TEST(PlateLoads, SpacingLimitsByThickness) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past the load capacity the bars' stress stays at Rs,ser instead of dividing by a
+// non-positive q_u - q_crc; a lever arm factor 1 - k/2 that is not positive gives no width.
+TEST(PlateCrackWidth, StressCappedAndNoLeverArmRefused) {
+  PlateWork w;
+  std::memset(&w, 0, sizeof w);
+  w.RbSer = 11;
+  w.Mcrc = 1000;
+  w.ql = 0.02;
+  w.qu = 0.01;  // below the crack-formation load given
+  w.concreteGroup = 1;
+  const double area = 3.14159265358979 * 100 / 4 / 150, mu = area / 100;
+  const double expected = std::max(1.6 - 15 * mu, 1.5) * 1.0 * 390 * 20 * (3.5 - 100 * mu) *
+                          std::cbrt(10.0) / 200000;
+  EXPECT_NEAR(CalcStripCrackWidth(w, 2, 10, 150, 100, 390, 0.015, 200000), expected, 1e-12);
+  EXPECT_EQ(CalcStripCrackWidth(w, 2, 10, 150, 100, 390, 0.03, 200000), 0) << "uncracked";
+  w.RbSer = 0.001;  // k far above 2
+  EXPECT_TRUE(std::isnan(CalcStripCrackWidth(w, 2, 10, 150, 100, 390, 0.015, 200000)));
+}
+
+}  // namespace

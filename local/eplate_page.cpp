@@ -194,9 +194,11 @@ void CreatePlateGrid(HWND page) {
   SSSetFreeze(grid, 1, 1);
   RECT client;
   SSGetClientRect(grid, &client);
-  int width = client.right - client.left;
+  int header = 0;
+  SSGetColWidthInPixels(grid, 0, &header);
+  int width = client.right - client.left - header;
   for (int col = 1; col <= 4; ++col) SSSetColWidthInPixels(grid, col, width / 5);
-  SSSetColWidthInPixels(grid, 5, width - 4 * (width / 5) - 2);
+  SSSetColWidthInPixels(grid, 5, width - 4 * (width / 5) - 1);
   for (int row = 2; row <= kGridRows; ++row) {
     SSSetValue(grid, 1, row, kRowLabels[row - 2]);
     FillSteelClassCell(grid, 2, row, ReadRow(row).steelClass);
@@ -381,6 +383,7 @@ bool HandleGenCommand(HWND page, int id) {
     int type = id == IDC_PLATE_STRIP ? kPlateStrip : kPlateContour;
     if (EPlate.type == type) return true;
     EPlate.type = type;
+    CheckRadioButton(page, IDC_PLATE_STRIP, IDC_PLATE_CONTOUR, id);
     UpdatePlateGenControls(page);
     return true;
   }
@@ -389,6 +392,7 @@ bool HandleGenCommand(HWND page, int id) {
     if (id < radios[e] || id > radios[e] + 2) continue;
     if (EPlate.edges[e].state != id - radios[e]) {
       EPlate.edges[e].state = id - radios[e];
+      CheckRadioButton(page, radios[e], radios[e] + 2, id);
       UpdatePlateGenControls(page);
     }
     return true;

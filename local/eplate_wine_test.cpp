@@ -163,7 +163,7 @@ TEST_F(EPlateMode, CalculateAddsTheResultsPageAndLeavingRemovesIt) {
 
 TEST_F(EPlateMode, AHingedEdgeGreysItsRowAndTheAreasAreListed) {
   WriteStripFile();
-  bool flagEnabled = true;
+  bool flagEnabled = true, hingedEditable = true, fixedEditable = false;
   std::string areaFx;
   RunModalWithSteps(
       RunFromCommand,
@@ -174,7 +174,19 @@ TEST_F(EPlateMode, AHingedEdgeGreysItsRowAndTheAreasAreListed) {
          return true;
        },
        [&] {
+         SaveWindowPicture(Sheet(), "screenshot_plate_contour.bmp");
+         return true;
+       },
+       [&] {
          flagEnabled = IsWindowEnabled(GetDlgItem(Page(), IDC_PLATE_FLAG_A + 2));
+         // The spacing of C (row 6) takes no input, that of the fixed D (row 7) does.
+         HWND grid = GetDlgItem(Page(), IDC_PLATE_GRID);
+         SSSetActiveCell(grid, 4, 6);
+         hingedEditable = SSSetEditMode(grid, TRUE) != FALSE;
+         SSSetEditMode(grid, FALSE);
+         SSSetActiveCell(grid, 4, 7);
+         fixedEditable = SSSetEditMode(grid, TRUE) != FALSE;
+         SSSetEditMode(grid, FALSE);
          PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_PLATE_AREAS, BN_CLICKED), 0);
          return true;
        },
@@ -190,6 +202,8 @@ TEST_F(EPlateMode, AHingedEdgeGreysItsRowAndTheAreasAreListed) {
   EXPECT_EQ(EPlate.type, kPlateContour);
   EXPECT_EQ(EPlate.edges[2].state, kEdgeHinged);
   EXPECT_FALSE(flagEnabled);
+  EXPECT_FALSE(hingedEditable);
+  EXPECT_TRUE(fixedEditable);
   std::string expected = "5.23";  // 10 pi 100 / 4 / 150 cm2/m
   expected[1] = DecimalSeparator;
   EXPECT_EQ(areaFx.substr(0, 4), expected) << areaFx;

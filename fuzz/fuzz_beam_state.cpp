@@ -20,11 +20,6 @@ void RequireFiniteTable(const double* values, std::size_t count, const char* wha
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram("[GENERAL]\r\nKeepLast=1\r\n");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const BeamMode mode = kBeamCheckingMode;
   BeamState& beam = *GetBeamModeState(mode);

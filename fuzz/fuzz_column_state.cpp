@@ -8,11 +8,6 @@
 #include "fuzz/fuzz_support.h"
 #include "section/reinforcement_export_member.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram("[GENERAL]\r\nKeepLast=1\r\n");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ColumnMode mode = kColumnCheckingMode;
   ColumnState& column = *GetColumnModeState(mode);

@@ -23,11 +23,6 @@ bool SameFont(const FontSpec& a, const FontSpec& b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram("[GENERAL]\r\n");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string ini = IniPath();
   WriteFuzzFile(ini, data, size);

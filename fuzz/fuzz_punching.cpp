@@ -2,6 +2,7 @@
 // record check), then the calculation, the scheme and the report the mode makes from it.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -25,13 +26,8 @@ void RequireShownFinite(const std::string& text, const char* what) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram("[GENERAL]\r\nKeepLast=1\r\nMessageLevel=1\r\n");
-  std::snprintf(UnitSettings.length.name, sizeof UnitSettings.length.name, "m");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::snprintf(UnitSettings.length.name, sizeof UnitSettings.length.name, "m");
   ELocal2State s;
   if (!LoadFuzzedStateFile(data, size, "ELocal2", &s, sizeof s, CheckELocal2Record)) return 0;
 

@@ -32,11 +32,6 @@ void CheckField(void* context, const RefField& field) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram("[GENERAL]\r\n");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   const RefTableFormat& format = *kFormats[data[0] % (sizeof kFormats / sizeof kFormats[0])];

@@ -30,7 +30,8 @@ void RemoveFolder() {
 
 }  // namespace
 
-void StartFuzzProgram(const char* ini) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char ini[] = "[GENERAL]\r\nKeepLast=1\r\nMessageLevel=1\r\n";
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/pelmo-fuzz-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
@@ -43,6 +44,7 @@ void StartFuzzProgram(const char* ini) {
   // Reports go into the folder, never into the folder the fuzzer runs in.
   WriteProfileText("GENERAL", "RTFReport", (folder + "report").c_str(), IniPath());
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  return 0;
 }
 
 const std::string& FuzzFolder() { return folder; }

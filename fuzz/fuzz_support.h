@@ -14,10 +14,11 @@
 
 #include "frame/state_file.h"
 
-// Makes an empty program folder for this process (fuzzers run side by side), makes it the
-// folder of PELMO.INI and the state files, writes `ini` as PELMO.INI (with RTFReport in the
-// folder) and installs the messages of the resource sources. Called once, from LLVMFuzzerInitialize.
-void StartFuzzProgram(const char* ini);
+// Every target's LLVMFuzzerInitialize (fuzz_support.cpp) makes an empty program folder for
+// the process (fuzzers run side by side), makes it the folder of PELMO.INI and the state
+// files, writes a PELMO.INI with KeepLast and MessageLevel 1 and RTFReport in the folder,
+// and installs the messages of the resource sources. Targets that read PELMO.INI write
+// their own over it.
 // The program folder, ending with '/'.
 const std::string& FuzzFolder();
 

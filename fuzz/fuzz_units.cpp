@@ -27,11 +27,6 @@ void CheckFactor(const QuantityUnit& unit, const char* what) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzProgram("[GENERAL]\r\n");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);
   const std::string ini = input.UntilNul();

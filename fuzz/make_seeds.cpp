@@ -3,6 +3,8 @@
 // sequences. Run by the fuzz build: make_seeds SOURCE_DIR OUT_DIR.
 #include <sys/stat.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -274,6 +276,37 @@ void ArmSeeds() {
   }
 }
 
+// One dictionary of every target: the bytes of values at the edges of the number types, as
+// the records hold them and as the text files write them, for libFuzzer to insert.
+void Dictionary() {
+  std::string dict = "# Values at the edges of the number types (written by make_seeds).\n";
+  int n = 0;
+  auto entry = [&](const std::string& bytes) {
+    char line[16];
+    std::snprintf(line, sizeof line, "v%d=\"", n++);
+    dict += line;
+    for (unsigned char c : bytes) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      dict += hex;
+    }
+    dict += "\"\n";
+  };
+  for (double v : {1e-200, 5e-310, 1e-320, 1e300, 1.7e308, -1.7e308, 7e19, 1e15, -1e15,
+                   DBL_MAX, DBL_MIN, HUGE_VAL, -HUGE_VAL, static_cast<double>(NAN)})
+    entry(Raw(v));
+  for (float v : {6e-38f, 1e-45f, 1e38f, FLT_MAX, HUGE_VALF, NAN}) entry(Raw(v));
+  for (std::int32_t v : {INT32_MAX, INT32_MIN, -1}) entry(Raw(v));
+  for (std::int16_t v : {INT16_MAX, INT16_MIN}) entry(Raw(v));
+  for (const char* text : {"2147483647", "-2147483648", "4294967296", "1e300", "1e-320",
+                           "1e308", "-2e+308", "1.8e308", "nan", "inf", "-0", "0x1p-1074",
+                           "\\{", "\\}", "\\'", "{\\header", "{\\footer", "=", "\r\n[",
+                           "ACADHeight=", "InputLength=", "Language=", "Factor1="})
+    entry(text);
+  mkdir(out.c_str(), 0755);
+  std::ofstream(out + "/values.dict", std::ios::binary) << dict;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,5 +325,6 @@ int main(int argc, char** argv) {
   RtfSeeds();
   DxfSeeds();
   ArmSeeds();
+  Dictionary();
   return 0;
 }

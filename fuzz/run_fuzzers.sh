@@ -8,7 +8,7 @@ set -eu
 if [ "${1:-}" = "--one" ]; then
   # One target: BUILD_DIR SECONDS TARGET. New inputs go into the run's own corpus, beside
   # the seeds; inputs may be up to twice the largest seed (a state file longer than its
-  # record among them).
+  # record among them); the dictionary holds values at the edges of the number types.
   build=$2; seconds=$3; target=$4
   run="$build/fuzz-run"
   seeds="$build/fuzz-seeds/$target"
@@ -17,7 +17,8 @@ if [ "${1:-}" = "--one" ]; then
   mkdir -p "$corpus" "$found" "$run/tmp"
   largest=$(wc -c "$seeds"/* | sort -n | tail -2 | head -1 | awk '{print $1}')
   if TMPDIR="$run/tmp" "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 \
-       -max_len=$((2 * largest)) -artifact_prefix="$found/" -print_final_stats=1 \
+       -max_len=$((2 * largest)) -dict="$build/fuzz-seeds/values.dict" \
+       -artifact_prefix="$found/" -print_final_stats=1 \
        "$corpus" "$seeds" >"$run/$target.log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/$target.log")
     echo "fuzz: $target: no fault in $seconds s ($runs inputs)"

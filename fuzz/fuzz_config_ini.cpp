@@ -11,6 +11,14 @@
 
 namespace {
 
+// The face name as a profile value keeps it: without the blanks at its end, which the
+// profile functions take off every value (a name cut at 31 characters may end in one).
+std::string FaceName(const FontSpec& font) {
+  std::string face(font.face_name, strnlen(font.face_name, sizeof font.face_name));
+  while (!face.empty() && std::strchr(" \t\r\n", face.back())) face.pop_back();
+  return face;
+}
+
 bool SameFont(const FontSpec& a, const FontSpec& b) {
   return a.height == b.height && a.width == b.width && a.escapement == b.escapement &&
          a.orientation == b.orientation && a.weight == b.weight && a.italic == b.italic &&
@@ -18,7 +26,7 @@ bool SameFont(const FontSpec& a, const FontSpec& b) {
          a.char_set == b.char_set && a.out_precision == b.out_precision &&
          a.clip_precision == b.clip_precision && a.quality == b.quality &&
          a.pitch_and_family == b.pitch_and_family &&
-         std::strncmp(a.face_name, b.face_name, sizeof a.face_name) == 0;
+         FaceName(a) == FaceName(b);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ enum : int {
 constexpr int kModeCommand = 21120;
 HBITMAP PageBitmaps[10];
 
-void SetDefaults() { ELocal2.concrete.classIndex = 6; }
+void SetDefaults() { SetELocal2Defaults(&ELocal2); }
 void ResetRunState() { ELocal2CalcOnActivate = 0; }
 void FreeBitmaps() {
   for (HBITMAP& b : PageBitmaps) {

@@ -24,19 +24,11 @@ const char* GetBeamStateName(BeamMode mode) {
 }
 
 void SetBeamDefaults(BeamState* state, BeamMode mode) {
-  state->factor6103 = 1.0;
-  state->factor6104 = 1.0;
-  state->longSteelClass = 2;
-  state->concreteFactor104 = 1.0;
-  state->concreteFactor106 = 1.0;
-  state->concreteFactor105 = 1.0;
-  state->concreteClass = 6;
-  state->crackWidth1 = 0.4;
-  state->crackWidth2 = 0.3;
+  SetSteelDefaults(&state->steel);
+  SetConcreteAndCracksDefaults(&state->concrete);
   state->section.a = 1.0;
   state->section.a2 = 1.0;
   state->userValue = 10.0;
-  state->density = 2200.0;
   if (mode == kBeamReinforcementMode) {
     state->resultFlag2 = 1;
   } else {

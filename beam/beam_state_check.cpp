@@ -32,29 +32,8 @@ int CheckBeamStateRecord(void* record) {
 
   MendLoads(s.loads);
 
-  MendPackedDouble(&s.factor6103, 1.0);
-  MendPackedDouble(&s.factor6104, 1.0);
-  ClampPackedInt(&s.longSteelClass, 0, 8);
-  ClampPackedInt(&s.transSteelClass, 0, 8);
-  MendPackedDouble(&s.concreteFactor104, 1.0);
-  MendPackedDouble(&s.concreteFactor106, 1.0);
-  MendPackedDouble(&s.concreteFactor105, 1.0);
-  ClampPackedInt(&s.concreteKind, 0, 4);
-  ClampPackedInt(&s.concreteClass, 0, 15);
-  ClampPackedInt(&s.densityGrade, 0, 12);
-  ClampPackedInt(&s.concreteSubKind, 0, 3);
-  ClampPackedInt(&s.concreteOption, 0, 2);
-  MendPackedDouble(&s.density, 2200.0);
-  ClampPackedInt(&s.crackWidthRule, 0, 2);
-  ClampPackedInt(&s.crackOption110, 0, 2);
-  ClampPackedInt(&s.crackOption106, 0, 3);
-  ClampPackedInt(&s.barDiameterIndex, 0, 22);
-  ClampPackedInt(&s.transDiameterIndex, 0, 22);
-  MendPackedDouble(&s.barDiameter, 0.0);
-  MendPackedDouble(&s.transDiameter, 0.0);
-  MendPackedDouble(&s.barCentroidDistance, 0.0);
-  MendPackedDouble(&s.crackWidth1, 0.4);
-  MendPackedDouble(&s.crackWidth2, 0.3);
+  MendStoredSteel(s.steel);
+  MendStoredConcreteAndCracks(s.concrete);
 
   for (int p = 0; p < kBeamPartCount; ++p) {
     ClampPackedInt(&s.zoneCount[p], 0, kBeamMaxZones);

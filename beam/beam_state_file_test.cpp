@@ -34,11 +34,11 @@ TEST(BeamStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   s.loads.cases[3].loadCount = 1000;
   s.loads.cases[3].longTermShare = nan;
   s.loads.cases[3].load[7] = {7, 9, nan, 1.0, nan};
-  s.factor6103 = nan;
-  s.concreteClass = 40;
-  s.densityGrade = -2;
-  s.barDiameterIndex = 23;
-  s.density = nan;
+  s.steel.longFactor = nan;
+  s.concrete.concreteClass = 40;
+  s.concrete.densityGrade = -2;
+  s.concrete.barDiameterIndex = 23;
+  s.concrete.density = nan;
   s.zoneCount[4] = 9;
   s.zoneLength[4][1] = nan;
   s.zoneBars[1][2].dBottom = nan;
@@ -61,11 +61,11 @@ TEST(BeamStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   EXPECT_EQ(+s.loads.cases[3].load[7].value, 0.0);
   EXPECT_EQ(+s.loads.cases[3].load[7].position, 1.0);
   EXPECT_EQ(+s.loads.cases[3].load[7].length, 0.0);
-  EXPECT_EQ(+s.factor6103, 1.0);
-  EXPECT_EQ(+s.concreteClass, 15);
-  EXPECT_EQ(+s.densityGrade, 0);
-  EXPECT_EQ(+s.barDiameterIndex, 22);
-  EXPECT_EQ(+s.density, 2200.0);
+  EXPECT_EQ(+s.steel.longFactor, 1.0);
+  EXPECT_EQ(+s.concrete.concreteClass, 15);
+  EXPECT_EQ(+s.concrete.densityGrade, 0);
+  EXPECT_EQ(+s.concrete.barDiameterIndex, 22);
+  EXPECT_EQ(+s.concrete.density, 2200.0);
   EXPECT_EQ(+s.zoneCount[4], 5);
   EXPECT_EQ(+s.zoneLength[4][1], 0.0);
   EXPECT_EQ(+s.zoneBars[1][2].dBottom, 0.0);
@@ -90,7 +90,7 @@ TEST(BeamStateFile, LaunchersRestoreOrSetTheDefaults) {
   std::memset(&EBeam, 0, sizeof EBeam);
   EBeam.geometry.lastSpan = 2;
   EBeam.geometry.partLength[1] = 6.0;
-  EBeam.factor6103 = 1.3;
+  EBeam.steel.longFactor = 1.3;
   EBeam.loads.caseCount = 2;
   SaveBeamState(kBeamCheckingMode);
   std::ifstream saved(Folder() + "EBeam.sav", std::ios::binary | std::ios::ate);
@@ -101,34 +101,34 @@ TEST(BeamStateFile, LaunchersRestoreOrSetTheDefaults) {
   std::memset(&Defl, 0, sizeof Defl);
   RestoreBeamState(kDeflectionMode);
   EXPECT_EQ(+Defl.geometry.lastSpan, 2);
-  EXPECT_EQ(+Defl.factor6103, 1.3);
-  EXPECT_EQ(+Defl.factor6104, 0.0);  // restored, so no defaults
+  EXPECT_EQ(+Defl.steel.longFactor, 1.3);
+  EXPECT_EQ(+Defl.steel.transFactor, 0.0);  // restored, so no defaults
   EXPECT_EQ(+Defl.zoneLength[1][0], 6.0);
   EXPECT_EQ(+Defl.loads.caseCount, 1);
   EXPECT_EQ(CurLoadCase, 0);
 
   // A short file: cleared record with the defaults.
   std::ofstream(Folder() + "ABeam.sav", std::ios::binary) << "short";
-  ABeam.factor6103 = 5.0;
+  ABeam.steel.longFactor = 5.0;
   ABeam.geometry.lastSpan = 3;
   RestoreBeamState(kBeamReinforcementMode);
-  EXPECT_EQ(+ABeam.factor6103, 1.0);
+  EXPECT_EQ(+ABeam.steel.longFactor, 1.0);
   EXPECT_EQ(+ABeam.geometry.lastSpan, 0);
   EXPECT_EQ(+ABeam.reserved0, 1);
 
   // No file: the record keeps what it held, with the defaults over it.
   std::remove((Folder() + "EBeam.sav").c_str());
   EBeam.geometry.lastSpan = 3;
-  EBeam.factor6103 = 7.0;
+  EBeam.steel.longFactor = 7.0;
   RestoreBeamState(kBeamCheckingMode);
   EXPECT_EQ(+EBeam.geometry.lastSpan, 3);
-  EXPECT_EQ(+EBeam.factor6103, 1.0);
+  EXPECT_EQ(+EBeam.steel.longFactor, 1.0);
 
   // KeepLast off: cleared with the defaults, and nothing is saved.
   SetKeepLast(0);
   RestoreBeamState(kBeamCheckingMode);
   EXPECT_EQ(+EBeam.geometry.lastSpan, 0);
-  EXPECT_EQ(+EBeam.factor6103, 1.0);
+  EXPECT_EQ(+EBeam.steel.longFactor, 1.0);
   SaveBeamState(kBeamCheckingMode);
   EXPECT_FALSE(std::ifstream(Folder() + "EBeam.sav").good());
 }

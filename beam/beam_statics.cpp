@@ -555,7 +555,7 @@ BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads)
   for (int c = 0; c < UsedCaseCount(loads); ++c) selfWeightUsed |= loads.cases[c].selfWeight != 0;
   const double selfWeight =
       selfWeightUsed ? GetSectionArea(&state.section) *
-                           GetConcreteUnitWeight(state.concreteKind, state.densityGrade, state.density)
+                           GetConcreteUnitWeight(state.concrete.concreteKind, state.concrete.densityGrade, state.concrete.density)
                      : 0.0;
   return ComputeBeamForces(state.geometry, loads, selfWeight);
 }

@@ -29,34 +29,13 @@ int CheckColumnStateRecord(void* record) {
   ClampPackedInt(&s.LoadCount, 0, kColumnMaxLoads);
   for (ColumnLoad& load : s.Loads) MendLoad(load);
 
-  MendPackedDouble(&s.Factor1, 1.0);
-  MendPackedDouble(&s.Factor2, 1.0);
-  ClampPackedInt(&s.BarClass, 0, 8);
-  ClampPackedInt(&s.TieClass, 0, 8);
+  MendStoredSteel(s.Steel);
   for (int p = 0; p < kColumnMaxParts; ++p) {
     MendPackedDouble(&s.PartLengths[p], 0.0);
     MendStoredBarSet(s.PartBars[p]);
   }
 
-  MendPackedDouble(&s.ConcreteFactor1, 1.0);
-  MendPackedDouble(&s.ConcreteFactor2, 1.0);
-  MendPackedDouble(&s.ConcreteFactor3, 1.0);
-  ClampPackedInt(&s.ConcreteKind, 0, 4);
-  ClampPackedInt(&s.ConcreteClass, 0, 15);
-  ClampPackedInt(&s.DensityGrade, 0, 12);
-  ClampPackedInt(&s.Kind4Variant, 0, 3);
-  ClampPackedInt(&s.HardeningKind, 0, 2);
-  MendPackedDouble(&s.Density, 2200.0);
-  ClampPackedInt(&s.CrackChoice1, 0, 2);
-  ClampPackedInt(&s.CrackChoice2, 0, 2);
-  ClampPackedInt(&s.CrackChoice3, 0, 3);
-  ClampPackedInt(&s.BarDiameterIndex, 0, 22);
-  ClampPackedInt(&s.TieDiameterIndex, 0, 22);
-  MendPackedDouble(&s.BarDiameter, 0.0);
-  MendPackedDouble(&s.TieDiameter, 0.0);
-  MendPackedDouble(&s.CrackBarDistance, 0.0);
-  MendPackedDouble(&s.CrackWidth1, 0.4);
-  MendPackedDouble(&s.CrackWidth2, 0.3);
+  MendStoredConcreteAndCracks(s.Concrete);
   MendPackedDouble(&s.UserValue, 10.0);
 
   ColumnFactorResults& results = s.ColumnPartFactors;

@@ -1,4 +1,8 @@
+// The beam records of the three modes: the instances, their defaults, the steps of every
+// start and the round trip through the state files.
 #include "beam/beam_state.h"
+
+#include "frame/state_file.h"
 
 BeamState ABeam;
 BeamState EBeam;
@@ -71,3 +75,14 @@ void PrepareBeamState(BeamMode mode, bool restored) {
 double GetABeamPartLength(int code) { return GetBeamPartLength(ABeam.geometry, code); }
 double GetEBeamPartLength(int code) { return GetBeamPartLength(EBeam.geometry, code); }
 double GetDeflPartLength(int code) { return GetBeamPartLength(Defl.geometry, code); }
+
+void RestoreBeamState(BeamMode mode) {
+  BeamState* state = GetBeamModeState(mode);
+  const bool restored =
+      LoadStateFile(state, sizeof *state, GetBeamStateName(mode), CheckBeamStateRecord) == 0;
+  PrepareBeamState(mode, restored);
+}
+
+void SaveBeamState(BeamMode mode) {
+  SaveStateFile(GetBeamModeState(mode), sizeof(BeamState), GetBeamStateName(mode));
+}

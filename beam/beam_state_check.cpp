@@ -1,3 +1,5 @@
+// The record check of the beam state files: what a file may hold that a page or the statics
+// could not use is brought back into range.
 #include "beam/beam_state.h"
 #include "frame/state_file.h"
 #include "section/stored_records.h"
@@ -55,15 +57,4 @@ int CheckBeamStateRecord(void* record) {
     }
   }
   return 0;
-}
-
-void RestoreBeamState(BeamMode mode) {
-  BeamState* state = GetBeamModeState(mode);
-  const bool restored =
-      LoadStateFile(state, sizeof *state, GetBeamStateName(mode), CheckBeamStateRecord) == 0;
-  PrepareBeamState(mode, restored);
-}
-
-void SaveBeamState(BeamMode mode) {
-  SaveStateFile(GetBeamModeState(mode), sizeof(BeamState), GetBeamStateName(mode));
 }

@@ -1,3 +1,5 @@
+// The column records of the two modes: the instances, their defaults, the steps of every
+// start and the round trip through the state files.
 #include "column/column_state.h"
 
 #include "frame/state_file.h"

@@ -1,3 +1,5 @@
+// The record check of the column state files: what a file may hold that a page or a
+// calculation could not use is brought back into range.
 #include "column/column_state.h"
 #include "frame/state_file.h"
 #include "section/stored_records.h"

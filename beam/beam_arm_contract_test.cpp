@@ -1,6 +1,6 @@
 // The program's side of the contract: the beam wrappers, the force packing and the bars
 // made from a selection, and a beam checking call built by them against one built by hand.
-#include "armdll/arm_contract.h"
+#include "beam/beam_arm_contract.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "section/bar_set_services.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
+#include "frame/config.h"
 #include "frame/profile_native.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST(PackEBeamForces, LayoutScalingAndFlags) {
 class BeamCall : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::string(PELMO_BINARY_DIR) + "/armdll_test_app/";
+    folder_ = std::string(PELMO_BINARY_DIR) + "/beam_arm_test_app/";
     ASSERT_EQ(std::system(("mkdir -p '" + folder_ + "'").c_str()), 0);
     SetProgramFileName((folder_ + "pelmo.exe").c_str());
   }
@@ -145,8 +146,9 @@ TEST_F(BeamCall, WrapperSetsTheCommonFieldsAndMatchesADirectCall) {
   float forces[72] = {0};
   int16_t flags[6] = {0};
   PackEBeamForces(forces, flags, point);
-  CallMainArmEBeam(&wrapped.arm, &wrapped.chars, &wrapped.cracks, &wrapped.present, forces,
-                   flags, &wrapped.error, nullptr);
+  const ArmCallSettings settings = {GetCodeFlag(), GetMaxPercent()};
+  CallMainArmEBeam(settings, EBeam, &wrapped.arm, &wrapped.chars, &wrapped.cracks,
+                   &wrapped.present, forces, flags, &wrapped.error, nullptr);
   ASSERT_EQ(wrapped.error, 0);
   EXPECT_EQ(wrapped.arm.codeFlag, 0);  // CodeType 1: SP 52-101
   EXPECT_EQ(wrapped.chars.rowKind, 1);

@@ -49,9 +49,10 @@ void CallMainArmLimitMoment(const ArmCallSettings& settings, ArmPar* arm, d9Char
   MainArm(arm, chars, cracks, present, forces, groupFlags, error, &user, rebar);
 }
 
-float* PackEBeamForces(float* forces, int16_t* groupFlags, int point) {
+float* PackEBeamForces(float* forces, int16_t* groupFlags, int point,
+                       const BeamEnvelopeTables& envelopes) {
   if (point < 0 || point >= kBeamForceRows) return forces;
-  const BeamEnvelopeTables& e = BeamEnvelopes;
+  const BeamEnvelopeTables& e = envelopes;
   const double (*moments[4])[kBeamCombinationModes] = {e.mMax, e.mMin, e.mAtQMax, e.mAtQMin};
   const double (*shears[4])[kBeamCombinationModes] = {e.qAtMMax, e.qAtMMin, e.qMax, e.qMin};
   const unsigned char* special[4] = {e.mMaxSpecial, e.mMinSpecial, e.qMaxSpecial, e.qMinSpecial};

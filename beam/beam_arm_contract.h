@@ -8,6 +8,7 @@
 #include "armdll/arm_records.h"
 #include "section/bar_set.h"
 
+struct BeamEnvelopeTables;
 struct BeamState;
 
 // 1/9806.65: N and N*m to the library's tf and tf*m.
@@ -31,9 +32,10 @@ void CallMainArmLimitMoment(const ArmCallSettings& settings, ArmPar* arm, d9Char
                             int16_t* error, BarSet* rebar);
 
 // Point = 240 * part + index: 4 groups (largest M, smallest M, largest Q, smallest Q) of 4
-// rows (N, M, Q), one per combination mode, scaled to tf; flags 1 + the special-load flag.
-// Returns `forces`.
-float* PackEBeamForces(float* forces, int16_t* groupFlags, int point);
+// rows (N, M, Q), one per combination mode, of `envelopes`, scaled to tf; flags 1 + the
+// special-load flag. Returns `forces`.
+float* PackEBeamForces(float* forces, int16_t* groupFlags, int point,
+                       const BeamEnvelopeTables& envelopes);
 
 // Bars of a zone from a selection: counts from row1 (element 5 for the bottom when element
 // 0 is exactly 0), legs from the transverse areas; overwrites the whole BarSet.

@@ -82,7 +82,7 @@ TEST(PackEBeamForces, LayoutScalingAndFlags) {
   BeamEnvelopes.mMinSpecial[point] = 1;
   float forces[72] = {0};
   int16_t flags[6] = {0};
-  EXPECT_EQ(PackEBeamForces(forces, flags, point), forces);
+  EXPECT_EQ(PackEBeamForces(forces, flags, point, BeamEnvelopes), forces);
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(forces[3 * c], 0.0f);
     EXPECT_EQ(forces[3 * c + 1], static_cast<float>(static_cast<float>(1000.0 * (c + 1)) *
@@ -145,7 +145,7 @@ TEST_F(BeamCall, WrapperSetsTheCommonFieldsAndMatchesADirectCall) {
   wrapped.arm.codeFlag = 1;
   float forces[72] = {0};
   int16_t flags[6] = {0};
-  PackEBeamForces(forces, flags, point);
+  PackEBeamForces(forces, flags, point, BeamEnvelopes);
   const ArmCallSettings settings = {GetCodeFlag(), GetMaxPercent()};
   CallMainArmEBeam(settings, EBeam, &wrapped.arm, &wrapped.chars, &wrapped.cracks,
                    &wrapped.present, forces, flags, &wrapped.error, nullptr);

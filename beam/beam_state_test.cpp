@@ -208,7 +208,8 @@ TEST(BeamState, CalcBeamForcesAppliesTheSelfWeightOfTheRecord) {
   state.concrete.density = 2500.0;
   state.loads.caseCount = 1;
   state.loads.cases[0].selfWeight = 1;
-  ASSERT_EQ(CalcBeamForces(state, state.loads).status, kBeamStaticsDone);
+  ASSERT_EQ(CalcBeamForces(state, state.loads, BeamForceTable, &BeamEnvelopes).status,
+            kBeamStaticsDone);
   const double q = 0.2 * 0.5 * 2500.0 * 9.80665 * 1.1;
   EXPECT_NEAR(BeamForceTable[240 + 120][0], q * 36 / 8, 1e-6);
 }

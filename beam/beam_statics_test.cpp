@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 
 #include "beam/matrix.h"
 
@@ -49,7 +50,7 @@ struct Beam {
     return *this;
   }
   BeamStaticsResult Run(double selfWeight = 0.0) {
-    return ComputeBeamForces(geometry, loads, selfWeight);
+    return ComputeBeamForces(geometry, loads, selfWeight, BeamForceTable, &BeamEnvelopes);
   }
 };
 
@@ -343,6 +344,32 @@ TEST(BeamStatics, RefusesWhatItCannotComputeAndLeavesNoStaleForces) {
   EXPECT_EQ(beam.Run().status, kBeamStaticsDone);
   EXPECT_EQ(GetBeamStaticsMessage(kBeamStaticsDone), 0);
   EXPECT_EQ(GetBeamStaticsMessage(kBeamStaticsNoMemory), 36);
+}
+
+// The forces go into the tables the caller hands over; the mode's own tables stay as they
+// were, and two beams computed into two tables keep their own forces.
+TEST(BeamStatics, FillsTheCallersTables) {
+  struct Tables {
+    BeamForceRow forces[kBeamForceRows];
+    BeamEnvelopeTables envelopes;
+  };
+  std::unique_ptr<Tables> first(new Tables()), second(new Tables());
+  FillStaleValues();
+  Beam six({6.0}), four({4.0});
+  six.Load(kUniformLoad, 1, kQ);
+  four.Load(kUniformLoad, 1, kQ);
+  ASSERT_EQ(ComputeBeamForces(six.geometry, six.loads, 0.0, first->forces, &first->envelopes)
+                .status,
+            kBeamStaticsDone);
+  ASSERT_EQ(ComputeBeamForces(four.geometry, four.loads, 0.0, second->forces,
+                              &second->envelopes)
+                .status,
+            kBeamStaticsDone);
+  EXPECT_NEAR(first->forces[kP + 120][0], kQ * 36 / 8, 1e-6);
+  EXPECT_NEAR(first->envelopes.mMax[kP + 120][0], kQ * 36 / 8, 1e-6);
+  EXPECT_NEAR(second->forces[kP + 120][0], kQ * 16 / 8, 1e-6);
+  EXPECT_EQ(M(kP + 120), 123.0);
+  EXPECT_EQ(BeamEnvelopes.mMax[300][0], 123.0);
 }
 
 TEST(BeamStatics, CountsFromAFileAreBounded) {

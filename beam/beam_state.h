@@ -150,8 +150,9 @@ double GetDeflPartLength(int code);
 
 // The record check of the beam state files: clamps the counts and list indexes that would
 // make a page or a calculation reach outside its arrays and replaces numbers that are not
-// finite (with the defaults where there are any, else 0). The library records of the zones
-// are left as they are. Always 0: a mended record is usable.
+// finite (with the defaults where there are any, else 0); loads, lengths, sizes and factors
+// are brought into the pages' ranges (section/member_ranges.h). The library records of the
+// zones are left as they are. Always 0: a mended record is usable.
 int CheckBeamStateRecord(void* record);
 
 // A launcher's start: restores the mode's instance from its state file (with the record

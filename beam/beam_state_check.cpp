@@ -2,6 +2,7 @@
 // could not use is brought back into range.
 #include "beam/beam_state.h"
 #include "frame/state_file.h"
+#include "section/member_ranges.h"
 #include "section/stored_records.h"
 
 namespace {
@@ -11,12 +12,13 @@ void MendLoads(BeamLoads& loads) {
   for (BeamLoadCase& lc : loads.cases) {
     ClampPackedInt(&lc.caseKind, 0, 4);
     ClampPackedInt(&lc.loadCount, 0, kBeamMaxLoads);
-    MendPackedDouble(&lc.selfWeightFactor, 0.0);
-    MendPackedDouble(&lc.longTermShare, 1.0);
+    ClampPackedValue(&lc.selfWeightFactor, kLoadFactorRange, 0.0);
+    ClampPackedValue(&lc.longTermShare, kLongTermShareRange, 1.0);
     for (BeamLoad& load : lc.load) {
-      MendPackedDouble(&load.value, 0.0);
-      MendPackedDouble(&load.position, 0.0);
-      MendPackedDouble(&load.length, 0.0);
+      const double limit = GetBeamLoadLimit(load.loadType);
+      ClampPackedValue(&load.value, {-limit, limit}, 0.0);
+      ClampPackedValue(&load.position, kLoadPositionRange, 0.0);
+      ClampPackedValue(&load.length, kLoadPositionRange, 0.0);
     }
   }
 }
@@ -28,9 +30,11 @@ int CheckBeamStateRecord(void* record) {
   BeamGeometry& g = s.geometry;
   ClampPackedInt(&g.lastSpan, 0, kBeamMaxSpans - 1);
   ClampPackedInt(&g.divisionCount, 0, 30);
-  for (int p = 0; p < kBeamPartCount; ++p) MendPackedDouble(&g.partLength[p], 0.0);
+  for (int p = 0; p < kBeamPartCount; ++p)
+    ClampPackedPositive(&g.partLength[p], kMemberLengthRange, 0.0);
 
   MendStoredSection(s.section, 3);  // the beam modes offer no ring
+  ClampStoredSectionSizes(s.section);
 
   MendLoads(s.loads);
 
@@ -41,10 +45,10 @@ int CheckBeamStateRecord(void* record) {
     ClampPackedInt(&s.zoneCount[p], 0, kBeamMaxZones);
     for (int z = 0; z < kBeamMaxZones; ++z) {
       MendStoredBarSet(s.zoneBars[p][z]);
-      MendPackedDouble(&s.zoneLength[p][z], 0.0);
+      ClampPackedPositive(&s.zoneLength[p][z], kMemberLengthRange, 0.0);
     }
   }
-  MendPackedDouble(&s.userValue, 10.0);
+  ClampPackedValue(&s.userValue, kUserSpacingRange, 10.0);
 
   BeamCheckResults& results = s.checkResults;
   for (int p = 0; p < kBeamPartCount; ++p) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "beam/beam_state.h"
+#include "beam/beam_statics.h"
 #include "frame/test_program_folder.h"
 
 namespace {
@@ -82,6 +83,71 @@ TEST(BeamStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   std::memcpy(&copy, &sound, sizeof sound);
   EXPECT_EQ(CheckBeamStateRecord(&sound), 0);
   EXPECT_EQ(std::memcmp(&copy, &sound, sizeof sound), 0);
+}
+
+// Loads and sizes near the largest double pass a check of finiteness alone and overflow in
+// the statics; the check brings them into the pages' ranges, and the mended beam computes.
+TEST(BeamStateRecordCheck, BringsLoadsAndSizesIntoThePagesRanges) {
+  static BeamState s;
+  std::memset(&s, 0, sizeof s);
+  SetBeamDefaults(&s, kBeamCheckingMode);
+  s.geometry.lastSpan = 0;
+  s.geometry.partLength[1] = 1e300;
+  s.geometry.partLength[2] = -4.0;  // absent; a negative length reads as none
+  s.section = {kSectionRect, 1e300, 1e250, -3.0, 0, 0, 0, 1e200, 1.0};
+  s.loads.caseCount = 1;
+  BeamLoadCase& lc = s.loads.cases[0];
+  lc.selfWeight = 1;
+  lc.selfWeightFactor = 1e300;
+  lc.longTermShare = -2.0;
+  lc.loadCount = 4;
+  lc.load[0] = {kUniformLoad, 1, 1.7e308, 0.0, 0.0};
+  lc.load[1] = {kConcentratedForce, 1, -1.7e308, 1e300, 0.0};
+  lc.load[2] = {kConcentratedMoment, 1, 1e300, 3.0, 0.0};
+  lc.load[3] = {kPartialLoad, 1, -1e300, -5.0, 1e300};
+  s.steel.longFactor = 1e300;
+  s.steel.transFactor = -1.0;
+  s.concrete.workFactor = 1e-300;
+  s.concrete.longTermBeta = 7.0;
+  s.concrete.density = 1e300;
+  s.concrete.barDiameter = 1e300;
+  s.concrete.crackWidth1 = 1e300;
+  s.zoneLength[1][0] = 1e300;
+  s.userValue = -1e300;
+
+  EXPECT_EQ(CheckBeamStateRecord(&s), 0);
+  EXPECT_EQ(+s.geometry.partLength[1], 100.0);
+  EXPECT_EQ(+s.geometry.partLength[2], 0.0);
+  EXPECT_EQ(+s.section.b, 10000.0);
+  EXPECT_EQ(+s.section.h, 10000.0);
+  EXPECT_EQ(+s.section.bf, 0.0);
+  EXPECT_EQ(+s.section.a, 10000.0);
+  EXPECT_EQ(+lc.selfWeightFactor, 10.0);
+  EXPECT_EQ(+lc.longTermShare, 0.0);
+  EXPECT_EQ(+lc.load[0].value, 1e8);
+  EXPECT_EQ(+lc.load[1].value, -1e9);
+  EXPECT_EQ(+lc.load[1].position, 100.0);
+  EXPECT_EQ(+lc.load[2].value, 1e9);
+  EXPECT_EQ(+lc.load[3].value, -1e8);
+  EXPECT_EQ(+lc.load[3].position, 0.0);
+  EXPECT_EQ(+lc.load[3].length, 100.0);
+  EXPECT_EQ(+s.steel.longFactor, 10.0);
+  EXPECT_EQ(+s.steel.transFactor, 0.0);  // the library reads 0 as 1
+  EXPECT_EQ(+s.concrete.workFactor, 0.01);
+  EXPECT_EQ(+s.concrete.longTermBeta, 2.0);
+  EXPECT_EQ(+s.concrete.density, 5000.0);
+  EXPECT_EQ(+s.concrete.barDiameter, 100.0);
+  EXPECT_EQ(+s.concrete.crackWidth1, 1.0);
+  EXPECT_EQ(+s.zoneLength[1][0], 100.0);
+  EXPECT_EQ(+s.userValue, 0.0);
+
+  // The covers no longer fit the section, which the page's check reports; the statics
+  // only need finite sizes and loads.
+  ASSERT_EQ(CalcBeamForces(s, s.loads, BeamForceTable, &BeamEnvelopes).status,
+            kBeamStaticsDone);
+  for (const auto& row : BeamForceTable)
+    for (double v : row) ASSERT_TRUE(std::isfinite(v));
+  EXPECT_GT(BeamEnvelopes.mMax[240 + 120][0], 0.0);
 }
 
 TEST(BeamStateFile, LaunchersRestoreOrSetTheDefaults) {

@@ -372,6 +372,44 @@ TEST(BeamStatics, FillsTheCallersTables) {
   EXPECT_EQ(BeamEnvelopes.mMax[300][0], 123.0);
 }
 
+// Loads and a self weight that the record check would have brought into the pages' ranges
+// but a caller may still hand over: the forces overflow, and the statics say so instead of
+// returning them.
+TEST(BeamStatics, ForcesThatOverflowAreReportedNeverReturned) {
+  const double huge = std::numeric_limits<double>::max();
+  struct Case {
+    const char* name;
+    void (*setup)(Beam&);
+    double selfWeight;
+  };
+  const Case cases[] = {
+      {"uniform load", [](Beam& b) { b.Load(kUniformLoad, 1, 1.7e308); }, 0.0},
+      {"force", [](Beam& b) { b.Load(kConcentratedForce, 1, -1.7e308, 1.0); }, 0.0},
+      {"moment on a cantilever",
+       [](Beam& b) { b.LeftCantilever(2.0).Load(kConcentratedMoment, -1, 1.7e308, 1.0); }, 0.0},
+      {"partial load", [](Beam& b) { b.Load(kPartialLoad, 2, 1.7e308, 0.5, 2.0); }, 0.0},
+      {"self weight of huge sections", [](Beam& b) { b.loads.cases[0].selfWeight = 1; }, huge},
+      {"self weight not a number", [](Beam& b) { b.loads.cases[0].selfWeight = 1; },
+       std::numeric_limits<double>::infinity()},
+  };
+  for (const Case& c : cases) {
+    Beam beam({4.0, 5.0});
+    beam.Load(kUniformLoad, 1, kQ);
+    c.setup(beam);
+    FillStaleValues();
+    const BeamStaticsResult result = beam.Run(c.selfWeight);
+    EXPECT_EQ(result.status, kBeamStaticsNotFinite) << c.name;
+    EXPECT_TRUE(TablesAreClear()) << c.name;
+    EXPECT_EQ(GetBeamStaticsMessage(result.status), 309) << c.name;
+  }
+  // The largest loads the pages accept compute.
+  Beam beam({100.0, 100.0});
+  beam.LeftCantilever(100.0).RightCantilever(100.0);
+  beam.Load(kUniformLoad, 1, 1e8).Load(kConcentratedForce, 2, -1e9, 50.0);
+  beam.Load(kConcentratedMoment, 0, 1e9, 20.0).Load(kPartialLoad, -1, 1e8, 0.0, 100.0);
+  EXPECT_EQ(beam.Run(2.5e8).status, kBeamStaticsDone);
+}
+
 TEST(BeamStatics, CountsFromAFileAreBounded) {
   Beam beam({4.0});
   beam.Load(kUniformLoad, 1, kQ);

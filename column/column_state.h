@@ -191,7 +191,8 @@ void PrepareColumnState(ColumnMode mode, bool restored);
 
 // The record check of the column state files: clamps the counts and list indexes that would
 // make a page or a calculation reach outside its arrays and replaces numbers that are not
-// finite (with the defaults where there are any, else 0). The library records of the
+// finite (with the defaults where there are any, else 0); loads, lengths, sizes and factors
+// are brought into the pages' ranges (section/member_ranges.h). The library records of the
 // segments are left as they are. Always 0: a mended record is usable.
 int CheckColumnStateRecord(void* record);
 

@@ -218,6 +218,38 @@ TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   EXPECT_EQ(+s.ColumnPartFactors.CheckId[2], 6000);
   EXPECT_EQ(reinterpret_cast<unsigned char*>(&s.SegmentResults[0])[18], 0xFF);
 
+  // Loads and sizes beyond the pages' ranges are brought into them.
+  std::memset(&s, 0, sizeof s);
+  s.Height = 1e300;
+  s.PartLengths[0] = -1.0;
+  s.Section = {kSectionRing, 1e300, 1e-300, 0, 0, 0, 0, 1e300, 0};
+  s.LengthFactor1 = 1e300;
+  s.Eccentricity1 = -5.0;
+  s.Loads[0].N = 1e308;
+  s.Loads[0].qz = -1e308;
+  s.Loads[0].My1 = 1e308;
+  s.Loads[0].Qy2 = -1e308;
+  s.Loads[0].LongShare = 3.0;
+  s.Steel.transFactor = 1e300;
+  s.Concrete.rbFactor = 1e300;
+  s.Concrete.crackWidth2 = -1.0;
+  EXPECT_EQ(CheckColumnStateRecord(&s), 0);
+  EXPECT_EQ(+s.Height, 100.0);
+  EXPECT_EQ(+s.PartLengths[0], 0.0);
+  EXPECT_EQ(+s.Section.b, 10000.0);
+  EXPECT_EQ(+s.Section.h, 0.1);
+  EXPECT_EQ(+s.Section.a, 10000.0);
+  EXPECT_EQ(+s.LengthFactor1, 10.0);
+  EXPECT_EQ(+s.Eccentricity1, 0.0);
+  EXPECT_EQ(+s.Loads[0].N, 1e9);
+  EXPECT_EQ(+s.Loads[0].qz, -1e8);
+  EXPECT_EQ(+s.Loads[0].My1, 1e9);
+  EXPECT_EQ(+s.Loads[0].Qy2, -1e9);
+  EXPECT_EQ(+s.Loads[0].LongShare, 1.0);
+  EXPECT_EQ(+s.Steel.transFactor, 10.0);
+  EXPECT_EQ(+s.Concrete.rbFactor, 10.0);
+  EXPECT_EQ(+s.Concrete.crackWidth2, 0.0);
+
   // A sound record passes unchanged, a record of no parts included.
   static ColumnState sound, copy;
   std::memset(&sound, 0, sizeof sound);

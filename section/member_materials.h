@@ -76,6 +76,7 @@ void SetSteelDefaults(SteelChoice* steel);
 void SetConcreteAndCracksDefaults(ConcreteAndCracks* concrete);
 
 // The record checks of the state files: list indexes clamped to their lists, numbers that
-// are not finite replaced by the defaults (0 where there is none).
+// are not finite replaced by the defaults (0 where there is none), the others brought into
+// the ranges of section/member_ranges.h (a factor, density or diameter of 0 stays 0).
 void MendStoredSteel(SteelChoice& steel);
 void MendStoredConcreteAndCracks(ConcreteAndCracks& concrete);

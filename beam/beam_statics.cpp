@@ -186,17 +186,23 @@ void ClearTables(BeamForceRow* table, BeamEnvelopeTables* envelopes) {
   std::memset(envelopes, 0, sizeof *envelopes);
 }
 
-// False when a force of a used case or an envelope is not a finite number: loads or sizes
-// beyond the pages' ranges have overflowed.
-bool TablesAreFinite(const BeamForceRow* table, const BeamEnvelopeTables& e, int caseCount) {
+// The library takes the forces as floats (in tf); far above any force the pages' ranges
+// give, and far below the floats' largest value.
+constexpr double kLargestForce = 1e30;  // N, N*m
+
+bool ForceInRange(double value) { return std::fabs(value) <= kLargestForce; }  // NaN: false
+
+// False when a force of a used case or an envelope is not finite or beyond kLargestForce:
+// loads or sizes beyond the pages' ranges have overflowed.
+bool TablesAreInRange(const BeamForceRow* table, const BeamEnvelopeTables& e, int caseCount) {
   for (int r = 0; r < kBeamForceRows; ++r) {
     for (int c = 0; c < caseCount; ++c)
-      if (!std::isfinite(table[r][MColumn(c)]) || !std::isfinite(table[r][QColumn(c)]))
+      if (!ForceInRange(table[r][MColumn(c)]) || !ForceInRange(table[r][QColumn(c)]))
         return false;
     for (const auto* envelope : {e.mMax, e.qAtMMax, e.mMin, e.qAtMMin, e.qMax, e.mAtQMax,
                                  e.qMin, e.mAtQMin})
       for (double v : envelope[r])
-        if (!std::isfinite(v)) return false;
+        if (!ForceInRange(v)) return false;
   }
   return true;
 }
@@ -535,7 +541,7 @@ BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoad
   ClearTables(table, envelopes);
   const int badPart = FindBadPart(geometry);
   if (badPart >= 0) return {kBeamStaticsBadGeometry, badPart};
-  if (!std::isfinite(selfWeight)) return {kBeamStaticsNotFinite, -1};
+  if (!ForceInRange(selfWeight)) return {kBeamStaticsOverflow, -1};
 
   const int caseCount = UsedCaseCount(loads);
   PartLoad buffer[kBeamMaxLoads + 1];
@@ -571,9 +577,9 @@ BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoad
   }
   const int order[] = {0, 2, 1, 3};
   CombineModes(loads, order, kBeamCombinationModes, scale, table, envelopes);
-  if (!TablesAreFinite(table, *envelopes, caseCount)) {
+  if (!TablesAreInRange(table, *envelopes, caseCount)) {
     ClearTables(table, envelopes);
-    return {kBeamStaticsNotFinite, -1};
+    return {kBeamStaticsOverflow, -1};
   }
   return {kBeamStaticsDone, -1};
 }
@@ -596,7 +602,7 @@ int GetBeamStaticsMessage(BeamStaticsStatus status) {
     case kBeamStaticsBadGeometry: return 307;
     case kBeamStaticsNoMemory: return 36;
     case kBeamStaticsSingular: return 308;
-    case kBeamStaticsNotFinite: return 309;
+    case kBeamStaticsOverflow: return 309;
   }
   return 308;
 }

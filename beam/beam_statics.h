@@ -41,7 +41,7 @@ enum BeamStaticsStatus {
   kBeamStaticsBadGeometry,   // span count out of range, or a present part without a usable length
   kBeamStaticsNoMemory,      // the support-moment system could not be allocated
   kBeamStaticsSingular,      // the support-moment system has no solution
-  kBeamStaticsNotFinite,     // a load, the self weight or a force is not a finite number
+  kBeamStaticsOverflow,      // a force or the self weight not finite or beyond the floats
 };
 
 struct BeamStaticsResult {

@@ -373,8 +373,8 @@ TEST(BeamStatics, FillsTheCallersTables) {
 }
 
 // Loads and a self weight that the record check would have brought into the pages' ranges
-// but a caller may still hand over: the forces overflow, and the statics say so instead of
-// returning them.
+// but a caller may still hand over: the forces overflow (or leave the library's floats),
+// and the statics say so instead of returning them.
 TEST(BeamStatics, ForcesThatOverflowAreReportedNeverReturned) {
   const double huge = std::numeric_limits<double>::max();
   struct Case {
@@ -391,6 +391,9 @@ TEST(BeamStatics, ForcesThatOverflowAreReportedNeverReturned) {
       {"self weight of huge sections", [](Beam& b) { b.loads.cases[0].selfWeight = 1; }, huge},
       {"self weight not a number", [](Beam& b) { b.loads.cases[0].selfWeight = 1; },
        std::numeric_limits<double>::infinity()},
+      // Finite, but beyond the floats the library takes the forces in.
+      {"force beyond the library's floats",
+       [](Beam& b) { b.Load(kConcentratedForce, 1, 1e300, 2.0); }, 0.0},
   };
   for (const Case& c : cases) {
     Beam beam({4.0, 5.0});
@@ -398,7 +401,7 @@ TEST(BeamStatics, ForcesThatOverflowAreReportedNeverReturned) {
     c.setup(beam);
     FillStaleValues();
     const BeamStaticsResult result = beam.Run(c.selfWeight);
-    EXPECT_EQ(result.status, kBeamStaticsNotFinite) << c.name;
+    EXPECT_EQ(result.status, kBeamStaticsOverflow) << c.name;
     EXPECT_TRUE(TablesAreClear()) << c.name;
     EXPECT_EQ(GetBeamStaticsMessage(result.status), 309) << c.name;
   }

@@ -115,6 +115,10 @@ TEST(BeamStateRecordCheck, BringsLoadsAndSizesIntoThePagesRanges) {
   s.zoneLength[1][0] = 1e300;
   s.userValue = -1e300;
 
+  // As read, the self weight and the loads overflow: the statics refuse them.
+  EXPECT_EQ(CalcBeamForces(s, s.loads, BeamForceTable, &BeamEnvelopes).status,
+            kBeamStaticsOverflow);
+
   EXPECT_EQ(CheckBeamStateRecord(&s), 0);
   EXPECT_EQ(+s.geometry.partLength[1], 100.0);
   EXPECT_EQ(+s.geometry.partLength[2], 0.0);

@@ -15,11 +15,11 @@
 
 #include "beam/beam_state.h"
 #include "column/column_state.h"
+#include "export/reinforcement_export.h"
+#include "export/reinforcement_export_member.h"
 #include "frame/profile_native.h"
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
-#include "section/reinforcement_export.h"
-#include "section/reinforcement_export_member.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ std::unique_ptr<ColumnState> TwoPartColumn(SectionData section) {
 
 // The reviewed copies hold "\n" line ends; a text-mode file has the platform's.
 std::string Golden(const char* name) {
-  std::string text = ReadWholeFile(std::string(PELMO_SOURCE_DIR) + "/section/testdata/" + name);
+  std::string text = ReadWholeFile(std::string(PELMO_SOURCE_DIR) + "/export/testdata/" + name);
   std::string out;
   for (char c : text) {
     if (c == '\n') out += kLineEnd;
@@ -268,7 +268,7 @@ TEST(ReinforcementExport, WholeFilesMatchTheReviewedCopies) {
           lf += text[i];
         }
       }
-      std::ofstream(std::string(PELMO_SOURCE_DIR) + "/section/testdata/" + c.golden,
+      std::ofstream(std::string(PELMO_SOURCE_DIR) + "/export/testdata/" + c.golden,
                     std::ios::binary)
           << lf;
     }
@@ -507,7 +507,7 @@ TEST(ReinforcementExport, CircleFacetsComeFromTheSettingsGuarded) {
                {360, 360}, {361, 360}, {INT_MAX, 360}};
   for (const auto& c : cases) EXPECT_EQ(GuardCircleFacets(c.configured), c.used) << c.configured;
 
-  const std::string folder = std::string(PELMO_BINARY_DIR) + "/section_export_app/";
+  const std::string folder = std::string(PELMO_BINARY_DIR) + "/export_test_app/";
   ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
   SetProgramFileName((folder + "pelmo.exe").c_str());
   std::ofstream(folder + "PELMO.INI", std::ios::binary) << "[GENERAL]\r\nDir=C:\\\r\n";
@@ -522,7 +522,7 @@ TEST(ReinforcementExport, AFileThatCannotBeCreatedOrWrittenIsReported) {
   std::unique_ptr<ExportMember> member(new ExportMember());
   GetColumnExportMember(*TwoPartColumn({kSectionRect, 30, 40, 0, 0, 0, 0, 4, 4}), member.get());
 
-  const std::string folder = MakeEmptyTestFolder("section_export_files");
+  const std::string folder = MakeEmptyTestFolder("export_test_files");
   EXPECT_TRUE(WriteReinforcementExportFile((folder + "column.a").c_str(), *member, 16));
   EXPECT_EQ(ReadWholeFile(folder + "column.a"), ExportText(*member));
   EXPECT_EQ(ReadWholeFile(folder + "column.a"), Golden("export_column_rect.txt"));

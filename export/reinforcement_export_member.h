@@ -1,7 +1,7 @@
 // The member that the reinforcement export writes, taken from a mode's record.
 #pragma once
 
-#include "section/reinforcement_export.h"
+#include "export/reinforcement_export.h"
 
 struct BeamState;
 struct ColumnState;

@@ -11,17 +11,17 @@
 #include <string>
 
 #include "column/column_state.h"
+#include "export/reinforcement_export.h"
+#include "export/reinforcement_export_dialog.h"
 #include "frame/messages.h"
 #include "frame/test_files.h"
 #include "frame/wine_harness.h"
-#include "section/reinforcement_export.h"
-#include "section/reinforcement_export_dialog.h"
 
 namespace {
 
 // The reviewed copy with the line ends of a text file here.
 std::string GoldenText(const char* name) {
-  std::string text = ReadWholeFile(std::string(PELMO_SOURCE_DIR) + "/section/testdata/" + name);
+  std::string text = ReadWholeFile(std::string(PELMO_SOURCE_DIR) + "/export/testdata/" + name);
   std::string out;
   for (char c : text) {
     if (c == '\n') out += '\r';

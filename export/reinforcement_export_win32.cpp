@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "export/reinforcement_export.h"
+#include "export/reinforcement_export_dialog.h"
+#include "export/reinforcement_export_member.h"
 #include "frame/config.h"
 #include "frame/file_dialog.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/profile.h"
-#include "section/reinforcement_export.h"
-#include "section/reinforcement_export_dialog.h"
-#include "section/reinforcement_export_member.h"
 
 namespace {
 

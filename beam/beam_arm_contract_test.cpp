@@ -1,6 +1,6 @@
 // The program's side of the contract: the beam wrappers, the force packing and the bars
 // made from a selection, and a beam checking call built by them against one built by hand.
-#include "armdll/arm_contract.h"
+#include "beam/beam_arm_contract.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "section/bar_set_services.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
+#include "frame/config.h"
 #include "frame/profile_native.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST(PackEBeamForces, LayoutScalingAndFlags) {
   BeamEnvelopes.mMinSpecial[point] = 1;
   float forces[72] = {0};
   int16_t flags[6] = {0};
-  EXPECT_EQ(PackEBeamForces(forces, flags, point), forces);
+  EXPECT_EQ(PackEBeamForces(forces, flags, point, BeamEnvelopes), forces);
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(forces[3 * c], 0.0f);
     EXPECT_EQ(forces[3 * c + 1], static_cast<float>(static_cast<float>(1000.0 * (c + 1)) *
@@ -100,7 +101,7 @@ TEST(PackEBeamForces, LayoutScalingAndFlags) {
 class BeamCall : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::string(PELMO_BINARY_DIR) + "/armdll_test_app/";
+    folder_ = std::string(PELMO_BINARY_DIR) + "/beam_arm_test_app/";
     ASSERT_EQ(std::system(("mkdir -p '" + folder_ + "'").c_str()), 0);
     SetProgramFileName((folder_ + "pelmo.exe").c_str());
   }
@@ -144,9 +145,10 @@ TEST_F(BeamCall, WrapperSetsTheCommonFieldsAndMatchesADirectCall) {
   wrapped.arm.codeFlag = 1;
   float forces[72] = {0};
   int16_t flags[6] = {0};
-  PackEBeamForces(forces, flags, point);
-  CallMainArmEBeam(&wrapped.arm, &wrapped.chars, &wrapped.cracks, &wrapped.present, forces,
-                   flags, &wrapped.error, nullptr);
+  PackEBeamForces(forces, flags, point, BeamEnvelopes);
+  const ArmCallSettings settings = {GetCodeFlag(), GetMaxPercent()};
+  CallMainArmEBeam(settings, EBeam, &wrapped.arm, &wrapped.chars, &wrapped.cracks,
+                   &wrapped.present, forces, flags, &wrapped.error, nullptr);
   ASSERT_EQ(wrapped.error, 0);
   EXPECT_EQ(wrapped.arm.codeFlag, 0);  // CodeType 1: SP 52-101
   EXPECT_EQ(wrapped.chars.rowKind, 1);

@@ -1,4 +1,5 @@
-#include "section/reinforcement_export_member.h"
+// The members of the reinforcement export read from the beam and column records.
+#include "export/reinforcement_export_member.h"
 
 #include <cstring>
 

@@ -1,18 +1,19 @@
-#include "armdll/arm_contract.h"
+// The beam modes' side of the library contract: the wrappers of MainArm, the packing of
+// the beam forces and the bars made from a selection result.
+#include "beam/beam_arm_contract.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
-#include "frame/config.h"
 
 namespace {
 
-void PrepareCall(ArmPar* arm, d9Char* chars) {
-  chars->maxPercent = static_cast<float>(GetMaxPercent());
+void PrepareCall(const ArmCallSettings& settings, ArmPar* arm, d9Char* chars) {
+  chars->maxPercent = static_cast<float>(settings.maxPercent);
   chars->rowKind = 1;
-  arm->codeFlag = static_cast<int16_t>(GetCodeFlag());
+  arm->codeFlag = static_cast<int16_t>(settings.codeFlag);
 }
 
 float Scaled(double value) {
@@ -32,23 +33,26 @@ int32_t CountFor(float area, double unitArea) {
 
 }  // namespace
 
-void CallMainArmEBeam(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,
-                      float* forces, int16_t* groupFlags, int16_t* error, BarSet* rebar) {
-  PrepareCall(arm, chars);
-  double user = EBeam.userValueOn != 0 ? EBeam.userValue : 0.0;
+void CallMainArmEBeam(const ArmCallSettings& settings, const BeamState& beam, ArmPar* arm,
+                      d9Char* chars, d10Tr* cracks, d11PA* present, float* forces,
+                      int16_t* groupFlags, int16_t* error, BarSet* rebar) {
+  PrepareCall(settings, arm, chars);
+  double user = beam.userValueOn != 0 ? beam.userValue : 0.0;
   MainArm(arm, chars, cracks, present, forces, groupFlags, error, &user, rebar);
 }
 
-void CallMainArmLimitMoment(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,
-                            float* forces, int16_t* groupFlags, int16_t* error, BarSet* rebar) {
-  PrepareCall(arm, chars);
+void CallMainArmLimitMoment(const ArmCallSettings& settings, ArmPar* arm, d9Char* chars,
+                            d10Tr* cracks, d11PA* present, float* forces, int16_t* groupFlags,
+                            int16_t* error, BarSet* rebar) {
+  PrepareCall(settings, arm, chars);
   double user = 0.0;
   MainArm(arm, chars, cracks, present, forces, groupFlags, error, &user, rebar);
 }
 
-float* PackEBeamForces(float* forces, int16_t* groupFlags, int point) {
+float* PackEBeamForces(float* forces, int16_t* groupFlags, int point,
+                       const BeamEnvelopeTables& envelopes) {
   if (point < 0 || point >= kBeamForceRows) return forces;
-  const BeamEnvelopeTables& e = BeamEnvelopes;
+  const BeamEnvelopeTables& e = envelopes;
   const double (*moments[4])[kBeamCombinationModes] = {e.mMax, e.mMin, e.mAtQMax, e.mAtQMin};
   const double (*shears[4])[kBeamCombinationModes] = {e.qAtMMax, e.qAtMMin, e.qMax, e.qMin};
   const unsigned char* special[4] = {e.mMaxSpecial, e.mMinSpecial, e.qMaxSpecial, e.qMinSpecial};

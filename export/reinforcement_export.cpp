@@ -1,5 +1,5 @@
 // The blocks of the reinforcement interchange file.
-#include "section/reinforcement_export.h"
+#include "export/reinforcement_export.h"
 
 #include <charconv>
 #include <cmath>

@@ -269,7 +269,12 @@ class DxfDialogTest : public ::testing::Test {
   }
 };
 
-TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
+// A number that does not parse or lies outside its range is refused with the message naming
+// the range and its field focused; the dialog stays and the style is unchanged until every
+// number is accepted.
+TEST_F(DxfDialogTest, TextStyleDialogRefusesNumbersOutsideTheirRanges) {
+  ClearShownBoxes();
+  char message[256];
   INT_PTR answer = 0;
   RunModalWithSteps(
       [&] { answer = DialogBoxParamA(ResourceModule, "DXFfile", nullptr, DlgDXFfile, 0); },
@@ -285,13 +290,40 @@ TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
          SetDlgItemTextA(dialog, 1601, "3.5");
          SetDlgItemTextA(dialog, 1602, "abc");
          SetDlgItemTextA(dialog, 1603, "0");
+         SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         HWND dialog = FindThreadDialog(nullptr);
+         EXPECT_NE(dialog, nullptr);
+         if (!dialog) return true;
+         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1602));
+         EXPECT_STREQ(PlotState.fontFile, "Romans.shx");
+         EXPECT_EQ(PlotState.textHeight, 2.5);
+         SetDlgItemTextA(dialog, 1601, "1e300");
+         SetDlgItemTextA(dialog, 1602, "0.8");
+         SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         HWND dialog = FindThreadDialog(nullptr);
+         EXPECT_NE(dialog, nullptr);
+         if (!dialog) return true;
+         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1601));
+         SetDlgItemTextA(dialog, 1601, "3.5");
          PostMessageA(dialog, WM_COMMAND, IDOK, 0);
          return true;
        }});
   EXPECT_EQ(answer, IDOK);
+  ASSERT_EQ(ShownBoxes.size(), 2u);
+  FormatDxfRangeMessage(kDxfWidthFactorRange, message, sizeof message);
+  EXPECT_EQ(ShownBoxes[0].text, message);
+  FormatDxfRangeMessage(kDxfTextHeightRange, message, sizeof message);
+  EXPECT_EQ(ShownBoxes[1].text, message);
+  EXPECT_TRUE(ShownBoxes[1].type & MB_ICONSTOP);
   EXPECT_STREQ(PlotState.fontFile, "gost.shx");
   EXPECT_EQ(PlotState.textHeight, 3.5);
-  EXPECT_EQ(PlotState.widthFactor, 0.7);
+  EXPECT_EQ(PlotState.widthFactor, 0.8);
   EXPECT_EQ(PlotState.obliqueAngle, 0.0);
 
   RunModalWithSteps(

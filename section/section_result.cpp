@@ -138,7 +138,7 @@ void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData*
   const double k = std::min(H / down, W / across);
   const int originX = box.left + th + W / 2;
   int originY = box.top + th + H / 2;
-  if (s->type != 4) originY -= SectionUnits(s->h * 0.5 * k);
+  if (s->type != 4) originY -= DeviceUnits(s->h * 0.5 * k);
 
   switch (s->type) {
     case 0: DrawResultRect(canvas, s, k, originX, originY, th, result, viewFlag); break;

@@ -7,8 +7,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/app.h"
 #include "frame/messages.h"
@@ -269,6 +272,23 @@ class DxfDialogTest : public ::testing::Test {
   }
 };
 
+// A step on the open text-style dialog: checks the field the last refusal focused (0: the
+// first step, which waits for the dialog), types `typed` and presses OK.
+std::function<bool()> TypeAndPressOk(int focused, std::vector<std::pair<int, const char*>> typed) {
+  return [=] {
+    HWND dialog = FindThreadDialog(nullptr);
+    if (!dialog && focused == 0) return false;
+    EXPECT_NE(dialog, nullptr) << "the dialog closed after a refused number";
+    if (!dialog) return true;
+    if (focused != 0) {
+      EXPECT_EQ(GetFocus(), GetDlgItem(dialog, focused));
+    }
+    for (const auto& item : typed) SetDlgItemTextA(dialog, item.first, item.second);
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+}
+
 // A number that does not parse or lies outside its range is refused with the message naming
 // the range and its field focused; the dialog stays and the style is unchanged until every
 // number is accepted.
@@ -286,34 +306,16 @@ TEST_F(DxfDialogTest, TextStyleDialogRefusesNumbersOutsideTheirRanges) {
          EXPECT_STREQ(text, "2.5");
          GetDlgItemTextA(dialog, 1603, text, sizeof text);
          EXPECT_STREQ(text, "15");
-         SetDlgItemTextA(dialog, 1600, "gost.shx");
-         SetDlgItemTextA(dialog, 1601, "3.5");
-         SetDlgItemTextA(dialog, 1602, "abc");
-         SetDlgItemTextA(dialog, 1603, "0");
-         SendMessageA(dialog, WM_COMMAND, IDOK, 0);
          return true;
        },
-       [&] {
-         HWND dialog = FindThreadDialog(nullptr);
-         EXPECT_NE(dialog, nullptr);
-         if (!dialog) return true;
-         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1602));
+       TypeAndPressOk(0, {{1600, "gost.shx"}, {1601, "3.5"}, {1602, "abc"}, {1603, "0"}}),
+       [] {
          EXPECT_STREQ(PlotState.fontFile, "Romans.shx");
          EXPECT_EQ(PlotState.textHeight, 2.5);
-         SetDlgItemTextA(dialog, 1601, "1e300");
-         SetDlgItemTextA(dialog, 1602, "0.8");
-         SendMessageA(dialog, WM_COMMAND, IDOK, 0);
          return true;
        },
-       [&] {
-         HWND dialog = FindThreadDialog(nullptr);
-         EXPECT_NE(dialog, nullptr);
-         if (!dialog) return true;
-         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1601));
-         SetDlgItemTextA(dialog, 1601, "3.5");
-         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-         return true;
-       }});
+       TypeAndPressOk(1602, {{1601, "1e300"}, {1602, "0.8"}}),
+       TypeAndPressOk(1601, {{1601, "3.5"}})});
   EXPECT_EQ(answer, IDOK);
   ASSERT_EQ(ShownBoxes.size(), 2u);
   FormatDxfRangeMessage(kDxfWidthFactorRange, message, sizeof message);

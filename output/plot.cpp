@@ -1,7 +1,6 @@
 // The dual-path drawing primitives.
 #include "output/plot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,11 +13,10 @@ bool ToFile(const Canvas* canvas) {
 void DeviceArc(Canvas* canvas, float cx, float cy, float start, float end, float radius) {
   const double to_radians = 3.14159265358979323846 / 180.0;
   double a1 = start * to_radians, a2 = end * to_radians;
-  // In double: a float sum could round beyond what the conversion takes.
-  const double x = cx, y = cy, r = radius;
-  CanvasRect box{DeviceUnits(x - r), DeviceUnits(y - r), DeviceUnits(x + r), DeviceUnits(y + r)};
-  CanvasPoint from{DeviceUnits(x + r * std::cos(a1)), DeviceUnits(y - r * std::sin(a1))};
-  CanvasPoint to{DeviceUnits(x + r * std::cos(a2)), DeviceUnits(y - r * std::sin(a2))};
+  CanvasRect box{DeviceUnits(cx - radius), DeviceUnits(cy - radius), DeviceUnits(cx + radius),
+                 DeviceUnits(cy + radius)};
+  CanvasPoint from{DeviceUnits(cx + radius * std::cos(a1)), DeviceUnits(cy - radius * std::sin(a1))};
+  CanvasPoint to{DeviceUnits(cx + radius * std::cos(a2)), DeviceUnits(cy - radius * std::sin(a2))};
   canvas->Arc(box, from, to);
 }
 

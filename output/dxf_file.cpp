@@ -79,6 +79,12 @@ void Commit() {
   pending_valid = true;
 }
 
+// A group value is one line: line breaks inside it become blanks.
+void BlankLineBreaks(char* value) {
+  for (char* p = value; *p; ++p)
+    if (*p == '\r' || *p == '\n') *p = ' ';
+}
+
 void PutInt(int value) { Put(std::to_string(value).c_str()); }
 
 double FileX(double x) { return 0.1 * x; }
@@ -212,6 +218,7 @@ void WriteDxfHeader() {
   char font[sizeof PlotState.fontFile + 1];
   std::snprintf(font, sizeof font, "%.*s ", static_cast<int>(strnlen(PlotState.fontFile, 39)),
                 PlotState.fontFile);
+  BlankLineBreaks(font);
   Put(font);
   PutList({" 0", "ENDTAB"});
   PutList({" 0", "ENDSEC", " 0", "SECTION", " 2", "ENTITIES", " 0"});
@@ -255,11 +262,10 @@ void WriteDxfPolyline(int x1, int y1, int x2, int y2) {
 }
 
 void WriteDxfText(int x, int y, const char* text, int ax, int ay) {
-  // A group value is one line: at most 255 characters, line breaks become blanks.
+  // At most 255 characters, on one line.
   char value[256];
   std::snprintf(value, sizeof value, "%s", text ? text : "");
-  for (char* p = value; *p; ++p)
-    if (*p == '\r' || *p == '\n') *p = ' ';
+  BlankLineBreaks(value);
   PutList({"TEXT", " 5"});
   Put(NextHandle(&text_written, "108").c_str());
   PutList({" 100", "AcDbEntity", " 8"});

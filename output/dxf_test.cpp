@@ -97,6 +97,15 @@ TEST_F(DxfTest, HeaderAndTables) {
   EXPECT_EQ(lines[27], "420.0");
   EXPECT_EQ(lines[29], "420.0");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "gost%d.shx "), lines.end());
+
+  // A font name from the configuration with a line break stays one group value.
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "a\r\n 0\nb.shx");
+  path = TestFilesDir() + "header_font_break.dxf";
+  ASSERT_TRUE(OpenDxfFile(path.c_str()));
+  ASSERT_TRUE(CloseDxf());
+  lines = Lines(ReadWholeFile(path));
+  ASSERT_EQ(lines.size(), kHeader.size() + 3);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "a   0 b.shx "), lines.end());
 }
 
 TEST_F(DxfTest, LinesOnTheExportOrigin) {

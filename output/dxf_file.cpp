@@ -125,17 +125,21 @@ void FormatDxfRangeMessage(const DxfStyleRange& range, char* buffer, int size) {
   FormatMsg(buffer, static_cast<std::size_t>(size), range.message, low, high);
 }
 
+namespace {
+// A number of section "FONT": missing, it is the range's default.
+double ReadDxfStyleKey(const char* key, const DxfStyleRange& range) {
+  return ClampDxfStyleValue(ReadIniDouble("FONT", key, range.fallback, IniPath()), range);
+}
+}  // namespace
+
 void LoadDxfTextStyle() {
   char font[sizeof PlotState.fontFile];
   ReadProfileText("FONT", "ACADFont", "Romans.shx", font, sizeof font, IniPath());
   if (!font[0]) std::strcpy(font, "Romans.shx");
   std::memcpy(PlotState.fontFile, font, sizeof font);
-  PlotState.textHeight = ClampDxfStyleValue(
-      ReadIniDouble("FONT", "ACADHeight", 2.5, IniPath()), kDxfTextHeightRange);
-  PlotState.widthFactor = ClampDxfStyleValue(
-      ReadIniDouble("FONT", "ACADWidth", 0.7, IniPath()), kDxfWidthFactorRange);
-  PlotState.obliqueAngle = ClampDxfStyleValue(
-      ReadIniDouble("FONT", "ACADOblique", 15, IniPath()), kDxfObliqueRange);
+  PlotState.textHeight = ReadDxfStyleKey("ACADHeight", kDxfTextHeightRange);
+  PlotState.widthFactor = ReadDxfStyleKey("ACADWidth", kDxfWidthFactorRange);
+  PlotState.obliqueAngle = ReadDxfStyleKey("ACADOblique", kDxfObliqueRange);
 }
 
 void SaveDxfTextStyle() {

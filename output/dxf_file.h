@@ -34,7 +34,8 @@ const char* GetDxfLayerName();
 void SetDxfThickness(float thickness);
 float GetDxfThickness();
 
-// What the text style's numbers may be; `message` names the range ("%s" low, "%s" high).
+// What the text style's numbers may be, with the default of the configuration; `message`
+// names the range ("%s" low, "%s" high).
 struct DxfStyleRange {
   double low, high, fallback;
   int message;

@@ -34,7 +34,6 @@ int CheckBeamStateRecord(void* record) {
     ClampPackedPositive(&g.partLength[p], kMemberLengthRange, 0.0);
 
   MendStoredSection(s.section, 3);  // the beam modes offer no ring
-  ClampStoredSectionSizes(s.section);
 
   MendLoads(s.loads);
 

@@ -11,6 +11,7 @@
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "frame/test_program_folder.h"
+#include "section/section_check.h"
 
 namespace {
 
@@ -122,10 +123,10 @@ TEST(BeamStateRecordCheck, BringsLoadsAndSizesIntoThePagesRanges) {
   EXPECT_EQ(CheckBeamStateRecord(&s), 0);
   EXPECT_EQ(+s.geometry.partLength[1], 100.0);
   EXPECT_EQ(+s.geometry.partLength[2], 0.0);
-  EXPECT_EQ(+s.section.b, 10000.0);
-  EXPECT_EQ(+s.section.h, 10000.0);
+  EXPECT_EQ(+s.section.b, kSectionSizeMaxCm);
+  EXPECT_EQ(+s.section.h, kSectionSizeMaxCm);
   EXPECT_EQ(+s.section.bf, 0.0);
-  EXPECT_EQ(+s.section.a, 10000.0);
+  EXPECT_EQ(+s.section.a, kSectionCoverMaxCm);
   EXPECT_EQ(+lc.selfWeightFactor, 10.0);
   EXPECT_EQ(+lc.longTermShare, 0.0);
   EXPECT_EQ(+lc.load[0].value, 1e8);

@@ -28,7 +28,6 @@ int CheckColumnStateRecord(void* record) {
   ClampPackedPositive(&s.Height, kMemberLengthRange, 0.0);
 
   MendStoredSection(s.Section, 4);
-  ClampStoredSectionSizes(s.Section);
 
   ClampPackedValue(&s.LengthFactor1, kLengthFactorRange, 1.0);
   ClampPackedValue(&s.LengthFactor2, kLengthFactorRange, 1.0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/test_program_folder.h"
+#include "section/section_check.h"
 
 namespace {
 
@@ -236,9 +237,9 @@ TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   EXPECT_EQ(CheckColumnStateRecord(&s), 0);
   EXPECT_EQ(+s.Height, 100.0);
   EXPECT_EQ(+s.PartLengths[0], 0.0);
-  EXPECT_EQ(+s.Section.b, 10000.0);
-  EXPECT_EQ(+s.Section.h, 0.1);
-  EXPECT_EQ(+s.Section.a, 10000.0);
+  EXPECT_EQ(+s.Section.b, kSectionSizeMaxCm);
+  EXPECT_EQ(+s.Section.h, kSectionSizeMinCm);
+  EXPECT_EQ(+s.Section.a, kSectionCoverMaxCm);
   EXPECT_EQ(+s.LengthFactor1, 10.0);
   EXPECT_EQ(+s.Eccentricity1, 0.0);
   EXPECT_EQ(+s.Loads[0].N, 1e9);

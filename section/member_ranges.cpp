@@ -25,9 +25,3 @@ bool ClampPackedPositive(void* field, ValueRange range, double fallback) {
   }
   return ClampPackedValue(field, range, fallback);
 }
-
-void ClampStoredSectionSizes(SectionData& section) {
-  void* sizes[] = {&section.b,   &section.h,   &section.bf, &section.hf,
-                   &section.bf2, &section.hf2, &section.a,  &section.a2};
-  for (void* field : sizes) ClampPackedPositive(field, kSectionSizeRange, 0.0);
-}

@@ -4,7 +4,6 @@
 // overflow on.
 #pragma once
 
-#include "section/section_data.h"
 
 struct ValueRange {
   double low, high;
@@ -19,7 +18,6 @@ constexpr ValueRange kLoadFactorRange = {0.0, 10.0};       // the self weight's 
 constexpr ValueRange kLongTermShareRange = {0.0, 1.0};
 constexpr ValueRange kLengthFactorRange = {0.0, 10.0};     // effective length factors
 constexpr ValueRange kEccentricityRange = {0.0, 10000.0};  // cm, accidental eccentricities
-constexpr ValueRange kSectionSizeRange = {0.1, 10000.0};   // cm: dimensions and covers
 constexpr ValueRange kSteelFactorRange = {0.01, 10.0};     // items 6103, 6104
 constexpr ValueRange kConcreteFactorRange = {0.01, 10.0};  // items 104, 106
 constexpr ValueRange kLongTermBetaRange = {0.0, 2.0};      // item 105
@@ -36,5 +34,5 @@ bool ClampPackedValue(void* field, ValueRange range, double fallback);
 // section type does not use, a factor the library reads as 1): 0 and below become 0.
 bool ClampPackedPositive(void* field, ValueRange range, double fallback);
 
-// The dimensions and covers of a stored section brought into kSectionSizeRange, 0 kept.
-void ClampStoredSectionSizes(SectionData& section);
+// The sizes and covers of a member's section keep the section page's ranges
+// (section/section_check.h), brought back by MendStoredSection (section/stored_records.h).

@@ -332,7 +332,7 @@ void DrawSection(Canvas* canvas, const CanvasRect& box, const SectionData* s,
   CanvasRegion whole;
   AddRegionRect(&whole, box, RegionOp::kUnion);
   canvas->FillRegion(whole, kSectionWhite);
-  if (!s || s->type < 0 || s->type > 4) return;
+  if (!s || s->type < kSectionRect || s->type > kSectionRing) return;
 
   const int left = box.left + th;
   const int top = box.top + th;
@@ -347,17 +347,17 @@ void DrawSection(Canvas* canvas, const CanvasRect& box, const SectionData* s,
   const double k = std::min(f * W / across, f * H / down);
   const int originX = left + static_cast<int>(W) / 2;
   int originY = top + static_cast<int>(H) / 2;
-  if (s->type != 4) originY -= DeviceUnits(s->h * 0.5 * k);
+  if (s->type != kSectionRing) originY -= DeviceUnits(s->h * 0.5 * k);
 
   const int count = LayoutSectionBars(s, bars, DrawBarPoints);
   switch (s->type) {
-    case 0: DrawSectionRect(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionRect: DrawSectionRect(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                             DrawBarPoints); break;
-    case 1: DrawSectionTBottom(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionTBottom: DrawSectionTBottom(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                                DrawBarPoints); break;
-    case 2: DrawSectionTTop(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionTTop: DrawSectionTTop(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                             DrawBarPoints); break;
-    case 3: DrawSectionI(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionI: DrawSectionI(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                          DrawBarPoints); break;
     default: DrawSectionRing(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                              DrawBarPoints); break;

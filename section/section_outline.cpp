@@ -43,18 +43,18 @@ std::vector<CanvasPoint> PartsOutline(const SectionLocal& at, const SectionPart*
 
 int GetSectionParts(const SectionData* s, SectionPart parts[kMaxSectionParts]) {
   switch (s->type) {
-    case 0:
+    case kSectionRect:
       parts[0] = SectionPart{s->b / 2, 0, s->h};
       return 1;
-    case 1:
+    case kSectionTBottom:
       parts[0] = SectionPart{s->b / 2, 0, s->h - s->hf};
       parts[1] = SectionPart{s->bf / 2, s->h - s->hf, s->h};
       return 2;
-    case 2:
+    case kSectionTTop:
       parts[0] = SectionPart{s->bf / 2, 0, s->hf};
       parts[1] = SectionPart{s->b / 2, s->hf, s->h};
       return 2;
-    case 3:
+    case kSectionI:
       parts[0] = SectionPart{s->bf2 / 2, 0, s->hf2};
       parts[1] = SectionPart{s->b / 2, s->hf2, s->h - s->hf};
       parts[2] = SectionPart{s->bf / 2, s->h - s->hf, s->h};
@@ -67,9 +67,9 @@ int GetSectionParts(const SectionData* s, SectionPart parts[kMaxSectionParts]) {
 bool GetSectionExtent(const SectionData* s, double* across, double* down) {
   *across = s->b;
   *down = s->h;
-  if (s->type == 1 || s->type == 2) *across = s->bf;
-  if (s->type == 3) *across = Max(s->bf, s->bf2);
-  if (s->type == 4) *down = s->b;
+  if (s->type == kSectionTBottom || s->type == kSectionTTop) *across = s->bf;
+  if (s->type == kSectionI) *across = Max(s->bf, s->bf2);
+  if (s->type == kSectionRing) *down = s->b;
   return std::isfinite(*across) && std::isfinite(*down) && *across > 0.0 && *down > 0.0;
 }
 

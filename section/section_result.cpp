@@ -138,7 +138,7 @@ void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData*
   CanvasRegion whole;
   AddRegionRect(&whole, box, RegionOp::kUnion);
   canvas->FillRegion(whole, kSectionWhite);
-  if (!s || !result || s->type < 0 || s->type > 4) return;
+  if (!s || !result || s->type < kSectionRect || s->type > kSectionRing) return;
 
   const int W = box.right - box.left - 2 * th;
   const int H = box.bottom - box.top - 2 * th;
@@ -149,13 +149,13 @@ void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData*
   const double k = std::min(H / down, W / across);
   const int originX = box.left + th + W / 2;
   int originY = box.top + th + H / 2;
-  if (s->type != 4) originY -= DeviceUnits(s->h * 0.5 * k);
+  if (s->type != kSectionRing) originY -= DeviceUnits(s->h * 0.5 * k);
 
   switch (s->type) {
-    case 0: DrawResultRect(canvas, s, k, originX, originY, th, result, viewFlag); break;
-    case 1: DrawResultTBottom(canvas, s, k, originX, originY, th, result); break;
-    case 2: DrawResultTTop(canvas, s, k, originX, originY, th, result); break;
-    case 3: DrawResultI(canvas, s, k, originX, originY, th, result, viewFlag); break;
+    case kSectionRect: DrawResultRect(canvas, s, k, originX, originY, th, result, viewFlag); break;
+    case kSectionTBottom: DrawResultTBottom(canvas, s, k, originX, originY, th, result); break;
+    case kSectionTTop: DrawResultTTop(canvas, s, k, originX, originY, th, result); break;
+    case kSectionI: DrawResultI(canvas, s, k, originX, originY, th, result, viewFlag); break;
     default: DrawResultRing(canvas, s, k, originX, originY, th, result); break;
   }
 }

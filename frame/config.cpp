@@ -1,6 +1,7 @@
 #include "frame/config.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr std::size_t kPathSize = 260;
+// Room for "%lf" of any double: the largest has 309 digits before the point.
+constexpr std::size_t kNumberTextSize = DBL_MAX_10_EXP + 64;
 char app_path[kPathSize];
 char ini_path[kPathSize];
 char font_text[300];
@@ -115,13 +118,13 @@ void WriteIniInt(const char* section, const char* key, int value, const char* pa
 }
 
 void WriteIniDouble(const char* section, const char* key, double value, const char* path) {
-  char text[64];
+  char text[kNumberTextSize];
   std::snprintf(text, sizeof text, "%lf", value);
   WriteProfileText(section, key, text, path);
 }
 
 double ReadIniDouble(const char* section, const char* key, double fallback, const char* path) {
-  char text[256];
+  char text[kNumberTextSize];
   ReadProfileText(section, key, "NotFound", text, sizeof text, path);
   if (std::strcmp(text, "NotFound") == 0) return fallback;
   // strtod, unlike sscanf, is defined for numbers too large to hold; those and "inf" or

@@ -146,6 +146,14 @@ TEST_F(ConfigTest, NumbersTooLargeToHoldAreNoSetting) {
   EXPECT_EQ(ReadIniIntInRange("C", "Missing", 3, 0, 9, IniPath()), 3);
 }
 
+// "%lf" of a large value has hundreds of digits: a text cut short would store another number.
+TEST_F(ConfigTest, ANumberWrittenReadsBackWhole) {
+  for (double v : {10.0, 1e300, -1.7976931348623157e308, 0.5}) {
+    WriteIniDouble("C", "Value", v, IniPath());
+    EXPECT_DOUBLE_EQ(ReadIniDouble("C", "Value", 0.0, IniPath()), v) << v;
+  }
+}
+
 TEST_F(ConfigTest, FontSizesAndAnglesStayWithinAFont) {
   FontSpec font{};
   ASSERT_TRUE(ParseFontString("-99999999999,2147483647,99999,-99999,5000,1,0,0,204,3,2,1,34,"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "frame/messages.h"
 #include "frame/state_file.h"
 #include "frame/wine_harness.h"
 
@@ -83,6 +84,20 @@ TEST_F(StateFileWineTest, AReplaceThatFailsKeepsBothCopiesAndSaysSo) {
   EXPECT_EQ(LoadStateFile(&back, sizeof back, "WineProbe"), 0);
   EXPECT_EQ(Bytes(back), Bytes(kNew));
   EXPECT_EQ(ShownBoxes.size(), 1u);
+}
+
+// Another mode's file, or one cut short: refused, and the program's box says why.
+TEST_F(StateFileWineTest, AFileOfAnotherSizeIsRefusedWithABox) {
+  std::ofstream(main_file, std::ios::binary) << Bytes(kOld) << "x";
+  ProbeRecord back = kNew;
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "WineProbe"), 1);
+  EXPECT_EQ(Bytes(back), std::string(sizeof back, '\0'));
+  ASSERT_EQ(ShownBoxes.size(), 1u);
+  EXPECT_EQ(ShownBoxes[0].caption, GetMsg(7008));
+  EXPECT_NE(ShownBoxes[0].text.find("WineProbe.sav"), std::string::npos) << ShownBoxes[0].text;
+  EXPECT_NE(ShownBoxes[0].text.find(" 13 "), std::string::npos) << ShownBoxes[0].text;
+  EXPECT_NE(ShownBoxes[0].text.find(" 12."), std::string::npos) << ShownBoxes[0].text;
+  EXPECT_EQ(FileBytes(main_file), Bytes(kOld) + "x");  // left for the user to look at
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ int CheckStateBytes(void* record, std::size_t size, const unsigned char* bytes,
 
 // 0 when the whole record was read (and passed `check`, when given); 1 otherwise, and the
 // caller sets its defaults. When the file is missing or cannot be read, the new file that an
-// interrupted save left ("<name>.sav.new") is read in its place. With KeepLast 0, a file of
-// another size, a refused record or an unreadable file the record is cleared, and but for
-// KeepLast 0 the report says why; with no name or no file it is left as it was.
+// interrupted save left ("<name>.sav.new") is read in its place. With KeepLast 0 the record
+// is cleared; a file of another size, a refused record or an unreadable file clear it too,
+// and the report says why. With no name or no file it is left as it was.
 int LoadStateFile(void* record, std::size_t size, const char* name,
                   StateRecordCheck check = nullptr);
 

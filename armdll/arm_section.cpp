@@ -181,6 +181,48 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
     tMax = std::max(tMax, t);
   }
   p->xLimit = 4.0 * tMax;
+  p->tensionBetweenFaces = g.type != 4 && (plane == 1 || g.type == 0);
+}
+
+double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, double N,
+                                     double M) {
+  if (!p.tensionBetweenFaces || !(N > 0) || p.layerCount == 0) return -1;
+  const double tN = p.tc + M / N;  // depth of the force's line
+  double tMin = p.layerT[0], tMax = p.layerT[0];
+  for (int k = 1; k < p.layerCount; ++k) {
+    tMin = std::min(tMin, p.layerT[k]);
+    tMax = std::max(tMax, p.layerT[k]);
+  }
+  if (!(tN >= tMin && tN <= tMax)) return -1;
+  // Every bar at Rs, then the moment about the force's line balanced by letting go the
+  // bars farthest on the side that outweighs: with two faces the clause's two conditions,
+  // the one that governs holding with equality.
+  int order[kMaxLayers];
+  double moment = 0, force = 0;
+  for (int k = 0; k < p.layerCount; ++k) {
+    order[k] = k;
+    moment += m.Rs * p.layerA[k] * (p.layerT[k] - tN);
+    force += m.Rs * p.layerA[k];
+  }
+  const double side = moment >= 0 ? 1.0 : -1.0;
+  std::sort(order, order + p.layerCount, [&](int a, int b) {
+    return side * p.layerT[a] > side * p.layerT[b];
+  });
+  double left = std::fabs(moment);
+  for (int k = 0; k < p.layerCount && left > 0; ++k) {
+    const int i = order[k];
+    const double arm = side * (p.layerT[i] - tN);
+    if (!(arm > 0)) break;
+    const double full = m.Rs * p.layerA[i];
+    if (full * arm <= left) {
+      left -= full * arm;
+      force -= full;
+    } else {
+      force -= left / arm;
+      left = 0;
+    }
+  }
+  return force / N;
 }
 
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
@@ -327,6 +369,8 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const
                             double M, double* depths) {
   const double len = std::hypot(N, M);
   if (!(len > 0) || !std::isfinite(len)) return 0;
+  const double between = TensionBetweenFacesMultiplier(up, m, N, M);
+  if (between >= 0) return between;
   const double dn = N / len, dm = M / len;
   double none[2] = {0, 0};
   if (depths == nullptr) depths = none;

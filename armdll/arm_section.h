@@ -45,6 +45,10 @@ struct ArmPlane {
   double depth;     // extent of the concrete along t
   double tc;        // depth of the concrete centroid
   double xLimit;    // beyond this zone depth nothing changes any more
+  // A tension force between the resultants of the bars at the two faces of this plane is
+  // taken by the bars alone (SNiP 3.27a, SP 6.2.20a): rectangles in both planes, T- and
+  // I-forms in plane 1, not a ring.
+  bool tensionBetweenFaces;
 };
 
 // Limit forces per unit: MPa and cm, so forces in MPa*cm2 (100 N), moments in MPa*cm3.
@@ -64,6 +68,14 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
                    bool topCompressed, ArmPlane* p);
 
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
+
+// SNiP 3.27a, SP 6.2.20a: the load multiplier of a tension N > 0 with moment M (the plane's
+// sense) whose line lies between the bars nearest and farthest from the compressed face,
+// no concrete counted: N e <= Rs A's (h0 - a') and N e' <= Rs As (h0 - a'). Bars between
+// the faces carry up to Rs in tension as the statics asks. -1 where the clause does not
+// apply (compression, the force beyond the faces, a plane without it).
+double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, double N,
+                                     double M);
 
 // The limit states of one plane at the depths where bar stresses change law, at the
 // strips' edges and evenly over the depth: the interaction curve as sampled before a load's

@@ -7,6 +7,8 @@ namespace {
 
 bool Finite(double v) { return std::isfinite(v); }
 
+bool SaneSize(double v) { return v >= kMinSectionSize && v <= kMaxSectionSize; }
+
 void AddRect(ArmGeometry* g, double x0, double x1, double y0, double y1) {
   if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
   g->rects[g->rectCount++] = ArmRect{x0, x1, y0, y1};
@@ -33,7 +35,7 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
                       double hf2, ArmGeometry* g) {
   *g = ArmGeometry();
   if (type == 4) {
-    if (!Finite(b) || !Finite(h) || !(b > 0) || h < 0 || !(h < b) || b > 1e5) return false;
+    if (!SaneSize(b) || !Finite(h) || h < 0 || !(b - h >= 2 * kMinSectionSize)) return false;
     const double pi = 3.14159265358979323846;
     g->type = 4;
     g->outer = b;
@@ -46,7 +48,7 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
     g->Ix = g->Iy = pi * (b * b * b * b - h * h * h * h) / 64.0;
     return true;
   }
-  if (!Finite(b) || !Finite(h) || !(b > 0) || !(h > 0) || b > 1e5 || h > 1e5) return false;
+  if (!SaneSize(b) || !SaneSize(h)) return false;
   g->type = type;
   g->b = b;
   g->h = h;
@@ -55,11 +57,8 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
   g->bf2 = bf2;
   g->hf2 = hf2;
   const bool flanged = type == 1 || type == 2 || type == 3;
-  if (flanged && (!Finite(bf) || !Finite(hf) || !(bf > 0) || !(hf > 0) || hf > h || bf > 1e5))
-    return false;
-  if (type == 3 && (!Finite(bf2) || !Finite(hf2) || !(bf2 > 0) || !(hf2 > 0) ||
-                    hf + hf2 > h || bf2 > 1e5))
-    return false;
+  if (flanged && (!SaneSize(bf) || !SaneSize(hf) || hf > h)) return false;
+  if (type == 3 && (!SaneSize(bf2) || !SaneSize(hf2) || hf + hf2 > h)) return false;
   double w = b;
   if (flanged) w = std::max(w, bf);
   if (type == 3) w = std::max(w, bf2);

@@ -57,8 +57,14 @@ struct ArmLimitState {
   double M;  // positive when it compresses the compressed face of the plane
 };
 
-// False for a geometry that does not make a section (non-positive or non-finite sizes).
-// A ring takes b as its outer and h as its inner diameter (0: a solid circle).
+// Sizes a section is accepted with, cm: below the least the checks divide by what is next
+// to nothing (the crack moment of a width of 1e-37 cm), above the greatest no member is.
+constexpr double kMinSectionSize = 1.0;
+constexpr double kMaxSectionSize = 1e4;
+
+// False for a geometry that does not make a section (sizes not finite or outside
+// kMinSectionSize ... kMaxSectionSize). A ring takes b as its outer and h as its inner
+// diameter (0: a solid circle), its wall at least kMinSectionSize thick.
 bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
                       double hf2, ArmGeometry* g);
 

@@ -1,7 +1,5 @@
 #include "armdll/arm_section_cache.h"
 
-#include "armdll/arm_oblique.h"
-
 #include <cstring>
 #include <vector>
 
@@ -88,6 +86,6 @@ void ClearArmCache() {
   for (CacheEntry& e : gEntries) {
     e.key.clear();
     e.lastUse = 0;
+    e.planes.obliqueAngles.reset();
   }
-  ClearObliqueAngles();
 }

@@ -1,15 +1,56 @@
 // The records of the reinforcement library's entry MainArm, shared by the library and the
-// program. They cross a library boundary, so their layouts are binding: packed,
-// little-endian, every offset checked below. Units: section lengths and covers in cm,
-// element lengths in m, bar diameters in mm, areas in cm2, forces in tf and tf*m.
+// program, the bar record BarSet among them. They cross a library boundary, so their
+// layouts are binding: packed, little-endian, every offset checked below. Units: section
+// lengths and covers in cm, element lengths in m, bar diameters in mm, areas in cm2, forces
+// in tf and tf*m. This header depends on the standard library alone, so that every folder
+// of the program may include it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "section/bar_set.h"
-
 #pragma pack(push, 1)
+// The bar arrangement of one section or zone (section/bar_set.h has its summary and the
+// placed bars). It is stored in state files as well: packed, 204 bytes.
+// Diameters in mm, counts are numbers of bars.
+struct BarSet {
+  int32_t secondRows;     // 1: the second rows take part in sums, centroids, checks, pictures
+  int32_t useRow2Bottom;  // bottom second row switched on (zone pages)
+  int32_t useRow2Top;     // top second row switched on
+  int32_t useAddBottom;   // 1: additional bottom bars count in countBottom
+  int32_t useAddTop;      // 1: additional top bars count in countTop
+  int32_t useTransverse;  // 1: transverse bars switched on
+  int32_t useSide;        // 1: side bars switched on
+  double dBottom;
+  int32_t nBottom;
+  double dTop;
+  int32_t nTop;
+  double dSide1;
+  int32_t nSide1;
+  double dSide2;
+  int32_t nSide2;
+  double dAddBottom;
+  int32_t nAddBottom;
+  double dAddTop;
+  int32_t nAddTop;
+  double dAddSide1;
+  int32_t nAddSide1;
+  double dAddSide2;
+  int32_t nAddSide2;
+  double dRow2Bottom;
+  int32_t nRow2Bottom;
+  double dRow2Top;
+  int32_t nRow2Top;
+  double gapBottom;  // mm; 0: the default of GetBottomRowGap
+  double gapTop;     // mm; 0: the default of GetTopRowGap
+  double dTrans1;
+  double sTrans1;    // spacing as the user typed it, handed to the library unchanged
+  int32_t legsTrans1;
+  double dTrans2;
+  double sTrans2;
+  int32_t legsTrans2;
+};
+
 // One section: task, geometry, results and the 45 check factors.
 struct ArmPar {
   int16_t groupCount;     // in: force groups in the force array
@@ -90,6 +131,43 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
                         Rebar* rebar);
 
 constexpr int kCheckFactorCount = 45;
+
+static_assert(sizeof(BarSet) == 204, "BarSet is the library's bar record");
+static_assert(offsetof(BarSet, secondRows) == 0, "BarSet layout");
+static_assert(offsetof(BarSet, useRow2Bottom) == 4, "BarSet layout");
+static_assert(offsetof(BarSet, useRow2Top) == 8, "BarSet layout");
+static_assert(offsetof(BarSet, useAddBottom) == 12, "BarSet layout");
+static_assert(offsetof(BarSet, useAddTop) == 16, "BarSet layout");
+static_assert(offsetof(BarSet, useTransverse) == 20, "BarSet layout");
+static_assert(offsetof(BarSet, useSide) == 24, "BarSet layout");
+static_assert(offsetof(BarSet, dBottom) == 28, "BarSet layout");
+static_assert(offsetof(BarSet, nBottom) == 36, "BarSet layout");
+static_assert(offsetof(BarSet, dTop) == 40, "BarSet layout");
+static_assert(offsetof(BarSet, nTop) == 48, "BarSet layout");
+static_assert(offsetof(BarSet, dSide1) == 52, "BarSet layout");
+static_assert(offsetof(BarSet, nSide1) == 60, "BarSet layout");
+static_assert(offsetof(BarSet, dSide2) == 64, "BarSet layout");
+static_assert(offsetof(BarSet, nSide2) == 72, "BarSet layout");
+static_assert(offsetof(BarSet, dAddBottom) == 76, "BarSet layout");
+static_assert(offsetof(BarSet, nAddBottom) == 84, "BarSet layout");
+static_assert(offsetof(BarSet, dAddTop) == 88, "BarSet layout");
+static_assert(offsetof(BarSet, nAddTop) == 96, "BarSet layout");
+static_assert(offsetof(BarSet, dAddSide1) == 100, "BarSet layout");
+static_assert(offsetof(BarSet, nAddSide1) == 108, "BarSet layout");
+static_assert(offsetof(BarSet, dAddSide2) == 112, "BarSet layout");
+static_assert(offsetof(BarSet, nAddSide2) == 120, "BarSet layout");
+static_assert(offsetof(BarSet, dRow2Bottom) == 124, "BarSet layout");
+static_assert(offsetof(BarSet, nRow2Bottom) == 132, "BarSet layout");
+static_assert(offsetof(BarSet, dRow2Top) == 136, "BarSet layout");
+static_assert(offsetof(BarSet, nRow2Top) == 144, "BarSet layout");
+static_assert(offsetof(BarSet, gapBottom) == 148, "BarSet layout");
+static_assert(offsetof(BarSet, gapTop) == 156, "BarSet layout");
+static_assert(offsetof(BarSet, dTrans1) == 164, "BarSet layout");
+static_assert(offsetof(BarSet, sTrans1) == 172, "BarSet layout");
+static_assert(offsetof(BarSet, legsTrans1) == 180, "BarSet layout");
+static_assert(offsetof(BarSet, dTrans2) == 184, "BarSet layout");
+static_assert(offsetof(BarSet, sTrans2) == 192, "BarSet layout");
+static_assert(offsetof(BarSet, legsTrans2) == 200, "BarSet layout");
 
 static_assert(sizeof(ArmPar) == 794, "ArmPar layout");
 static_assert(offsetof(ArmPar, groupCount) == 0, "ArmPar layout");

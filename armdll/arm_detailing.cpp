@@ -113,7 +113,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   // Least ratios (k 29 stretched faces, k 30 each face of a compressed member).
   double bending = 0, column = 0;
   LeastRatios(in, &bending, &column);
-  if (g.type == 4) {
+  if (g.type == kSectionRing) {
     if (tensionBottom || tensionTop) Raise(factors, kCheckMinTension, Shortfall(bending * 0.01 * g.area, total));
     if (compressed) Raise(factors, kCheckMinCompressed, Shortfall(column * 0.01 * g.area, total));
   } else {
@@ -126,7 +126,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
     }
   }
   // Covers, clear spacing and greatest spacing of the face bars (k 34 to 37).
-  if (g.type != 4) {
+  if (g.type != kSectionRing) {
     // Least cover (SNiP 5.5: 15 mm in members up to 25 cm high, 20 mm above and in columns;
     // SP 8.3.2: 20 mm for closed rooms of normal humidity), never below the bar diameter.
     const double leastCover = in.code == 0 ? 2.0 : (compressed || g.h >= 25 ? 2.0 : 1.5);
@@ -154,7 +154,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   // Side bars of a beam higher than 70 cm (SNiP 5.21, SP 8.3.7): up the side faces at most
   // 40 cm apart, each bar at least 0.1 % of the concrete between its neighbours and half
   // the web (at most 20 cm) (k 38).
-  if (!compressed && g.type != 4 && g.h > 70) {
+  if (!compressed && g.type != kSectionRing && g.h > 70) {
     double ys[kMaxArmBars + 2];
     double areas[kMaxArmBars + 2];
     int n = 0;
@@ -187,7 +187,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
 
   // Slenderness of compressed members, l0/i <= 200 (k 32, 33; a ring in its one plane).
   if (compressed) {
-    if (g.type == 4) {
+    if (g.type == kSectionRing) {
       Raise(factors, kCheckSlender1, std::max(Slenderness(in, 0), Slenderness(in, 1)) / 200);
     } else {
       Raise(factors, kCheckSlender1, Slenderness(in, 0) / 200);
@@ -206,7 +206,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   if (compressed && dMin > 0) Raise(factors, kCheckBarDiameter, 12 / dMin);
 
   const double s = in.transSpacing[0];
-  if (s > 0 && g.type != 4) {
+  if (s > 0 && g.type != kSectionRing) {
     if (compressed) {
       // Ties of a compressed member: not above 15 d and 50 cm (k 41).
       double limit = 50;

@@ -77,7 +77,7 @@ int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars) {
 }
 
 int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, double side) {
-  if (in.geometry.type == 4) return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
+  if (in.geometry.type == kSectionRing) return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
   int count = 0;
   const double c = SideCover(in);
   // As many bars of the given diameter as the area takes, spread over the face, as the
@@ -116,7 +116,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   if (!Finite(code)) return kArmBadSection;
   const bool ring = code == 4.0f || code == 6.0f;
   if (code != 0.0f && code != 1.0f && code != 2.0f && code != 3.0f && !ring) return kArmBadSection;
-  if (!BuildArmGeometry(ring ? 4 : static_cast<int>(code), arm.b, arm.h, arm.bf, arm.hf, arm.bf2,
+  if (!BuildArmGeometry(ring ? kSectionRing : static_cast<int>(code), arm.b, arm.h, arm.bf, arm.hf, arm.bf2,
                         arm.hf2, &in->geometry))
     return kArmBadSection;
 
@@ -167,10 +167,10 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   in->maxPercent = chars.maxPercent;
   if (!Finite(in->maxPercent) || in->maxPercent <= 0 || in->maxPercent > 100)
     in->maxPercent = 10.0;
-  const float humidity = cracks.crackOption2;
-  in->crackOptionHumidity = (Finite(humidity) && humidity >= 0 && humidity <= 3)
+  const float humidity = cracks.airHumidity;
+  in->airHumidity = (Finite(humidity) && humidity >= 0 && humidity <= 3)
                                 ? static_cast<int>(humidity) : 1;
-  if (in->crackOptionHumidity > 2) in->crackOptionHumidity = 2;
+  if (in->airHumidity > 2) in->airHumidity = 2;
 
   in->concreteTension = arm.sectionModeFlag == 1;
   in->crackChecks = cracks.crackMode == 3;
@@ -184,7 +184,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   const float transDiameter = cracks.transBarDiam;
   in->transBarDiameter =
       Finite(transDiameter) && transDiameter > 0 && transDiameter <= 100 ? transDiameter : 0.0;
-  const float surface = cracks.crackOption1;
+  const float surface = cracks.barSurface;
   in->barSurface = (Finite(surface) && surface >= 0 && surface <= 2) ? static_cast<int>(surface) : 0;
 
   for (int i = 0; i < arm.groupCount * 4 * in->rowLength; ++i)
@@ -240,13 +240,13 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
       };
       const double yb = in->axisBottom, yt = h - in->axisTop;
       const int type = in->geometry.type;
-      const double split = type == 1 ? in->geometry.hf
-                           : type == 2 ? h - in->geometry.hf
+      const double split = type == kSectionTBottom ? in->geometry.hf
+                           : type == kSectionTTop ? h - in->geometry.hf
                            : 0.5 * h;
       const int n1 = counts[0] + counts[1], n2 = counts[2] + counts[3];
       const double a1 = groupArea(dims[0], counts[0], dims[1], counts[1]);
       const double a2 = groupArea(dims[2], counts[2], dims[3], counts[3]);
-      if (type == 0) {
+      if (type == kSectionRect) {
         SpreadSides(in->geometry, yb, yt, a1, n1, c, 3, in->bars, &count);
       } else {
         SpreadSides(in->geometry, yb, std::min(std::max(split, yb), yt), a1, n1, c, 3, in->bars,
@@ -261,7 +261,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
 }
 
 void GetPlaneMoments(const ArmInput& in, const ArmForces& f, double* M1, double* M2) {
-  if (in.geometry.type == 4) {
+  if (in.geometry.type == kSectionRing) {
     *M1 = std::hypot(f.M1, f.M2);
     *M2 = 0;
     return;

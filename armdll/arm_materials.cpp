@@ -118,11 +118,11 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
 
   // Working-condition factors: item 104 on Rb and Rbt, item 106 on Rb alone; 0 counts as 1
   // for callers that leave a factor unset.
-  const double gammaB2 = chars.concreteFactors[1] == 0.0f ? 1.0 : chars.concreteFactors[1];
-  const double gammaB = chars.concreteFactors[2] == 0.0f ? 1.0 : chars.concreteFactors[2];
+  const double gammaB2 = chars.concreteWorkFactor == 0.0f ? 1.0 : chars.concreteWorkFactor;
+  const double gammaB = chars.concreteRbFactor == 0.0f ? 1.0 : chars.concreteRbFactor;
   if (!(std::isfinite(gammaB2) && gammaB2 > 0) || !(std::isfinite(gammaB) && gammaB > 0))
     return false;
-  const float betaInput = chars.concreteFactors[0];
+  const float betaInput = chars.longTermBeta;
   if (!std::isfinite(betaInput) || betaInput < 0.0f || betaInput > 2.0f) return false;
 
   const int spClass = FindSpClass(m->classValue);
@@ -148,8 +148,8 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   const int steel = m->plainConcrete ? 7 : FindSteelClass(chars.longSteelCode);
   if (steel < 0) return false;
   m->steelClass = steel;
-  const double factorS = chars.factor6103 == 0.0f ? 1.0 : chars.factor6103;
-  const double factorSw = chars.factor6104 == 0.0f ? 1.0 : chars.factor6104;
+  const double factorS = chars.longSteelFactor == 0.0f ? 1.0 : chars.longSteelFactor;
+  const double factorSw = chars.transSteelFactor == 0.0f ? 1.0 : chars.transSteelFactor;
   if (!(std::isfinite(factorS) && factorS > 0) || !(std::isfinite(factorSw) && factorSw > 0))
     return false;
   double diameter = cracks.barDiamBottom;

@@ -93,11 +93,13 @@ struct d9Char {
   int16_t rowKind;            // 1 rows (N, M, Q); 2 rows (N, T, My, Qz, Mz, Qy)
   float concreteClassValue;   // B value, MPa
   char concreteKindCode[5];
-  float concreteFactors[3];   // factors of items 105, 104, 106
+  float longTermBeta;         // item 105: beta of phi_l under SNiP (0: by the kind of concrete)
+  float concreteWorkFactor;   // item 104: gamma_b2 (SNiP), gamma_b1 (SP) on Rb and Rbt
+  float concreteRbFactor;     // item 106: a further working-condition factor on Rb alone
   char longSteelCode[5];
   char transSteelCode[5];
-  float factor6103;           // longitudinal steel working-condition factor
-  float factor6104;           // transverse steel working-condition factor
+  float longSteelFactor;      // message 6103: working-condition factor of the longitudinal bars
+  float transSteelFactor;     // message 6104: working-condition factor of the transverse bars
   float axisBottom, axisTop, axisSide1, axisSide2;  // cm, face to bar centroid
   float effLength1, effLength2;  // m
   int16_t structureFlag;      // 1 statically determinate
@@ -111,7 +113,8 @@ struct d10Tr {
   float crackWidth1, crackWidth2;  // mm
   float barDiamBottom, transBarDiam, barDiamTop;  // mm
   float crackAxisBottom, crackAxisTop;  // cm
-  float crackOption1, crackOption2;
+  float barSurface;   // item 110 (the modes' crackOption110): 0 periodic profile, 1 smooth, 2 wire
+  float airHumidity;  // item 106 (the modes' crackOption106): 0 above 75 %, 1 40-75 %, 2 below 40 %
 };
 
 // Present reinforcement.
@@ -204,11 +207,13 @@ static_assert(sizeof(d9Char) == 79, "d9Char layout");
 static_assert(offsetof(d9Char, rowKind) == 0, "d9Char layout");
 static_assert(offsetof(d9Char, concreteClassValue) == 2, "d9Char layout");
 static_assert(offsetof(d9Char, concreteKindCode) == 6, "d9Char layout");
-static_assert(offsetof(d9Char, concreteFactors) == 11, "d9Char layout");
+static_assert(offsetof(d9Char, longTermBeta) == 11, "d9Char layout");
+static_assert(offsetof(d9Char, concreteWorkFactor) == 15, "d9Char layout");
+static_assert(offsetof(d9Char, concreteRbFactor) == 19, "d9Char layout");
 static_assert(offsetof(d9Char, longSteelCode) == 23, "d9Char layout");
 static_assert(offsetof(d9Char, transSteelCode) == 28, "d9Char layout");
-static_assert(offsetof(d9Char, factor6103) == 33, "d9Char layout");
-static_assert(offsetof(d9Char, factor6104) == 37, "d9Char layout");
+static_assert(offsetof(d9Char, longSteelFactor) == 33, "d9Char layout");
+static_assert(offsetof(d9Char, transSteelFactor) == 37, "d9Char layout");
 static_assert(offsetof(d9Char, axisBottom) == 41, "d9Char layout");
 static_assert(offsetof(d9Char, axisTop) == 45, "d9Char layout");
 static_assert(offsetof(d9Char, axisSide1) == 49, "d9Char layout");
@@ -229,8 +234,8 @@ static_assert(offsetof(d10Tr, transBarDiam) == 14, "d10Tr layout");
 static_assert(offsetof(d10Tr, barDiamTop) == 18, "d10Tr layout");
 static_assert(offsetof(d10Tr, crackAxisBottom) == 22, "d10Tr layout");
 static_assert(offsetof(d10Tr, crackAxisTop) == 26, "d10Tr layout");
-static_assert(offsetof(d10Tr, crackOption1) == 30, "d10Tr layout");
-static_assert(offsetof(d10Tr, crackOption2) == 34, "d10Tr layout");
+static_assert(offsetof(d10Tr, barSurface) == 30, "d10Tr layout");
+static_assert(offsetof(d10Tr, airHumidity) == 34, "d10Tr layout");
 
 static_assert(sizeof(d11PA) == 76, "d11PA layout");
 static_assert(offsetof(d11PA, areas) == 0, "d11PA layout");

@@ -34,10 +34,10 @@ double BarStress(const ArmMaterials& m, double xi) {
 bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
                       double hf2, ArmGeometry* g) {
   *g = ArmGeometry();
-  if (type == 4) {
+  if (type == kSectionRing) {
     if (!SaneSize(b) || !Finite(h) || h < 0 || !(b - h >= 2 * kMinSectionSize)) return false;
     const double pi = 3.14159265358979323846;
-    g->type = 4;
+    g->type = kSectionRing;
     g->outer = b;
     g->inner = h;
     g->b = b;
@@ -56,12 +56,12 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
   g->hf = hf;
   g->bf2 = bf2;
   g->hf2 = hf2;
-  const bool flanged = type == 1 || type == 2 || type == 3;
+  const bool flanged = type == kSectionTBottom || type == kSectionTTop || type == kSectionI;
   if (flanged && (!SaneSize(bf) || !SaneSize(hf) || hf > h)) return false;
-  if (type == 3 && (!SaneSize(bf2) || !SaneSize(hf2) || hf + hf2 > h)) return false;
+  if (type == kSectionI && (!SaneSize(bf2) || !SaneSize(hf2) || hf + hf2 > h)) return false;
   double w = b;
   if (flanged) w = std::max(w, bf);
-  if (type == 3) w = std::max(w, bf2);
+  if (type == kSectionI) w = std::max(w, bf2);
   g->width = w;
   auto centred = [w](double width, double* x0, double* x1) {
     *x0 = (w - width) * 0.5;
@@ -69,22 +69,22 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
   };
   double x0, x1;
   switch (type) {
-    case 0:
+    case kSectionRect:
       AddRect(g, 0, b, 0, h);
       break;
-    case 1:
+    case kSectionTBottom:
       centred(bf, &x0, &x1);
       AddRect(g, x0, x1, 0, hf);
       centred(b, &x0, &x1);
       AddRect(g, x0, x1, hf, h);
       break;
-    case 2:
+    case kSectionTTop:
       centred(b, &x0, &x1);
       AddRect(g, x0, x1, 0, h - hf);
       centred(bf, &x0, &x1);
       AddRect(g, x0, x1, h - hf, h);
       break;
-    case 3:
+    case kSectionI:
       centred(bf, &x0, &x1);
       AddRect(g, x0, x1, 0, hf);
       centred(b, &x0, &x1);
@@ -123,7 +123,7 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
   p->layerCount = 0;
   const double extent = plane == 1 ? g.h : g.width;
   p->depth = extent;
-  if (g.type == 4) {
+  if (g.type == kSectionRing) {
     // Slices of equal depth, each as wide as its share of the ring's area.
     const double R = 0.5 * g.outer, r = 0.5 * g.inner, step = g.outer / kRingSlices;
     auto below = [](double radius, double y) {  // area of the circle below height y
@@ -180,7 +180,7 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
     tMax = std::max(tMax, t);
   }
   p->xLimit = 4.0 * tMax;
-  p->tensionBetweenFaces = g.type != 4 && (plane == 1 || g.type == 0);
+  p->tensionBetweenFaces = g.type != kSectionRing && (plane == 1 || g.type == kSectionRect);
 }
 
 double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, double N,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "armdll/arm_materials.h"
+#include "section/section_data.h"
 
 constexpr int kMaxArmRects = 3;
 constexpr int kMaxArmBars = 160;
@@ -20,7 +21,7 @@ struct ArmBar {
 };
 
 struct ArmGeometry {
-  int type;  // 0 rectangle, 1 T flange at bottom, 2 T flange at top, 3 I-form, 4 ring
+  int type;  // SectionType: the section codes 0 to 3, and a ring (code 4 or 6) as kSectionRing
   double outer, inner;  // ring: diameters (h and width are the outer one)
   double b, h, bf, hf, bf2, hf2;
   ArmRect rects[kMaxArmRects];

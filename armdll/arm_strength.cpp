@@ -234,7 +234,7 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
                                   const ArmBar* bars, int barCount, double N, double M1,
                                   double M2, double Nl, double Ml1, double Ml2) {
   NormalResult r{0, 0};
-  if (M1 == 0 || M2 == 0 || in.geometry.type == 4) return r;
+  if (M1 == 0 || M2 == 0 || in.geometry.type == kSectionRing) return r;
   if (N >= 0) {
     r.factor = Inverse(ObliqueMultiplier(in, bars, barCount, N, M1, M2, &planes.obliqueAngles));
     return r;
@@ -289,7 +289,7 @@ bool NormalSectionHolds(const ArmInput& in, const ArmPlanes& planes, int plane, 
 bool ObliqueSectionHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
                          int barCount, double N, double M1, double M2, double Nl, double Ml1,
                          double Ml2, double limit) {
-  if (M1 == 0 || M2 == 0 || in.geometry.type == 4 || N >= 0)
+  if (M1 == 0 || M2 == 0 || in.geometry.type == kSectionRing || N >= 0)
     return ObliqueSectionFactor(in, planes, bars, barCount, N, M1, M2, Nl, Ml1, Ml2).factor <=
            limit;
   const ObliqueCompression o = ObliqueCompressionOf(in, planes, N, M1, M2, Nl, Ml1, Ml2);

@@ -41,7 +41,7 @@ int CheckStrength(const ArmInput& in, double* factors) {
     factors[kCheckCritical1] = std::max(factors[kCheckCritical1], r1.critical);
     // Planar members: out of the plane with the accidental eccentricity alone. A ring has
     // one plane, that of the resultant.
-    if (in.geometry.type != 4 && (f.N < 0 || M2 != 0)) {
+    if (in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0)) {
       const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
       factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
       factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
@@ -117,7 +117,7 @@ float ToFloat(double v) {
 // Elements 0 to 7 of a result row from a choice (an aligned array, copied into the record).
 void WriteSelectionRow(float* row, const ArmInput& in, const ArmSelection& s) {
   const double area = in.geometry.area;
-  if (in.geometry.type == 4) {
+  if (in.geometry.type == kSectionRing) {
     // A ring: the whole area on its circle.
     row[5] = ToFloat(s.symmetric);
     row[7] = ToFloat(s.symmetric / area * 100.0);
@@ -217,7 +217,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
         chosen.transArea[k] = tr.area[k];
         chosen.transSpacing[k] = tr.spacing[k];
       }
-      if (in.geometry.type == 4)
+      if (in.geometry.type == kSectionRing)
         chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
       else
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);

@@ -30,8 +30,7 @@ void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g
   if (full.M2 == 0) return;
   // The rectangle turned a quarter: its width becomes the height, side 1 the bottom face
   // (a positive Mz stretches side 1 as a positive M stretches the bottom).
-  static ArmInput turned;
-  turned = in;
+  ArmInput turned = in;
   if (!BuildArmGeometry(0, in.geometry.h, in.geometry.width, 0, 0, 0, 0, &turned.geometry)) return;
   const double side = std::min(in.axisBottom, in.axisTop);
   turned.axisBottom = in.axisSide1 > 0 ? in.axisSide1 : side;

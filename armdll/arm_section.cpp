@@ -357,7 +357,7 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
 
 double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,
                             double N, double M) {
-  static ArmFamily upFamily, downFamily;  // large; one call at a time
+  ArmFamily upFamily, downFamily;
   SampleArmFamily(up, m, &upFamily);
   SampleArmFamily(down, m, &downFamily);
   return ResistanceMultiplier(up, upFamily, down, downFamily, m, N, M);

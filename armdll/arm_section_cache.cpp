@@ -1,6 +1,7 @@
 #include "armdll/arm_section_cache.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,7 +66,7 @@ void MakeSectionKey(const ArmInput& in, const ArmBar* bars, int barCount,
 }
 
 const ArmPlanes& CachedArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount) {
-  static std::vector<unsigned char> key;
+  std::vector<unsigned char> key;
   MakeSectionKey(in, bars, barCount, &key);
   ++gClock;
   CacheEntry* oldest = &gEntries[0];
@@ -76,7 +77,7 @@ const ArmPlanes& CachedArmPlanes(const ArmInput& in, const ArmBar* bars, int bar
     }
     if (e.key.empty() || (!oldest->key.empty() && e.lastUse < oldest->lastUse)) oldest = &e;
   }
-  oldest->key = key;
+  oldest->key = std::move(key);
   oldest->lastUse = gClock;
   BuildArmPlanes(in, bars, barCount, &oldest->planes);
   return oldest->planes;

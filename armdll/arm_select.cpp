@@ -70,7 +70,7 @@ bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vecto
                  double side = 0) {
   ArmBar bars[kSelectionBars];
   const int count = MakeFaceBars(in, bottom, top, bars, side);
-  static ArmPlanes planes;  // large; one call at a time
+  ArmPlanes planes;
   BuildArmPlanes(in, bars, count, &planes);
   for (int g : groups)
     if (!GroupHolds(in, planes, bars, count, g, 1.0)) return false;

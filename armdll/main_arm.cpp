@@ -88,13 +88,6 @@ void ClearResults(ArmPar* out) {
   std::memset(out->CheckFactors, 0, sizeof out->CheckFactors);
 }
 
-// A copy of the decoded input for the bars chosen; large, so kept aside.
-ArmInput& ChosenInput(const ArmInput& in) {
-  static ArmInput chosen;
-  chosen = in;
-  return chosen;
-}
-
 float ToFloat(double v);
 
 // Elements 8 and 9 of the first row: the largest strength factor of the choice and its
@@ -167,7 +160,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     std::memcpy(&bars, rebar, sizeof bars);
     barsIn = &bars;
   }
-  static ArmInput in;  // large; one call at a time
+  ArmInput in;
   const int code = DecodeArmInput(out, c, t, p, forces, groupFlags, barsIn, &in);
   if (code != kArmOk) {
     *error = static_cast<int16_t>(code);
@@ -181,7 +174,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     // requirements asked for more.
     ArmSelection strengthOnly{};
     if (in.crackChecks) {
-      ArmInput& plain = ChosenInput(in);
+      ArmInput plain = in;
       plain.crackChecks = false;
       strengthOnly = SelectLongitudinal(plain);
       if (s.status != 0 && strengthOnly.status == 0) s.failDetail = 3;
@@ -212,7 +205,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
         out.swArea2Row2 = out.swArea2;
       }
       // The factors of the chosen bars.
-      ArmInput& chosen = ChosenInput(in);
+      ArmInput chosen = in;
       for (int k = 0; k < 2; ++k) {
         chosen.transArea[k] = tr.area[k];
         chosen.transSpacing[k] = tr.spacing[k];

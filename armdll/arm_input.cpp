@@ -24,14 +24,20 @@ void FaceAt(const ArmGeometry& g, double y, double* x0, double* x1) {
     }
 }
 
-// n bars of total area `area` spread evenly across the face at height y, `c` from its edges.
-void SpreadRow(const ArmGeometry& g, double y, double area, int n, double c, int face,
+// Axis distances of the bars from the left edge (side 1) and from the right edge (side 2).
+struct SideAxes {
+  double left, right;
+};
+
+// n bars of total area `area` spread evenly across the face at height y, at the side axes
+// from its edges.
+void SpreadRow(const ArmGeometry& g, double y, double area, int n, SideAxes c, int face,
                ArmBar* bars, int* count) {
   if (!(area > 0)) return;
   if (n < 2) n = 2;
   double x0, x1;
   FaceAt(g, y, &x0, &x1);
-  double lo = x0 + c, hi = x1 - c;
+  double lo = x0 + c.left, hi = x1 - c.right;
   if (hi < lo) lo = hi = 0.5 * (x0 + x1);
   for (int k = 0; k < n && *count < kMaxArmBars; ++k) {
     const double x = lo + (hi - lo) * k / (n - 1);
@@ -40,21 +46,22 @@ void SpreadRow(const ArmGeometry& g, double y, double area, int n, double c, int
 }
 
 // Side bars: n per side between heights y0 and y1 (ends excluded), on both edges.
-void SpreadSides(const ArmGeometry& g, double y0, double y1, double barArea, int n, double c,
+void SpreadSides(const ArmGeometry& g, double y0, double y1, double barArea, int n, SideAxes c,
                  int face, ArmBar* bars, int* count) {
   if (n <= 0 || !(barArea > 0) || !(y1 > y0)) return;
   for (int k = 1; k <= n && *count + 2 <= kMaxArmBars; ++k) {
     const double y = y0 + (y1 - y0) * k / (n + 1);
     double x0, x1;
     FaceAt(g, y, &x0, &x1);
-    bars[(*count)++] = ArmBar{x0 + c, y, barArea, face};
-    bars[(*count)++] = ArmBar{x1 - c, y, barArea, face};
+    bars[(*count)++] = ArmBar{x0 + c.left, y, barArea, face};
+    bars[(*count)++] = ArmBar{x1 - c.right, y, barArea, face};
   }
 }
 
-double SideCover(const ArmInput& in) {
-  if (in.axisSide1 > 0) return in.axisSide1;
-  return std::min(in.axisBottom, in.axisTop);
+// A side axis of 0 takes the smaller face axis.
+SideAxes SideCovers(const ArmInput& in) {
+  const double faces = std::min(in.axisBottom, in.axisTop);
+  return SideAxes{in.axisSide1 > 0 ? in.axisSide1 : faces, in.axisSide2 > 0 ? in.axisSide2 : faces};
 }
 
 int FaceCount(int n1, int n2, int n3) {
@@ -79,7 +86,7 @@ int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars) {
 int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, double side) {
   if (in.geometry.type == kSectionRing) return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
   int count = 0;
-  const double c = SideCover(in);
+  const SideAxes c = SideCovers(in);
   // As many bars of the given diameter as the area takes, spread over the face, as the
   // program will lay them out from the result.
   auto barsFor = [](double area, double d) {
@@ -217,7 +224,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   if (in->task == 2 && !ring) {
     const float bottom = present.areas[0], top = present.areas[1];
     if (!Finite(bottom) || !Finite(top) || bottom < 0 || top < 0) return kArmBadBars;
-    const double c = SideCover(*in);
+    const SideAxes c = SideCovers(*in);
     int nb = 2, nt = 2;
     if (rebar) {
       const bool rows = rebar->secondRows == 1;

@@ -135,6 +135,25 @@ TEST(TensionBetweenFaces, PlaneTwoOfARectangleWithRowsOfSix) {
   }
 }
 
+TEST(TensionBetweenFaces, EachSideAtItsOwnAxis) {
+  // Side 1 at 4 cm from the left edge, side 2 at 8 cm from the right one: in plane 2 the
+  // bars lie at x = 4 and x = 42, 38 cm apart, the centroid of the concrete at 25.
+  const Code& code = kCodes[0];
+  ArmCall c;
+  c.Rect(50, 30, 4, 4);
+  c.chars.axisSide1 = 4;
+  c.chars.axisSide2 = 8;
+  c.Areas(4.02f, 4.02f);
+  const double N = 20000;
+  for (double e0 : {-16.0, -5.0, 6.0, 20.0}) {
+    SCOPED_TRACE(testing::Message() << "e0 " << e0);
+    ArmCall at = c;
+    at.AddSpatialGroup({N, 0, 0, 0, N * e0 / 100, 0});
+    const double expected = ClauseFactor(code.Rs, 4.02, 4.02, 25, 4, 42, N / 100, e0);
+    EXPECT_NEAR(FactorOf(at, kCheckNormal2), expected, 1e-5 * expected);
+  }
+}
+
 TEST(TensionBetweenFaces, SideBarsCarryWhatTheStaticsAsks) {
   // Side bars between the faces work at Rs too; at e0 = 0 of symmetric bars every bar
   // yields (central tension, SNiP 3.26, SP 6.2.19), towards a face those farthest on the

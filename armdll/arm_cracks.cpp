@@ -24,7 +24,8 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
 
 void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g,
                         double* factors) {
-  if (!in.crackChecks || in.planar || in.geometry.type != kSectionRect || in.groupFlags[g] == 2) return;
+  if (!in.crackChecks || in.planar || in.geometry.type != kSectionRect || in.groupFlags[g] == 2)
+    return;
   if (count < 0 || count > kMaxArmBars) return;
   ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
   if (full.M2 == 0) return;
@@ -60,7 +61,8 @@ double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,
                           const ArmForces& f) {
   const ArmGeometry& geo = in.geometry;
   const ArmMaterials& m = in.materials;
-  if (geo.type == kSectionRing || f.Q1 == 0 || !(m.Eb > 0) || !(m.RbSer > 0) || !(m.RbtSer > 0)) return 0;
+  if (geo.type == kSectionRing || f.Q1 == 0 || !(m.Eb > 0) || !(m.RbSer > 0) || !(m.RbtSer > 0))
+    return 0;
   // Uncracked transformed section: area, centroid, second moment, and the first moment of
   // the part below the centroid, where the shear stress is greatest.
   const double alpha = m.Es / m.Eb;

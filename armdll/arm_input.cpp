@@ -84,7 +84,8 @@ int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars) {
 }
 
 int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, double side) {
-  if (in.geometry.type == kSectionRing) return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
+  if (in.geometry.type == kSectionRing)
+    return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
   int count = 0;
   const SideAxes c = SideCovers(in);
   // As many bars of the given diameter as the area takes, spread over the face, as the
@@ -123,8 +124,8 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   if (!Finite(code)) return kArmBadSection;
   const bool ring = code == 4.0f || code == 6.0f;
   if (code != 0.0f && code != 1.0f && code != 2.0f && code != 3.0f && !ring) return kArmBadSection;
-  if (!BuildArmGeometry(ring ? kSectionRing : static_cast<int>(code), arm.b, arm.h, arm.bf, arm.hf, arm.bf2,
-                        arm.hf2, &in->geometry))
+  if (!BuildArmGeometry(ring ? kSectionRing : static_cast<int>(code), arm.b, arm.h, arm.bf,
+                        arm.hf, arm.bf2, arm.hf2, &in->geometry))
     return kArmBadSection;
 
   if (!ResolveArmMaterials(arm, chars, cracks, &in->materials)) return kArmBadMaterials;

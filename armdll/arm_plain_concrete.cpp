@@ -20,7 +20,10 @@ double PlasticFactor(const ArmInput& in, int plane, bool first) {
   if (g.type == kSectionRing) return snip ? 2.0 - 0.4 * g.inner / g.outer : 1.0;
   double flange = 0, thickness = 0;  // the stretched flange, if any
   if (plane == 0) {
-    if (first && (g.type == kSectionTBottom || g.type == kSectionI)) { flange = g.bf; thickness = g.hf; }
+    if (first && (g.type == kSectionTBottom || g.type == kSectionI)) {
+      flange = g.bf;
+      thickness = g.hf;
+    }
     if (!first && g.type == kSectionTTop) { flange = g.bf; thickness = g.hf; }
     if (!first && g.type == kSectionI) { flange = g.bf2; thickness = g.hf2; }
   }
@@ -114,6 +117,7 @@ void ConcreteShearFactors(const ArmInput& in, double* factors) {
     double& k = factors[kCheckConcreteShear];
     if (f.Q1 != 0 && q1 > 0) k = std::max(k, std::fabs(f.Q1) / q1);
     // Plane 2 of a rectangle with rows of six.
-    if (f.Q2 != 0 && q2 > 0 && g.type == kSectionRect && !in.planar) k = std::max(k, std::fabs(f.Q2) / q2);
+    if (f.Q2 != 0 && q2 > 0 && g.type == kSectionRect && !in.planar)
+      k = std::max(k, std::fabs(f.Q2) / q2);
   }
 }

@@ -85,7 +85,8 @@ TEST(ObliqueSearch, StartingFromANeighbouringLoadFindsTheSameMultiplier) {
       const double N = k.N * 10 * grow;  // kN to MPa*cm2
       const double M1 = 6e5 * std::sin(phi) * grow, M2 = 6e5 * std::cos(phi);
       const double fresh = ObliqueMultiplier(in, in.bars, in.barCount, N, M1, M2);
-      const double followed = ObliqueMultiplier(in, in.bars, in.barCount, N, M1, M2, &angles, &hint);
+      const double followed =
+          ObliqueMultiplier(in, in.bars, in.barCount, N, M1, M2, &angles, &hint);
       ASSERT_GT(fresh, 0) << k.b << " " << step;
       EXPECT_NEAR(followed, fresh, 1e-8 * fresh) << k.b << "x" << k.h << " step " << step;
     }

@@ -390,6 +390,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   s.bottom = b;
   s.top = t;
   s.symmetric = sym;
-  if (in.geometry.type == kSectionRect && !in.planar) AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
+  if (in.geometry.type == kSectionRect && !in.planar)
+    AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
   return s;
 }

@@ -156,7 +156,10 @@ bool GetShearPlane(const ArmInput& in, const ArmForces& f, int direction, ShearP
     // A positive moment compresses the top face: the top flange works in SNiP's phi_f.
     if (f.M1 >= 0 && g.type == kSectionTTop) { p->flangeWidth = g.bf; p->flangeThickness = g.hf; }
     if (f.M1 >= 0 && g.type == kSectionI) { p->flangeWidth = g.bf2; p->flangeThickness = g.hf2; }
-    if (f.M1 < 0 && (g.type == kSectionTBottom || g.type == kSectionI)) { p->flangeWidth = g.bf; p->flangeThickness = g.hf; }
+    if (f.M1 < 0 && (g.type == kSectionTBottom || g.type == kSectionI)) {
+      p->flangeWidth = g.bf;
+      p->flangeThickness = g.hf;
+    }
   } else {
     if (g.type != kSectionRect) return false;
     const double side = f.M2 >= 0 ? in.axisSide1 : in.axisSide2;
@@ -204,7 +207,8 @@ double ChoiceSpacing(const ArmInput& in, const ShearPlane& p, double h, double u
 }  // namespace
 
 double InclinedShearCapacity(const ArmInput& in, const ArmForces& f, int direction) {
-  if (in.geometry.type == kSectionRing || in.materials.plainConcrete || !(in.materials.Rbt > 0)) return 0;
+  if (in.geometry.type == kSectionRing || in.materials.plainConcrete || !(in.materials.Rbt > 0))
+    return 0;
   ShearPlane p;
   if (!GetShearPlane(in, f, direction, &p)) return 0;
   return CountedShearResistance(in, p, f.N);

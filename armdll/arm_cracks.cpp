@@ -9,7 +9,9 @@
 #include "section/material_tables.h"
 
 void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors) {
-  if (!in.crackChecks || in.geometry.type == kSectionRing || in.groupFlags[g] == 2) return;
+  if (!in.crackChecks || in.geometry.type == kSectionRing ||
+      in.groupFlags[g] == kSpecialCombination)
+    return;
   const ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
   if (full.M1 == 0) return;
   const double d = in.crackBarDiameter[full.M1 > 0 ? 0 : 1];
@@ -24,7 +26,8 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
 
 void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g,
                         double* factors) {
-  if (!in.crackChecks || in.planar || in.geometry.type != kSectionRect || in.groupFlags[g] == 2)
+  if (!in.crackChecks || in.planar || in.geometry.type != kSectionRect ||
+      in.groupFlags[g] == kSpecialCombination)
     return;
   if (count < 0 || count > kMaxArmBars) return;
   ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
@@ -104,7 +107,9 @@ double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,
 void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
                             double* factors) {
   // SNiP 4.11 only; checked where cracks are not allowed, as the normal ones (k 20).
-  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 || in.groupFlags[g] == 2) return;
+  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 ||
+      in.groupFlags[g] == kSpecialCombination)
+    return;
   const double ratio = InclinedCrackRatio(in, bars, count, GetArmForces(in, g, 2));
   factors[kCheckCrackFormInclined] = std::max(factors[kCheckCrackFormInclined], ratio);
 }

@@ -107,8 +107,8 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   double bottom = 0, top = 0, total = 0;
   for (int i = 0; i < count; ++i) {
     total += bars[i].area;
-    if (bars[i].face == 1) bottom += bars[i].area;
-    if (bars[i].face == 2) top += bars[i].area;
+    if (bars[i].face == kFaceBottom) bottom += bars[i].area;
+    if (bars[i].face == kFaceTop) top += bars[i].area;
   }
   // Least ratios (k 29 stretched faces, k 30 each face of a compressed member).
   double bending = 0, column = 0;
@@ -135,7 +135,8 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
     // Greatest axis spacing (SNiP 5.17, SP 8.3.6): 40 cm in a compressed member, in a beam
     // 20 cm up to h 15 cm, 1.5 h up to 40 cm above.
     const double greatest = compressed ? 40.0 : (g.h <= 15 ? 20.0 : std::min(1.5 * g.h, 40.0));
-    const FaceSpacing faces[2] = {MeasureFace(bars, count, 1, 0.0), MeasureFace(bars, count, 2, g.h)};
+    const FaceSpacing faces[2] = {MeasureFace(bars, count, kFaceBottom, 0.0),
+                                    MeasureFace(bars, count, kFaceTop, g.h)};
     for (int f = 0; f < 2; ++f) {
       const FaceSpacing& m = faces[f];
       if (m.hasBars) {
@@ -159,11 +160,13 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
     double areas[kMaxArmBars + 2];
     int n = 0;
     ys[n] = in.axisBottom; areas[n++] = 0;
-    for (int i = 0; i < count && n < kMaxArmBars + 1; ++i)
-      if ((bars[i].face == 3 || bars[i].face == 4) && bars[i].x < g.width / 2) {
+    for (int i = 0; i < count && n < kMaxArmBars + 1; ++i) {
+      const bool side = bars[i].face == kFaceSideLow || bars[i].face == kFaceSideHigh;
+      if (side && bars[i].x < g.width / 2) {
         ys[n] = bars[i].y;
         areas[n++] = bars[i].area;
       }
+    }
     ys[n] = g.h - in.axisTop; areas[n++] = 0;
     // Sort by height (a handful of bars).
     for (int i = 1; i < n; ++i)

@@ -78,7 +78,8 @@ int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars) {
   const double c = 0.5 * in.geometry.outer, radius = c - in.axisBottom;
   for (int k = 0; k < n; ++k) {
     const double angle = 2.0 * 3.14159265358979323846 * k / n;
-    bars[k] = ArmBar{c + radius * std::cos(angle), c + radius * std::sin(angle), area / n, 1};
+    bars[k] =
+        ArmBar{c + radius * std::cos(angle), c + radius * std::sin(angle), area / n, kFaceBottom};
   }
   return n;
 }
@@ -95,13 +96,13 @@ int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, do
     if (!(one > 0) || !(area > 0)) return 2;
     return static_cast<int>(std::min(40.0, std::max(2.0, std::ceil(area / one))));
   };
-  SpreadRow(in.geometry, in.axisBottom, bottom, barsFor(bottom, in.crackBarDiameter[0]), c, 1,
+  const double yBottom = in.axisBottom, yTop = in.geometry.h - in.axisTop;
+  SpreadRow(in.geometry, yBottom, bottom, barsFor(bottom, in.crackBarDiameter[0]), c, kFaceBottom,
             bars, &count);
-  SpreadRow(in.geometry, in.geometry.h - in.axisTop, top, barsFor(top, in.crackBarDiameter[1]), c,
-            2, bars, &count);
+  SpreadRow(in.geometry, yTop, top, barsFor(top, in.crackBarDiameter[1]), c, kFaceTop, bars,
+            &count);
   if (side > 0)
-    SpreadSides(in.geometry, in.axisBottom, in.geometry.h - in.axisTop, 0.5 * side, 2, c, 3, bars,
-                &count);
+    SpreadSides(in.geometry, yBottom, yTop, 0.5 * side, 2, c, kFaceSideLow, bars, &count);
   return count;
 }
 
@@ -233,8 +234,8 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
       nt = FaceCount(rebar->nTop, rebar->nAddTop, rows ? rebar->nRow2Top : 0);
     }
     int count = 0;
-    SpreadRow(in->geometry, in->axisBottom, bottom, nb, c, 1, in->bars, &count);
-    SpreadRow(in->geometry, h - in->axisTop, top, nt, c, 2, in->bars, &count);
+    SpreadRow(in->geometry, in->axisBottom, bottom, nb, c, kFaceBottom, in->bars, &count);
+    SpreadRow(in->geometry, h - in->axisTop, top, nt, c, kFaceTop, in->bars, &count);
     if (rebar && rebar->useSide == 1) {
       const double dims[4] = {rebar->dSide1, rebar->dAddSide1, rebar->dSide2, rebar->dAddSide2};
       for (double d : dims)
@@ -255,12 +256,11 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
       const double a1 = groupArea(dims[0], counts[0], dims[1], counts[1]);
       const double a2 = groupArea(dims[2], counts[2], dims[3], counts[3]);
       if (type == kSectionRect) {
-        SpreadSides(in->geometry, yb, yt, a1, n1, c, 3, in->bars, &count);
+        SpreadSides(in->geometry, yb, yt, a1, n1, c, kFaceSideLow, in->bars, &count);
       } else {
-        SpreadSides(in->geometry, yb, std::min(std::max(split, yb), yt), a1, n1, c, 3, in->bars,
-                    &count);
-        SpreadSides(in->geometry, std::min(std::max(split, yb), yt), yt, a2, n2, c, 4, in->bars,
-                    &count);
+        const double junction = std::min(std::max(split, yb), yt);
+        SpreadSides(in->geometry, yb, junction, a1, n1, c, kFaceSideLow, in->bars, &count);
+        SpreadSides(in->geometry, junction, yt, a2, n2, c, kFaceSideHigh, in->bars, &count);
       }
     }
     in->barCount = count;

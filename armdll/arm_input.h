@@ -39,8 +39,12 @@ struct ArmInput {
   int groupCount;
   const float* forces;
   int rowLength;
-  const int16_t* groupFlags;
+  const int16_t* groupFlags;  // kOrdinaryCombination or kSpecialCombination per group
 };
+
+// Group flags: the combination of a force group.
+constexpr int16_t kOrdinaryCombination = 1;
+constexpr int16_t kSpecialCombination = 2;  // with a special load: no crack checks
 
 // Error codes written into MainArm's error word.
 enum ArmError {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "armdll/arm_materials.h"
+#include "section/bar_set.h"
 #include "section/section_data.h"
 
 constexpr int kMaxArmRects = 3;
@@ -17,7 +18,7 @@ struct ArmRect {
 struct ArmBar {
   double x, y;   // cm
   double area;   // cm2
-  int face;      // 1 bottom, 2 top, 3 side group 1, 4 side group 2
+  int face;      // BarFace: bottom, top, side group 1 (kFaceSideLow), side group 2 (kFaceSideHigh)
 };
 
 struct ArmGeometry {

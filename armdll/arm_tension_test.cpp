@@ -113,45 +113,35 @@ TEST(TensionBetweenFaces, TeeAndIFormsInTheirPlane) {
 
 TEST(TensionBetweenFaces, PlaneTwoOfARectangleWithRowsOfSix) {
   // Mz alone on a 50 x 30 rectangle: in plane 2 the faces are the sides, each with a
-  // corner bar of the bottom and of the top face at 4 cm from it (side bars none). With
-  // four bars of 2.01 cm2 a side holds 4.02 cm2 and the clause is that of a symmetric pair
-  // 42 cm apart about the centroid.
-  for (const Code& code : kCodes) {
-    ArmCall c;
-    c.arm.codeFlag = code.flag;
-    std::strcpy(c.chars.longSteelCode, code.steel);
-    c.Rect(50, 30, 4, 4);
-    c.chars.axisSide1 = c.chars.axisSide2 = 4;
-    c.Areas(4.02f, 4.02f);
-    const double N = 20000;
-    for (double e0 : {-20.0, -7.0, 3.0, 14.0, 21.0}) {
-      SCOPED_TRACE(testing::Message() << code.name << ", e0 " << e0);
-      ArmCall at = c;
-      at.AddSpatialGroup({N, 0, 0, 0, N * e0 / 100, 0});
-      // A positive Mz stretches side 1 (x = 4) and compresses side 2 (x = 46).
-      const double expected = ClauseFactor(code.Rs, 4.02, 4.02, 25, 4, 46, N / 100, e0);
-      EXPECT_NEAR(FactorOf(at, kCheckNormal2), expected, 1e-5 * expected);
+  // corner bar of the bottom and of the top face (side bars none), side 1 at axisSide1
+  // from the left edge, side 2 at axisSide2 from the right one. With four bars of 2.01 cm2
+  // a side holds 4.02 cm2; the centroid of the concrete lies at x = 25.
+  struct Sides {
+    float axis1, axis2;
+    double x1, x2;  // cm, the bars of side 1 and side 2
+  };
+  const Sides sides[] = {{4, 4, 4, 46}, {4, 8, 4, 42}};
+  for (const Code& code : kCodes)
+    for (const Sides& k : sides) {
+      ArmCall c;
+      c.arm.codeFlag = code.flag;
+      std::strcpy(c.chars.longSteelCode, code.steel);
+      c.Rect(50, 30, 4, 4);
+      c.chars.axisSide1 = k.axis1;
+      c.chars.axisSide2 = k.axis2;
+      c.Areas(4.02f, 4.02f);
+      const double N = 20000;
+      for (double e0 : {-16.0, -7.0, 3.0, 14.0, 21.0}) {
+        SCOPED_TRACE(testing::Message() << code.name << ", side 2 at " << k.axis2 << ", e0 "
+                                        << e0);
+        ArmCall at = c;
+        at.AddSpatialGroup({N, 0, 0, 0, N * e0 / 100, 0});
+        // A positive Mz stretches side 1 and compresses side 2.
+        const double expected =
+            ClauseFactor(code.Rs, 4.02, 4.02, 25, k.x1, k.x2, N / 100, e0);
+        EXPECT_NEAR(FactorOf(at, kCheckNormal2), expected, 1e-5 * expected);
+      }
     }
-  }
-}
-
-TEST(TensionBetweenFaces, EachSideAtItsOwnAxis) {
-  // Side 1 at 4 cm from the left edge, side 2 at 8 cm from the right one: in plane 2 the
-  // bars lie at x = 4 and x = 42, 38 cm apart, the centroid of the concrete at 25.
-  const Code& code = kCodes[0];
-  ArmCall c;
-  c.Rect(50, 30, 4, 4);
-  c.chars.axisSide1 = 4;
-  c.chars.axisSide2 = 8;
-  c.Areas(4.02f, 4.02f);
-  const double N = 20000;
-  for (double e0 : {-16.0, -5.0, 6.0, 20.0}) {
-    SCOPED_TRACE(testing::Message() << "e0 " << e0);
-    ArmCall at = c;
-    at.AddSpatialGroup({N, 0, 0, 0, N * e0 / 100, 0});
-    const double expected = ClauseFactor(code.Rs, 4.02, 4.02, 25, 4, 42, N / 100, e0);
-    EXPECT_NEAR(FactorOf(at, kCheckNormal2), expected, 1e-5 * expected);
-  }
 }
 
 TEST(TensionBetweenFaces, SideBarsCarryWhatTheStaticsAsks) {

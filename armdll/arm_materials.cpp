@@ -118,11 +118,11 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
 
   // Working-condition factors: item 104 on Rb and Rbt, item 106 on Rb alone; 0 counts as 1
   // for callers that leave a factor unset.
-  const double gammaB2 = chars.concreteWorkFactor == 0.0f ? 1.0 : chars.concreteWorkFactor;
-  const double gammaB = chars.concreteRbFactor == 0.0f ? 1.0 : chars.concreteRbFactor;
+  const double gammaB2 = chars.concreteFactors[1] == 0.0f ? 1.0 : chars.concreteFactors[1];
+  const double gammaB = chars.concreteFactors[2] == 0.0f ? 1.0 : chars.concreteFactors[2];
   if (!(std::isfinite(gammaB2) && gammaB2 > 0) || !(std::isfinite(gammaB) && gammaB > 0))
     return false;
-  const float betaInput = chars.longTermBeta;
+  const float betaInput = chars.concreteFactors[0];
   if (!std::isfinite(betaInput) || betaInput < 0.0f || betaInput > 2.0f) return false;
 
   const int spClass = FindSpClass(m->classValue);

@@ -93,9 +93,9 @@ struct d9Char {
   int16_t rowKind;            // 1 rows (N, M, Q); 2 rows (N, T, My, Qz, Mz, Qy)
   float concreteClassValue;   // B value, MPa
   char concreteKindCode[5];
-  float longTermBeta;         // item 105: beta of phi_l under SNiP (0: by the kind of concrete)
-  float concreteWorkFactor;   // item 104: gamma_b2 (SNiP), gamma_b1 (SP) on Rb and Rbt
-  float concreteRbFactor;     // item 106: a further working-condition factor on Rb alone
+  // [0] item 105: beta of phi_l under SNiP (0: by the kind of concrete); [1] item 104:
+  // gamma_b2 (SNiP), gamma_b1 (SP) on Rb and Rbt; [2] item 106: a further factor on Rb alone
+  float concreteFactors[3];
   char longSteelCode[5];
   char transSteelCode[5];
   float longSteelFactor;      // message 6103: working-condition factor of the longitudinal bars
@@ -207,9 +207,7 @@ static_assert(sizeof(d9Char) == 79, "d9Char layout");
 static_assert(offsetof(d9Char, rowKind) == 0, "d9Char layout");
 static_assert(offsetof(d9Char, concreteClassValue) == 2, "d9Char layout");
 static_assert(offsetof(d9Char, concreteKindCode) == 6, "d9Char layout");
-static_assert(offsetof(d9Char, longTermBeta) == 11, "d9Char layout");
-static_assert(offsetof(d9Char, concreteWorkFactor) == 15, "d9Char layout");
-static_assert(offsetof(d9Char, concreteRbFactor) == 19, "d9Char layout");
+static_assert(offsetof(d9Char, concreteFactors) == 11, "d9Char layout");
 static_assert(offsetof(d9Char, longSteelCode) == 23, "d9Char layout");
 static_assert(offsetof(d9Char, transSteelCode) == 28, "d9Char layout");
 static_assert(offsetof(d9Char, longSteelFactor) == 33, "d9Char layout");

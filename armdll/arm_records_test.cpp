@@ -36,7 +36,7 @@ const BadCase kBadCases[] = {
     {"unknown concrete class", [](ArmCall* c) { c->chars.concreteClassValue = 27; }},
     {"unknown kind code", [](ArmCall* c) { std::strcpy(c->chars.concreteKindCode, "7"); }},
     {"unknown steel", [](ArmCall* c) { std::strcpy(c->chars.longSteelCode, "A7"); }},
-    {"negative concrete factor", [](ArmCall* c) { c->chars.concreteWorkFactor = -1; }},
+    {"negative concrete factor", [](ArmCall* c) { c->chars.concreteFactors[1] = -1; }},
     {"covers beyond the section", [](ArmCall* c) { c->chars.axisBottom = 40; c->chars.axisTop = 25; }},
     {"zero cover", [](ArmCall* c) { c->chars.axisBottom = 0; }},
     {"NaN force", [](ArmCall* c) { c->forces[1] = std::numeric_limits<float>::quiet_NaN(); }},

@@ -60,7 +60,7 @@ inline ArmCall SampleRecord(int index, int maxGroups = 6) {
   c.chars.concreteClassValue = classes[r.Below(5)];
   const char* steels[] = {"A400", "A3", "A500", "A2"};
   std::strcpy(c.chars.longSteelCode, steels[r.Below(4)]);
-  c.chars.concreteWorkFactor = r.Below(3) == 0 ? 0.9f : 1.0f;
+  c.chars.concreteFactors[1] = r.Below(3) == 0 ? 0.9f : 1.0f;
   c.chars.structureFlag = static_cast<int16_t>(r.Below(2));
   if (r.Below(2) == 0) {
     c.chars.effLength1 = r.Between(2, 9);

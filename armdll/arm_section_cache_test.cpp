@@ -126,7 +126,7 @@ std::vector<ArmCall> Neighbours() {
   vary([](ArmCall* c) { c->present.areas[1] = 4.5f; });
   vary([](ArmCall* c) { c->chars.concreteClassValue = 30; });
   vary([](ArmCall* c) { std::strcpy(c->chars.longSteelCode, "A500"); });
-  vary([](ArmCall* c) { c->chars.concreteWorkFactor = 0.9f; });
+  vary([](ArmCall* c) { c->chars.concreteFactors[1] = 0.9f; });
   vary([](ArmCall* c) { c->arm.codeFlag = 1; });
   vary([](ArmCall* c) { c->chars.axisBottom = 5; });
   vary([](ArmCall* c) { c->chars.axisTop = 3; });

@@ -41,7 +41,7 @@ TEST(Selection, SnipManualExample1RectangleInBending) {
   ArmCall c = Selection(30, 60, 4, 4);
   c.arm.codeFlag = 1;
   c.chars.concreteClassValue = 15;
-  c.chars.concreteWorkFactor = 0.9f;
+  c.chars.concreteFactors[1] = 0.9f;
   std::strcpy(c.chars.longSteelCode, "A3");
   c.AddGroup(0, 200e3, 0);
   c.Run();
@@ -59,7 +59,7 @@ TEST(Selection, PublishedTeeExampleZoneInTheFlange) {
   ArmCall c = Selection(20, 45, 3.5f, 3);
   c.Tee(2, 20, 45, 166, 5, 3.5f, 3);
   c.chars.concreteClassValue = 15;
-  c.chars.concreteWorkFactor = 0.9f;
+  c.chars.concreteFactors[1] = 0.9f;
   c.AddGroup(0, 158.3e3, 0);
   c.Run();
   ASSERT_EQ(c.error, 0);
@@ -75,7 +75,7 @@ TEST(Selection, PublishedSnipRectangleExample) {
   // table, answer As = 16.47 cm2.
   ArmCall c = Selection(30, 50, 6.39f, 3);
   c.arm.codeFlag = 1;
-  c.chars.concreteWorkFactor = 0.9f;
+  c.chars.concreteFactors[1] = 0.9f;
   std::strcpy(c.chars.longSteelCode, "A3");
   c.AddGroup(0, 215.99e3, 0);
   c.Run();

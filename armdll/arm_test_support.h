@@ -35,9 +35,9 @@ struct ArmCall {
     chars.rowKind = 1;
     chars.concreteClassValue = 25;
     std::strcpy(chars.concreteKindCode, "0");
-    chars.longTermBeta = 0;
-    chars.concreteWorkFactor = 1;
-    chars.concreteRbFactor = 1;
+    chars.concreteFactors[0] = 0;
+    chars.concreteFactors[1] = 1;
+    chars.concreteFactors[2] = 1;
     std::strcpy(chars.longSteelCode, "A400");
     std::strcpy(chars.transSteelCode, "A1");
     chars.longSteelFactor = 1;

@@ -34,7 +34,6 @@ extern HWND FrameWindow;
 extern HMENU SheetMenu;
 extern int NextCommand;
 extern int RestartPending;
-extern const ModeLauncher ModeTable[kModeCount];
 
 // Start-up steps after the language libraries, in their order (WinMain calls them; tests
 // call them to bring up a program in-process).

@@ -28,7 +28,7 @@ void EndAndForward(GridWindow* gw, WPARAM key) {
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   GridWindow* gw = GridFromWindow(GetParent(hwnd));
   if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
-  WNDPROC base = gw->edit_proc;
+  WNDPROC base = gw->editProc;
   switch (msg) {
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, hwnd, msg, wp, lp);
     case WM_KEYDOWN:
@@ -55,7 +55,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case VK_NEXT: EndAndForward(gw, wp); return 0;
         case VK_LEFT:
         case VK_RIGHT:
-          if (gw->typed_edit) {
+          if (gw->typedEdit) {
             EndAndForward(gw, wp);
             return 0;
           }
@@ -79,7 +79,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   GridWindow* gw = GridFromWindow(GetParent(hwnd));
   if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
-  WNDPROC base = gw->combo_proc;
+  WNDPROC base = gw->comboProc;
   switch (msg) {
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, hwnd, msg, wp, lp);
     case WM_KEYDOWN:
@@ -139,19 +139,19 @@ bool GridStartEdit(GridWindow* gw, char typed, bool typed_start) {
     DestroyWindow(gw->edit);
     gw->edit = nullptr;
   }
-  if (gw->edit == nullptr) gw->edit = MakeEditor(gw, "EDIT", style, EditProc, &gw->edit_proc);
+  if (gw->edit == nullptr) gw->edit = MakeEditor(gw, "EDIT", style, EditProc, &gw->editProc);
   if (gw->edit == nullptr) return false;
-  gw->edit_cell = m.active;
+  gw->editCell = m.active;
   const std::string* text = GridGetText(m, m.active.col, m.active.row);
-  gw->edit_before = text != nullptr ? *text : std::string();
-  gw->typed_edit = typed_start;
+  gw->editBefore = text != nullptr ? *text : std::string();
+  gw->typedEdit = typed_start;
   SendMessage(gw->edit, WM_SETFONT, reinterpret_cast<WPARAM>(GridCellFont(gw, m.active.col, m.active.row)), FALSE);
-  SendMessage(gw->edit, EM_LIMITTEXT, static_cast<WPARAM>(std::max(1, type.max_length)), 0);
-  std::string start = gw->edit_before;
+  SendMessage(gw->edit, EM_LIMITTEXT, static_cast<WPARAM>(std::max(1, type.maxLength)), 0);
+  std::string start = gw->editBefore;
   if (typed_start) start = std::string(1, typed);
-  if (static_cast<int>(start.size()) > type.max_length) start.resize(static_cast<std::size_t>(std::max(0, type.max_length)));
+  if (static_cast<int>(start.size()) > type.maxLength) start.resize(static_cast<std::size_t>(std::max(0, type.maxLength)));
   SetWindowText(gw->edit, start.c_str());
-  RECT r = EditorRect(gw, gw->edit_cell);
+  RECT r = EditorRect(gw, gw->editCell);
   SetWindowPos(gw->edit, HWND_TOP, r.left + 1, r.top + 1, std::max(1L, r.right - r.left - 1),
                std::max(1L, r.bottom - r.top - 1), SWP_SHOWWINDOW);
   SendMessage(gw->edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
@@ -166,18 +166,18 @@ bool GridStartEdit(GridWindow* gw, char typed, bool typed_start) {
 void GridEndEdit(GridWindow* gw, bool keep) {
   if (!gw->editing) return;
   gw->editing = false;
-  GridCoord cell = gw->edit_cell;
+  GridCoord cell = gw->editCell;
   if (keep) {
     int len = GetWindowTextLength(gw->edit);
     std::vector<char> buf(static_cast<std::size_t>(std::max(len, 0)) + 1, '\0');
     GetWindowText(gw->edit, buf.data(), static_cast<int>(buf.size()));
     GridCellType type = GridTypeOf(gw->model, cell.col, cell.row);
     std::string text(buf.data());
-    if (static_cast<int>(text.size()) > type.max_length) text.resize(static_cast<std::size_t>(std::max(0, type.max_length)));
+    if (static_cast<int>(text.size()) > type.maxLength) text.resize(static_cast<std::size_t>(std::max(0, type.maxLength)));
     GridSetText(gw->model, cell.col, cell.row, text.c_str());
   }
   ShowWindow(gw->edit, SW_HIDE);
-  if (keep) Commit(gw, cell, gw->edit_before);
+  if (keep) Commit(gw, cell, gw->editBefore);
   else GridRefresh(gw);
 }
 
@@ -189,12 +189,12 @@ bool GridOpenList(GridWindow* gw, char typed) {
   GridScrollToActive(m, GridClientLayout(gw));
   GridUpdateScrollBars(gw);
   if (gw->combo == nullptr)
-    gw->combo = MakeEditor(gw, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, ComboProc, &gw->combo_proc);
+    gw->combo = MakeEditor(gw, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, ComboProc, &gw->comboProc);
   if (gw->combo == nullptr) return false;
-  gw->edit_cell = m.active;
+  gw->editCell = m.active;
   GridCellData* cell = GridCellFor(m, m.active.col, m.active.row);
   if (cell == nullptr) return false;
-  gw->edit_before = cell->text;
+  gw->editBefore = cell->text;
   HFONT font = GridCellFont(gw, m.active.col, m.active.row);
   SendMessage(gw->combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessage(gw->combo, CB_RESETCONTENT, 0, 0);
@@ -219,7 +219,7 @@ bool GridOpenList(GridWindow* gw, char typed) {
       }
   }
   SendMessage(gw->combo, CB_SETCURSEL, static_cast<WPARAM>(sel), 0);
-  RECT r = EditorRect(gw, gw->edit_cell);
+  RECT r = EditorRect(gw, gw->editCell);
   int item_height = GridFontLineHeight(font) + 2;
   int shown = std::min<int>(std::max<int>(1, static_cast<int>(cell->items.size())), 12);
   SetWindowPos(gw->combo, HWND_TOP, r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 2 + shown * item_height + 4,
@@ -248,7 +248,7 @@ void GridListCommand(GridWindow* gw, int code) {
   bool dropped = SendMessage(gw->combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
   if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) {
     int sel = static_cast<int>(SendMessage(gw->combo, CB_GETCURSEL, 0, 0));
-    GridCoord at = gw->edit_cell;
+    GridCoord at = gw->editCell;
     GridCellData* cell = GridCellFor(gw->model, at.col, at.row);
     if (cell == nullptr || sel < 0) return;
     int before = cell->selection;

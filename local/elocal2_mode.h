@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "local/elocal2_state.h"
-#include "local/warning_lines.h"
+#include "output/warning_lines.h"
 
 extern ELocal2State ELocal2;
 extern WarningLines ELocal2Warnings;

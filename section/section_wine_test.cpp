@@ -79,11 +79,6 @@ TEST_F(SectionItems, ReportsTheFirstItemWithoutANumber) {
   EXPECT_DOUBLE_EQ(+s.a, 3.5);
 }
 
-std::string Text(HWND window) {
-  char text[2048] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 // What one message box showed before the test closed it with its button.
 struct Shown {
@@ -102,7 +97,7 @@ int RunWithBoxes(const std::function<int()>& check, const std::vector<int>& butt
     steps.push_back([button, shown] {
       HWND box = FindThreadDialog(nullptr);
       if (!box || !GetDlgItem(box, kRtfBoxTextId)) return false;
-      shown->push_back({Text(box), Text(GetDlgItem(box, kRtfBoxTextId))});
+      shown->push_back({WindowText(box), WindowText(GetDlgItem(box, kRtfBoxTextId))});
       PostMessageA(box, WM_COMMAND, button, 0);
       return true;
     });

@@ -1,4 +1,5 @@
-#include "local/local_report.h"
+// The shared report pieces: unit factors, shown lengths and report factors.
+#include "output/report_pieces.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/grid_combo.h"
+#include "section/grid_combo.h"
 #include "frame/messages.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"

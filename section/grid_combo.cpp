@@ -1,12 +1,12 @@
-#include "frame/grid_combo.h"
+// The grid's combo cells: the bar diameters of the configuration and small counts.
+#include "section/grid_combo.h"
 
 #include <cstdio>
 
 #include "frame/config.h"
-#include "frame/grid_combo_masks.h"
 #include "frame/number_format.h"
 #include "grid/spread.h"
-#include "local/local_concrete.h"
+#include "section/sortarm.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ void FillNumbers(HWND grid, int col, int row, int item, int n) {
 
 double FillBarDiameterCombo(HWND grid, int col, int row, int steelClass, int item) {
   int diameters[kSortarmDiameterCount];
-  int count = ReadAllowedDiameters(steelClass, IniPath(), diameters);
+  // Every diameter of the full list: the grids offer bars from 3 to 80 mm.
+  int count = ReadAllowedDiameters(kBarListShortCantilever, steelClass, IniPath(), diameters);
   ComboMessage(grid, col, row, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < count; ++i) AddNumber(grid, col, row, diameters[i]);
   if (ComboMessage(grid, col, row, CB_SETCURSEL, static_cast<WPARAM>(item), 0) != 0) return 0.0;

@@ -1,4 +1,4 @@
-#include "frame/grid_combo_masks.h"
+#include "section/sortarm.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include "frame/messages.h"
 #include "frame/profile.h"
 #include "frame/rc_strings.h"
-#include "local/local_concrete.h"
 #include "section/material_tables.h"
 
 namespace {
@@ -22,7 +21,7 @@ class SortarmTest : public ::testing::Test {
   static void SetUpTestSuite() { UseRcStringsAsMessages(PELMO_BINARY_DIR); }
   static std::vector<int> Allowed(int steelClass, const std::string& path) {
     int d[kSortarmDiameterCount];
-    int n = ReadAllowedDiameters(steelClass, path.c_str(), d);
+    int n = ReadAllowedDiameters(kBarListShortCantilever, steelClass, path.c_str(), d);
     return std::vector<int>(d, d + n);
   }
   const std::string shipped_ = std::string(PELMO_SOURCE_DIR) + "/data/PELMO.INI";

@@ -1,10 +1,10 @@
-// The bar-diameter combo boxes of the local modes, filled from the configuration's
-// assortment ("SORTARM").
+// The bar-diameter combo boxes of the pages, filled from the configuration's assortment
+// ("SORTARM"). Win32 code.
 #pragma once
 
 #include <windows.h>
 
-#include "local/local_concrete.h"
+#include "section/bar_lists.h"
 
 // Fills the combo with the diameters allowed for the steel class; with a current diameter
 // of 0 selects the first and returns its diameter (0 when the list is empty), otherwise

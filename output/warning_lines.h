@@ -1,4 +1,4 @@
-// The warnings a local mode's calculation showed, kept for its report.
+// The warnings a mode's calculation showed, kept for its report.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 constexpr int kWarningLineCount = 20;
 constexpr int kWarningLineSize = 256;
 
-// In memory only, after each local mode's record; never saved.
+// In memory only, beside each mode's record; never saved.
 struct WarningLines {
   char lines[kWarningLineCount][kWarningLineSize];
   int32_t count;

@@ -1,4 +1,5 @@
-// Pieces that the reports of the local modes share.
+// Pieces that the reports and pages of every mode share: the unit factors, lengths and
+// factors as the user reads them, and the pictures only the platform can make.
 #pragma once
 
 #include <string>

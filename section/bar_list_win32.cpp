@@ -1,22 +1,18 @@
-#include "local/bar_list_win32.h"
+// The bar-diameter combo boxes of the pages.
+#include "section/bar_list_win32.h"
 
 #include <cstdio>
 
 #include "frame/config.h"
 #include "frame/controls.h"
-#include "frame/messages.h"
 #include "frame/number_format.h"
-#include "frame/profile.h"
+#include "section/sortarm.h"
 
 double FillBarDiameterList(HWND dialog, int combo, int steelClass, int current,
                            BarListVariant variant) {
-  char key[20];
-  std::snprintf(key, sizeof key, "%s", GetMsg(1100 + MapBarListClass(variant, steelClass)));
-  char mask[27];
-  ReadProfileText("SORTARM", key, "00000000000000000000000000", mask, sizeof mask, IniPath());
   SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
   int diameters[kSortarmDiameterCount];
-  int count = ListAllowedDiameters(mask, variant, diameters);
+  int count = ReadAllowedDiameters(variant, steelClass, IniPath(), diameters);
   for (int i = 0; i < count; ++i) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", diameters[i]);

@@ -1,4 +1,5 @@
-#include "local/warning_lines.h"
+// The warning lines of a mode's report: the first twenty kept, the rest counted.
+#include "output/warning_lines.h"
 
 #include <cstdio>
 #include <cstring>

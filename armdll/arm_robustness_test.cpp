@@ -129,13 +129,13 @@ TEST_F(TrapFloatingPoint, SizesOutsideTheirRangeAreRefused) {
   const Case cases[] = {
       {"width 6e-38", 0, 6e-38f, 50, 0, 0, kArmBadSection},
       {"height 6e-38", 0, 30, 6e-38f, 0, 0, kArmBadSection},
-      {"width below 1 cm", 0, 0.99f, 50, 0, 0, kArmBadSection},
+      {"width below 1 mm", 0, 0.099f, 50, 0, 0, kArmBadSection},
       {"width above 100 m", 0, 1.01e4f, 50, 0, 0, kArmBadSection},
       {"flange 6e-38 thick", 2, 30, 50, 90, 6e-38f, kArmBadSection},
       {"flange 6e-38 wide", 2, 30, 50, 6e-38f, 10, kArmBadSection},
-      {"ring wall 0.4 cm", 4, 50, 49.2f, 0, 0, kArmBadSection},
-      {"width 1 cm", 0, 1, 50, 0, 0, kArmOk},
-      {"flange 1 cm thick", 2, 30, 50, 90, 1, kArmOk},
+      {"ring wall 0.4 mm", 4, 50, 49.92f, 0, 0, kArmBadSection},
+      {"width 1 mm", 0, 0.1f, 50, 0, 0, kArmOk},
+      {"flange 1 mm thick", 2, 30, 50, 90, 0.1f, kArmOk},
       {"ring wall 1 cm", 4, 50, 48, 0, 0, kArmOk},
   };
   for (const Case& k : cases) {

@@ -59,9 +59,10 @@ struct ArmLimitState {
   double M;  // positive when it compresses the compressed face of the plane
 };
 
-// Sizes a section is accepted with, cm: below the least the checks divide by what is next
-// to nothing (the crack moment of a width of 1e-37 cm), above the greatest no member is.
-constexpr double kMinSectionSize = 1.0;
+// Sizes a section is accepted with, cm (the range of the program's section pages): below
+// the least the checks divide by what is next to nothing (the crack moment of a width of
+// 1e-37 cm), above the greatest no member is.
+constexpr double kMinSectionSize = 0.1;
 constexpr double kMaxSectionSize = 1e4;
 
 // False for a geometry that does not make a section (sizes not finite or outside

@@ -33,10 +33,7 @@ LEAF_FILES = tuple(unit for layer in LAYERS for unit in layer if "." in unit)
 
 # Edges that exist today and are being removed; each names the file and what it includes.
 # Empty this list as the pieces move; an entry that no longer occurs is reported.
-KNOWN_EXCEPTIONS = {
-    # the library's records take the bar set of section/
-    ("armdll/arm_records.h", "section/bar_set.h"),
-}
+KNOWN_EXCEPTIONS = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SUFFIXES = (".cpp", ".h", ".inc", ".rc")

@@ -113,8 +113,8 @@ struct d10Tr {
   float crackWidth1, crackWidth2;  // mm
   float barDiamBottom, transBarDiam, barDiamTop;  // mm
   float crackAxisBottom, crackAxisTop;  // cm
-  float barSurface;   // item 110 (the modes' crackOption110): 0 periodic profile, 1 smooth, 2 wire
-  float airHumidity;  // item 106 (the modes' crackOption106): 0 above 75 %, 1 40-75 %, 2 below 40 %
+  float barSurface;   // item 110 (the modes' concrete.barSurface): 0 periodic profile, 1 smooth, 2 wire
+  float airHumidity;  // item 106 (the modes' concrete.airHumidity): 0 above 75 %, 1 40-75 %, 2 below 40 %
 };
 
 // Present reinforcement.

@@ -34,7 +34,6 @@ extern HWND FrameWindow;
 extern HMENU SheetMenu;
 extern int NextCommand;
 extern int RestartPending;
-extern const ModeLauncher ModeTable[kModeCount];
 
 // Start-up steps after the language libraries, in their order (WinMain calls them; tests
 // call them to bring up a program in-process).
@@ -67,6 +66,8 @@ void ShowErrorBox(const char* format, ...);
 // Language libraries and the platform's message lookup.
 int LoadLanguageLibraries();
 void InstallMessageLookup();
+// Reports of state files that were not read or not written, shown in message boxes.
+void InstallStateFileReport();
 
 // External tools: the full path found, or null.
 const char* FindCalc();

@@ -1,6 +1,5 @@
 // The process-wide state of the program, alive for the whole run.
 #include "frame/app.h"
-#include "frame/launchers.h"
 
 int DebugMode = 0;
 HINSTANCE AppInstance = nullptr;
@@ -17,13 +16,3 @@ HMENU SheetMenu = nullptr;
 int NextCommand = kMainMenuCommand;
 int RestartPending = 0;
 
-// In command order, 21107 to 21127.
-const ModeLauncher ModeTable[kModeCount] = {
-    RunBeton,   RunArmInfo, RunCoef,    RunABeam,   RunAColumn, RunASecRes,     RunDefl,
-    RunLimDef,  RunOBeton,  RunEColumn, RunEPlate,  RunELocal1, RunEBeam,       RunELocal2,
-    RunELocal3, RunZaklad,  RunEShort,  RunPSBeam,  RunPSBeamStub1, RunPSBeamStub2, RunBetSecRes,
-};
-
-// The two empty modes of the table: they return without showing a sheet.
-void RunPSBeamStub1() {}
-void RunPSBeamStub2() {}

@@ -6,6 +6,8 @@
 
 #include "frame/app.h"
 #include "frame/config.h"
+#include "frame/launchers.h"
+#include "frame/menu_entries.h"
 #include "frame/messages.h"
 #include "frame/startup.h"
 #include "frame/wine_harness.h"
@@ -120,6 +122,19 @@ TEST(MainLoop, AModeCommandRunsItsLauncherWithNextCommandBackAtZero) {
   }
   NextCommand = kEndCommand;
   EXPECT_FALSE(RunNextCommand());
+}
+
+// The mode list names every mode command once, in order, with the caption the menus show.
+TEST(ModeList, EveryModeCommandInOrderWithTheMenusCaption) {
+  for (int command = kFirstModeCommand; command <= kLastModeCommand; ++command) {
+    const ModeListEntry* mode = FindMode(command);
+    ASSERT_NE(mode, nullptr) << command;
+    EXPECT_EQ(mode->command, command);
+    EXPECT_EQ(mode->captionMessage, 17000 + command - kFirstModeCommand);
+    EXPECT_EQ(mode->captionMessage, MenuEntries[FindMenuEntry(command)].text_message) << command;
+  }
+  for (int other : {0, kFirstModeCommand - 1, kLastModeCommand + 1, kEndCommand})
+    EXPECT_EQ(FindMode(other), nullptr) << other;
 }
 
 TEST(MainLoop, OtherCommandsShowTheMainMenu) {

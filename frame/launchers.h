@@ -1,9 +1,33 @@
-// The launchers of the modes, one per main-loop command, and the window procedures and
-// registrations that start-up needs from the modes' folders.
+// What the frame takes from the modes' folders: the mode list (frame/mode_list.cpp) with the
+// launcher and caption of each main-loop command, the launchers' declarations, and the
+// window procedures and registrations that start-up needs.
 #pragma once
 
 #include <windows.h>
 
+#include "frame/app.h"
+
+// A mode of the main menu. A null launcher is a mode not built yet: its command brings the
+// main menu back at once.
+struct ModeListEntry {
+  int command;
+  ModeLauncher launcher;
+  int captionMessage;  // on its button, in the menus and as its sheet's caption
+};
+
+// In command order, kFirstModeCommand to kLastModeCommand.
+extern const ModeListEntry ModeList[kModeCount];
+// The entry of a mode command, null for any other command.
+const ModeListEntry* FindMode(int command);
+
+// What start-up registers for the modes; null until the mode is built (the classes then
+// take the platform's default window procedure).
+extern void (*const ResWindowRegistrar)();
+extern void (*const BetResWindowRegistrar)();
+extern const WNDPROC ConstrClassProc;
+extern const WNDPROC BackToolClassProc;
+
+// The launchers, defined in the modes' folders; the list names those that are built.
 void RunBeton();
 void RunArmInfo();
 void RunCoef();
@@ -22,8 +46,6 @@ void RunELocal3();
 void RunZaklad();
 void RunEShort();
 void RunPSBeam();
-void RunPSBeamStub1();
-void RunPSBeamStub2();
 void RunBetSecRes();
 
 void RegisterResWindow();

@@ -9,6 +9,7 @@
 #include "frame/bitmaps.h"
 #include "frame/config.h"
 #include "frame/controls.h"
+#include "frame/launchers.h"
 #include "frame/menu_entries.h"
 #include "frame/messages.h"
 #include "frame/owner_menu.h"
@@ -29,9 +30,7 @@ constexpr int kTitle = 104;
 constexpr int kHelpButton = 9;
 constexpr int kSingleSpanBeam = 21124;
 
-bool IsModeCommand(int command) {
-  return command >= kFirstModeCommand && command <= kLastModeCommand;
-}
+bool IsModeCommand(int command) { return FindMode(command) != nullptr; }
 
 const char* HelpPath() { return MakeAppPath("pm%02d.hlp", GetLanguage()); }
 
@@ -203,7 +202,7 @@ void DrawModeButton(HWND dialog, const DRAWITEMSTRUCT* item) {
   }
 
   RECT text_area = {r.left + 32, r.top + 2, r.right - 4, TextBottom(dialog, item, r.bottom - 2)};
-  const char* text = GetMsg(ModeTextMessage(command));
+  const char* text = GetMsg(FindMode(command)->captionMessage);
   HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
   // Centred in the height it may use; long names wrap.
   RECT measure = text_area;

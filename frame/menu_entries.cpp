@@ -29,8 +29,6 @@ constexpr int kFirstMode = 21107;
 constexpr int kLastMode = 21127;
 }  // namespace
 
-int ModeTextMessage(int command) { return 17000 + (command - kFirstMode); }
-
 int ModeButtonBitmap(int command) {
   if (command < kFirstMode || command > kLastMode) return 0;
   if (command <= 21117) return 20 + (command - kFirstMode);

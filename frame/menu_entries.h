@@ -15,8 +15,6 @@ extern const MenuEntry MenuEntries[kMenuEntryCount];
 // The row of MenuEntries with this command, -1 when none.
 int FindMenuEntry(int command);
 
-// The text of a mode command on the buttons and in the menus.
-int ModeTextMessage(int command);
 // The picture of a mode button of the main menu (it differs from the menus' in part), 0 when
 // the command is no mode.
 int ModeButtonBitmap(int command);

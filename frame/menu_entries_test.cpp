@@ -40,7 +40,6 @@ TEST(MenuEntries, ModesAreNamedByTheirNumberInTheMenus) {
   for (int command = 21107; command <= 21127; ++command) {
     const MenuEntry& e = MenuEntries[FindMenuEntry(command)];
     EXPECT_EQ(e.text_message, 17000 + command - 21107);
-    EXPECT_EQ(ModeTextMessage(command), e.text_message);
   }
 }
 

@@ -6,7 +6,8 @@
 extern char DecimalSeparator;
 
 // The display text of `value` in the format of its QuantityType (frame/units.h), in one
-// static buffer that the next call overwrites.
+// static buffer that the next call overwrites. The text of a finite value always reads back
+// through ParseDouble; "inf" and "nan" never do.
 const char* FormatQuantity(double value, int quantityType);
 
 // The number in user text: trailing blanks ignored, DecimalSeparator or "." as the point.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "frame/units.h"
@@ -113,6 +115,36 @@ TEST_P(NumberFormatTest, EveryShownTextReadsBack) {
       EXPECT_EQ(error, 0) << v;
       EXPECT_NEAR(back, v, std::abs(v) * 1e-3) << v;
     }
+}
+
+// The extremes of a double in every style: the text reads back, without error and with the
+// value's sign, even where the style's rounding would pass the largest double.
+TEST_P(NumberFormatTest, TheExtremesOfADoubleReadBackInEveryStyle) {
+  const double values[] = {DBL_MAX,  -DBL_MAX, 1.79e308, -1.7976e308, 1.5e308,
+                           DBL_MIN,  -DBL_MIN, std::numeric_limits<double>::denorm_min(),
+                           -std::numeric_limits<double>::denorm_min(), 0.0, -0.0};
+  for (int exponent = 0; exponent <= 1; ++exponent)
+    for (int precision = 0; precision <= 9; ++precision)
+      for (double v : values) {
+        SetStyle(QuantityOther, precision, exponent);
+        const std::string shown = FormatQuantity(v, QuantityOther);
+        int error = -1;
+        double back = ParseDouble(shown.c_str(), &error);
+        EXPECT_EQ(error, 0) << shown;
+        EXPECT_LE(std::abs(back - v), std::abs(v) * 0.5) << shown;
+        EXPECT_EQ(std::signbit(back), std::signbit(v)) << shown;
+      }
+  SetStyle(QuantityOther, 0, 1);
+  EXPECT_EQ(FormatQuantity(-DBL_MAX, QuantityOther), WithSeparator("-1.79769e+308", GetParam()));
+  int error = 0;
+  EXPECT_EQ(ParseDouble("-2e+308", &error), 0.0);
+  EXPECT_EQ(error, 1);
+  // Not a number: shown as such, and never read back as one.
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    error = 0;
+    ParseDouble(FormatQuantity(v, QuantityOther), &error);
+    EXPECT_EQ(error, 1) << v;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PointAndComma, NumberFormatTest, ::testing::Values('.', ','));

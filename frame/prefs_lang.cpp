@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "frame/app.h"
+#include "frame/bad_value_box.h"
 #include "frame/bitmaps.h"
 #include "frame/config.h"
 #include "frame/controls.h"
@@ -15,7 +16,6 @@
 #include "frame/prefs.h"
 #include "frame/prefs_state.h"
 #include "frame/profile.h"
-#include "output/rtf_message_box.h"
 
 static_assert(sizeof(FontSpec) == sizeof(LOGFONTA), "FontSpec mirrors LOGFONT");
 

@@ -313,7 +313,7 @@ void RunModeSheet(const ModeSheet& mode) {
 
 void InitFirstSheetPage(HWND page, const SheetPage& info, int calculate, int report,
                         int indicator, int chart) {
-  DeleteMenu(SheetMenu, info.modeCommand, MF_BYCOMMAND);
+  DeleteMenu(SheetMenu, info.mode->modeCommand, MF_BYCOMMAND);
   InitSheetButtons(calculate, report, indicator, chart, 0);
   AddPageTips(page);
   PostMessageA(page, WM_SHEET_SHOWN, 0, 0);
@@ -332,7 +332,7 @@ void OpenStateFile(HWND page, const SheetPage& info) {
   std::vector<unsigned char> loaded(mode->recordSize);
   if (LoadStateFile(loaded.data(), loaded.size(), name, mode->check) != 0) return;
   std::memcpy(mode->record, loaded.data(), loaded.size());
-  DoSheetCommand(page, info.modeCommand);
+  DoSheetCommand(page, mode->modeCommand);
 }
 
 bool HandlePageNotify(HWND page, const NMHDR* note, const SheetPage& info) {

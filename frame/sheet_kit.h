@@ -82,15 +82,23 @@ const char* AskSaveStateFile();
 
 // ---- Launcher and page protocol -----------------------------------------------------
 //
-// A mode names its pages and its record; the kit does the rest:
+// A mode names its pages, its command and its record; the kit does the rest:
 //
 //   const SheetPageTemplate kShortPages[] = {{"EShort", DlgEShort, 0}};
-//   const ModeSheet kShortSheet = {17016, kShortPages, 1, &EShort, sizeof EShort, "EShort",
-//                                  CheckEShortRecord, SetEShortDefaults, nullptr, nullptr, 0};
+//   constexpr ModeSheet MakeShortSheet() {
+//     ModeSheet sheet = MakeModeSheet(17016, 21123, kShortPages);
+//     sheet.record = &EShort;
+//     sheet.recordSize = sizeof EShort;
+//     sheet.recordName = "EShort";
+//     sheet.check = CheckEShortRecord;
+//     sheet.setDefaults = SetEShortDefaults;
+//     return sheet;
+//   }
+//   constexpr ModeSheet kShortSheet = MakeShortSheet();
 //   void RunEShort() { RunModeSheet(kShortSheet); }
 //
 //   INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-//     const SheetPage info = {&kShortSheet, 21123, 0, kShortHelp, ReadEShort, ShowEShort};
+//     const SheetPage info = {&kShortSheet, 0, kShortHelp, ReadEShort, ShowEShort};
 //     if (message == WM_INITDIALOG) {
 //       InitFirstSheetPage(page, info, 1, 1, 1, 1);
 //       ...fill the controls, HideFactorIndicator()...
@@ -109,20 +117,34 @@ struct SheetPageTemplate {
   int titleMessage;  // the tab's title; 0: the template's own caption
 };
 
-// A mode's sheet as its launcher runs it.
+// A mode's sheet as its launcher runs it. Made by MakeModeSheet; a mode with a state record
+// sets the record's fields by name.
 struct ModeSheet {
-  int captionMessage;
-  const SheetPageTemplate* pages;
-  int pageCount;
-  void* record;  // the mode's state record, null for modes without one
-  std::size_t recordSize;
-  const char* recordName;
-  StateRecordCheck check;     // clamps a restored record; may be null
-  void (*setDefaults)();      // the record could not be restored
-  void (*resetRunState)();    // before the record is restored; may be null
-  void (*freeBuffers)();      // after the record is saved; may be null
-  HINSTANCE instance;         // of the page templates; 0 means ResourceModule
+  int captionMessage = 0;
+  int modeCommand = 0;  // the mode's own command, 21107 to 21127
+  const SheetPageTemplate* pages = nullptr;
+  int pageCount = 0;
+  void* record = nullptr;  // the mode's state record, null for modes without one
+  std::size_t recordSize = 0;
+  const char* recordName = nullptr;
+  StateRecordCheck check = nullptr;     // clamps a restored record; may be null
+  void (*setDefaults)() = nullptr;      // the record could not be restored
+  void (*resetRunState)() = nullptr;    // before the record is restored; may be null
+  void (*freeBuffers)() = nullptr;      // after the record is saved; may be null
+  HINSTANCE instance = nullptr;         // of the page templates; null means ResourceModule
 };
+
+// A sheet of the pages with the caption's message and the mode's command, without a record.
+template <int N>
+constexpr ModeSheet MakeModeSheet(int captionMessage, int modeCommand,
+                                  const SheetPageTemplate (&pages)[N]) {
+  ModeSheet sheet;
+  sheet.captionMessage = captionMessage;
+  sheet.modeCommand = modeCommand;
+  sheet.pages = pages;
+  sheet.pageCount = N;
+  return sheet;
+}
 
 // Runs the mode's modal sheet: restores the record (or sets its defaults), runs the sheet,
 // ends its buttons and saves the record. NextCommand may have been set meanwhile.
@@ -130,8 +152,7 @@ void RunModeSheet(const ModeSheet& mode);
 
 // A page as the protocol treats it.
 struct SheetPage {
-  const ModeSheet* mode;
-  int modeCommand;            // the mode's own command, 21107 to 21127
+  const ModeSheet* mode;      // its command leaves the sheet menu and restarts the mode
   int index;                  // 0 for the first page
   DWORD helpContext;
   int (*read)(HWND page);     // the page into the record: 0, or 1 after reporting a bad value

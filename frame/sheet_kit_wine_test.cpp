@@ -13,9 +13,11 @@
 
 #include "frame/app.h"
 #include "frame/controls.h"
+#include "frame/launchers.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
+#include "frame/sheet_layout_test.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 
@@ -30,7 +32,6 @@ struct KitState {
 static_assert(sizeof(KitState) == 12, "raw record");
 
 KitState KitRecord;
-int KitModeCommand = 21120;
 int KitSwitches[4] = {1, 1, 1, 1};
 RECT OkBefore, CancelBefore;  // the sheet's own buttons before the kit moved them
 int DefaultsSet = 0;
@@ -54,13 +55,18 @@ const SheetPageTemplate KitPages[] = {{"KitTestPage1", DlgKitPage1, 0},
                                       {"KitTestPage2", DlgKitPage2, 0}};
 
 ModeSheet KitMode() {
-  return {0,       KitPages,       2,       &KitRecord, sizeof KitRecord, "KitProbe", nullptr,
-          SetKitDefaults, nullptr, nullptr, GetModuleHandleA(nullptr)};
+  ModeSheet sheet = MakeModeSheet(0, 21120, KitPages);
+  sheet.record = &KitRecord;
+  sheet.recordSize = sizeof KitRecord;
+  sheet.recordName = "KitProbe";
+  sheet.setDefaults = SetKitDefaults;
+  sheet.instance = GetModuleHandleA(nullptr);
+  return sheet;
 }
-const ModeSheet kitMode = KitMode();
+ModeSheet kitMode = KitMode();  // a test plays the next mode with another command
 
 SheetPage KitPage(int index) {
-  return {&kitMode, KitModeCommand, index, 2002, index == 0 ? ReadKitPage1 : nullptr,
+  return {&kitMode, index, 2002, index == 0 ? ReadKitPage1 : nullptr,
           index == 0 ? ShowKitPage1 : nullptr};
 }
 
@@ -134,7 +140,7 @@ class SheetKitTest : public ::testing::Test {
     SheetWindow = nullptr;
     // As the main loop does before every launcher; a closed sheet took its menu with it.
     SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
-    KitModeCommand = 21120;
+    kitMode.modeCommand = 21120;
     for (int& s : KitSwitches) s = 1;
     KitRecord = {0, 0};
     DefaultsSet = 0;
@@ -214,6 +220,59 @@ TEST_F(SheetKitTest, ButtonsAndIndicatorWhereTheLayoutPutsThem) {
                  EXPECT_EQ(ChartButton, GetDlgItem(sheet, 1996));
                  return Cancel();
                }});
+}
+
+// The indicator as Calculate leaves it at its fullest: every part shown, the icon too, with
+// the longest check text of the indicator's messages.
+void ShowWholeIndicator() {
+  for (HWND part : {FactorIcon, FactorLabel, FactorValue, FactorCheck, ChartButton})
+    if (part) ShowWindow(part, SW_SHOW);
+  SetWindowTextA(FactorValue, "1.06");
+  SetWindowTextA(FactorCheck, GetMsg(45004));
+}
+
+// Every mode of the mode table whose sheet has the indicator, and the kit's own test mode:
+// after Calculate at the default font no part of the indicator covers a button, and the
+// bottom row lies inside the sheet, with and without the Preferences button.
+std::vector<std::string> IndicatorFaults;
+int IndicatorSheets = 0;
+void CALLBACK CheckIndicatorSheet(HWND, UINT, UINT_PTR, DWORD) {
+  HWND sheet = OpenSheet();
+  if (!sheet) return;
+  if (FactorValue) {
+    ++IndicatorSheets;
+    ShowWholeIndicator();
+    char caption[256] = "";
+    GetWindowTextA(sheet, caption, sizeof caption);
+    for (const std::string& fault : SheetLayoutFaults(sheet))
+      IndicatorFaults.push_back(std::string(caption) + ": " + fault);
+  }
+  PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(SheetKitTest, NoIndicatorCoversAButtonInAnyMode) {
+  for (const char* preferences : {"0", "1"}) {
+    SetIniValue("GENERAL", "Preferences", preferences);
+    IndicatorFaults.clear();
+    IndicatorSheets = 0;
+    std::vector<void (*)()> launchers;
+    for (const ModeListEntry& mode : ModeList)
+      if (mode.launcher) launchers.push_back(mode.launcher);
+    launchers.push_back([] { RunModeSheet(kitMode); });
+    for (void (*launch)() : launchers) {
+      SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
+      SheetWindow = nullptr;
+      FactorValue = nullptr;
+      UINT_PTR timer = SetTimer(nullptr, 0, 30, CheckIndicatorSheet);
+      launch();
+      KillTimer(nullptr, timer);
+      ShowFrameWindow(SW_HIDE);
+    }
+    EXPECT_GE(IndicatorSheets, 2) << "the punching mode and the kit's own";
+    EXPECT_TRUE(IndicatorFaults.empty()) << "Preferences " << preferences << "\n"
+                                         << SheetLayoutReport(IndicatorFaults);
+  }
+  NextCommand = 0;
 }
 
 TEST_F(SheetKitTest, SwitchedOffPartsAreNotMade) {
@@ -375,7 +434,7 @@ TEST_F(SheetKitTest, ModeSwitchRunsTheNextLauncherAtTheSamePlace) {
   EXPECT_DOUBLE_EQ(ReadStateFile().value, 7.0);  // the launcher saved the record
 
   // The main loop's step: the next mode's launcher runs with NextCommand back at 0.
-  KitModeCommand = NextCommand;
+  kitMode.modeCommand = NextCommand;
   NextCommand = 0;
   SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
   KitRecord = {0, 0};

@@ -43,18 +43,18 @@ void ReadDecimalSeparator() {
 }
 
 void RegisterWindowClasses() {
-  RegisterResWindow();
-  RegisterBetResWindow();
+  if (ResWindowRegistrar) ResWindowRegistrar();
+  if (BetResWindowRegistrar) BetResWindowRegistrar();
   WNDCLASSA wc = {};
   wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ConstrWndProc;
+  wc.lpfnWndProc = ConstrClassProc ? ConstrClassProc : DefWindowProcA;
   wc.hInstance = AppInstance;
   wc.hIcon = LoadIconA(AppInstance, MAKEINTRESOURCEA(1));
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = "ConstrClass";
   RegisterClassA(&wc);
-  wc.lpfnWndProc = BackToolWndProc;
+  wc.lpfnWndProc = BackToolClassProc ? BackToolClassProc : DefWindowProcA;
   wc.hIcon = nullptr;
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = "BackToolWindow";
@@ -66,6 +66,7 @@ int StartServices(HINSTANCE instance) {
   AppInstance = instance;
   CoInitialize(nullptr);
   if (!LoadLanguageLibraries()) return 0;
+  InstallStateFileReport();
   FillExceptionTexts();
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);

@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <commctrl.h>
+
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/message_box.h"
 #include "frame/startup.h"
+#include "grid/spread.h"
 
 std::vector<ShownBox> ShownBoxes;
 int BoxAnswer = IDOK;
@@ -102,6 +105,28 @@ void PumpMessages(int ms) {
     }
     Sleep(5);
   }
+}
+
+HWND CurrentSheetPage(HWND sheet) {
+  return sheet ? reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
+}
+
+std::string WindowText(HWND window) {
+  char text[2048] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+std::string GridCellText(HWND grid, int column, int row) {
+  char text[1024] = "";
+  SSGetValue(grid, column, row, text, sizeof text);
+  return text;
+}
+
+void TypeInto(HWND dialog, int control, const char* text) { SetDlgItemTextA(dialog, control, text); }
+
+void ClickButton(HWND dialog, int command) {
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
 }
 
 std::string ProgramFolder() {

@@ -31,6 +31,17 @@ void RunModalWithSteps(const std::function<void()>& open_modal,
 // The visible top-level dialog of this thread with the given caption (null: any), or null.
 HWND FindThreadDialog(const char* caption);
 
+// The current page of a property sheet.
+HWND CurrentSheetPage(HWND sheet);
+
+// What a window shows as its text, and what a grid cell holds.
+std::string WindowText(HWND window);
+std::string GridCellText(HWND grid, int column, int row);
+
+// A field filled as typing leaves it, and a button pressed, on a dialog or page.
+void TypeInto(HWND dialog, int control, const char* text);
+void ClickButton(HWND dialog, int command);
+
 // Processes this thread's messages for about `ms` milliseconds.
 void PumpMessages(int ms);
 

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "beam/beam_arm_contract.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "fuzz/fuzz_members.h"
 #include "fuzz/fuzz_support.h"
-#include "section/reinforcement_export_member.h"
+#include "export/reinforcement_export_member.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!restored) return 0;
   PrepareBeamState(mode, restored);
 
-  const BeamStaticsResult statics = CalcBeamForces(beam, beam.loads);
+  const BeamStaticsResult statics = CalcBeamForces(beam, beam.loads, BeamForceTable, &BeamEnvelopes);
   if (statics.status == kBeamStaticsDone) {
     RequireFiniteTable(&BeamForceTable[0][0], sizeof BeamForceTable / sizeof(double),
                        "the force table");
@@ -36,6 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto* table : {&e.mMax, &e.qAtMMax, &e.mMin, &e.qAtMMin, &e.qMax, &e.mAtQMax,
                               &e.qMin, &e.mAtQMin})
       RequireFiniteTable(&(*table)[0][0], sizeof *table / sizeof(double), "an envelope");
+    // What the library gets of every point: the envelopes scaled to tf as floats.
+    float forces[48];
+    int16_t groupFlags[4];
+    for (int point = 0; point < kBeamForceRows; ++point) {
+      PackEBeamForces(forces, groupFlags, point, BeamEnvelopes);
+      for (float force : forces)
+        if (!std::isfinite(force))
+          FuzzFault("the library would get the force %g at point %d", force, point);
+    }
   }
 
   for (int part = 0; part < kBeamPartCount; ++part) {

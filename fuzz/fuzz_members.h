@@ -3,7 +3,7 @@
 #pragma once
 
 #include "section/bar_set.h"
-#include "section/reinforcement_export.h"
+#include "export/reinforcement_export.h"
 #include "section/section_data.h"
 
 // Draws the section with its bars, dimensioned, as the pages do; a fault when a drawn text

@@ -16,7 +16,8 @@
 
 namespace {
 
-void Quiet(void*, LocalMessageKind, const char*) {}
+// Every problem is heard and answered "go on", so that a question does not hide the rest.
+LocalAnswer GoOn(void*, const LocalProblem&) { return kLocalGoOn; }
 
 void RequireShownFinite(const std::string& text, const char* what) {
   std::size_t at = FindNonFiniteWord(text);
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   WarningLines warnings;
   ClearWarningLines(&warnings);
-  if (CalcELocal2(&s, &warnings, {Quiet, nullptr}) != 0) return 0;
+  if (CalcELocal2(&s, &warnings, {nullptr, GoOn}) != 0) return 0;
   // A calculation that went on gives finite factors (one below 0 where the plate's load
   // relieves more than the punching load, as the notice says), a governing one among them.
   for (int slot = 0; slot < 5; ++slot) RequireFinite(s.slots[slot], "a punching factor");

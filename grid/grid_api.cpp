@@ -46,7 +46,7 @@ GridCellType ModelType(const SS_CELLTYPE& t) {
   GridCellType g;
   g.kind = std::clamp<std::int32_t>(t.Type, GRID_CELL_EDIT, GRID_CELL_OWNERDRAW);
   g.style = t.Style;
-  g.max_length = t.MaxLength;
+  g.maxLength = t.MaxLength;
   return g;
 }
 
@@ -79,20 +79,20 @@ BOOL WINAPI SSSetMaxRows(HWND grid, SS_COORD rows) {
 
 SS_COORD WINAPI SSGetMaxCols(HWND grid) {
   GridWindow* gw = Grid(grid);
-  return gw == nullptr ? 0 : gw->model.max_cols;
+  return gw == nullptr ? 0 : gw->model.maxCols;
 }
 
 SS_COORD WINAPI SSGetMaxRows(HWND grid) {
   GridWindow* gw = Grid(grid);
-  return gw == nullptr ? 0 : gw->model.max_rows;
+  return gw == nullptr ? 0 : gw->model.maxRows;
 }
 
 BOOL WINAPI SSSetValue(HWND grid, SS_COORD col, SS_COORD row, LPCSTR text) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr) return FALSE;
   int key = 0;
-  if ((gw->editing || gw->listing) && GridRowKey(gw->model, row, &key) && gw->edit_cell.col == col &&
-      gw->edit_cell.row == key) {
+  if ((gw->editing || gw->listing) && GridRowKey(gw->model, row, &key) && gw->editCell.col == col &&
+      gw->editCell.row == key) {
     // The program's value replaces what is being typed there.
     if (gw->editing) GridEndEdit(gw, false);
     if (gw->listing) GridCloseList(gw);
@@ -255,7 +255,7 @@ BOOL WINAPI SSSetRowHeight(HWND grid, SS_COORD row, double height) {
   if (gw == nullptr || !std::isfinite(height)) return FALSE;
   StopEditing(gw);
   int pixels = static_cast<int>(std::lround(std::clamp(height, 1.0, 2000.0)));
-  if (row == SS_ALLROWS) gw->row_heights_set = true;
+  if (row == SS_ALLROWS) gw->rowHeightsSet = true;
   return Done(gw, GridSetRowHeight(gw->model, row, pixels));
 }
 
@@ -330,15 +330,15 @@ BOOL WINAPI SSSetColorRange(HWND grid, SS_COORD col1, SS_COORD row1, SS_COORD co
 BOOL WINAPI SSSetGridColor(HWND grid, COLORREF color) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr) return FALSE;
-  gw->grid_color = color;
+  gw->gridColor = color;
   return Done(gw, true);
 }
 
 BOOL WINAPI SSSetGrayAreaColor(HWND grid, COLORREF background, COLORREF foreground) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr) return FALSE;
-  if (background != SS_COLOR_UNCHANGED) gw->gray_back = background;
-  if (foreground != SS_COLOR_UNCHANGED) gw->gray_fore = foreground;
+  if (background != SS_COLOR_UNCHANGED) gw->grayBack = background;
+  if (foreground != SS_COLOR_UNCHANGED) gw->grayFore = foreground;
   return Done(gw, true);
 }
 
@@ -349,26 +349,26 @@ BOOL WINAPI SSSetFontRange(HWND grid, SS_COORD col1, SS_COORD row1, SS_COORD col
   StopEditing(gw);
   if (!GridSetFontRange(gw->model, col1, row1, col2, row2, reinterpret_cast<std::uintptr_t>(font))) return FALSE;
   if (deleteFont && font != nullptr &&
-      std::find(gw->owned_fonts.begin(), gw->owned_fonts.end(), font) == gw->owned_fonts.end())
-    gw->owned_fonts.push_back(font);
-  if (col1 == SS_ALLCOLS && row1 == SS_ALLROWS && font != nullptr && !gw->row_heights_set)
-    gw->model.default_row_height = GridFontLineHeight(font) + 5;
+      std::find(gw->ownedFonts.begin(), gw->ownedFonts.end(), font) == gw->ownedFonts.end())
+    gw->ownedFonts.push_back(font);
+  if (col1 == SS_ALLCOLS && row1 == SS_ALLROWS && font != nullptr && !gw->rowHeightsSet)
+    gw->model.defaultRowHeight = GridFontLineHeight(font) + 5;
   return Done(gw, true);
 }
 
 BOOL WINAPI SSSetRowHeaderDisplay(HWND grid, short mode) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr || mode < SS_HEADERDISPLAY_BLANK || mode > SS_HEADERDISPLAY_LETTERS) return FALSE;
-  gw->model.row_header_display = mode;
+  gw->model.rowHeaderDisplay = mode;
   // A blank header column is a narrow row selector.
-  gw->model.default_header_col_width = mode == SS_HEADERDISPLAY_BLANK ? 16 : 32;
+  gw->model.defaultHeaderColWidth = mode == SS_HEADERDISPLAY_BLANK ? 16 : 32;
   return Done(gw, true);
 }
 
 BOOL WINAPI SSSetColHeaderDisplay(HWND grid, short mode) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr || mode < SS_HEADERDISPLAY_BLANK || mode > SS_HEADERDISPLAY_LETTERS) return FALSE;
-  gw->model.col_header_display = mode;
+  gw->model.colHeaderDisplay = mode;
   return Done(gw, true);
 }
 
@@ -376,14 +376,14 @@ BOOL WINAPI SSSetOperationMode(HWND grid, short mode) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr || (mode != SS_OPMODE_NORMAL && mode != SS_OPMODE_READONLY)) return FALSE;
   StopEditing(gw);
-  gw->model.operation_mode = mode;
+  gw->model.operationMode = mode;
   return Done(gw, true);
 }
 
 BOOL WINAPI SSSetSelBlockOptions(HWND grid, short options) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr) return FALSE;
-  gw->model.sel_options = options & (SS_SELBLOCK_COLS | SS_SELBLOCK_ROWS | SS_SELBLOCK_BLOCKS | SS_SELBLOCK_ALL);
+  gw->model.selOptions = options & (SS_SELBLOCK_COLS | SS_SELBLOCK_ROWS | SS_SELBLOCK_BLOCKS | SS_SELBLOCK_ALL);
   gw->model.extent = gw->model.active;
   return Done(gw, true);
 }
@@ -391,7 +391,7 @@ BOOL WINAPI SSSetSelBlockOptions(HWND grid, short options) {
 BOOL WINAPI SSSetUserResize(HWND grid, short flags) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr) return FALSE;
-  gw->model.user_resize = flags & (SS_USERRESIZE_COLS | SS_USERRESIZE_ROWS);
+  gw->model.userResize = flags & (SS_USERRESIZE_COLS | SS_USERRESIZE_ROWS);
   return TRUE;
 }
 
@@ -399,13 +399,13 @@ BOOL WINAPI SSSetUserResizeCol(HWND grid, SS_COORD col, short mode) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr || mode < SS_RESIZE_DEFAULT || mode > SS_RESIZE_OFF) return FALSE;
   if (col == SS_ALLCOLS) {
-    gw->model.col_resize.clear();
-    if (mode == SS_RESIZE_ON) gw->model.user_resize |= SS_USERRESIZE_COLS;
-    if (mode == SS_RESIZE_OFF) gw->model.user_resize &= ~SS_USERRESIZE_COLS;
+    gw->model.colResize.clear();
+    if (mode == SS_RESIZE_ON) gw->model.userResize |= SS_USERRESIZE_COLS;
+    if (mode == SS_RESIZE_OFF) gw->model.userResize &= ~SS_USERRESIZE_COLS;
     return TRUE;
   }
   if (!GridValidCol(gw->model, col)) return FALSE;
-  gw->model.col_resize[col] = mode;
+  gw->model.colResize[col] = mode;
   return TRUE;
 }
 
@@ -450,17 +450,17 @@ BOOL WINAPI SSSetTextTip(HWND grid, short status, long delay, const LOGFONT* fon
   GridWindow* gw = Grid(grid);
   if (gw == nullptr || status < SS_TEXTTIP_OFF || status > SS_TEXTTIP_FLOATING) return FALSE;
   GridTipHide(gw);
-  gw->tip_status = status;
-  gw->tip_delay = std::max(0L, delay);
+  gw->tipStatus = status;
+  gw->tipDelay = std::max(0L, delay);
   if (font != nullptr) {
     HFONT f = CreateFontIndirect(font);
     if (f != nullptr) {
-      if (gw->tip_font != nullptr) DeleteObject(gw->tip_font);
-      gw->tip_font = f;
+      if (gw->tipFont != nullptr) DeleteObject(gw->tipFont);
+      gw->tipFont = f;
     }
   }
-  gw->tip_back = background;
-  gw->tip_fore = foreground;
+  gw->tipBack = background;
+  gw->tipFore = foreground;
   return TRUE;
 }
 

@@ -25,14 +25,14 @@ void EndAndForward(GridWindow* gw, WPARAM key) {
   if (GridFromWindow(grid) == gw) SendMessage(grid, WM_KEYDOWN, key, 0);
 }
 
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  GridWindow* gw = GridFromWindow(GetParent(hwnd));
-  if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
-  WNDPROC base = gw->edit_proc;
-  switch (msg) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, hwnd, msg, wp, lp);
+LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  GridWindow* gw = GridFromWindow(GetParent(window));
+  if (gw == nullptr) return DefWindowProc(window, message, wparam, lparam);
+  WNDPROC base = gw->editProc;
+  switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, window, message, wparam, lparam);
     case WM_KEYDOWN:
-      switch (wp) {
+      switch (wparam) {
         case VK_ESCAPE: {
           HWND grid = gw->hwnd;
           GridEndEdit(gw, false);
@@ -52,11 +52,11 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case VK_UP:
         case VK_DOWN:
         case VK_PRIOR:
-        case VK_NEXT: EndAndForward(gw, wp); return 0;
+        case VK_NEXT: EndAndForward(gw, wparam); return 0;
         case VK_LEFT:
         case VK_RIGHT:
-          if (gw->typed_edit) {
-            EndAndForward(gw, wp);
+          if (gw->typedEdit) {
+            EndAndForward(gw, wparam);
             return 0;
           }
           break;
@@ -64,42 +64,42 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_CHAR:
-      if (wp == '\r' || wp == '\t' || wp == 27) return 0;  // handled as keys; no beep
+      if (wparam == '\r' || wparam == '\t' || wparam == 27) return 0;  // handled as keys; no beep
       break;
     case WM_KILLFOCUS: {
-      LRESULT r = CallWindowProc(base, hwnd, msg, wp, lp);
-      if (gw->editing && reinterpret_cast<HWND>(wp) != gw->hwnd) GridEndEdit(gw, true);
+      LRESULT r = CallWindowProc(base, window, message, wparam, lparam);
+      if (gw->editing && reinterpret_cast<HWND>(wparam) != gw->hwnd) GridEndEdit(gw, true);
       return r;
     }
     default: break;
   }
-  return CallWindowProc(base, hwnd, msg, wp, lp);
+  return CallWindowProc(base, window, message, wparam, lparam);
 }
 
-LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  GridWindow* gw = GridFromWindow(GetParent(hwnd));
-  if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
-  WNDPROC base = gw->combo_proc;
-  switch (msg) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, hwnd, msg, wp, lp);
+LRESULT CALLBACK ComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  GridWindow* gw = GridFromWindow(GetParent(window));
+  if (gw == nullptr) return DefWindowProc(window, message, wparam, lparam);
+  WNDPROC base = gw->comboProc;
+  switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, window, message, wparam, lparam);
     case WM_KEYDOWN:
-      if (wp == VK_ESCAPE || ((wp == VK_TAB || wp == VK_RETURN) && !SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0))) {
+      if (wparam == VK_ESCAPE || ((wparam == VK_TAB || wparam == VK_RETURN) && !SendMessage(window, CB_GETDROPPEDSTATE, 0, 0))) {
         HWND grid = gw->hwnd;
         GridCloseList(gw);
         SetFocus(grid);
-        if (wp == VK_TAB && GridFromWindow(grid) == gw) SendMessage(grid, WM_KEYDOWN, wp, 0);
+        if (wparam == VK_TAB && GridFromWindow(grid) == gw) SendMessage(grid, WM_KEYDOWN, wparam, 0);
         return 0;
       }
       break;
     case WM_KILLFOCUS: {
-      LRESULT r = CallWindowProc(base, hwnd, msg, wp, lp);
-      HWND to = reinterpret_cast<HWND>(wp);
-      if (gw->listing && to != gw->hwnd && GetParent(to) != hwnd) GridCloseList(gw);
+      LRESULT r = CallWindowProc(base, window, message, wparam, lparam);
+      HWND to = reinterpret_cast<HWND>(wparam);
+      if (gw->listing && to != gw->hwnd && GetParent(to) != window) GridCloseList(gw);
       return r;
     }
     default: break;
   }
-  return CallWindowProc(base, hwnd, msg, wp, lp);
+  return CallWindowProc(base, window, message, wparam, lparam);
 }
 
 HWND MakeEditor(GridWindow* gw, const char* cls, DWORD style, WNDPROC proc, WNDPROC* base) {
@@ -139,19 +139,19 @@ bool GridStartEdit(GridWindow* gw, char typed, bool typed_start) {
     DestroyWindow(gw->edit);
     gw->edit = nullptr;
   }
-  if (gw->edit == nullptr) gw->edit = MakeEditor(gw, "EDIT", style, EditProc, &gw->edit_proc);
+  if (gw->edit == nullptr) gw->edit = MakeEditor(gw, "EDIT", style, EditProc, &gw->editProc);
   if (gw->edit == nullptr) return false;
-  gw->edit_cell = m.active;
+  gw->editCell = m.active;
   const std::string* text = GridGetText(m, m.active.col, m.active.row);
-  gw->edit_before = text != nullptr ? *text : std::string();
-  gw->typed_edit = typed_start;
+  gw->editBefore = text != nullptr ? *text : std::string();
+  gw->typedEdit = typed_start;
   SendMessage(gw->edit, WM_SETFONT, reinterpret_cast<WPARAM>(GridCellFont(gw, m.active.col, m.active.row)), FALSE);
-  SendMessage(gw->edit, EM_LIMITTEXT, static_cast<WPARAM>(std::max(1, type.max_length)), 0);
-  std::string start = gw->edit_before;
+  SendMessage(gw->edit, EM_LIMITTEXT, static_cast<WPARAM>(std::max(1, type.maxLength)), 0);
+  std::string start = gw->editBefore;
   if (typed_start) start = std::string(1, typed);
-  if (static_cast<int>(start.size()) > type.max_length) start.resize(static_cast<std::size_t>(std::max(0, type.max_length)));
+  if (static_cast<int>(start.size()) > type.maxLength) start.resize(static_cast<std::size_t>(std::max(0, type.maxLength)));
   SetWindowText(gw->edit, start.c_str());
-  RECT r = EditorRect(gw, gw->edit_cell);
+  RECT r = EditorRect(gw, gw->editCell);
   SetWindowPos(gw->edit, HWND_TOP, r.left + 1, r.top + 1, std::max(1L, r.right - r.left - 1),
                std::max(1L, r.bottom - r.top - 1), SWP_SHOWWINDOW);
   SendMessage(gw->edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
@@ -166,18 +166,18 @@ bool GridStartEdit(GridWindow* gw, char typed, bool typed_start) {
 void GridEndEdit(GridWindow* gw, bool keep) {
   if (!gw->editing) return;
   gw->editing = false;
-  GridCoord cell = gw->edit_cell;
+  GridCoord cell = gw->editCell;
   if (keep) {
     int len = GetWindowTextLength(gw->edit);
     std::vector<char> buf(static_cast<std::size_t>(std::max(len, 0)) + 1, '\0');
     GetWindowText(gw->edit, buf.data(), static_cast<int>(buf.size()));
     GridCellType type = GridTypeOf(gw->model, cell.col, cell.row);
     std::string text(buf.data());
-    if (static_cast<int>(text.size()) > type.max_length) text.resize(static_cast<std::size_t>(std::max(0, type.max_length)));
+    if (static_cast<int>(text.size()) > type.maxLength) text.resize(static_cast<std::size_t>(std::max(0, type.maxLength)));
     GridSetText(gw->model, cell.col, cell.row, text.c_str());
   }
   ShowWindow(gw->edit, SW_HIDE);
-  if (keep) Commit(gw, cell, gw->edit_before);
+  if (keep) Commit(gw, cell, gw->editBefore);
   else GridRefresh(gw);
 }
 
@@ -189,12 +189,12 @@ bool GridOpenList(GridWindow* gw, char typed) {
   GridScrollToActive(m, GridClientLayout(gw));
   GridUpdateScrollBars(gw);
   if (gw->combo == nullptr)
-    gw->combo = MakeEditor(gw, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, ComboProc, &gw->combo_proc);
+    gw->combo = MakeEditor(gw, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, ComboProc, &gw->comboProc);
   if (gw->combo == nullptr) return false;
-  gw->edit_cell = m.active;
+  gw->editCell = m.active;
   GridCellData* cell = GridCellFor(m, m.active.col, m.active.row);
   if (cell == nullptr) return false;
-  gw->edit_before = cell->text;
+  gw->editBefore = cell->text;
   HFONT font = GridCellFont(gw, m.active.col, m.active.row);
   SendMessage(gw->combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SendMessage(gw->combo, CB_RESETCONTENT, 0, 0);
@@ -219,7 +219,7 @@ bool GridOpenList(GridWindow* gw, char typed) {
       }
   }
   SendMessage(gw->combo, CB_SETCURSEL, static_cast<WPARAM>(sel), 0);
-  RECT r = EditorRect(gw, gw->edit_cell);
+  RECT r = EditorRect(gw, gw->editCell);
   int item_height = GridFontLineHeight(font) + 2;
   int shown = std::min<int>(std::max<int>(1, static_cast<int>(cell->items.size())), 12);
   SetWindowPos(gw->combo, HWND_TOP, r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 2 + shown * item_height + 4,
@@ -248,7 +248,7 @@ void GridListCommand(GridWindow* gw, int code) {
   bool dropped = SendMessage(gw->combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
   if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) {
     int sel = static_cast<int>(SendMessage(gw->combo, CB_GETCURSEL, 0, 0));
-    GridCoord at = gw->edit_cell;
+    GridCoord at = gw->editCell;
     GridCellData* cell = GridCellFor(gw->model, at.col, at.row);
     if (cell == nullptr || sel < 0) return;
     int before = cell->selection;

@@ -49,13 +49,13 @@ template <class Set>
 bool ApplyStyle(GridModel& m, int col1, int row1, int col2, int row2, Set set) {
   Range r;
   if (!MakeRange(m, col1, row1, col2, row2, &r)) return false;
-  unsigned long stamp = m.next_stamp++;
+  unsigned long stamp = m.nextStamp++;
   if (r.all_cols && r.all_rows) {
-    set(m.all_style, stamp);
+    set(m.allStyle, stamp);
   } else if (r.all_cols) {
-    for (int key : r.row_keys) set(m.row_styles[key], stamp);
+    for (int key : r.row_keys) set(m.rowStyles[key], stamp);
   } else if (r.all_rows) {
-    for (int c = r.col1; c <= r.col2; ++c) set(m.col_styles[c], stamp);
+    for (int c = r.col1; c <= r.col2; ++c) set(m.colStyles[c], stamp);
   } else {
     for (int key : r.row_keys)
       for (int c = r.col1; c <= r.col2; ++c) set(m.cells[{c, key}].style, stamp);
@@ -75,14 +75,14 @@ const GridStamped<T>* Resolve(const GridModel& m, int col, int key, Get get, boo
   auto cell = m.cells.find({col, key});
   if (cell != m.cells.end()) consider(get(cell->second.style));
   if (col >= 1) {
-    auto row = m.row_styles.find(key);
-    if (row != m.row_styles.end()) consider(get(row->second));
+    auto row = m.rowStyles.find(key);
+    if (row != m.rowStyles.end()) consider(get(row->second));
   }
   if (key >= 1) {
-    auto c = m.col_styles.find(col);
-    if (c != m.col_styles.end()) consider(get(c->second));
+    auto c = m.colStyles.find(col);
+    if (c != m.colStyles.end()) consider(get(c->second));
   }
-  if (everywhere || (col >= 1 && key >= 1)) consider(get(m.all_style));
+  if (everywhere || (col >= 1 && key >= 1)) consider(get(m.allStyle));
   return best;
 }
 
@@ -90,21 +90,21 @@ bool LineVisibleCol(const GridModel& m, int col) { return !GridColHidden(m, col)
 
 // Next visible data column after (step > 0) or before (step < 0) `col`; 0 when none.
 int NextCol(const GridModel& m, int col, int step) {
-  for (int c = col + step; c >= 1 && c <= m.max_cols; c += step)
+  for (int c = col + step; c >= 1 && c <= m.maxCols; c += step)
     if (LineVisibleCol(m, c)) return c;
   return 0;
 }
 
 int NextRow(const GridModel& m, int row, int step) {
-  for (int r = row + step; r >= 1 && r <= m.max_rows; r += step)
+  for (int r = row + step; r >= 1 && r <= m.maxRows; r += step)
     if (!GridRowHidden(m, r)) return r;
   return 0;
 }
 
 int FirstCol(const GridModel& m) { return NextCol(m, 0, 1); }
-int LastCol(const GridModel& m) { return NextCol(m, m.max_cols + 1, -1); }
+int LastCol(const GridModel& m) { return NextCol(m, m.maxCols + 1, -1); }
 int FirstRow(const GridModel& m) { return NextRow(m, 0, 1); }
-int LastRow(const GridModel& m) { return NextRow(m, m.max_rows + 1, -1); }
+int LastRow(const GridModel& m) { return NextRow(m, m.maxRows + 1, -1); }
 
 // The cell the active cell lands on at (col, row): the anchor of its span.
 GridCoord Anchor(const GridModel& m, int col, int row) {
@@ -113,14 +113,14 @@ GridCoord Anchor(const GridModel& m, int col, int row) {
 }
 
 void ClampState(GridModel& m) {
-  m.active.col = Clamp(m.active.col, 1, std::max(1, m.max_cols));
-  m.active.row = Clamp(m.active.row, 1, std::max(1, m.max_rows));
-  m.extent.col = Clamp(m.extent.col, 1, std::max(1, m.max_cols));
-  m.extent.row = Clamp(m.extent.row, 1, std::max(1, m.max_rows));
-  m.frozen_cols = Clamp(m.frozen_cols, 0, m.max_cols);
-  m.frozen_rows = Clamp(m.frozen_rows, 0, m.max_rows);
-  m.top_row = Clamp(m.top_row, m.frozen_rows + 1, std::max(m.frozen_rows + 1, m.max_rows));
-  m.left_col = Clamp(m.left_col, m.frozen_cols + 1, std::max(m.frozen_cols + 1, m.max_cols));
+  m.active.col = Clamp(m.active.col, 1, std::max(1, m.maxCols));
+  m.active.row = Clamp(m.active.row, 1, std::max(1, m.maxRows));
+  m.extent.col = Clamp(m.extent.col, 1, std::max(1, m.maxCols));
+  m.extent.row = Clamp(m.extent.row, 1, std::max(1, m.maxRows));
+  m.frozenCols = Clamp(m.frozenCols, 0, m.maxCols);
+  m.frozenRows = Clamp(m.frozenRows, 0, m.maxRows);
+  m.topRow = Clamp(m.topRow, m.frozenRows + 1, std::max(m.frozenRows + 1, m.maxRows));
+  m.leftCol = Clamp(m.leftCol, m.frozenCols + 1, std::max(m.frozenCols + 1, m.maxCols));
 }
 
 }  // namespace
@@ -139,74 +139,74 @@ bool GridRowKey(const GridModel& m, int row, int* key) {
     *key = 0;
     return true;
   }
-  if (row >= GRID_HEADER && row < GRID_HEADER + m.header_rows) {
+  if (row >= GRID_HEADER && row < GRID_HEADER + m.headerRows) {
     *key = -(row - GRID_HEADER);
     return true;
   }
-  if (row >= 1 && row <= m.max_rows) {
+  if (row >= 1 && row <= m.maxRows) {
     *key = row;
     return true;
   }
   return false;
 }
 
-bool GridValidCol(const GridModel& m, int col) { return col >= 0 && col <= m.max_cols; }
+bool GridValidCol(const GridModel& m, int col) { return col >= 0 && col <= m.maxCols; }
 
 bool GridIsDataCell(const GridModel& m, int col, int key) {
-  return col >= 1 && col <= m.max_cols && key >= 1 && key <= m.max_rows;
+  return col >= 1 && col <= m.maxCols && key >= 1 && key <= m.maxRows;
 }
 
 int GridRowFromKey(int key) { return key >= 1 ? key : GRID_HEADER - key; }
 
-int GridRowLine(const GridModel& m, int key) { return key >= 1 ? m.header_rows - 1 + key : -key; }
+int GridRowLine(const GridModel& m, int key) { return key >= 1 ? m.headerRows - 1 + key : -key; }
 
 int GridRowKeyOfLine(const GridModel& m, int line) {
-  return line < m.header_rows ? -line : line - m.header_rows + 1;
+  return line < m.headerRows ? -line : line - m.headerRows + 1;
 }
 
-int GridLineCount(const GridModel& m) { return m.header_rows + m.max_rows; }
+int GridLineCount(const GridModel& m) { return m.headerRows + m.maxRows; }
 
 // ---- size ----
 
 void GridSetMaxCols(GridModel& m, int cols) {
-  m.max_cols = Clamp(cols, 0, GRID_MAX_LINES);
+  m.maxCols = Clamp(cols, 0, GRID_MAX_LINES);
   for (auto it = m.cells.begin(); it != m.cells.end();)
-    it = it->first.first > m.max_cols ? m.cells.erase(it) : std::next(it);
+    it = it->first.first > m.maxCols ? m.cells.erase(it) : std::next(it);
   m.spans.erase(std::remove_if(m.spans.begin(), m.spans.end(),
-                               [&](const GridSpan& s) { return s.col > m.max_cols; }),
+                               [&](const GridSpan& s) { return s.col > m.maxCols; }),
                 m.spans.end());
-  for (GridSpan& s : m.spans) s.col_count = std::min(s.col_count, m.max_cols - s.col + 1);
+  for (GridSpan& s : m.spans) s.colCount = std::min(s.colCount, m.maxCols - s.col + 1);
   ClampState(m);
 }
 
 void GridSetMaxRows(GridModel& m, int rows) {
-  m.max_rows = Clamp(rows, 0, GRID_MAX_LINES);
+  m.maxRows = Clamp(rows, 0, GRID_MAX_LINES);
   for (auto it = m.cells.begin(); it != m.cells.end();)
-    it = it->first.second > m.max_rows ? m.cells.erase(it) : std::next(it);
+    it = it->first.second > m.maxRows ? m.cells.erase(it) : std::next(it);
   m.spans.erase(std::remove_if(m.spans.begin(), m.spans.end(),
-                               [&](const GridSpan& s) { return s.row > m.max_rows; }),
+                               [&](const GridSpan& s) { return s.row > m.maxRows; }),
                 m.spans.end());
   for (GridSpan& s : m.spans)
-    if (s.row >= 1) s.row_count = std::min(s.row_count, m.max_rows - s.row + 1);
+    if (s.row >= 1) s.rowCount = std::min(s.rowCount, m.maxRows - s.row + 1);
   ClampState(m);
 }
 
 bool GridSetHeaderRows(GridModel& m, int rows) {
   if (rows < 1 || rows > GRID_MAX_HEADER_ROWS) return false;
-  m.header_rows = rows;
+  m.headerRows = rows;
   for (auto it = m.cells.begin(); it != m.cells.end();)
     it = it->first.second <= -rows ? m.cells.erase(it) : std::next(it);
   m.spans.erase(std::remove_if(m.spans.begin(), m.spans.end(),
                                [&](const GridSpan& s) { return s.row <= -rows; }),
                 m.spans.end());
   for (GridSpan& s : m.spans)
-    if (s.row <= 0) s.row_count = std::min(s.row_count, rows + s.row);
+    if (s.row <= 0) s.rowCount = std::min(s.rowCount, rows + s.row);
   return true;
 }
 
 void GridSetFreeze(GridModel& m, int cols, int rows) {
-  m.frozen_cols = cols;
-  m.frozen_rows = rows;
+  m.frozenCols = cols;
+  m.frozenRows = rows;
   ClampState(m);
 }
 
@@ -237,7 +237,7 @@ bool GridSetText(GridModel& m, int col, int row, const char* text) {
 }
 
 const std::string* GridGetText(const GridModel& m, int col, int key) {
-  if (!GridValidCol(m, col) || key > m.max_rows || key <= -m.header_rows) return nullptr;
+  if (!GridValidCol(m, col) || key > m.maxRows || key <= -m.headerRows) return nullptr;
   const GridCellData* cell = GridFindCell(m, col, key);
   return cell == nullptr ? &kEmpty : &cell->text;
 }
@@ -275,7 +275,7 @@ int GridClearRange(GridModel& m, int col1, int row1, int col2, int row2) {
 
 bool GridSetTypeRange(GridModel& m, int c1, int r1, int c2, int r2, const GridCellType& type) {
   GridCellType t = type;
-  t.max_length = Clamp(t.max_length, 0, static_cast<int>(GRID_MAX_TEXT));
+  t.maxLength = Clamp(t.maxLength, 0, static_cast<int>(GRID_MAX_TEXT));
   return ApplyStyle(m, c1, r1, c2, r2, [&](GridStyle& s, unsigned long stamp) {
     s.type = {stamp, t};
   });
@@ -304,10 +304,10 @@ bool GridSetFontRange(GridModel& m, int c1, int r1, int c2, int r2, std::uintptr
 bool GridSetTipRange(GridModel& m, int c1, int r1, int c2, int r2, const char* tip) {
   Range r;
   if (!MakeRange(m, c1, r1, c2, r2, &r)) return false;
-  int cfirst = r.all_cols ? 1 : r.col1, clast = r.all_cols ? m.max_cols : r.col2;
+  int cfirst = r.all_cols ? 1 : r.col1, clast = r.all_cols ? m.maxCols : r.col2;
   std::vector<int> keys = r.row_keys;
   if (r.all_rows)
-    for (int k = 1; k <= m.max_rows; ++k) keys.push_back(k);
+    for (int k = 1; k <= m.maxRows; ++k) keys.push_back(k);
   std::string text = CutText(tip, GRID_MAX_TEXT);
   for (int k : keys)
     for (int c = cfirst; c <= clast; ++c) m.cells[{c, k}].tip = text;
@@ -398,7 +398,7 @@ int GridComboFind(const GridCellData& cell, const char* text, int after) {
 bool GridShowRow(GridModel& m, int row, bool show) {
   int key = 0;
   if (!GridRowKey(m, row, &key)) return false;
-  m.hidden_rows[key] = !show;
+  m.hiddenRows[key] = !show;
   if (!show && GridIsDataCell(m, m.active.col, m.active.row) && m.active.row == key) {
     int r = NextRow(m, key, 1);
     if (r == 0) r = NextRow(m, key, -1);
@@ -409,7 +409,7 @@ bool GridShowRow(GridModel& m, int row, bool show) {
 
 bool GridShowCol(GridModel& m, int col, bool show) {
   if (!GridValidCol(m, col)) return false;
-  m.hidden_cols[col] = !show;
+  m.hiddenCols[col] = !show;
   if (!show && m.active.col == col) {
     int c = NextCol(m, col, 1);
     if (c == 0) c = NextCol(m, col, -1);
@@ -419,60 +419,60 @@ bool GridShowCol(GridModel& m, int col, bool show) {
 }
 
 bool GridRowHidden(const GridModel& m, int key) {
-  auto it = m.hidden_rows.find(key);
-  return it != m.hidden_rows.end() && it->second;
+  auto it = m.hiddenRows.find(key);
+  return it != m.hiddenRows.end() && it->second;
 }
 
 bool GridColHidden(const GridModel& m, int col) {
-  auto it = m.hidden_cols.find(col);
-  return it != m.hidden_cols.end() && it->second;
+  auto it = m.hiddenCols.find(col);
+  return it != m.hiddenCols.end() && it->second;
 }
 
 int GridRowHeight(const GridModel& m, int key) {
   if (GridRowHidden(m, key)) return 0;
-  auto it = m.row_heights.find(key);
-  return it == m.row_heights.end() ? m.default_row_height : it->second;
+  auto it = m.rowHeights.find(key);
+  return it == m.rowHeights.end() ? m.defaultRowHeight : it->second;
 }
 
 int GridColWidth(const GridModel& m, int col) {
   if (GridColHidden(m, col)) return 0;
-  auto it = m.col_widths.find(col);
-  if (it != m.col_widths.end()) return it->second;
-  return col == 0 ? m.default_header_col_width : m.default_col_width;
+  auto it = m.colWidths.find(col);
+  if (it != m.colWidths.end()) return it->second;
+  return col == 0 ? m.defaultHeaderColWidth : m.defaultColWidth;
 }
 
 bool GridSetRowHeight(GridModel& m, int row, int pixels) {
   if (row == GRID_ALL) {
-    m.default_row_height = Clamp(pixels, 1, 2000);
-    for (auto it = m.row_heights.begin(); it != m.row_heights.end();)
-      it = it->first >= 1 ? m.row_heights.erase(it) : std::next(it);
+    m.defaultRowHeight = Clamp(pixels, 1, 2000);
+    for (auto it = m.rowHeights.begin(); it != m.rowHeights.end();)
+      it = it->first >= 1 ? m.rowHeights.erase(it) : std::next(it);
     return true;
   }
   int key = 0;
   if (!GridRowKey(m, row, &key)) return false;
-  m.row_heights[key] = Clamp(pixels, 1, 2000);
+  m.rowHeights[key] = Clamp(pixels, 1, 2000);
   return true;
 }
 
 bool GridSetColWidth(GridModel& m, int col, int pixels) {
   int w = Clamp(pixels, 0, 4000);
   if (col == GRID_ALL) {
-    m.default_col_width = w;
-    for (auto it = m.col_widths.begin(); it != m.col_widths.end();)
-      it = it->first >= 1 ? m.col_widths.erase(it) : std::next(it);
+    m.defaultColWidth = w;
+    for (auto it = m.colWidths.begin(); it != m.colWidths.end();)
+      it = it->first >= 1 ? m.colWidths.erase(it) : std::next(it);
     return true;
   }
   if (!GridValidCol(m, col)) return false;
-  m.col_widths[col] = w;
+  m.colWidths[col] = w;
   return true;
 }
 
 bool GridCanResizeCol(const GridModel& m, int col) {
-  auto it = m.col_resize.find(col);
-  int mode = it == m.col_resize.end() ? GRID_COLRESIZE_DEFAULT : it->second;
+  auto it = m.colResize.find(col);
+  int mode = it == m.colResize.end() ? GRID_COLRESIZE_DEFAULT : it->second;
   if (mode == GRID_COLRESIZE_ON) return true;
   if (mode == GRID_COLRESIZE_OFF) return false;
-  return (m.user_resize & GRID_RESIZE_COLUMNS) != 0;
+  return (m.userResize & GRID_RESIZE_COLUMNS) != 0;
 }
 
 // ---- spans ----
@@ -482,18 +482,18 @@ bool GridAddSpan(GridModel& m, int col, int row, int col_count, int row_count) {
   if (!GridValidCol(m, col) || !GridRowKey(m, row, &key) || col_count < 1 || row_count < 1)
     return false;
   // A span stays within the headers or within the data, and within the grid.
-  int last_col = col == 0 ? 0 : std::min(m.max_cols, col + col_count - 1);
+  int last_col = col == 0 ? 0 : std::min(m.maxCols, col + col_count - 1);
   int line = GridRowLine(m, key);
-  int last_line = key <= 0 ? std::min(m.header_rows - 1, line + row_count - 1)
+  int last_line = key <= 0 ? std::min(m.headerRows - 1, line + row_count - 1)
                            : std::min(GridLineCount(m) - 1, line + row_count - 1);
   GridSpan span{col, key, last_col - col + 1, last_line - line + 1};
   auto overlaps = [&](const GridSpan& s) {
     int sl = GridRowLine(m, s.row);
-    return s.col <= last_col && col <= s.col + s.col_count - 1 && sl <= last_line &&
-           line <= sl + s.row_count - 1;
+    return s.col <= last_col && col <= s.col + s.colCount - 1 && sl <= last_line &&
+           line <= sl + s.rowCount - 1;
   };
   m.spans.erase(std::remove_if(m.spans.begin(), m.spans.end(), overlaps), m.spans.end());
-  if (span.col_count > 1 || span.row_count > 1) m.spans.push_back(span);
+  if (span.colCount > 1 || span.rowCount > 1) m.spans.push_back(span);
   return true;
 }
 
@@ -501,7 +501,7 @@ GridSpan GridSpanAt(const GridModel& m, int col, int key) {
   int line = GridRowLine(m, key);
   for (const GridSpan& s : m.spans) {
     int sl = GridRowLine(m, s.row);
-    if (col >= s.col && col < s.col + s.col_count && line >= sl && line < sl + s.row_count) return s;
+    if (col >= s.col && col < s.col + s.colCount && line >= sl && line < sl + s.rowCount) return s;
   }
   return GridSpan{col, key, 1, 1};
 }
@@ -514,7 +514,7 @@ bool GridCoveredCell(const GridModel& m, int col, int key) {
 // ---- editing ----
 
 bool GridCanEdit(const GridModel& m, int col, int row) {
-  if (!GridCanBeActive(m, col, row) || m.operation_mode == GRID_MODE_READ_ONLY) return false;
+  if (!GridCanBeActive(m, col, row) || m.operationMode == GRID_MODE_READ_ONLY) return false;
   GridCellType t = GridTypeOf(m, col, row);
   if (t.kind != GRID_CELL_EDIT && t.kind != GRID_CELL_COMBO) return false;
   return !GridLockedOf(m, col, row);
@@ -542,9 +542,9 @@ namespace {
 bool Step(const GridModel& m, GridCoord from, int dcol, int drow, GridCoord* to) {
   GridSpan s = GridSpanAt(m, from.col, from.row);
   int col = from.col, row = from.row;
-  if (dcol > 0) col = NextCol(m, s.col + s.col_count - 1, 1);
+  if (dcol > 0) col = NextCol(m, s.col + s.colCount - 1, 1);
   if (dcol < 0) col = NextCol(m, s.col, -1);
-  if (drow > 0) row = NextRow(m, s.row + s.row_count - 1, 1);
+  if (drow > 0) row = NextRow(m, s.row + s.rowCount - 1, 1);
   if (drow < 0) row = NextRow(m, s.row, -1);
   if (col == 0 || row == 0) return false;
   *to = Anchor(m, col, row);
@@ -554,7 +554,7 @@ bool Step(const GridModel& m, GridCoord from, int dcol, int drow, GridCoord* to)
 }  // namespace
 
 bool GridMove(GridModel& m, int dcol, int drow, bool extend) {
-  if (extend && (m.sel_options & GRID_SEL_BLOCKS) == 0) extend = false;
+  if (extend && (m.selOptions & GRID_SEL_BLOCKS) == 0) extend = false;
   GridCoord at = extend ? m.extent : m.active;
   bool moved = false;
   int steps = std::max(std::abs(dcol), std::abs(drow));
@@ -562,11 +562,11 @@ bool GridMove(GridModel& m, int dcol, int drow, bool extend) {
     GridCoord next;
     if (!Step(m, at, dcol > 0 ? 1 : (dcol < 0 ? -1 : 0), drow > 0 ? 1 : (drow < 0 ? -1 : 0), &next)) {
       bool grow = !extend && drow > 0 && dcol == 0 && m.options[GRID_OPT_AUTO_GROW] &&
-                  m.operation_mode == GRID_MODE_NORMAL && m.max_rows < GRID_MAX_LINES &&
-                  at.row == LastRow(m) && LastRow(m) == m.max_rows;
+                  m.operationMode == GRID_MODE_NORMAL && m.maxRows < GRID_MAX_LINES &&
+                  at.row == LastRow(m) && LastRow(m) == m.maxRows;
       if (!grow) break;
-      GridSetMaxRows(m, m.max_rows + 1);
-      next = Anchor(m, at.col, m.max_rows);
+      GridSetMaxRows(m, m.maxRows + 1);
+      next = Anchor(m, at.col, m.maxRows);
     }
     at = next;
     moved = true;
@@ -590,7 +590,7 @@ bool MoveToEdge(GridModel& m, bool last, bool whole_grid, bool extend) {
   int row = whole_grid ? edge_row : (extend ? m.extent.row : m.active.row);
   if (col == 0 || row == 0) return false;
   GridCoord a = Anchor(m, col, row);
-  if (extend && (m.sel_options & GRID_SEL_BLOCKS) != 0) {
+  if (extend && (m.selOptions & GRID_SEL_BLOCKS) != 0) {
     m.extent = a;
     return true;
   }
@@ -616,7 +616,7 @@ bool GridTab(GridModel& m, bool backwards) {
     return true;
   }
   GridSpan s = GridSpanAt(m, m.active.col, m.active.row);
-  int row = backwards ? NextRow(m, s.row, -1) : NextRow(m, s.row + s.row_count - 1, 1);
+  int row = backwards ? NextRow(m, s.row, -1) : NextRow(m, s.row + s.rowCount - 1, 1);
   int col = backwards ? LastCol(m) : FirstCol(m);
   if (row == 0 || col == 0) return false;
   m.active = Anchor(m, col, row);
@@ -625,31 +625,31 @@ bool GridTab(GridModel& m, bool backwards) {
 }
 
 void GridExtendBlock(GridModel& m, int col, int row) {
-  if ((m.sel_options & GRID_SEL_BLOCKS) == 0 || !GridIsDataCell(m, col, row)) return;
+  if ((m.selOptions & GRID_SEL_BLOCKS) == 0 || !GridIsDataCell(m, col, row)) return;
   m.extent = {col, row};
 }
 
 bool GridSelectColumn(GridModel& m, int col) {
-  if ((m.sel_options & GRID_SEL_COLUMNS) == 0 || col < 1 || col > m.max_cols) return false;
+  if ((m.selOptions & GRID_SEL_COLUMNS) == 0 || col < 1 || col > m.maxCols) return false;
   int row = FirstRow(m);
   if (row == 0 || !GridSetActive(m, col, row)) return false;
-  m.extent = {col, m.max_rows};
+  m.extent = {col, m.maxRows};
   return true;
 }
 
 bool GridSelectRow(GridModel& m, int row) {
-  if ((m.sel_options & GRID_SEL_ROWS) == 0 || row < 1 || row > m.max_rows) return false;
+  if ((m.selOptions & GRID_SEL_ROWS) == 0 || row < 1 || row > m.maxRows) return false;
   int col = FirstCol(m);
   if (col == 0 || !GridSetActive(m, col, row)) return false;
-  m.extent = {m.max_cols, row};
+  m.extent = {m.maxCols, row};
   return true;
 }
 
 bool GridSelectAll(GridModel& m) {
-  if ((m.sel_options & GRID_SEL_ALL) == 0) return false;
+  if ((m.selOptions & GRID_SEL_ALL) == 0) return false;
   int col = FirstCol(m), row = FirstRow(m);
   if (col == 0 || row == 0 || !GridSetActive(m, col, row)) return false;
-  m.extent = {m.max_cols, m.max_rows};
+  m.extent = {m.maxCols, m.maxRows};
   return true;
 }
 
@@ -661,8 +661,8 @@ GridBlock GridSelectedBlock(const GridModel& m) {
   b.row2 = std::max(m.active.row, m.extent.row);
   // The block takes in the whole of every span it touches.
   GridSpan s = GridSpanAt(m, m.active.col, m.active.row);
-  b.col2 = std::max(b.col2, s.col + s.col_count - 1);
-  b.row2 = std::max(b.row2, s.row + s.row_count - 1);
+  b.col2 = std::max(b.col2, s.col + s.colCount - 1);
+  b.row2 = std::max(b.row2, s.row + s.rowCount - 1);
   return b;
 }
 
@@ -677,19 +677,19 @@ namespace {
 
 int HeaderHeight(const GridModel& m) {
   int h = 0;
-  for (int k = 0; k < m.header_rows; ++k) h += GridRowHeight(m, -k);
+  for (int k = 0; k < m.headerRows; ++k) h += GridRowHeight(m, -k);
   return h;
 }
 
 int FixedWidth(const GridModel& m) {
   int w = GridColWidth(m, 0);
-  for (int c = 1; c <= m.frozen_cols; ++c) w += GridColWidth(m, c);
+  for (int c = 1; c <= m.frozenCols; ++c) w += GridColWidth(m, c);
   return w;
 }
 
 int FixedHeight(const GridModel& m) {
   int h = HeaderHeight(m);
-  for (int r = 1; r <= m.frozen_rows; ++r) h += GridRowHeight(m, r);
+  for (int r = 1; r <= m.frozenRows; ++r) h += GridRowHeight(m, r);
   return h;
 }
 
@@ -697,25 +697,25 @@ int FixedHeight(const GridModel& m) {
 
 GridLayout GridMakeLayout(const GridModel& m, int client_width, int client_height) {
   GridLayout l;
-  l.client_width = std::max(0, client_width);
-  l.client_height = std::max(0, client_height);
-  l.fixed_width = FixedWidth(m);
-  l.fixed_height = FixedHeight(m);
+  l.clientWidth = std::max(0, client_width);
+  l.clientHeight = std::max(0, client_height);
+  l.fixedWidth = FixedWidth(m);
+  l.fixedHeight = FixedHeight(m);
   return l;
 }
 
 int GridColX(const GridModel& m, int col) {
   if (col <= 0) return 0;
   int x = GridColWidth(m, 0);
-  if (col <= m.frozen_cols) {
+  if (col <= m.frozenCols) {
     for (int c = 1; c < col; ++c) x += GridColWidth(m, c);
     return x;
   }
   x = FixedWidth(m);
-  if (col >= m.left_col) {
-    for (int c = m.left_col; c < col; ++c) x += GridColWidth(m, c);
+  if (col >= m.leftCol) {
+    for (int c = m.leftCol; c < col; ++c) x += GridColWidth(m, c);
   } else {
-    for (int c = col; c < m.left_col; ++c) x -= GridColWidth(m, c);
+    for (int c = col; c < m.leftCol; ++c) x -= GridColWidth(m, c);
   }
   return x;
 }
@@ -727,15 +727,15 @@ int GridRowY(const GridModel& m, int key) {
     return y;
   }
   int y = HeaderHeight(m);
-  if (key <= m.frozen_rows) {
+  if (key <= m.frozenRows) {
     for (int r = 1; r < key; ++r) y += GridRowHeight(m, r);
     return y;
   }
   y = FixedHeight(m);
-  if (key >= m.top_row) {
-    for (int r = m.top_row; r < key; ++r) y += GridRowHeight(m, r);
+  if (key >= m.topRow) {
+    for (int r = m.topRow; r < key; ++r) y += GridRowHeight(m, r);
   } else {
-    for (int r = key; r < m.top_row; ++r) y -= GridRowHeight(m, r);
+    for (int r = key; r < m.topRow; ++r) y -= GridRowHeight(m, r);
   }
   return y;
 }
@@ -746,9 +746,9 @@ GridRect GridCellRect(const GridModel& m, int col, int key) {
   r.left = GridColX(m, s.col);
   r.top = GridRowY(m, s.row);
   int w = 0, h = 0;
-  for (int c = s.col; c < s.col + s.col_count; ++c) w += GridColWidth(m, c);
+  for (int c = s.col; c < s.col + s.colCount; ++c) w += GridColWidth(m, c);
   int line = GridRowLine(m, s.row);
-  for (int l = line; l < line + s.row_count; ++l) h += GridRowHeight(m, GridRowKeyOfLine(m, l));
+  for (int l = line; l < line + s.rowCount; ++l) h += GridRowHeight(m, GridRowKeyOfLine(m, l));
   r.right = r.left + w;
   r.bottom = r.top + h;
   return r;
@@ -756,13 +756,13 @@ GridRect GridCellRect(const GridModel& m, int col, int key) {
 
 int GridTotalWidth(const GridModel& m) {
   int w = 0;
-  for (int c = 0; c <= m.max_cols; ++c) w += GridColWidth(m, c);
+  for (int c = 0; c <= m.maxCols; ++c) w += GridColWidth(m, c);
   return w;
 }
 
 int GridTotalHeight(const GridModel& m) {
   int h = HeaderHeight(m);
-  for (int r = 1; r <= m.max_rows; ++r) h += GridRowHeight(m, r);
+  for (int r = 1; r <= m.maxRows; ++r) h += GridRowHeight(m, r);
   return h;
 }
 
@@ -775,7 +775,7 @@ int ColAt(const GridModel& m, const GridLayout& l, int x, bool* edge) {
     int w = GridColWidth(m, c);
     if (w == 0) return false;
     int left = GridColX(m, c);
-    if (c > m.frozen_cols && x < l.fixed_width) return false;
+    if (c > m.frozenCols && x < l.fixedWidth) return false;
     if (x >= left && x < left + w) {
       *edge = x >= left + w - 4;
       return true;
@@ -783,23 +783,23 @@ int ColAt(const GridModel& m, const GridLayout& l, int x, bool* edge) {
     return false;
   };
   *edge = false;
-  for (int c = 0; c <= m.max_cols; ++c)
-    if (c <= m.frozen_cols || c >= m.left_col)
+  for (int c = 0; c <= m.maxCols; ++c)
+    if (c <= m.frozenCols || c >= m.leftCol)
       if (test(c)) return c;
   return -1;
 }
 
 int RowKeyAt(const GridModel& m, const GridLayout& l, int y, bool* found) {
   *found = true;
-  for (int k = 0; k > -m.header_rows; --k) {
+  for (int k = 0; k > -m.headerRows; --k) {
     int top = GridRowY(m, k), h = GridRowHeight(m, k);
     if (h > 0 && y >= top && y < top + h) return k;
   }
-  for (int r = 1; r <= m.max_rows; ++r) {
-    if (r > m.frozen_rows && r < m.top_row) continue;
+  for (int r = 1; r <= m.maxRows; ++r) {
+    if (r > m.frozenRows && r < m.topRow) continue;
     int top = GridRowY(m, r), h = GridRowHeight(m, r);
-    if (r > m.frozen_rows && y < l.fixed_height) continue;
-    if (top >= l.client_height) break;
+    if (r > m.frozenRows && y < l.fixedHeight) continue;
+    if (top >= l.clientHeight) break;
     if (h > 0 && y >= top && y < top + h) return r;
   }
   *found = false;
@@ -810,7 +810,7 @@ int RowKeyAt(const GridModel& m, const GridLayout& l, int y, bool* found) {
 
 GridHit GridHitTest(const GridModel& m, const GridLayout& l, int x, int y) {
   GridHit hit;
-  if (x < 0 || y < 0 || x >= l.client_width || y >= l.client_height) return hit;
+  if (x < 0 || y < 0 || x >= l.clientWidth || y >= l.clientHeight) return hit;
   bool edge = false, row_found = false;
   int col = ColAt(m, l, x, &edge);
   int key = RowKeyAt(m, l, y, &row_found);
@@ -832,35 +832,35 @@ GridHit GridHitTest(const GridModel& m, const GridLayout& l, int x, int y) {
 }
 
 int GridLastTopRow(const GridModel& m, const GridLayout& l) {
-  int room = l.client_height - l.fixed_height;
-  int top = m.max_rows;
+  int room = l.clientHeight - l.fixedHeight;
+  int top = m.maxRows;
   int used = 0;
-  for (int r = m.max_rows; r > m.frozen_rows; --r) {
+  for (int r = m.maxRows; r > m.frozenRows; --r) {
     int h = GridRowHeight(m, r);
     if (used + h > room && used > 0) break;
     used += h;
     top = r;
   }
-  return std::max(top, m.frozen_rows + 1);
+  return std::max(top, m.frozenRows + 1);
 }
 
 int GridLastLeftCol(const GridModel& m, const GridLayout& l) {
-  int room = l.client_width - l.fixed_width;
-  int left = m.max_cols;
+  int room = l.clientWidth - l.fixedWidth;
+  int left = m.maxCols;
   int used = 0;
-  for (int c = m.max_cols; c > m.frozen_cols; --c) {
+  for (int c = m.maxCols; c > m.frozenCols; --c) {
     int w = GridColWidth(m, c);
     if (used + w > room && used > 0) break;
     used += w;
     left = c;
   }
-  return std::max(left, m.frozen_cols + 1);
+  return std::max(left, m.frozenCols + 1);
 }
 
 int GridPageRows(const GridModel& m, const GridLayout& l) {
-  int room = l.client_height - l.fixed_height;
+  int room = l.clientHeight - l.fixedHeight;
   int rows = 0, used = 0;
-  for (int r = m.top_row; r <= m.max_rows; ++r) {
+  for (int r = m.topRow; r <= m.maxRows; ++r) {
     int h = GridRowHeight(m, r);
     if (h == 0) continue;
     if (used + h > room) break;
@@ -871,22 +871,22 @@ int GridPageRows(const GridModel& m, const GridLayout& l) {
 }
 
 bool GridScrollTo(GridModel& m, const GridLayout& l, int top_row, int left_col) {
-  int old_top = m.top_row, old_left = m.left_col;
-  m.top_row = Clamp(top_row, m.frozen_rows + 1, GridLastTopRow(m, l));
-  m.left_col = Clamp(left_col, m.frozen_cols + 1, GridLastLeftCol(m, l));
-  return m.top_row != old_top || m.left_col != old_left;
+  int old_top = m.topRow, old_left = m.leftCol;
+  m.topRow = Clamp(top_row, m.frozenRows + 1, GridLastTopRow(m, l));
+  m.leftCol = Clamp(left_col, m.frozenCols + 1, GridLastLeftCol(m, l));
+  return m.topRow != old_top || m.leftCol != old_left;
 }
 
 bool GridScrollToActive(GridModel& m, const GridLayout& l) {
-  int top = m.top_row, left = m.left_col;
+  int top = m.topRow, left = m.leftCol;
   int row = m.active.row, col = m.active.col;
-  if (row > m.frozen_rows) {
+  if (row > m.frozenRows) {
     if (row < top) {
       top = row;
     } else {
-      int room = l.client_height - l.fixed_height;
+      int room = l.clientHeight - l.fixedHeight;
       GridSpan s = GridSpanAt(m, col, row);
-      int last = s.row + s.row_count - 1;
+      int last = s.row + s.rowCount - 1;
       auto height = [&](int from) {
         int h = 0;
         for (int r = from; r <= last; ++r) h += GridRowHeight(m, r);
@@ -895,13 +895,13 @@ bool GridScrollToActive(GridModel& m, const GridLayout& l) {
       while (top < row && height(top) > room) ++top;
     }
   }
-  if (col > m.frozen_cols) {
+  if (col > m.frozenCols) {
     if (col < left) {
       left = col;
     } else {
-      int room = l.client_width - l.fixed_width;
+      int room = l.clientWidth - l.fixedWidth;
       GridSpan s = GridSpanAt(m, col, row);
-      int last = s.col + s.col_count - 1;
+      int last = s.col + s.colCount - 1;
       auto width = [&](int from) {
         int w = 0;
         for (int c = from; c <= last; ++c) w += GridColWidth(m, c);
@@ -914,14 +914,14 @@ bool GridScrollToActive(GridModel& m, const GridLayout& l) {
 }
 
 std::string GridHeaderLabel(const GridModel& m, int col, int key) {
-  if (col == 0 && key >= 1 && m.row_header_display == GRID_HEADERS_NUMBERS) return std::to_string(key);
-  if (col == 0 && key >= 1 && m.row_header_display == GRID_HEADERS_LETTERS) {
+  if (col == 0 && key >= 1 && m.rowHeaderDisplay == GRID_HEADERS_NUMBERS) return std::to_string(key);
+  if (col == 0 && key >= 1 && m.rowHeaderDisplay == GRID_HEADERS_LETTERS) {
     std::string s;
     for (int n = key; n > 0; n = (n - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
     return s;
   }
-  if (key == 0 && col >= 1 && m.col_header_display == GRID_HEADERS_NUMBERS) return std::to_string(col);
-  if (key == 0 && col >= 1 && m.col_header_display == GRID_HEADERS_LETTERS) {
+  if (key == 0 && col >= 1 && m.colHeaderDisplay == GRID_HEADERS_NUMBERS) return std::to_string(col);
+  if (key == 0 && col >= 1 && m.colHeaderDisplay == GRID_HEADERS_LETTERS) {
     std::string s;
     for (int n = col; n > 0; n = (n - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
     return s;

@@ -37,7 +37,7 @@ constexpr std::int32_t GRID_TEXT_WORDWRAP = 0x40;
 struct GridCellType {
   std::int32_t kind = GRID_CELL_EDIT;
   std::int32_t style = 0;
-  std::int32_t max_length = GRID_DEFAULT_EDIT_LENGTH;
+  std::int32_t maxLength = GRID_DEFAULT_EDIT_LENGTH;
 };
 
 // Colours are COLORREF values as the interface passes them (system colours included); the
@@ -104,7 +104,7 @@ struct GridCellData {
 
 struct GridSpan {
   int col = 0, row = 0;        // anchor, interface coordinates
-  int col_count = 1, row_count = 1;
+  int colCount = 1, rowCount = 1;
 };
 
 struct GridCoord {
@@ -116,36 +116,36 @@ struct GridBlock {
 };
 
 struct GridModel {
-  int max_cols = 4;
-  int max_rows = 20;
-  int header_rows = 1;
-  int frozen_cols = 0;
-  int frozen_rows = 0;
-  int row_header_display = GRID_HEADERS_NUMBERS;
-  int col_header_display = GRID_HEADERS_LETTERS;
-  int operation_mode = GRID_MODE_NORMAL;
-  int sel_options = GRID_SEL_COLUMNS | GRID_SEL_ROWS | GRID_SEL_BLOCKS | GRID_SEL_ALL;
-  int user_resize = GRID_RESIZE_COLUMNS;
+  int maxCols = 4;
+  int maxRows = 20;
+  int headerRows = 1;
+  int frozenCols = 0;
+  int frozenRows = 0;
+  int rowHeaderDisplay = GRID_HEADERS_NUMBERS;
+  int colHeaderDisplay = GRID_HEADERS_LETTERS;
+  int operationMode = GRID_MODE_NORMAL;
+  int selOptions = GRID_SEL_COLUMNS | GRID_SEL_ROWS | GRID_SEL_BLOCKS | GRID_SEL_ALL;
+  int userResize = GRID_RESIZE_COLUMNS;
   bool options[GRID_OPTION_COUNT] = {};
 
   std::map<std::pair<int, int>, GridCellData> cells;  // keyed by (col, row key)
-  std::map<int, GridStyle> row_styles;                // by row key
-  std::map<int, GridStyle> col_styles;
-  GridStyle all_style;
-  unsigned long next_stamp = 1;
+  std::map<int, GridStyle> rowStyles;                 // by row key
+  std::map<int, GridStyle> colStyles;
+  GridStyle allStyle;
+  unsigned long nextStamp = 1;
 
-  std::map<int, bool> hidden_rows, hidden_cols;  // by row key / column
-  std::map<int, int> row_heights, col_widths;     // pixels
-  std::map<int, int> col_resize;                  // GridColumnResize by column
-  int default_row_height = 20;
-  int default_col_width = 64;
-  int default_header_col_width = 32;
+  std::map<int, bool> hiddenRows, hiddenCols;    // by row key / column
+  std::map<int, int> rowHeights, colWidths;       // pixels
+  std::map<int, int> colResize;                   // GridColumnResize by column
+  int defaultRowHeight = 20;
+  int defaultColWidth = 64;
+  int defaultHeaderColWidth = 32;
   std::vector<GridSpan> spans;
 
   GridCoord active{1, 1};
   GridCoord extent{1, 1};  // the block's far corner; the block is the active cell alone when equal
-  int top_row = 1;              // first scrolled data row shown below the frozen rows
-  int left_col = 1;             // first scrolled data column shown right of the frozen columns
+  int topRow = 1;               // first scrolled data row shown below the frozen rows
+  int leftCol = 1;              // first scrolled data column shown right of the frozen columns
 };
 
 void GridInit(GridModel& model);
@@ -246,9 +246,9 @@ bool GridBlockContains(const GridModel& model, int col, int row);
 
 // ---- layout (pixels in the grid's client area) ----
 struct GridLayout {
-  int client_width = 0, client_height = 0;
-  int fixed_width = 0;   // header column and frozen columns
-  int fixed_height = 0;  // header rows and frozen rows
+  int clientWidth = 0, clientHeight = 0;
+  int fixedWidth = 0;    // header column and frozen columns
+  int fixedHeight = 0;   // header rows and frozen rows
 };
 GridLayout GridMakeLayout(const GridModel& model, int client_width, int client_height);
 // Left edge of a column and top edge of a row key, scrolled (may lie outside the client).

@@ -148,7 +148,7 @@ TEST(GridEditing, OnlyVisibleUnlockedEditAndListCellsTakeInput) {
   for (const Case& c : cases) EXPECT_EQ(GridCanEdit(m, c.col, c.row), c.editable) << c.col << "," << c.row;
   GridSetLockRange(m, 2, 2, 2, 2, false);
   EXPECT_TRUE(GridCanEdit(m, 2, 2));
-  m.operation_mode = GRID_MODE_READ_ONLY;
+  m.operationMode = GRID_MODE_READ_ONLY;
   EXPECT_FALSE(GridCanEdit(m, 2, 1));
   EXPECT_TRUE(GridCanBeActive(m, 2, 1));  // read-only grids still have an active cell
 }
@@ -190,21 +190,21 @@ TEST(GridSpans, SpansJoinCellsWithinTheHeadersOrTheData) {
 
   GridSpan s = GridSpanAt(m, 4, 0);
   EXPECT_EQ(s.col, 1);
-  EXPECT_EQ(s.col_count, 6);
+  EXPECT_EQ(s.colCount, 6);
   s = GridSpanAt(m, 1, -3);
   EXPECT_EQ(s.row, -1);
-  EXPECT_EQ(s.row_count, 3);
-  EXPECT_EQ(GridSpanAt(m, 6, -1).row_count, 3);
+  EXPECT_EQ(s.rowCount, 3);
+  EXPECT_EQ(GridSpanAt(m, 6, -1).rowCount, 3);
   s = GridSpanAt(m, 6, 16);
   EXPECT_EQ(s.col, 5);
-  EXPECT_EQ(s.col_count, 2);
-  EXPECT_EQ(s.row_count, 2);
+  EXPECT_EQ(s.colCount, 2);
+  EXPECT_EQ(s.rowCount, 2);
   EXPECT_TRUE(GridCoveredCell(m, 6, 16));
   EXPECT_FALSE(GridCoveredCell(m, 5, 15));
 
   // A new span replaces the ones it overlaps; a 1 x 1 span just removes them.
   GridAddSpan(m, 2, GRID_HEADER, 2, 1);
-  EXPECT_EQ(GridSpanAt(m, 5, 0).col_count, 1);
+  EXPECT_EQ(GridSpanAt(m, 5, 0).colCount, 1);
   EXPECT_EQ(GridSpanAt(m, 3, 0).col, 2);
   GridAddSpan(m, 5, 15, 1, 1);
   EXPECT_FALSE(GridCoveredCell(m, 6, 16));
@@ -259,9 +259,9 @@ TEST(GridNavigation, TabRunsAlongRowsAndEnterCanGrowTheGrid) {
   EXPECT_FALSE(GridMove(m, 0, 1, false));
   m.options[GRID_OPT_AUTO_GROW] = true;
   EXPECT_TRUE(GridMove(m, 0, 1, false));
-  EXPECT_EQ(m.max_rows, 3);
+  EXPECT_EQ(m.maxRows, 3);
   EXPECT_EQ(m.active.row, 3);
-  m.operation_mode = GRID_MODE_READ_ONLY;
+  m.operationMode = GRID_MODE_READ_ONLY;
   EXPECT_FALSE(GridMove(m, 0, 1, false));
   EXPECT_TRUE(GridMoveHome(m, true, false));
   EXPECT_EQ(m.active.col, 1);
@@ -294,7 +294,7 @@ TEST(GridSelection, BlocksFollowTheSelectionOptions) {
   EXPECT_TRUE(GridSelectAll(m));
   EXPECT_EQ(GridSelectedBlock(m).col2, 4);
 
-  m.sel_options = GRID_SEL_ROWS;  // no blocks, no columns
+  m.selOptions = GRID_SEL_ROWS;  // no blocks, no columns
   GridSetActive(m, 2, 2);
   GridMove(m, 1, 0, true);  // extending only moves
   b = GridSelectedBlock(m);
@@ -315,7 +315,7 @@ TEST(GridSize, ShrinkingTheGridDropsTheCellsBeyondIt) {
   GridSetMaxCols(m, 4);
   EXPECT_EQ(m.active.col, 4);
   EXPECT_EQ(m.active.row, 9);
-  EXPECT_EQ(GridSpanAt(m, 2, 8).row_count, 2);
+  EXPECT_EQ(GridSpanAt(m, 2, 8).rowCount, 2);
   GridSetMaxRows(m, 10);
   GridSetMaxCols(m, 5);
   EXPECT_EQ(Text(m, 5, 10), "");
@@ -324,14 +324,14 @@ TEST(GridSize, ShrinkingTheGridDropsTheCellsBeyondIt) {
 
 TEST(GridLayout, PositionsFollowFrozenLinesScrollingAndHiddenLines) {
   GridModel m = MakeGrid(6, 30);
-  m.default_col_width = 50;
-  m.default_row_height = 20;
-  m.default_header_col_width = 30;
+  m.defaultColWidth = 50;
+  m.defaultRowHeight = 20;
+  m.defaultHeaderColWidth = 30;
   GridSetFreeze(m, 1, 1);
   GridShowCol(m, 3, false);
   GridLayout l = GridMakeLayout(m, 200, 200);
-  EXPECT_EQ(l.fixed_width, 80);
-  EXPECT_EQ(l.fixed_height, 40);
+  EXPECT_EQ(l.fixedWidth, 80);
+  EXPECT_EQ(l.fixedHeight, 40);
   EXPECT_EQ(GridColX(m, 2), 80);
   EXPECT_EQ(GridColX(m, 4), 130);  // column 3 is hidden
   EXPECT_EQ(GridRowY(m, 2), 40);
@@ -341,8 +341,8 @@ TEST(GridLayout, PositionsFollowFrozenLinesScrollingAndHiddenLines) {
   GridRect r = GridCellRect(m, 6, 20);
   EXPECT_LE(r.right, 200);
   EXPECT_LE(r.bottom, 200);
-  EXPECT_GE(r.left, l.fixed_width);
-  EXPECT_GE(r.top, l.fixed_height);
+  EXPECT_GE(r.left, l.fixedWidth);
+  EXPECT_GE(r.top, l.fixedHeight);
   EXPECT_EQ(GridRowY(m, 1), 20);  // the frozen row stays under the heading
   EXPECT_EQ(GridColX(m, 1), 30);
 
@@ -361,15 +361,15 @@ TEST(GridLayout, PositionsFollowFrozenLinesScrollingAndHiddenLines) {
   EXPECT_EQ(GridLastTopRow(m, l), 30 - 7);  // 160 pixels below the fixed rows: 8 rows
   EXPECT_EQ(GridPageRows(m, l), 8);
   GridScrollTo(m, l, 1000, 0);
-  EXPECT_EQ(m.top_row, 23);
-  EXPECT_EQ(m.left_col, 2);
+  EXPECT_EQ(m.topRow, 23);
+  EXPECT_EQ(m.leftCol, 2);
 }
 
 TEST(GridLayout, SpanRectanglesAndHeaderLabels) {
   GridModel m = MakeGrid(6, 16);
-  m.default_col_width = 60;
-  m.default_row_height = 18;
-  m.default_header_col_width = 20;
+  m.defaultColWidth = 60;
+  m.defaultRowHeight = 18;
+  m.defaultHeaderColWidth = 20;
   GridSetHeaderRows(m, 4);
   GridAddSpan(m, 2, GRID_HEADER + 1, 2, 1);
   GridRect r = GridCellRect(m, 3, -1);  // covered cell gives the whole span
@@ -383,7 +383,7 @@ TEST(GridLayout, SpanRectanglesAndHeaderLabels) {
   EXPECT_EQ(GridHeaderLabel(m, 28, 0), "AB");
   EXPECT_EQ(GridHeaderLabel(m, 0, 12), "12");
   EXPECT_EQ(GridHeaderLabel(m, 2, -1), "");
-  m.row_header_display = GRID_HEADERS_BLANK;
+  m.rowHeaderDisplay = GRID_HEADERS_BLANK;
   EXPECT_EQ(GridHeaderLabel(m, 0, 12), "");
 }
 

@@ -79,8 +79,8 @@ void DrawCell(GridWindow* gw, HDC dc, int col, int key, bool show_selection) {
   if (header && show_selection && GridCanBeActive(m, m.active.col, m.active.row)) {
     // The headings of the active cell's row and column stand out, as in a spreadsheet.
     GridSpan s = GridSpanAt(m, col, key);
-    bool marks_col = key <= 0 && col >= 1 && m.active.col >= s.col && m.active.col < s.col + s.col_count &&
-                     GridRowLine(m, s.row) + s.row_count == m.header_rows;
+    bool marks_col = key <= 0 && col >= 1 && m.active.col >= s.col && m.active.col < s.col + s.colCount &&
+                     GridRowLine(m, s.row) + s.rowCount == m.headerRows;
     bool marks_row = col == 0 && key >= 1 && m.active.row == key;
     if (marks_col || marks_row) b = Blend(b, GetSysColor(COLOR_BTNSHADOW), 25);
   }
@@ -94,7 +94,7 @@ void DrawCell(GridWindow* gw, HDC dc, int col, int key, bool show_selection) {
     Line(dc, cell.left, cell.top, cell.right - 1, cell.top, GetSysColor(COLOR_BTNHIGHLIGHT));
     Line(dc, cell.left, cell.top, cell.left, cell.bottom - 1, GetSysColor(COLOR_BTNHIGHLIGHT));
   } else {
-    COLORREF g = GridSysColor(gw->grid_color);
+    COLORREF g = GridSysColor(gw->gridColor);
     Line(dc, cell.left, cell.bottom - 1, cell.right, cell.bottom - 1, g);
     Line(dc, cell.right - 1, cell.top, cell.right - 1, cell.bottom, g);
   }
@@ -134,26 +134,26 @@ void DrawCell(GridWindow* gw, HDC dc, int col, int key, bool show_selection) {
 // as far as they reach into the client area.
 std::vector<int> FixedCols(const GridModel& m) {
   std::vector<int> v;
-  for (int c = 0; c <= m.frozen_cols; ++c) v.push_back(c);
+  for (int c = 0; c <= m.frozenCols; ++c) v.push_back(c);
   return v;
 }
 
 std::vector<int> ScrolledCols(const GridModel& m, int width) {
   std::vector<int> v;
-  for (int c = m.left_col; c <= m.max_cols && GridColX(m, c) < width; ++c) v.push_back(c);
+  for (int c = m.leftCol; c <= m.maxCols && GridColX(m, c) < width; ++c) v.push_back(c);
   return v;
 }
 
 std::vector<int> FixedRows(const GridModel& m) {
   std::vector<int> v;
-  for (int k = 0; k > -m.header_rows; --k) v.push_back(k);
-  for (int r = 1; r <= m.frozen_rows; ++r) v.push_back(r);
+  for (int k = 0; k > -m.headerRows; --k) v.push_back(k);
+  for (int r = 1; r <= m.frozenRows; ++r) v.push_back(r);
   return v;
 }
 
 std::vector<int> ScrolledRows(const GridModel& m, int height) {
   std::vector<int> v;
-  for (int r = m.top_row; r <= m.max_rows && GridRowY(m, r) < height; ++r) v.push_back(r);
+  for (int r = m.topRow; r <= m.maxRows && GridRowY(m, r) < height; ++r) v.push_back(r);
   return v;
 }
 
@@ -187,7 +187,7 @@ void GridPaint(GridWindow* gw, HDC dc, const RECT&) {
   HDC mem = CreateCompatibleDC(dc);
   HBITMAP bmp = CreateCompatibleBitmap(dc, rc.right, rc.bottom);
   HGDIOBJ old_bmp = SelectObject(mem, bmp);
-  Fill(mem, rc, GridSysColor(gw->gray_back));
+  Fill(mem, rc, GridSysColor(gw->grayBack));
 
   GridLayout l = GridClientLayout(gw);
   bool focus = GetFocus() == gw->hwnd || (gw->editing && GetFocus() == gw->edit) ||
@@ -200,10 +200,10 @@ void GridPaint(GridWindow* gw, HDC dc, const RECT&) {
     const std::vector<int>* cols;
     const std::vector<int>* rows;
   } parts[] = {
-      {{l.fixed_width, l.fixed_height, rc.right, rc.bottom}, &scrolled_cols, &scrolled_rows},
-      {{l.fixed_width, 0, rc.right, l.fixed_height}, &scrolled_cols, &fixed_rows},
-      {{0, l.fixed_height, l.fixed_width, rc.bottom}, &fixed_cols, &scrolled_rows},
-      {{0, 0, l.fixed_width, l.fixed_height}, &fixed_cols, &fixed_rows},
+      {{l.fixedWidth, l.fixedHeight, rc.right, rc.bottom}, &scrolled_cols, &scrolled_rows},
+      {{l.fixedWidth, 0, rc.right, l.fixedHeight}, &scrolled_cols, &fixed_rows},
+      {{0, l.fixedHeight, l.fixedWidth, rc.bottom}, &fixed_cols, &scrolled_rows},
+      {{0, 0, l.fixedWidth, l.fixedHeight}, &fixed_cols, &fixed_rows},
   };
   for (const Part& p : parts) {
     if (p.clip.right <= p.clip.left || p.clip.bottom <= p.clip.top) continue;
@@ -241,12 +241,12 @@ int GridMeasureRow(GridWindow* gw, int key) {
   GridModel& m = gw->model;
   HDC dc = GetDC(gw->hwnd);
   int tallest = 0;
-  for (int col = 0; col <= m.max_cols; ++col) {
+  for (int col = 0; col <= m.maxCols; ++col) {
     if (GridColWidth(m, col) == 0) continue;
     GridSpan s = GridSpanAt(m, col, key);
-    if (s.col != col || s.row != key || s.row_count > 1) continue;  // measured at its anchor row
+    if (s.col != col || s.row != key || s.rowCount > 1) continue;  // measured at its anchor row
     int width = 0;
-    for (int c = s.col; c < s.col + s.col_count; ++c) width += GridColWidth(m, c);
+    for (int c = s.col; c < s.col + s.colCount; ++c) width += GridColWidth(m, c);
     HFONT font = GridCellFont(gw, col, key);
     HGDIOBJ old = SelectObject(dc, font);
     GridCellType type = GridTypeOf(m, col, key);

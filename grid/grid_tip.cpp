@@ -21,8 +21,8 @@ std::string TipTextFor(GridWindow* gw, int col, int key) {
 
 POINT TipPoint(GridWindow* gw) {
   POINT p;
-  if (gw->tip_status == SS_TEXTTIP_FIXED) {
-    GridRect r = GridCellRect(gw->model, gw->tip_cell.col, gw->tip_cell.row);
+  if (gw->tipStatus == SS_TEXTTIP_FIXED) {
+    GridRect r = GridCellRect(gw->model, gw->tipCell.col, gw->tipCell.row);
     p = POINT{r.left, r.bottom + 1};
     ClientToScreen(gw->hwnd, &p);
   } else {
@@ -41,13 +41,13 @@ void GridRegisterTipClass(HINSTANCE instance) {
 }
 
 void GridTipMouse(GridWindow* gw, int x, int y) {
-  if (gw->tip_status == SS_TEXTTIP_OFF || gw->editing || gw->listing) return;
+  if (gw->tipStatus == SS_TEXTTIP_OFF || gw->editing || gw->listing) return;
   GridHit hit = GridHitTest(gw->model, GridClientLayout(gw), x, y);
   int key = 0;
   bool on_cell = (hit.kind == GRID_HIT_CELL || hit.kind == GRID_HIT_COL_HEADER || hit.kind == GRID_HIT_ROW_HEADER) &&
                  GridRowKey(gw->model, hit.row, &key);
-  if (on_cell && key == gw->tip_cell.row && hit.col == gw->tip_cell.col) {
-    if (gw->tip_status == SS_TEXTTIP_FLOATING && gw->tip != nullptr && IsWindowVisible(gw->tip)) {
+  if (on_cell && key == gw->tipCell.row && hit.col == gw->tipCell.col) {
+    if (gw->tipStatus == SS_TEXTTIP_FLOATING && gw->tip != nullptr && IsWindowVisible(gw->tip)) {
       POINT p = TipPoint(gw);
       SetWindowPos(gw->tip, HWND_TOPMOST, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -55,23 +55,23 @@ void GridTipMouse(GridWindow* gw, int x, int y) {
   }
   GridTipHide(gw);
   if (!on_cell) return;
-  gw->tip_cell = GridCoord{hit.col, key};
-  gw->tip_text = TipTextFor(gw, hit.col, key);
-  if (gw->tip_text.empty()) return;
-  SetTimer(gw->hwnd, GRID_TIP_TIMER, static_cast<UINT>(std::max<long>(gw->tip_delay, 10)), nullptr);
+  gw->tipCell = GridCoord{hit.col, key};
+  gw->tipText = TipTextFor(gw, hit.col, key);
+  if (gw->tipText.empty()) return;
+  SetTimer(gw->hwnd, GRID_TIP_TIMER, static_cast<UINT>(std::max<long>(gw->tipDelay, 10)), nullptr);
 }
 
 void GridTipTimer(GridWindow* gw) {
   KillTimer(gw->hwnd, GRID_TIP_TIMER);
-  if (gw->tip_text.empty() || gw->tip_status == SS_TEXTTIP_OFF) return;
+  if (gw->tipText.empty() || gw->tipStatus == SS_TEXTTIP_OFF) return;
   if (gw->tip == nullptr) gw->tip = TipCreate(g_tip_instance, kTipClass, gw->hwnd);
   if (gw->tip == nullptr) return;
   POINT p = TipPoint(gw);
-  TipShow(gw->tip, gw->tip_text.c_str(), p.x, p.y, gw->tip_font, gw->tip_back, gw->tip_fore);
+  TipShow(gw->tip, gw->tipText.c_str(), p.x, p.y, gw->tipFont, gw->tipBack, gw->tipFore);
 }
 
 void GridTipHide(GridWindow* gw) {
   KillTimer(gw->hwnd, GRID_TIP_TIMER);
-  gw->tip_cell = GridCoord{-1, -1};
+  gw->tipCell = GridCoord{-1, -1};
   if (gw->tip != nullptr) TipHide(gw->tip);
 }

@@ -20,8 +20,8 @@ void Refuse(GridWindow* gw) {
 }
 
 void SetDefaultRowHeight(GridWindow* gw) {
-  if (gw->row_heights_set) return;
-  gw->model.default_row_height = GridFontLineHeight(gw->font) + 5;
+  if (gw->rowHeightsSet) return;
+  gw->model.defaultRowHeight = GridFontLineHeight(gw->font) + 5;
 }
 
 void FocusNextControl(GridWindow* gw, bool backwards) {
@@ -42,9 +42,9 @@ GridWindow* Create(HWND hwnd) {
 void Destroy(GridWindow* gw) {
   GridTipHide(gw);
   if (gw->tip != nullptr) DestroyWindow(gw->tip);
-  for (HFONT f : gw->owned_fonts) DeleteObject(f);
-  if (gw->tip_font != nullptr) DeleteObject(gw->tip_font);
-  if (gw->editor_brush != nullptr) DeleteObject(gw->editor_brush);
+  for (HFONT f : gw->ownedFonts) DeleteObject(f);
+  if (gw->tipFont != nullptr) DeleteObject(gw->tipFont);
+  if (gw->editorBrush != nullptr) DeleteObject(gw->editorBrush);
   SetWindowLongPtr(gw->hwnd, 0, 0);
   delete gw;
 }
@@ -52,7 +52,7 @@ void Destroy(GridWindow* gw) {
 void Scroll(GridWindow* gw, int bar, int code) {
   GridLayout l = GridClientLayout(gw);
   GridModel& m = gw->model;
-  int top = m.top_row, left = m.left_col;
+  int top = m.topRow, left = m.leftCol;
   int& pos = bar == SB_VERT ? top : left;
   int page = bar == SB_VERT ? GridPageRows(m, l) : 1;
   SCROLLINFO si{sizeof si, SIF_TRACKPOS};
@@ -145,9 +145,9 @@ void ButtonDown(GridWindow* gw, int x, int y, bool dbl) {
   if (hit.kind == GRID_HIT_COL_EDGE && !dbl) {
     if (GridCanResizeCol(m, hit.col)) {
       gw->resizing = true;
-      gw->resize_col = hit.col;
-      gw->resize_x = x;
-      gw->resize_width = GridColWidth(m, hit.col);
+      gw->resizeCol = hit.col;
+      gw->resizeX = x;
+      gw->resizeWidth = GridColWidth(m, hit.col);
       SetCapture(gw->hwnd);
       return;
     }
@@ -161,7 +161,7 @@ void ButtonDown(GridWindow* gw, int x, int y, bool dbl) {
         GridExtendBlock(m, hit.col, hit.row);
       } else {
         GridSetActive(m, hit.col, hit.row);
-        if (m.sel_options & GRID_SEL_BLOCKS) {
+        if (m.selOptions & GRID_SEL_BLOCKS) {
           gw->selecting = true;
           SetCapture(gw->hwnd);
         }
@@ -197,8 +197,8 @@ void ButtonDown(GridWindow* gw, int x, int y, bool dbl) {
 void MouseMove(GridWindow* gw, int x, int y) {
   GridModel& m = gw->model;
   if (gw->resizing) {
-    int w = std::max(4, gw->resize_width + x - gw->resize_x);
-    GridSetColWidth(m, gw->resize_col, w);
+    int w = std::max(4, gw->resizeWidth + x - gw->resizeX);
+    GridSetColWidth(m, gw->resizeCol, w);
     GridRefresh(gw);
     return;
   }
@@ -206,12 +206,12 @@ void MouseMove(GridWindow* gw, int x, int y) {
     GridLayout l = GridClientLayout(gw);
     // Dragging past the edge scrolls the block on.
     int header_w = GridColWidth(m, 0), header_h = 0;
-    for (int k = 0; k < m.header_rows; ++k) header_h += GridRowHeight(m, -k);
-    int top = m.top_row + (y >= l.client_height ? 1 : (y < header_h ? -1 : 0));
-    int left = m.left_col + (x >= l.client_width ? 1 : (x < header_w ? -1 : 0));
+    for (int k = 0; k < m.headerRows; ++k) header_h += GridRowHeight(m, -k);
+    int top = m.topRow + (y >= l.clientHeight ? 1 : (y < header_h ? -1 : 0));
+    int left = m.leftCol + (x >= l.clientWidth ? 1 : (x < header_w ? -1 : 0));
     if (GridScrollTo(m, l, top, left)) GridRefresh(gw);
-    x = std::clamp(x, header_w, std::max(header_w, l.client_width - 1));
-    y = std::clamp(y, header_h, std::max(header_h, l.client_height - 1));
+    x = std::clamp(x, header_w, std::max(header_w, l.clientWidth - 1));
+    y = std::clamp(y, header_h, std::max(header_h, l.clientHeight - 1));
     GridHit hit = GridHitTest(m, l, x, y);
     if (hit.kind == GRID_HIT_CELL) {
       GridCoord old = m.extent;
@@ -220,9 +220,9 @@ void MouseMove(GridWindow* gw, int x, int y) {
     }
     return;
   }
-  if (!gw->tracking_leave) {
+  if (!gw->trackingLeave) {
     TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, gw->hwnd, 0};
-    gw->tracking_leave = TrackMouseEvent(&tme) != FALSE;
+    gw->trackingLeave = TrackMouseEvent(&tme) != FALSE;
   }
   GridTipMouse(gw, x, y);
 }
@@ -231,7 +231,7 @@ void ButtonUp(GridWindow* gw) {
   if (gw->resizing) {
     gw->resizing = false;
     ReleaseCapture();
-    SS_CELLCOORD cell{gw->resize_col, 0};
+    SS_CELLCOORD cell{gw->resizeCol, 0};
     GridNotify(gw, SSN_FITROWHEIGHTS, &cell);
     return;
   }
@@ -253,41 +253,41 @@ BOOL SetCursorFor(GridWindow* gw) {
   return FALSE;
 }
 
-LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  GridWindow* gw = GridFromWindow(hwnd);
-  if (msg == WM_NCCREATE) {
-    Create(hwnd);
-    return DefWindowProc(hwnd, msg, wp, lp);
+LRESULT CALLBACK GridWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  GridWindow* gw = GridFromWindow(window);
+  if (message == WM_NCCREATE) {
+    Create(window);
+    return DefWindowProc(window, message, wparam, lparam);
   }
-  if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
-  switch (msg) {
+  if (gw == nullptr) return DefWindowProc(window, message, wparam, lparam);
+  switch (message) {
     case WM_NCDESTROY:
       Destroy(gw);
-      return DefWindowProc(hwnd, msg, wp, lp);
+      return DefWindowProc(window, message, wparam, lparam);
     case WM_ERASEBKGND: return 1;  // painting covers everything, from a memory bitmap
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
+      HDC dc = BeginPaint(window, &ps);
       GridPaint(gw, dc, ps.rcPaint);
-      EndPaint(hwnd, &ps);
+      EndPaint(window, &ps);
       return 0;
     }
     case WM_SIZE:
       if (gw->editing) GridEndEdit(gw, true);
       if (gw->listing) GridCloseList(gw);
       GridUpdateScrollBars(gw);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_SETFONT:
-      gw->font = wp != 0 ? reinterpret_cast<HFONT>(wp) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+      gw->font = wparam != 0 ? reinterpret_cast<HFONT>(wparam) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
       SetDefaultRowHeight(gw);
-      if (LOWORD(lp)) GridRefresh(gw);
+      if (LOWORD(lparam)) GridRefresh(gw);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(gw->font);
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
       if (gw->model.options[GRID_OPT_TAB_CELLS]) code |= DLGC_WANTTAB;
-      const MSG* m = reinterpret_cast<const MSG*>(lp);
+      const MSG* m = reinterpret_cast<const MSG*>(lparam);
       if (m != nullptr && m->message == WM_KEYDOWN && m->wParam == VK_RETURN &&
           gw->model.options[GRID_OPT_ENTER_MOVES])
         code |= DLGC_WANTMESSAGE;
@@ -296,50 +296,50 @@ LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
       if (gw->editing) GridEndEdit(gw, true);  // a page reading the grid first takes the focus
       if (gw->listing) GridCloseList(gw);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_KILLFOCUS:
       GridTipHide(gw);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      InvalidateRect(window, nullptr, FALSE);
       return 0;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case WM_ENABLE: InvalidateRect(window, nullptr, FALSE); return 0;
     case WM_KEYDOWN:
-      if (HandleKey(gw, wp)) return 0;
+      if (HandleKey(gw, wparam)) return 0;
       break;
-    case WM_CHAR: HandleChar(gw, wp); return 0;
-    case WM_LBUTTONDOWN: ButtonDown(gw, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), false); return 0;
-    case WM_LBUTTONDBLCLK: ButtonDown(gw, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), true); return 0;
+    case WM_CHAR: HandleChar(gw, wparam); return 0;
+    case WM_LBUTTONDOWN: ButtonDown(gw, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), false); return 0;
+    case WM_LBUTTONDBLCLK: ButtonDown(gw, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), true); return 0;
     case WM_LBUTTONUP: ButtonUp(gw); return 0;
     case WM_CAPTURECHANGED:
       gw->selecting = false;
       gw->resizing = false;
       return 0;
-    case WM_MOUSEMOVE: MouseMove(gw, GET_X_LPARAM(lp), GET_Y_LPARAM(lp)); return 0;
+    case WM_MOUSEMOVE: MouseMove(gw, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
     case WM_MOUSELEAVE:
-      gw->tracking_leave = false;
+      gw->trackingLeave = false;
       GridTipHide(gw);
       return 0;
     case WM_MOUSEWHEEL: {
-      int lines = GET_WHEEL_DELTA_WPARAM(wp) > 0 ? -3 : 3;
+      int lines = GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? -3 : 3;
       GridLayout l = GridClientLayout(gw);
       if (gw->editing) GridEndEdit(gw, true);
-      if (GridScrollTo(gw->model, l, gw->model.top_row + lines, gw->model.left_col)) GridRefresh(gw);
+      if (GridScrollTo(gw->model, l, gw->model.topRow + lines, gw->model.leftCol)) GridRefresh(gw);
       return 0;
     }
     case WM_SETCURSOR:
-      if (LOWORD(lp) == HTCLIENT && SetCursorFor(gw)) return TRUE;
+      if (LOWORD(lparam) == HTCLIENT && SetCursorFor(gw)) return TRUE;
       break;
-    case WM_VSCROLL: Scroll(gw, SB_VERT, LOWORD(wp)); return 0;
-    case WM_HSCROLL: Scroll(gw, SB_HORZ, LOWORD(wp)); return 0;
+    case WM_VSCROLL: Scroll(gw, SB_VERT, LOWORD(wparam)); return 0;
+    case WM_HSCROLL: Scroll(gw, SB_HORZ, LOWORD(wparam)); return 0;
     case WM_TIMER:
-      if (wp == GRID_TIP_TIMER) {
+      if (wparam == GRID_TIP_TIMER) {
         GridTipTimer(gw);
         return 0;
       }
       break;
     case WM_COMMAND:
-      if (LOWORD(wp) == GRID_EDITOR_ID && reinterpret_cast<HWND>(lp) == gw->combo) {
-        GridListCommand(gw, HIWORD(wp));
+      if (LOWORD(wparam) == GRID_EDITOR_ID && reinterpret_cast<HWND>(lparam) == gw->combo) {
+        GridListCommand(gw, HIWORD(wparam));
         return 0;
       }
       break;
@@ -347,25 +347,25 @@ LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORLISTBOX:
       // The editors take the colours of the cell they stand over.
       if (gw->editing || gw->listing) {
-        HDC dc = reinterpret_cast<HDC>(wp);
-        std::uint32_t back = GridBackOf(gw->model, gw->edit_cell.col, gw->edit_cell.row);
-        std::uint32_t fore = GridForeOf(gw->model, gw->edit_cell.col, gw->edit_cell.row);
+        HDC dc = reinterpret_cast<HDC>(wparam);
+        std::uint32_t back = GridBackOf(gw->model, gw->editCell.col, gw->editCell.row);
+        std::uint32_t fore = GridForeOf(gw->model, gw->editCell.col, gw->editCell.row);
         COLORREF b = GridSysColor(back == GRID_COLOR_NONE ? (0x80000000 | COLOR_WINDOW) : back);
         COLORREF f = GridSysColor(fore == GRID_COLOR_NONE ? (0x80000000 | COLOR_WINDOWTEXT) : fore);
         SetTextColor(dc, f);
         SetBkColor(dc, b);
         // A brush of its own: the list paints with it on other device contexts too.
-        if (gw->editor_brush == nullptr || gw->editor_color != b) {
-          if (gw->editor_brush != nullptr) DeleteObject(gw->editor_brush);
-          gw->editor_brush = CreateSolidBrush(b);
-          gw->editor_color = b;
+        if (gw->editorBrush == nullptr || gw->editorColor != b) {
+          if (gw->editorBrush != nullptr) DeleteObject(gw->editorBrush);
+          gw->editorBrush = CreateSolidBrush(b);
+          gw->editorColor = b;
         }
-        return reinterpret_cast<LRESULT>(gw->editor_brush);
+        return reinterpret_cast<LRESULT>(gw->editorBrush);
       }
       break;
     default: break;
   }
-  return DefWindowProc(hwnd, msg, wp, lp);
+  return DefWindowProc(window, message, wparam, lparam);
 }
 
 void RegisterGridClass(HINSTANCE instance) {
@@ -419,23 +419,23 @@ void GridUpdateScrollBars(GridWindow* gw) {
   ShowScrollBar(gw->hwnd, SB_VERT, want_v);
   ShowScrollBar(gw->hwnd, SB_HORZ, want_h);
   GridLayout l = GridClientLayout(gw);
-  if (!want_v && m.top_row != m.frozen_rows + 1) m.top_row = m.frozen_rows + 1;
-  if (!want_h && m.left_col != m.frozen_cols + 1) m.left_col = m.frozen_cols + 1;
-  GridScrollTo(m, l, m.top_row, m.left_col);
+  if (!want_v && m.topRow != m.frozenRows + 1) m.topRow = m.frozenRows + 1;
+  if (!want_h && m.leftCol != m.frozenCols + 1) m.leftCol = m.frozenCols + 1;
+  GridScrollTo(m, l, m.topRow, m.leftCol);
   if (want_v) {
     SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS};
-    si.nMin = m.frozen_rows + 1;
-    si.nMax = std::max(m.max_rows, si.nMin);
+    si.nMin = m.frozenRows + 1;
+    si.nMax = std::max(m.maxRows, si.nMin);
     si.nPage = static_cast<UINT>(GridLastTopRow(m, l) > si.nMin ? GridPageRows(m, l) : si.nMax - si.nMin + 1);
-    si.nPos = m.top_row;
+    si.nPos = m.topRow;
     SetScrollInfo(gw->hwnd, SB_VERT, &si, TRUE);
   }
   if (want_h) {
     SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS};
-    si.nMin = m.frozen_cols + 1;
-    si.nMax = std::max(m.max_cols, si.nMin);
+    si.nMin = m.frozenCols + 1;
+    si.nMax = std::max(m.maxCols, si.nMin);
     si.nPage = static_cast<UINT>(std::max(1, GridLastLeftCol(m, l) > si.nMin ? si.nMax - GridLastLeftCol(m, l) + 1 : si.nMax - si.nMin + 1));
-    si.nPos = m.left_col;
+    si.nPos = m.leftCol;
     SetScrollInfo(gw->hwnd, SB_HORZ, &si, TRUE);
   }
 }

@@ -14,41 +14,41 @@ struct GridWindow {
   HWND hwnd = nullptr;
   GridModel model;
   HFONT font = nullptr;  // WM_SETFONT; the default GUI font when none
-  std::vector<HFONT> owned_fonts;
-  COLORREF grid_color = RGB(192, 192, 192);
-  COLORREF gray_back = 0x80000000 | COLOR_BTNFACE;
-  COLORREF gray_fore = 0x80000000 | COLOR_BTNTEXT;
-  bool row_heights_set = false;  // the default row height came from SSSetRowHeight
+  std::vector<HFONT> ownedFonts;
+  COLORREF gridColor = RGB(192, 192, 192);
+  COLORREF grayBack = 0x80000000 | COLOR_BTNFACE;
+  COLORREF grayFore = 0x80000000 | COLOR_BTNTEXT;
+  bool rowHeightsSet = false;    // the default row height came from SSSetRowHeight
 
   // The in-place editors, made once and hidden between edits.
   HWND edit = nullptr;
   HWND combo = nullptr;
-  WNDPROC edit_proc = nullptr;
-  WNDPROC combo_proc = nullptr;
+  WNDPROC editProc = nullptr;
+  WNDPROC comboProc = nullptr;
   bool editing = false;       // the edit control is up
   bool listing = false;       // the list control is up
-  bool typed_edit = false;    // started by typing: arrows end the edit
-  GridCoord edit_cell;
-  HBRUSH editor_brush = nullptr;  // the edited cell's background for the editors
-  COLORREF editor_color = 0;
-  std::string edit_before;
+  bool typedEdit = false;     // started by typing: arrows end the edit
+  GridCoord editCell;
+  HBRUSH editorBrush = nullptr;   // the edited cell's background for the editors
+  COLORREF editorColor = 0;
+  std::string editBefore;
 
   // Mouse.
   bool selecting = false;
   bool resizing = false;
-  int resize_col = 0, resize_x = 0, resize_width = 0;
-  bool tracking_leave = false;
+  int resizeCol = 0, resizeX = 0, resizeWidth = 0;
+  bool trackingLeave = false;
 
   // Text tips.
-  short tip_status = SS_TEXTTIP_OFF;
-  long tip_delay = 0;
-  HFONT tip_font = nullptr;
-  COLORREF tip_back = 0x80000000 | COLOR_INFOBK;
-  COLORREF tip_fore = 0x80000000 | COLOR_INFOTEXT;
+  short tipStatus = SS_TEXTTIP_OFF;
+  long tipDelay = 0;
+  HFONT tipFont = nullptr;
+  COLORREF tipBack = 0x80000000 | COLOR_INFOBK;
+  COLORREF tipFore = 0x80000000 | COLOR_INFOTEXT;
   HWND tip = nullptr;
-  GridCoord tip_cell{-1, -1};
-  std::string tip_text;
-  POINT tip_point{};
+  GridCoord tipCell{-1, -1};
+  std::string tipText;
+  POINT tipPoint{};
 };
 
 constexpr UINT_PTR GRID_TIP_TIMER = 1;

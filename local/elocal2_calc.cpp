@@ -1,3 +1,5 @@
+// The punching-shear check: the fields' ranges, the working values and warnings of the
+// check, the factors, and the text of what the check found.
 #include "local/elocal2_calc.h"
 
 #include <algorithm>
@@ -5,66 +7,81 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "frame/messages.h"
 #include "frame/number_format.h"
-#include "frame/state_file.h"
 #include "frame/units.h"
-#include "local/local_report.h"
+#include "local/local_ids.h"
+#include "output/report_pieces.h"
 #include "section/material_tables.h"
-
-const int RowCounts[5] = {2, 4, 6, 8, 10};
 
 namespace {
 
-const char* LengthUnit() { return UnitSettings.length.name; }
+enum : int {
+  kMsgBadValue = 1,
+  kMsgEdgeTooNear = 46102,
+  kMsgLoadOverForce = 46103,
+  kMsgRowOutside = 46110,
+  kMsgZoneNotCovered = 46111,
+  kMsgPairRemoved = 46116,
+  kMsgBarsTooWeak = 46117,
+  kMsgLoadSideA = 46118,
+  kMsgLoadSideB = 46119,
+  kMsgNoBarArea = 46160,
+  kMsgNoRbt = 46162,
+  kMsgOutOfRange = 46163,
+  kMsgNoCapacity = 46164,
+  kMsgNoFactor = 46165,
+};
 
-void Say(const LocalMessages& out, WarningLines* warnings, LocalMessageKind kind,
-         const char* text) {
-  if (kind == kLocalWarning) AddWarningLine(warnings, text);
-  if (out.show) out.show(out.context, kind, text);
+LocalArgument Length(double metres) { return LocalLength(metres); }
+LocalArgument Count(int n) { return LocalCount(n); }
+LocalArgument Letter(const char* letter) { return LocalLetter(letter); }
+
+LocalProblem Problem(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
+                     int field = -1) {
+  return MakeLocalProblem(kind, message, args, field);
 }
 
-void SayMessage(const LocalMessages& out, WarningLines* warnings, LocalMessageKind kind,
+// Punching asks nothing and goes on after every warning.
+void Say(const LocalProblemSink& out, WarningLines* warnings, const LocalProblem& problem) {
+  SayLocalProblem(out, warnings, problem);
+}
+
+void SayMessage(const LocalProblemSink& out, WarningLines* warnings, LocalProblemKind kind,
                 int id) {
-  char text[1024];
-  std::snprintf(text, sizeof text, "%s", GetMsg(id));
-  Say(out, warnings, kind, text);
+  Say(out, warnings, Problem(kind, id, {}));
 }
 
-// A warning about a length limit: "<value> <unit>".
-void WarnLength(const LocalMessages& out, WarningLines* warnings, int id, double metres) {
-  std::string value = ShownLength(metres);
-  char text[1024];
-  FormatMsg(text, sizeof text, id, value.c_str(), LengthUnit());
-  Say(out, warnings, kLocalWarning, text);
+void WarnLength(const LocalProblemSink& out, WarningLines* warnings, int id, double metres) {
+  Say(out, warnings, Problem(kLocalWarning, id, {Length(metres)}));
 }
 
 bool Finite(double v) { return std::isfinite(v); }
+bool FinitePositive(double v) { return std::isfinite(v) && v > 0; }
 
 // Rows of one group that lie inside the pyramid base (both sides counted); rows beyond it
 // are named in a warning.
 int CountRowsInside(int rowIndex, double first, double spacing, double c, const char* group,
-                    const LocalMessages& out, WarningLines* warnings) {
+                    const LocalProblemSink& out, WarningLines* warnings) {
   int perSide = RowCounts[rowIndex] / 2;
   int inside = 0;
   for (int i = 1; i <= perSide; ++i) {
     double x = first + (i - 1) * spacing;
-    if (x > c) {
-      char text[1024];
-      FormatMsg(text, sizeof text, 46110, i, group);
-      Say(out, warnings, kLocalWarning, text);
-    } else {
+    if (x > c)
+      Say(out, warnings, Problem(kLocalWarning, kMsgRowOutside, {Count(i), Letter(group)}));
+    else
       ++inside;
-    }
   }
   return 2 * inside;
 }
 
 // Bars of a row that fit along the pyramid base: pairs are taken off while the row is longer.
 int FitBarsInRow(int barIndex, double spacing, double room, const char* group,
-                 const LocalMessages& out, WarningLines* warnings) {
+                 const LocalProblemSink& out, WarningLines* warnings) {
   int n = barIndex + 2;
   double length = (n - 1) * spacing;
   int removed = 0;
@@ -72,39 +89,55 @@ int FitBarsInRow(int barIndex, double spacing, double room, const char* group,
     n -= 2;
     length -= 2 * spacing;
     ++removed;
-    char text[1024];
-    FormatMsg(text, sizeof text, 46116, removed, group);
-    Say(out, warnings, kLocalWarning, text);
+    Say(out, warnings, Problem(kLocalWarning, kMsgPairRemoved, {Count(removed), Letter(group)}));
   }
   return n < 0 ? 0 : n;
 }
 
+// The range of every field of the page, in SI units: what a plate, its load and its bars can
+// physically be, and what keeps every product and quotient of the check finite.
+struct FieldRange {
+  LocalFieldRange range;
+  bool bars;  // read only with transverse bars
+};
+const FieldRange kFieldRanges[] = {
+    {{IDC_LOCAL2_FORCE, offsetof(ELocal2State, P), kLocalForce, 0, 1e8}, false},
+    {{IDC_LOCAL2_LOAD, offsetof(ELocal2State, q), kLocalLoad, 0, 1e7}, false},
+    {{IDC_LOCAL2_PLATE_A, offsetof(ELocal2State, A), kLocalLength, 0.02, 100}, false},
+    {{IDC_LOCAL2_PLATE_B, offsetof(ELocal2State, B), kLocalLength, 0.02, 100}, false},
+    {{IDC_LOCAL2_LOAD_A, offsetof(ELocal2State, a), kLocalLength, 0.01, 20}, false},
+    {{IDC_LOCAL2_LOAD_B, offsetof(ELocal2State, b), kLocalLength, 0.01, 20}, false},
+    {{IDC_LOCAL2_DEPTH, offsetof(ELocal2State, depth), kLocalLength, 0.03, 5}, false},
+    {{IDC_LOCAL2_FIRST_ROW_B, offsetof(ELocal2State, a1), kLocalLength, 0.005, 5}, true},
+    {{IDC_LOCAL2_ROW_GAP_B, offsetof(ELocal2State, a2), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_FIRST_ROW_A, offsetof(ELocal2State, b1), kLocalLength, 0.005, 5}, true},
+    {{IDC_LOCAL2_ROW_GAP_A, offsetof(ELocal2State, b2), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kLocalLength, 0.01, 2}, true},
+    {{IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kLocalBarSize, 3, 40}, true},
+};
+
 }  // namespace
 
-int FindELocal2InvalidField(const ELocal2State& s) {
-  struct Field { double value; bool positive; int control; } fields[] = {
-      {s.P, false, 305}, {s.q, false, 304}, {s.A, true, 303}, {s.B, true, 301},
-      {s.a, true, 302},  {s.b, true, 300},  {s.depth, true, 104}};
-  for (const Field& f : fields)
-    if (!Finite(f.value) || f.value < 0 || (f.positive && f.value == 0)) return f.control;
-  if (!s.hasBars) return 0;
-  Field bars[] = {{s.a1, true, 158}, {s.a2, true, 156}, {s.b1, true, 157},
-                  {s.b2, true, 155}, {s.sA, true, 153}, {s.sB, true, 154}};
-  for (const Field& f : bars) {
+const int RowCounts[5] = {2, 4, 6, 8, 10};
+
+bool FindELocal2FieldProblem(const ELocal2State& s, LocalProblem* problem) {
+  for (const FieldRange& f : kFieldRanges) {
+    if (f.bars && !s.hasBars) continue;
     // A row spacing matters only with more than two rows; the page does not read it then.
-    if (f.control == 156 && RowCounts[s.rowsBIndex] <= 2) continue;
-    if (f.control == 155 && RowCounts[s.rowsAIndex] <= 2) continue;
-    if (!Finite(f.value) || f.value <= 0) return f.control;
+    if (f.range.field == IDC_LOCAL2_ROW_GAP_B && RowCounts[s.rowsBIndex] <= 2) continue;
+    if (f.range.field == IDC_LOCAL2_ROW_GAP_A && RowCounts[s.rowsAIndex] <= 2) continue;
+    if (FindLocalRangeProblem(&s, f.range, problem)) return true;
   }
-  if (!Finite(s.barDiameter) || s.barDiameter <= 0) return 131;
-  return 0;
+  return false;
 }
 
-int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalMessages& out) {
+int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProblemSink& out) {
   ClearWarningLines(warnings);
   CheckELocal2Record(s);
-  if (FindELocal2InvalidField(*s)) {
-    SayMessage(out, warnings, kLocalError, 1);
+  LocalProblem field;
+  if (FindELocal2FieldProblem(*s, &field)) {
+    Say(out, warnings, field);
     return 1;
   }
   s->aUsed = s->a;
@@ -112,39 +145,38 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalMessag
   s->AUsed = s->A;
   s->BUsed = s->B;
   if (s->a >= s->A) {
-    SayMessage(out, warnings, kLocalError, 46118);
+    Say(out, warnings, Problem(kLocalError, kMsgLoadSideA, {}, IDC_LOCAL2_LOAD_A));
     return 1;
   }
   if (s->b >= s->B) {
-    SayMessage(out, warnings, kLocalError, 46119);
+    Say(out, warnings, Problem(kLocalError, kMsgLoadSideB, {}, IDC_LOCAL2_LOAD_B));
     return 1;
   }
   double h0 = s->depthKind == 0 ? 0.9 * s->depth : s->depth;
   s->h0 = h0;
   s->cA = std::min(h0, (s->A - s->a) / 2);
   s->cB = std::min(h0, (s->B - s->b) / 2);
-  struct Side { double c, load, plate; const char* letter; } sides[] = {
-      {s->cA, s->a, s->A, "A"}, {s->cB, s->b, s->B, "B"}};
+  struct Side { double c, load, plate; const char* letter; int field; } sides[] = {
+      {s->cA, s->a, s->A, "A", IDC_LOCAL2_PLATE_A}, {s->cB, s->b, s->B, "B", IDC_LOCAL2_PLATE_B}};
   for (const Side& side : sides) {
     if (h0 / side.c > 2.5) {
-      std::string load = ShownLength(side.load), plate = ShownLength(side.plate);
-      char text[1024];
-      FormatMsg(text, sizeof text, 46102, load.c_str(), LengthUnit(), side.letter, plate.c_str(),
-                LengthUnit());
-      Say(out, warnings, kLocalError, text);
+      Say(out, warnings,
+          Problem(kLocalError, kMsgEdgeTooNear,
+                  {Length(side.load), Letter(side.letter), Length(side.plate)}, side.field));
       return 1;
     }
   }
   s->ratioA = h0 / s->cA;
   s->ratioB = h0 / s->cB;
   double relief = s->q * (s->a + 2 * s->cA) * (s->b + 2 * s->cB);
-  if (relief > s->P) SayMessage(out, warnings, kLocalNotice, 46103);
+  if (relief > s->P)
+    Say(out, warnings, Problem(kLocalNotice, kMsgLoadOverForce, {}, IDC_LOCAL2_LOAD));
   s->Fn = s->P - relief;
   const LocalConcrete& c = s->concrete;
   s->Rbt = GetConcreteRbt(c.kind, c.classIndex + 3, c.densityGrade, 0) * 1e6;
   if (!s->hasBars) s->Rbt *= 0.9;
-  if (s->Rbt <= 0) {
-    SayMessage(out, warnings, kLocalError, 46162);
+  if (!FinitePositive(s->Rbt)) {
+    SayMessage(out, warnings, kLocalError, kMsgNoRbt);
     return 1;
   }
   s->alpha = c.kind == 0 ? 1.0 : (c.kind == 4 ? 0.8 : 0.85);
@@ -152,9 +184,9 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalMessag
 
   double area = 0;
   if (!FindBarArea(s->barDiameter, &area)) {
-    char text[1024];
-    FormatMsg(text, sizeof text, 46160, static_cast<int>(s->barDiameter));
-    Say(out, warnings, kLocalError, text);
+    Say(out, warnings, Problem(kLocalError, kMsgNoBarArea,
+                               {Count(static_cast<int>(s->barDiameter))},
+                               IDC_LOCAL2_BAR_DIAMETER));
     return 1;
   }
   s->barArea = area * 1e-6;
@@ -174,15 +206,10 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalMessag
   s->rowsAInside = CountRowsInside(s->rowsAIndex, s->b1, s->b2, s->cB, "A", out, warnings);
 
   double zMin = 0.75 * h0 / 0.9;
-  char text[1024];
-  if (s->a / 2 + s->a1 + (rowsB / 2 - 1) * s->a2 < zMin) {
-    FormatMsg(text, sizeof text, 46111, "B");
-    Say(out, warnings, kLocalWarning, text);
-  }
-  if (s->b / 2 + s->b1 + (rowsA / 2 - 1) * s->b2 < zMin) {
-    FormatMsg(text, sizeof text, 46111, "A");
-    Say(out, warnings, kLocalWarning, text);
-  }
+  if (s->a / 2 + s->a1 + (rowsB / 2 - 1) * s->a2 < zMin)
+    Say(out, warnings, Problem(kLocalWarning, kMsgZoneNotCovered, {Letter("B")}));
+  if (s->b / 2 + s->b1 + (rowsA / 2 - 1) * s->b2 < zMin)
+    Say(out, warnings, Problem(kLocalWarning, kMsgZoneNotCovered, {Letter("A")}));
   if (s->sA < 0.05) WarnLength(out, warnings, 46112, 0.05);
   if (s->sB < 0.05) WarnLength(out, warnings, 46113, 0.05);
   if (s->sA > sMax) WarnLength(out, warnings, 46114, sMax);
@@ -193,58 +220,45 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalMessag
   return 0;
 }
 
-int CalcELocal2(ELocal2State* s, WarningLines* warnings, const LocalMessages& out) {
+int CalcELocal2(ELocal2State* s, WarningLines* warnings, const LocalProblemSink& out) {
   s->governingId = 0;
   s->governing = 0;
   std::memset(s->slots, 0, sizeof s->slots);
   if (CheckELocal2Input(s, warnings, out)) return 1;
   double um = 2 * ((s->a + s->cA) * s->ratioA + (s->b + s->cB) * s->ratioB);
   double Fb = s->alpha * s->Rbt * um * s->h0;
-  s->slots[3] = s->Fn / Fb;
+  // The ranges keep Fb finite and positive; a divisor that is not stops the check rather
+  // than giving an infinite or undefined factor.
+  if (!FinitePositive(Fb)) {
+    SayMessage(out, warnings, kLocalError, kMsgNoCapacity);
+    return 1;
+  }
+  double factor = s->Fn / Fb;
+  int slot = 3;
   if (s->hasBars) {
     if (s->Rsw > 1.75e8) s->Rsw = 1.75e8;
     double Fsw = s->Rsw * s->barArea *
                  (s->barsACounted * s->rowsAInside + s->barsBCounted * s->rowsBInside);
+    if (!Finite(Fsw) || Fsw < 0) {
+      SayMessage(out, warnings, kLocalError, kMsgNoCapacity);
+      return 1;
+    }
     if (0.5 * Fb > Fsw) {
-      SayMessage(out, warnings, kLocalWarning, 46117);
+      SayMessage(out, warnings, kLocalWarning, kMsgBarsTooWeak);
     } else {
-      s->slots[4] = s->Fn / (Fb + 0.8 * Fsw);
-      s->slots[3] = 0;
+      factor = s->Fn / (Fb + 0.8 * Fsw);
+      slot = 4;
     }
   }
-  for (int slot = 0; slot < 5; ++slot) {
-    if (s->slots[slot] > s->governing) {
-      s->governing = s->slots[slot];
-      s->governingId = 45000 + slot;
-    }
+  if (!Finite(factor)) {
+    SayMessage(out, warnings, kLocalError, kMsgNoFactor);
+    return 1;
   }
-  return 0;
-}
-
-int CheckELocal2Record(void* record) {
-  ELocal2State* s = static_cast<ELocal2State*>(record);
-  ClampStateInt(&s->rowsAIndex, 0, 4);
-  ClampStateInt(&s->rowsBIndex, 0, 4);
-  ClampStateInt(&s->barsAIndex, 0, 8);
-  ClampStateInt(&s->barsBIndex, 0, 8);
-  ClampStateInt(&s->barClass, 0, kTransverseSteelClassCount - 1);
-  ClampStateInt(&s->depthKind, 0, 1);
-  s->hasBars = s->hasBars ? 1 : 0;
-  ClampLocalConcrete(&s->concrete);
-  // The record is packed: its doubles are reached through their offsets, never a pointer.
-  const std::size_t inputs[] = {
-      offsetof(ELocal2State, P),  offsetof(ELocal2State, q),     offsetof(ELocal2State, a),
-      offsetof(ELocal2State, b),  offsetof(ELocal2State, A),     offsetof(ELocal2State, B),
-      offsetof(ELocal2State, a1), offsetof(ELocal2State, a2),    offsetof(ELocal2State, b1),
-      offsetof(ELocal2State, b2), offsetof(ELocal2State, sA),    offsetof(ELocal2State, sB),
-      offsetof(ELocal2State, depth), offsetof(ELocal2State, barDiameter)};
-  unsigned char* bytes = static_cast<unsigned char*>(record);
-  for (std::size_t offset : inputs) {
-    double v;
-    std::memcpy(&v, bytes + offset, sizeof v);
-    if (!std::isfinite(v)) {
-      v = 0;
-      std::memcpy(bytes + offset, &v, sizeof v);
+  s->slots[slot] = factor;
+  for (int i = 0; i < 5; ++i) {
+    if (s->slots[i] > s->governing) {
+      s->governing = s->slots[i];
+      s->governingId = 45000 + i;
     }
   }
   return 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,13 +16,9 @@
 
 namespace {
 
-struct Said {
-  LocalMessageKind kind;
-  std::string text;
-};
-
-void Record(void* context, LocalMessageKind kind, const char* text) {
-  static_cast<std::vector<Said>*>(context)->push_back({kind, text});
+LocalAnswer Record(void* context, const LocalProblem& problem) {
+  static_cast<std::vector<LocalProblem>*>(context)->push_back(problem);
+  return kLocalGoOn;
 }
 
 // A slab 250 mm thick of heavy concrete B15 under a column 400 x 400 mm, far from its edges.
@@ -48,18 +47,25 @@ class Punching : public ::testing::Test {
   }
   int Calc() {
     said.clear();
-    return CalcELocal2(&s, &warnings, {Record, &said});
+    return CalcELocal2(&s, &warnings, {&said, Record});
   }
-  std::vector<std::string> Texts(LocalMessageKind kind) const {
-    std::vector<std::string> texts;
-    for (const Said& x : said)
-      if (x.kind == kind) texts.push_back(x.text);
-    return texts;
+  // The messages of one kind, in the order the check found them.
+  std::vector<int> Messages(LocalProblemKind kind) const {
+    std::vector<int> ids;
+    for (const LocalProblem& p : said)
+      if (p.kind == kind) ids.push_back(p.message);
+    return ids;
   }
-  std::string Message(int id) const { return GetMsg(id); }
+  // The problems with the message, for their arguments.
+  std::vector<LocalProblem> With(int message) const {
+    std::vector<LocalProblem> found;
+    for (const LocalProblem& p : said)
+      if (p.message == message) found.push_back(p);
+    return found;
+  }
   ELocal2State s;
   WarningLines warnings;
-  std::vector<Said> said;
+  std::vector<LocalProblem> said;
 };
 
 // SNiP 2.03.01-84*, clause 3.42: F <= alpha Rbt um h0, with the clause's pyramid at 45
@@ -94,8 +100,8 @@ TEST_F(Punching, TheLoadAreaMustBeSmallerThanThePlate) {
   for (const Case& c : cases) {
     s.a = c.a, s.A = c.A, s.b = c.b, s.B = c.B;
     EXPECT_EQ(Calc(), 1);
-    ASSERT_EQ(Texts(kLocalError).size(), 1u);
-    EXPECT_EQ(Texts(kLocalError)[0], Message(c.message));
+    EXPECT_EQ(Messages(kLocalError), std::vector<int>{c.message});
+    EXPECT_EQ(said[0].field, c.message == 46118 ? 302 : 300);
     EXPECT_EQ(+s.governingId, 0);
     EXPECT_EQ(+s.slots[3], 0.0);
   }
@@ -111,16 +117,25 @@ TEST_F(Punching, TheEdgeRatioOf2_5IsTheLastThatPasses) {
   EXPECT_DOUBLE_EQ(+s.ratioA, 2.5);
   s.A = 0.999;
   EXPECT_EQ(Calc(), 1);
-  ASSERT_EQ(Texts(kLocalError).size(), 1u);
-  char expected[512];
+  ASSERT_EQ(Messages(kLocalError), std::vector<int>{46102});
+  const LocalProblem& p = said[0];
+  ASSERT_EQ(p.argumentCount, 3);
+  EXPECT_EQ(p.arguments[0].kind, kLocalLength);
+  EXPECT_DOUBLE_EQ(p.arguments[0].value, 0.5);
+  EXPECT_STREQ(p.arguments[1].letter, "A");
+  EXPECT_DOUBLE_EQ(p.arguments[2].value, 0.999);
+  EXPECT_EQ(p.field, 303);
+  // Shown in the user's units: the value and the unit's name fill a conversion each.
+  char expected[512], shown[512];
   FormatMsg(expected, sizeof expected, 46102, "0.5", "м", "A", "0.999", "м");
-  EXPECT_EQ(Texts(kLocalError)[0], expected);
+  FormatLocalProblem(p, shown, sizeof shown);
+  EXPECT_STREQ(shown, expected);
 }
 
 TEST_F(Punching, ADistributedLoadAboveTheForceGivesANoticeAndANegativeFactor) {
   s.q = 5e6;  // 5 MPa over the pyramid base of 0.85 x 0.85 m: more than P
   EXPECT_EQ(Calc(), 0);
-  EXPECT_EQ(Texts(kLocalNotice), std::vector<std::string>{Message(46103)});
+  EXPECT_EQ(Messages(kLocalNotice), std::vector<int>{46103});
   EXPECT_LT(+s.slots[3], 0.0);
   EXPECT_EQ(+s.governingId, 0);
   EXPECT_EQ(+s.governing, 0.0);
@@ -132,7 +147,9 @@ TEST_F(Punching, WeakBarsDoNotCountAndStrongBarsTakeTheirShare) {
   s.rowsAIndex = s.rowsBIndex = 0;
   s.barsAIndex = s.barsBIndex = 0;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Texts(kLocalWarning), std::vector<std::string>{Message(46117)});
+  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{46117});
+  ASSERT_EQ(warnings.count, 1);  // kept for the report
+  EXPECT_STREQ(warnings.lines[0], GetMsg(46117));
   EXPECT_GT(+s.slots[3], 0.0);
   EXPECT_EQ(+s.slots[4], 0.0);
   EXPECT_EQ(+s.governingId, 45003);
@@ -159,14 +176,13 @@ TEST_F(Punching, RowsBeyondThePyramidBaseAreNamedAndNotCounted) {
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(+s.rowsBInside, 2);
   EXPECT_EQ(+s.rowsAInside, 0);
-  char row2B[256], row1A[256], row2A[256];
+  std::vector<std::pair<int, std::string>> rows;
+  for (const LocalProblem& p : With(46110)) rows.push_back({int(p.arguments[0].value), p.arguments[1].letter});
+  EXPECT_EQ(rows, (std::vector<std::pair<int, std::string>>{{2, "B"}, {1, "A"}, {2, "A"}}));
+  char row2B[256];
   FormatMsg(row2B, sizeof row2B, 46110, 2, "B");
-  FormatMsg(row1A, sizeof row1A, 46110, 1, "A");
-  FormatMsg(row2A, sizeof row2A, 46110, 2, "A");
-  std::vector<std::string> w = Texts(kLocalWarning);
-  EXPECT_NE(std::find(w.begin(), w.end(), row2B), w.end());
-  EXPECT_NE(std::find(w.begin(), w.end(), row1A), w.end());
-  EXPECT_NE(std::find(w.begin(), w.end(), row2A), w.end());
+  std::vector<std::string> kept(warnings.lines, warnings.lines + warnings.count);
+  EXPECT_NE(std::find(kept.begin(), kept.end(), row2B), kept.end());  // kept for the report
 }
 
 TEST_F(Punching, PairsOfBarsComeOffARowLongerThanTheBase) {
@@ -178,12 +194,9 @@ TEST_F(Punching, PairsOfBarsComeOffARowLongerThanTheBase) {
   s.sB = 0.15;
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(+s.barsBCounted, 6);
-  char first[256], second[256];
-  FormatMsg(first, sizeof first, 46116, 1, "B");
-  FormatMsg(second, sizeof second, 46116, 2, "B");
-  std::vector<std::string> w = Texts(kLocalWarning);
-  EXPECT_EQ(std::count(w.begin(), w.end(), first), 1);
-  EXPECT_EQ(std::count(w.begin(), w.end(), second), 1);
+  std::vector<std::pair<int, std::string>> pairs;
+  for (const LocalProblem& p : With(46116)) pairs.push_back({int(p.arguments[0].value), p.arguments[1].letter});
+  EXPECT_EQ(pairs, (std::vector<std::pair<int, std::string>>{{1, "B"}, {2, "B"}}));
 }
 
 TEST_F(Punching, SpacingLimitsAreStrict) {
@@ -194,15 +207,17 @@ TEST_F(Punching, SpacingLimitsAreStrict) {
   s.sA = 0.05;
   s.sB = sMax;
   ASSERT_EQ(Calc(), 0);
-  for (const std::string& w : Texts(kLocalWarning))
+  for (int w : Messages(kLocalWarning))
     for (int id : {46104, 46105, 46106, 46107, 46108, 46112, 46113, 46114, 46115})
-      EXPECT_NE(w.substr(0, 20), Message(id).substr(0, 20)) << w;
+      EXPECT_NE(w, id);
   s.sA = 0.0499;
   ASSERT_EQ(Calc(), 0);
-  char expected[256];
+  ASSERT_EQ(With(46112).size(), 1u);
+  EXPECT_DOUBLE_EQ(With(46112)[0].arguments[0].value, 0.05);
+  char expected[256], shown[256];
   FormatMsg(expected, sizeof expected, 46112, "0.05", "м");
-  std::vector<std::string> w = Texts(kLocalWarning);
-  EXPECT_NE(std::find(w.begin(), w.end(), expected), w.end());
+  FormatLocalProblem(With(46112)[0], shown, sizeof shown);
+  EXPECT_STREQ(shown, expected);
 }
 
 TEST_F(Punching, ABarWithoutAnAreaIsRefused) {
@@ -211,9 +226,9 @@ TEST_F(Punching, ABarWithoutAnAreaIsRefused) {
   ASSERT_FALSE(FindBarArea(7, &area));
   s.barDiameter = 7;
   EXPECT_EQ(Calc(), 1);
-  char expected[256];
-  FormatMsg(expected, sizeof expected, 46160, 7);
-  EXPECT_EQ(Texts(kLocalError), std::vector<std::string>{expected});
+  ASSERT_EQ(Messages(kLocalError), std::vector<int>{46160});
+  EXPECT_EQ(said[0].arguments[0].value, 7);
+  EXPECT_EQ(said[0].field, 131);
 }
 
 TEST_F(Punching, UnusableValuesAreRefusedBeforeAnyDivision) {
@@ -225,13 +240,106 @@ TEST_F(Punching, UnusableValuesAreRefusedBeforeAnyDivision) {
     SetUp();
     apply(&s);
     EXPECT_EQ(Calc(), 1);
-    EXPECT_EQ(Texts(kLocalError), std::vector<std::string>{Message(1)});
+    EXPECT_EQ(Messages(kLocalError), std::vector<int>{46163});
   }
   SetUp();
   s.hasBars = 1;
   s.sB = 0;
-  EXPECT_EQ(FindELocal2InvalidField(s), 154);
+  LocalProblem p;
+  ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
+  EXPECT_EQ(p.field, 154);
   EXPECT_EQ(Calc(), 1);
+}
+
+// What a fuzzer found: sides and a depth of 1e-200 m passed "finite and above 0", Fb
+// underflowed to 0 and the factor was a division by zero. Every field has its range now.
+TEST_F(Punching, EveryFieldHasAPhysicalRangeNamedInItsMessage) {
+  struct Case {
+    void (*spoil)(ELocal2State*);
+    int field;
+    LocalArgumentKind kind;
+    double low, high;
+  } cases[] = {
+      {[](ELocal2State* r) { r->a = 1e-200; }, 302, kLocalLength, 0.01, 20},
+      {[](ELocal2State* r) { r->b = 1e-200; }, 300, kLocalLength, 0.01, 20},
+      {[](ELocal2State* r) { r->depth = 1e-200; }, 104, kLocalLength, 0.03, 5},
+      {[](ELocal2State* r) { r->depth = 6; }, 104, kLocalLength, 0.03, 5},
+      {[](ELocal2State* r) { r->A = 1e300; }, 303, kLocalLength, 0.02, 100},
+      {[](ELocal2State* r) { r->B = 0.01; }, 301, kLocalLength, 0.02, 100},
+      {[](ELocal2State* r) { r->P = -1; }, 305, kLocalForce, 0, 1e8},
+      {[](ELocal2State* r) { r->P = 1.7e308; }, 305, kLocalForce, 0, 1e8},
+      {[](ELocal2State* r) { r->q = 2e7; }, 304, kLocalLoad, 0, 1e7},
+      {[](ELocal2State* r) { r->hasBars = 1, r->a1 = 1e-200; }, 158, kLocalLength, 0.005, 5},
+      {[](ELocal2State* r) { r->hasBars = 1, r->b2 = 3; }, 155, kLocalLength, 0.01, 2},
+      {[](ELocal2State* r) { r->hasBars = 1, r->sA = 1e-9; }, 153, kLocalLength, 0.01, 2},
+      {[](ELocal2State* r) { r->hasBars = 1, r->barDiameter = 1e9; }, 131, kLocalBarSize, 3, 40},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.spoil(&s);
+    EXPECT_EQ(Calc(), 1) << c.field;
+    ASSERT_EQ(said.size(), 1u) << c.field;
+    const LocalProblem& p = said[0];
+    EXPECT_EQ(p.kind, kLocalError);
+    EXPECT_EQ(p.message, 46163) << c.field;
+    EXPECT_EQ(p.page, 0);
+    EXPECT_EQ(p.field, c.field);
+    ASSERT_EQ(p.argumentCount, 2);
+    EXPECT_EQ(p.arguments[0].kind, c.kind) << c.field;
+    EXPECT_EQ(p.arguments[0].value, c.low) << c.field;
+    EXPECT_EQ(p.arguments[1].value, c.high) << c.field;
+    EXPECT_EQ(+s.governingId, 0);
+    EXPECT_EQ(+s.slots[3], 0.0);
+  }
+  // A field that holds no number is refused with the general message.
+  SetUp();
+  s.depth = std::numeric_limits<double>::quiet_NaN();
+  LocalProblem p;
+  ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
+  EXPECT_EQ(p.message, 1);
+  EXPECT_EQ(p.field, 104);
+  EXPECT_EQ(p.argumentCount, 0);
+  // Without bars their fields are not read.
+  SetUp();
+  s.sA = 0;
+  EXPECT_FALSE(FindELocal2FieldProblem(s, &p));
+}
+
+TEST_F(Punching, TheRangeMessageShowsTheBoundsInTheUsersUnits) {
+  std::snprintf(UnitSettings.force.name, sizeof UnitSettings.force.name, "кН");
+  UnitSettings.force.factor = 1000;
+  UnitSettings.force.precision = 0;
+  UnitSettings.force.exponent = 0;
+  s.P = 2e8;
+  LocalProblem p;
+  ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
+  char expected[256], shown[256];
+  FormatMsg(expected, sizeof expected, 46163, "0", "кН", "100000", "кН");
+  FormatLocalProblem(p, shown, sizeof shown);
+  EXPECT_STREQ(shown, expected);
+  UnitSettings.force.factor = 1.0;
+}
+
+// The corners of the ranges give finite factors: the ranges keep every quotient finite.
+TEST_F(Punching, TheCornersOfTheRangesGiveFiniteFactors) {
+  struct Case { double P, q, a, A, depth; int depthKind; } cases[] = {
+      {1e8, 0, 0.01, 0.08, 0.03, 1},   // the largest force on the smallest plate
+      {1e8, 1e7, 20, 100, 5, 0},       // the largest of everything
+      {0, 1e7, 0.01, 100, 0.03, 0},    // load relief only: a notice and a negative factor
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    s.P = c.P, s.q = c.q, s.a = s.b = c.a, s.A = s.B = c.A, s.depth = c.depth;
+    s.depthKind = c.depthKind;
+    int result = Calc();
+    if (result == 0) {
+      EXPECT_TRUE(std::isfinite(+s.slots[3])) << c.P << " " << c.a;
+      EXPECT_TRUE(std::isfinite(+s.governing));
+    } else {
+      ASSERT_FALSE(said.empty());
+      EXPECT_EQ(said.back().message, 46102);  // the edge too near: refused, not a factor
+    }
+  }
 }
 
 TEST_F(Punching, ARecordFromAFileIsClampedIntoItsLists) {
@@ -246,17 +354,6 @@ TEST_F(Punching, ARecordFromAFileIsClampedIntoItsLists) {
   EXPECT_EQ(+s.concrete.classIndex, 15);
   EXPECT_EQ(+s.barClass, 4);
   EXPECT_EQ(+s.P, 0.0);
-}
-
-TEST(WarningLines, KeepTheFirstTwentyAndCountTheRest) {
-  WarningLines w;
-  ClearWarningLines(&w);
-  std::string longText(400, 'x');
-  for (int i = 0; i < 23; ++i) AddWarningLine(&w, (std::to_string(i) + longText).c_str());
-  EXPECT_EQ(w.count, 20);
-  EXPECT_EQ(w.dropped, 3);
-  EXPECT_EQ(std::strlen(w.lines[19]), 255u);
-  EXPECT_EQ(std::string(w.lines[0]).substr(0, 2), "0x");
 }
 
 }  // namespace

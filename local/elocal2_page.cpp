@@ -12,12 +12,13 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
-#include "local/bar_list_win32.h"
+#include "section/bar_list_win32.h"
 #include "local/elocal2_calc.h"
 #include "local/elocal2_report.h"
 #include "local/elocal2_scheme.h"
 #include "local/local_bet_page.h"
-#include "local/local_report.h"
+#include "local/local_ids.h"
+#include "output/report_pieces.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
@@ -31,44 +32,44 @@ int ELocal2CalcOnActivate = 0;
 namespace {
 
 enum : int {
-  kSchemePicture = 101,
-  kDepthThickness = 102,
-  kDepthWorking = 103,
-  kDepth = 104,
-  kDepthUnit = 105,
-  kForceUnit = 118,
-  kLoadUnit = 119,
-  kBarsSwitch = 125,
-  kBarsPicture = 126,
-  kBarClass = 130,
-  kBarDiameter = 131,
-  kBarSpacingLabel = 140,
-  kRowsB = 149,
-  kBarsA = 150,
-  kBarsB = 151,
-  kRowsA = 152,
-  kSpacingA = 153,
-  kSpacingB = 154,
-  kRowGapA = 155,
-  kRowGapB = 156,
-  kFirstRowA = 157,
-  kFirstRowB = 158,
-  kRowGapLabel = 768,
-  kFirstRowLabel = 769,
-  kLoadB = 300,
-  kPlateB = 301,
-  kLoadA = 302,
-  kPlateA = 303,
-  kLoad = 304,
-  kForce = 305,
-  kPreview = 1915,
+  kSchemePicture = IDC_LOCAL2_SCHEME,
+  kDepthThickness = IDC_LOCAL2_THICKNESS,
+  kDepthWorking = IDC_LOCAL2_WORKING,
+  kDepth = IDC_LOCAL2_DEPTH,
+  kDepthUnit = IDC_LOCAL2_DEPTH_UNIT,
+  kForceUnit = IDC_LOCAL2_FORCE_UNIT,
+  kLoadUnit = IDC_LOCAL2_LOAD_UNIT,
+  kBarsSwitch = IDC_LOCAL2_BARS,
+  kBarsPicture = IDC_LOCAL2_BARS_PICTURE,
+  kBarClass = IDC_LOCAL2_BAR_CLASS,
+  kBarDiameter = IDC_LOCAL2_BAR_DIAMETER,
+  kBarSpacingLabel = IDC_LOCAL2_SPACING_LABEL,
+  kRowsB = IDC_LOCAL2_ROWS_B,
+  kBarsA = IDC_LOCAL2_BARS_A,
+  kBarsB = IDC_LOCAL2_BARS_B,
+  kRowsA = IDC_LOCAL2_ROWS_A,
+  kSpacingA = IDC_LOCAL2_SPACING_A,
+  kSpacingB = IDC_LOCAL2_SPACING_B,
+  kRowGapA = IDC_LOCAL2_ROW_GAP_A,
+  kRowGapB = IDC_LOCAL2_ROW_GAP_B,
+  kFirstRowA = IDC_LOCAL2_FIRST_ROW_A,
+  kFirstRowB = IDC_LOCAL2_FIRST_ROW_B,
+  kRowGapLabel = IDC_LOCAL2_ROW_GAP_LABEL,
+  kFirstRowLabel = IDC_LOCAL2_FIRST_ROW_LABEL,
+  kLoadB = IDC_LOCAL2_LOAD_B,
+  kPlateB = IDC_LOCAL2_PLATE_B,
+  kLoadA = IDC_LOCAL2_LOAD_A,
+  kPlateA = IDC_LOCAL2_PLATE_A,
+  kLoad = IDC_LOCAL2_LOAD,
+  kForce = IDC_LOCAL2_FORCE,
+  kPreview = IDC_LOCAL2_PREVIEW,
   kHelpContext = 1957,
 };
 
 constexpr int kModeCommand = 21120;
 HBITMAP PageBitmaps[10];
 
-void SetDefaults() { ELocal2.concrete.classIndex = 6; }
+void SetDefaults() { SetELocal2Defaults(&ELocal2); }
 void ResetRunState() { ELocal2CalcOnActivate = 0; }
 void FreeBitmaps() {
   for (HBITMAP& b : PageBitmaps) {
@@ -79,28 +80,38 @@ void FreeBitmaps() {
 
 const SheetPageTemplate kPages[] = {{"Local2", DlgLocal2, 0},
                                     {"LocalBet", DlgELocal2LocalBet, 0}};
-const ModeSheet kMode = {17013, kPages, 2, &ELocal2, sizeof ELocal2, "ELocal2",
-                         CheckELocal2Record, SetDefaults, ResetRunState, FreeBitmaps, nullptr};
-const SheetPage kFirstPage = {&kMode, kModeCommand, 0, kHelpContext, ReadLocal2Page,
-                              FillLocal2Page};
-const SheetPage kConcretePage = {&kMode, kModeCommand, 1, kHelpContext, nullptr, nullptr};
+constexpr ModeSheet MakeELocal2Sheet() {
+  ModeSheet sheet = MakeModeSheet(17013, kModeCommand, kPages);
+  sheet.record = &ELocal2;
+  sheet.recordSize = sizeof ELocal2;
+  sheet.recordName = "ELocal2";
+  sheet.check = CheckELocal2Record;
+  sheet.setDefaults = SetDefaults;
+  sheet.resetRunState = ResetRunState;
+  sheet.freeBuffers = FreeBitmaps;
+  return sheet;
+}
+constexpr ModeSheet kMode = MakeELocal2Sheet();
+const SheetPage kFirstPage = {&kMode, 0, kHelpContext, ReadLocal2Page, FillLocal2Page};
+const SheetPage kConcretePage = {&kMode, 1, kHelpContext, nullptr, nullptr};
 
-// The check's messages: errors and notices on the first page, warnings in a box each.
-void ShowCheckMessage(void* context, LocalMessageKind kind, const char* text) {
+// What the check found: errors and notices on the first page with their field, warnings in
+// a box each. Punching asks no question, so the check always goes on.
+LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
   HWND page = static_cast<HWND>(context);
-  if (kind == kLocalWarning) {
-    char caption[100];
+  char text[1024], caption[100];
+  FormatLocalProblem(problem, text, sizeof text);
+  if (problem.kind == kLocalWarning) {
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
-    return;
+    return kLocalGoOn;
   }
   HWND sheet = GetSheetWindow();
-  if (ActivePage != 0 && sheet) PropSheet_SetCurSel(sheet, nullptr, 0);
+  if (ActivePage != problem.page && sheet) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
-  char copy[1024], caption[100];
-  std::snprintf(copy, sizeof copy, "%s", text);
   std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
-  ShowRtfText(current ? current : page, copy, caption, -1);
+  ShowRtfText(current ? current : page, text, caption, problem.field);
+  return kLocalGoOn;
 }
 
 void WriteReportBitmap(void*, int id) {
@@ -120,7 +131,7 @@ void WriteReportScheme(void*) {
 
 // Calculate, and for the Report button also write the report; 0 when it ran.
 int CalculateLocal2(HWND page, bool report) {
-  int refused = CalcELocal2(&ELocal2, &ELocal2Warnings, {ShowCheckMessage, page});
+  int refused = CalcELocal2(&ELocal2, &ELocal2Warnings, {page, ShowCheckProblem});
   if (refused) return 1;
   ShowFactorIndicator(ELocal2.governing, ELocal2.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -240,8 +251,16 @@ int ReadLocal2Page(HWND page) {
     if (!IsWindowEnabled(GetDlgItem(page, f.control)) && IsBarField(f.control)) continue;
     read.*f.member = FieldValue(page, f.control, length);
   }
-  if (int field = FindELocal2InvalidField(read)) {
-    ShowRtfMessage(page, field, -1);
+  LocalProblem problem;
+  if (FindELocal2FieldProblem(read, &problem)) {
+    if (problem.message == 1) {
+      ShowRtfMessage(page, problem.field, -1);
+    } else {
+      char text[1024], caption[100];
+      FormatLocalProblem(problem, text, sizeof text);
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+      ShowRtfText(page, text, caption, problem.field);
+    }
     return 1;
   }
   ELocal2 = read;
@@ -254,7 +273,8 @@ void FillLocal2Page(HWND page) {
   char text[256];
   std::snprintf(text, sizeof text, "%s/%s^2", UnitSettings.force.name, length);
   SetDlgItemTextA(page, kLoadUnit, text);
-  for (int id : {120, 121, 122, 123, static_cast<int>(kDepthUnit)}) SetDlgItemTextA(page, id, length);
+  for (int id : {IDC_LOCAL2_LOAD_A_UNIT, IDC_LOCAL2_LOAD_B_UNIT, IDC_LOCAL2_PLATE_A_UNIT,
+                 IDC_LOCAL2_PLATE_B_UNIT, IDC_LOCAL2_DEPTH_UNIT}) SetDlgItemTextA(page, id, length);
   struct Label { int control, message; } labels[] = {
       {kBarSpacingLabel, 45300}, {kFirstRowLabel, 46155}, {kRowGapLabel, 46156}};
   for (const Label& l : labels) {
@@ -268,13 +288,13 @@ void FillLocal2Page(HWND page) {
     SetItemQuantity(page, f.control, ELocal2.*f.member / lf, QuantityLength);
 }
 
-INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
       InitLocal2Page(page);
       return TRUE;
     case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
+      const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
       if (note->code == PSN_SETACTIVE && ELocal2CalcOnActivate) {
         PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
         ELocal2CalcOnActivate = 0;
@@ -282,7 +302,7 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       break;
     }
     case WM_COMMAND: {
-      int id = LOWORD(wParam), code = HIWORD(wParam);
+      int id = LOWORD(wparam), code = HIWORD(wparam);
       switch (id) {
         case kBarsSwitch:
           ELocal2.hasBars = IsDlgButtonChecked(page, kBarsSwitch) == BST_CHECKED;
@@ -334,8 +354,8 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam
           ShowChart(ELocal2.slots, 5, 45000);
           return TRUE;
         default:
-          if (code == EN_CHANGE && (id == kDepth || (id >= 153 && id <= 158) ||
-                                    (id >= 300 && id <= 305))) {
+          if (code == EN_CHANGE && (id == kDepth || (id >= kSpacingA && id <= kFirstRowB) ||
+                                    (id >= kLoadB && id <= kForce))) {
             HideFactorIndicator();
             return TRUE;
           }
@@ -344,17 +364,17 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam
     }
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, kFirstPage, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, kFirstPage, &result)) return result;
   return FALSE;
 }
 
-INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   static const LocalBetBinding binding = {&kConcretePage, &ELocal2.concrete, CalculateLocal2,
                                           ELocal2.slots, 5, 45000, &ELocal2CalcOnActivate};
-  return HandleLocalBetPage(page, message, wParam, lParam, binding);
+  return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }
 
-INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CenterWindow(GetParent(dialog), dialog);
@@ -377,7 +397,7 @@ INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wParam, 
       return TRUE;
     }
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 2);
+      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 2);
       return TRUE;
     case WM_CLOSE:
       EndDialog(dialog, 2);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "local/elocal2_state.h"
-#include "local/local_report.h"
-#include "local/warning_lines.h"
+#include "output/report_pieces.h"
+#include "output/warning_lines.h"
 
 // Writes the report of the last calculation; nothing when no report file could be opened.
 // Returns the result of CloseRtf (0 when the report was abandoned), or 0 when none opened.

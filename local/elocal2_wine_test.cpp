@@ -6,15 +6,20 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/app.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
 #include "frame/sheet_kit.h"
+#include "frame/sheet_layout_test.h"
 #include "frame/state_file.h"
 #include "frame/test_files.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "local/elocal2_mode.h"
+#include "local/local_ids.h"
 #include "output/rtf_picture.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_writer.h"
@@ -28,10 +33,7 @@ BOOL CountShell(SHELLEXECUTEINFOA*) {
 }
 
 HWND Sheet() { return FindThreadDialog(GetMsg(17013)); }
-HWND Page() {
-  HWND sheet = Sheet();
-  return sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-}
+HWND Page() { return CurrentSheetPage(Sheet()); }
 
 BOOL CALLBACK FindGridDialog(HWND window, LPARAM found) {
   HWND grid = GetDlgItem(window, 104);
@@ -49,17 +51,19 @@ HWND FindChart() {
   return chart;
 }
 
-void Type(int control, const char* text) { SetDlgItemTextA(Page(), control, text); }
+void Type(int control, const char* text) { TypeInto(Page(), control, text); }
 
-void Click(int command) {
-  PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+// The case's fields: force and load, the load area a x b, the plate A x B and the depth.
+struct CaseFields { const char *P, *q, *a, *b, *A, *B, *depth; };
+void TypeCase(const CaseFields& f) {
+  const std::pair<int, const char*> fields[] = {
+      {IDC_LOCAL2_FORCE, f.P},   {IDC_LOCAL2_LOAD, f.q},    {IDC_LOCAL2_LOAD_A, f.a},
+      {IDC_LOCAL2_LOAD_B, f.b},  {IDC_LOCAL2_PLATE_A, f.A}, {IDC_LOCAL2_PLATE_B, f.B},
+      {IDC_LOCAL2_DEPTH, f.depth}};
+  for (const auto& field : fields) Type(field.first, field.second);
 }
 
-std::string Text(HWND window) {
-  char text[256] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+void Click(int command) { ClickButton(Page(), command); }
 
 class ELocal2Mode : public ::testing::Test {
  protected:
@@ -82,19 +86,13 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
       [] { RunELocal2(); },
       {[] { return Page() != nullptr; },
        [] {
-         Type(305, "500000");
-         Type(304, "0");
-         Type(302, "0.4");
-         Type(300, "0.4");
-         Type(303, "6");
-         Type(301, "6");
-         Type(104, "0.25");
+         TypeCase({"500000", "0", "0.4", "0.4", "6", "6", "0.25"});
          Click(CalcButtonId);
          return true;
        },
        [&] {
          if (ELocal2.governingId == 0) return false;
-         indicator = Text(FactorValue);
+         indicator = WindowText(FactorValue);
          SaveWindowPicture(Sheet(), "screenshot_punching.bmp");
          Click(ReportButtonId);
          return true;
@@ -124,19 +122,69 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
   EXPECT_EQ(std::memcmp(&saved, &ELocal2, sizeof saved), 0);
 }
 
+TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
+  // 300 kN on a 0.4 x 0.4 m area of a 3 x 3 m slab 0.2 m thick, concrete B15, no bars; worked
+  // by hand from SNiP 2.03.01-84* 3.42: h0 = 0.9 * 0.2 = 0.18 m (c = h0), um = 2 (0.58 +
+  // 0.58) = 2.32 m, Rbt = 0.9 * 0.75 MPa, F = 1 * 0.675e6 * 2.32 * 0.18 = 281880 N, and
+  // 300000 / 281880 = 1.0643.
+  std::string value, check;
+  std::vector<std::string> freshFaults, calculatedFaults, refusedFaults;
+  bool warned = false;
+  int governingId = 0;
+  double slot3 = 0;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [&] {
+         freshFaults = SheetLayoutFaults(Sheet());
+         SaveWindowPicture(Sheet(), "screenshot_punching_fresh.bmp");
+         TypeCase({"300000", "0", "0.4", "0.4", "3", "3", "0.2"});
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (ELocal2.governingId == 0) return false;
+         governingId = ELocal2.governingId;
+         slot3 = ELocal2.slots[3];
+         value = WindowText(FactorValue);
+         check = WindowText(FactorCheck);
+         warned = IsWindowVisible(FactorIcon) != 0;
+         calculatedFaults = SheetLayoutFaults(Sheet());
+         SaveWindowPicture(Sheet(), "screenshot_punching_calculated.bmp");
+         Type(303, "0.3");  // the plate no larger than the load area: refused
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(1));
+         if (!box) return false;
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(1))) return false;
+         refusedFaults = SheetLayoutFaults(Sheet());
+         SaveWindowPicture(Sheet(), "screenshot_punching_refused.bmp");
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(governingId, 45003);
+  EXPECT_NEAR(slot3, 300000.0 / 281880.0, 1e-9);
+  EXPECT_EQ(value, FormatQuantity(1.0643, QuantityCoefficient));
+  EXPECT_EQ(check, GetMsg(45003));
+  EXPECT_TRUE(warned);  // above 1
+  EXPECT_TRUE(freshFaults.empty()) << SheetLayoutReport(freshFaults);
+  EXPECT_TRUE(calculatedFaults.empty()) << SheetLayoutReport(calculatedFaults);
+  EXPECT_TRUE(refusedFaults.empty()) << SheetLayoutReport(refusedFaults);
+}
+
 TEST_F(ELocal2Mode, TheSchemePreviewAndTheChartOfARunWithBars) {
   bool previewed = false, charted = false;
   RunModalWithSteps(
       [] { RunELocal2(); },
       {[] { return Page() != nullptr; },
        [] {
-         Type(305, "500000");
-         Type(304, "0");
-         Type(302, "0.4");
-         Type(300, "0.4");
-         Type(303, "3");
-         Type(301, "2");
-         Type(104, "0.25");
+         TypeCase({"500000", "0", "0.4", "0.4", "3", "2", "0.25"});
          CheckDlgButton(Page(), 125, BST_CHECKED);
          SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(125, BN_CLICKED), 0);
          Type(158, "0.05");
@@ -215,6 +263,33 @@ TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {
        }});
   EXPECT_TRUE(refused_box);
   EXPECT_EQ(ELocal2.governingId, 0);
+}
+
+TEST_F(ELocal2Mode, ADepthOutsideItsRangeIsRefusedWithTheRange) {
+  std::string shown;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         TypeCase({"300000", "0", "0.4", "0.4", "3", "3", "1e-200"});
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(151));
+         if (!box) return false;
+         shown = WindowText(GetDlgItem(box, 101));
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         EXPECT_EQ(GetDlgCtrlID(GetFocus()), 104);
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(ELocal2.governingId, 0);
+  EXPECT_NE(shown.find(FormatQuantity(0.03, QuantityLength)), std::string::npos) << shown;
 }
 
 }  // namespace

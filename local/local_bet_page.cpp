@@ -6,18 +6,19 @@
 
 #include "frame/controls.h"
 #include "frame/messages.h"
+#include "local/local_ids.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 
 namespace {
 
 enum : int {
-  kGradeCombo = 101,
-  kKindCombo = 102,
-  kClassCombo = 107,
-  kHardeningCombo = 108,
-  kGradeLabel = 200,
-  kHardeningLabel = 201,
+  kGradeCombo = IDC_LOCALBET_GRADE,
+  kKindCombo = IDC_LOCALBET_KIND,
+  kClassCombo = IDC_LOCALBET_CLASS,
+  kHardeningCombo = IDC_LOCALBET_HARDENING,
+  kGradeLabel = IDC_LOCALBET_GRADE_LABEL,
+  kHardeningLabel = IDC_LOCALBET_HARDENING_LABEL,
 };
 
 void FillMessages(HWND page, int combo, int first, int count, int selected) {

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "frame/sheet_kit.h"
-#include "local/local_concrete.h"
+#include "section/concrete_classes.h"
 
 struct LocalBetBinding {
   const SheetPage* page;     // the mode's second page

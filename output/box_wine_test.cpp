@@ -30,11 +30,6 @@ std::string Before(const char* text, char stop) {
   return s.substr(0, s.find(stop));
 }
 
-std::string Text(HWND window) {
-  char text[2048] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 
 // A page with fields that the boxes report on, one for all cases (a window that shows costs
@@ -82,8 +77,8 @@ TEST_F(PageTest, AFieldsMessageLeavesTheFieldFocusedAndSelectedWhenTheBoxCloses)
   bool selected_meanwhile = false;
   int result = RunBox([&] { return ShowRtfMessage(page_, 200, -1); },
                       [&](HWND box) {
-                        EXPECT_EQ(Text(box), GetMsg(151));
-                        EXPECT_EQ(Text(GetDlgItem(box, kRtfBoxTextId)), GetMsg(1));
+                        EXPECT_EQ(WindowText(box), GetMsg(151));
+                        EXPECT_EQ(WindowText(GetDlgItem(box, kRtfBoxTextId)), GetMsg(1));
                         EXPECT_FALSE(IsWindowVisible(GetDlgItem(box, kRtfBoxHelpId)));
                         EXPECT_EQ(GetParent(box), page_);
                         DWORD from = 1, to = 0;
@@ -106,7 +101,7 @@ TEST_F(PageTest, WithoutAFieldTheBoxOnlyShowsTheMessage) {
   HWND other = GetDlgItem(page_, 201);
   int result = RunBox([&] { return ShowRtfMessage(page_, -1, 17018); },
                       [&](HWND box) {
-                        EXPECT_EQ(Text(GetDlgItem(box, kRtfBoxTextId)), GetMsg(17018));
+                        EXPECT_EQ(WindowText(GetDlgItem(box, kRtfBoxTextId)), GetMsg(17018));
                       },
                       IDCANCEL);
   EXPECT_EQ(result, IDCANCEL);
@@ -120,7 +115,7 @@ TEST_F(PageTest, WithoutAFieldTheBoxOnlyShowsTheMessage) {
 TEST_F(PageTest, TheWarningBoxLetsTheUserGoOnAndOffersHelpWhenThereIsSome) {
   int result = RunBox([&] { return ShowRtfErrorI(page_, "text", "Warning", -1, 1234, -1, 2); },
                       [&](HWND box) {
-                        EXPECT_EQ(Text(box), "Warning");
+                        EXPECT_EQ(WindowText(box), "Warning");
                         EXPECT_TRUE(IsWindowVisible(GetDlgItem(box, kRtfBoxHelpId)));
                         EXPECT_TRUE(IsWindowVisible(GetDlgItem(box, IDCANCEL)));
                       },
@@ -132,7 +127,7 @@ TEST_F(PageTest, TheWarningBoxLetsTheUserGoOnAndOffersHelpWhenThereIsSome) {
                   IDOK);
   EXPECT_EQ(result, IDOK);
   result = RunBox([&] { return ShowRtfText(page_, "text", nullptr, -1); },
-                  [&](HWND box) { EXPECT_FALSE(Text(box).empty()); },  // the template's caption
+                  [&](HWND box) { EXPECT_FALSE(WindowText(box).empty()); },  // the template's caption
                   IDOK);
   EXPECT_EQ(result, IDOK);
 }
@@ -161,7 +156,7 @@ TEST_F(PageTest, ALongTextIsCutAtTheBoxsBuffer) {
   std::string text(3000, 'x');
   std::string shown;
   RunBox([&] { return ShowRtfText(page_, text.c_str(), "Long", 200); },
-         [&](HWND box) { shown = Text(GetDlgItem(box, kRtfBoxTextId)); }, IDOK);
+         [&](HWND box) { shown = WindowText(GetDlgItem(box, kRtfBoxTextId)); }, IDOK);
   EXPECT_EQ(shown, std::string(910, 'x'));
 }
 
@@ -181,11 +176,6 @@ class ChartTest : public ::testing::Test {
   ScreenRect saved_;
 };
 
-std::string CellText(HWND grid, int col, int row) {
-  char text[1024] = "";
-  SSGetValue(grid, col, row, text, sizeof text);
-  return text;
-}
 
 TEST_F(ChartTest, ListsTheFactorsAbove0WithTheirLabelsValuesAndFittedRows) {
   const double factors[] = {0.5, 0.0, 1.5, 3.0};
@@ -208,10 +198,10 @@ TEST_F(ChartTest, ListsTheFactorsAbove0WithTheirLabelsValuesAndFittedRows) {
          const int positions[] = {6000, 6002, 6003};
          const double values[] = {0.5, 1.5, 3.0};
          for (int r = 1; r <= 3; ++r) {
-           EXPECT_EQ(CellText(grid, 1, r), Before(GetMsg(positions[r - 1]), '!')) << r;
-           EXPECT_EQ(CellText(grid, 2, r), FormatQuantity(values[r - 1], QuantityCoefficient)) << r;
+           EXPECT_EQ(GridCellText(grid, 1, r), Before(GetMsg(positions[r - 1]), '!')) << r;
+           EXPECT_EQ(GridCellText(grid, 2, r), FormatQuantity(values[r - 1], QuantityCoefficient)) << r;
          }
-         for (int c = 1; c <= 3; ++c) EXPECT_EQ(CellText(grid, c, 0), GetMsg(33000 + c - 1)) << c;
+         for (int c = 1; c <= 3; ++c) EXPECT_EQ(GridCellText(grid, c, 0), GetMsg(33000 + c - 1)) << c;
          int w[4] = {};
          for (int c = 0; c <= 3; ++c) SSGetColWidthInPixels(grid, c, &w[c]);
          EXPECT_EQ(w[0], 0);  // no row headers
@@ -327,16 +317,16 @@ TEST_F(IndicatorTest, ShowsTheFactorTheCheckAndTheWarningAboveOne) {
   for (const Case& c : cases) {
     ShowFactorIndicator(c.factor, c.check);
     EXPECT_TRUE(Shown(FactorValue) && Shown(FactorCheck) && Shown(FactorLabel)) << c.check;
-    EXPECT_EQ(Text(FactorValue), FormatQuantity(c.factor, QuantityCoefficient));
-    EXPECT_EQ(Text(FactorCheck), Before(GetMsg(c.check), '!'));
+    EXPECT_EQ(WindowText(FactorValue), FormatQuantity(c.factor, QuantityCoefficient));
+    EXPECT_EQ(WindowText(FactorCheck), Before(GetMsg(c.check), '!'));
     EXPECT_EQ(Shown(FactorIcon), c.icon) << c.factor;
     EXPECT_EQ(Shown(ChartButton), c.chart) << c.check;
   }
   HideFactorIndicator();
   for (HWND w : {FactorValue, FactorCheck, FactorLabel, FactorIcon, ChartButton})
     EXPECT_FALSE(Shown(w));
-  EXPECT_EQ(Text(FactorValue), "");
-  EXPECT_EQ(Text(FactorCheck), "");
+  EXPECT_EQ(WindowText(FactorValue), "");
+  EXPECT_EQ(WindowText(FactorCheck), "");
   ShowFactorIndicator(1.5, 0);  // no check: stays hidden, no icon
   for (HWND w : {FactorValue, FactorCheck, FactorLabel, FactorIcon, ChartButton})
     EXPECT_FALSE(Shown(w));

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "frame/bad_value_box.h"
+
 // What the box's dialog procedure is handed.
 struct RtfBoxParams {
   const char* text;     // the whole rich text
@@ -14,8 +16,7 @@ struct RtfBoxParams {
   int streamFormat;     // always 2: rich text
 };
 
-// Message `message` (-1: message 1) with the caption of message 151, on "RTFError".
-int ShowRtfMessage(HWND dialog, int control, int message);
+// ShowRtfMessage (frame/bad_value_box.h) shows its message on "RTFError".
 // A ready text and caption (null: the standard one).
 int ShowRtfText(HWND dialog, const char* text, const char* caption, int control);
 // The general form on "RTFError"; the result is the button that closed the box (1 or 2).
@@ -25,7 +26,7 @@ int ShowRtfError(HWND dialog, const char* text, const char* caption, int control
 int ShowRtfErrorI(HWND dialog, const char* text, const char* caption, int control,
                   int helpContext = -1, int picture = -1, int streamFormat = 2);
 
-INT_PTR CALLBACK DlgRTFError(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DlgRTFError(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Controls of "RTFError" and "RTFErrorI".
 constexpr int kRtfBoxTextId = 101;

@@ -79,11 +79,6 @@ TEST_F(SectionItems, ReportsTheFirstItemWithoutANumber) {
   EXPECT_DOUBLE_EQ(+s.a, 3.5);
 }
 
-std::string Text(HWND window) {
-  char text[2048] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 // What one message box showed before the test closed it with its button.
 struct Shown {
@@ -102,7 +97,7 @@ int RunWithBoxes(const std::function<int()>& check, const std::vector<int>& butt
     steps.push_back([button, shown] {
       HWND box = FindThreadDialog(nullptr);
       if (!box || !GetDlgItem(box, kRtfBoxTextId)) return false;
-      shown->push_back({Text(box), Text(GetDlgItem(box, kRtfBoxTextId))});
+      shown->push_back({WindowText(box), WindowText(GetDlgItem(box, kRtfBoxTextId))});
       PostMessageA(box, WM_COMMAND, button, 0);
       return true;
     });
@@ -132,6 +127,13 @@ TEST(SectionChecks, CoverWarningsAskToGoOnAndRulesStopTheCheck) {
   EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&noWidth, 0); }, {1}, &shown), 1);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, Msg(1));
+
+  // A size outside the page's range: the message naming the range.
+  SectionData hugeCover = {kSectionRect, 30, 60, 0, 0, 0, 0, 7e19, 3};
+  shown.clear();
+  EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&hugeCover, 0); }, {1}, &shown), 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, Msg(kMsgCoverOutOfRange));
 
   SectionData ring = {kSectionRing, 40, 40, 0, 0, 0, 0, 4, 0};
   shown.clear();

@@ -76,7 +76,7 @@ void ActivateNotePage(HWND page) {
 }
 
 INT_PTR NotePage(HWND page, UINT message, WPARAM wparam, LPARAM lparam, bool steel) {
-  const SheetPage info = {&ArmInfoSheet, 21108, steel ? 0 : 2, 3, nullptr, ActivateNotePage};
+  const SheetPage info = {&ArmInfoSheet, steel ? 0 : 2, 3, nullptr, ActivateNotePage};
   switch (message) {
     case WM_INITDIALOG:
       if (steel) InitFirstSheetPage(page, info, 1, 0, 0, 0);
@@ -162,8 +162,7 @@ INT_PTR CALLBACK DlgSetkaInfo(HWND page, UINT message, WPARAM wparam, LPARAM lpa
   return NotePage(page, message, wparam, lparam, false);
 }
 
-const ModeSheet ArmInfoSheet = {17001, kArmInfoPages, 3, nullptr, 0, nullptr,
-                                nullptr, nullptr,       nullptr, nullptr, nullptr};
+const ModeSheet ArmInfoSheet = MakeModeSheet(17001, 21108, kArmInfoPages);
 
 void RunArmInfo() {
   RunModeSheet(ArmInfoSheet);

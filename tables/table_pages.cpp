@@ -20,24 +20,20 @@
 namespace {
 
 const SheetPageTemplate kBetonPages[] = {{"Beton1", DlgBeton1, 0}, {"Beton2", DlgBeton2, 0}};
-const ModeSheet kBetonSheet = {17000, kBetonPages, 2, nullptr, 0, nullptr,
-                               nullptr, nullptr,     nullptr, nullptr, nullptr};
+constexpr ModeSheet kBetonSheet = MakeModeSheet(17000, 21107, kBetonPages);
 
 const SheetPageTemplate kOBetonPages[] = {
     {"OBeton1", DlgOBeton1, 0}, {"OBeton2", DlgOBeton2, 0}, {"OBeton3", DlgOBeton3, 0}};
-const ModeSheet kOBetonSheet = {17008, kOBetonPages, 3, nullptr, 0, nullptr,
-                                nullptr, nullptr,      nullptr, nullptr, nullptr};
+constexpr ModeSheet kOBetonSheet = MakeModeSheet(17008, 21115, kOBetonPages);
 
 const SheetPageTemplate kCoefPages[] = {
     {"Coef", DlgCoef1, 0, 7500}, {"Coef", DlgCoef2, 0, 7501}, {"Coef", DlgCoef3, 0, 7502}};
-const ModeSheet kCoefSheet = {17002, kCoefPages, 3, nullptr, 0, nullptr,
-                              nullptr, nullptr,    nullptr, nullptr, nullptr};
+constexpr ModeSheet kCoefSheet = MakeModeSheet(17002, 21109, kCoefPages);
 
 const SheetPageTemplate kLimDefPages[] = {
     {"LimDef", DlgLimDef1, 0, 7600}, {"LimDef", DlgLimDef2, 0, 7601},
     {"LimDef", DlgLimDef3, 0, 7602}};
-const ModeSheet kLimDefSheet = {17007, kLimDefPages, 3, nullptr, 0, nullptr,
-                                nullptr, nullptr,      nullptr, nullptr, nullptr};
+constexpr ModeSheet kLimDefSheet = MakeModeSheet(17007, 21114, kLimDefPages);
 
 // The messages every page hands to the kit, and the grids' request to refit row heights.
 INT_PTR FinishPageMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
@@ -62,7 +58,7 @@ void ShowBeton1(HWND page) { ShowBeton(page, 1); }
 void ShowBeton2(HWND page) { ShowBeton(page, 2); }
 
 INT_PTR BetonPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam, int number) {
-  const SheetPage info = {&kBetonSheet, 21107, number - 1, 2, nullptr,
+  const SheetPage info = {&kBetonSheet, number - 1, 2, nullptr,
                           number == 1 ? ShowBeton1 : ShowBeton2};
   switch (message) {
     case WM_INITDIALOG:
@@ -110,7 +106,7 @@ void ShowOBeton3(HWND page) { FillConcreteGradeTable(page); }
 
 INT_PTR OBetonPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam, int index,
                    void (*show)(HWND)) {
-  const SheetPage info = {&kOBetonSheet, 21115, index, 2001, nullptr, show};
+  const SheetPage info = {&kOBetonSheet, index, 2001, nullptr, show};
   if (message == WM_INITDIALOG) {
     if (index == 0) {
       InitFirstSheetPage(page, info, 1, 0, 0, 0);
@@ -137,7 +133,7 @@ INT_PTR TextTablePage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
 }
 
 void InitCoef1(HWND page) {
-  InitFirstSheetPage(page, {&kCoefSheet, 21109, 0, 9, nullptr, nullptr}, 1, 0, 0, 0);
+  InitFirstSheetPage(page, {&kCoefSheet, 0, 9, nullptr, nullptr}, 1, 0, 0, 0);
   HideCalcButton();
   LoadCoefTable1(page);
 }
@@ -149,7 +145,7 @@ void SetItemMessage(HWND page, int item, int message_id) {
 }
 
 void InitLimDef1(HWND page) {
-  InitFirstSheetPage(page, {&kLimDefSheet, 21114, 0, 19, nullptr, nullptr}, 1, 0, 0, 0);
+  InitFirstSheetPage(page, {&kLimDefSheet, 0, 19, nullptr, nullptr}, 1, 0, 0, 0);
   HideCalcButton();
   SetItemMessage(page, IDC_TABLE_LABEL, 7610);
   SetItemMessage(page, IDC_TABLE_OPTION, 7620);
@@ -191,7 +187,7 @@ INT_PTR CALLBACK DlgOBeton3(HWND page, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 INT_PTR CALLBACK DlgTable4(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
-  const SheetPage info = {&ArmInfoSheet, 21108, 1, 3, nullptr, ShowTable4};
+  const SheetPage info = {&ArmInfoSheet, 1, 3, nullptr, ShowTable4};
   if (message == WM_INITDIALOG) {
     LayoutTable4Grid(page);
     LoadAnnex4Table(page);
@@ -212,27 +208,27 @@ INT_PTR CALLBACK DlgCoef1(HWND page, UINT message, WPARAM wparam, LPARAM lparam)
     return TRUE;
   }
   return TextTablePage(page, message, wparam, lparam,
-                       {&kCoefSheet, 21109, 0, 9, nullptr, LoadCoefTable1}, InitCoef1);
+                       {&kCoefSheet, 0, 9, nullptr, LoadCoefTable1}, InitCoef1);
 }
 INT_PTR CALLBACK DlgCoef2(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   return TextTablePage(page, message, wparam, lparam,
-                       {&kCoefSheet, 21109, 1, 9, nullptr, LoadCoefTable2}, LoadCoefTable2);
+                       {&kCoefSheet, 1, 9, nullptr, LoadCoefTable2}, LoadCoefTable2);
 }
 INT_PTR CALLBACK DlgCoef3(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   return TextTablePage(page, message, wparam, lparam,
-                       {&kCoefSheet, 21109, 2, 9, nullptr, LoadCoefTable3}, LoadCoefTable3);
+                       {&kCoefSheet, 2, 9, nullptr, LoadCoefTable3}, LoadCoefTable3);
 }
 INT_PTR CALLBACK DlgLimDef1(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   return TextTablePage(page, message, wparam, lparam,
-                       {&kLimDefSheet, 21114, 0, 19, nullptr, LoadLimDefTable1}, InitLimDef1);
+                       {&kLimDefSheet, 0, 19, nullptr, LoadLimDefTable1}, InitLimDef1);
 }
 INT_PTR CALLBACK DlgLimDef2(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   return TextTablePage(page, message, wparam, lparam,
-                       {&kLimDefSheet, 21114, 1, 19, nullptr, LoadLimDefTable2}, InitLimDef2);
+                       {&kLimDefSheet, 1, 19, nullptr, LoadLimDefTable2}, InitLimDef2);
 }
 INT_PTR CALLBACK DlgLimDef3(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   return TextTablePage(page, message, wparam, lparam,
-                       {&kLimDefSheet, 21114, 2, 19, nullptr, LoadLimDefTable3}, InitLimDef3);
+                       {&kLimDefSheet, 2, 19, nullptr, LoadLimDefTable3}, InitLimDef3);
 }
 
 void RunBeton() { RunModeSheet(kBetonSheet); }

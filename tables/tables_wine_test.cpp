@@ -28,15 +28,7 @@ namespace {
 
 std::string Caption(int message) { return GetMsg(message); }
 
-HWND CurrentPage(HWND sheet) {
-  return reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-}
 
-std::string CellText(HWND grid, int column, int row) {
-  char text[1024] = "";
-  SSGetValue(grid, column, row, text, sizeof text);
-  return text;
-}
 
 // A picture of the sheet as the user sees it, kept in the test folder for review.
 void SaveScreenshot(HWND window, const std::string& name) {
@@ -67,11 +59,11 @@ std::function<bool(HWND)> ShowsTable(int index, int rows, int column, int row,
                                      const char* expected, const char* shot, int note = 0) {
   return [=](HWND sheet) {
     SendMessageA(sheet, PSM_SETCURSEL, index, 0);
-    HWND page = CurrentPage(sheet);
+    HWND page = CurrentSheetPage(sheet);
     HWND grid = GetDlgItem(page, IDC_TABLE_GRID);
     EXPECT_TRUE(IsWindowVisible(grid)) << shot;
     EXPECT_EQ(SSGetMaxRows(grid), rows) << shot;
-    EXPECT_EQ(CellText(grid, column, row), expected) << shot;
+    EXPECT_EQ(GridCellText(grid, column, row), expected) << shot;
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_TABLE_MISSING))) << shot;
     if (note) {
       char text[512] = "";
@@ -114,7 +106,7 @@ TEST(ReferenceModes, TheBetonPagesStoreTheChosenCellAndSwitchUnits) {
   SetIniValue("Beton", "Type", nullptr);
   RunMode(RunBeton, 17000,
           {[](HWND sheet) {
-             HWND page = CurrentPage(sheet);
+             HWND page = CurrentSheetPage(sheet);
              HWND grid = GetDlgItem(page, IDC_TABLE_GRID);
              // B2,5 of heavy concrete is a dash: not selectable; B3,5 is.
              SS_LEAVECELL move = {6, 1, 1, 1};
@@ -135,7 +127,7 @@ TEST(ReferenceModes, TheBetonPagesStoreTheChosenCellAndSwitchUnits) {
              char label[64];
              GetDlgItemTextA(page, IDC_TABLE_LABEL, label, sizeof label);
              EXPECT_STREQ(label, "\xcc\xcf\xe0");
-             EXPECT_EQ(CellText(grid, 7, 1), std::string(FormatQuantity(2.7, 0)));
+             EXPECT_EQ(GridCellText(grid, 7, 1), std::string(FormatQuantity(2.7, 0)));
              CheckDlgButton(page, IDC_TABLE_OPTION, BST_CHECKED);
              SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_TABLE_OPTION, BN_CLICKED), 0);
              GetDlgItemTextA(page, IDC_TABLE_LABEL, label, sizeof label);
@@ -144,7 +136,7 @@ TEST(ReferenceModes, TheBetonPagesStoreTheChosenCellAndSwitchUnits) {
              EXPECT_EQ(std::string(label), expected);
              double divisor = StressDisplayDivisor(true, UnitSettings.force.factor,
                                                    UnitSettings.section.factor);
-             EXPECT_EQ(CellText(grid, 7, 1), std::string(FormatQuantity(2.7e6 / divisor, 0)));
+             EXPECT_EQ(GridCellText(grid, 7, 1), std::string(FormatQuantity(2.7e6 / divisor, 0)));
              CheckDlgButton(page, IDC_TABLE_OPTION, BST_UNCHECKED);
              SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_TABLE_OPTION, BN_CLICKED), 0);
              return true;
@@ -157,16 +149,16 @@ TEST(ReferenceModes, TheFirstCoefficientPageLeadsToTheOtherTwo) {
   HWND first = nullptr;
   auto click = [](HWND sheet, int column, int row) {
     SS_CELLCOORD cell = {column, row};
-    SendMessageA(CurrentPage(sheet), SSN_CLICK, IDC_TABLE_GRID, reinterpret_cast<LPARAM>(&cell));
+    SendMessageA(CurrentSheetPage(sheet), SSN_CLICK, IDC_TABLE_GRID, reinterpret_cast<LPARAM>(&cell));
   };
   RunMode(RunCoef, 17002,
           {[&](HWND sheet) {
-             first = CurrentPage(sheet);
+             first = CurrentSheetPage(sheet);
              click(sheet, 2, 1);
              return true;
            },
            [&](HWND sheet) {
-             EXPECT_EQ(CurrentPage(sheet), first);
+             EXPECT_EQ(CurrentSheetPage(sheet), first);
              click(sheet, 3, 11);
              return true;
            },
@@ -189,7 +181,7 @@ TEST(ReferenceModes, AMissingDataFileIsNamedOnItsPage) {
   ASSERT_TRUE(MoveFileA(file.c_str(), moved.c_str()));
   RunMode(RunBeton, 17000,
           {[](HWND sheet) {
-             HWND page = CurrentPage(sheet);
+             HWND page = CurrentSheetPage(sheet);
              EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_TABLE_GRID)));
              HWND missing = GetDlgItem(page, IDC_TABLE_MISSING);
              EXPECT_TRUE(IsWindowVisible(missing));
@@ -200,7 +192,7 @@ TEST(ReferenceModes, AMissingDataFileIsNamedOnItsPage) {
                for (double element : column) EXPECT_EQ(element, 0.0);
              // The second page still has its file.
              SendMessageA(sheet, PSM_SETCURSEL, 1, 0);
-             EXPECT_TRUE(IsWindowVisible(GetDlgItem(CurrentPage(sheet), IDC_TABLE_GRID)));
+             EXPECT_TRUE(IsWindowVisible(GetDlgItem(CurrentSheetPage(sheet), IDC_TABLE_GRID)));
              SaveScreenshot(sheet, "beton_missing");
              return true;
            }});
@@ -210,7 +202,7 @@ TEST(ReferenceModes, AMissingDataFileIsNamedOnItsPage) {
 TEST(NotesViewer, ShowsTheChosenNoteAndLeavesNothingBehind) {
   RunMode(FromMainMenu<21108>, 17001,
           {[](HWND sheet) {
-             HWND page = CurrentPage(sheet);
+             HWND page = CurrentSheetPage(sheet);
              EXPECT_TRUE(IsWindow(NoteViewerWindow()));
              EXPECT_TRUE(NoteViewerHasCallback());
              // The viewer's reference and the control's own.
@@ -230,16 +222,16 @@ TEST(NotesViewer, ShowsTheChosenNoteAndLeavesNothingBehind) {
              SendMessageA(sheet, PSM_SETCURSEL, 1, 0);
              EXPECT_EQ(NoteViewerWindow(), nullptr);
              EXPECT_EQ(NoteViewerText(), nullptr);
-             HWND grid = GetDlgItem(CurrentPage(sheet), IDC_TABLE_GRID);
+             HWND grid = GetDlgItem(CurrentSheetPage(sheet), IDC_TABLE_GRID);
              EXPECT_TRUE(IsWindowVisible(grid));
              EXPECT_EQ(SSGetMaxRows(grid), 23);
-             EXPECT_EQ(CellText(grid, 1, 23), std::string(FormatQuantity(80.0, QuantityCoefficient)));
+             EXPECT_EQ(GridCellText(grid, 1, 23), std::string(FormatQuantity(80.0, QuantityCoefficient)));
              SaveScreenshot(sheet, "table4");
              return true;
            },
            [](HWND sheet) {
              SendMessageA(sheet, PSM_SETCURSEL, 2, 0);
-             HWND page = CurrentPage(sheet);
+             HWND page = CurrentSheetPage(sheet);
              EXPECT_TRUE(IsWindow(NoteViewerWindow()));
              SendDlgItemMessageA(page, IDC_TABLE_OPTION, CB_SETCURSEL, 3, 0);
              SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_TABLE_OPTION, CBN_SELENDOK), 0);

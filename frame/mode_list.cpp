@@ -1,0 +1,40 @@
+// The one list of the modes: for each command of the main menu its launcher and its caption,
+// and what start-up registers for the modes. A mode that is built puts its launcher (or its
+// window procedure) in its own line here and nowhere else in frame/.
+#include "frame/launchers.h"
+
+const ModeListEntry ModeList[kModeCount] = {
+    // command, launcher (null: not built yet), caption
+    {21107, RunBeton, 17000},    // concrete: characteristics (tables/)
+    {21108, RunArmInfo, 17001},  // reinforcing steel: sizes and characteristics (tables/)
+    {21109, RunCoef, 17002},     // coefficients (tables/)
+    {21110, nullptr, 17003},     // RunABeam: beam reinforcement
+    {21111, nullptr, 17004},     // RunAColumn: column reinforcement
+    {21112, nullptr, 17005},     // RunASecRes: resistance of a reinforced section
+    {21113, nullptr, 17006},     // RunDefl: beam deflections
+    {21114, RunLimDef, 17007},   // limit deflections (tables/)
+    {21115, RunOBeton, 17008},   // concrete: further tables (tables/)
+    {21116, nullptr, 17009},     // RunEColumn: column checking
+    {21117, nullptr, 17010},     // RunEPlate: plate checking
+    {21118, nullptr, 17011},     // RunELocal1: local compression with welded mesh
+    {21119, nullptr, 17012},     // RunEBeam: beam checking
+    {21120, RunELocal2, 17013},  // punching shear (local/)
+    {21121, nullptr, 17014},     // RunELocal3: tear-off
+    {21122, nullptr, 17015},     // RunZaklad: embedded parts
+    {21123, nullptr, 17016},     // RunEShort: short cantilevers
+    {21124, nullptr, 17017},     // RunPSBeam: the single-span beam
+    {21125, nullptr, 17018},     // reserve: never a sheet
+    {21126, nullptr, 17019},     // reserve: never a sheet
+    {21127, nullptr, 17020},     // RunBetSecRes: resistance of a concrete section
+};
+
+// Null until the mode that brings it is built.
+void (*const ResWindowRegistrar)() = nullptr;     // RegisterResWindow
+void (*const BetResWindowRegistrar)() = nullptr;  // RegisterBetResWindow
+const WNDPROC ConstrClassProc = nullptr;          // ConstrWndProc of "ConstrClass"
+const WNDPROC BackToolClassProc = nullptr;        // BackToolWndProc of "BackToolWindow"
+
+const ModeListEntry* FindMode(int command) {
+  if (command < kFirstModeCommand || command > kLastModeCommand) return nullptr;
+  return &ModeList[command - kFirstModeCommand];
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""The layer check on small trees: which includes it lets pass and which it names."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layers  # noqa: E402
+
+
+def tree(files):
+    top = tempfile.mkdtemp()
+    for path, text in files.items():
+        full = os.path.join(top, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    return top
+
+
+class LayerCheck(unittest.TestCase):
+    def faults(self, files):
+        faults, _ = check_layers.check(tree(files))
+        return faults
+
+    def test_includes_of_lower_layers_and_own_files_pass(self):
+        self.assertEqual(self.faults({
+            "local/page.cpp": '#include "local/page.h"\n#include "section/bar_set.h"\n'
+                              '#include "frame/messages.h"\n#include "grid/spread.h"\n',
+            "column/detail.cpp": '#include "beam/beam_state.h"\n#include <windows.h>\n',
+            "section/result.h": '#include "armdll/arm_records.h"\n',
+            "fuzz/fuzz_x.cpp": '#include "local/elocal2_calc.h"\n#include "resistance/force_file.h"\n',
+            "dialogs.rc": '#include "local/x.h"\n',  # outside the layers
+        }), [])
+
+    def test_each_wrong_edge_is_named_by_file_line_and_include(self):
+        cases = [
+            ("frame/a.cpp", '\n#include "output/rtf.h"\n', "frame/a.cpp:2: frame may not include output/rtf.h"),
+            ("grid/b_test.cpp", '#include "frame/grid_tools.h"\n', "grid/b_test.cpp:1: grid may not include frame/grid_tools.h"),
+            ("section/c.rc", '#include "beam/beam_ids.h"\n', "section/c.rc:1: section may not include beam/beam_ids.h"),
+            ("local/d.h", '  #  include "tables/tables_ids.h"\n', "local/d.h:1: local may not include tables/tables_ids.h"),
+            ("armdll/arm_records.h", '#include "frame/units.h"\n', "armdll/arm_records.h:1: armdll/arm_records.h may not include frame/units.h"),
+            ("section/e.cpp", '#include "armdll/arm_library.h"\n', "section/e.cpp:1: section may not include armdll/arm_library.h"),
+            ("resistance/f.cpp", '#include "fuzz/fuzz_support.h"\n', "resistance/f.cpp:1: resistance may not include fuzz/fuzz_support.h"),
+        ]
+        for path, text, fault in cases:
+            with self.subTest(path=path):
+                self.assertEqual(self.faults({path: text}), [fault])
+
+    def test_a_known_exception_passes_and_a_gone_one_is_reported(self):
+        exceptions = {("frame/a.cpp", "local/b.h"), ("frame/c.cpp", "local/d.h")}
+        faults, stale = check_layers.check(tree({"frame/a.cpp": '#include "local/b.h"\n'}),
+                                           exceptions)
+        self.assertEqual(faults, [])
+        self.assertEqual(stale, [("frame/c.cpp", "local/d.h")])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,19 @@
+// The shared report pieces: unit factors, shown lengths and report factors.
+#include "output/report_pieces.h"
+
+#include <cstdio>
+
+#include "frame/number_format.h"
+#include "frame/units.h"
+
+double UnitFactor(double factor) { return factor > 0 ? factor : 1.0; }
+
+std::string ShownLength(double metres) {
+  return FormatQuantity(metres / UnitFactor(UnitSettings.length.factor), QuantityLength);
+}
+
+const char* FormatReportFactor(double value, int quantityType) {
+  static char text[128];
+  std::snprintf(text, sizeof text, "\\fs16 %s", FormatQuantity(value, quantityType));
+  return text;
+}

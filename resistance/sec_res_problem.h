@@ -1,0 +1,16 @@
+// What a check or a run of the section modes found wrong, for the page to show: the message,
+// the page to select and the field to focus.
+#pragma once
+
+struct SecResProblem {
+  int message;  // 0 when nothing is wrong
+  int page;     // index of the page to select, -1 for the current page
+  int item;     // the field to focus, -1 for none
+};
+
+constexpr SecResProblem kSecResNoProblem = {0, -1, -1};
+
+constexpr int kMsgNoMemory = 36;
+constexpr int kMsgFixedPointOutside = 2200;  // the fixed components at or beyond the curve
+// The library could not check the section: shown once per run of checks.
+constexpr int kMsgLibraryError = 8050;

@@ -11,7 +11,7 @@ char DecimalSeparator = '.';
 namespace {
 
 char quantity_text[512];
-// ParseDouble reads no more of a text than this.
+// The longest text ParseDouble reads as a number; a longer one is refused.
 constexpr std::size_t kLongestNumberText = 256;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -125,14 +125,15 @@ const char* FormatQuantity(double value, int quantityType) {
 
 double ParseDouble(const char* text, int* error) {
   char copy[kLongestNumberText + 1];
-  std::size_t length = 0;
-  if (text)
-    while (length < kLongestNumberText && text[length]) {
-      copy[length] = text[length];
-      ++length;
-    }
+  std::size_t length = text ? std::strlen(text) : 0;
+  while (length > 1 && IsBlank(text[length - 1])) --length;
+  // A longer text is no number this reads; cutting it would read another number unseen.
+  if (length > kLongestNumberText) {
+    *error = 1;
+    return 0;
+  }
+  if (length) std::memcpy(copy, text, length);
   copy[length] = '\0';
-  while (length > 1 && IsBlank(copy[length - 1])) copy[--length] = '\0';
   for (char* p = copy; *p; ++p)
     if (*p == DecimalSeparator) *p = '.';
 

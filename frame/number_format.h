@@ -11,8 +11,9 @@ extern char DecimalSeparator;
 const char* FormatQuantity(double value, int quantityType);
 
 // The number in user text: trailing blanks ignored, DecimalSeparator or "." as the point.
-// On an error (characters after the number, no number, a value too large) the result is 0
-// and *error is 1; otherwise *error is 0. An empty text gives 0 without error.
+// On an error (characters after the number, no number, a value too large, a text of more
+// than 256 characters) the result is 0 and *error is 1; otherwise *error is 0. An empty
+// text gives 0 without error.
 double ParseDouble(const char* text, int* error);
 
 // Reads the number at the start of `text` (leading white space skipped, "." as the point)

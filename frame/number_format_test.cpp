@@ -149,11 +149,25 @@ TEST_P(NumberFormatTest, TheExtremesOfADoubleReadBackInEveryStyle) {
 
 INSTANTIATE_TEST_SUITE_P(PointAndComma, NumberFormatTest, ::testing::Values('.', ','));
 
-TEST(NumberFormat, ParseDoubleTakesAtMost256Characters) {
-  std::string text = std::string(255, ' ') + "12";  // the number is cut after its first digit
+// A text of more than 256 characters is refused: it was cut there and read as another
+// number without an error ("55" and 302 zeros read back as 5.5e254, not 5.5e303).
+TEST(NumberFormat, ParseDoubleRefusesTextsLongerThan256Characters) {
+  DecimalSeparator = '.';
+  const struct { const char* name; std::string text; int error; double value; } cases[] = {
+      {"255 blanks and two digits", std::string(255, ' ') + "12", 1, 0.0},
+      {"254 blanks and two digits", std::string(254, ' ') + "12", 0, 12.0},
+      {"5.5e303 in full", "55" + std::string(302, '0'), 1, 0.0},
+      {"256 digits", "1" + std::string(255, '0'), 0, 1e255},
+      {"256 digits, trailing blanks", "1" + std::string(255, '0') + std::string(40, ' '), 0, 1e255},
+      {"a number, then 300 letters", "1" + std::string(300, 'x'), 1, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int error = -1;
+    EXPECT_DOUBLE_EQ(ParseDouble(c.text.c_str(), &error), c.value);
+    EXPECT_EQ(error, c.error);
+  }
   int error = -1;
-  EXPECT_DOUBLE_EQ(ParseDouble(text.c_str(), &error), 1.0);
-  EXPECT_EQ(error, 0);
   EXPECT_DOUBLE_EQ(ParseDouble(nullptr, &error), 0.0);
   EXPECT_EQ(error, 0);
 }

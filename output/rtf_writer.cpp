@@ -202,7 +202,9 @@ void CopyRtfHeaderGroup(const char* path, int which) {
   int depth = 1;
   const char* p = start + 1;
   for (; *p && depth > 0; ++p) {
-    if (*p == '{') ++depth;
+    // An escaped character (\{, \}, \\) is text, never a brace of a group.
+    if (*p == '\\' && p[1]) ++p;
+    else if (*p == '{') ++depth;
     else if (*p == '}') --depth;
   }
   if (depth != 0) return;

@@ -88,6 +88,9 @@ TEST_F(RtfWriterTest, BrokenTemplatesLeaveTheirGroupsOut) {
   const struct { const char* name; const char* text; const char* body; } cases[] = {
       {"unbalanced header, no footer", "{\\rtf1{\\header {\\b x}", ""},
       {"no header", "{\\rtf1{\\footer y}}", "\\fs20 {\\footer y}"},
+      // An escaped brace is text: the group ended at it and left the report unbalanced.
+      {"escaped braces", "{\\rtf1{\\header a \\} b \\{ c\\\\}{\\footer y}}",
+       "\\fs20 {\\header a \\} b \\{ c\\\\}\\fs20 {\\footer y}"},
       {"empty", "", ""},
   };
   for (const auto& c : cases) {
@@ -250,6 +253,20 @@ TEST_F(RtfWriterTest, FactorsThatAreNotNumbersAreReportedAsNotComputed) {
   EXPECT_NE(body.find("Governing \\f2 " + not_computed + "\\f0 "), std::string::npos) << body;
   EXPECT_EQ(body.find("nan"), std::string::npos);
   EXPECT_EQ(body.find("inf"), std::string::npos);
+
+  // A factor far beyond any check is shown in full, and the font switches back after it:
+  // 1e122 went through a buffer of 128 characters that cut the switch off.
+  for (double huge : {1e122, -1.7e308, 9.9e307}) {
+    SCOPED_TRACE(huge);
+    const double one[] = {huge};
+    const std::string text = FormatQuantity(huge, QuantityCoefficient);
+    int error = 1;
+    EXPECT_NEAR(ParseDouble(text.c_str(), &error) / huge, 1.0, 1e-5) << text;
+    EXPECT_EQ(error, 0) << text;
+    const std::string huge_body = Report([&] { WriteFactorTable(one, 1, 48400, 48400, huge); });
+    EXPECT_NE(huge_body.find("\\f2 " + text + " \\f0 \\cell "), std::string::npos) << huge_body;
+    EXPECT_NE(huge_body.find("Governing \\f2 " + text + "\\f0 "), std::string::npos) << huge_body;
+  }
 
   // Labels stop at the largest message number rather than overflow past it: the heading
   // row and one factor's row.

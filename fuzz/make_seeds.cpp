@@ -17,6 +17,7 @@
 #include "beam/beam_state.h"
 #include "column/column_state.h"
 #include "local/elocal2_state.h"
+#include "resistance/sec_res_records.h"
 #include "tables/ref_table_csv.h"
 
 namespace {
@@ -172,6 +173,35 @@ void ColumnSeeds() {
   Seed("fuzz_column_state", "ring", Raw(column));
 }
 
+void ResistanceSeeds() {
+  // The force files of the import's tests, as they are.
+  for (const char* name : {"three_cases.rsu", "truncated.rsu", "not_finite.rsu"})
+    Seed("fuzz_force_file", name, ReadSource(std::string("resistance/testdata/") + name));
+  // The records of both modes and the load table, each after the byte that picks it
+  // (fuzz_sec_res_state.cpp): the defaults, and a rectangle with loads.
+  static BetSecResState concrete;
+  std::memset(&concrete, 0, sizeof concrete);
+  SetBetSecResDefaults(&concrete);
+  Seed("fuzz_sec_res_state", "concrete_defaults", std::string(1, '\0') + Raw(concrete));
+  static ASecResState reinforced;
+  std::memset(&reinforced, 0, sizeof reinforced);
+  SetASecResDefaults(&reinforced);
+  Seed("fuzz_sec_res_state", "reinforced_defaults", std::string(1, '\1') + Raw(reinforced));
+  reinforced.Section.type = kSectionRect;
+  reinforced.Section.b = 30;
+  reinforced.Section.h = 50;
+  reinforced.Section.a = reinforced.Section.a2 = 4;
+  reinforced.Bars = Bars(20, 3, 12, 2);
+  Seed("fuzz_sec_res_state", "reinforced_rectangle", std::string(1, '\1') + Raw(reinforced));
+  static SecResLoadTable loads;
+  SetSecResLoadDefaults(&loads);
+  loads.Cases[0].N = -1e6;
+  loads.Cases[0].My = 2e5;
+  loads.Cases[1].N = 1e4;
+  loads.Cases[1].LongShare = 0.3;
+  Seed("fuzz_sec_res_state", "loads", std::string(1, '\2') + Raw(loads));
+}
+
 void TableSeeds() {
   // The shipped files, each after the byte that picks its format (fuzz_ref_table_csv.cpp).
   const RefTableFormat* const formats[] = {
@@ -319,6 +349,7 @@ int main(int argc, char** argv) {
   PunchingSeeds();
   BeamSeeds();
   ColumnSeeds();
+  ResistanceSeeds();
   TableSeeds();
   ConfigSeeds();
   NumberSeeds();

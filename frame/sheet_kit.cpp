@@ -1,5 +1,6 @@
 #include "frame/sheet_kit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -155,11 +156,15 @@ void InitSheetButtons(int calculate, int report, int indicator, int chart, int) 
     SendMessageA(FactorIcon, STM_SETICON, reinterpret_cast<WPARAM>(warning), 0);
     SetWindowPos(FactorIcon, nullptr, 0, 0, GetSystemMetrics(SM_CXICON),
                  GetSystemMetrics(SM_CYICON), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The label between the icon and the value box, clear of both.
+    const int iconRight = w + 8 + GetSystemMetrics(SM_CXICON);
+    const int valueLeft = w + 2 * g + 60;
+    const int labelLeft = std::max(w + 38, iconRight + 2);
     CopyMsg(6, text, sizeof text);
-    FactorLabel = CreateSheetControl(sheet, "STATIC", text, WS_VISIBLE, 0, -1, w + 38, y1 + 3,
-                                     40, h + 6, font);
+    FactorLabel = CreateSheetControl(sheet, "STATIC", text, WS_VISIBLE, 0, -1, labelLeft,
+                                     y1 + 3, std::max(1, valueLeft - 2 - labelLeft), h + 6, font);
     FactorValue = CreateSheetControl(sheet, "STATIC", "", WS_VISIBLE | SS_SUNKEN, 0,
-                                     FactorValueId, w + 2 * g + 60, y1 - 3, w - 4, h, font);
+                                     FactorValueId, valueLeft, y1 - 3, w - 4, h, font);
     FactorCheck = CreateSheetControl(sheet, "STATIC", "", WS_VISIBLE | SS_SUNKEN, 0,
                                      FactorCheckId, 2 * w + 4 * g + 46, y1 - 3, 2 * w, h + 34,
                                      font);

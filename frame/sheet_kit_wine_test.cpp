@@ -4,6 +4,7 @@
 #define OEMRESOURCE  // the system's own bitmaps, for the bitmap button
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -196,10 +197,13 @@ TEST_F(SheetKitTest, ButtonsAndIndicatorWhereTheLayoutPutsThem) {
                    EXPECT_EQ(r.bottom - r.top, c.height) << c.id;
                    EXPECT_EQ(IsWindowVisible(control) != 0, c.visible) << c.id;
                  }
+                 // The label fills the room between the icon and the value box.
                  RECT label = ClientRectOf(sheet, FactorLabel);
-                 EXPECT_EQ(label.left, w + 38);
+                 RECT icon = ClientRectOf(sheet, FactorIcon);
+                 RECT value = ClientRectOf(sheet, FactorValue);
+                 EXPECT_EQ(label.left, std::max<LONG>(w + 38, icon.right + 2));
                  EXPECT_EQ(label.top, y1 + 3);
-                 EXPECT_EQ(label.right - label.left, 40);
+                 EXPECT_EQ(label.right, value.left - 2);
                  EXPECT_EQ(label.bottom - label.top, h + 6);
                  HWND ok = GetDlgItem(sheet, 1);
                  EXPECT_FALSE(IsWindowVisible(ok));

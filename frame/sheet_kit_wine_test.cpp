@@ -78,7 +78,7 @@ RECT ClientRectOf(HWND sheet, HWND control) {
   return r;
 }
 
-INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   SheetPage info = KitPage(0);
   if (message == WM_INITDIALOG) {
     HWND sheet = GetParent(page);
@@ -93,19 +93,19 @@ INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wParam, LPARAM lPar
     ShowKitPage1(page);
     return TRUE;
   }
-  if (message == WM_COMMAND && LOWORD(wParam) == CalcButtonId) {
+  if (message == WM_COMMAND && LOWORD(wparam) == CalcButtonId) {
     if (ReadKitPage1(page) == 0) ++KitRecord.calcCount;
     return TRUE;
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
 }
 
-INT_PTR CALLBACK DlgKitPage2(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgKitPage2(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) return TRUE;
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, KitPage(1), &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, KitPage(1), &result)) return result;
   return FALSE;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/rc_strings.h"
-#include "frame/sheet_test_folder.h"
+#include "frame/test_program_folder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "frame/sheet_test_folder.h"
+#include "frame/test_program_folder.h"
 
 namespace {
 

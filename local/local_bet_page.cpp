@@ -72,7 +72,7 @@ void FillLocalClassCombo(HWND page, const LocalConcrete& concrete) {
                reinterpret_cast<LPARAM>(GetDlgItem(page, kClassCombo)));
 }
 
-INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                            const LocalBetBinding& b) {
   LocalConcrete* c = b.concrete;
   switch (message) {
@@ -86,8 +86,8 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       EnableLightConcreteControls(page, *c);
       return TRUE;
     case WM_COMMAND: {
-      int id = LOWORD(wParam);
-      if (HIWORD(wParam) == CBN_SELENDOK) {
+      int id = LOWORD(wparam);
+      if (HIWORD(wparam) == CBN_SELENDOK) {
         if (id == kKindCombo) {
           c->kind = GetComboSelection(page, kKindCombo);
           EnableLightConcreteControls(page, *c);
@@ -117,7 +117,7 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       break;
     }
     case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
+      const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
       if (note->code == PSN_SETACTIVE && *b.calcOnActivate) {
         PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
         *b.calcOnActivate = 0;
@@ -126,6 +126,6 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
     }
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, *b.page, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, *b.page, &result)) return result;
   return FALSE;
 }

@@ -18,7 +18,7 @@ struct LocalBetBinding {
 };
 
 // The page procedure's body; the modes' own procedures call it with their binding.
-INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                            const LocalBetBinding& binding);
 
 // Refills the class combo (107) with the classes offered for the block's kind and density

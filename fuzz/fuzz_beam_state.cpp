@@ -7,9 +7,9 @@
 #include "beam/beam_arm_contract.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
+#include "export/reinforcement_export_member.h"
 #include "fuzz/fuzz_members.h"
 #include "fuzz/fuzz_support.h"
-#include "export/reinforcement_export_member.h"
 
 namespace {
 

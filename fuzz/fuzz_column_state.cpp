@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "column/column_state.h"
+#include "export/reinforcement_export_member.h"
 #include "fuzz/fuzz_members.h"
 #include "fuzz/fuzz_support.h"
-#include "export/reinforcement_export_member.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ColumnMode mode = kColumnCheckingMode;

@@ -24,7 +24,8 @@ struct Records {
   Rebar rebar;
 };
 
-// The output fields of ArmPar, which the library may write.
+// The output fields of ArmPar, which the library may write; listed here on their own, not
+// taken from the library, so that the check of what it writes stays independent of it.
 void ClearOutputs(ArmPar* a) {
   std::memset(a->row1, 0, sizeof a->row1);
   std::memset(a->row2, 0, sizeof a->row2);

@@ -11,18 +11,25 @@
 #include "local/elocal2_calc.h"
 #include "local/elocal2_report.h"
 #include "local/elocal2_scheme.h"
+#include "local/local_problem.h"
 #include "output/recording_canvas.h"
 #include "output/rtf_writer.h"
 
 namespace {
 
-// Every problem is heard and answered "go on", so that a question does not hide the rest.
-LocalAnswer GoOn(void*, const LocalProblem&) { return kLocalGoOn; }
-
 void RequireShownFinite(const std::string& text, const char* what) {
   std::size_t at = FindNonFiniteWord(text);
   if (at != std::string::npos)
     FuzzFault("%s shows a number that is not finite: ...%s", what, text.substr(at, 40).c_str());
+}
+
+// Every problem is shown as the page shows it, and answered "go on", so that a question does
+// not hide the rest.
+LocalAnswer GoOn(void*, const LocalProblem& problem) {
+  char text[1024];
+  FormatLocalProblem(problem, text, sizeof text);
+  RequireShownFinite(text, "a problem's message");
+  return kLocalGoOn;
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ rm -rf "$build/fuzz-run"
 mkdir -p "$build/fuzz-run"
 echo "fuzz: $count targets, $seconds s each, $jobs at once"
 status=0
-echo "$targets" | xargs -P "$jobs" -n 1 "$0" --one "$build" "$seconds" || status=1
+echo "$targets" | xargs -P "$jobs" -n 1 "$0" --one "$build" "$seconds" | tee "$build/fuzz-run/summary.txt" || status=1
+clean=$(grep -c ": no fault in " "$build/fuzz-run/summary.txt" || true)
 rm -rf "$build/fuzz-run/tmp"
+echo "fuzz: $clean passed, $((count - clean)) failed"
+[ "$clean" -eq "$count" ] || status=1
 exit $status

@@ -27,6 +27,14 @@ void Text(Canvas* canvas, int x, int y, const char* text) {
   canvas->Text(x, y, text, static_cast<int>(std::strlen(text)));
 }
 
+// A sub-column's heading, left out where it is wider than the sub-column (it would run into
+// its neighbour's).
+void PlaneLabel(Canvas* canvas, int x, int y, int width, int message) {
+  const char* text = GetMsg(message);
+  const int length = static_cast<int>(std::strlen(text));
+  if (canvas->TextExtent(text, length).width < width) canvas->Text(x, y, text, length);
+}
+
 // The record as the pictures draw it: absent parts without length and without zones.
 std::unique_ptr<BeamState> DrawnCopy(const BeamState& state) {
   std::unique_ptr<BeamState> copy(new BeamState(state));
@@ -217,8 +225,8 @@ void DrawABeamElevation(Canvas* canvas, const CanvasRect& box, const BeamState& 
       canvas->SetBackground(true, kWhite);
       canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
       const int labelY = y0 + h / 2;
-      Text(canvas, left + cw2 / 2, labelY, GetMsg(kMsgFirstPlane));
-      Text(canvas, left + cw2 + cw2 / 2, labelY, GetMsg(kMsgSecondPlane));
+      PlaneLabel(canvas, left + cw2 / 2, labelY, cw2, kMsgFirstPlane);
+      PlaneLabel(canvas, left + cw2 + cw2 / 2, labelY, cw2, kMsgSecondPlane);
       canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBlack});
       canvas->Line(left + cw2, y0, left + cw2, box.bottom - h);
       if (column > 0) {

@@ -438,8 +438,12 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const BeamLayout& layo
         if (l.loadType == kConcentratedForce) {
           DrawForceSymbol(canvas, at, sum, l.position);
           canvas->SetTextColor(kRed);
-          canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-          Text(canvas, at.x + h / 3, ya - step - h, FormatQuantity(sum, QuantityForce));
+          // Right of the arrow, or left of it where the text would leave the picture.
+          const char* text = FormatQuantity(sum, QuantityForce);
+          const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
+          const bool fitsRight = at.x + h / 3 + width <= box.right;
+          canvas->SetTextAlign((fitsRight ? kAlignLeft : kAlignRight) | kAlignBaseline);
+          Text(canvas, fitsRight ? at.x + h / 3 : at.x - h / 3, ya - step - h, text);
         } else {
           DrawMomentSymbol(canvas, at, sum, l.position);
           canvas->SetTextColor(kGreen);

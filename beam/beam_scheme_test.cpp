@@ -197,6 +197,14 @@ TEST_F(BeamPictureTest, ForcesAtOnePointAreMergedAndForcesOnASupportLeftOut) {
   EXPECT_TRUE(Has(calls, "polygon 390,106 390,108 397,107"));
 }
 
+TEST_F(BeamPictureTest, AForceValueAtTheRightEdgeStaysInThePicture) {
+  Beam(6);
+  Calls calls = Scheme(Case({BeamLoad{kConcentratedForce, 1, 10000, 5.9, 0}}));
+  // x = 561: "10000" would end past 600 to the right of the arrow, so it ends left of it.
+  EXPECT_TRUE(Has(calls, "align 26"));
+  EXPECT_TRUE(Has(calls, TextCall(556, 67, 10000, QuantityForce)));
+}
+
 TEST_F(BeamPictureTest, StackingStopsAtTheBottomMarginButUniformLoadsAreDrawn) {
   Beam(6);
   BeamLoadCase c = Case({BeamLoad{kUniformLoad, 1, 4, 0, 0}, BeamLoad{kUniformLoad, 1, 2, 0, 0}});

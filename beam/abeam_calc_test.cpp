@@ -11,6 +11,7 @@
 
 #include "armdll/arm_records.h"
 #include "beam/abeam_calc.h"
+#include "beam/abeam_test_beam.h"
 #include "frame/rc_strings.h"
 
 namespace {
@@ -38,19 +39,7 @@ class ABeamCalcTest : public ::testing::Test {
   void SetUp() override {
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
     shown_ = Shown();
-    state_.reset(new BeamState);
-    std::memset(state_.get(), 0, sizeof *state_);
-    BeamState& s = *state_;
-    SetBeamDefaults(&s, kBeamReinforcementMode);
-    s.geometry.partLength[1] = 6;
-    s.section.type = 0;
-    s.section.b = 30;
-    s.section.h = 60;
-    s.section.a = s.section.a2 = 4;
-    s.loads.caseCount = 1;
-    s.loads.cases[0].loadCount = 1;
-    s.loads.cases[0].load[0] = BeamLoad{kUniformLoad, 1, 20e3, 0, 0};
-    StartBeamState(&s, kBeamReinforcementMode);
+    state_ = MakeTestABeam(20e3);
     sectionSink_ = SectionCheckSink{&shown_, SectionError, GoOn};
     sink_ = ABeamCheckSink{&shown_, Show, Warn, &sectionSink_};
   }

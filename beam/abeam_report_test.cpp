@@ -13,6 +13,7 @@
 
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
+#include "beam/abeam_test_beam.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -95,20 +96,8 @@ class ABeamReportTest : public ::testing::Test {
     UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};   // "кН"
     UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
     UnitSettings.section = {"{cm}", 0.01, 1, 0};       // braces to escape
-    state_.reset(new BeamState);
-    std::memset(state_.get(), 0, sizeof *state_);
-    BeamState& s = *state_;
-    SetBeamDefaults(&s, kBeamReinforcementMode);
-    s.resultFlag1 = 1;
-    s.geometry.partLength[1] = 6;
-    s.section.type = 0;
-    s.section.b = 30;
-    s.section.h = 60;
-    s.section.a = s.section.a2 = 4;
-    s.loads.caseCount = 1;
-    s.loads.cases[0].loadCount = 1;
-    s.loads.cases[0].load[0] = BeamLoad{kUniformLoad, 1, 10e3, 0, 0};
-    StartBeamState(&s, kBeamReinforcementMode);
+    state_ = MakeTestABeam(10e3);
+    state_->resultFlag1 = 1;
   }
 
   void Compute() {

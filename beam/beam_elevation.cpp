@@ -17,11 +17,7 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kBlue = 0xFF0000;   // RGB 0, 0, 255
 constexpr std::uint32_t kTeal = 0x808000;   // RGB 0, 128, 128
-constexpr std::uint32_t kRed = 0x0000FF;    // RGB 255, 0, 0
 
 void Text(Canvas* canvas, int x, int y, const char* text) {
   canvas->Text(x, y, text, static_cast<int>(std::strlen(text)));
@@ -58,10 +54,10 @@ int LargestZoneCount(const BeamState& copy) {
 // Axis, supports and part lengths of the two section elevations; returns the axis height.
 int DrawElevationHead(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout, int h) {
   const int ya = box.top + (box.bottom - box.top) / 10;
-  canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBlue});
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBeamBlue});
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
-  canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlue});
-  canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBlue});
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBeamBlue});
+  canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBeamBlue});
   DrawBeamSupports(canvas, layout, ya, h);
   DrawBeamLengths(canvas, layout, DeviceUnits(ya + 2.5 * h), DeviceUnits(ya + 1.5 * h),
                   ya + 3 * h, DeviceUnits(ya + 2.3 * h));
@@ -79,7 +75,7 @@ bool StartPicture(Canvas* canvas, const CanvasRect& box, const BeamState& copy, 
   if (fontScale != 1.0) font->height = static_cast<int32_t>(font->height * fontScale);
   *h = BeamPictureTextHeight(*font);
   canvas->SetFont(*font);
-  canvas->SetBackground(false, kWhite);
+  canvas->SetBackground(false, kBeamWhite);
   return true;
 }
 
@@ -152,10 +148,10 @@ void DrawABeamParts(Canvas* canvas, const CanvasRect& box, const BeamState& stat
   BeamLayout layout;
   if (!StartPicture(canvas, box, *copy, 1.0, &font, &h, &layout)) return;
   const int ya = box.top + (box.bottom - box.top) / 2;
-  canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBlue});
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBeamBlue});
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
-  canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlue});
-  canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBlue});
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBeamBlue});
+  canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBeamBlue});
   DrawBeamSupports(canvas, layout, ya, h);
   DrawBeamLengths(canvas, layout, DeviceUnits(box.bottom - 1.5 * h), DeviceUnits(ya + 1.5 * h),
                   box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));
@@ -173,7 +169,7 @@ void DrawABeamParts(Canvas* canvas, const CanvasRect& box, const BeamState& stat
   turned.orientation = 900;
   canvas->SetFont(turned);
   canvas->SetTextColor(kTeal);
-  const ZoneBarPens pens{CanvasPen{PenStyle::kSolid, 1, kTeal}, CanvasPen{PenStyle::kSolid, 2, kRed}};
+  const ZoneBarPens pens{CanvasPen{PenStyle::kSolid, 1, kTeal}, CanvasPen{PenStyle::kSolid, 2, kBeamRed}};
   for (int p = 0; p < kBeamPartCount; ++p) {
     const double length = copy->geometry.partLength[p];
     if (!(length > 0)) continue;
@@ -204,7 +200,7 @@ void DrawABeamElevation(Canvas* canvas, const CanvasRect& box, const BeamState& 
   const int y0 = ya + DeviceUnits(3.5 * h);
   const int type = copy->section.type;
   const bool twoPlanes = type == 0 || type == 3;
-  canvas->SetBackground(true, kWhite);
+  canvas->SetBackground(true, kBeamWhite);
   CreateSectionFonts();
   int column = 0;
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -221,16 +217,16 @@ void DrawABeamElevation(Canvas* canvas, const CanvasRect& box, const BeamState& 
     }
     if (twoPlanes) {
       canvas->SetFont(font);
-      canvas->SetTextColor(kBlack);
-      canvas->SetBackground(true, kWhite);
+      canvas->SetTextColor(kBeamBlack);
+      canvas->SetBackground(true, kBeamWhite);
       canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
       const int labelY = y0 + h / 2;
       PlaneLabel(canvas, left + cw2 / 2, labelY, cw2, kMsgFirstPlane);
       PlaneLabel(canvas, left + cw2 + cw2 / 2, labelY, cw2, kMsgSecondPlane);
-      canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBlack});
+      canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBeamBlack});
       canvas->Line(left + cw2, y0, left + cw2, box.bottom - h);
       if (column > 0) {
-        canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlack});
+        canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBeamBlack});
         canvas->Line(left, y0, left, box.bottom - h);
       }
     }

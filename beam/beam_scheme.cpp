@@ -17,11 +17,7 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kBlue = 0xFF0000;        // RGB 0, 0, 255
 constexpr std::uint32_t kMagenta = 0xFF00FF;     // RGB 255, 0, 255
-constexpr std::uint32_t kRed = 0x0000FF;         // RGB 255, 0, 0
 constexpr std::uint32_t kGreen = 0x008000;       // RGB 0, 128, 0
 constexpr std::uint32_t kOrange = 0x0080FF;      // RGB 255, 128, 0
 constexpr std::uint32_t kDarkRed = 0x000080;     // RGB 128, 0, 0
@@ -134,8 +130,8 @@ int BeamPartX(const BeamLayout& layout, int part, double metres) {
 }
 
 void ClearBeamPicture(Canvas* canvas, const CanvasRect& box) {
-  canvas->SetPen(CanvasPen{PenStyle::kNull, 1, kWhite});
-  SolidBrush(canvas, kWhite);
+  canvas->SetPen(CanvasPen{PenStyle::kNull, 1, kBeamWhite});
+  SolidBrush(canvas, kBeamWhite);
   canvas->Rectangle(box);
 }
 
@@ -178,11 +174,11 @@ void DrawBeamSupports(Canvas* canvas, const BeamLayout& layout, int ya, int h) {
 
 void DrawBeamLengths(Canvas* canvas, const BeamLayout& layout, int lineY, int tickTop,
                      int tickBottom, int textY) {
-  SolidPen(canvas, 1, kBlack);
+  SolidPen(canvas, 1, kBeamBlack);
   canvas->Line(layout.x0, lineY, layout.x0 + layout.drawn, lineY);
   canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
-  canvas->SetTextColor(kBlack);
-  canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBlack});
+  canvas->SetTextColor(kBeamBlack);
+  canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBeamBlack});
   canvas->Line(layout.x0, tickTop, layout.x0, tickBottom);
   const double lengthFactor = UnitFactor(UnitSettings.length.factor);
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -195,8 +191,8 @@ void DrawBeamLengths(Canvas* canvas, const BeamLayout& layout, int lineY, int ti
 }
 
 void DrawForceSymbol(Canvas* canvas, const LoadSymbolPlace& at, double force, double position) {
-  SolidPen(canvas, 3, kRed);
-  SolidBrush(canvas, kRed);
+  SolidPen(canvas, 3, kBeamRed);
+  SolidBrush(canvas, kBeamRed);
   const int h = at.h, x = at.x, ya = at.ya;
   if (force > 0) {
     canvas->Line(x, ya - 2 * h, x, ya - h / 2);
@@ -205,7 +201,7 @@ void DrawForceSymbol(Canvas* canvas, const LoadSymbolPlace& at, double force, do
     canvas->Line(x, ya - 3, x, ya - DeviceUnits(1.5 * h));
     ArrowHead(canvas, x, ya - 2 * h, ya - DeviceUnits(1.5 * h), h / 3);
   }
-  SolidPen(canvas, 1, kRed);
+  SolidPen(canvas, 1, kBeamRed);
   LoadDimension(canvas, at, at.partX, x, position);
 }
 
@@ -345,14 +341,14 @@ void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moment
   const FontSpec font = BeamPictureFont();
   const int h = BeamPictureTextHeight(font);
   canvas->SetFont(font);
-  canvas->SetBackground(true, kWhite);
+  canvas->SetBackground(true, kBeamWhite);
   const int ya = box.top + (box.bottom - box.top) / 2;
-  SolidPen(canvas, 1, kBlack);
-  SolidBrush(canvas, kBlack);
+  SolidPen(canvas, 1, kBeamBlack);
+  SolidBrush(canvas, kBeamBlack);
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
   DrawBeamSupports(canvas, layout, ya, h);
-  if (moments) DrawOneDiagram(canvas, box, layout, moments, count, ya, h, kBlue, QuantityMoment);
-  if (shears) DrawOneDiagram(canvas, box, layout, shears, count, ya, h, kRed, QuantityForce);
+  if (moments) DrawOneDiagram(canvas, box, layout, moments, count, ya, h, kBeamBlue, QuantityMoment);
+  if (shears) DrawOneDiagram(canvas, box, layout, shears, count, ya, h, kBeamRed, QuantityForce);
 }
 
 namespace {
@@ -437,7 +433,7 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const BeamLayout& layo
         if (!(std::fabs(sum) > 0.0001) || !fits) continue;
         if (l.loadType == kConcentratedForce) {
           DrawForceSymbol(canvas, at, sum, l.position);
-          canvas->SetTextColor(kRed);
+          canvas->SetTextColor(kBeamRed);
           // Right of the arrow, or left of it where the text would leave the picture.
           const char* text = FormatQuantity(sum, QuantityForce);
           const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
@@ -476,9 +472,9 @@ void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& l
   const FontSpec font = BeamPictureFont();
   const int h = BeamPictureTextHeight(font);
   canvas->SetFont(font);
-  canvas->SetBackground(false, kWhite);
+  canvas->SetBackground(false, kBeamWhite);
   const int ya = box.top + (box.bottom - box.top) / 3;
-  SolidPen(canvas, 2, kBlue);
+  SolidPen(canvas, 2, kBeamBlue);
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
   const int highlighted = spanCode == kSchemeWithoutLoads ? -1 : PartIndexFromCode(spanCode);
   if (highlighted >= 0 && layout.geometry.partLength[highlighted] > 0) {
@@ -486,8 +482,8 @@ void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& l
     canvas->Line(DeviceUnits(layout.partStart[highlighted]), ya,
                  BeamPartX(layout, highlighted, layout.geometry.partLength[highlighted]), ya);
   }
-  SolidPen(canvas, 1, kBlue);
-  SolidBrush(canvas, kBlue);
+  SolidPen(canvas, 1, kBeamBlue);
+  SolidBrush(canvas, kBeamBlue);
   DrawBeamSupports(canvas, layout, ya, h);
   DrawBeamLengths(canvas, layout, DeviceUnits(box.bottom - 1.5 * h), DeviceUnits(ya + 1.5 * h),
                   box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));

@@ -12,6 +12,12 @@
 
 struct BeamState;
 
+// Colours of the beam pictures (0x00BBGGRR).
+constexpr std::uint32_t kBeamWhite = 0xFFFFFF;
+constexpr std::uint32_t kBeamBlack = 0x000000;
+constexpr std::uint32_t kBeamBlue = 0xFF0000;  // RGB 0, 0, 255: the axis and the supports
+constexpr std::uint32_t kBeamRed = 0x0000FF;   // RGB 255, 0, 0
+
 // The span code of DrawBeamScheme that draws supports and lengths without loads.
 constexpr int kSchemeWithoutLoads = -100;
 

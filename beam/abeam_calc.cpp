@@ -59,6 +59,10 @@ bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
   const ConcreteAndCracks& c = s.concrete;
   switch (rule) {
     case 0:  // a present part without a usable length divides the zones by zero
+      if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans) {
+        *problem = Problem(kABeamGeneralPage, -1, GetBeamStaticsMessage(kBeamStaticsBadGeometry));
+        return true;
+      }
       for (int p = 0; p < kBeamPartCount; ++p) {
         const double length = g.partLength[p];
         if (IsBeamPartPresent(g, p) && !(length > 0 && std::isfinite(length))) {

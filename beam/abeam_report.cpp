@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,16 @@ int StatusMessage(const ArmPar& arm) {
   return 9000;
 }
 
+// A kept result from a file may hold anything: one that is not a number shows no values.
+bool ResultsAreNumbers(const ArmPar& arm) {
+  const int offsets[] = {170, 234, 266};
+  for (int k = 0; k < 10; ++k)
+    if (!std::isfinite(FloatAt(arm, 50 + 4 * k)) || !std::isfinite(FloatAt(arm, 130 + 4 * k))) return false;
+  for (int offset : offsets)
+    if (!std::isfinite(FloatAt(arm, offset))) return false;
+  return true;
+}
+
 void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
@@ -348,7 +359,7 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
       char zone[32];
       std::snprintf(zone, sizeof zone, marked ? "\\fs16 %d ##" : "\\fs16 %d", z + 1);
       WriteRtfCell(zone, kPlain, kCentre);
-      if (arm.status != 0) {
+      if (arm.status != 0 || !ResultsAreNumbers(arm)) {
         WriteRtfCell(FormatSmallMsg(StatusMessage(arm)), kPlain, kLeft);
         for (int c = 3; c < columns; ++c) WriteRtfCell("", kPlain, kCentre);
         EndRtfRow();
@@ -525,8 +536,14 @@ void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
   EndRtfRow();
 }
 
-int WriteABeamReport(const BeamState& state, const BeamForceRow* forces,
+int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
                      const BeamEnvelopeTables& envelopes, const ABeamReportPictures& pictures) {
+  // A record from a file may hold any span count: the report walks a copy with one it can
+  // index by.
+  const std::unique_ptr<BeamState> copy(new BeamState(record));
+  if (copy->geometry.lastSpan < 0 || copy->geometry.lastSpan >= kBeamMaxSpans)
+    copy->geometry.lastSpan = 0;
+  const BeamState& state = *copy;
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");

@@ -14,6 +14,8 @@
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_test_beam.h"
+#include "beam/beam_elevation.h"
+#include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -291,6 +293,40 @@ TEST_F(ABeamReportTest, TheSecondRowLeavesTheSpacingEmptyAndTheFootnoteIsWritten
   EXPECT_EQ(rtf.find("\\fs16 " + std::string(FormatQuantity(250.0, QuantityOther))), std::string::npos);
   EXPECT_NE(rtf.find("\\fs16 1 ##"), std::string::npos);
   EXPECT_NE(rtf.find(RtfOf(GetMsg(5545))), std::string::npos);
+}
+
+TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
+  // What a damaged state file may hand over, before the record check mends it: the check,
+  // the calculation, the pictures and the report stay within the record and the tables.
+  std::uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<unsigned char>(seed >> 24);
+  };
+  SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
+  ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) {}, [](void*, int) {}, &section};
+  for (int trial = 0; trial < 12; ++trial) {
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(state_.get());
+    for (std::size_t i = 0; i < sizeof(BeamState); ++i) bytes[i] = next();
+    if (trial % 2) {  // a plausible head, so that the later rules and the pictures run too
+      state_->geometry.lastSpan = trial % 5;
+      state_->loads.caseCount = trial % 3;
+    }
+    CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_);
+    RecordingCanvas canvas;
+    const CanvasRect box{0, 0, 600, 300};
+    DrawBeamScheme(&canvas, box, state_->loads.cases[0], *state_, 1);
+    DrawBeamDiagram(&canvas, box, &forces_[0][0], &forces_[0][10], state_->geometry,
+                    kBeamPointsPerPart + 1);
+    DrawBeamParts(&canvas, box, *state_);
+    DrawABeamElevation(&canvas, box, *state_);
+    double values[kBeamPartCount * kBeamMaxZones];
+    GetABeamResultValues(*state_, trial % 14, values);
+    DrawABeamParts(&canvas, box, *state_, values, "x");
+    Drawn drawn;
+    EXPECT_EQ(WriteABeamReport(*state_, forces_, envelopes_, ABeamReportPictures{&drawn, Bitmap, Picture}), 1);
+    ExpectWellFormedRows(ReadWholeFile(dir_ + "report.rtf"));
+  }
 }
 
 }  // namespace

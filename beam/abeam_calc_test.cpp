@@ -103,6 +103,7 @@ TEST_F(ABeamCalcTest, EachRuleNamesItsPageItemAndMessage) {
          s->geometry.leftCantilever = 1;
          s->geometry.partLength[0] = std::nan("");
        }, 0, -1, 307},
+      {"span count outside 1 to 5", [](BeamState* s) { s->geometry.lastSpan = 7; }, 0, -1, 307},
       {"no selection", [](BeamState* s) { s->resultFlag1 = s->resultFlag2 = 0; }, 0, -1, 8000},
       {"factor 6103", [](BeamState* s) { s->steel.longFactor = 0; }, 0, 6103, 1},
       {"factor 6104 NaN", [](BeamState* s) { s->steel.transFactor = std::nan(""); }, 0, 6104, 1},

@@ -250,8 +250,8 @@ void FillABeamChars(const BeamState& s, d9Char* chars) {
   chars->concreteFactors[2] = static_cast<float>(c.rbFactor);
   SetCode(chars->longSteelCode, SteelCode(s.steel.longClass));
   SetCode(chars->transSteelCode, SteelCode(s.steel.transClass));
-  chars->factor6103 = static_cast<float>(s.steel.longFactor);
-  chars->factor6104 = static_cast<float>(s.steel.transFactor);
+  chars->longSteelFactor = static_cast<float>(s.steel.longFactor);
+  chars->transSteelFactor = static_cast<float>(s.steel.transFactor);
   chars->axisBottom = static_cast<float>(s.section.a);
   chars->axisTop = static_cast<float>(s.section.a2);
   chars->structureFlag = s.geometry.lastSpan == 0 ? 1 : 0;
@@ -267,8 +267,8 @@ void FillABeamCracks(const BeamState& s, d10Tr* cracks) {
   cracks->barDiamTop = static_cast<float>(c.barDiameter);
   cracks->transBarDiam = static_cast<float>(c.transDiameter);
   cracks->crackAxisBottom = static_cast<float>(c.barCentroidDistance);
-  cracks->crackOption1 = static_cast<float>(c.barSurface);
-  cracks->crackOption2 = static_cast<float>(c.airHumidity);
+  cracks->barSurface = static_cast<float>(c.barSurface);
+  cracks->airHumidity = static_cast<float>(c.airHumidity);
 }
 
 void CallMainArmABeam(const ArmCallSettings& settings, const BeamState& state, ArmPar* arm,

@@ -202,7 +202,7 @@ TEST_F(ABeamCalcTest, LibraryRecordsAsTheRecordFillsThem) {
   EXPECT_FLOAT_EQ(chars.concreteFactors[0], 0.8f);
   EXPECT_FLOAT_EQ(chars.concreteFactors[1], 0.9f);
   EXPECT_FLOAT_EQ(chars.concreteFactors[2], 1.1f);
-  EXPECT_FLOAT_EQ(chars.factor6103, 0.9f);
+  EXPECT_FLOAT_EQ(chars.longSteelFactor, 0.9f);
   EXPECT_FLOAT_EQ(chars.axisBottom, 4);
   EXPECT_EQ(+chars.structureFlag, 1);
   s.concrete.concreteClass = 0;
@@ -229,8 +229,8 @@ TEST_F(ABeamCalcTest, LibraryRecordsAsTheRecordFillsThem) {
   EXPECT_FLOAT_EQ(cracks.barDiamTop, 20);
   EXPECT_FLOAT_EQ(cracks.transBarDiam, 8);
   EXPECT_FLOAT_EQ(cracks.crackAxisBottom, 5);
-  EXPECT_FLOAT_EQ(cracks.crackOption1, 2);
-  EXPECT_FLOAT_EQ(cracks.crackOption2, 1);
+  EXPECT_FLOAT_EQ(cracks.barSurface, 2);
+  EXPECT_FLOAT_EQ(cracks.airHumidity, 1);
   ArmPar arm;
   FillABeamArm(s, &arm);
   EXPECT_EQ(+arm.planar, 1);

@@ -78,7 +78,8 @@ constexpr int kELocal1SchemeCount = 7;
 constexpr int kELocal1MaxBars = 200;
 
 // Mends a record restored from a state file: switches and indexes brought into their lists,
-// bar counts into 0..kELocal1MaxBars, numbers that are not finite set to 0. Returns 0.
+// bar counts into 0..kELocal1MaxBars, numbers that are not finite set to 0, the results
+// cleared. Returns 0.
 int CheckELocal1Record(void* record);
 
 // What a record holds when no state file could be restored: the concrete class B15, no

@@ -77,7 +77,7 @@ constexpr int kHCompClassCount = 15;
 
 // Mends a record restored from a state file: indexes clamped into their lists, scheme 1
 // with stirrups and scheme 3 with bent bars (the only bars they are drawn with), numbers
-// that are not finite set to 0. Returns 0.
+// that are not finite set to 0, the results cleared. Returns 0.
 int CheckELocal3Record(void* record);
 
 // What a record holds when no state file could be restored: "hComp" offers class B15.

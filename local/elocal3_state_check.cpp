@@ -35,6 +35,11 @@ int CheckELocal3Record(void* record) {
       std::memcpy(bytes + offset, &v, sizeof v);
     }
   }
+  // Results come from a calculation of this run, never from a file: a governing id or a
+  // factor the file made up would show as the sheet's result.
+  s->governingId = 0;
+  s->governing = 0;
+  std::memset(s->slots, 0, sizeof s->slots);
   return 0;
 }
 

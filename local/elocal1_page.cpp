@@ -18,7 +18,6 @@
 #include "local/elocal1_report.h"
 #include "local/local_bet_page.h"
 #include "local/local_pages.h"
-#include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/report_pieces.h"
 #include "output/rtf_message_box.h"
@@ -203,20 +202,7 @@ bool ReadBarCount(HWND page, int control, int32_t* count) {
   return true;
 }
 
-// The commands both pages of the mode treat alike.
-bool HandleModeCommand(HWND page, int id, int (*read)(HWND page)) {
-  switch (id) {
-    case CalcButtonId:
-    case ReportButtonId:
-      if (read(page) == 0) CalculateLocal1(page, id == ReportButtonId);
-      ELocal1CalcOnActivate = 0;
-      return true;
-    case ChartButtonId:
-      ShowChart(ELocal1.slots, 5, 45000);
-      return true;
-  }
-  return false;
-}
+const LocalModeButtons kButtons = {CalculateLocal1, ELocal1.slots, &ELocal1CalcOnActivate};
 
 }  // namespace
 
@@ -336,17 +322,12 @@ INT_PTR CALLBACK DlgLocal1(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       DrawLocalPictureItem(item, (ELocal1.hasMeshes ? 26000 : 26050) + static_cast<int>(item->itemID));
       return TRUE;
     }
-    case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
-      if (note->code == PSN_SETACTIVE && ELocal1CalcOnActivate) {
-        PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
-        ELocal1CalcOnActivate = 0;
-      }
+    case WM_NOTIFY:
+      PostLocalCalcOnActivate(page, lParam, kButtons);
       break;
-    }
     case WM_COMMAND: {
       int id = LOWORD(wParam), code = HIWORD(wParam);
-      if (HandleModeCommand(page, id, ReadLocal1Page)) return TRUE;
+      if (HandleLocalModeButton(page, id, ReadLocal1Page, kButtons)) return TRUE;
       switch (id) {
         case IDC_LOCAL1_LIMIT_C:
           ELocal1.limitC = IsDlgButtonChecked(page, id) == BST_CHECKED;
@@ -405,17 +386,12 @@ INT_PTR CALLBACK DlgSetka(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG:
       InitSetkaPage(page);
       return TRUE;
-    case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
-      if (note->code == PSN_SETACTIVE && ELocal1CalcOnActivate) {
-        PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
-        ELocal1CalcOnActivate = 0;
-      }
+    case WM_NOTIFY:
+      PostLocalCalcOnActivate(page, lParam, kButtons);
       break;
-    }
     case WM_COMMAND: {
       int id = LOWORD(wParam), code = HIWORD(wParam);
-      if (HandleModeCommand(page, id, ReadSetkaPage)) return TRUE;
+      if (HandleLocalModeButton(page, id, ReadSetkaPage, kButtons)) return TRUE;
       if (code == EN_CHANGE) {
         HideFactorIndicator();
         return TRUE;

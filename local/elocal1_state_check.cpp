@@ -1,5 +1,4 @@
 // The check of a local-compression record restored from a state file, and its defaults.
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -27,14 +26,7 @@ int CheckELocal1Record(void* record) {
       offsetof(ELocal1State, d1), offsetof(ELocal1State, d2), offsetof(ELocal1State, s1),
       offsetof(ELocal1State, s2), offsetof(ELocal1State, t),  offsetof(ELocal1State, s)};
   unsigned char* bytes = static_cast<unsigned char*>(record);
-  for (std::size_t offset : inputs) {
-    double v;
-    std::memcpy(&v, bytes + offset, sizeof v);
-    if (!std::isfinite(v)) {
-      v = 0;
-      std::memcpy(bytes + offset, &v, sizeof v);
-    }
-  }
+  for (std::size_t offset : inputs) MendPackedDouble(bytes + offset, 0);
   // Results come from a calculation of this run, never from a file: a governing id or a
   // factor the file made up would show as the sheet's result.
   s->governingId = 0;

@@ -19,7 +19,6 @@
 #include "local/elocal3_ids.h"
 #include "local/elocal3_report.h"
 #include "local/local_pages.h"
-#include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/report_pieces.h"
 #include "output/rtf_message_box.h"
@@ -190,27 +189,7 @@ void InitL3ArmPage(HWND page) {
   SendDlgItemMessageA(page, IDC_L3ARM_COUNT, CB_SETCURSEL, ELocal3.countIndex, 0);
 }
 
-bool HandleModeCommand(HWND page, int id, int (*read)(HWND page)) {
-  switch (id) {
-    case CalcButtonId:
-    case ReportButtonId:
-      if (read(page) == 0) CalculateLocal3(page, id == ReportButtonId);
-      ELocal3CalcOnActivate = 0;
-      return true;
-    case ChartButtonId:
-      ShowChart(ELocal3.slots, 5, 45000);
-      return true;
-  }
-  return false;
-}
-
-bool CalcOnActivate(HWND page, LPARAM lParam) {
-  const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
-  if (note->code != PSN_SETACTIVE || !ELocal3CalcOnActivate) return false;
-  PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
-  ELocal3CalcOnActivate = 0;
-  return true;
-}
+const LocalModeButtons kButtons = {CalculateLocal3, ELocal3.slots, &ELocal3CalcOnActivate};
 
 }  // namespace
 
@@ -381,11 +360,11 @@ INT_PTR CALLBACK DlgLocal3(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     }
     case WM_NOTIFY:
-      CalcOnActivate(page, lParam);
+      PostLocalCalcOnActivate(page, lParam, kButtons);
       break;
     case WM_COMMAND: {
       int id = LOWORD(wParam), code = HIWORD(wParam);
-      if (HandleModeCommand(page, id, ReadLocal3Page)) return TRUE;
+      if (HandleLocalModeButton(page, id, ReadLocal3Page, kButtons)) return TRUE;
       switch (id) {
         case IDC_LOCAL3_SCHEME:
           if (code != CBN_SELENDOK) break;
@@ -437,12 +416,12 @@ INT_PTR CALLBACK DlgL3Arm(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
         EnableBarFields(page);
         ShowBarPicture(page);
       }
-      CalcOnActivate(page, lParam);
+      PostLocalCalcOnActivate(page, lParam, kButtons);
       break;
     }
     case WM_COMMAND: {
       int id = LOWORD(wParam), code = HIWORD(wParam);
-      if (HandleModeCommand(page, id, ReadL3ArmPage)) return TRUE;
+      if (HandleLocalModeButton(page, id, ReadL3ArmPage, kButtons)) return TRUE;
       if (code == EN_CHANGE) {
         HideFactorIndicator();
         return TRUE;

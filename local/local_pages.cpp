@@ -9,6 +9,7 @@
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
+#include "output/chart.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 
@@ -74,4 +75,26 @@ void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap) {
   Rectangle(dc, r.left, r.top + 1, r.right, r.bottom - 1);
   SelectObject(dc, pen);
   SelectObject(dc, brush);
+}
+
+bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
+                           const LocalModeButtons& buttons) {
+  switch (id) {
+    case CalcButtonId:
+    case ReportButtonId:
+      if (read(page) == 0) buttons.calculate(page, id == ReportButtonId);
+      *buttons.calcOnActivate = 0;
+      return true;
+    case ChartButtonId:
+      ShowChart(buttons.slots, 5, 45000);
+      return true;
+  }
+  return false;
+}
+
+void PostLocalCalcOnActivate(HWND page, LPARAM notify, const LocalModeButtons& buttons) {
+  const NMHDR* note = reinterpret_cast<const NMHDR*>(notify);
+  if (note->code != PSN_SETACTIVE || !*buttons.calcOnActivate) return;
+  PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+  *buttons.calcOnActivate = 0;
 }

@@ -19,6 +19,19 @@ void WriteLocalReportBitmap(void* context, int id);
 // No (No the default). Returns what the user answered.
 LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption);
 
+// What a local mode's pages do alike with the sheet's buttons.
+struct LocalModeButtons {
+  int (*calculate)(HWND page, bool report);  // after the page was read
+  const double* slots;                       // the chart's factors, 5 from message 45000
+  int* calcOnActivate;
+};
+
+// Calculate and Report (after `read` of the page) and Chart; true when `id` was one of them.
+bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
+                           const LocalModeButtons& buttons);
+// On PSN_SETACTIVE, a calculation asked for on the page's activation is posted.
+void PostLocalCalcOnActivate(HWND page, LPARAM notify, const LocalModeButtons& buttons);
+
 // Draws item `item` of an owner-drawn picture combo: the bitmap (deleted again) into the
 // item's rectangle and a frame, black when the item is selected.
 void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap);

@@ -34,6 +34,10 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
       *value = FormatQuantity(a.value / (force / (length * length)), QuantityOther);
       *unit = std::string(UnitSettings.force.name) + "/" + UnitSettings.length.name + "^2";
       return;
+    case kLocalArea:
+      *value = FormatQuantity(a.value / (length * length), QuantityOther);
+      *unit = std::string(UnitSettings.length.name) + "^2";
+      return;
     case kLocalBarSize:
       *value = FormatQuantity(a.value, QuantityOther);
       *unit = GetMsg(46166);

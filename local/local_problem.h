@@ -16,8 +16,8 @@ enum LocalProblemKind { kLocalError = 0, kLocalNotice = 1, kLocalWarning = 2, kL
 // does not accept, a question answered no).
 enum LocalAnswer { kLocalGoOn = 0, kLocalStop = 1 };
 
-// An argument of a problem's message, shown in the user's units. A length, a force and a
-// load fill two conversions (the value and the unit's name); a count and a letter one.
+// An argument of a problem's message, shown in the user's units. A length, a force, a load
+// and an area fill two conversions (the value and the unit's name); a count and a letter one.
 enum LocalArgumentKind {
   kLocalLength,  // m
   kLocalForce,   // N
@@ -25,6 +25,7 @@ enum LocalArgumentKind {
   kLocalBarSize, // mm
   kLocalCount,
   kLocalLetter,  // a group's letter, "A" or "B"
+  kLocalArea,    // m2
 };
 
 struct LocalArgument {

@@ -38,6 +38,14 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
       *value = FormatQuantity(a.value, QuantityOther);
       *unit = GetMsg(46166);
       return;
+    case kLocalMoment:
+      *value = FormatQuantity(a.value / UnitFactor(UnitSettings.moment.factor), QuantityMoment);
+      *unit = UnitSettings.moment.name;
+      return;
+    case kLocalAngle:
+      *value = FormatQuantity(a.value, QuantityOther);
+      *unit = GetMsg(46167);
+      return;
     case kLocalCount:
       *value = std::to_string(static_cast<int>(a.value));
       return;

@@ -25,6 +25,8 @@ enum LocalArgumentKind {
   kLocalBarSize, // mm
   kLocalCount,
   kLocalLetter,  // a group's letter, "A" or "B"
+  kLocalMoment,  // N m
+  kLocalAngle,   // degrees
 };
 
 struct LocalArgument {
@@ -41,7 +43,7 @@ struct LocalProblem {
   int message;  // 1: the field holds no usable number
   int argumentCount;
   LocalArgument arguments[kLocalMaxArguments];
-  int page;   // the page of the field, 0 for the first
+  int page;   // the page of the field, 0 for the first; -1 shows it over the current page
   int field;  // control id of the field, -1 when no field is concerned
 };
 

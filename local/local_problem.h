@@ -27,6 +27,8 @@ enum LocalArgumentKind {
   kLocalLetter,  // a group's letter, "A" or "B"
   kLocalMoment,  // N m
   kLocalAngle,   // degrees
+  kLocalStress,  // MPa as entered
+  kLocalFactor,  // a factor without a unit
 };
 
 struct LocalArgument {

@@ -21,7 +21,7 @@ const ModeListEntry ModeList[kModeCount] = {
     {21120, RunELocal2, 17013},  // punching shear (local/)
     {21121, nullptr, 17014},     // RunELocal3: tear-off
     {21122, nullptr, 17015},     // RunZaklad: embedded parts
-    {21123, nullptr, 17016},     // RunEShort: short cantilevers
+    {21123, RunEShort, 17016},   // short cantilevers (local/)
     {21124, nullptr, 17017},     // RunPSBeam: the single-span beam
     {21125, nullptr, 17018},     // reserve: never a sheet
     {21126, nullptr, 17019},     // reserve: never a sheet

@@ -20,7 +20,7 @@ const ModeListEntry ModeList[kModeCount] = {
     {21119, nullptr, 17012},     // RunEBeam: beam checking
     {21120, RunELocal2, 17013},  // punching shear (local/)
     {21121, nullptr, 17014},     // RunELocal3: tear-off
-    {21122, nullptr, 17015},     // RunZaklad: embedded parts
+    {21122, RunZaklad, 17015},   // embedded parts (local/)
     {21123, RunEShort, 17016},   // short cantilevers (local/)
     {21124, nullptr, 17017},     // RunPSBeam: the single-span beam
     {21125, nullptr, 17018},     // reserve: never a sheet

@@ -1,7 +1,9 @@
 """Pictures of the local-strength modes: the punching-shear scheme (27000), the layout of its
 transverse bars (27001) and the icon of the scheme preview button (70); the short
 cantilever's dimensions (25001) and its consoles by kind, variant and plate load (32000 +
-kind + 10 x welded + 20 x plate load, every combination the kind list can ask for).
+kind + 10 x welded + 20 x plate load, every combination the kind list can ask for); the
+embedded part's kinds (icons 30000 to 30002), its loads (30010 kind 0, 30011 the others) and
+the layouts of its anchors (30100 + the layout index, by kind and end anchorages).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -22,6 +24,8 @@ FONT_5X7.update(_glyphs({
     "q": "...../...../.####/#...#/.####/....#/....#",
     "l": ".##../..#../..#../..#../..#../..#../.###.",
     "c": "...../...../.###./#..../#..../#...#/.###.",
+    "x": "...../...../#...#/.#.#./..#../.#.#./#...#",
+    "y": "...../...../#...#/#...#/.####/....#/.###.",
 }))
 
 
@@ -162,6 +166,75 @@ def preview_icon(c, size):
         c.fill_circle(m, m + k * 2 * q, r, STEEL)
 
 
+def part_icon(c, size, kind):
+    """A plate on concrete with its anchors: normal, normal and inclined, or inclined."""
+    s = size
+    c.box(1, s // 3, s - 2, s - 2, CONCRETE, INK)
+    c.box(2, s // 3 - 2, s - 3, s // 3, PLATE, INK)
+    top, depth = s // 3 + 1, s - s // 3 - 4
+    xs = [s // 4, s // 2, 3 * s // 4]
+    for i, x in enumerate(xs):
+        inclined = kind == 2 or (kind == 1 and i == 2)
+        if inclined:
+            c.line(x, top, x - depth // 2, top + depth, STEEL_DARK)
+        else:
+            c.vline(x, top, top + depth, STEEL_DARK)
+
+
+def part_loads(c, kind):
+    """The plate in elevation with its loads: Q, N and M; kind 0 also Qy, Mx and T."""
+    w, h = c.width, c.height
+    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+    c.box(10, 60, w - 11, h - 6, CONCRETE)
+    c.box(40, 54, w - 41, 60, PLATE)
+    for x in (60, 90, 120):
+        if kind == 0:
+            c.vline(x, 60, 96, STEEL_DARK)
+        else:
+            c.line(x, 60, x - 18, 96, STEEL_DARK)
+    cx = w // 2
+    c.arrow_up(cx, 14, 52, LOAD, 3)
+    c.text(cx + 4, 10, "N", LOAD)
+    c.arrow_right(cx + 10, cx + 50, 46, LOAD, 3)
+    c.text(cx + 52, 40, "Qx" if kind == 0 else "Q", LOAD)
+    c.circle(cx - 30, 40, 9, LOAD)
+    c.text(cx - 60, 30, "My" if kind == 0 else "M", LOAD)
+    if kind == 0:
+        c.text(8, 8, "Qy, Mx, T", LOAD)
+
+
+def anchor_layout(c, index):
+    """The plan of the anchors with spacings and edge distances; end anchorages as rings."""
+    w, h = c.width, c.height
+    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+    c.box(20, 20, w - 21, h - 31, (226, 232, 240), PLATE)
+    kind = 0 if index < 2 else (1 if index < 6 else 2)
+    end1 = index in (1, 2, 4, 7)
+    end2 = index in (2, 5)
+    cols = [50, 90, 130] if kind != 1 else [50, 90]
+    for x in cols:
+        for y in (45, 85):
+            c.fill_circle(x, y, 4, STEEL, STEEL_DARK)
+            if end1:
+                c.circle(x, y, 7, INK)
+    if kind == 1:
+        for y in (45, 85):
+            c.fill_circle(w - 50, y, 4, LOAD, INK)
+            if end2:
+                c.circle(w - 50, y, 7, INK)
+    if kind == 2:
+        for x in cols:
+            c.line(x, 85, x + 10, 100, STEEL_DARK)
+    c.hline(50, 90, h - 20, INK)
+    c.text(64, h - 16, "Ax", INK)
+    c.hline(20, 50, h - 24, INK)
+    c.text(28, h - 16, "Bx", INK)
+    c.vline(w - 12, 45, 85, INK)
+    c.text(w - 18, 58, "Ay", INK)
+    c.text(4, 4, "X", INK)
+    c.text(w - 10, h - 10, "Y", INK)
+
+
 PICTURES = [
     bitmap("bmp_27000.bmp", 200, 116, slab_elevation),
     bitmap("bmp_27001.bmp", 150, 96, bar_layout),
@@ -171,6 +244,15 @@ PICTURES = [
     bitmap("bmp_%d.bmp" % (32000 + kind + 10 * welded + 20 * plate), 216, 216,
            lambda c, k=kind, wd=welded, p=plate: console(c, k, wd, p))
     for kind in range(3) for welded in range(2) for plate in range(2)
+] + [
+    icon("icon_%d.ico" % (30000 + kind), [32], lambda c, s, k=kind: part_icon(c, s, k))
+    for kind in range(3)
+] + [
+    bitmap("bmp_30010.bmp", 150, 110, lambda c: part_loads(c, 0)),
+    bitmap("bmp_30011.bmp", 150, 110, lambda c: part_loads(c, 1)),
+] + [
+    bitmap("bmp_%d.bmp" % (30100 + i), 220, 160, lambda c, i=i: anchor_layout(c, i))
+    for i in range(8)
 ]
 
 if __name__ == "__main__":

@@ -42,6 +42,21 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
       *value = FormatQuantity(a.value, QuantityOther);
       *unit = GetMsg(46166);
       return;
+    case kLocalMoment:
+      *value = FormatQuantity(a.value / UnitFactor(UnitSettings.moment.factor), QuantityMoment);
+      *unit = UnitSettings.moment.name;
+      return;
+    case kLocalAngle:
+      *value = FormatQuantity(a.value, QuantityOther);
+      *unit = GetMsg(46167);
+      return;
+    case kLocalStress:
+      *value = FormatQuantity(a.value, QuantityOther);
+      *unit = GetMsg(46168);
+      return;
+    case kLocalFactor:
+      *value = FormatQuantity(a.value, QuantityCoefficient);
+      return;
     case kLocalCount:
       *value = std::to_string(static_cast<int>(a.value));
       return;
@@ -112,7 +127,7 @@ void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t siz
     ShowArgument(a, &value, &unit);
     texts.push_back(value);
     kinds += 's';
-    if (a.kind != kLocalCount && a.kind != kLocalLetter) {
+    if (a.kind != kLocalCount && a.kind != kLocalLetter && a.kind != kLocalFactor) {
       texts.push_back(unit);
       kinds += 's';
     }

@@ -26,6 +26,10 @@ enum LocalArgumentKind {
   kLocalCount,
   kLocalLetter,  // a group's letter, "A" or "B"
   kLocalArea,    // m2
+  kLocalMoment,  // N m
+  kLocalAngle,   // degrees
+  kLocalStress,  // MPa as entered
+  kLocalFactor,  // a factor without a unit
 };
 
 struct LocalArgument {
@@ -42,7 +46,7 @@ struct LocalProblem {
   int message;  // 1: the field holds no usable number
   int argumentCount;
   LocalArgument arguments[kLocalMaxArguments];
-  int page;   // the page of the field, 0 for the first
+  int page;   // the page of the field, 0 for the first; -1 shows it over the current page
   int field;  // control id of the field, -1 when no field is concerned
 };
 

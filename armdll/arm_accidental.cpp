@@ -107,7 +107,8 @@ double PlaneFactor(const ArmInput& in, int plane, double N, double M, double Nl)
 
 void AccidentalCompressionFactors(const ArmInput& in, double* factors) {
   const ArmMaterials& m = in.materials;
-  if (in.geometry.type != 0 || m.plainConcrete || !SteelAllowed(in.code, m.steelClass)) return;
+  if (in.geometry.type != kSectionRect || m.plainConcrete || !SteelAllowed(in.code, m.steelClass))
+    return;
   // SNiP: heavy concrete B15 ... B40.
   if (in.code == 1 && (m.concreteKind != kConcreteHeavy || m.classValue < 15 ||
                        m.classValue > 40))

@@ -71,7 +71,7 @@ TEST(CrackWidth, SnipSmoothBarsOpenWiderByEta) {
   // SNiP 4.14: eta = 1.3 for smooth bars against 1.0 for bars of periodic profile.
   ArmCall ribbed = Beam(150e3, 0.6, 1);
   ArmCall smooth = ribbed;
-  smooth.cracks.crackOption1 = 1;
+  smooth.cracks.barSurface = 1;
   smooth.Run();
   EXPECT_NEAR(+smooth.arm.CheckFactors[kCheckCrackShort1] / +ribbed.arm.CheckFactors[kCheckCrackShort1],
               1.3, 1e-6);

@@ -9,7 +9,9 @@
 #include "section/material_tables.h"
 
 void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors) {
-  if (!in.crackChecks || in.geometry.type == 4 || in.groupFlags[g] == 2) return;
+  if (!in.crackChecks || in.geometry.type == kSectionRing ||
+      in.groupFlags[g] == kSpecialCombination)
+    return;
   const ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
   if (full.M1 == 0) return;
   const double d = in.crackBarDiameter[full.M1 > 0 ? 0 : 1];
@@ -24,14 +26,15 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
 
 void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g,
                         double* factors) {
-  if (!in.crackChecks || in.planar || in.geometry.type != 0 || in.groupFlags[g] == 2) return;
+  if (!in.crackChecks || in.planar || in.geometry.type != kSectionRect ||
+      in.groupFlags[g] == kSpecialCombination)
+    return;
   if (count < 0 || count > kMaxArmBars) return;
   ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
   if (full.M2 == 0) return;
   // The rectangle turned a quarter: its width becomes the height, side 1 the bottom face
   // (a positive Mz stretches side 1 as a positive M stretches the bottom).
-  static ArmInput turned;
-  turned = in;
+  ArmInput turned = in;
   if (!BuildArmGeometry(0, in.geometry.h, in.geometry.width, 0, 0, 0, 0, &turned.geometry)) return;
   const double side = std::min(in.axisBottom, in.axisTop);
   turned.axisBottom = in.axisSide1 > 0 ? in.axisSide1 : side;
@@ -61,7 +64,8 @@ double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,
                           const ArmForces& f) {
   const ArmGeometry& geo = in.geometry;
   const ArmMaterials& m = in.materials;
-  if (geo.type == 4 || f.Q1 == 0 || !(m.Eb > 0) || !(m.RbSer > 0) || !(m.RbtSer > 0)) return 0;
+  if (geo.type == kSectionRing || f.Q1 == 0 || !(m.Eb > 0) || !(m.RbSer > 0) || !(m.RbtSer > 0))
+    return 0;
   // Uncracked transformed section: area, centroid, second moment, and the first moment of
   // the part below the centroid, where the shear stress is greatest.
   const double alpha = m.Es / m.Eb;
@@ -103,7 +107,9 @@ double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,
 void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
                             double* factors) {
   // SNiP 4.11 only; checked where cracks are not allowed, as the normal ones (k 20).
-  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 || in.groupFlags[g] == 2) return;
+  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 ||
+      in.groupFlags[g] == kSpecialCombination)
+    return;
   const double ratio = InclinedCrackRatio(in, bars, count, GetArmForces(in, g, 2));
   factors[kCheckCrackFormInclined] = std::max(factors[kCheckCrackFormInclined], ratio);
 }

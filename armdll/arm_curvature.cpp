@@ -22,16 +22,16 @@ BeamView ViewFor(const ArmInput& in, const ArmBar* bars, int count, bool positiv
     if (bars[i].y < 0.5 * g.h) bottom += bars[i].area;
     else top += bars[i].area;
   }
-  const bool topFlange = g.type == 2 || g.type == 3;
-  const bool bottomFlange = g.type == 1 || g.type == 3;
+  const bool topFlange = g.type == kSectionTTop || g.type == kSectionI;
+  const bool bottomFlange = g.type == kSectionTBottom || g.type == kSectionI;
   if (positive) {
     v.h0 = g.h - in.axisBottom;
     v.a2 = in.axisTop;
     v.As = bottom;
     v.As2 = top;
     if (topFlange) {
-      v.bfc = g.type == 3 ? g.bf2 : g.bf;
-      v.hfc = g.type == 3 ? g.hf2 : g.hf;
+      v.bfc = g.type == kSectionI ? g.bf2 : g.bf;
+      v.hfc = g.type == kSectionI ? g.hf2 : g.hf;
     }
   } else {
     v.h0 = g.h - in.axisTop;
@@ -180,7 +180,7 @@ ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
   const double s = positive ? 1.0 : -1.0;
   const double absM = std::fabs(M), absMl = std::min(absM, std::max(0.0, s * Ml));
   const double Mcrc = CrackMoment(in, bars, count, positive);
-  const int humidity = in.crackOptionHumidity;
+  const int humidity = in.airHumidity;
   double k = 0;  // 1/cm
   if (absM <= Mcrc || absM == 0) {
     const double Ired = ReducedInertia(in, bars, count);

@@ -107,13 +107,13 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   double bottom = 0, top = 0, total = 0;
   for (int i = 0; i < count; ++i) {
     total += bars[i].area;
-    if (bars[i].face == 1) bottom += bars[i].area;
-    if (bars[i].face == 2) top += bars[i].area;
+    if (bars[i].face == kFaceBottom) bottom += bars[i].area;
+    if (bars[i].face == kFaceTop) top += bars[i].area;
   }
   // Least ratios (k 29 stretched faces, k 30 each face of a compressed member).
   double bending = 0, column = 0;
   LeastRatios(in, &bending, &column);
-  if (g.type == 4) {
+  if (g.type == kSectionRing) {
     if (tensionBottom || tensionTop) Raise(factors, kCheckMinTension, Shortfall(bending * 0.01 * g.area, total));
     if (compressed) Raise(factors, kCheckMinCompressed, Shortfall(column * 0.01 * g.area, total));
   } else {
@@ -126,7 +126,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
     }
   }
   // Covers, clear spacing and greatest spacing of the face bars (k 34 to 37).
-  if (g.type != 4) {
+  if (g.type != kSectionRing) {
     // Least cover (SNiP 5.5: 15 mm in members up to 25 cm high, 20 mm above and in columns;
     // SP 8.3.2: 20 mm for closed rooms of normal humidity), never below the bar diameter.
     const double leastCover = in.code == 0 ? 2.0 : (compressed || g.h >= 25 ? 2.0 : 1.5);
@@ -135,7 +135,8 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
     // Greatest axis spacing (SNiP 5.17, SP 8.3.6): 40 cm in a compressed member, in a beam
     // 20 cm up to h 15 cm, 1.5 h up to 40 cm above.
     const double greatest = compressed ? 40.0 : (g.h <= 15 ? 20.0 : std::min(1.5 * g.h, 40.0));
-    const FaceSpacing faces[2] = {MeasureFace(bars, count, 1, 0.0), MeasureFace(bars, count, 2, g.h)};
+    const FaceSpacing faces[2] = {MeasureFace(bars, count, kFaceBottom, 0.0),
+                                    MeasureFace(bars, count, kFaceTop, g.h)};
     for (int f = 0; f < 2; ++f) {
       const FaceSpacing& m = faces[f];
       if (m.hasBars) {
@@ -154,16 +155,18 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   // Side bars of a beam higher than 70 cm (SNiP 5.21, SP 8.3.7): up the side faces at most
   // 40 cm apart, each bar at least 0.1 % of the concrete between its neighbours and half
   // the web (at most 20 cm) (k 38).
-  if (!compressed && g.type != 4 && g.h > 70) {
+  if (!compressed && g.type != kSectionRing && g.h > 70) {
     double ys[kMaxArmBars + 2];
     double areas[kMaxArmBars + 2];
     int n = 0;
     ys[n] = in.axisBottom; areas[n++] = 0;
-    for (int i = 0; i < count && n < kMaxArmBars + 1; ++i)
-      if ((bars[i].face == 3 || bars[i].face == 4) && bars[i].x < g.width / 2) {
+    for (int i = 0; i < count && n < kMaxArmBars + 1; ++i) {
+      const bool side = bars[i].face == kFaceSideLow || bars[i].face == kFaceSideHigh;
+      if (side && bars[i].x < g.width / 2) {
         ys[n] = bars[i].y;
         areas[n++] = bars[i].area;
       }
+    }
     ys[n] = g.h - in.axisTop; areas[n++] = 0;
     // Sort by height (a handful of bars).
     for (int i = 1; i < n; ++i)
@@ -187,7 +190,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
 
   // Slenderness of compressed members, l0/i <= 200 (k 32, 33; a ring in its one plane).
   if (compressed) {
-    if (g.type == 4) {
+    if (g.type == kSectionRing) {
       Raise(factors, kCheckSlender1, std::max(Slenderness(in, 0), Slenderness(in, 1)) / 200);
     } else {
       Raise(factors, kCheckSlender1, Slenderness(in, 0) / 200);
@@ -206,7 +209,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   if (compressed && dMin > 0) Raise(factors, kCheckBarDiameter, 12 / dMin);
 
   const double s = in.transSpacing[0];
-  if (s > 0 && g.type != 4) {
+  if (s > 0 && g.type != kSectionRing) {
     if (compressed) {
       // Ties of a compressed member: not above 15 d and 50 cm (k 41).
       double limit = 50;

@@ -59,8 +59,9 @@ ArmInclinedCrackWidths InclinedCrackWidths(const ArmInput& in, const ArmBar* bar
 
 void InclinedCrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g,
                           double* factors) {
-  if (in.code != 1 || !in.crackChecks || in.geometry.type == 4 || in.materials.plainConcrete ||
-      in.groupFlags[g] == 2 || !(in.crackWidth[0] > 0 || in.crackWidth[1] > 0))
+  if (in.code != 1 || !in.crackChecks || in.geometry.type == kSectionRing ||
+      in.materials.plainConcrete || in.groupFlags[g] == kSpecialCombination ||
+      !(in.crackWidth[0] > 0 || in.crackWidth[1] > 0))
     return;
   const ArmInclinedCrackWidths w =
       InclinedCrackWidths(in, bars, count, GetArmForces(in, g, 2), GetArmForces(in, g, 3));

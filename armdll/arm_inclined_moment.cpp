@@ -125,10 +125,10 @@ double InclinedUtilisation(const InclinedZone& z, double tc, double M, double Ms
 void InclinedMomentFactors(const ArmInput& in, const ArmBar* bars, int count, double* factors) {
   const ArmGeometry& g = in.geometry;
   const ArmMaterials& m = in.materials;
-  if (g.type == 4 || m.plainConcrete) return;
+  if (g.type == kSectionRing || m.plainConcrete) return;
   // Planes of plane 1 and 2, compressed at the top (side 2) and at the bottom (side 1),
   // built when a force needs them.
-  static ArmPlane planes[2][2];
+  ArmPlane planes[2][2];
   bool built[2][2] = {{false, false}, {false, false}};
   // The zone of the last N of each plane: the groups of a beam share it.
   InclinedZone zones[2][2];

@@ -24,14 +24,20 @@ void FaceAt(const ArmGeometry& g, double y, double* x0, double* x1) {
     }
 }
 
-// n bars of total area `area` spread evenly across the face at height y, `c` from its edges.
-void SpreadRow(const ArmGeometry& g, double y, double area, int n, double c, int face,
+// Axis distances of the bars from the left edge (side 1) and from the right edge (side 2).
+struct SideAxes {
+  double left, right;
+};
+
+// n bars of total area `area` spread evenly across the face at height y, at the side axes
+// from its edges.
+void SpreadRow(const ArmGeometry& g, double y, double area, int n, SideAxes c, int face,
                ArmBar* bars, int* count) {
   if (!(area > 0)) return;
   if (n < 2) n = 2;
   double x0, x1;
   FaceAt(g, y, &x0, &x1);
-  double lo = x0 + c, hi = x1 - c;
+  double lo = x0 + c.left, hi = x1 - c.right;
   if (hi < lo) lo = hi = 0.5 * (x0 + x1);
   for (int k = 0; k < n && *count < kMaxArmBars; ++k) {
     const double x = lo + (hi - lo) * k / (n - 1);
@@ -40,21 +46,22 @@ void SpreadRow(const ArmGeometry& g, double y, double area, int n, double c, int
 }
 
 // Side bars: n per side between heights y0 and y1 (ends excluded), on both edges.
-void SpreadSides(const ArmGeometry& g, double y0, double y1, double barArea, int n, double c,
+void SpreadSides(const ArmGeometry& g, double y0, double y1, double barArea, int n, SideAxes c,
                  int face, ArmBar* bars, int* count) {
   if (n <= 0 || !(barArea > 0) || !(y1 > y0)) return;
   for (int k = 1; k <= n && *count + 2 <= kMaxArmBars; ++k) {
     const double y = y0 + (y1 - y0) * k / (n + 1);
     double x0, x1;
     FaceAt(g, y, &x0, &x1);
-    bars[(*count)++] = ArmBar{x0 + c, y, barArea, face};
-    bars[(*count)++] = ArmBar{x1 - c, y, barArea, face};
+    bars[(*count)++] = ArmBar{x0 + c.left, y, barArea, face};
+    bars[(*count)++] = ArmBar{x1 - c.right, y, barArea, face};
   }
 }
 
-double SideCover(const ArmInput& in) {
-  if (in.axisSide1 > 0) return in.axisSide1;
-  return std::min(in.axisBottom, in.axisTop);
+// A side axis of 0 takes the smaller face axis.
+SideAxes SideCovers(const ArmInput& in) {
+  const double faces = std::min(in.axisBottom, in.axisTop);
+  return SideAxes{in.axisSide1 > 0 ? in.axisSide1 : faces, in.axisSide2 > 0 ? in.axisSide2 : faces};
 }
 
 int FaceCount(int n1, int n2, int n3) {
@@ -71,15 +78,17 @@ int MakeRingBars(const ArmInput& in, double area, int n, ArmBar* bars) {
   const double c = 0.5 * in.geometry.outer, radius = c - in.axisBottom;
   for (int k = 0; k < n; ++k) {
     const double angle = 2.0 * 3.14159265358979323846 * k / n;
-    bars[k] = ArmBar{c + radius * std::cos(angle), c + radius * std::sin(angle), area / n, 1};
+    bars[k] =
+        ArmBar{c + radius * std::cos(angle), c + radius * std::sin(angle), area / n, kFaceBottom};
   }
   return n;
 }
 
 int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, double side) {
-  if (in.geometry.type == 4) return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
+  if (in.geometry.type == kSectionRing)
+    return MakeRingBars(in, bottom + top, kRingSelectionBars, bars);
   int count = 0;
-  const double c = SideCover(in);
+  const SideAxes c = SideCovers(in);
   // As many bars of the given diameter as the area takes, spread over the face, as the
   // program will lay them out from the result.
   auto barsFor = [](double area, double d) {
@@ -87,13 +96,13 @@ int MakeFaceBars(const ArmInput& in, double bottom, double top, ArmBar* bars, do
     if (!(one > 0) || !(area > 0)) return 2;
     return static_cast<int>(std::min(40.0, std::max(2.0, std::ceil(area / one))));
   };
-  SpreadRow(in.geometry, in.axisBottom, bottom, barsFor(bottom, in.crackBarDiameter[0]), c, 1,
+  const double yBottom = in.axisBottom, yTop = in.geometry.h - in.axisTop;
+  SpreadRow(in.geometry, yBottom, bottom, barsFor(bottom, in.crackBarDiameter[0]), c, kFaceBottom,
             bars, &count);
-  SpreadRow(in.geometry, in.geometry.h - in.axisTop, top, barsFor(top, in.crackBarDiameter[1]), c,
-            2, bars, &count);
+  SpreadRow(in.geometry, yTop, top, barsFor(top, in.crackBarDiameter[1]), c, kFaceTop, bars,
+            &count);
   if (side > 0)
-    SpreadSides(in.geometry, in.axisBottom, in.geometry.h - in.axisTop, 0.5 * side, 2, c, 3, bars,
-                &count);
+    SpreadSides(in.geometry, yBottom, yTop, 0.5 * side, 2, c, kFaceSideLow, bars, &count);
   return count;
 }
 
@@ -116,8 +125,8 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   if (!Finite(code)) return kArmBadSection;
   const bool ring = code == 4.0f || code == 6.0f;
   if (code != 0.0f && code != 1.0f && code != 2.0f && code != 3.0f && !ring) return kArmBadSection;
-  if (!BuildArmGeometry(ring ? 4 : static_cast<int>(code), arm.b, arm.h, arm.bf, arm.hf, arm.bf2,
-                        arm.hf2, &in->geometry))
+  if (!BuildArmGeometry(ring ? kSectionRing : static_cast<int>(code), arm.b, arm.h, arm.bf,
+                        arm.hf, arm.bf2, arm.hf2, &in->geometry))
     return kArmBadSection;
 
   if (!ResolveArmMaterials(arm, chars, cracks, &in->materials)) return kArmBadMaterials;
@@ -167,10 +176,10 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   in->maxPercent = chars.maxPercent;
   if (!Finite(in->maxPercent) || in->maxPercent <= 0 || in->maxPercent > 100)
     in->maxPercent = 10.0;
-  const float humidity = cracks.crackOption2;
-  in->crackOptionHumidity = (Finite(humidity) && humidity >= 0 && humidity <= 3)
+  const float humidity = cracks.airHumidity;
+  in->airHumidity = (Finite(humidity) && humidity >= 0 && humidity <= 3)
                                 ? static_cast<int>(humidity) : 1;
-  if (in->crackOptionHumidity > 2) in->crackOptionHumidity = 2;
+  if (in->airHumidity > 2) in->airHumidity = 2;
 
   in->concreteTension = arm.sectionModeFlag == 1;
   in->crackChecks = cracks.crackMode == 3;
@@ -184,7 +193,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   const float transDiameter = cracks.transBarDiam;
   in->transBarDiameter =
       Finite(transDiameter) && transDiameter > 0 && transDiameter <= 100 ? transDiameter : 0.0;
-  const float surface = cracks.crackOption1;
+  const float surface = cracks.barSurface;
   in->barSurface = (Finite(surface) && surface >= 0 && surface <= 2) ? static_cast<int>(surface) : 0;
 
   for (int i = 0; i < arm.groupCount * 4 * in->rowLength; ++i)
@@ -217,7 +226,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
   if (in->task == 2 && !ring) {
     const float bottom = present.areas[0], top = present.areas[1];
     if (!Finite(bottom) || !Finite(top) || bottom < 0 || top < 0) return kArmBadBars;
-    const double c = SideCover(*in);
+    const SideAxes c = SideCovers(*in);
     int nb = 2, nt = 2;
     if (rebar) {
       const bool rows = rebar->secondRows == 1;
@@ -225,8 +234,8 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
       nt = FaceCount(rebar->nTop, rebar->nAddTop, rows ? rebar->nRow2Top : 0);
     }
     int count = 0;
-    SpreadRow(in->geometry, in->axisBottom, bottom, nb, c, 1, in->bars, &count);
-    SpreadRow(in->geometry, h - in->axisTop, top, nt, c, 2, in->bars, &count);
+    SpreadRow(in->geometry, in->axisBottom, bottom, nb, c, kFaceBottom, in->bars, &count);
+    SpreadRow(in->geometry, h - in->axisTop, top, nt, c, kFaceTop, in->bars, &count);
     if (rebar && rebar->useSide == 1) {
       const double dims[4] = {rebar->dSide1, rebar->dAddSide1, rebar->dSide2, rebar->dAddSide2};
       for (double d : dims)
@@ -240,19 +249,18 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
       };
       const double yb = in->axisBottom, yt = h - in->axisTop;
       const int type = in->geometry.type;
-      const double split = type == 1 ? in->geometry.hf
-                           : type == 2 ? h - in->geometry.hf
+      const double split = type == kSectionTBottom ? in->geometry.hf
+                           : type == kSectionTTop ? h - in->geometry.hf
                            : 0.5 * h;
       const int n1 = counts[0] + counts[1], n2 = counts[2] + counts[3];
       const double a1 = groupArea(dims[0], counts[0], dims[1], counts[1]);
       const double a2 = groupArea(dims[2], counts[2], dims[3], counts[3]);
-      if (type == 0) {
-        SpreadSides(in->geometry, yb, yt, a1, n1, c, 3, in->bars, &count);
+      if (type == kSectionRect) {
+        SpreadSides(in->geometry, yb, yt, a1, n1, c, kFaceSideLow, in->bars, &count);
       } else {
-        SpreadSides(in->geometry, yb, std::min(std::max(split, yb), yt), a1, n1, c, 3, in->bars,
-                    &count);
-        SpreadSides(in->geometry, std::min(std::max(split, yb), yt), yt, a2, n2, c, 4, in->bars,
-                    &count);
+        const double junction = std::min(std::max(split, yb), yt);
+        SpreadSides(in->geometry, yb, junction, a1, n1, c, kFaceSideLow, in->bars, &count);
+        SpreadSides(in->geometry, junction, yt, a2, n2, c, kFaceSideHigh, in->bars, &count);
       }
     }
     in->barCount = count;
@@ -261,7 +269,7 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
 }
 
 void GetPlaneMoments(const ArmInput& in, const ArmForces& f, double* M1, double* M2) {
-  if (in.geometry.type == 4) {
+  if (in.geometry.type == kSectionRing) {
     *M1 = std::hypot(f.M1, f.M2);
     *M2 = 0;
     return;

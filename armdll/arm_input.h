@@ -24,7 +24,7 @@ struct ArmInput {
   double userEa[2];  // cm, accidental eccentricities given by the caller (0: by the code)
   bool determinate;  // statically determinate: accidental eccentricity added
   double maxPercent;
-  int crackOptionHumidity;  // 0 above 75 %, 1 40-75 %, 2 below 40 %
+  int airHumidity;  // 0 above 75 %, 1 40-75 %, 2 below 40 %
   bool crackChecks;         // crackMode 3
   double crackWidth[2];     // mm: allowed widths of not long-lasting and long-lasting opening
   double crackBarDiameter[2];  // mm: bottom and top bars
@@ -39,8 +39,12 @@ struct ArmInput {
   int groupCount;
   const float* forces;
   int rowLength;
-  const int16_t* groupFlags;
+  const int16_t* groupFlags;  // kOrdinaryCombination or kSpecialCombination per group
 };
+
+// Group flags: the combination of a force group.
+constexpr int16_t kOrdinaryCombination = 1;
+constexpr int16_t kSpecialCombination = 2;  // with a special load: no crack checks
 
 // Error codes written into MainArm's error word.
 enum ArmError {

@@ -148,8 +148,8 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   const int steel = m->plainConcrete ? 7 : FindSteelClass(chars.longSteelCode);
   if (steel < 0) return false;
   m->steelClass = steel;
-  const double factorS = chars.factor6103 == 0.0f ? 1.0 : chars.factor6103;
-  const double factorSw = chars.factor6104 == 0.0f ? 1.0 : chars.factor6104;
+  const double factorS = chars.longSteelFactor == 0.0f ? 1.0 : chars.longSteelFactor;
+  const double factorSw = chars.transSteelFactor == 0.0f ? 1.0 : chars.transSteelFactor;
   if (!(std::isfinite(factorS) && factorS > 0) || !(std::isfinite(factorSw) && factorSw > 0))
     return false;
   double diameter = cracks.barDiamBottom;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
-#include "armdll/arm_section_cache.h"
 
 namespace {
 
@@ -296,27 +293,26 @@ double SolveAngle(const ArmInput& in, const ArmBar* bars, int count, const Frame
 constexpr int kGridAngles = 16;
 constexpr double kGridStep = 2 * kPi / kGridAngles;
 
-struct AngleTable {
-  std::vector<unsigned char> key;
+}  // namespace
+
+struct ObliqueAngleTable {
   bool set[kGridAngles];
   AngleSamples angle[kGridAngles];
 };
 
-AngleTable gAngles;
+void ObliqueAngleTableFree::operator()(ObliqueAngleTable* table) const { delete table; }
 
-// Grid angle k (any integer: k steps from 0) of the section and bars of `key`.
+namespace {
+
+// Grid angle k (any integer: k steps from 0) of the section and bars of `table`.
 AngleSamples* GridAngle(const ArmInput& in, const ArmBar* bars, int count,
-                        const std::vector<unsigned char>& key, int k) {
-  if (gAngles.key != key) {
-    gAngles.key = key;
-    for (bool& set : gAngles.set) set = false;
-  }
+                        ObliqueAngleTable* table, int k) {
   const int i = ((k % kGridAngles) + kGridAngles) % kGridAngles;
-  if (!gAngles.set[i]) {
-    SetAngle(in, bars, count, i * kGridStep, &gAngles.angle[i]);
-    gAngles.set[i] = true;
+  if (!table->set[i]) {
+    SetAngle(in, bars, count, i * kGridStep, &table->angle[i]);
+    table->set[i] = true;
   }
-  return &gAngles.angle[i];
+  return &table->angle[i];
 }
 
 }  // namespace
@@ -324,24 +320,19 @@ AngleSamples* GridAngle(const ArmInput& in, const ArmBar* bars, int count,
 ArmObliqueState ObliqueStateAt(const ArmInput& in, const ArmBar* bars, int barCount, double nx,
                                double ny, double x) {
   Frame f{nx, ny, ExtremeLevel(in.geometry, nx, ny), 0, 0, 0, 0};
-  static Projection p;  // large; one call at a time
+  Projection p;
   Project(in, bars, barCount, f, &p);
   return StateAt(in, p, f, x);
 }
 
 namespace {
 
-std::vector<unsigned char>& GridKey() {
-  static std::vector<unsigned char> key;
-  return key;
-}
-
 // The search of ObliqueMultiplier. With `useLocal` the crossings at the angles of one
 // refinement are followed from one to the next instead of sampled afresh; `found` receives
 // the angle of the result.
 double SearchAngle(const ArmInput& in, const ArmBar* bars, int barCount, const Frame& f,
-                   double moment, double theta0, ObliqueHint* hint, bool useLocal,
-                   double* found) {
+                   double moment, double theta0, ObliqueAngleTable* table, ObliqueHint* hint,
+                   bool useLocal, double* found) {
   LocalCrossing localState{false, 0, 0, 0};
   if (hint && hint->crossing) localState = {true, hint->depthLo, hint->depthHi, hint->depth};
   LocalCrossing* local = useLocal ? &localState : nullptr;
@@ -445,16 +436,10 @@ double SearchAngle(const ArmInput& in, const ArmBar* bars, int barCount, const F
     return any;
   };
   // The same over the grid's angles from step kFrom to kTo.
-  std::vector<unsigned char>& key = GridKey();
-  bool keyMade = false;
   auto scanGrid = [&](int kFrom, int kTo, double* best) {
-    if (!keyMade) {
-      MakeSectionKey(in, bars, barCount, &key);
-      keyMade = true;
-    }
     auto at = [&](int k, double* across) {
       if (local) local->valid = false;
-      return CrossingAt(in, GridAngle(in, bars, barCount, key, k), f, across, local);
+      return CrossingAt(in, GridAngle(in, bars, barCount, table, k), f, across, local);
     };
     double prevTheta = kFrom * kGridStep, prevAcross = 0;
     double prevAlong = at(kFrom, &prevAcross);
@@ -526,17 +511,26 @@ double SearchAngle(const ArmInput& in, const ArmBar* bars, int barCount, const F
 }  // namespace
 
 double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, double N,
-                         double M1, double M2, ObliqueHint* hint, bool checked) {
+                         double M1, double M2, ObliqueAngles* angles, ObliqueHint* hint,
+                         bool checked) {
   const double moment = std::hypot(M1, M2);
   const double len = std::hypot(N, moment);
   if (!(moment > 0) || !(len > 0)) return 0;
+  ObliqueAngles own;
+  if (!angles) angles = &own;
+  if (!*angles) {
+    angles->reset(new ObliqueAngleTable);  // the samples are taken as angles are asked for
+    for (bool& set : (*angles)->set) set = false;
+  }
+  ObliqueAngleTable* table = angles->get();
   Frame f{0, 0, 0, N / len, moment / len, M2 / moment, M1 / moment};
   // Followed crossings are checked against a fresh sampling at the angle found: where a
   // nearer crossing shows up there, the search is made again with every angle sampled.
   const double theta0 = std::atan2(M1, M2);
   const ObliqueHint start = hint ? *hint : ObliqueHint{0, 0, false, 0, 0, 0};
   double theta = 0;
-  const double followed = SearchAngle(in, bars, barCount, f, moment, theta0, hint, true, &theta);
+  const double followed =
+      SearchAngle(in, bars, barCount, f, moment, theta0, table, hint, true, &theta);
   if (followed > 0 && !checked) return followed / len;
   if (followed > 0) {
     double across;
@@ -544,10 +538,5 @@ double ObliqueMultiplier(const ArmInput& in, const ArmBar* bars, int barCount, d
     if (std::fabs(fresh - followed) <= 1e-9 * followed) return fresh / len;
   }
   if (hint) *hint = start;
-  return SearchAngle(in, bars, barCount, f, moment, theta0, hint, false, &theta) / len;
-}
-
-void ClearObliqueAngles() {
-  gAngles.key.clear();
-  for (bool& set : gAngles.set) set = false;
+  return SearchAngle(in, bars, barCount, f, moment, theta0, table, hint, false, &theta) / len;
 }

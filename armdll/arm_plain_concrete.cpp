@@ -17,12 +17,15 @@ namespace {
 double PlasticFactor(const ArmInput& in, int plane, bool first) {
   const ArmGeometry& g = in.geometry;
   const bool snip = in.code == 1;
-  if (g.type == 4) return snip ? 2.0 - 0.4 * g.inner / g.outer : 1.0;
+  if (g.type == kSectionRing) return snip ? 2.0 - 0.4 * g.inner / g.outer : 1.0;
   double flange = 0, thickness = 0;  // the stretched flange, if any
   if (plane == 0) {
-    if (first && (g.type == 1 || g.type == 3)) { flange = g.bf; thickness = g.hf; }
-    if (!first && g.type == 2) { flange = g.bf; thickness = g.hf; }
-    if (!first && g.type == 3) { flange = g.bf2; thickness = g.hf2; }
+    if (first && (g.type == kSectionTBottom || g.type == kSectionI)) {
+      flange = g.bf;
+      thickness = g.hf;
+    }
+    if (!first && g.type == kSectionTTop) { flange = g.bf; thickness = g.hf; }
+    if (!first && g.type == kSectionI) { flange = g.bf2; thickness = g.hf2; }
   }
   if (!(flange > 2 * g.b)) return snip ? 1.75 : 1.3;
   if (!snip) return 1.0;
@@ -98,7 +101,7 @@ void ConcreteTensionFactors(const ArmInput& in, double* factors) {
     if (f.N != 0 || M1 != 0) worst = PlaneFactor(in, planes, 0, f.N, M1, fl.N, Ml1);
     // Plane 2, as the other normal sections: with its moment, or in compression with the
     // accidental eccentricity alone.
-    if (in.geometry.type != 4 && (f.N < 0 || M2 != 0))
+    if (in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0))
       worst = std::max(worst, PlaneFactor(in, planes, 1, f.N, M2, fl.N, Ml2));
     factors[kCheckConcreteTension] = std::max(factors[kCheckConcreteTension], worst);
   }
@@ -106,7 +109,7 @@ void ConcreteTensionFactors(const ArmInput& in, double* factors) {
 
 void ConcreteShearFactors(const ArmInput& in, double* factors) {
   const ArmGeometry& g = in.geometry;
-  if (!in.materials.plainConcrete || g.type == 4) return;
+  if (!in.materials.plainConcrete || g.type == kSectionRing) return;
   const double q1 = ConcreteShearResistance(in, g.b, g.h);
   const double q2 = ConcreteShearResistance(in, g.h, g.width);
   for (int grp = 0; grp < in.groupCount; ++grp) {
@@ -114,6 +117,7 @@ void ConcreteShearFactors(const ArmInput& in, double* factors) {
     double& k = factors[kCheckConcreteShear];
     if (f.Q1 != 0 && q1 > 0) k = std::max(k, std::fabs(f.Q1) / q1);
     // Plane 2 of a rectangle with rows of six.
-    if (f.Q2 != 0 && q2 > 0 && g.type == 0 && !in.planar) k = std::max(k, std::fabs(f.Q2) / q2);
+    if (f.Q2 != 0 && q2 > 0 && g.type == kSectionRect && !in.planar)
+      k = std::max(k, std::fabs(f.Q2) / q2);
   }
 }

@@ -1,15 +1,56 @@
 // The records of the reinforcement library's entry MainArm, shared by the library and the
-// program. They cross a library boundary, so their layouts are binding: packed,
-// little-endian, every offset checked below. Units: section lengths and covers in cm,
-// element lengths in m, bar diameters in mm, areas in cm2, forces in tf and tf*m.
+// program, the bar record BarSet among them. They cross a library boundary, so their
+// layouts are binding: packed, little-endian, every offset checked below. Units: section
+// lengths and covers in cm, element lengths in m, bar diameters in mm, areas in cm2, forces
+// in tf and tf*m. This header depends on the standard library alone, so that every folder
+// of the program may include it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "section/bar_set.h"
-
 #pragma pack(push, 1)
+// The bar arrangement of one section or zone (section/bar_set.h has its summary and the
+// placed bars). It is stored in state files as well: packed, 204 bytes.
+// Diameters in mm, counts are numbers of bars.
+struct BarSet {
+  int32_t secondRows;     // 1: the second rows take part in sums, centroids, checks, pictures
+  int32_t useRow2Bottom;  // bottom second row switched on (zone pages)
+  int32_t useRow2Top;     // top second row switched on
+  int32_t useAddBottom;   // 1: additional bottom bars count in countBottom
+  int32_t useAddTop;      // 1: additional top bars count in countTop
+  int32_t useTransverse;  // 1: transverse bars switched on
+  int32_t useSide;        // 1: side bars switched on
+  double dBottom;
+  int32_t nBottom;
+  double dTop;
+  int32_t nTop;
+  double dSide1;
+  int32_t nSide1;
+  double dSide2;
+  int32_t nSide2;
+  double dAddBottom;
+  int32_t nAddBottom;
+  double dAddTop;
+  int32_t nAddTop;
+  double dAddSide1;
+  int32_t nAddSide1;
+  double dAddSide2;
+  int32_t nAddSide2;
+  double dRow2Bottom;
+  int32_t nRow2Bottom;
+  double dRow2Top;
+  int32_t nRow2Top;
+  double gapBottom;  // mm; 0: the default of GetBottomRowGap
+  double gapTop;     // mm; 0: the default of GetTopRowGap
+  double dTrans1;
+  double sTrans1;    // spacing as the user typed it, handed to the library unchanged
+  int32_t legsTrans1;
+  double dTrans2;
+  double sTrans2;
+  int32_t legsTrans2;
+};
+
 // One section: task, geometry, results and the 45 check factors.
 struct ArmPar {
   int16_t groupCount;     // in: force groups in the force array
@@ -52,11 +93,13 @@ struct d9Char {
   int16_t rowKind;            // 1 rows (N, M, Q); 2 rows (N, T, My, Qz, Mz, Qy)
   float concreteClassValue;   // B value, MPa
   char concreteKindCode[5];
-  float concreteFactors[3];   // factors of items 105, 104, 106
+  // [0] item 105: beta of phi_l under SNiP (0: by the kind of concrete); [1] item 104:
+  // gamma_b2 (SNiP), gamma_b1 (SP) on Rb and Rbt; [2] item 106: a further factor on Rb alone
+  float concreteFactors[3];
   char longSteelCode[5];
   char transSteelCode[5];
-  float factor6103;           // longitudinal steel working-condition factor
-  float factor6104;           // transverse steel working-condition factor
+  float longSteelFactor;      // message 6103: working-condition factor of the longitudinal bars
+  float transSteelFactor;     // message 6104: working-condition factor of the transverse bars
   float axisBottom, axisTop, axisSide1, axisSide2;  // cm, face to bar centroid
   float effLength1, effLength2;  // m
   int16_t structureFlag;      // 1 statically determinate
@@ -70,7 +113,8 @@ struct d10Tr {
   float crackWidth1, crackWidth2;  // mm
   float barDiamBottom, transBarDiam, barDiamTop;  // mm
   float crackAxisBottom, crackAxisTop;  // cm
-  float crackOption1, crackOption2;
+  float barSurface;   // item 110 (the modes' concrete.barSurface): 0 periodic profile, 1 smooth, 2 wire
+  float airHumidity;  // item 106 (the modes' concrete.airHumidity): 0 above 75 %, 1 40-75 %, 2 below 40 %
 };
 
 // Present reinforcement.
@@ -90,6 +134,43 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
                         Rebar* rebar);
 
 constexpr int kCheckFactorCount = 45;
+
+static_assert(sizeof(BarSet) == 204, "BarSet is the library's bar record");
+static_assert(offsetof(BarSet, secondRows) == 0, "BarSet layout");
+static_assert(offsetof(BarSet, useRow2Bottom) == 4, "BarSet layout");
+static_assert(offsetof(BarSet, useRow2Top) == 8, "BarSet layout");
+static_assert(offsetof(BarSet, useAddBottom) == 12, "BarSet layout");
+static_assert(offsetof(BarSet, useAddTop) == 16, "BarSet layout");
+static_assert(offsetof(BarSet, useTransverse) == 20, "BarSet layout");
+static_assert(offsetof(BarSet, useSide) == 24, "BarSet layout");
+static_assert(offsetof(BarSet, dBottom) == 28, "BarSet layout");
+static_assert(offsetof(BarSet, nBottom) == 36, "BarSet layout");
+static_assert(offsetof(BarSet, dTop) == 40, "BarSet layout");
+static_assert(offsetof(BarSet, nTop) == 48, "BarSet layout");
+static_assert(offsetof(BarSet, dSide1) == 52, "BarSet layout");
+static_assert(offsetof(BarSet, nSide1) == 60, "BarSet layout");
+static_assert(offsetof(BarSet, dSide2) == 64, "BarSet layout");
+static_assert(offsetof(BarSet, nSide2) == 72, "BarSet layout");
+static_assert(offsetof(BarSet, dAddBottom) == 76, "BarSet layout");
+static_assert(offsetof(BarSet, nAddBottom) == 84, "BarSet layout");
+static_assert(offsetof(BarSet, dAddTop) == 88, "BarSet layout");
+static_assert(offsetof(BarSet, nAddTop) == 96, "BarSet layout");
+static_assert(offsetof(BarSet, dAddSide1) == 100, "BarSet layout");
+static_assert(offsetof(BarSet, nAddSide1) == 108, "BarSet layout");
+static_assert(offsetof(BarSet, dAddSide2) == 112, "BarSet layout");
+static_assert(offsetof(BarSet, nAddSide2) == 120, "BarSet layout");
+static_assert(offsetof(BarSet, dRow2Bottom) == 124, "BarSet layout");
+static_assert(offsetof(BarSet, nRow2Bottom) == 132, "BarSet layout");
+static_assert(offsetof(BarSet, dRow2Top) == 136, "BarSet layout");
+static_assert(offsetof(BarSet, nRow2Top) == 144, "BarSet layout");
+static_assert(offsetof(BarSet, gapBottom) == 148, "BarSet layout");
+static_assert(offsetof(BarSet, gapTop) == 156, "BarSet layout");
+static_assert(offsetof(BarSet, dTrans1) == 164, "BarSet layout");
+static_assert(offsetof(BarSet, sTrans1) == 172, "BarSet layout");
+static_assert(offsetof(BarSet, legsTrans1) == 180, "BarSet layout");
+static_assert(offsetof(BarSet, dTrans2) == 184, "BarSet layout");
+static_assert(offsetof(BarSet, sTrans2) == 192, "BarSet layout");
+static_assert(offsetof(BarSet, legsTrans2) == 200, "BarSet layout");
 
 static_assert(sizeof(ArmPar) == 794, "ArmPar layout");
 static_assert(offsetof(ArmPar, groupCount) == 0, "ArmPar layout");
@@ -129,8 +210,8 @@ static_assert(offsetof(d9Char, concreteKindCode) == 6, "d9Char layout");
 static_assert(offsetof(d9Char, concreteFactors) == 11, "d9Char layout");
 static_assert(offsetof(d9Char, longSteelCode) == 23, "d9Char layout");
 static_assert(offsetof(d9Char, transSteelCode) == 28, "d9Char layout");
-static_assert(offsetof(d9Char, factor6103) == 33, "d9Char layout");
-static_assert(offsetof(d9Char, factor6104) == 37, "d9Char layout");
+static_assert(offsetof(d9Char, longSteelFactor) == 33, "d9Char layout");
+static_assert(offsetof(d9Char, transSteelFactor) == 37, "d9Char layout");
 static_assert(offsetof(d9Char, axisBottom) == 41, "d9Char layout");
 static_assert(offsetof(d9Char, axisTop) == 45, "d9Char layout");
 static_assert(offsetof(d9Char, axisSide1) == 49, "d9Char layout");
@@ -151,8 +232,8 @@ static_assert(offsetof(d10Tr, transBarDiam) == 14, "d10Tr layout");
 static_assert(offsetof(d10Tr, barDiamTop) == 18, "d10Tr layout");
 static_assert(offsetof(d10Tr, crackAxisBottom) == 22, "d10Tr layout");
 static_assert(offsetof(d10Tr, crackAxisTop) == 26, "d10Tr layout");
-static_assert(offsetof(d10Tr, crackOption1) == 30, "d10Tr layout");
-static_assert(offsetof(d10Tr, crackOption2) == 34, "d10Tr layout");
+static_assert(offsetof(d10Tr, barSurface) == 30, "d10Tr layout");
+static_assert(offsetof(d10Tr, airHumidity) == 34, "d10Tr layout");
 
 static_assert(sizeof(d11PA) == 76, "d11PA layout");
 static_assert(offsetof(d11PA, areas) == 0, "d11PA layout");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "armdll/arm_input.h"
 #include "armdll/arm_test_support.h"
 
 namespace {
@@ -116,6 +117,46 @@ TEST_F(TrapFloatingPoint, RandomRecordsGiveAnErrorOrFiniteResults) {
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(answered, 500);
+}
+
+TEST_F(TrapFloatingPoint, SizesOutsideTheirRangeAreRefused) {
+  // A width of 6e-38 cm once passed as above 0 and divided by zero in the crack moment.
+  struct Case {
+    const char* name;
+    float code, b, h, bf, hf;
+    int16_t error;
+  };
+  const Case cases[] = {
+      {"width 6e-38", 0, 6e-38f, 50, 0, 0, kArmBadSection},
+      {"height 6e-38", 0, 30, 6e-38f, 0, 0, kArmBadSection},
+      {"width below 1 mm", 0, 0.099f, 50, 0, 0, kArmBadSection},
+      {"width above 100 m", 0, 1.01e4f, 50, 0, 0, kArmBadSection},
+      {"flange 6e-38 thick", 2, 30, 50, 90, 6e-38f, kArmBadSection},
+      {"flange 6e-38 wide", 2, 30, 50, 6e-38f, 10, kArmBadSection},
+      {"ring wall 0.4 mm", 4, 50, 49.92f, 0, 0, kArmBadSection},
+      {"width 1 mm", 0, 0.1f, 50, 0, 0, kArmOk},
+      {"flange 1 mm thick", 2, 30, 50, 90, 0.1f, kArmOk},
+      {"ring wall 1 cm", 4, 50, 48, 0, 0, kArmOk},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ArmCall c;
+    c.Rect(k.b, k.h, 4, 4);
+    c.arm.sectionCode = k.code;
+    c.arm.bf = k.bf;
+    c.arm.hf = k.hf;
+    if (k.code == 4) c.chars.axisBottom = 0.4f;
+    c.Areas(4, 4);
+    c.cracks.crackMode = 3;
+    c.cracks.crackWidth1 = 0.3f;
+    c.cracks.crackWidth2 = 0.2f;
+    c.AddGroup(-5e4, 2e3, 1e3, 0.5);
+    c.Run();
+    EXPECT_EQ(c.error, k.error);
+    for (int i = 0; i < kCheckFactorCount; ++i)
+      EXPECT_TRUE(std::isfinite(+c.arm.CheckFactors[i])) << i;
+    EXPECT_TRUE(std::isfinite(+c.arm.curvature1));
+  }
 }
 
 }  // namespace

@@ -79,12 +79,14 @@ TEST(ObliqueSearch, StartingFromANeighbouringLoadFindsTheSameMultiplier) {
     ArmCall c = Column(k.b, k.h, k.bottom, k.top, 0, 0, 0, 0);
     const ArmInput& in = Decode(c);
     ObliqueHint hint{0, 0, false, 0, 0, 0};
+    ObliqueAngles angles;  // the section's grid, kept from load to load as its planes keep it
     for (int step = 0; step < 40; ++step) {
       const double phi = 0.3 + 0.01 * step, grow = 1 + 0.002 * step;
       const double N = k.N * 10 * grow;  // kN to MPa*cm2
       const double M1 = 6e5 * std::sin(phi) * grow, M2 = 6e5 * std::cos(phi);
       const double fresh = ObliqueMultiplier(in, in.bars, in.barCount, N, M1, M2);
-      const double followed = ObliqueMultiplier(in, in.bars, in.barCount, N, M1, M2, &hint);
+      const double followed =
+          ObliqueMultiplier(in, in.bars, in.barCount, N, M1, M2, &angles, &hint);
       ASSERT_GT(fresh, 0) << k.b << " " << step;
       EXPECT_NEAR(followed, fresh, 1e-8 * fresh) << k.b << "x" << k.h << " step " << step;
     }

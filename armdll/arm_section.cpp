@@ -7,6 +7,8 @@ namespace {
 
 bool Finite(double v) { return std::isfinite(v); }
 
+bool SaneSize(double v) { return v >= kMinSectionSize && v <= kMaxSectionSize; }
+
 void AddRect(ArmGeometry* g, double x0, double x1, double y0, double y1) {
   if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
   g->rects[g->rectCount++] = ArmRect{x0, x1, y0, y1};
@@ -32,10 +34,10 @@ double BarStress(const ArmMaterials& m, double xi) {
 bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
                       double hf2, ArmGeometry* g) {
   *g = ArmGeometry();
-  if (type == 4) {
-    if (!Finite(b) || !Finite(h) || !(b > 0) || h < 0 || !(h < b) || b > 1e5) return false;
+  if (type == kSectionRing) {
+    if (!SaneSize(b) || !Finite(h) || h < 0 || !(b - h >= 2 * kMinSectionSize)) return false;
     const double pi = 3.14159265358979323846;
-    g->type = 4;
+    g->type = kSectionRing;
     g->outer = b;
     g->inner = h;
     g->b = b;
@@ -46,7 +48,7 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
     g->Ix = g->Iy = pi * (b * b * b * b - h * h * h * h) / 64.0;
     return true;
   }
-  if (!Finite(b) || !Finite(h) || !(b > 0) || !(h > 0) || b > 1e5 || h > 1e5) return false;
+  if (!SaneSize(b) || !SaneSize(h)) return false;
   g->type = type;
   g->b = b;
   g->h = h;
@@ -54,15 +56,12 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
   g->hf = hf;
   g->bf2 = bf2;
   g->hf2 = hf2;
-  const bool flanged = type == 1 || type == 2 || type == 3;
-  if (flanged && (!Finite(bf) || !Finite(hf) || !(bf > 0) || !(hf > 0) || hf > h || bf > 1e5))
-    return false;
-  if (type == 3 && (!Finite(bf2) || !Finite(hf2) || !(bf2 > 0) || !(hf2 > 0) ||
-                    hf + hf2 > h || bf2 > 1e5))
-    return false;
+  const bool flanged = type == kSectionTBottom || type == kSectionTTop || type == kSectionI;
+  if (flanged && (!SaneSize(bf) || !SaneSize(hf) || hf > h)) return false;
+  if (type == kSectionI && (!SaneSize(bf2) || !SaneSize(hf2) || hf + hf2 > h)) return false;
   double w = b;
   if (flanged) w = std::max(w, bf);
-  if (type == 3) w = std::max(w, bf2);
+  if (type == kSectionI) w = std::max(w, bf2);
   g->width = w;
   auto centred = [w](double width, double* x0, double* x1) {
     *x0 = (w - width) * 0.5;
@@ -70,22 +69,22 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
   };
   double x0, x1;
   switch (type) {
-    case 0:
+    case kSectionRect:
       AddRect(g, 0, b, 0, h);
       break;
-    case 1:
+    case kSectionTBottom:
       centred(bf, &x0, &x1);
       AddRect(g, x0, x1, 0, hf);
       centred(b, &x0, &x1);
       AddRect(g, x0, x1, hf, h);
       break;
-    case 2:
+    case kSectionTTop:
       centred(b, &x0, &x1);
       AddRect(g, x0, x1, 0, h - hf);
       centred(bf, &x0, &x1);
       AddRect(g, x0, x1, h - hf, h);
       break;
-    case 3:
+    case kSectionI:
       centred(bf, &x0, &x1);
       AddRect(g, x0, x1, 0, hf);
       centred(b, &x0, &x1);
@@ -124,7 +123,7 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
   p->layerCount = 0;
   const double extent = plane == 1 ? g.h : g.width;
   p->depth = extent;
-  if (g.type == 4) {
+  if (g.type == kSectionRing) {
     // Slices of equal depth, each as wide as its share of the ring's area.
     const double R = 0.5 * g.outer, r = 0.5 * g.inner, step = g.outer / kRingSlices;
     auto below = [](double radius, double y) {  // area of the circle below height y
@@ -181,6 +180,48 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
     tMax = std::max(tMax, t);
   }
   p->xLimit = 4.0 * tMax;
+  p->tensionBetweenFaces = g.type != kSectionRing && (plane == 1 || g.type == kSectionRect);
+}
+
+double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, double N,
+                                     double M) {
+  if (!p.tensionBetweenFaces || !(N > 0) || p.layerCount == 0) return -1;
+  const double tN = p.tc + M / N;  // depth of the force's line
+  double tMin = p.layerT[0], tMax = p.layerT[0];
+  for (int k = 1; k < p.layerCount; ++k) {
+    tMin = std::min(tMin, p.layerT[k]);
+    tMax = std::max(tMax, p.layerT[k]);
+  }
+  if (!(tN >= tMin && tN <= tMax)) return -1;
+  // Every bar at Rs, then the moment about the force's line balanced by letting go the
+  // bars farthest on the side that outweighs: with two faces the clause's two conditions,
+  // the one that governs holding with equality.
+  int order[kMaxLayers];
+  double moment = 0, force = 0;
+  for (int k = 0; k < p.layerCount; ++k) {
+    order[k] = k;
+    moment += m.Rs * p.layerA[k] * (p.layerT[k] - tN);
+    force += m.Rs * p.layerA[k];
+  }
+  const double side = moment >= 0 ? 1.0 : -1.0;
+  std::sort(order, order + p.layerCount, [&](int a, int b) {
+    return side * p.layerT[a] > side * p.layerT[b];
+  });
+  double left = std::fabs(moment);
+  for (int k = 0; k < p.layerCount && left > 0; ++k) {
+    const int i = order[k];
+    const double arm = side * (p.layerT[i] - tN);
+    if (!(arm > 0)) break;
+    const double full = m.Rs * p.layerA[i];
+    if (full * arm <= left) {
+      left -= full * arm;
+      force -= full;
+    } else {
+      force -= left / arm;
+      left = 0;
+    }
+  }
+  return force / N;
 }
 
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
@@ -316,7 +357,7 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
 
 double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,
                             double N, double M) {
-  static ArmFamily upFamily, downFamily;  // large; one call at a time
+  ArmFamily upFamily, downFamily;
   SampleArmFamily(up, m, &upFamily);
   SampleArmFamily(down, m, &downFamily);
   return ResistanceMultiplier(up, upFamily, down, downFamily, m, N, M);
@@ -327,6 +368,8 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const
                             double M, double* depths) {
   const double len = std::hypot(N, M);
   if (!(len > 0) || !std::isfinite(len)) return 0;
+  const double between = TensionBetweenFacesMultiplier(up, m, N, M);
+  if (between >= 0) return between;
   const double dn = N / len, dm = M / len;
   double none[2] = {0, 0};
   if (depths == nullptr) depths = none;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "armdll/arm_materials.h"
+#include "section/bar_set.h"
+#include "section/section_data.h"
 
 constexpr int kMaxArmRects = 3;
 constexpr int kMaxArmBars = 160;
@@ -16,11 +18,11 @@ struct ArmRect {
 struct ArmBar {
   double x, y;   // cm
   double area;   // cm2
-  int face;      // 1 bottom, 2 top, 3 side group 1, 4 side group 2
+  int face;      // BarFace: bottom, top, side group 1 (kFaceSideLow), side group 2 (kFaceSideHigh)
 };
 
 struct ArmGeometry {
-  int type;  // 0 rectangle, 1 T flange at bottom, 2 T flange at top, 3 I-form, 4 ring
+  int type;  // SectionType: the section codes 0 to 3, and a ring (code 4 or 6) as kSectionRing
   double outer, inner;  // ring: diameters (h and width are the outer one)
   double b, h, bf, hf, bf2, hf2;
   ArmRect rects[kMaxArmRects];
@@ -45,6 +47,10 @@ struct ArmPlane {
   double depth;     // extent of the concrete along t
   double tc;        // depth of the concrete centroid
   double xLimit;    // beyond this zone depth nothing changes any more
+  // A tension force between the resultants of the bars at the two faces of this plane is
+  // taken by the bars alone (SNiP 3.27a, SP 6.2.20a): rectangles in both planes, T- and
+  // I-forms in plane 1, not a ring.
+  bool tensionBetweenFaces;
 };
 
 // Limit forces per unit: MPa and cm, so forces in MPa*cm2 (100 N), moments in MPa*cm3.
@@ -53,8 +59,15 @@ struct ArmLimitState {
   double M;  // positive when it compresses the compressed face of the plane
 };
 
-// False for a geometry that does not make a section (non-positive or non-finite sizes).
-// A ring takes b as its outer and h as its inner diameter (0: a solid circle).
+// Sizes a section is accepted with, cm (the range of the program's section pages): below
+// the least the checks divide by what is next to nothing (the crack moment of a width of
+// 1e-37 cm), above the greatest no member is.
+constexpr double kMinSectionSize = 0.1;
+constexpr double kMaxSectionSize = 1e4;
+
+// False for a geometry that does not make a section (sizes not finite or outside
+// kMinSectionSize ... kMaxSectionSize). A ring takes b as its outer and h as its inner
+// diameter (0: a solid circle), its wall at least kMinSectionSize thick.
 bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double bf2,
                       double hf2, ArmGeometry* g);
 
@@ -64,6 +77,14 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
                    bool topCompressed, ArmPlane* p);
 
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
+
+// SNiP 3.27a, SP 6.2.20a: the load multiplier of a tension N > 0 with moment M (the plane's
+// sense) whose line lies between the bars nearest and farthest from the compressed face,
+// no concrete counted: N e <= Rs A's (h0 - a') and N e' <= Rs As (h0 - a'). Bars between
+// the faces carry up to Rs in tension as the statics asks. -1 where the clause does not
+// apply (compression, the force beyond the faces, a plane without it).
+double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, double N,
+                                     double M);
 
 // The limit states of one plane at the depths where bar stresses change law, at the
 // strips' edges and evenly over the depth: the interaction curve as sampled before a load's

@@ -1,8 +1,7 @@
 #include "armdll/arm_section_cache.h"
 
-#include "armdll/arm_oblique.h"
-
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,7 +66,7 @@ void MakeSectionKey(const ArmInput& in, const ArmBar* bars, int barCount,
 }
 
 const ArmPlanes& CachedArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount) {
-  static std::vector<unsigned char> key;
+  std::vector<unsigned char> key;
   MakeSectionKey(in, bars, barCount, &key);
   ++gClock;
   CacheEntry* oldest = &gEntries[0];
@@ -78,7 +77,7 @@ const ArmPlanes& CachedArmPlanes(const ArmInput& in, const ArmBar* bars, int bar
     }
     if (e.key.empty() || (!oldest->key.empty() && e.lastUse < oldest->lastUse)) oldest = &e;
   }
-  oldest->key = key;
+  oldest->key = std::move(key);
   oldest->lastUse = gClock;
   BuildArmPlanes(in, bars, barCount, &oldest->planes);
   return oldest->planes;
@@ -88,6 +87,6 @@ void ClearArmCache() {
   for (CacheEntry& e : gEntries) {
     e.key.clear();
     e.lastUse = 0;
+    e.planes.obliqueAngles.reset();
   }
-  ClearObliqueAngles();
 }

@@ -15,6 +15,6 @@ const ArmPlanes& CachedArmPlanes(const ArmInput& in, const ArmBar* bars, int bar
 void MakeSectionKey(const ArmInput& in, const ArmBar* bars, int barCount,
                     std::vector<unsigned char>* key);
 
-// Forgets every entry, here and in the oblique check's table of zone angles (tests compare
+// Forgets every entry with the oblique check's zone angles kept in its planes (tests compare
 // runs with and without them).
 void ClearArmCache();

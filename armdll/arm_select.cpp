@@ -29,7 +29,7 @@ double GroupFactor(const ArmInput& in, const ArmPlanes& planes, const ArmBar* ba
   GetPlaneMoments(in, f, &M1, &M2);
   GetPlaneMoments(in, fl, &Ml1, &Ml2);
   double worst = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1).factor;
-  if (in.geometry.type != 4 && (f.N < 0 || M2 != 0))
+  if (in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0))
     worst = std::max(worst, NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2).factor);
   if (withOblique && M1 != 0 && M2 != 0)
     worst = std::max(worst, ObliqueSectionFactor(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1,
@@ -52,7 +52,7 @@ bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
   GetPlaneMoments(in, f, &M1, &M2);
   GetPlaneMoments(in, fl, &Ml1, &Ml2);
   if (!NormalSectionHolds(in, planes, 0, f.N, M1, fl.N, Ml1, limit)) return false;
-  if (in.geometry.type != 4 && (f.N < 0 || M2 != 0) &&
+  if (in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0) &&
       !NormalSectionHolds(in, planes, 1, f.N, M2, fl.N, Ml2, limit))
     return false;
   if (in.crackChecks) {
@@ -70,7 +70,7 @@ bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vecto
                  double side = 0) {
   ArmBar bars[kSelectionBars];
   const int count = MakeFaceBars(in, bottom, top, bars, side);
-  static ArmPlanes planes;  // large; one call at a time
+  ArmPlanes planes;
   BuildArmPlanes(in, bars, count, &planes);
   for (int g : groups)
     if (!GroupHolds(in, planes, bars, count, g, 1.0)) return false;
@@ -138,7 +138,7 @@ void MinimumFaceAreas(const ArmInput& in, double* bottom, double* top) {
   double bending = 0, column = 0;
   LeastRatios(in, &bending, &column);
   if (!compressed) column = bending;
-  if (g.type == 4) {
+  if (g.type == kSectionRing) {
     // A ring: the ratio over the whole concrete area, half of it to each "face".
     double p = 0;
     if (tensionBottom || tensionTop) p = bending;
@@ -242,7 +242,7 @@ ArmSelection SelectRing(const ArmInput& in) {
 }  // namespace
 
 ArmSelection SelectLongitudinal(const ArmInput& in) {
-  if (in.geometry.type == 4) return SelectRing(in);
+  if (in.geometry.type == kSectionRing) return SelectRing(in);
   ArmSelection s{};
   double minBottom, minTop;
   MinimumFaceAreas(in, &minBottom, &minTop);
@@ -390,6 +390,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   s.bottom = b;
   s.top = t;
   s.symmetric = sym;
-  if (in.geometry.type == 0 && !in.planar) AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
+  if (in.geometry.type == kSectionRect && !in.planar)
+    AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
   return s;
 }

@@ -154,11 +154,14 @@ bool GetShearPlane(const ArmInput& in, const ArmForces& f, int direction, ShearP
     p->b = g.b;
     p->h0 = g.h - (f.M1 >= 0 ? in.axisBottom : in.axisTop);
     // A positive moment compresses the top face: the top flange works in SNiP's phi_f.
-    if (f.M1 >= 0 && g.type == 2) { p->flangeWidth = g.bf; p->flangeThickness = g.hf; }
-    if (f.M1 >= 0 && g.type == 3) { p->flangeWidth = g.bf2; p->flangeThickness = g.hf2; }
-    if (f.M1 < 0 && (g.type == 1 || g.type == 3)) { p->flangeWidth = g.bf; p->flangeThickness = g.hf; }
+    if (f.M1 >= 0 && g.type == kSectionTTop) { p->flangeWidth = g.bf; p->flangeThickness = g.hf; }
+    if (f.M1 >= 0 && g.type == kSectionI) { p->flangeWidth = g.bf2; p->flangeThickness = g.hf2; }
+    if (f.M1 < 0 && (g.type == kSectionTBottom || g.type == kSectionI)) {
+      p->flangeWidth = g.bf;
+      p->flangeThickness = g.hf;
+    }
   } else {
-    if (g.type != 0) return false;
+    if (g.type != kSectionRect) return false;
     const double side = f.M2 >= 0 ? in.axisSide1 : in.axisSide2;
     p->b = g.h;
     p->h0 = g.width - (side > 0 ? side : std::min(in.axisBottom, in.axisTop));
@@ -204,7 +207,8 @@ double ChoiceSpacing(const ArmInput& in, const ShearPlane& p, double h, double u
 }  // namespace
 
 double InclinedShearCapacity(const ArmInput& in, const ArmForces& f, int direction) {
-  if (in.geometry.type == 4 || in.materials.plainConcrete || !(in.materials.Rbt > 0)) return 0;
+  if (in.geometry.type == kSectionRing || in.materials.plainConcrete || !(in.materials.Rbt > 0))
+    return 0;
   ShearPlane p;
   if (!GetShearPlane(in, f, direction, &p)) return 0;
   return CountedShearResistance(in, p, f.N);
@@ -220,7 +224,7 @@ double ConcreteShearResistance(const ArmInput& in, double b, double h) {
 
 void InclinedShearFactors(const ArmInput& in, double* factors) {
   const ArmGeometry& g = in.geometry;
-  if (g.type == 4 || in.materials.plainConcrete) return;
+  if (g.type == kSectionRing || in.materials.plainConcrete) return;
   for (int grp = 0; grp < in.groupCount; ++grp) {
     const ArmForces f = GetArmForces(in, grp, 0);
     ShearPlane p;
@@ -234,7 +238,7 @@ void InclinedShearFactors(const ArmInput& in, double* factors) {
 ArmTransverse SelectTransverse(const ArmInput& in, double user) {
   ArmTransverse t{};
   const ArmGeometry& g = in.geometry;
-  if (g.type == 4 || in.materials.plainConcrete || !(in.materials.Rsw > 0)) return t;
+  if (g.type == kSectionRing || in.materials.plainConcrete || !(in.materials.Rsw > 0)) return t;
   for (int direction = 0; direction < 2; ++direction) {
     double qsw = 0, spacing = 0;
     for (int grp = 0; grp < in.groupCount; ++grp) {
@@ -264,7 +268,7 @@ ArmTransverse SelectTransverse(const ArmInput& in, double user) {
 
 void ShearStripFactors(const ArmInput& in, double* factors) {
   const ArmGeometry& g = in.geometry;
-  if (g.type == 4) return;
+  if (g.type == kSectionRing) return;
   for (int grp = 0; grp < in.groupCount; ++grp) {
     const ArmForces f = GetArmForces(in, grp, 0);
     if (f.Q1 != 0) {
@@ -273,7 +277,7 @@ void ShearStripFactors(const ArmInput& in, double* factors) {
       if (q > 0) factors[kCheckStrip1] = std::max(factors[kCheckStrip1], std::fabs(f.Q1) / q);
     }
     // Plane 2 of a rectangle: the height is the width of the strip.
-    if (f.Q2 != 0 && g.type == 0) {
+    if (f.Q2 != 0 && g.type == kSectionRect) {
       const double side = f.M2 >= 0 ? in.axisSide1 : in.axisSide2;
       const double h0 = g.width - (side > 0 ? side : std::min(in.axisBottom, in.axisTop));
       const double q = StripResistance(in, g.h, h0, 1);
@@ -286,7 +290,7 @@ void TorsionStripFactors(const ArmInput& in, double* factors) {
   // T <= 0.1 Rb b^2 h (SNiP 3.37, SP 6.2.38), b the smaller and h the larger size; a T- or
   // I-form as the sum over its rectangles.
   const ArmGeometry& g = in.geometry;
-  if (g.type == 4) return;
+  if (g.type == kSectionRing) return;
   double sum = 0;
   for (int i = 0; i < g.rectCount; ++i) {
     const ArmRect& r = g.rects[i];

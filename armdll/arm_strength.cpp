@@ -1,7 +1,5 @@
 #include "armdll/arm_strength.h"
 
-#include "armdll/arm_oblique.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -193,6 +191,7 @@ void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPla
     p->sampled[plane] = false;
   }
   p->materials = in.materials;
+  p->obliqueAngles.reset();
 }
 
 double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M,
@@ -235,9 +234,9 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
                                   const ArmBar* bars, int barCount, double N, double M1,
                                   double M2, double Nl, double Ml1, double Ml2) {
   NormalResult r{0, 0};
-  if (M1 == 0 || M2 == 0 || in.geometry.type == 4) return r;
+  if (M1 == 0 || M2 == 0 || in.geometry.type == kSectionRing) return r;
   if (N >= 0) {
-    r.factor = Inverse(ObliqueMultiplier(in, bars, barCount, N, M1, M2));
+    r.factor = Inverse(ObliqueMultiplier(in, bars, barCount, N, M1, M2, &planes.obliqueAngles));
     return r;
   }
   const ObliqueCompression o = ObliqueCompressionOf(in, planes, N, M1, M2, Nl, Ml1, Ml2);
@@ -246,7 +245,8 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
   auto multiplierAt = [&](double lambda, bool checked) {
     double m1, m2;
     ObliqueMomentsAt(o, lambda, &m1, &m2);
-    return ObliqueMultiplier(in, bars, barCount, N, m1, m2, &hint, checked);
+    return ObliqueMultiplier(in, bars, barCount, N, m1, m2, &planes.obliqueAngles, &hint,
+                             checked);
   };
   double mult =
       SolveProportional(lambdaMax, [&](double lambda) { return multiplierAt(lambda, false); });
@@ -289,13 +289,13 @@ bool NormalSectionHolds(const ArmInput& in, const ArmPlanes& planes, int plane, 
 bool ObliqueSectionHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
                          int barCount, double N, double M1, double M2, double Nl, double Ml1,
                          double Ml2, double limit) {
-  if (M1 == 0 || M2 == 0 || in.geometry.type == 4 || N >= 0)
+  if (M1 == 0 || M2 == 0 || in.geometry.type == kSectionRing || N >= 0)
     return ObliqueSectionFactor(in, planes, bars, barCount, N, M1, M2, Nl, Ml1, Ml2).factor <=
            limit;
   const ObliqueCompression o = ObliqueCompressionOf(in, planes, N, M1, M2, Nl, Ml1, Ml2);
   return ProportionalHolds(o.lambdaMax, 1.0 / limit, [&](double lambda) {
     double m1, m2;
     ObliqueMomentsAt(o, lambda, &m1, &m2);
-    return ObliqueMultiplier(in, bars, barCount, N, m1, m2);
+    return ObliqueMultiplier(in, bars, barCount, N, m1, m2, &planes.obliqueAngles);
   });
 }

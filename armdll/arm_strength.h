@@ -3,6 +3,7 @@
 #pragma once
 
 #include "armdll/arm_input.h"
+#include "armdll/arm_oblique.h"
 
 // Factors stop here: a section without any resistance in a direction.
 constexpr double kFactorCap = 1e6;
@@ -14,6 +15,8 @@ struct ArmPlanes {
   mutable ArmFamily upFamily[2], downFamily[2];
   mutable bool sampled[2];
   ArmMaterials materials;
+  // The oblique check's grid of zone angles for these bars, taken when first asked for.
+  mutable ObliqueAngles obliqueAngles;
 };
 
 void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPlanes* p);
@@ -28,6 +31,7 @@ struct NormalResult {
 };
 
 // plane 0 or 1; `design` the design row, `longTerm` its long-term part (for phi_l).
+// `bars` are those `planes` were built from.
 // Oblique bending with N: both moments together (0 when one of them is 0, and for a ring,
 // which takes the resultant in NormalSectionFactor).
 NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,

@@ -40,14 +40,14 @@ struct ArmCall {
     chars.concreteFactors[2] = 1;
     std::strcpy(chars.longSteelCode, "A400");
     std::strcpy(chars.transSteelCode, "A1");
-    chars.factor6103 = 1;
-    chars.factor6104 = 1;
+    chars.longSteelFactor = 1;
+    chars.transSteelFactor = 1;
     chars.maxPercent = 10;
     cracks.crackMode = 1;
     cracks.barDiamBottom = 20;
     cracks.barDiamTop = 20;
     cracks.transBarDiam = 8;
-    cracks.crackOption2 = 1;
+    cracks.airHumidity = 1;
   }
 
   void Rect(float b, float h, float a, float a2) {

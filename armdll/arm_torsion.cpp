@@ -269,7 +269,7 @@ void PlaneFactors(const ArmInput& in, const TorsionBox& box, const TorsionPlane&
 
 void TorsionFactors(const ArmInput& in, const ArmBar* bars, int barCount, double* factors) {
   const ArmGeometry& g = in.geometry;
-  if (g.type == 4 || in.materials.plainConcrete || in.rowLength != 6) return;
+  if (g.type == kSectionRing || in.materials.plainConcrete || in.rowLength != 6) return;
   bool any = false;
   for (int grp = 0; grp < in.groupCount && !any; ++grp) any = GetArmForces(in, grp, 0).T != 0;
   if (!any) return;
@@ -285,7 +285,7 @@ void TorsionFactors(const ArmInput& in, const ArmBar* bars, int barCount, double
                     f.M1 >= 0 ? kBoxBottom : kBoxTop, f.M1 >= 0 ? kBoxTop : kBoxBottom,
                     {kBoxSide1, kBoxSide2}, g.b, 0};
     PlaneFactors(in, box, p1, f, T, &k15, &k16);
-    if (g.type == 0 && !in.planar) {
+    if (g.type == kSectionRect && !in.planar) {
       // Plane 2 of a rectangle: a positive moment compresses side 2.
       TorsionPlane p2{std::fabs(f.M2), std::fabs(f.Q2),
                       f.M2 >= 0 ? kBoxSide1 : kBoxSide2, f.M2 >= 0 ? kBoxSide2 : kBoxSide1,

@@ -41,7 +41,7 @@ int CheckStrength(const ArmInput& in, double* factors) {
     factors[kCheckCritical1] = std::max(factors[kCheckCritical1], r1.critical);
     // Planar members: out of the plane with the accidental eccentricity alone. A ring has
     // one plane, that of the resultant.
-    if (in.geometry.type != 4 && (f.N < 0 || M2 != 0)) {
+    if (in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0)) {
       const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
       factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
       factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
@@ -88,13 +88,6 @@ void ClearResults(ArmPar* out) {
   std::memset(out->CheckFactors, 0, sizeof out->CheckFactors);
 }
 
-// A copy of the decoded input for the bars chosen; large, so kept aside.
-ArmInput& ChosenInput(const ArmInput& in) {
-  static ArmInput chosen;
-  chosen = in;
-  return chosen;
-}
-
 float ToFloat(double v);
 
 // Elements 8 and 9 of the first row: the largest strength factor of the choice and its
@@ -117,7 +110,7 @@ float ToFloat(double v) {
 // Elements 0 to 7 of a result row from a choice (an aligned array, copied into the record).
 void WriteSelectionRow(float* row, const ArmInput& in, const ArmSelection& s) {
   const double area = in.geometry.area;
-  if (in.geometry.type == 4) {
+  if (in.geometry.type == kSectionRing) {
     // A ring: the whole area on its circle.
     row[5] = ToFloat(s.symmetric);
     row[7] = ToFloat(s.symmetric / area * 100.0);
@@ -167,7 +160,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     std::memcpy(&bars, rebar, sizeof bars);
     barsIn = &bars;
   }
-  static ArmInput in;  // large; one call at a time
+  ArmInput in;
   const int code = DecodeArmInput(out, c, t, p, forces, groupFlags, barsIn, &in);
   if (code != kArmOk) {
     *error = static_cast<int16_t>(code);
@@ -181,7 +174,7 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
     // requirements asked for more.
     ArmSelection strengthOnly{};
     if (in.crackChecks) {
-      ArmInput& plain = ChosenInput(in);
+      ArmInput plain = in;
       plain.crackChecks = false;
       strengthOnly = SelectLongitudinal(plain);
       if (s.status != 0 && strengthOnly.status == 0) s.failDetail = 3;
@@ -212,12 +205,12 @@ extern "C" void MainArm(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* presen
         out.swArea2Row2 = out.swArea2;
       }
       // The factors of the chosen bars.
-      ArmInput& chosen = ChosenInput(in);
+      ArmInput chosen = in;
       for (int k = 0; k < 2; ++k) {
         chosen.transArea[k] = tr.area[k];
         chosen.transSpacing[k] = tr.spacing[k];
       }
-      if (in.geometry.type == 4)
+      if (in.geometry.type == kSectionRing)
         chosen.barCount = MakeRingBars(in, s.symmetric, kRingSelectionBars, chosen.bars);
       else
         chosen.barCount = MakeFaceBars(in, s.bottom, s.top, chosen.bars, s.side);

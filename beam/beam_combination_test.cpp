@@ -38,7 +38,7 @@ void RunOneRow(const CombinationCase& c, BeamLoads& loads) {
     BeamForceTable[kRow][i] = c.cases[i].m;
     BeamForceTable[kRow][kBeamMaxCases + i] = c.cases[i].q;
   }
-  CombineBeamForces(loads, c.mode);
+  CombineBeamForces(loads, c.mode, BeamForceTable, &BeamEnvelopes);
 }
 
 TEST(CombineBeamForces, RulesOfTheEnvelopes) {
@@ -104,7 +104,7 @@ TEST(CombineBeamForces, TipOfTheRightCantileverIsNotCombined) {
   std::memset(BeamForceTable, 0, sizeof BeamForceTable);
   BeamForceTable[1679][0] = 5.0;
   BeamForceTable[1680][0] = 5.0;
-  CombineBeamForces(loads, 0);
+  CombineBeamForces(loads, 0, BeamForceTable, &BeamEnvelopes);
   EXPECT_EQ(BeamEnvelopes.mMax[1679][0], 5.0);
   EXPECT_EQ(BeamEnvelopes.mMax[1680][0], 0.0);
 }
@@ -123,7 +123,8 @@ TEST(CombineBeamForces, ModesOfACalculation) {
     loads.cases[c].loadCount = 1;
     loads.cases[c].load[0] = {kUniformLoad, 1, 1000.0 * (c + 1), 0, 0};
   }
-  ASSERT_EQ(ComputeBeamForces(geometry, loads, 0).status, kBeamStaticsDone);
+  ASSERT_EQ(ComputeBeamForces(geometry, loads, 0, BeamForceTable, &BeamEnvelopes).status,
+            kBeamStaticsDone);
   const int row = 240 + 120;
   const double m0 = 1000.0 * 16 / 8;  // per 1000 N/m
   // Two temporary members (kinds 2 and 3) in the design modes.
@@ -229,7 +230,7 @@ TEST(CombineBeamForces, AgreesWithTheRulesOnManyRows) {
         BeamForceTable[r][kBeamMaxCases + c] = next(7) - 3;
       }
     for (int mode : {0, 2, 1, 3}) {
-      CombineBeamForces(loads, mode);
+      CombineBeamForces(loads, mode, BeamForceTable, &BeamEnvelopes);
       for (int r = 0; r < rows; ++r) {
         std::vector<double> m(loads.caseCount), q(loads.caseCount);
         for (int c = 0; c < loads.caseCount; ++c) {

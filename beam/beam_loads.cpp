@@ -1,4 +1,7 @@
+// Part codes, presence, lengths and counts of the beam loads as the loops may use them.
 #include "beam/beam_loads.h"
+
+#include "section/member_ranges.h"
 
 int PartIndexFromCode(int code) {
   if (code == -1) return 0;
@@ -32,4 +35,13 @@ int UsedCaseCount(const BeamLoads& loads) {
 int UsedLoadCount(const BeamLoadCase& loadCase) {
   if (loadCase.loadCount < 0) return 0;
   return loadCase.loadCount > kBeamMaxLoads ? kBeamMaxLoads : loadCase.loadCount;
+}
+
+double GetBeamLoadLimit(int loadType) {
+  switch (loadType) {
+    case kUniformLoad:
+    case kPartialLoad: return kMaxDistributedLoad;
+    case kConcentratedMoment: return kMaxMoment;
+    default: return kMaxForce;
+  }
 }

@@ -96,6 +96,10 @@ bool IsBeamPartPresent(const BeamGeometry& geometry, int part);
 // that names no part.
 double GetBeamPartLength(const BeamGeometry& geometry, int code);
 
+// The largest magnitude of a load's value that the loads page accepts for its type
+// (section/member_ranges.h): N/m of a distributed load, N of a force, N*m of a moment.
+double GetBeamLoadLimit(int loadType);
+
 // Counts as the loops may use them: a record read from a file may hold anything.
 int UsedCaseCount(const BeamLoads& loads);
 int UsedLoadCount(const BeamLoadCase& loadCase);

@@ -1,4 +1,8 @@
+// The beam records of the three modes: the instances, their defaults, the steps of every
+// start and the round trip through the state files.
 #include "beam/beam_state.h"
+
+#include "frame/state_file.h"
 
 BeamState ABeam;
 BeamState EBeam;
@@ -24,19 +28,11 @@ const char* GetBeamStateName(BeamMode mode) {
 }
 
 void SetBeamDefaults(BeamState* state, BeamMode mode) {
-  state->factor6103 = 1.0;
-  state->factor6104 = 1.0;
-  state->longSteelClass = 2;
-  state->concreteFactor104 = 1.0;
-  state->concreteFactor106 = 1.0;
-  state->concreteFactor105 = 1.0;
-  state->concreteClass = 6;
-  state->crackWidth1 = 0.4;
-  state->crackWidth2 = 0.3;
+  SetSteelDefaults(&state->steel);
+  SetConcreteAndCracksDefaults(&state->concrete);
   state->section.a = 1.0;
   state->section.a2 = 1.0;
   state->userValue = 10.0;
-  state->density = 2200.0;
   if (mode == kBeamReinforcementMode) {
     state->resultFlag2 = 1;
   } else {
@@ -79,3 +75,14 @@ void PrepareBeamState(BeamMode mode, bool restored) {
 double GetABeamPartLength(int code) { return GetBeamPartLength(ABeam.geometry, code); }
 double GetEBeamPartLength(int code) { return GetBeamPartLength(EBeam.geometry, code); }
 double GetDeflPartLength(int code) { return GetBeamPartLength(Defl.geometry, code); }
+
+void RestoreBeamState(BeamMode mode) {
+  BeamState* state = GetBeamModeState(mode);
+  const bool restored =
+      LoadStateFile(state, sizeof *state, GetBeamStateName(mode), CheckBeamStateRecord) == 0;
+  PrepareBeamState(mode, restored);
+}
+
+void SaveBeamState(BeamMode mode) {
+  SaveStateFile(GetBeamModeState(mode), sizeof(BeamState), GetBeamStateName(mode));
+}

@@ -9,6 +9,7 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_loads.h"
 #include "section/bar_set.h"
+#include "section/member_materials.h"
 #include "section/section_data.h"
 
 constexpr int kBeamMaxZones = 5;
@@ -29,30 +30,8 @@ struct BeamState {
   int32_t resultFlag2;
   SectionData section;         // cm
   BeamLoads loads;
-  double factor6103;
-  double factor6104;
-  int32_t longSteelClass;      // 0..8
-  int32_t transSteelClass;     // 0..8
-  double concreteFactor104;
-  double concreteFactor106;
-  double concreteFactor105;    // editable only while concreteOption is 0
-  int32_t concreteKind;        // 0..4
-  int32_t concreteClass;       // 0..15
-  int32_t densityGrade;        // 0..12
-  int32_t concreteSubKind;     // 0..3
-  int32_t concreteOption;      // 0..2
-  double density;              // kg/m3
-  int32_t crackCheck;          // 1: crack checks on
-  int32_t crackWidthRule;
-  int32_t crackOption110;
-  int32_t crackOption106;
-  int32_t barDiameterIndex;
-  int32_t transDiameterIndex;
-  double barDiameter;          // mm
-  double transDiameter;        // mm
-  double barCentroidDistance;  // cm
-  double crackWidth1;          // mm
-  double crackWidth2;          // mm
+  SteelChoice steel;           // items 6103, 6104 and the two steel classes
+  ConcreteAndCracks concrete;  // the concrete page and the crack page
   BarSet zoneBars[kBeamPartCount][kBeamMaxZones];
   int32_t zoneCount[kBeamPartCount];         // 1..5
   int32_t zonePercent[kBeamPartCount];       // 1: zone lengths shown in percent
@@ -80,30 +59,52 @@ static_assert(offsetof(BeamState, resultFlag1) == 0x0054, "BeamState layout");
 static_assert(offsetof(BeamState, resultFlag2) == 0x0058, "BeamState layout");
 static_assert(offsetof(BeamState, section) == 0x005C, "BeamState layout");
 static_assert(offsetof(BeamState, loads) == 0x00A0, "BeamState layout");
-static_assert(offsetof(BeamState, factor6103) == 0x7EE4, "BeamState layout");
-static_assert(offsetof(BeamState, factor6104) == 0x7EEC, "BeamState layout");
-static_assert(offsetof(BeamState, longSteelClass) == 0x7EF4, "BeamState layout");
-static_assert(offsetof(BeamState, transSteelClass) == 0x7EF8, "BeamState layout");
-static_assert(offsetof(BeamState, concreteFactor104) == 0x7EFC, "BeamState layout");
-static_assert(offsetof(BeamState, concreteFactor106) == 0x7F04, "BeamState layout");
-static_assert(offsetof(BeamState, concreteFactor105) == 0x7F0C, "BeamState layout");
-static_assert(offsetof(BeamState, concreteKind) == 0x7F14, "BeamState layout");
-static_assert(offsetof(BeamState, concreteClass) == 0x7F18, "BeamState layout");
-static_assert(offsetof(BeamState, densityGrade) == 0x7F1C, "BeamState layout");
-static_assert(offsetof(BeamState, concreteSubKind) == 0x7F20, "BeamState layout");
-static_assert(offsetof(BeamState, concreteOption) == 0x7F24, "BeamState layout");
-static_assert(offsetof(BeamState, density) == 0x7F28, "BeamState layout");
-static_assert(offsetof(BeamState, crackCheck) == 0x7F30, "BeamState layout");
-static_assert(offsetof(BeamState, crackWidthRule) == 0x7F34, "BeamState layout");
-static_assert(offsetof(BeamState, crackOption110) == 0x7F38, "BeamState layout");
-static_assert(offsetof(BeamState, crackOption106) == 0x7F3C, "BeamState layout");
-static_assert(offsetof(BeamState, barDiameterIndex) == 0x7F40, "BeamState layout");
-static_assert(offsetof(BeamState, transDiameterIndex) == 0x7F44, "BeamState layout");
-static_assert(offsetof(BeamState, barDiameter) == 0x7F48, "BeamState layout");
-static_assert(offsetof(BeamState, transDiameter) == 0x7F50, "BeamState layout");
-static_assert(offsetof(BeamState, barCentroidDistance) == 0x7F58, "BeamState layout");
-static_assert(offsetof(BeamState, crackWidth1) == 0x7F60, "BeamState layout");
-static_assert(offsetof(BeamState, crackWidth2) == 0x7F68, "BeamState layout");
+static_assert(offsetof(BeamState, steel) == 0x7EE4, "BeamState layout");
+static_assert(offsetof(BeamState, steel) + offsetof(SteelChoice, longFactor) == 0x7EE4, "BeamState layout");
+static_assert(offsetof(BeamState, steel) + offsetof(SteelChoice, transFactor) == 0x7EEC, "BeamState layout");
+static_assert(offsetof(BeamState, steel) + offsetof(SteelChoice, longClass) == 0x7EF4, "BeamState layout");
+static_assert(offsetof(BeamState, steel) + offsetof(SteelChoice, transClass) == 0x7EF8, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) == 0x7EFC, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, workFactor) ==
+                  0x7EFC, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, rbFactor) ==
+                  0x7F04, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, longTermBeta) ==
+                  0x7F0C, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, concreteKind) ==
+                  0x7F14, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, concreteClass) ==
+                  0x7F18, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, densityGrade) ==
+                  0x7F1C, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, lightweightVariant) ==
+                  0x7F20, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, hardeningKind) ==
+                  0x7F24, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, density) ==
+                  0x7F28, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, crackCheck) ==
+                  0x7F30, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, crackWidthRule) ==
+                  0x7F34, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, barSurface) ==
+                  0x7F38, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, airHumidity) ==
+                  0x7F3C, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, barDiameterIndex) ==
+                  0x7F40, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, transDiameterIndex) ==
+                  0x7F44, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, barDiameter) ==
+                  0x7F48, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, transDiameter) ==
+                  0x7F50, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, barCentroidDistance) ==
+                  0x7F58, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, crackWidth1) ==
+                  0x7F60, "BeamState layout");
+static_assert(offsetof(BeamState, concrete) + offsetof(ConcreteAndCracks, crackWidth2) ==
+                  0x7F68, "BeamState layout");
 static_assert(offsetof(BeamState, zoneBars) == 0x7F70, "BeamState layout");
 static_assert(offsetof(BeamState, zoneCount) == 0x9B54, "BeamState layout");
 static_assert(offsetof(BeamState, zonePercent) == 0x9B70, "BeamState layout");
@@ -149,8 +150,9 @@ double GetDeflPartLength(int code);
 
 // The record check of the beam state files: clamps the counts and list indexes that would
 // make a page or a calculation reach outside its arrays and replaces numbers that are not
-// finite (with the defaults where there are any, else 0). The library records of the zones
-// are left as they are. Always 0: a mended record is usable.
+// finite (with the defaults where there are any, else 0); loads, lengths, sizes and factors
+// are brought into the pages' ranges (section/member_ranges.h). The library records of the
+// zones are left as they are. Always 0: a mended record is usable.
 int CheckBeamStateRecord(void* record);
 
 // A launcher's start: restores the mode's instance from its state file (with the record

@@ -1,5 +1,8 @@
+// The record check of the beam state files: what a file may hold that a page or the statics
+// could not use is brought back into range.
 #include "beam/beam_state.h"
 #include "frame/state_file.h"
+#include "section/member_ranges.h"
 #include "section/stored_records.h"
 
 namespace {
@@ -9,12 +12,13 @@ void MendLoads(BeamLoads& loads) {
   for (BeamLoadCase& lc : loads.cases) {
     ClampPackedInt(&lc.caseKind, 0, 4);
     ClampPackedInt(&lc.loadCount, 0, kBeamMaxLoads);
-    MendPackedDouble(&lc.selfWeightFactor, 0.0);
-    MendPackedDouble(&lc.longTermShare, 1.0);
+    ClampPackedValue(&lc.selfWeightFactor, kLoadFactorRange, 0.0);
+    ClampPackedValue(&lc.longTermShare, kLongTermShareRange, 1.0);
     for (BeamLoad& load : lc.load) {
-      MendPackedDouble(&load.value, 0.0);
-      MendPackedDouble(&load.position, 0.0);
-      MendPackedDouble(&load.length, 0.0);
+      const double limit = GetBeamLoadLimit(load.loadType);
+      ClampPackedValue(&load.value, {-limit, limit}, 0.0);
+      ClampPackedValue(&load.position, kLoadPositionRange, 0.0);
+      ClampPackedValue(&load.length, kLoadPositionRange, 0.0);
     }
   }
 }
@@ -26,44 +30,24 @@ int CheckBeamStateRecord(void* record) {
   BeamGeometry& g = s.geometry;
   ClampPackedInt(&g.lastSpan, 0, kBeamMaxSpans - 1);
   ClampPackedInt(&g.divisionCount, 0, 30);
-  for (int p = 0; p < kBeamPartCount; ++p) MendPackedDouble(&g.partLength[p], 0.0);
+  for (int p = 0; p < kBeamPartCount; ++p)
+    ClampPackedPositive(&g.partLength[p], kMemberLengthRange, 0.0);
 
   MendStoredSection(s.section, 3);  // the beam modes offer no ring
 
   MendLoads(s.loads);
 
-  MendPackedDouble(&s.factor6103, 1.0);
-  MendPackedDouble(&s.factor6104, 1.0);
-  ClampPackedInt(&s.longSteelClass, 0, 8);
-  ClampPackedInt(&s.transSteelClass, 0, 8);
-  MendPackedDouble(&s.concreteFactor104, 1.0);
-  MendPackedDouble(&s.concreteFactor106, 1.0);
-  MendPackedDouble(&s.concreteFactor105, 1.0);
-  ClampPackedInt(&s.concreteKind, 0, 4);
-  ClampPackedInt(&s.concreteClass, 0, 15);
-  ClampPackedInt(&s.densityGrade, 0, 12);
-  ClampPackedInt(&s.concreteSubKind, 0, 3);
-  ClampPackedInt(&s.concreteOption, 0, 2);
-  MendPackedDouble(&s.density, 2200.0);
-  ClampPackedInt(&s.crackWidthRule, 0, 2);
-  ClampPackedInt(&s.crackOption110, 0, 2);
-  ClampPackedInt(&s.crackOption106, 0, 3);
-  ClampPackedInt(&s.barDiameterIndex, 0, 22);
-  ClampPackedInt(&s.transDiameterIndex, 0, 22);
-  MendPackedDouble(&s.barDiameter, 0.0);
-  MendPackedDouble(&s.transDiameter, 0.0);
-  MendPackedDouble(&s.barCentroidDistance, 0.0);
-  MendPackedDouble(&s.crackWidth1, 0.4);
-  MendPackedDouble(&s.crackWidth2, 0.3);
+  MendStoredSteel(s.steel);
+  MendStoredConcreteAndCracks(s.concrete);
 
   for (int p = 0; p < kBeamPartCount; ++p) {
     ClampPackedInt(&s.zoneCount[p], 0, kBeamMaxZones);
     for (int z = 0; z < kBeamMaxZones; ++z) {
       MendStoredBarSet(s.zoneBars[p][z]);
-      MendPackedDouble(&s.zoneLength[p][z], 0.0);
+      ClampPackedPositive(&s.zoneLength[p][z], kMemberLengthRange, 0.0);
     }
   }
-  MendPackedDouble(&s.userValue, 10.0);
+  ClampPackedValue(&s.userValue, kUserSpacingRange, 10.0);
 
   BeamCheckResults& results = s.checkResults;
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -76,15 +60,4 @@ int CheckBeamStateRecord(void* record) {
     }
   }
   return 0;
-}
-
-void RestoreBeamState(BeamMode mode) {
-  BeamState* state = GetBeamModeState(mode);
-  const bool restored =
-      LoadStateFile(state, sizeof *state, GetBeamStateName(mode), CheckBeamStateRecord) == 0;
-  PrepareBeamState(mode, restored);
-}
-
-void SaveBeamState(BeamMode mode) {
-  SaveStateFile(GetBeamModeState(mode), sizeof(BeamState), GetBeamStateName(mode));
 }

@@ -29,10 +29,10 @@ TEST(BeamState, RoundTripsThroughItsBytesAtTheFileOffsets) {
   state.loads.cases[1].longTermShare = 0.35;
   state.loads.cases[1].reserved = 77;
   state.loads.cases[1].load[99] = {kPartialLoad, 0, -1500.0, 0.25, 1.5};
-  state.factor6104 = 1.15;
-  state.concreteOption = 2;
-  state.density = 2400.0;
-  state.crackWidth2 = 0.25;
+  state.steel.transFactor = 1.15;
+  state.concrete.hardeningKind = 2;
+  state.concrete.density = 2400.0;
+  state.concrete.crackWidth2 = 0.25;
   state.zoneBars[6][4].legsTrans2 = 4;
   state.zoneCount[6] = 5;
   state.zoneLength[6][4] = 0.5;
@@ -82,20 +82,20 @@ TEST(BeamState, DefaultsOfAClearedRecord) {
     BeamState* state = GetBeamModeState(mode);
     std::memset(state, 0, sizeof *state);
     PrepareBeamState(mode, false);
-    EXPECT_EQ(+state->factor6103, 1.0);
-    EXPECT_EQ(+state->factor6104, 1.0);
-    EXPECT_EQ(+state->longSteelClass, 2);
-    EXPECT_EQ(+state->transSteelClass, 0);
-    EXPECT_EQ(+state->concreteFactor104, 1.0);
-    EXPECT_EQ(+state->concreteFactor105, 1.0);
-    EXPECT_EQ(+state->concreteFactor106, 1.0);
-    EXPECT_EQ(+state->concreteClass, 6);
-    EXPECT_EQ(+state->crackWidth1, 0.4);
-    EXPECT_EQ(+state->crackWidth2, 0.3);
+    EXPECT_EQ(+state->steel.longFactor, 1.0);
+    EXPECT_EQ(+state->steel.transFactor, 1.0);
+    EXPECT_EQ(+state->steel.longClass, 2);
+    EXPECT_EQ(+state->steel.transClass, 0);
+    EXPECT_EQ(+state->concrete.workFactor, 1.0);
+    EXPECT_EQ(+state->concrete.longTermBeta, 1.0);
+    EXPECT_EQ(+state->concrete.rbFactor, 1.0);
+    EXPECT_EQ(+state->concrete.concreteClass, 6);
+    EXPECT_EQ(+state->concrete.crackWidth1, 0.4);
+    EXPECT_EQ(+state->concrete.crackWidth2, 0.3);
     EXPECT_EQ(+state->section.a, 1.0);
     EXPECT_EQ(+state->section.a2, 1.0);
     EXPECT_EQ(+state->userValue, 10.0);
-    EXPECT_EQ(+state->density, 2200.0);
+    EXPECT_EQ(+state->concrete.density, 2200.0);
     // One span of length 0, no cantilevers, hinged ends, one zone per part of length 0.
     EXPECT_EQ(+state->geometry.lastSpan, 0);
     EXPECT_EQ(+state->geometry.leftCantilever, 0);
@@ -136,7 +136,7 @@ TEST(BeamState, StepsOfEveryStartOnARestoredRecord) {
     std::memset(state, 0, sizeof *state);
     state->geometry.divisionCount = 17;
     state->reserved0 = 9;
-    state->factor6103 = 2.5;
+    state->steel.longFactor = 2.5;
     for (int p = 0; p < kBeamPartCount; ++p) state->geometry.partLength[p] = p + 1.0;
     state->zoneCount[1] = 1;          // restored one-zone part with a stale zone length
     state->zoneLength[1][0] = 0.5;
@@ -145,7 +145,7 @@ TEST(BeamState, StepsOfEveryStartOnARestoredRecord) {
     state->loads.caseCount = 4;
     state->loads.cases[0].longTermShare = -0.5;
     PrepareBeamState(mode, true);
-    EXPECT_EQ(+state->factor6103, 2.5);
+    EXPECT_EQ(+state->steel.longFactor, 2.5);
     EXPECT_EQ(+state->zoneCount[0], 1);
     EXPECT_EQ(+state->zoneLength[0][0], 1.0);  // count was 0: every mode sets the length
     EXPECT_EQ(+state->zoneLength[2][0], 1.0);  // several zones: untouched
@@ -204,11 +204,12 @@ TEST(BeamState, CalcBeamForcesAppliesTheSelfWeightOfTheRecord) {
   state.section.type = 0;
   state.section.b = 20.0;
   state.section.h = 50.0;
-  state.concreteKind = 0;
-  state.density = 2500.0;
+  state.concrete.concreteKind = 0;
+  state.concrete.density = 2500.0;
   state.loads.caseCount = 1;
   state.loads.cases[0].selfWeight = 1;
-  ASSERT_EQ(CalcBeamForces(state, state.loads).status, kBeamStaticsDone);
+  ASSERT_EQ(CalcBeamForces(state, state.loads, BeamForceTable, &BeamEnvelopes).status,
+            kBeamStaticsDone);
   const double q = 0.2 * 0.5 * 2500.0 * 9.80665 * 1.1;
   EXPECT_NEAR(BeamForceTable[240 + 120][0], q * 36 / 8, 1e-6);
 }

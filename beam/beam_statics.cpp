@@ -1,3 +1,5 @@
+// Beam statics: the forces of every load case by the three-moment equations and their
+// design envelopes, written into the caller's tables.
 #include "beam/beam_statics.h"
 
 #include <cmath>
@@ -179,9 +181,30 @@ void SpanForces(const PartLoad& load, double r, double x, double* m, double* q) 
   }
 }
 
-void ClearTables() {
-  std::memset(BeamForceTable, 0, sizeof BeamForceTable);
-  std::memset(&BeamEnvelopes, 0, sizeof BeamEnvelopes);
+void ClearTables(BeamForceRow* table, BeamEnvelopeTables* envelopes) {
+  std::memset(table, 0, sizeof(BeamForceRow) * kBeamForceRows);
+  std::memset(envelopes, 0, sizeof *envelopes);
+}
+
+// The library takes the forces as floats (in tf); far above any force the pages' ranges
+// give, and far below the floats' largest value.
+constexpr double kLargestForce = 1e30;  // N, N*m
+
+bool ForceInRange(double value) { return std::fabs(value) <= kLargestForce; }  // NaN: false
+
+// False when a force of a used case or an envelope is not finite or beyond kLargestForce:
+// loads or sizes beyond the pages' ranges have overflowed.
+bool TablesAreInRange(const BeamForceRow* table, const BeamEnvelopeTables& e, int caseCount) {
+  for (int r = 0; r < kBeamForceRows; ++r) {
+    for (int c = 0; c < caseCount; ++c)
+      if (!ForceInRange(table[r][MColumn(c)]) || !ForceInRange(table[r][QColumn(c)]))
+        return false;
+    for (const auto* envelope : {e.mMax, e.qAtMMax, e.mMin, e.qAtMMin, e.qMax, e.mAtQMax,
+                                 e.qMin, e.mAtQMin})
+      for (double v : envelope[r])
+        if (!ForceInRange(v)) return false;
+  }
+  return true;
 }
 
 // -1 when the geometry can be computed, else the part that cannot (7 for the span count).
@@ -196,7 +219,7 @@ int FindBadPart(const BeamGeometry& geometry) {
 }
 
 void ApplyLeftCantilever(const BeamGeometry& geometry, const BeamLoads& loads, double selfWeight,
-                         int caseCount, PartLoad* buffer) {
+                         int caseCount, PartLoad* buffer, BeamForceRow* table) {
   const double length = geometry.partLength[0], h = length * kStep;
   const double span = geometry.partLength[1], spanStep = span * kStep;
   for (int c = 0; c < caseCount; ++c) {
@@ -206,8 +229,8 @@ void ApplyLeftCantilever(const BeamGeometry& geometry, const BeamLoads& loads, d
       for (int t = 0; t <= kPoints; ++t) {
         double m, q;
         LeftCantileverForces(buffer[i], t * h, &m, &q);
-        BeamForceTable[t][MColumn(c)] += m;
-        BeamForceTable[t][QColumn(c)] += q;
+        table[t][MColumn(c)] += m;
+        table[t][QColumn(c)] += q;
         ms = m;
         qs = q;
       }
@@ -215,15 +238,15 @@ void ApplyLeftCantilever(const BeamGeometry& geometry, const BeamLoads& loads, d
       const double shear = qs + Resultant(buffer[i], length) - ms / span;
       for (int t = 1; t <= kPoints; ++t) {
         const double x = t * spanStep;
-        BeamForceTable[kPoints + t][MColumn(c)] += ms * (1 - x / span);
-        BeamForceTable[kPoints + t][QColumn(c)] += shear;
+        table[kPoints + t][MColumn(c)] += ms * (1 - x / span);
+        table[kPoints + t][QColumn(c)] += shear;
       }
     }
   }
 }
 
 void ApplyRightCantilever(const BeamGeometry& geometry, const BeamLoads& loads, double selfWeight,
-                          int caseCount, PartLoad* buffer) {
+                          int caseCount, PartLoad* buffer, BeamForceRow* table) {
   const int spans = geometry.lastSpan + 1;
   const double length = geometry.partLength[6], h = length * kStep;
   const double span = geometry.partLength[spans];
@@ -235,8 +258,8 @@ void ApplyRightCantilever(const BeamGeometry& geometry, const BeamLoads& loads, 
       for (int t = 0; t <= kPoints; ++t) {
         double m, q;
         RightCantileverForces(buffer[i], length, (kPoints - t) * h, &m, &q);
-        BeamForceTable[kRightCantileverRow + t][MColumn(c)] += m;
-        BeamForceTable[kRightCantileverRow + t][QColumn(c)] += q;
+        table[kRightCantileverRow + t][MColumn(c)] += m;
+        table[kRightCantileverRow + t][QColumn(c)] += q;
         if (t == 0) {
           ms = m;
           qs = q;
@@ -244,15 +267,15 @@ void ApplyRightCantilever(const BeamGeometry& geometry, const BeamLoads& loads, 
       }
       const double shear = qs - Resultant(buffer[i], length) + ms / span;
       for (int k = 1; k < kPoints; ++k) {
-        BeamForceTable[spanEndRow - k][MColumn(c)] += ms * (1 - k * kStep);
-        BeamForceTable[spanEndRow - k][QColumn(c)] += shear;
+        table[spanEndRow - k][MColumn(c)] += ms * (1 - k * kStep);
+        table[spanEndRow - k][QColumn(c)] += shear;
       }
     }
   }
 }
 
 void ApplySpans(const BeamGeometry& geometry, const BeamLoads& loads, double selfWeight,
-                int caseCount, PartLoad* buffer) {
+                int caseCount, PartLoad* buffer, BeamForceRow* table) {
   const int spans = geometry.lastSpan + 1;
   for (int p = 1; p <= spans; ++p) {
     const double length = geometry.partLength[p], h = length * kStep;
@@ -264,8 +287,8 @@ void ApplySpans(const BeamGeometry& geometry, const BeamLoads& loads, double sel
         for (int t = 1; t <= last; ++t) {
           double m, q;
           SpanForces(buffer[i], r, t * h, &m, &q);
-          BeamForceTable[p * kPoints + t][MColumn(c)] += m;
-          BeamForceTable[p * kPoints + t][QColumn(c)] += q;
+          table[p * kPoints + t][MColumn(c)] += m;
+          table[p * kPoints + t][QColumn(c)] += q;
         }
       }
     }
@@ -288,20 +311,21 @@ const UnitWeights kUnitWeights;
 
 // Integral of the M column of case c over `part` against the unit diagram rising from 0 to
 // 1 (or falling from 1 to 0); the first and last samples come from the given rows.
-double IntegrateAgainstUnit(int part, double length, int c, bool rising, int firstRow,
-                            int lastRow) {
+double IntegrateAgainstUnit(const BeamForceRow* table, int part, double length, int c,
+                            bool rising, int firstRow, int lastRow) {
   const double h = length * kStep;
   const double* w = kUnitWeights.rising;
   double sum = 0.0;
   for (int t = 1; t < kPoints; ++t)
-    sum += BeamForceTable[part * kPoints + t][MColumn(c)] * w[rising ? t : kPoints - t];
-  const double first = BeamForceTable[firstRow][MColumn(c)] * w[rising ? 0 : kPoints];
-  const double last = BeamForceTable[lastRow][MColumn(c)] * w[rising ? kPoints : 0];
+    sum += table[part * kPoints + t][MColumn(c)] * w[rising ? t : kPoints - t];
+  const double first = table[firstRow][MColumn(c)] * w[rising ? 0 : kPoints];
+  const double last = table[lastRow][MColumn(c)] * w[rising ? kPoints : 0];
   return h * (sum + first + last);
 }
 
 // Continuity over the inner supports and the fixed ends, by the three-moment equations.
-BeamStaticsStatus ApplySupportMoments(const BeamGeometry& geometry, int caseCount) {
+BeamStaticsStatus ApplySupportMoments(const BeamGeometry& geometry, int caseCount,
+                                      BeamForceRow* table) {
   const int spans = geometry.lastSpan + 1;
   const int leftFixed = geometry.leftFixed == 1, rightFixed = geometry.rightFixed == 1;
   const int n = spans - 1 + leftFixed + rightFixed;
@@ -333,9 +357,10 @@ BeamStaticsStatus ApplySupportMoments(const BeamGeometry& geometry, int caseCoun
         const int s = first + j;
         const int firstRow = j == 0 ? kPoints : s * kPoints;
         const int lastRow = j == n - 1 ? kRightCantileverRow : (s + 2) * kPoints;
-        const double i1 = IntegrateAgainstUnit(s, ell[s], c, true, firstRow, (s + 1) * kPoints);
+        const double i1 =
+            IntegrateAgainstUnit(table, s, ell[s], c, true, firstRow, (s + 1) * kPoints);
         const double i2 =
-            IntegrateAgainstUnit(s + 1, ell[s + 1], c, false, (s + 1) * kPoints, lastRow);
+            IntegrateAgainstUnit(table, s + 1, ell[s + 1], c, false, (s + 1) * kPoints, lastRow);
         b[j][0] = -(i1 + i2);
       }
       SubstituteLU(a, b, x, order, 0);
@@ -346,8 +371,8 @@ BeamStaticsStatus ApplySupportMoments(const BeamGeometry& geometry, int caseCoun
         const double left = moment[p - 1][c], right = moment[p][c];
         const double shear = (right - left) / ell[p];
         for (int t = 1; t <= kPoints; ++t) {
-          BeamForceTable[p * kPoints + t][MColumn(c)] += (1 - t * kStep) * left + t * kStep * right;
-          BeamForceTable[p * kPoints + t][QColumn(c)] += shear;
+          table[p * kPoints + t][MColumn(c)] += (1 - t * kStep) * left + t * kStep * right;
+          table[p * kPoints + t][QColumn(c)] += shear;
         }
       }
     }
@@ -359,11 +384,11 @@ BeamStaticsStatus ApplySupportMoments(const BeamGeometry& geometry, int caseCoun
   return status;
 }
 
-void AverageRow(int row, int before, int after, int caseCount) {
+void AverageRow(BeamForceRow* table, int row, int before, int after, int caseCount) {
   for (int c = 0; c < caseCount; ++c) {
     for (int column : {MColumn(c), QColumn(c)})
-      BeamForceTable[row][column] =
-          (BeamForceTable[before][column] + BeamForceTable[after][column]) / 2;
+      table[row][column] =
+          (table[before][column] + table[after][column]) / 2;
   }
 }
 
@@ -402,9 +427,8 @@ inline void ResolveExtreme(const Extreme& x, double permanentPrimary, double per
 // one of Q by its signs (a zero value counts on the minimum side), so the sums go to the
 // envelope its sign picks. The sums of each envelope run in case order.
 void CombineRow(int r, int mode, int caseCount, const double* m, const double* q,
-                const CaseRole* role, const bool* member) {
+                const CaseRole* role, const bool* member, BeamEnvelopeTables& e) {
   enum { kMMin, kMMax, kQMin, kQMax };
-  BeamEnvelopeTables& e = BeamEnvelopes;
   unsigned char* special[4] = {e.mMinSpecial, e.mMaxSpecial, e.qMinSpecial, e.qMaxSpecial};
   int temporary = 0, positiveM = 0, positiveQ = 0;
   for (int c = 0; c < caseCount; ++c) {
@@ -472,7 +496,8 @@ void CombineRow(int r, int mode, int caseCount, const double* m, const double* q
 // The modes of `order`, in that order, row by row; scale[mode][c] multiplies the forces of
 // case c (load factor and long-term share). The flags of a row follow the order.
 void CombineModes(const BeamLoads& loads, const int* order, int orderCount,
-                  const double (*scale)[kBeamMaxCases]) {
+                  const double (*scale)[kBeamMaxCases], const BeamForceRow* table,
+                  BeamEnvelopeTables* envelopes) {
   const int caseCount = UsedCaseCount(loads);
   CaseRole role[kBeamMaxCases];
   bool member[kBeamCombinationModes][kBeamMaxCases];
@@ -488,10 +513,10 @@ void CombineModes(const BeamLoads& loads, const int* order, int orderCount,
     for (int i = 0; i < orderCount; ++i) {
       const int mode = order[i];
       for (int c = 0; c < caseCount; ++c) {
-        m[c] = BeamForceTable[r][MColumn(c)] * scale[mode][c];
-        q[c] = BeamForceTable[r][QColumn(c)] * scale[mode][c];
+        m[c] = table[r][MColumn(c)] * scale[mode][c];
+        q[c] = table[r][QColumn(c)] * scale[mode][c];
       }
-      CombineRow(r, mode, caseCount, m, q, role, member[mode]);
+      CombineRow(r, mode, caseCount, m, q, role, member[mode], *envelopes);
     }
   }
 }
@@ -500,36 +525,42 @@ void CombineModes(const BeamLoads& loads, const int* order, int orderCount,
 
 double GetLoadFactor(int caseKind) { return caseKind == 0 || caseKind == 1 ? 1.1 : 1.4; }
 
-void CombineBeamForces(const BeamLoads& loads, int mode) {
+void CombineBeamForces(const BeamLoads& loads, int mode, const BeamForceRow* forces,
+                       BeamEnvelopeTables* envelopes) {
   if (mode < 0 || mode >= kBeamCombinationModes) return;
   double scale[kBeamCombinationModes][kBeamMaxCases];
   for (auto& row : scale)
     for (double& s : row) s = 1.0;
-  CombineModes(loads, &mode, 1, scale);
+  CombineModes(loads, &mode, 1, scale, forces, envelopes);
 }
 
 BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoads& loads,
-                                    double selfWeight) {
-  ClearTables();
+                                    double selfWeight, BeamForceRow* forces,
+                                    BeamEnvelopeTables* envelopes) {
+  BeamForceRow* const table = forces;
+  ClearTables(table, envelopes);
   const int badPart = FindBadPart(geometry);
   if (badPart >= 0) return {kBeamStaticsBadGeometry, badPart};
+  if (!ForceInRange(selfWeight)) return {kBeamStaticsOverflow, -1};
 
   const int caseCount = UsedCaseCount(loads);
   PartLoad buffer[kBeamMaxLoads + 1];
-  if (geometry.leftCantilever == 1) ApplyLeftCantilever(geometry, loads, selfWeight, caseCount, buffer);
+  if (geometry.leftCantilever == 1)
+    ApplyLeftCantilever(geometry, loads, selfWeight, caseCount, buffer, table);
   if (geometry.rightCantilever == 1)
-    ApplyRightCantilever(geometry, loads, selfWeight, caseCount, buffer);
-  ApplySpans(geometry, loads, selfWeight, caseCount, buffer);
-  const BeamStaticsStatus status = ApplySupportMoments(geometry, caseCount);
+    ApplyRightCantilever(geometry, loads, selfWeight, caseCount, buffer, table);
+  ApplySpans(geometry, loads, selfWeight, caseCount, buffer, table);
+  const BeamStaticsStatus status = ApplySupportMoments(geometry, caseCount, table);
   if (status != kBeamStaticsDone) {
     // Partial forces must never be checked as if they were the beam's.
-    ClearTables();
+    ClearTables(table, envelopes);
     return {status, -1};
   }
-  if (geometry.leftCantilever == 1) AverageRow(kPoints, kPoints - 1, kPoints + 1, caseCount);
+  if (geometry.leftCantilever == 1)
+    AverageRow(table, kPoints, kPoints - 1, kPoints + 1, caseCount);
   if (geometry.rightCantilever == 1) {
     const int spanEndRow = (geometry.lastSpan + 2) * kPoints;
-    AverageRow(spanEndRow, spanEndRow - 1, kRightCantileverRow + 1, caseCount);
+    AverageRow(table, spanEndRow, spanEndRow - 1, kRightCantileverRow + 1, caseCount);
   }
 
   // Modes in the order 0, 2, 1, 3: the special-load flags are those the last one leaves.
@@ -545,19 +576,24 @@ BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoad
     scale[3][c] = share / gamma;
   }
   const int order[] = {0, 2, 1, 3};
-  CombineModes(loads, order, kBeamCombinationModes, scale);
+  CombineModes(loads, order, kBeamCombinationModes, scale, table, envelopes);
+  if (!TablesAreInRange(table, *envelopes, caseCount)) {
+    ClearTables(table, envelopes);
+    return {kBeamStaticsOverflow, -1};
+  }
   return {kBeamStaticsDone, -1};
 }
 
-BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads) {
+BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads,
+                                 BeamForceRow* forces, BeamEnvelopeTables* envelopes) {
   // Lightweight concrete reads its density from a message: ask only when a case needs it.
   bool selfWeightUsed = false;
   for (int c = 0; c < UsedCaseCount(loads); ++c) selfWeightUsed |= loads.cases[c].selfWeight != 0;
   const double selfWeight =
       selfWeightUsed ? GetSectionArea(&state.section) *
-                           GetConcreteUnitWeight(state.concreteKind, state.densityGrade, state.density)
+                           GetConcreteUnitWeight(state.concrete.concreteKind, state.concrete.densityGrade, state.concrete.density)
                      : 0.0;
-  return ComputeBeamForces(state.geometry, loads, selfWeight);
+  return ComputeBeamForces(state.geometry, loads, selfWeight, forces, envelopes);
 }
 
 int GetBeamStaticsMessage(BeamStaticsStatus status) {
@@ -566,6 +602,7 @@ int GetBeamStaticsMessage(BeamStaticsStatus status) {
     case kBeamStaticsBadGeometry: return 307;
     case kBeamStaticsNoMemory: return 36;
     case kBeamStaticsSingular: return 308;
+    case kBeamStaticsOverflow: return 309;
   }
   return 308;
 }

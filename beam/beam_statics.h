@@ -11,7 +11,11 @@ constexpr int kBeamForceRows = 1687;               // row = 240 * part + point
 constexpr int kBeamForceColumns = 2 * kBeamMaxCases;  // M of cases 0..9, then Q of 0..9
 constexpr int kBeamCombinationModes = 4;  // 0 design, 1 design long-term, 2 normative, 3 normative long-term
 
-// M (N*m) of load case c in column c, Q (N) in column 10 + c.
+// One row of a force table: M (N*m) of load case c in column c, Q (N) in column 10 + c.
+using BeamForceRow = double[kBeamForceColumns];
+
+// The beam modes' force table and envelopes, alive for the whole run; the calculations
+// take the tables they fill as parameters, so these are what the pages hand them.
 extern double BeamForceTable[kBeamForceRows][kBeamForceColumns];
 
 struct BeamEnvelopeTables {
@@ -37,6 +41,7 @@ enum BeamStaticsStatus {
   kBeamStaticsBadGeometry,   // span count out of range, or a present part without a usable length
   kBeamStaticsNoMemory,      // the support-moment system could not be allocated
   kBeamStaticsSingular,      // the support-moment system has no solution
+  kBeamStaticsOverflow,      // a force or the self weight not finite or beyond the floats
 };
 
 struct BeamStaticsResult {
@@ -44,22 +49,26 @@ struct BeamStaticsResult {
   int part;                  // the part without a usable length (kBeamStaticsBadGeometry), else -1
 };
 
-// The forces of every case into BeamForceTable and the four modes into BeamEnvelopes.
-// `selfWeight` is the beam's own weight per length (N/m) that a case with its flag set adds
-// to every present part, before the case's factor. When the statics cannot be computed
-// both tables are cleared and the status says why; the caller stops with its message.
+// The forces of every case into `forces` (kBeamForceRows rows) and the four modes into
+// `envelopes`. `selfWeight` is the beam's own weight per length (N/m) that a case with its
+// flag set adds to every present part, before the case's factor. When the statics cannot
+// be computed both tables are cleared and the status says why; the caller stops with its
+// message.
 BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoads& loads,
-                                    double selfWeight);
+                                    double selfWeight, BeamForceRow* forces,
+                                    BeamEnvelopeTables* envelopes);
 
 // ComputeBeamForces for a beam record, with the self weight from its section and concrete.
-BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads);
+BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads,
+                                 BeamForceRow* forces, BeamEnvelopeTables* envelopes);
 
 // The message to stop with for a status (0 when the statics are done).
 int GetBeamStaticsMessage(BeamStaticsStatus status);
 
-// Adds the envelopes of combination mode `mode` of the forces in BeamForceTable into column
-// `mode` of BeamEnvelopes (which the caller has cleared) and writes the special-load flags.
-void CombineBeamForces(const BeamLoads& loads, int mode);
+// Adds the envelopes of combination mode `mode` of the forces in `forces` into column
+// `mode` of `envelopes` (which the caller has cleared) and writes the special-load flags.
+void CombineBeamForces(const BeamLoads& loads, int mode, const BeamForceRow* forces,
+                       BeamEnvelopeTables* envelopes);
 
 // Load factor of a case kind: design value / normative value.
 double GetLoadFactor(int caseKind);

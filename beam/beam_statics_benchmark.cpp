@@ -35,7 +35,8 @@ void BM_FiveSpansTenCases(benchmark::State& state) {
   BeamLoads loads;
   MakeBeam(geometry, loads);
   for (auto _ : state) {
-    BeamStaticsResult result = ComputeBeamForces(geometry, loads, 3000.0);
+    BeamStaticsResult result =
+        ComputeBeamForces(geometry, loads, 3000.0, BeamForceTable, &BeamEnvelopes);
     benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }
@@ -52,7 +53,8 @@ void BM_FiveSpansUnitLoad(benchmark::State& state) {
   loads.cases[0].loadCount = 1;
   loads.cases[0].load[0] = {kConcentratedForce, 3, 1.0, 2.0, 0.0};
   for (auto _ : state) {
-    BeamStaticsResult result = ComputeBeamForces(geometry, loads, 0.0);
+    BeamStaticsResult result =
+        ComputeBeamForces(geometry, loads, 0.0, BeamForceTable, &BeamEnvelopes);
     benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 
 #include "beam/matrix.h"
 
@@ -49,7 +50,7 @@ struct Beam {
     return *this;
   }
   BeamStaticsResult Run(double selfWeight = 0.0) {
-    return ComputeBeamForces(geometry, loads, selfWeight);
+    return ComputeBeamForces(geometry, loads, selfWeight, BeamForceTable, &BeamEnvelopes);
   }
 };
 
@@ -343,6 +344,73 @@ TEST(BeamStatics, RefusesWhatItCannotComputeAndLeavesNoStaleForces) {
   EXPECT_EQ(beam.Run().status, kBeamStaticsDone);
   EXPECT_EQ(GetBeamStaticsMessage(kBeamStaticsDone), 0);
   EXPECT_EQ(GetBeamStaticsMessage(kBeamStaticsNoMemory), 36);
+}
+
+// The forces go into the tables the caller hands over; the mode's own tables stay as they
+// were, and two beams computed into two tables keep their own forces.
+TEST(BeamStatics, FillsTheCallersTables) {
+  struct Tables {
+    BeamForceRow forces[kBeamForceRows];
+    BeamEnvelopeTables envelopes;
+  };
+  std::unique_ptr<Tables> first(new Tables()), second(new Tables());
+  FillStaleValues();
+  Beam six({6.0}), four({4.0});
+  six.Load(kUniformLoad, 1, kQ);
+  four.Load(kUniformLoad, 1, kQ);
+  ASSERT_EQ(ComputeBeamForces(six.geometry, six.loads, 0.0, first->forces, &first->envelopes)
+                .status,
+            kBeamStaticsDone);
+  ASSERT_EQ(ComputeBeamForces(four.geometry, four.loads, 0.0, second->forces,
+                              &second->envelopes)
+                .status,
+            kBeamStaticsDone);
+  EXPECT_NEAR(first->forces[kP + 120][0], kQ * 36 / 8, 1e-6);
+  EXPECT_NEAR(first->envelopes.mMax[kP + 120][0], kQ * 36 / 8, 1e-6);
+  EXPECT_NEAR(second->forces[kP + 120][0], kQ * 16 / 8, 1e-6);
+  EXPECT_EQ(M(kP + 120), 123.0);
+  EXPECT_EQ(BeamEnvelopes.mMax[300][0], 123.0);
+}
+
+// Loads and a self weight that the record check would have brought into the pages' ranges
+// but a caller may still hand over: the forces overflow (or leave the library's floats),
+// and the statics say so instead of returning them.
+TEST(BeamStatics, ForcesThatOverflowAreReportedNeverReturned) {
+  const double huge = std::numeric_limits<double>::max();
+  struct Case {
+    const char* name;
+    void (*setup)(Beam&);
+    double selfWeight;
+  };
+  const Case cases[] = {
+      {"uniform load", [](Beam& b) { b.Load(kUniformLoad, 1, 1.7e308); }, 0.0},
+      {"force", [](Beam& b) { b.Load(kConcentratedForce, 1, -1.7e308, 1.0); }, 0.0},
+      {"moment on a cantilever",
+       [](Beam& b) { b.LeftCantilever(2.0).Load(kConcentratedMoment, -1, 1.7e308, 1.0); }, 0.0},
+      {"partial load", [](Beam& b) { b.Load(kPartialLoad, 2, 1.7e308, 0.5, 2.0); }, 0.0},
+      {"self weight of huge sections", [](Beam& b) { b.loads.cases[0].selfWeight = 1; }, huge},
+      {"self weight not a number", [](Beam& b) { b.loads.cases[0].selfWeight = 1; },
+       std::numeric_limits<double>::infinity()},
+      // Finite, but beyond the floats the library takes the forces in.
+      {"force beyond the library's floats",
+       [](Beam& b) { b.Load(kConcentratedForce, 1, 1e300, 2.0); }, 0.0},
+  };
+  for (const Case& c : cases) {
+    Beam beam({4.0, 5.0});
+    beam.Load(kUniformLoad, 1, kQ);
+    c.setup(beam);
+    FillStaleValues();
+    const BeamStaticsResult result = beam.Run(c.selfWeight);
+    EXPECT_EQ(result.status, kBeamStaticsOverflow) << c.name;
+    EXPECT_TRUE(TablesAreClear()) << c.name;
+    EXPECT_EQ(GetBeamStaticsMessage(result.status), 309) << c.name;
+  }
+  // The largest loads the pages accept compute.
+  Beam beam({100.0, 100.0});
+  beam.LeftCantilever(100.0).RightCantilever(100.0);
+  beam.Load(kUniformLoad, 1, 1e8).Load(kConcentratedForce, 2, -1e9, 50.0);
+  beam.Load(kConcentratedMoment, 0, 1e9, 20.0).Load(kPartialLoad, -1, 1e8, 0.0, 100.0);
+  EXPECT_EQ(beam.Run(2.5e8).status, kBeamStaticsDone);
 }
 
 TEST(BeamStatics, CountsFromAFileAreBounded) {

@@ -3,7 +3,7 @@
 add_library(pelmo_options INTERFACE)
 target_include_directories(pelmo_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(pelmo_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers
-                                             -Wno-format-truncation)  # bounded buffers cut on purpose
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-format-truncation>)  # bounded buffers cut on purpose
 if(PELMO_WERROR)
   target_compile_options(pelmo_options INTERFACE -Werror)
 endif()
@@ -12,6 +12,14 @@ if(PELMO_WINDOWS)
   target_compile_definitions(pelmo_options INTERFACE
     _WIN32_WINNT=0x0601 WINVER=0x0601 __USE_MINGW_ANSI_STDIO=1 STRICT)
   target_link_options(pelmo_options INTERFACE -static -static-libgcc -static-libstdc++)
+elseif(PELMO_FUZZ)
+  # Every portable library instrumented for the fuzzer; only the targets link its runtime.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz build needs clang (scripts/build.sh fuzz)")
+  endif()
+  target_compile_options(pelmo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                 -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(pelmo_options INTERFACE -fsanitize=address,undefined)
 elseif(PELMO_SANITIZE)
   target_compile_options(pelmo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
@@ -25,7 +33,7 @@ if(PELMO_WINDOWS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   set(PELMO_GTEST gtest)
   set(PELMO_GTEST_MAIN gtest_main)
-else()
+elseif(NOT PELMO_FUZZ)
   find_package(GTest REQUIRED)
   set(PELMO_GTEST GTest::gtest)
   set(PELMO_GTEST_MAIN GTest::gtest_main)
@@ -62,7 +70,7 @@ endfunction()
 # pelmo_native_test(<name> <sources>... [LIBS <libs>...])
 # A GoogleTest program of the native build, run by CTest.
 function(pelmo_native_test name)
-  if(PELMO_WINDOWS)
+  if(PELMO_WINDOWS OR PELMO_FUZZ)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -74,10 +82,27 @@ function(pelmo_native_test name)
   set_tests_properties(${name} PROPERTIES LABELS native)
 endfunction()
 
+# pelmo_fuzz_target(<name> <sources>... [LIBS <libs>...])
+# A libFuzzer program of the fuzz build. Its seeds are BUILD/fuzz-seeds/<name>/ (written by
+# fuzz/make_seeds.cpp); fuzz/run_fuzzers.sh runs every target listed in BUILD/fuzz-targets.txt.
+function(pelmo_fuzz_target name)
+  if(NOT PELMO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE pelmo_options ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(${name} PRIVATE PELMO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The targets read the messages from the build's code-page-1251 copies of the fragments.
+  add_dependencies(${name} pelmo_cp1251_strings)
+  set_property(GLOBAL APPEND PROPERTY PELMO_FUZZ_TARGETS ${name})
+endfunction()
+
 # pelmo_benchmark(<name> <sources>... [LIBS <libs>...])
 # A Google Benchmark program of the native build; built, not run by the tests.
 function(pelmo_benchmark name)
-  if(PELMO_WINDOWS OR NOT PELMO_BENCHMARKS)
+  if(PELMO_WINDOWS OR PELMO_FUZZ OR NOT PELMO_BENCHMARKS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})

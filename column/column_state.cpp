@@ -1,3 +1,5 @@
+// The column records of the two modes: the instances, their defaults, the steps of every
+// start and the round trip through the state files.
 #include "column/column_state.h"
 
 #include "frame/state_file.h"
@@ -18,19 +20,11 @@ namespace {
 // What both launchers set alike.
 void SetCommonColumnDefaults(ColumnState* state) {
   state->StructureFlag = 1;
-  state->ConcreteFactor1 = 1.0;
-  state->ConcreteFactor2 = 1.0;
-  state->ConcreteFactor3 = 1.0;
-  state->Factor1 = 1.0;
-  state->Factor2 = 1.0;
-  state->BarClass = 2;
-  state->CrackWidth1 = 0.4;
-  state->CrackWidth2 = 0.3;
+  SetSteelDefaults(&state->Steel);
+  SetConcreteAndCracksDefaults(&state->Concrete);
   state->Section.a = 1.0;
   state->Section.a2 = 1.0;
-  state->ConcreteClass = 6;
   state->UserValue = 10.0;
-  state->Density = 2200.0;
 }
 
 // A length factor of exactly 0 means none was given.

@@ -8,6 +8,7 @@
 
 #include "armdll/arm_records.h"
 #include "section/bar_set.h"
+#include "section/member_materials.h"
 #include "section/section_data.h"
 
 constexpr int kColumnMaxParts = 5;
@@ -55,33 +56,11 @@ struct ColumnState {
   double Eccentricity2;    // cm
   int32_t LoadCount;       // 0..10
   ColumnLoad Loads[kColumnMaxLoads];
-  double Factor1;
-  double Factor2;
-  int32_t BarClass;        // 0..8
-  int32_t TieClass;        // 0..8
+  SteelChoice Steel;       // items 6103, 6104 and the two steel classes
   int32_t LengthsInPercent;
   double PartLengths[kColumnMaxParts];  // m, from the bottom upwards
   BarSet PartBars[kColumnMaxParts];
-  double ConcreteFactor1;
-  double ConcreteFactor2;
-  double ConcreteFactor3;
-  int32_t ConcreteKind;    // 0..4
-  int32_t ConcreteClass;   // 0..15
-  int32_t DensityGrade;    // 0..12
-  int32_t Kind4Variant;    // 0..3
-  int32_t HardeningKind;   // 0..2
-  double Density;          // kg/m3
-  int32_t CrackCheck;
-  int32_t CrackChoice1;    // 0..2
-  int32_t CrackChoice2;    // 0..2
-  int32_t CrackChoice3;    // 0..3
-  int32_t BarDiameterIndex;
-  int32_t TieDiameterIndex;
-  double BarDiameter;      // mm
-  double TieDiameter;      // mm
-  double CrackBarDistance; // cm
-  double CrackWidth1;      // mm
-  double CrackWidth2;      // mm
+  ConcreteAndCracks Concrete;  // the concrete page and the crack page
   int32_t UserValueFlag;
   double UserValue;
   ArmPar SegmentResults[kColumnMaxParts];  // reinforcement mode: the library's record per segment
@@ -122,33 +101,59 @@ static_assert(offsetof(ColumnState, Eccentricity1) == 112, "ColumnState layout")
 static_assert(offsetof(ColumnState, Eccentricity2) == 120, "ColumnState layout");
 static_assert(offsetof(ColumnState, LoadCount) == 128, "ColumnState layout");
 static_assert(offsetof(ColumnState, Loads) == 132, "ColumnState layout");
-static_assert(offsetof(ColumnState, Factor1) == 1252, "ColumnState layout");
-static_assert(offsetof(ColumnState, Factor2) == 1260, "ColumnState layout");
-static_assert(offsetof(ColumnState, BarClass) == 1268, "ColumnState layout");
-static_assert(offsetof(ColumnState, TieClass) == 1272, "ColumnState layout");
+static_assert(offsetof(ColumnState, Steel) == 1252, "ColumnState layout");
+static_assert(offsetof(ColumnState, Steel) + offsetof(SteelChoice, longFactor) == 1252,
+              "ColumnState layout");
+static_assert(offsetof(ColumnState, Steel) + offsetof(SteelChoice, transFactor) == 1260,
+              "ColumnState layout");
+static_assert(offsetof(ColumnState, Steel) + offsetof(SteelChoice, longClass) == 1268,
+              "ColumnState layout");
+static_assert(offsetof(ColumnState, Steel) + offsetof(SteelChoice, transClass) == 1272,
+              "ColumnState layout");
 static_assert(offsetof(ColumnState, LengthsInPercent) == 1276, "ColumnState layout");
 static_assert(offsetof(ColumnState, PartLengths) == 1280, "ColumnState layout");
 static_assert(offsetof(ColumnState, PartBars) == 1320, "ColumnState layout");
-static_assert(offsetof(ColumnState, ConcreteFactor1) == 2340, "ColumnState layout");
-static_assert(offsetof(ColumnState, ConcreteFactor2) == 2348, "ColumnState layout");
-static_assert(offsetof(ColumnState, ConcreteFactor3) == 2356, "ColumnState layout");
-static_assert(offsetof(ColumnState, ConcreteKind) == 2364, "ColumnState layout");
-static_assert(offsetof(ColumnState, ConcreteClass) == 2368, "ColumnState layout");
-static_assert(offsetof(ColumnState, DensityGrade) == 2372, "ColumnState layout");
-static_assert(offsetof(ColumnState, Kind4Variant) == 2376, "ColumnState layout");
-static_assert(offsetof(ColumnState, HardeningKind) == 2380, "ColumnState layout");
-static_assert(offsetof(ColumnState, Density) == 2384, "ColumnState layout");
-static_assert(offsetof(ColumnState, CrackCheck) == 2392, "ColumnState layout");
-static_assert(offsetof(ColumnState, CrackChoice1) == 2396, "ColumnState layout");
-static_assert(offsetof(ColumnState, CrackChoice2) == 2400, "ColumnState layout");
-static_assert(offsetof(ColumnState, CrackChoice3) == 2404, "ColumnState layout");
-static_assert(offsetof(ColumnState, BarDiameterIndex) == 2408, "ColumnState layout");
-static_assert(offsetof(ColumnState, TieDiameterIndex) == 2412, "ColumnState layout");
-static_assert(offsetof(ColumnState, BarDiameter) == 2416, "ColumnState layout");
-static_assert(offsetof(ColumnState, TieDiameter) == 2424, "ColumnState layout");
-static_assert(offsetof(ColumnState, CrackBarDistance) == 2432, "ColumnState layout");
-static_assert(offsetof(ColumnState, CrackWidth1) == 2440, "ColumnState layout");
-static_assert(offsetof(ColumnState, CrackWidth2) == 2448, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) == 2340, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, workFactor) ==
+                  2340, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, rbFactor) ==
+                  2348, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, longTermBeta) ==
+                  2356, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, concreteKind) ==
+                  2364, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, concreteClass) ==
+                  2368, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, densityGrade) ==
+                  2372, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, lightweightVariant) ==
+                  2376, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, hardeningKind) ==
+                  2380, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, density) ==
+                  2384, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, crackCheck) ==
+                  2392, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, crackWidthRule) ==
+                  2396, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, barSurface) ==
+                  2400, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, airHumidity) ==
+                  2404, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, barDiameterIndex) ==
+                  2408, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, transDiameterIndex) ==
+                  2412, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, barDiameter) ==
+                  2416, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, transDiameter) ==
+                  2424, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, barCentroidDistance) ==
+                  2432, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, crackWidth1) ==
+                  2440, "ColumnState layout");
+static_assert(offsetof(ColumnState, Concrete) + offsetof(ConcreteAndCracks, crackWidth2) ==
+                  2448, "ColumnState layout");
 static_assert(offsetof(ColumnState, UserValueFlag) == 2456, "ColumnState layout");
 static_assert(offsetof(ColumnState, UserValue) == 2460, "ColumnState layout");
 static_assert(offsetof(ColumnState, SegmentResults) == 2468, "ColumnState layout");
@@ -186,7 +191,8 @@ void PrepareColumnState(ColumnMode mode, bool restored);
 
 // The record check of the column state files: clamps the counts and list indexes that would
 // make a page or a calculation reach outside its arrays and replaces numbers that are not
-// finite (with the defaults where there are any, else 0). The library records of the
+// finite (with the defaults where there are any, else 0); loads, lengths, sizes and factors
+// are brought into the pages' ranges (section/member_ranges.h). The library records of the
 // segments are left as they are. Always 0: a mended record is usable.
 int CheckColumnStateRecord(void* record);
 

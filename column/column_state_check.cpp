@@ -1,15 +1,22 @@
+// The record check of the column state files: what a file may hold that a page or a
+// calculation could not use is brought back into range.
 #include "column/column_state.h"
 #include "frame/state_file.h"
+#include "section/member_ranges.h"
 #include "section/stored_records.h"
 
 namespace {
 
 void MendLoad(ColumnLoad& load) {
   ClampPackedInt(&load.Kind, 0, 4);
-  void* numbers[] = {&load.qz,  &load.N,   &load.My1, &load.Qz1, &load.My2, &load.Qz2,
-                     &load.Mkr, &load.qy,  &load.Mz1, &load.Qy1, &load.Mz2, &load.Qy2};
-  for (void* field : numbers) MendPackedDouble(field, 0.0);
-  MendPackedDouble(&load.LongShare, 1.0);
+  void* distributed[] = {&load.qz, &load.qy};
+  void* forces[] = {&load.N, &load.Qz1, &load.Qz2, &load.Qy1, &load.Qy2};
+  void* moments[] = {&load.My1, &load.My2, &load.Mkr, &load.Mz1, &load.Mz2};
+  for (void* field : distributed)
+    ClampPackedValue(field, {-kMaxDistributedLoad, kMaxDistributedLoad}, 0.0);
+  for (void* field : forces) ClampPackedValue(field, {-kMaxForce, kMaxForce}, 0.0);
+  for (void* field : moments) ClampPackedValue(field, {-kMaxMoment, kMaxMoment}, 0.0);
+  ClampPackedValue(&load.LongShare, kLongTermShareRange, 1.0);
 }
 
 }  // namespace
@@ -18,46 +25,25 @@ int CheckColumnStateRecord(void* record) {
   ColumnState& s = *static_cast<ColumnState*>(record);
   // 0 parts is left for the reinforcement launcher, which makes it one part of the height.
   ClampPackedInt(&s.PartCount, 0, kColumnMaxParts);
-  MendPackedDouble(&s.Height, 0.0);
+  ClampPackedPositive(&s.Height, kMemberLengthRange, 0.0);
 
   MendStoredSection(s.Section, 4);
 
-  MendPackedDouble(&s.LengthFactor1, 1.0);
-  MendPackedDouble(&s.LengthFactor2, 1.0);
-  MendPackedDouble(&s.Eccentricity1, 0.0);
-  MendPackedDouble(&s.Eccentricity2, 0.0);
+  ClampPackedValue(&s.LengthFactor1, kLengthFactorRange, 1.0);
+  ClampPackedValue(&s.LengthFactor2, kLengthFactorRange, 1.0);
+  ClampPackedValue(&s.Eccentricity1, kEccentricityRange, 0.0);
+  ClampPackedValue(&s.Eccentricity2, kEccentricityRange, 0.0);
   ClampPackedInt(&s.LoadCount, 0, kColumnMaxLoads);
   for (ColumnLoad& load : s.Loads) MendLoad(load);
 
-  MendPackedDouble(&s.Factor1, 1.0);
-  MendPackedDouble(&s.Factor2, 1.0);
-  ClampPackedInt(&s.BarClass, 0, 8);
-  ClampPackedInt(&s.TieClass, 0, 8);
+  MendStoredSteel(s.Steel);
   for (int p = 0; p < kColumnMaxParts; ++p) {
-    MendPackedDouble(&s.PartLengths[p], 0.0);
+    ClampPackedPositive(&s.PartLengths[p], kMemberLengthRange, 0.0);
     MendStoredBarSet(s.PartBars[p]);
   }
 
-  MendPackedDouble(&s.ConcreteFactor1, 1.0);
-  MendPackedDouble(&s.ConcreteFactor2, 1.0);
-  MendPackedDouble(&s.ConcreteFactor3, 1.0);
-  ClampPackedInt(&s.ConcreteKind, 0, 4);
-  ClampPackedInt(&s.ConcreteClass, 0, 15);
-  ClampPackedInt(&s.DensityGrade, 0, 12);
-  ClampPackedInt(&s.Kind4Variant, 0, 3);
-  ClampPackedInt(&s.HardeningKind, 0, 2);
-  MendPackedDouble(&s.Density, 2200.0);
-  ClampPackedInt(&s.CrackChoice1, 0, 2);
-  ClampPackedInt(&s.CrackChoice2, 0, 2);
-  ClampPackedInt(&s.CrackChoice3, 0, 3);
-  ClampPackedInt(&s.BarDiameterIndex, 0, 22);
-  ClampPackedInt(&s.TieDiameterIndex, 0, 22);
-  MendPackedDouble(&s.BarDiameter, 0.0);
-  MendPackedDouble(&s.TieDiameter, 0.0);
-  MendPackedDouble(&s.CrackBarDistance, 0.0);
-  MendPackedDouble(&s.CrackWidth1, 0.4);
-  MendPackedDouble(&s.CrackWidth2, 0.3);
-  MendPackedDouble(&s.UserValue, 10.0);
+  MendStoredConcreteAndCracks(s.Concrete);
+  ClampPackedValue(&s.UserValue, kUserSpacingRange, 10.0);
 
   ColumnFactorResults& results = s.ColumnPartFactors;
   for (int p = 0; p < kColumnMaxParts; ++p) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/test_program_folder.h"
+#include "section/section_check.h"
 
 namespace {
 
@@ -59,21 +60,21 @@ TEST(ColumnStateFile, FirstStartSetsEachModesDefaults) {
   // The defaults both launchers share.
   for (const ColumnState* s : {&AColumn, &EColumn}) {
     EXPECT_EQ(+s->StructureFlag, 1);
-    EXPECT_EQ(+s->ConcreteFactor1, 1.0);
-    EXPECT_EQ(+s->ConcreteFactor2, 1.0);
-    EXPECT_EQ(+s->ConcreteFactor3, 1.0);
-    EXPECT_EQ(+s->Factor1, 1.0);
-    EXPECT_EQ(+s->Factor2, 1.0);
-    EXPECT_EQ(+s->BarClass, 2);
-    EXPECT_EQ(+s->TieClass, 0);
-    EXPECT_EQ(+s->CrackWidth1, 0.4);
-    EXPECT_EQ(+s->CrackWidth2, 0.3);
+    EXPECT_EQ(+s->Concrete.workFactor, 1.0);
+    EXPECT_EQ(+s->Concrete.rbFactor, 1.0);
+    EXPECT_EQ(+s->Concrete.longTermBeta, 1.0);
+    EXPECT_EQ(+s->Steel.longFactor, 1.0);
+    EXPECT_EQ(+s->Steel.transFactor, 1.0);
+    EXPECT_EQ(+s->Steel.longClass, 2);
+    EXPECT_EQ(+s->Steel.transClass, 0);
+    EXPECT_EQ(+s->Concrete.crackWidth1, 0.4);
+    EXPECT_EQ(+s->Concrete.crackWidth2, 0.3);
     EXPECT_EQ(+s->Section.a, 1.0);
     EXPECT_EQ(+s->Section.a2, 1.0);
     EXPECT_EQ(+s->Section.b, 0.0);
-    EXPECT_EQ(+s->ConcreteClass, 6);
+    EXPECT_EQ(+s->Concrete.concreteClass, 6);
     EXPECT_EQ(+s->UserValue, 10.0);
-    EXPECT_EQ(+s->Density, 2200.0);
+    EXPECT_EQ(+s->Concrete.density, 2200.0);
     EXPECT_EQ(+s->LengthFactor1, 1.0);
     EXPECT_EQ(+s->LengthFactor2, 1.0);
   }
@@ -90,7 +91,7 @@ TEST(ColumnStateFile, RestoresTheRecordByteForByteWithoutDefaultsOnTop) {
   AColumn.LengthFactor2 = 0.7;
   AColumn.LoadCount = 10;
   AColumn.Loads[9].LongShare = 0.35;
-  AColumn.ConcreteClass = 11;
+  AColumn.Concrete.concreteClass = 11;
   AColumn.PartLengths[4] = 1.25;
   AColumn.PartBars[4].legsTrans2 = 4;
   AColumn.ColumnPartFactors.CheckId[4] = 6044;
@@ -115,11 +116,11 @@ TEST(ColumnStateFile, RestoresTheRecordByteForByteWithoutDefaultsOnTop) {
   RestoreColumnState(kColumnCheckingMode);
   EXPECT_EQ(+EColumn.LengthFactor1, 1.0);
   EXPECT_EQ(+EColumn.LengthFactor2, 0.7);
-  EXPECT_EQ(+EColumn.ConcreteClass, 11);
+  EXPECT_EQ(+EColumn.Concrete.concreteClass, 11);
   EXPECT_EQ(+EColumn.Section.a, 3.5);
   EXPECT_EQ(+EColumn.Section.a2, 4.0);
   EXPECT_EQ(+EColumn.Planar, 0);          // restored, so not the default 1
-  EXPECT_EQ(+EColumn.Density, 0.0);
+  EXPECT_EQ(+EColumn.Concrete.density, 0.0);
   EXPECT_EQ(+EColumn.ColumnPartFactors.CheckId[4], 6044);
   ColumnState expected;
   std::memcpy(&expected, &AColumn, sizeof expected);
@@ -147,10 +148,10 @@ TEST(ColumnStateFile, ShortFileOrKeepLastOffClearsTheRecordBeforeTheDefaults) {
   SetKeepLast(1);
   std::ofstream(Folder() + "EColumn.sav", std::ios::binary) << "short";
   EColumn.Height = 5.0;
-  EColumn.ConcreteClass = 12;
+  EColumn.Concrete.concreteClass = 12;
   RestoreColumnState(kColumnCheckingMode);
   EXPECT_EQ(+EColumn.Height, 0.0);
-  EXPECT_EQ(+EColumn.ConcreteClass, 6);
+  EXPECT_EQ(+EColumn.Concrete.concreteClass, 6);
   EXPECT_EQ(+EColumn.Planar, 1);
 
   SetKeepLast(0);
@@ -178,14 +179,14 @@ TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   s.Loads[6].Kind = 5;
   s.Loads[6].Mkr = nan;
   s.Loads[6].LongShare = nan;
-  s.BarClass = 9;
+  s.Steel.longClass = 9;
   s.PartLengths[3] = nan;
   s.PartBars[2].dTop = nan;
-  s.ConcreteClass = 16;
-  s.DensityGrade = -1;
-  s.CrackChoice3 = 4;
-  s.TieDiameterIndex = 23;
-  s.Density = nan;
+  s.Concrete.concreteClass = 16;
+  s.Concrete.densityGrade = -1;
+  s.Concrete.airHumidity = 4;
+  s.Concrete.transDiameterIndex = 23;
+  s.Concrete.density = nan;
   s.UserValue = nan;
   s.ColumnPartFactors.Factors[4][44] = nan;
   s.ColumnPartFactors.CheckId[0] = 6045;
@@ -203,20 +204,52 @@ TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   EXPECT_EQ(+s.Loads[6].Kind, 4);
   EXPECT_EQ(+s.Loads[6].Mkr, 0.0);
   EXPECT_EQ(+s.Loads[6].LongShare, 1.0);
-  EXPECT_EQ(+s.BarClass, 8);
+  EXPECT_EQ(+s.Steel.longClass, 8);
   EXPECT_EQ(+s.PartLengths[3], 0.0);
   EXPECT_EQ(+s.PartBars[2].dTop, 0.0);
-  EXPECT_EQ(+s.ConcreteClass, 15);
-  EXPECT_EQ(+s.DensityGrade, 0);
-  EXPECT_EQ(+s.CrackChoice3, 3);
-  EXPECT_EQ(+s.TieDiameterIndex, 22);
-  EXPECT_EQ(+s.Density, 2200.0);
+  EXPECT_EQ(+s.Concrete.concreteClass, 15);
+  EXPECT_EQ(+s.Concrete.densityGrade, 0);
+  EXPECT_EQ(+s.Concrete.airHumidity, 3);
+  EXPECT_EQ(+s.Concrete.transDiameterIndex, 22);
+  EXPECT_EQ(+s.Concrete.density, 2200.0);
   EXPECT_EQ(+s.UserValue, 10.0);
   EXPECT_EQ(+s.ColumnPartFactors.Factors[4][44], 0.0);
   EXPECT_EQ(+s.ColumnPartFactors.CheckId[0], 0);
   EXPECT_EQ(+s.ColumnPartFactors.CheckId[1], 0);
   EXPECT_EQ(+s.ColumnPartFactors.CheckId[2], 6000);
   EXPECT_EQ(reinterpret_cast<unsigned char*>(&s.SegmentResults[0])[18], 0xFF);
+
+  // Loads and sizes beyond the pages' ranges are brought into them.
+  std::memset(&s, 0, sizeof s);
+  s.Height = 1e300;
+  s.PartLengths[0] = -1.0;
+  s.Section = {kSectionRing, 1e300, 1e-300, 0, 0, 0, 0, 1e300, 0};
+  s.LengthFactor1 = 1e300;
+  s.Eccentricity1 = -5.0;
+  s.Loads[0].N = 1e308;
+  s.Loads[0].qz = -1e308;
+  s.Loads[0].My1 = 1e308;
+  s.Loads[0].Qy2 = -1e308;
+  s.Loads[0].LongShare = 3.0;
+  s.Steel.transFactor = 1e300;
+  s.Concrete.rbFactor = 1e300;
+  s.Concrete.crackWidth2 = -1.0;
+  EXPECT_EQ(CheckColumnStateRecord(&s), 0);
+  EXPECT_EQ(+s.Height, 100.0);
+  EXPECT_EQ(+s.PartLengths[0], 0.0);
+  EXPECT_EQ(+s.Section.b, kSectionSizeMaxCm);
+  EXPECT_EQ(+s.Section.h, kSectionSizeMinCm);
+  EXPECT_EQ(+s.Section.a, kSectionCoverMaxCm);
+  EXPECT_EQ(+s.LengthFactor1, 10.0);
+  EXPECT_EQ(+s.Eccentricity1, 0.0);
+  EXPECT_EQ(+s.Loads[0].N, 1e9);
+  EXPECT_EQ(+s.Loads[0].qz, -1e8);
+  EXPECT_EQ(+s.Loads[0].My1, 1e9);
+  EXPECT_EQ(+s.Loads[0].Qy2, -1e9);
+  EXPECT_EQ(+s.Loads[0].LongShare, 1.0);
+  EXPECT_EQ(+s.Steel.transFactor, 10.0);
+  EXPECT_EQ(+s.Concrete.rbFactor, 10.0);
+  EXPECT_EQ(+s.Concrete.crackWidth2, 0.0);
 
   // A sound record passes unchanged, a record of no parts included.
   static ColumnState sound, copy;

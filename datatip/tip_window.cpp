@@ -40,19 +40,19 @@ void Paint(HWND hwnd, Tip* tip) {
   EndPaint(hwnd, &ps);
 }
 
-LRESULT CALLBACK TipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  Tip* tip = TipOf(hwnd);
-  switch (msg) {
+LRESULT CALLBACK TipProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Tip* tip = TipOf(window);
+  switch (message) {
     case WM_NCCREATE:
-      SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Tip));
+      SetWindowLongPtr(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Tip));
       break;
     case WM_NCDESTROY:
       delete tip;
-      SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+      SetWindowLongPtr(window, GWLP_USERDATA, 0);
       break;
     case WM_PAINT:
       if (tip != nullptr) {
-        Paint(hwnd, tip);
+        Paint(window, tip);
         return 0;
       }
       break;
@@ -61,7 +61,7 @@ LRESULT CALLBACK TipProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     default: break;
   }
-  return DefWindowProc(hwnd, msg, wp, lp);
+  return DefWindowProc(window, message, wparam, lparam);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ void ShowErrorBox(const char* format, ...);
 // Language libraries and the platform's message lookup.
 int LoadLanguageLibraries();
 void InstallMessageLookup();
+// Reports of state files that were not read or not written, shown in message boxes.
+void InstallStateFileReport();
 
 // External tools: the full path found, or null.
 const char* FindCalc();

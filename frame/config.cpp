@@ -1,5 +1,8 @@
 #include "frame/config.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,8 @@
 namespace {
 
 constexpr std::size_t kPathSize = 260;
+// Room for "%lf" of any double: the largest has 309 digits before the point.
+constexpr std::size_t kNumberTextSize = DBL_MAX_10_EXP + 64;
 char app_path[kPathSize];
 char ini_path[kPathSize];
 char font_text[300];
@@ -53,12 +58,17 @@ bool FormatNameWithCode(const char* name, int code, char* out, std::size_t size)
   return true;
 }
 
+std::int32_t ClampLong(long value, long low, long high) {
+  return static_cast<std::int32_t>(value < low ? low : value > high ? high : value);
+}
+
 }  // namespace
 
 const char* MakeAppPath(const char* name, int language) {
   char file[kPathSize];
   std::snprintf(file, sizeof file, "%s", BareFileName(name ? name : ""));
   if (language != -1) {
+    if (language < 0 || language >= kLanguageCount) language = 0;
     char key[32];
     char value[40];
     std::snprintf(key, sizeof key, "Language%d", language + 1);
@@ -81,10 +91,24 @@ const char* IniPath() {
   return ini_path;
 }
 
-int GetLanguage() { return ReadProfileInt("GENERAL", "Language", 0, IniPath()); }
+int GetLanguage() {
+  return ReadIniIntInRange("GENERAL", "Language", 0, 0, kLanguageCount - 1, IniPath());
+}
 
 int ReadIniInt(const char* section, const char* key, int fallback, const char* path) {
   return ReadProfileInt(section, key, fallback, path);
+}
+
+int ReadIniIntInRange(const char* section, const char* key, int fallback, int low, int high,
+                      const char* path) {
+  int value = ReadProfileInt(section, key, fallback, path);
+  return value < low || value > high ? fallback : value;
+}
+
+double ReadIniDoubleInRange(const char* section, const char* key, double fallback, double low,
+                            double high, const char* path) {
+  double value = ReadIniDouble(section, key, fallback, path);
+  return value < low ? low : value > high ? high : value;
 }
 
 void WriteIniInt(const char* section, const char* key, int value, const char* path) {
@@ -94,17 +118,20 @@ void WriteIniInt(const char* section, const char* key, int value, const char* pa
 }
 
 void WriteIniDouble(const char* section, const char* key, double value, const char* path) {
-  char text[64];
+  char text[kNumberTextSize];
   std::snprintf(text, sizeof text, "%lf", value);
   WriteProfileText(section, key, text, path);
 }
 
 double ReadIniDouble(const char* section, const char* key, double fallback, const char* path) {
-  char text[256];
+  char text[kNumberTextSize];
   ReadProfileText(section, key, "NotFound", text, sizeof text, path);
   if (std::strcmp(text, "NotFound") == 0) return fallback;
-  double value = 0;
-  if (std::sscanf(text, "%lg", &value) != 1) return fallback;
+  // strtod, unlike sscanf, is defined for numbers too large to hold; those and "inf" or
+  // "nan" are no setting.
+  char* end = nullptr;
+  double value = std::strtod(text, &end);
+  if (end == text || !std::isfinite(value)) return fallback;
   return value;
 }
 
@@ -113,10 +140,18 @@ std::uint32_t ReadIniColor(const char* section, const char* key, std::uint32_t f
   char text[256];
   ReadProfileText(section, key, "NotFound", text, sizeof text, path);
   if (std::strcmp(text, "NotFound") == 0) return fallback;
-  int red = 0, green = 0, blue = 0;
-  // A colour that is not given whole is not a colour.
-  if (std::sscanf(text, "%d,%d,%d", &red, &green, &blue) != 3) return fallback;
-  return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
+  // A colour that is not given whole is not a colour. strtol, unlike sscanf, is defined for
+  // numbers too large to hold.
+  long parts[3];
+  const char* p = text;
+  for (int i = 0; i < 3; ++i) {
+    char* end = nullptr;
+    parts[i] = std::strtol(p, &end, 10);
+    if (end == p || (i < 2 && *end != ',')) return fallback;
+    p = end + 1;
+  }
+  return static_cast<std::uint32_t>((parts[0] & 0xFF) | ((parts[1] & 0xFF) << 8) |
+                                    ((parts[2] & 0xFF) << 16));
 }
 
 const char* FormatFontString(const FontSpec& f) {
@@ -137,11 +172,11 @@ bool ParseFontString(const char* text, FontSpec* f) {
     if (end == p || *end != ',') return false;
     p = end + 1;
   }
-  f->height = static_cast<std::int32_t>(numbers[0]);
-  f->width = static_cast<std::int32_t>(numbers[1]);
-  f->escapement = static_cast<std::int32_t>(numbers[2]);
-  f->orientation = static_cast<std::int32_t>(numbers[3]);
-  f->weight = static_cast<std::int32_t>(numbers[4]);
+  f->height = ClampLong(numbers[0], -1000, 1000);
+  f->width = ClampLong(numbers[1], -1000, 1000);
+  f->escapement = ClampLong(numbers[2], -3600, 3600);  // tenths of a degree
+  f->orientation = ClampLong(numbers[3], -3600, 3600);
+  f->weight = ClampLong(numbers[4], 0, 1000);
   std::uint8_t* bytes[8] = {&f->italic,        &f->underline,      &f->strike_out, &f->char_set,
                             &f->out_precision, &f->clip_precision, &f->quality,
                             &f->pitch_and_family};
@@ -160,10 +195,15 @@ void ReadIniFont(const char* section, const char* key, FontSpec* font, const cha
   ParseFontString(text, font);
 }
 
-int GetMessageLevel() { return ReadProfileInt("GENERAL", "MessageLevel", 0, IniPath()); }
-int GetPaperSize() { return ReadProfileInt("GENERAL", "PaperSize", 0, IniPath()); }
+int GetMessageLevel() { return ReadIniIntInRange("GENERAL", "MessageLevel", 0, 0, 1, IniPath()); }
+int GetPaperSize() {
+  return std::clamp(ReadProfileInt("GENERAL", "PaperSize", 0, IniPath()), 0, kPaperSizeCount - 1);
+}
 int GetCodeFlag() { return ReadProfileInt("GENERAL", "CodeType", 0, IniPath()) == 0 ? 1 : 0; }
-double GetMaxPercent() { return ReadIniDouble("GENERAL", "MaxPercent", 10.0, IniPath()); }
+double GetMaxPercent() {
+  return ReadIniDoubleInRange("GENERAL", "MaxPercent", 10.0, kMinMaxPercent, kMaxMaxPercent,
+                              IniPath());
+}
 
 namespace {
 std::FILE* trace_file = nullptr;

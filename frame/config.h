@@ -12,12 +12,24 @@ const char* MakeAppPath(const char* name, int language);
 // Path of "PELMO.INI" (MakeAppPath with no language), in its own static buffer.
 const char* IniPath();
 
-// Key Language of section "GENERAL", default 0, read at each call.
+// Languages are numbered 0 to kLanguageCount - 1 (keys Language1 to Language<count>).
+constexpr int kLanguageCount = 100;
+
+// Key Language of section "GENERAL", default 0, read at each call; a number that is no
+// language gives 0.
 int GetLanguage();
 
 int ReadIniInt(const char* section, const char* key, int fallback, const char* path);
 void WriteIniInt(const char* section, const char* key, int value, const char* path);
+// `fallback` when the key is missing or its value is not a finite number.
 double ReadIniDouble(const char* section, const char* key, double fallback, const char* path);
+
+// A setting with a range: an integer outside [low, high] (an index past its list, say) is
+// taken as missing and gives `fallback`; a number outside it is brought to the nearer end.
+int ReadIniIntInRange(const char* section, const char* key, int fallback, int low, int high,
+                      const char* path);
+double ReadIniDoubleInRange(const char* section, const char* key, double fallback, double low,
+                            double high, const char* path);
 void WriteIniDouble(const char* section, const char* key, double value, const char* path);
 
 // A colour: red in the low byte, green in the second, blue in the third.
@@ -35,13 +47,20 @@ struct FontSpec {
 // "13 numbers, each followed by a comma, then the face name", in its own static buffer.
 const char* FormatFontString(const FontSpec& font);
 // Fills `font` from that text form; false when it holds fewer than 13 numbers (the fields
-// not supplied keep what they had).
+// not supplied keep what they had). Sizes and angles are brought into what a font can be
+// (at most 1000 units high or wide, weight 0 to 1000, angles within a full turn).
 bool ParseFontString(const char* text, FontSpec* font);
 void WriteIniFont(const char* section, const char* key, const FontSpec& font, const char* path);
 void ReadIniFont(const char* section, const char* key, FontSpec* font, const char* path);
 
-// Settings of section "GENERAL" read at every call.
-int GetMessageLevel();  // MessageLevel, default 0
+// The limits of the maximum percentage of reinforcement.
+constexpr double kMinMaxPercent = 1.0;
+constexpr double kMaxMaxPercent = 50.0;
+
+// Settings of section "GENERAL" read at every call; a message level out of its range gives
+// the default, a paper size or a percentage is brought to the nearer end of its range.
+constexpr int kPaperSizeCount = 4;
+int GetMessageLevel();  // MessageLevel 0 or 1, default 0
 int GetPaperSize();     // PaperSize, default 0 (0 A4, 1 Letter, 2 Legal, 3 Executive)
 int GetCodeFlag();      // 1 when CodeType is 0 (the default), else 0
 double GetMaxPercent(); // MaxPercent, default 10.0

@@ -108,6 +108,63 @@ TEST_F(ConfigTest, SettingsReadersSeeEveryChangeOfTheFile) {
   }
 }
 
+// Hostile values of the typed settings: each reader gives its default or the nearer end of
+// its range, never a value that would overflow an index or a later product.
+TEST_F(ConfigTest, HostileSettingsStayInTheirRanges) {
+  struct Case { const char* ini; int language, message, paper; double percent; } cases[] = {
+      {"Language=2147483647\r\nMessageLevel=2147483647\r\nPaperSize=2147483647\r\n"
+       "MaxPercent=1e308\r\n", 0, 0, 3, 50.0},
+      {"Language=-2147483648\r\nMessageLevel=-1\r\nPaperSize=-2147483648\r\n"
+       "MaxPercent=-1e308\r\n", 0, 0, 0, 1.0},
+      {"Language=100\r\nMessageLevel=2\r\nPaperSize=4\r\nMaxPercent=1e-320\r\n", 0, 0,
+       3, 1.0},
+      {"Language=99\r\nMessageLevel=1\r\nPaperSize=2\r\nMaxPercent=1e999\r\n", 99, 1, 2,
+       10.0},
+      {"MaxPercent=nan\r\n", 0, 0, 0, 10.0},
+      {"MaxPercent=inf\r\n", 0, 0, 0, 10.0},
+      {"MaxPercent=25\r\n", 0, 0, 0, 25.0},
+  };
+  for (const Case& c : cases) {
+    WriteIni(std::string("[GENERAL]\r\n") + c.ini);
+    EXPECT_EQ(GetLanguage(), c.language) << c.ini;
+    EXPECT_EQ(GetMessageLevel(), c.message) << c.ini;
+    EXPECT_EQ(GetPaperSize(), c.paper) << c.ini;
+    EXPECT_DOUBLE_EQ(GetMaxPercent(), c.percent) << c.ini;
+  }
+  // A language number that is no language names the files of language 0.
+  WriteIni("[GENERAL]\r\nLanguage1=x,7\r\n");
+  EXPECT_EQ(MakeAppPath("pm%02d.hlp", 2147483647), folder_ + "pm07.hlp");
+  EXPECT_EQ(MakeAppPath("pm%02d.hlp", -5), folder_ + "pm07.hlp");
+}
+
+TEST_F(ConfigTest, NumbersTooLargeToHoldAreNoSetting) {
+  WriteIni("[C]\r\nHuge=1e999\r\nTiny=1e-999\r\nColor=99999999999999999999,1,2\r\n");
+  EXPECT_DOUBLE_EQ(ReadIniDouble("C", "Huge", -1.0, IniPath()), -1.0);
+  EXPECT_DOUBLE_EQ(ReadIniDouble("C", "Tiny", -1.0, IniPath()), 0.0);
+  EXPECT_EQ(ReadIniColor("C", "Color", 7, IniPath()) & 0xFFFF00u, 0x020100u);
+  EXPECT_DOUBLE_EQ(ReadIniDoubleInRange("C", "Huge", 2.5, 1.0, 10.0, IniPath()), 2.5);
+  EXPECT_EQ(ReadIniIntInRange("C", "Missing", 3, 0, 9, IniPath()), 3);
+}
+
+// "%lf" of a large value has hundreds of digits: a text cut short would store another number.
+TEST_F(ConfigTest, ANumberWrittenReadsBackWhole) {
+  for (double v : {10.0, 1e300, -1.7976931348623157e308, 0.5}) {
+    WriteIniDouble("C", "Value", v, IniPath());
+    EXPECT_DOUBLE_EQ(ReadIniDouble("C", "Value", 0.0, IniPath()), v) << v;
+  }
+}
+
+TEST_F(ConfigTest, FontSizesAndAnglesStayWithinAFont) {
+  FontSpec font{};
+  ASSERT_TRUE(ParseFontString("-99999999999,2147483647,99999,-99999,5000,1,0,0,204,3,2,1,34,"
+                              "Arial", &font));
+  EXPECT_EQ(font.height, -1000);
+  EXPECT_EQ(font.width, 1000);
+  EXPECT_EQ(font.escapement, 3600);
+  EXPECT_EQ(font.orientation, -3600);
+  EXPECT_EQ(font.weight, 1000);
+}
+
 TEST_F(ConfigTest, WriteIniIntKeepsTheOtherKeys) {
   WriteIni("[Window]\r\nPosX=1\r\n[GENERAL]\r\nDebug=1\r\n");
   WriteIniInt("Window", "PosY", -5000, IniPath());

@@ -11,6 +11,8 @@ char DecimalSeparator = '.';
 namespace {
 
 char quantity_text[512];
+// The longest text ParseDouble reads as a number; a longer one is refused.
+constexpr std::size_t kLongestNumberText = 256;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsSpace(char c) { return IsBlank(c) || c == '\v' || c == '\f'; }
@@ -23,6 +25,22 @@ void PrintNumber(double value, std::chars_format format, int precision, char* ou
   std::to_chars_result r = std::to_chars(out, out + size - 1, value, format, precision);
   if (r.ec != std::errc()) r.ptr = out;
   *r.ptr = '\0';
+}
+
+// The fewest digits that read back as exactly `value`, in exponent form.
+void PrintShortest(double value, char* out, std::size_t size) {
+  std::to_chars_result r = std::to_chars(out, out + size - 1, value, std::chars_format::scientific);
+  if (r.ec != std::errc()) r.ptr = out;
+  *r.ptr = '\0';
+}
+
+// True when the shown text reads back whole as a number that is 0 only when `value` is (the
+// fixed form of a value near the largest double has some 310 digits).
+bool ReadsBack(const char* text, double value) {
+  if (std::strlen(text) > kLongestNumberText) return false;
+  int error = 0;
+  double back = ParseDouble(text, &error);
+  return !error && (back != 0 || value == 0);
 }
 
 void ReplaceFirstPoint(char* text) {
@@ -89,25 +107,33 @@ const char* FormatQuantity(double value, int quantityType) {
               quantity_text, sizeof quantity_text);
   ReplaceFirstPoint(quantity_text);
   TrimNumber(quantity_text);
-  // A precision that hides a value that is not 0 would show 0: show six digits instead.
-  int error = 0;
-  if (value != 0 && ParseDouble(quantity_text, &error) == 0 && !error) {
+  // A value that is not a number stays as the C library shows it, which no field reads.
+  if (!std::isfinite(value)) return quantity_text;
+  // A precision that hides a value that is not 0 would show 0: show six digits instead. A
+  // value near the largest double may round past it ("-2e+308"), which no field reads: show
+  // six digits, or, when these round past it too, as many as the value needs.
+  if (!ReadsBack(quantity_text, value)) {
     PrintNumber(value, std::chars_format::general, 6, quantity_text, sizeof quantity_text);
+    ReplaceFirstPoint(quantity_text);
+  }
+  if (!ReadsBack(quantity_text, value)) {
+    PrintShortest(value, quantity_text, sizeof quantity_text);
     ReplaceFirstPoint(quantity_text);
   }
   return quantity_text;
 }
 
 double ParseDouble(const char* text, int* error) {
-  char copy[257];
-  std::size_t length = 0;
-  if (text)
-    while (length < 256 && text[length]) {
-      copy[length] = text[length];
-      ++length;
-    }
+  char copy[kLongestNumberText + 1];
+  std::size_t length = text ? std::strlen(text) : 0;
+  while (length > 1 && IsBlank(text[length - 1])) --length;
+  // A longer text is no number this reads; cutting it would read another number unseen.
+  if (length > kLongestNumberText) {
+    *error = 1;
+    return 0;
+  }
+  if (length) std::memcpy(copy, text, length);
   copy[length] = '\0';
-  while (length > 1 && IsBlank(copy[length - 1])) copy[--length] = '\0';
   for (char* p = copy; *p; ++p)
     if (*p == DecimalSeparator) *p = '.';
 

@@ -6,12 +6,14 @@
 extern char DecimalSeparator;
 
 // The display text of `value` in the format of its QuantityType (frame/units.h), in one
-// static buffer that the next call overwrites.
+// static buffer that the next call overwrites. The text of a finite value always reads back
+// through ParseDouble; "inf" and "nan" never do.
 const char* FormatQuantity(double value, int quantityType);
 
 // The number in user text: trailing blanks ignored, DecimalSeparator or "." as the point.
-// On an error (characters after the number, no number, a value too large) the result is 0
-// and *error is 1; otherwise *error is 0. An empty text gives 0 without error.
+// On an error (characters after the number, no number, a value too large, a text of more
+// than 256 characters) the result is 0 and *error is 1; otherwise *error is 0. An empty
+// text gives 0 without error.
 double ParseDouble(const char* text, int* error);
 
 // Reads the number at the start of `text` (leading white space skipped, "." as the point)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "frame/units.h"
@@ -115,13 +117,57 @@ TEST_P(NumberFormatTest, EveryShownTextReadsBack) {
     }
 }
 
+// The extremes of a double in every style: the text reads back, without error and with the
+// value's sign, even where the style's rounding would pass the largest double.
+TEST_P(NumberFormatTest, TheExtremesOfADoubleReadBackInEveryStyle) {
+  const double values[] = {DBL_MAX,  -DBL_MAX, 1.79e308, -1.7976e308, 1.5e308,
+                           DBL_MIN,  -DBL_MIN, std::numeric_limits<double>::denorm_min(),
+                           -std::numeric_limits<double>::denorm_min(), 0.0, -0.0};
+  for (int exponent = 0; exponent <= 1; ++exponent)
+    for (int precision = 0; precision <= 9; ++precision)
+      for (double v : values) {
+        SetStyle(QuantityOther, precision, exponent);
+        const std::string shown = FormatQuantity(v, QuantityOther);
+        int error = -1;
+        double back = ParseDouble(shown.c_str(), &error);
+        EXPECT_EQ(error, 0) << shown;
+        EXPECT_LE(std::abs(back - v), std::abs(v) * 0.5) << shown;
+        EXPECT_EQ(std::signbit(back), std::signbit(v)) << shown;
+      }
+  SetStyle(QuantityOther, 0, 1);
+  EXPECT_EQ(FormatQuantity(-DBL_MAX, QuantityOther), WithSeparator("-1.79769e+308", GetParam()));
+  int error = 0;
+  EXPECT_EQ(ParseDouble("-2e+308", &error), 0.0);
+  EXPECT_EQ(error, 1);
+  // Not a number: shown as such, and never read back as one.
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    error = 0;
+    ParseDouble(FormatQuantity(v, QuantityOther), &error);
+    EXPECT_EQ(error, 1) << v;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(PointAndComma, NumberFormatTest, ::testing::Values('.', ','));
 
-TEST(NumberFormat, ParseDoubleTakesAtMost256Characters) {
-  std::string text = std::string(255, ' ') + "12";  // the number is cut after its first digit
+// A text of more than 256 characters is refused: it was cut there and read as another
+// number without an error ("55" and 302 zeros read back as 5.5e254, not 5.5e303).
+TEST(NumberFormat, ParseDoubleRefusesTextsLongerThan256Characters) {
+  DecimalSeparator = '.';
+  const struct { const char* name; std::string text; int error; double value; } cases[] = {
+      {"255 blanks and two digits", std::string(255, ' ') + "12", 1, 0.0},
+      {"254 blanks and two digits", std::string(254, ' ') + "12", 0, 12.0},
+      {"5.5e303 in full", "55" + std::string(302, '0'), 1, 0.0},
+      {"256 digits", "1" + std::string(255, '0'), 0, 1e255},
+      {"256 digits, trailing blanks", "1" + std::string(255, '0') + std::string(40, ' '), 0, 1e255},
+      {"a number, then 300 letters", "1" + std::string(300, 'x'), 1, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int error = -1;
+    EXPECT_DOUBLE_EQ(ParseDouble(c.text.c_str(), &error), c.value);
+    EXPECT_EQ(error, c.error);
+  }
   int error = -1;
-  EXPECT_DOUBLE_EQ(ParseDouble(text.c_str(), &error), 1.0);
-  EXPECT_EQ(error, 0);
   EXPECT_DOUBLE_EQ(ParseDouble(nullptr, &error), 0.0);
   EXPECT_EQ(error, 0);
 }

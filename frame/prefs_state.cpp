@@ -1,11 +1,13 @@
 // The preferences record: loaded from and written to section "GENERAL".
 #include "frame/prefs_state.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "frame/config.h"
 #include "frame/profile.h"
+#include "frame/units.h"
 
 PrefsRecord PrefsState;
 
@@ -25,6 +27,11 @@ int Read(const char* key, int fallback, const char* path) {
   return ReadIniInt(kGeneral, key, fallback, path);
 }
 
+// A unit index of the file past the units file's entries is the first unit, as a missing one.
+int ReadUnitIndex(const char* key, const char* path) {
+  return ReadIniIntInRange(kGeneral, key, 0, 0, kUnitEntryCount - 1, path);
+}
+
 void Write(const char* key, int value, const char* path) {
   WriteIniInt(kGeneral, key, value, path);
 }
@@ -39,21 +46,21 @@ void LoadPrefsState(PrefsRecord* prefs, int language, const char* path) {
   prefs->pictureFormat = Read("RTF", 97, path);
   prefs->keepLast = Read("KeepLast", 0, path) != 0 ? 1 : 0;
   prefs->tooltips = ReadIniInt("General", "ToolTip", 1, path);
-  prefs->paper = Read("PaperSize", 0, path);
+  prefs->paper = std::clamp(Read("PaperSize", 0, path), 0, kPaperSizeCount - 1);
   ReadProfileText(kGeneral, "RTFHeader", "header.rtf", prefs->rtfHeader, sizeof prefs->rtfHeader,
                   path);
-  prefs->lengthUnit = Read("InputLength", 0, path);
-  prefs->forceUnit = Read("InputForce", 0, path);
-  prefs->angleUnit = Read("InputAngle", 0, path);
-  prefs->sectionUnit = Read("InputSection", 0, path);
-  prefs->sectionPropertyUnit = Read("SecProp", 0, path);
-  prefs->momentForceUnit = Read("MomentForce", 0, path);
-  prefs->momentLengthUnit = Read("MomentLength", 0, path);
+  prefs->lengthUnit = ReadUnitIndex("InputLength", path);
+  prefs->forceUnit = ReadUnitIndex("InputForce", path);
+  prefs->angleUnit = ReadUnitIndex("InputAngle", path);
+  prefs->sectionUnit = ReadUnitIndex("InputSection", path);
+  prefs->sectionPropertyUnit = ReadUnitIndex("SecProp", path);
+  prefs->momentForceUnit = ReadUnitIndex("MomentForce", path);
+  prefs->momentLengthUnit = ReadUnitIndex("MomentLength", path);
   for (int k = 0; k < PrefsKindCount; ++k) {
     // A precision outside 0 to 9 in the file is brought to the nearest one the page offers.
     int precision = Read(kPointKeys[k], 3, path);
     prefs->precision[k].precision = precision < 0 ? 0 : precision > 9 ? 9 : precision;
-    prefs->precision[k].exponent = Read(kExpKeys[k], 0, path);
+    prefs->precision[k].exponent = Read(kExpKeys[k], 0, path) != 0 ? 1 : 0;
   }
   prefs->codeType = Read("CodeType", 0, path);
   prefs->maxPercent = ReadIniDouble(kGeneral, "MaxPercent", 10.0, path);

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "frame/config.h"
+
 struct PrecisionSetting {
   int precision;  // 0 to 9
   int exponent;   // 0 or 1
@@ -46,9 +48,7 @@ bool WritePrefsState(const PrefsRecord& prefs, const char* path);
 // "e+000" after it with the exponent flag. Always with ".".
 void FormatPrecisionSample(int precision, int exponent, char* text, std::size_t size);
 
-// The limits of the maximum percentage of reinforcement.
-constexpr double kMinMaxPercent = 1.0;
-constexpr double kMaxMaxPercent = 50.0;
+// Within the limits of the maximum percentage of reinforcement (frame/config.h).
 bool IsMaxPercentAllowed(double value);
 
 // The display text of a language list entry: the text before its first comma.

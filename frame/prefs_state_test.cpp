@@ -74,6 +74,27 @@ TEST(PrefsState, ReadsTheFileAndBringsOddValuesIntoRange) {
   EXPECT_EQ(p.tooltips, 0);
 }
 
+// The page fills its lists by "index + 1": an index that would overflow it, or point past
+// every unit, is the first unit; a paper size is brought into the list.
+TEST(PrefsState, HostileIndexesOfTheFileStayInTheLists) {
+  std::string path = TempIni("prefs_hostile.ini",
+                             "[GENERAL]\nInputLength=2147483647\nInputForce=-1\n"
+                             "InputAngle=100\nInputSection=99\nSecProp=-2147483648\n"
+                             "MomentForce=2147483647\nMomentLength=3\nPaperSize=2147483647\n"
+                             "LengthExp=9\n");
+  PrefsRecord p;
+  LoadPrefsState(&p, 0, path.c_str());
+  EXPECT_EQ(p.lengthUnit, 0);
+  EXPECT_EQ(p.forceUnit, 0);
+  EXPECT_EQ(p.angleUnit, 0);
+  EXPECT_EQ(p.sectionUnit, 99);
+  EXPECT_EQ(p.sectionPropertyUnit, 0);
+  EXPECT_EQ(p.momentForceUnit, 0);
+  EXPECT_EQ(p.momentLengthUnit, 3);
+  EXPECT_EQ(p.paper, 3);
+  EXPECT_EQ(p.precision[PrefsLength].exponent, 1);
+}
+
 TEST(PrefsState, WritesEveryKeyInItsOrderAndNothingElse) {
   std::string path = TempIni("prefs_order.ini", "[SORTARM]\nA12=1\n");
   PrefsRecord p;

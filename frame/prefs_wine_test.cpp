@@ -82,6 +82,40 @@ class PrefsTest : public ::testing::Test {
   HWND sheet_ = nullptr;
 };
 
+// The text that tooltip window `tip` shows for `control` of `owner`, empty without a tool.
+std::string ToolText(HWND tip, HWND owner, HWND control) {
+  char text[1024] = "";
+  TOOLINFOA tool = {};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.hwnd = owner;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = text;
+  SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+TEST_F(PrefsTest, TheUnitsPageTipsFollowTheSwitch) {
+  struct Case { const char* tooltip; bool shown; } cases[] = {{nullptr, true}, {"0", false}};
+  for (const Case& c : cases) {
+    SetIniValue("General", "ToolTip", c.tooltip);
+    LRESULT tools = -1;
+    std::string exponentTip;
+    WithSheet(0, {[&](HWND, HWND page) {
+                    tools = SendMessageA(PrefsTip, TTM_GETTOOLCOUNT, 0, 0);
+                    exponentTip = ToolText(PrefsTip, page, GetDlgItem(page, 130));
+                    return true;
+                  },
+                  PressCancel});
+    if (c.shown) {
+      EXPECT_GE(tools, 24);
+      EXPECT_EQ(exponentTip, GetMsg(48014));
+    } else {
+      EXPECT_EQ(tools, 0);
+      EXPECT_EQ(exponentTip, "");
+    }
+  }
+}
+
 TEST_F(PrefsTest, OkAfterOpeningOnlyUnitsStillWritesEveryKey) {
   WithSheet(0, {PressOk});
   std::vector<std::string> missing;

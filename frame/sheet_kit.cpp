@@ -1,5 +1,6 @@
 #include "frame/sheet_kit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -155,11 +156,15 @@ void InitSheetButtons(int calculate, int report, int indicator, int chart, int) 
     SendMessageA(FactorIcon, STM_SETICON, reinterpret_cast<WPARAM>(warning), 0);
     SetWindowPos(FactorIcon, nullptr, 0, 0, GetSystemMetrics(SM_CXICON),
                  GetSystemMetrics(SM_CYICON), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The label between the icon and the value box, clear of both.
+    const int iconRight = w + 8 + GetSystemMetrics(SM_CXICON);
+    const int valueLeft = w + 2 * g + 60;
+    const int labelLeft = std::max(w + 38, iconRight + 2);
     CopyMsg(6, text, sizeof text);
-    FactorLabel = CreateSheetControl(sheet, "STATIC", text, WS_VISIBLE, 0, -1, w + 38, y1 + 3,
-                                     40, h + 6, font);
+    FactorLabel = CreateSheetControl(sheet, "STATIC", text, WS_VISIBLE, 0, -1, labelLeft,
+                                     y1 + 3, std::max(1, valueLeft - 2 - labelLeft), h + 6, font);
     FactorValue = CreateSheetControl(sheet, "STATIC", "", WS_VISIBLE | SS_SUNKEN, 0,
-                                     FactorValueId, w + 2 * g + 60, y1 - 3, w - 4, h, font);
+                                     FactorValueId, valueLeft, y1 - 3, w - 4, h, font);
     FactorCheck = CreateSheetControl(sheet, "STATIC", "", WS_VISIBLE | SS_SUNKEN, 0,
                                      FactorCheckId, 2 * w + 4 * g + 46, y1 - 3, 2 * w, h + 34,
                                      font);
@@ -186,16 +191,16 @@ void InitSheetButtons(int calculate, int report, int indicator, int chart, int) 
       SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SheetWndProc)));
 }
 
-LRESULT CALLBACK SheetWndProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK SheetWndProc(HWND sheet, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_DRAWITEM: {
-      DRAWITEMSTRUCT* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      DRAWITEMSTRUCT* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
       return item->CtlType == ODT_MENU ? DrawMenuItem(item) : 0;
     }
     case WM_MEASUREITEM:
-      return MeasureMenuItem(sheet, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+      return MeasureMenuItem(sheet, reinterpret_cast<MEASUREITEMSTRUCT*>(lparam));
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) {
+      if ((wparam & 0xFFF0) == SC_CLOSE) {
         // The close box ends the program as the menu's Exit does, which saves the record
         // first: the current page does that and does not return.
         if (HWND page = PropSheet_GetCurrentPageHwnd(sheet))
@@ -205,16 +210,16 @@ LRESULT CALLBACK SheetWndProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lP
       }
       break;
     case WM_CTLCOLORSTATIC: {
-      HWND control = reinterpret_cast<HWND>(lParam);
+      HWND control = reinterpret_cast<HWND>(lparam);
       if (control && (control == FactorValue || control == FactorCheck)) {
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
         return reinterpret_cast<LRESULT>(BackgroundBrush);
       }
       break;
     }
   }
-  if (!SavedSheetProc) return DefDlgProcA(sheet, message, wParam, lParam);
-  return CallWindowProcA(SavedSheetProc, sheet, message, wParam, lParam);
+  if (!SavedSheetProc) return DefDlgProcA(sheet, message, wparam, lparam);
+  return CallWindowProcA(SavedSheetProc, sheet, message, wparam, lparam);
 }
 
 void EndSheetButtons() {
@@ -470,7 +475,7 @@ bool HandlePageCommand(HWND page, int command, const SheetPage& info) {
 
 }  // namespace
 
-bool HandleSheetPageMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+bool HandleSheetPageMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                             const SheetPage& info, INT_PTR* result) {
   switch (message) {
     case WM_SHEET_SHOWN:
@@ -479,11 +484,11 @@ bool HandleSheetPageMessage(HWND page, UINT message, WPARAM wParam, LPARAM lPara
       *result = TRUE;
       return true;
     case WM_NOTIFY:
-      if (!HandlePageNotify(page, reinterpret_cast<const NMHDR*>(lParam), info)) return false;
+      if (!HandlePageNotify(page, reinterpret_cast<const NMHDR*>(lparam), info)) return false;
       *result = TRUE;
       return true;
     case WM_COMMAND:
-      if (!HandlePageCommand(page, LOWORD(wParam), info)) return false;
+      if (!HandlePageCommand(page, LOWORD(wparam), info)) return false;
       *result = TRUE;
       return true;
   }

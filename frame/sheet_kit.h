@@ -55,12 +55,12 @@ extern HWND FactorCheck;
 extern int ActivePage;
 
 // The sheet callback of every launcher: dresses the sheet at PSCB_INITIALIZED.
-int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam);
+int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lparam);
 HWND GetSheetWindow();
 // Called by the first page while it initialises; each switch 1 or 0. The last argument is
 // unused (the callers pass 0).
 void InitSheetButtons(int calculate, int report, int indicator, int chart, int unused = 0);
-LRESULT CALLBACK SheetWndProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK SheetWndProc(HWND sheet, UINT message, WPARAM wparam, LPARAM lparam);
 void EndSheetButtons();
 // The sheet is left (cancelled or switched): its rectangle goes to WindowRect, the frame
 // window shows there and the sheet gets its own window procedure back.
@@ -97,7 +97,7 @@ const char* AskSaveStateFile();
 //   constexpr ModeSheet kShortSheet = MakeShortSheet();
 //   void RunEShort() { RunModeSheet(kShortSheet); }
 //
-//   INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+//   INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
 //     const SheetPage info = {&kShortSheet, 0, kShortHelp, ReadEShort, ShowEShort};
 //     if (message == WM_INITDIALOG) {
 //       InitFirstSheetPage(page, info, 1, 1, 1, 1);
@@ -106,7 +106,7 @@ const char* AskSaveStateFile();
 //     }
 //     ...the mode's own commands (1998, 1987, 1996)...
 //     INT_PTR result;
-//     if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+//     if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
 //     return FALSE;
 //   }
 
@@ -187,5 +187,5 @@ void InitFirstSheetPage(HWND page, const SheetPage& info, int calculate, int rep
 // The messages every page treats alike: WM_SHEET_SHOWN, the PSN_ notifications and the
 // commands of the sheet menu (Preferences, Open, Save, Exit and what DoSheetCommand does).
 // True when the message was handled; *result is the dialog procedure's result.
-bool HandleSheetPageMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+bool HandleSheetPageMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                             const SheetPage& info, INT_PTR* result);

@@ -4,6 +4,7 @@
 #define OEMRESOURCE  // the system's own bitmaps, for the bitmap button
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -77,7 +78,7 @@ RECT ClientRectOf(HWND sheet, HWND control) {
   return r;
 }
 
-INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   SheetPage info = KitPage(0);
   if (message == WM_INITDIALOG) {
     HWND sheet = GetParent(page);
@@ -92,19 +93,19 @@ INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wParam, LPARAM lPar
     ShowKitPage1(page);
     return TRUE;
   }
-  if (message == WM_COMMAND && LOWORD(wParam) == CalcButtonId) {
+  if (message == WM_COMMAND && LOWORD(wparam) == CalcButtonId) {
     if (ReadKitPage1(page) == 0) ++KitRecord.calcCount;
     return TRUE;
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
 }
 
-INT_PTR CALLBACK DlgKitPage2(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgKitPage2(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) return TRUE;
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, KitPage(1), &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, KitPage(1), &result)) return result;
   return FALSE;
 }
 
@@ -196,10 +197,13 @@ TEST_F(SheetKitTest, ButtonsAndIndicatorWhereTheLayoutPutsThem) {
                    EXPECT_EQ(r.bottom - r.top, c.height) << c.id;
                    EXPECT_EQ(IsWindowVisible(control) != 0, c.visible) << c.id;
                  }
+                 // The label fills the room between the icon and the value box.
                  RECT label = ClientRectOf(sheet, FactorLabel);
-                 EXPECT_EQ(label.left, w + 38);
+                 RECT icon = ClientRectOf(sheet, FactorIcon);
+                 RECT value = ClientRectOf(sheet, FactorValue);
+                 EXPECT_EQ(label.left, std::max<LONG>(w + 38, icon.right + 2));
                  EXPECT_EQ(label.top, y1 + 3);
-                 EXPECT_EQ(label.right - label.left, 40);
+                 EXPECT_EQ(label.right, value.left - 2);
                  EXPECT_EQ(label.bottom - label.top, h + 6);
                  HWND ok = GetDlgItem(sheet, 1);
                  EXPECT_FALSE(IsWindowVisible(ok));

@@ -1,5 +1,6 @@
 // What the Wine tests check a dressed sheet's bottom row by: no control of the factor
-// indicator covers a button or the tabs, no two buttons cover each other, and every one of
+// indicator covers a button, the tabs or another of its controls, no two buttons cover each
+// other, and every one of
 // them lies inside the sheet's client area. Test support only.
 #pragma once
 
@@ -70,6 +71,12 @@ inline std::vector<std::string> SheetLayoutFaults(HWND sheet) {
       if (SheetLayoutOverlap(SheetLayoutRect(sheet, buttons[i].window),
                              SheetLayoutRect(sheet, buttons[j].window)))
         faults.push_back(buttons[i].name + " covers " + buttons[j].name);
+  for (std::size_t i = 0; i < indicator.size(); ++i)
+    for (std::size_t j = i + 1; j < indicator.size(); ++j)
+      if (SheetLayoutOverlap(SheetLayoutRect(sheet, indicator[i].window),
+                             SheetLayoutRect(sheet, indicator[j].window)))
+        faults.push_back("the indicator's " + indicator[i].name + " covers its " +
+                         indicator[j].name);
   if (HWND tabs = PropSheet_GetTabControl(sheet)) buttons.push_back({tabs, "the tabs"});
   for (const SheetLayoutControl& part : indicator)
     for (const SheetLayoutControl& button : buttons)

@@ -20,7 +20,8 @@ void AddTool(HWND control, HWND owner, char* text) {
   SendMessageA(SheetTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-BOOL CALLBACK AddTipOfChild(HWND child, LPARAM) {
+// The preferences' AddPrefsTipProc is its twin for PrefsTip.
+BOOL CALLBACK AddSheetTipProc(HWND child, LPARAM) {
   char className[32];
   if (!GetClassNameA(child, className, sizeof className)) return TRUE;
   LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
@@ -40,7 +41,7 @@ void AddSheetTip(HWND control) {
 
 void AddPageTips(HWND page) {
   if (!TipsWanted()) return;
-  EnumChildWindows(page, AddTipOfChild, 0);
+  EnumChildWindows(page, AddSheetTipProc, 0);
 }
 
 void AddControlTips(HWND page, int count, const int* controls, const int* messages) {

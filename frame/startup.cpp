@@ -66,6 +66,7 @@ int StartServices(HINSTANCE instance) {
   AppInstance = instance;
   CoInitialize(nullptr);
   if (!LoadLanguageLibraries()) return 0;
+  InstallStateFileReport();
   FillExceptionTexts();
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);

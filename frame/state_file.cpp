@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <vector>
+
 #include "frame/config.h"
+#include "frame/file_replace.h"
+#include "frame/messages.h"
 
 namespace {
 
@@ -24,15 +28,51 @@ bool StatePath(const char* name, char* path) {
   return true;
 }
 
-// The new file takes the old one's name. Where renaming cannot replace a file, the old one
-// goes just before; the complete new one is on disk by then.
-bool ReplaceFile(const char* from, const char* to) {
-  if (std::rename(from, to) == 0) return true;
-  std::remove(to);
-  return std::rename(from, to) == 0;
+StateFileReport state_report = nullptr;
+
+void Report(int messageId, const char* text) {
+  if (state_report) state_report(messageId, text);
+}
+
+enum class ReadOutcome { Missing, Unreadable, Loaded, WrongSize, Refused };
+
+// Reads file `path` into `record` through CheckStateBytes; `length` gets the file's length.
+// A folder of that name, say, opens but does not read.
+ReadOutcome ReadStateRecord(const char* path, void* record, std::size_t size,
+                            StateRecordCheck check, long* length) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (!file) return ReadOutcome::Missing;
+  std::vector<unsigned char> bytes(size + 1);  // one byte more tells a longer file
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  const bool failed = std::ferror(file) != 0;
+  const long end = !failed && std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+  std::fclose(file);
+  if (failed) return ReadOutcome::Unreadable;
+  *length = end >= 0 ? end : static_cast<long>(got);
+  switch (CheckStateBytes(record, size, bytes.data(), got, check)) {
+    case StateBytesLoaded: return ReadOutcome::Loaded;
+    case StateBytesWrongSize: return ReadOutcome::WrongSize;
+    default: return ReadOutcome::Refused;
+  }
 }
 
 }  // namespace
+
+void SetStateFileReport(StateFileReport report) { state_report = report; }
+
+int CheckStateBytes(void* record, std::size_t size, const unsigned char* bytes,
+                    std::size_t length, StateRecordCheck check) {
+  if (length != size) {
+    std::memset(record, 0, size);
+    return StateBytesWrongSize;
+  }
+  if (size > 0) std::memcpy(record, bytes, size);
+  if (check && check(record) != 0) {
+    std::memset(record, 0, size);
+    return StateBytesRefused;
+  }
+  return StateBytesLoaded;
+}
 
 int LoadStateFile(void* record, std::size_t size, const char* name, StateRecordCheck check) {
   if (!KeepLast()) {
@@ -41,27 +81,65 @@ int LoadStateFile(void* record, std::size_t size, const char* name, StateRecordC
   }
   char path[kPathSize];
   if (!name || !StatePath(name, path)) return 1;
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return 1;
-  std::size_t got = std::fread(record, 1, size, file);
-  std::fclose(file);
-  if (got < size || (check && check(record) != 0)) {
-    std::memset(record, 0, size);
-    return 1;
+  long length = 0;
+  ReadOutcome outcome = ReadStateRecord(path, record, size, check, &length);
+  if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::Unreadable) {
+    // A save that stopped before its replace leaves the complete new file beside the name.
+    char temporary[kPathSize];
+    std::snprintf(temporary, sizeof temporary, "%s.new", path);
+    ReadOutcome fallback = ReadStateRecord(temporary, record, size, check, &length);
+    if (fallback != ReadOutcome::Missing) {
+      outcome = fallback;
+      std::snprintf(path, sizeof path, "%s", temporary);
+    }
   }
-  return 0;
+  char text[1024];
+  switch (outcome) {
+    case ReadOutcome::Loaded:
+      return 0;
+    case ReadOutcome::Missing:
+      return 1;
+    case ReadOutcome::Unreadable:
+      std::memset(record, 0, size);
+      FormatMsg(text, sizeof text, 7012, path);
+      Report(7012, text);
+      return 1;
+    case ReadOutcome::WrongSize:
+      FormatMsg(text, sizeof text, 7010, path, length, static_cast<long>(size));
+      Report(7010, text);
+      return 1;
+    case ReadOutcome::Refused:
+      FormatMsg(text, sizeof text, 7011, path);
+      Report(7011, text);
+      return 1;
+  }
+  return 1;
 }
 
-void SaveStateFile(const void* record, std::size_t size, const char* name) {
+bool SaveStateFile(const void* record, std::size_t size, const char* name) {
   char path[kPathSize];
-  if (!name || !KeepLast() || !StatePath(name, path)) return;
+  if (!name || !KeepLast() || !StatePath(name, path)) return false;
   char temporary[kPathSize];
   std::snprintf(temporary, sizeof temporary, "%s.new", path);
+  char text[1024];
   std::FILE* file = std::fopen(temporary, "wb");
-  if (!file) return;
-  bool complete = std::fwrite(record, 1, size, file) == size;
-  complete = (std::fclose(file) == 0) && complete;
-  if (!complete || !ReplaceFile(temporary, path)) std::remove(temporary);
+  bool complete = file && std::fwrite(record, 1, size, file) == size;
+  complete = file && FlushFileToDisk(file) && complete;
+  complete = file && std::fclose(file) == 0 && complete;
+  if (!complete) {
+    // The old file has not been touched: only the broken new one goes.
+    if (file) std::remove(temporary);
+    FormatMsg(text, sizeof text, 7013, path);
+    Report(7013, text);
+    return false;
+  }
+  if (!MoveFileOver(temporary, path)) {
+    // The new file stays: it may be the only complete copy, and the loader falls back on it.
+    FormatMsg(text, sizeof text, 7014, path, temporary);
+    Report(7014, text);
+    return false;
+  }
+  return true;
 }
 
 bool ClampStateInt(std::int32_t* value, std::int32_t low, std::int32_t high) {

@@ -13,15 +13,33 @@
 // and Open loads any file the user picks, so every mode with counts or indexes passes one.
 using StateRecordCheck = int (*)(void* record);
 
+// Tells the user why a state file was not read or not written: the message's number and its
+// text. The program shows it in a message box; without one nothing is shown.
+using StateFileReport = void (*)(int messageId, const char* text);
+void SetStateFileReport(StateFileReport report);
+
+// What CheckStateBytes made of a file's bytes.
+enum StateBytesResult { StateBytesLoaded = 0, StateBytesWrongSize = 1, StateBytesRefused = 2 };
+
+// The bytes of a state file as the record: refused when there are not exactly `size` of them
+// (a short file, or another mode's) or when `check` refuses them; the record is then
+// cleared.
+int CheckStateBytes(void* record, std::size_t size, const unsigned char* bytes,
+                    std::size_t length, StateRecordCheck check);
+
 // 0 when the whole record was read (and passed `check`, when given); 1 otherwise, and the
-// caller sets its defaults. With KeepLast 0, a short file or a refused record the record is
-// cleared; with no name or no file it is left as it was.
+// caller sets its defaults. When the file is missing or cannot be read, the new file that an
+// interrupted save left ("<name>.sav.new") is read in its place. With KeepLast 0 the record
+// is cleared; a file of another size, a refused record or an unreadable file clear it too,
+// and the report says why. With no name or no file it is left as it was.
 int LoadStateFile(void* record, std::size_t size, const char* name,
                   StateRecordCheck check = nullptr);
 
-// Writes the record under `name` (any folder in it is dropped). Nothing with no name or
-// KeepLast 0. The old file is replaced only by a completely written new one.
-void SaveStateFile(const void* record, std::size_t size, const char* name);
+// Writes the record under `name` (any folder in it is dropped); true when the file now holds
+// it. Nothing with no name or KeepLast 0. The new file is written whole and flushed to the
+// disk beside the old one, then takes its place in one step; when that fails the old file is
+// left untouched, the new one stays beside it and the report says so.
+bool SaveStateFile(const void* record, std::size_t size, const char* name);
 
 // Helpers of the record checks: each returns true when it had to change the value.
 bool ClampStateInt(std::int32_t* value, std::int32_t low, std::int32_t high);

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
-#include "frame/sheet_test_folder.h"
+#include "frame/rc_strings.h"
+#include "frame/test_program_folder.h"
 
 namespace {
 
@@ -36,13 +38,26 @@ std::string Bytes(const TestRecord& r) {
 
 const TestRecord kSample = {3, 1, {1.5, -2.0, 3.25, 0}};
 
+std::vector<int> reported;  // message numbers of the reports, in order
+std::string last_report;    // the text of the last one
+
+void RecordReport(int messageId, const char* text) {
+  reported.push_back(messageId);
+  last_report = text;
+}
+
 class StateFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     KitTestFolder();
+    UseRcStringsAsMessages(PELMO_BINARY_DIR);
     SetKeepLast(1);
     std::remove((KitTestFolder() + "Probe.sav").c_str());
+    std::remove((KitTestFolder() + "Probe.sav.new").c_str());
+    reported.clear();
+    SetStateFileReport(RecordReport);
   }
+  void TearDown() override { SetStateFileReport(nullptr); }
   void SetKeepLast(int keep) {
     WriteKitFile("PELMO.INI", "[GENERAL]\r\nKeepLast=" + std::to_string(keep) + "\r\n");
   }
@@ -54,12 +69,13 @@ bool IsZero(const TestRecord& r) {
 }
 
 TEST_F(StateFileTest, SavedRecordLoadsBackByteForByte) {
-  SaveStateFile(&kSample, sizeof kSample, "Probe");
+  EXPECT_TRUE(SaveStateFile(&kSample, sizeof kSample, "Probe"));
   EXPECT_EQ(ReadKitFile("Probe.sav"), Bytes(kSample));
   EXPECT_FALSE(KitFileExists("Probe.sav.new"));
   TestRecord back{};
   EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), 0);
   EXPECT_EQ(Bytes(back), Bytes(kSample));
+  EXPECT_TRUE(reported.empty());
 }
 
 TEST_F(StateFileTest, KeepLastZeroWritesNothingAndLoadsZeros) {
@@ -74,18 +90,86 @@ TEST_F(StateFileTest, KeepLastZeroWritesNothingAndLoadsZeros) {
   EXPECT_TRUE(IsZero(back));
 }
 
-TEST_F(StateFileTest, FileLengthDecidesTheLoad) {
-  struct Case { int extra; int result; bool zero; } cases[] = {
-      {-1, 1, true}, {0, 0, false}, {1, 0, false}, {-40, 1, true}};
+// Only a file of exactly the record's size is the record: a shorter one is cut off, a
+// longer one is another mode's (whose first bytes would pass as this mode's record).
+TEST_F(StateFileTest, OnlyAFileOfTheRecordsSizeLoads) {
+  struct Case { int extra; int result; } cases[] = {
+      {-1, 1}, {0, 0}, {1, 1}, {-40, 1}, {4000, 1}, {100000, 1}};
   for (const Case& c : cases) {
     std::string bytes = Bytes(kSample);
     if (c.extra < 0) bytes.resize(bytes.size() + c.extra);
     else bytes += std::string(c.extra, 'x');
     WriteKitFile("Probe.sav", bytes);
+    reported.clear();
     TestRecord back = {9, 9, {9, 9, 9, 9}};
     EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), c.result) << c.extra;
-    if (c.zero) EXPECT_TRUE(IsZero(back)) << c.extra;
-    else EXPECT_EQ(Bytes(back), Bytes(kSample)) << c.extra;
+    if (c.result) {
+      EXPECT_TRUE(IsZero(back)) << c.extra;
+      EXPECT_EQ(reported, std::vector<int>{7010}) << c.extra;
+    } else {
+      EXPECT_EQ(Bytes(back), Bytes(kSample));
+      EXPECT_TRUE(reported.empty());
+    }
+  }
+}
+
+TEST_F(StateFileTest, TheReportNamesTheFileAndBothLengths) {
+  WriteKitFile("Probe.sav", Bytes(kSample) + "abc");
+  TestRecord back{};
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), 1);
+  EXPECT_NE(last_report.find("Probe.sav"), std::string::npos) << last_report;
+  EXPECT_NE(last_report.find(" 43 "), std::string::npos) << last_report;
+  EXPECT_NE(last_report.find(" 40."), std::string::npos) << last_report;
+}
+
+TEST(StateBytes, SizeAndCheckDecide) {
+  TestRecord record = kSample;
+  const std::string good = Bytes(kSample);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(good.data());
+  EXPECT_EQ(CheckStateBytes(&record, sizeof record, bytes, good.size(), nullptr),
+            StateBytesLoaded);
+  EXPECT_EQ(Bytes(record), good);
+  EXPECT_EQ(CheckStateBytes(&record, sizeof record, bytes, good.size() - 1, nullptr),
+            StateBytesWrongSize);
+  EXPECT_TRUE(IsZero(record));
+  EXPECT_EQ(CheckStateBytes(&record, sizeof record, nullptr, 0, CheckTestRecord),
+            StateBytesWrongSize);
+  TestRecord negative = {-1, 0, {0, 0, 0, 0}};
+  EXPECT_EQ(CheckStateBytes(&record, sizeof record,
+                            reinterpret_cast<const unsigned char*>(&negative), sizeof negative,
+                            CheckTestRecord),
+            StateBytesRefused);
+  EXPECT_TRUE(IsZero(record));
+}
+
+// A save interrupted after its new file was written leaves only "<name>.sav.new".
+TEST_F(StateFileTest, TheNewFileOfAnInterruptedSaveIsReadInstead) {
+  WriteKitFile("Probe.sav.new", Bytes(kSample));
+  TestRecord back{};
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe", CheckTestRecord), 0);
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+  EXPECT_TRUE(reported.empty());
+
+  // The main file, when there is one, comes first.
+  TestRecord older = kSample;
+  older.rowCount = 2;
+  WriteKitFile("Probe.sav", Bytes(older));
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe", CheckTestRecord), 0);
+  EXPECT_EQ(back.rowCount, 2);
+  std::remove((KitTestFolder() + "Probe.sav").c_str());
+
+  // The new file is checked as the main one would be.
+  struct Case { std::string bytes; int report; } cases[] = {
+      {Bytes(kSample).substr(0, 30), 7010},  // cut short by the crash
+      {Bytes({-1, 0, {0, 0, 0, 0}}), 7011},  // refused by the mode's check
+  };
+  for (const Case& c : cases) {
+    WriteKitFile("Probe.sav.new", c.bytes);
+    reported.clear();
+    back = kSample;
+    EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe", CheckTestRecord), 1);
+    EXPECT_TRUE(IsZero(back));
+    EXPECT_EQ(reported, std::vector<int>{c.report});
   }
 }
 
@@ -118,9 +202,30 @@ TEST_F(StateFileTest, FailedWriteKeepsTheOldFile) {
   ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
   TestRecord other = kSample;
   other.rowCount = 1;
-  SaveStateFile(&other, sizeof other, "Probe");
+  EXPECT_FALSE(SaveStateFile(&other, sizeof other, "Probe"));
   rmdir(blocker.c_str());
   EXPECT_EQ(ReadKitFile("Probe.sav"), Bytes(kSample));
+  EXPECT_EQ(reported, std::vector<int>{7013});
+}
+
+// The final step fails: a non-empty folder stands in the file's place (a read-only folder
+// would not stop a test run as root). Neither copy is removed, the failure is reported and
+// the new record is read back from the file beside.
+TEST_F(StateFileTest, AFailedReplaceKeepsTheNewFileAndReportsIt) {
+  std::string blocker = KitTestFolder() + "Probe.sav";
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  WriteKitFile("Probe.sav/inside", "x");
+  EXPECT_FALSE(SaveStateFile(&kSample, sizeof kSample, "Probe"));
+  EXPECT_EQ(reported, std::vector<int>{7014});
+  EXPECT_EQ(ReadKitFile("Probe.sav/inside"), "x");
+  EXPECT_EQ(ReadKitFile("Probe.sav.new"), Bytes(kSample));
+  reported.clear();
+  TestRecord back{};
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe", CheckTestRecord), 0);
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+  EXPECT_TRUE(reported.empty());
+  std::remove((blocker + "/inside").c_str());
+  rmdir(blocker.c_str());
 }
 
 TEST_F(StateFileTest, ANameTooLongForAPathWritesNothing) {

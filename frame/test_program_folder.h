@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/profile_native.h"
+#include "frame/test_files.h"
 
 // An empty folder `name` in the build folder; its path ends with '/'.
 inline std::string MakeEmptyTestFolder(const std::string& name) {
@@ -28,4 +29,22 @@ inline std::string MakeTestProgramFolder(const std::string& name) {
 inline void WriteKeepLastIni(const std::string& folder, int keep) {
   std::ofstream(folder + "PELMO.INI", std::ios::binary)
       << "[GENERAL]\r\nKeepLast=" << keep << "\r\n";
+}
+
+// The program folder of the kit's native tests (units, state files): one per test program.
+inline const std::string& KitTestFolder() {
+  static const std::string folder = MakeTestProgramFolder("sheetkit_test_app");
+  return folder;
+}
+
+inline void WriteKitFile(const std::string& name, const std::string& bytes) {
+  WriteWholeFile(KitTestFolder() + name, bytes);
+}
+
+inline std::string ReadKitFile(const std::string& name) {
+  return ReadWholeFile(KitTestFolder() + name);
+}
+
+inline bool KitFileExists(const std::string& name) {
+  return std::ifstream(KitTestFolder() + name).good();
 }

@@ -21,25 +21,28 @@ int ClampPrecision(int precision) {
   return precision;
 }
 
-// Pages divide by a factor, so a factor that is not a positive number would end the
-// program with a floating-point fault; such an entry counts as missing.
-double UsableFactor(double factor) {
-  return std::isfinite(factor) && factor > 0 ? factor : 1.0;
+// Pages divide by a factor and multiply by it, so a factor far from any unit of measure
+// (1e-320 would divide a value to infinity, 1e308 multiply it there) counts as missing.
+double UsableFactor(double factor, double low, double high) {
+  return std::isfinite(factor) && factor >= low && factor <= high ? factor : 1.0;
 }
 
-// Entry index + 1 of a units-file section: its name and factor.
+// Entry index + 1 of a units-file section: its name and factor. An index past the entries
+// a units file can hold is the first entry, as a missing index is.
 void ReadUnitEntry(const char* section, int index, const char* unitsPath, QuantityUnit* unit) {
+  if (index < 0 || index >= kUnitEntryCount) index = 0;
   char key[32];
   std::snprintf(key, sizeof key, "Name%d", index + 1);
   ReadProfileText(section, key, "", unit->name, sizeof unit->name, unitsPath);
   std::snprintf(key, sizeof key, "Factor%d", index + 1);
-  unit->factor = UsableFactor(ReadIniDouble(section, key, 1.0, unitsPath));
+  unit->factor =
+      UsableFactor(ReadIniDouble(section, key, 1.0, unitsPath), kMinUnitFactor, kMaxUnitFactor);
 }
 
 void ReadStyle(const char* pointKey, const char* expKey, const char* ini, int* precision,
                int* exponent) {
   *precision = ClampPrecision(ReadIniInt("GENERAL", pointKey, 3, ini));
-  *exponent = ReadIniInt("GENERAL", expKey, 0, ini);
+  *exponent = ReadIniInt("GENERAL", expKey, 0, ini) != 0 ? 1 : 0;
 }
 
 void ReadQuantity(const char* indexKey, const char* section, const char* pointKey,
@@ -75,7 +78,9 @@ void LoadUnits() {
                 &momentLength);
   std::snprintf(u.moment.name, sizeof u.moment.name, "%s*%s", momentForce.name,
                 momentLength.name);
-  u.moment.factor = UsableFactor(momentForce.factor * momentLength.factor);
+  u.moment.factor = UsableFactor(momentForce.factor * momentLength.factor,
+                                 kMinUnitFactor * kMinUnitFactor,
+                                 kMaxUnitFactor * kMaxUnitFactor);
   ReadStyle("MomentPoint", "MomentExp", ini, &u.moment.precision, &u.moment.exponent);
 
   ReadStyle("CoefPoint", "CoefExp", ini, &u.coefPrecision, &u.coefExponent);

@@ -37,6 +37,13 @@ struct UnitSettingsRecord {
 
 extern UnitSettingsRecord UnitSettings;
 
+// The entries of a units-file section are Name1, Factor1 to Name<count>, Factor<count>.
+constexpr int kUnitEntryCount = 100;
+// A unit is between a millionth and a million of the base unit of its kind (the shipped
+// units span 0.001 to about 1e4); a factor beyond is an error of the file and counts as 1.
+constexpr double kMinUnitFactor = 1e-6;
+constexpr double kMaxUnitFactor = 1e6;
+
 // Fills UnitSettings from section "GENERAL" of "PELMO.INI" and from "units%02d.INI" of the
 // current language.
 void LoadUnits();

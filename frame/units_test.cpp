@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "frame/sheet_test_folder.h"
+#include "frame/test_program_folder.h"
 
 namespace {
 
@@ -113,6 +113,51 @@ TEST_F(UnitsTest, FactorsThatPagesCannotDivideByCountAsMissing) {
   EXPECT_DOUBLE_EQ(u.moment.factor, 1.0);
   EXPECT_EQ(u.length.precision, 9);
   EXPECT_EQ(u.force.precision, 0);
+}
+
+// Indexes that would overflow "index + 1" or point past every entry give the first unit, as
+// a missing index does.
+TEST_F(UnitsTest, HostileIndexesGiveTheFirstUnit) {
+  const char* const values[] = {"2147483647", "-2147483648", "-1", "100", "99999999999"};
+  for (const char* v : values) {
+    std::string n = v;
+    WriteGeneral("InputLength=" + n + "\r\nInputForce=" + n + "\r\nInputAngle=" + n +
+                 "\r\nInputSection=" + n + "\r\nSecProp=" + n + "\r\nMomentForce=" + n +
+                 "\r\nMomentLength=" + n + "\r\n");
+    LoadUnits();
+    const UnitSettingsRecord& u = UnitSettings;
+    EXPECT_EQ(u.length.name, Cp1251("м")) << v;
+    EXPECT_DOUBLE_EQ(u.length.factor, 1.0) << v;
+    EXPECT_DOUBLE_EQ(u.force.factor, 1.0) << v;
+    EXPECT_DOUBLE_EQ(u.section.factor, 1.0) << v;
+    EXPECT_DOUBLE_EQ(u.sectionProperty.factor, 1.0) << v;
+    EXPECT_NEAR(u.angle.factor, 3.14159265358979 / 180, 1e-15) << v;
+    EXPECT_DOUBLE_EQ(u.moment.factor, 1.0) << v;
+  }
+}
+
+// A factor that would divide a value to infinity or multiply it there counts as missing;
+// the shipped units (0.001 to about 1e4) and their moments stay.
+TEST_F(UnitsTest, FactorsFarFromAnyUnitCountAsMissing) {
+  struct Case { const char* factor; double used; } cases[] = {
+      {"1e-320", 1.0}, {"4.9e-324", 1.0}, {"1e308", 1.0}, {"1e-7", 1.0}, {"2e6", 1.0},
+      {"inf", 1.0},    {"nan", 1.0},      {"0.001", 0.001}, {"9806.65", 9806.65}};
+  for (const Case& c : cases) {
+    WriteKitFile("units07.INI", std::string("[LENGTH]\r\nName1=a\r\nFactor1=") + c.factor +
+                                    "\r\n[FORCE]\r\nName1=b\r\nFactor1=" + c.factor + "\r\n");
+    WriteGeneral("");
+    LoadUnits();
+    EXPECT_DOUBLE_EQ(UnitSettings.length.factor, c.used) << c.factor;
+    EXPECT_DOUBLE_EQ(UnitSettings.moment.factor, c.used * c.used) << c.factor;
+  }
+}
+
+TEST_F(UnitsTest, AnExponentFlagIsZeroOrOne) {
+  WriteGeneral("LengthExp=2147483647\r\nForceExp=-5\r\nCoefExp=0\r\n");
+  LoadUnits();
+  EXPECT_EQ(UnitSettings.length.exponent, 1);
+  EXPECT_EQ(UnitSettings.force.exponent, 1);
+  EXPECT_EQ(UnitSettings.coefExponent, 0);
 }
 
 TEST_F(UnitsTest, LongMomentNameIsCutAt19Characters) {

@@ -164,17 +164,18 @@ BOOL WINAPI SSSetCellTypeRange(HWND grid, SS_COORD col1, SS_COORD row1, SS_COORD
   return Done(gw, GridSetTypeRange(gw->model, col1, row1, col2, row2, ModelType(*type)));
 }
 
-LRESULT WINAPI SSComboBoxSendMessage(HWND grid, SS_COORD col, SS_COORD row, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT WINAPI SSComboBoxSendMessage(HWND grid, SS_COORD col, SS_COORD row, UINT message,
+                                     WPARAM wparam, LPARAM lparam) {
   GridWindow* gw = Grid(grid);
   if (gw == nullptr) return CB_ERR;
   GridCellData* cell = GridCellFor(gw->model, col, row);
   if (cell == nullptr) return CB_ERR;
   int count = static_cast<int>(cell->items.size());
-  int index = static_cast<int>(static_cast<INT_PTR>(wParam));
-  const char* text = reinterpret_cast<const char*>(lParam);
+  int index = static_cast<int>(static_cast<INT_PTR>(wparam));
+  const char* text = reinterpret_cast<const char*>(lparam);
   LRESULT result = CB_ERR;
   bool changed = false;
-  switch (msg) {
+  switch (message) {
     case CB_RESETCONTENT:
       GridComboReset(*cell);
       result = CB_OKAY;
@@ -201,9 +202,9 @@ LRESULT WINAPI SSComboBoxSendMessage(HWND grid, SS_COORD col, SS_COORD row, UINT
       break;
     case CB_GETCURSEL: result = cell->selection; break;
     case CB_GETLBTEXT:
-      if (index >= 0 && index < count && lParam != 0) {
+      if (index >= 0 && index < count && lparam != 0) {
         // Items are kept at most SS_MAXITEM long, so SS_ITEMBUFFER bytes always suffice.
-        CopyOut(cell->items[index], reinterpret_cast<char*>(lParam), SS_ITEMBUFFER);
+        CopyOut(cell->items[index], reinterpret_cast<char*>(lparam), SS_ITEMBUFFER);
         result = static_cast<LRESULT>(std::min<std::size_t>(cell->items[index].size(), SS_MAXITEM));
       }
       break;

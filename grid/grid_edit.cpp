@@ -25,14 +25,14 @@ void EndAndForward(GridWindow* gw, WPARAM key) {
   if (GridFromWindow(grid) == gw) SendMessage(grid, WM_KEYDOWN, key, 0);
 }
 
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  GridWindow* gw = GridFromWindow(GetParent(hwnd));
-  if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
+LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  GridWindow* gw = GridFromWindow(GetParent(window));
+  if (gw == nullptr) return DefWindowProc(window, message, wparam, lparam);
   WNDPROC base = gw->editProc;
-  switch (msg) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, hwnd, msg, wp, lp);
+  switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, window, message, wparam, lparam);
     case WM_KEYDOWN:
-      switch (wp) {
+      switch (wparam) {
         case VK_ESCAPE: {
           HWND grid = gw->hwnd;
           GridEndEdit(gw, false);
@@ -52,11 +52,11 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case VK_UP:
         case VK_DOWN:
         case VK_PRIOR:
-        case VK_NEXT: EndAndForward(gw, wp); return 0;
+        case VK_NEXT: EndAndForward(gw, wparam); return 0;
         case VK_LEFT:
         case VK_RIGHT:
           if (gw->typedEdit) {
-            EndAndForward(gw, wp);
+            EndAndForward(gw, wparam);
             return 0;
           }
           break;
@@ -64,42 +64,42 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_CHAR:
-      if (wp == '\r' || wp == '\t' || wp == 27) return 0;  // handled as keys; no beep
+      if (wparam == '\r' || wparam == '\t' || wparam == 27) return 0;  // handled as keys; no beep
       break;
     case WM_KILLFOCUS: {
-      LRESULT r = CallWindowProc(base, hwnd, msg, wp, lp);
-      if (gw->editing && reinterpret_cast<HWND>(wp) != gw->hwnd) GridEndEdit(gw, true);
+      LRESULT r = CallWindowProc(base, window, message, wparam, lparam);
+      if (gw->editing && reinterpret_cast<HWND>(wparam) != gw->hwnd) GridEndEdit(gw, true);
       return r;
     }
     default: break;
   }
-  return CallWindowProc(base, hwnd, msg, wp, lp);
+  return CallWindowProc(base, window, message, wparam, lparam);
 }
 
-LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  GridWindow* gw = GridFromWindow(GetParent(hwnd));
-  if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
+LRESULT CALLBACK ComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  GridWindow* gw = GridFromWindow(GetParent(window));
+  if (gw == nullptr) return DefWindowProc(window, message, wparam, lparam);
   WNDPROC base = gw->comboProc;
-  switch (msg) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, hwnd, msg, wp, lp);
+  switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, window, message, wparam, lparam);
     case WM_KEYDOWN:
-      if (wp == VK_ESCAPE || ((wp == VK_TAB || wp == VK_RETURN) && !SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0))) {
+      if (wparam == VK_ESCAPE || ((wparam == VK_TAB || wparam == VK_RETURN) && !SendMessage(window, CB_GETDROPPEDSTATE, 0, 0))) {
         HWND grid = gw->hwnd;
         GridCloseList(gw);
         SetFocus(grid);
-        if (wp == VK_TAB && GridFromWindow(grid) == gw) SendMessage(grid, WM_KEYDOWN, wp, 0);
+        if (wparam == VK_TAB && GridFromWindow(grid) == gw) SendMessage(grid, WM_KEYDOWN, wparam, 0);
         return 0;
       }
       break;
     case WM_KILLFOCUS: {
-      LRESULT r = CallWindowProc(base, hwnd, msg, wp, lp);
-      HWND to = reinterpret_cast<HWND>(wp);
-      if (gw->listing && to != gw->hwnd && GetParent(to) != hwnd) GridCloseList(gw);
+      LRESULT r = CallWindowProc(base, window, message, wparam, lparam);
+      HWND to = reinterpret_cast<HWND>(wparam);
+      if (gw->listing && to != gw->hwnd && GetParent(to) != window) GridCloseList(gw);
       return r;
     }
     default: break;
   }
-  return CallWindowProc(base, hwnd, msg, wp, lp);
+  return CallWindowProc(base, window, message, wparam, lparam);
 }
 
 HWND MakeEditor(GridWindow* gw, const char* cls, DWORD style, WNDPROC proc, WNDPROC* base) {

@@ -253,41 +253,41 @@ BOOL SetCursorFor(GridWindow* gw) {
   return FALSE;
 }
 
-LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  GridWindow* gw = GridFromWindow(hwnd);
-  if (msg == WM_NCCREATE) {
-    Create(hwnd);
-    return DefWindowProc(hwnd, msg, wp, lp);
+LRESULT CALLBACK GridWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  GridWindow* gw = GridFromWindow(window);
+  if (message == WM_NCCREATE) {
+    Create(window);
+    return DefWindowProc(window, message, wparam, lparam);
   }
-  if (gw == nullptr) return DefWindowProc(hwnd, msg, wp, lp);
-  switch (msg) {
+  if (gw == nullptr) return DefWindowProc(window, message, wparam, lparam);
+  switch (message) {
     case WM_NCDESTROY:
       Destroy(gw);
-      return DefWindowProc(hwnd, msg, wp, lp);
+      return DefWindowProc(window, message, wparam, lparam);
     case WM_ERASEBKGND: return 1;  // painting covers everything, from a memory bitmap
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
+      HDC dc = BeginPaint(window, &ps);
       GridPaint(gw, dc, ps.rcPaint);
-      EndPaint(hwnd, &ps);
+      EndPaint(window, &ps);
       return 0;
     }
     case WM_SIZE:
       if (gw->editing) GridEndEdit(gw, true);
       if (gw->listing) GridCloseList(gw);
       GridUpdateScrollBars(gw);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_SETFONT:
-      gw->font = wp != 0 ? reinterpret_cast<HFONT>(wp) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+      gw->font = wparam != 0 ? reinterpret_cast<HFONT>(wparam) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
       SetDefaultRowHeight(gw);
-      if (LOWORD(lp)) GridRefresh(gw);
+      if (LOWORD(lparam)) GridRefresh(gw);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(gw->font);
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
       if (gw->model.options[GRID_OPT_TAB_CELLS]) code |= DLGC_WANTTAB;
-      const MSG* m = reinterpret_cast<const MSG*>(lp);
+      const MSG* m = reinterpret_cast<const MSG*>(lparam);
       if (m != nullptr && m->message == WM_KEYDOWN && m->wParam == VK_RETURN &&
           gw->model.options[GRID_OPT_ENTER_MOVES])
         code |= DLGC_WANTMESSAGE;
@@ -296,50 +296,50 @@ LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
       if (gw->editing) GridEndEdit(gw, true);  // a page reading the grid first takes the focus
       if (gw->listing) GridCloseList(gw);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_KILLFOCUS:
       GridTipHide(gw);
-      InvalidateRect(hwnd, nullptr, FALSE);
+      InvalidateRect(window, nullptr, FALSE);
       return 0;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case WM_ENABLE: InvalidateRect(window, nullptr, FALSE); return 0;
     case WM_KEYDOWN:
-      if (HandleKey(gw, wp)) return 0;
+      if (HandleKey(gw, wparam)) return 0;
       break;
-    case WM_CHAR: HandleChar(gw, wp); return 0;
-    case WM_LBUTTONDOWN: ButtonDown(gw, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), false); return 0;
-    case WM_LBUTTONDBLCLK: ButtonDown(gw, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), true); return 0;
+    case WM_CHAR: HandleChar(gw, wparam); return 0;
+    case WM_LBUTTONDOWN: ButtonDown(gw, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), false); return 0;
+    case WM_LBUTTONDBLCLK: ButtonDown(gw, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), true); return 0;
     case WM_LBUTTONUP: ButtonUp(gw); return 0;
     case WM_CAPTURECHANGED:
       gw->selecting = false;
       gw->resizing = false;
       return 0;
-    case WM_MOUSEMOVE: MouseMove(gw, GET_X_LPARAM(lp), GET_Y_LPARAM(lp)); return 0;
+    case WM_MOUSEMOVE: MouseMove(gw, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
     case WM_MOUSELEAVE:
       gw->trackingLeave = false;
       GridTipHide(gw);
       return 0;
     case WM_MOUSEWHEEL: {
-      int lines = GET_WHEEL_DELTA_WPARAM(wp) > 0 ? -3 : 3;
+      int lines = GET_WHEEL_DELTA_WPARAM(wparam) > 0 ? -3 : 3;
       GridLayout l = GridClientLayout(gw);
       if (gw->editing) GridEndEdit(gw, true);
       if (GridScrollTo(gw->model, l, gw->model.topRow + lines, gw->model.leftCol)) GridRefresh(gw);
       return 0;
     }
     case WM_SETCURSOR:
-      if (LOWORD(lp) == HTCLIENT && SetCursorFor(gw)) return TRUE;
+      if (LOWORD(lparam) == HTCLIENT && SetCursorFor(gw)) return TRUE;
       break;
-    case WM_VSCROLL: Scroll(gw, SB_VERT, LOWORD(wp)); return 0;
-    case WM_HSCROLL: Scroll(gw, SB_HORZ, LOWORD(wp)); return 0;
+    case WM_VSCROLL: Scroll(gw, SB_VERT, LOWORD(wparam)); return 0;
+    case WM_HSCROLL: Scroll(gw, SB_HORZ, LOWORD(wparam)); return 0;
     case WM_TIMER:
-      if (wp == GRID_TIP_TIMER) {
+      if (wparam == GRID_TIP_TIMER) {
         GridTipTimer(gw);
         return 0;
       }
       break;
     case WM_COMMAND:
-      if (LOWORD(wp) == GRID_EDITOR_ID && reinterpret_cast<HWND>(lp) == gw->combo) {
-        GridListCommand(gw, HIWORD(wp));
+      if (LOWORD(wparam) == GRID_EDITOR_ID && reinterpret_cast<HWND>(lparam) == gw->combo) {
+        GridListCommand(gw, HIWORD(wparam));
         return 0;
       }
       break;
@@ -347,7 +347,7 @@ LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORLISTBOX:
       // The editors take the colours of the cell they stand over.
       if (gw->editing || gw->listing) {
-        HDC dc = reinterpret_cast<HDC>(wp);
+        HDC dc = reinterpret_cast<HDC>(wparam);
         std::uint32_t back = GridBackOf(gw->model, gw->editCell.col, gw->editCell.row);
         std::uint32_t fore = GridForeOf(gw->model, gw->editCell.col, gw->editCell.row);
         COLORREF b = GridSysColor(back == GRID_COLOR_NONE ? (0x80000000 | COLOR_WINDOW) : back);
@@ -365,7 +365,7 @@ LRESULT CALLBACK GridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       break;
     default: break;
   }
-  return DefWindowProc(hwnd, msg, wp, lp);
+  return DefWindowProc(window, message, wparam, lparam);
 }
 
 void RegisterGridClass(HINSTANCE instance) {

@@ -34,17 +34,17 @@ std::vector<Note> NotesOf(UINT code) {
   return v;
 }
 
-INT_PTR CALLBACK TestDlgProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
+INT_PTR CALLBACK TestDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
     case WM_INITDIALOG: return TRUE;
     case SSN_CLICK:
     case SSN_DBLCLK:
     case SSN_DATACHANGE:
     case SSN_COMBOSELCHANGE:
     case SSN_FITROWHEIGHTS: {
-      Note n{msg, wp, 0, 0, 0, 0, 0, {}};
-      if (lp != 0) {
-        auto* c = reinterpret_cast<SS_CELLCOORD*>(lp);
+      Note n{message, wparam, 0, 0, 0, 0, 0, {}};
+      if (lparam != 0) {
+        auto* c = reinterpret_cast<SS_CELLCOORD*>(lparam);
         n.col = c->Col;
         n.row = c->Row;
       }
@@ -52,15 +52,15 @@ INT_PTR CALLBACK TestDlgProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       return TRUE;
     }
     case SSN_LEAVECELL: {
-      auto* c = reinterpret_cast<SS_LEAVECELL*>(lp);
-      notes.push_back(Note{msg, wp, c->Col, c->Row, c->PrevCol, c->PrevRow, 0, {}});
+      auto* c = reinterpret_cast<SS_LEAVECELL*>(lparam);
+      notes.push_back(Note{message, wparam, c->Col, c->Row, c->PrevCol, c->PrevRow, 0, {}});
       return TRUE;
     }
     case SSN_KEYDOWN: {
-      auto* k = reinterpret_cast<SS_KEYDOWN*>(lp);
-      notes.push_back(Note{msg, wp, k->Col, k->Row, 0, 0, k->Key, {}});
+      auto* k = reinterpret_cast<SS_KEYDOWN*>(lparam);
+      notes.push_back(Note{message, wparam, k->Col, k->Row, 0, 0, k->Key, {}});
       if (clear_on_delete && k->Key == VK_DELETE) {
-        HWND grid = GetDlgItem(dlg, kGridId);
+        HWND grid = GetDlgItem(dialog, kGridId);
         SS_CELLCOORD ul, lr;
         if (SSGetSelectBlock(grid, &ul, &lr) && ul.Col <= last_force_col)
           SSClearDataRange(grid, ul.Col, ul.Row, lr.Col < last_force_col ? lr.Col : last_force_col, lr.Row);
@@ -68,8 +68,8 @@ INT_PTR CALLBACK TestDlgProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       return TRUE;
     }
     case SSN_DRAWCELL: {
-      auto* d = reinterpret_cast<SS_DRAWCELL*>(lp);
-      notes.push_back(Note{msg, wp, d->Col, d->Row, 0, 0, 0, d->Rect});
+      auto* d = reinterpret_cast<SS_DRAWCELL*>(lparam);
+      notes.push_back(Note{message, wparam, d->Col, d->Row, 0, 0, 0, d->Rect});
       HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
       RECT bar = d->Rect;
       bar.right = bar.left + (bar.right - bar.left) / 2;

@@ -164,8 +164,8 @@ BOOL WINAPI SSSetCellTypeRange(HWND grid, SS_COORD col1, SS_COORD row1, SS_COORD
 // CB_DELETESTRING, CB_GETCOUNT, CB_SETCURSEL, CB_GETCURSEL, CB_GETLBTEXT (buffer of at least
 // SS_ITEMBUFFER bytes), CB_GETLBTEXTLEN, CB_FINDSTRINGEXACT, CB_SELECTSTRING. CB_ERR for a
 // cell outside the grid or another message.
-LRESULT WINAPI SSComboBoxSendMessage(HWND grid, SS_COORD col, SS_COORD row, UINT msg, WPARAM wParam,
-                                     LPARAM lParam);
+LRESULT WINAPI SSComboBoxSendMessage(HWND grid, SS_COORD col, SS_COORD row, UINT message,
+                                     WPARAM wparam, LPARAM lparam);
 
 BOOL WINAPI SSSetColWidthInPixels(HWND grid, SS_COORD col, int width);
 BOOL WINAPI SSGetColWidthInPixels(HWND grid, SS_COORD col, LPINT width);

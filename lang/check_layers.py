@@ -24,7 +24,9 @@ LAYERS = (
     ("armdll",),     # the reinforcement library
     ("beam",),
     ("column",),
+    ("export",),     # the reinforcement interchange export reads the beam and column records
     ("resistance", "local", "detailing", "tables"),  # the other modes
+    ("fuzz",),       # the fuzz targets drive every folder's readers, checks and writers
 )
 
 # A unit that is a single file instead of a folder includes no file of the program.
@@ -32,21 +34,7 @@ LEAF_FILES = tuple(unit for layer in LAYERS for unit in layer if "." in unit)
 
 # Edges that exist today and are being removed; each names the file and what it includes.
 # Empty this list as the pieces move; an entry that no longer occurs is reported.
-KNOWN_EXCEPTIONS = {
-    # the interchange export reads the beam and column records from section/
-    ("section/reinforcement_export_member.cpp", "beam/beam_state.h"),
-    ("section/reinforcement_export_member.cpp", "column/column_state.h"),
-    ("section/reinforcement_export_test.cpp", "beam/beam_state.h"),
-    ("section/reinforcement_export_test.cpp", "column/column_state.h"),
-    ("section/reinforcement_export_wine_test.cpp", "column/column_state.h"),
-    # the beam's contract with the library lives in armdll/
-    ("armdll/arm_contract.cpp", "beam/beam_state.h"),
-    ("armdll/arm_contract.cpp", "beam/beam_statics.h"),
-    ("armdll/arm_contract_test.cpp", "beam/beam_state.h"),
-    ("armdll/arm_contract_test.cpp", "beam/beam_statics.h"),
-    # the library's records take the bar set of section/
-    ("armdll/arm_records.h", "section/bar_set.h"),
-}
+KNOWN_EXCEPTIONS = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SUFFIXES = (".cpp", ".h", ".inc", ".rc")

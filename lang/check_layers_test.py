@@ -30,6 +30,7 @@ class LayerCheck(unittest.TestCase):
                               '#include "frame/messages.h"\n#include "grid/spread.h"\n',
             "column/detail.cpp": '#include "beam/beam_state.h"\n#include <windows.h>\n',
             "section/result.h": '#include "armdll/arm_records.h"\n',
+            "fuzz/fuzz_x.cpp": '#include "local/elocal2_calc.h"\n#include "resistance/force_file.h"\n',
             "dialogs.rc": '#include "local/x.h"\n',  # outside the layers
         }), [])
 
@@ -41,6 +42,7 @@ class LayerCheck(unittest.TestCase):
             ("local/d.h", '  #  include "tables/tables_ids.h"\n', "local/d.h:1: local may not include tables/tables_ids.h"),
             ("armdll/arm_records.h", '#include "frame/units.h"\n', "armdll/arm_records.h:1: armdll/arm_records.h may not include frame/units.h"),
             ("section/e.cpp", '#include "armdll/arm_library.h"\n', "section/e.cpp:1: section may not include armdll/arm_library.h"),
+            ("resistance/f.cpp", '#include "fuzz/fuzz_support.h"\n', "resistance/f.cpp:1: resistance may not include fuzz/fuzz_support.h"),
         ]
         for path, text, fault in cases:
             with self.subTest(path=path):

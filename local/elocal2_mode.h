@@ -11,9 +11,9 @@ extern WarningLines ELocal2Warnings;
 extern int ELocal2CalcOnActivate;
 
 void RunELocal2();
-INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 int ReadLocal2Page(HWND page);
 void FillLocal2Page(HWND page);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "local/elocal2_calc.h"
 #include "local/elocal2_report.h"
 #include "local/elocal2_scheme.h"
-#include "local/local_test_records.h"
+#include "local/report_test_support.h"
 #include "output/recording_canvas.h"
 
 namespace {
@@ -71,6 +72,46 @@ TEST(ELocal2Scheme, RowsOfBarsWithOddAndEvenCounts) {
   EXPECT_EQ(dots[4], "ellipse 293 128 298 133");
   EXPECT_EQ(dots[5], "ellipse 303 128 308 133");
   EXPECT_EQ(dots[9], "ellipse 313 178 318 183");
+}
+
+// Sizes the page would refuse but a picture may still be asked for (a plate of micrometres
+// under a load area of metres, bars and spacings of kilometres): every coordinate stays
+// within the device range instead of a conversion beyond int.
+TEST(ELocal2Scheme, SizesFarBeyondThePlateStayInTheDeviceRange) {
+  struct Case {
+    const char* what;
+    void (*change)(ELocal2State*);
+  } cases[] = {
+      {"plate of 1e-300 m", [](ELocal2State* s) { s->A = s->B = 1e-300; }},
+      {"load area of 1e300 m", [](ELocal2State* s) { s->a = s->b = 1e300; }},
+      {"depth of 1e300 m", [](ELocal2State* s) { s->depth = 1e300; s->A = s->B = 1e300; }},
+      {"bars of 1e160 mm, spacing 1e300 m", [](ELocal2State* s) {
+         s->A = s->B = 1e-6;
+         s->barDiameter = 1e160;
+         s->sA = s->sB = 1e300;
+         s->a1 = s->b1 = -1e300;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ELocal2State s = Slab();
+    s.hasBars = 1;
+    s.barsAIndex = s.barsBIndex = 8;
+    c.change(&s);
+    RecordingCanvas canvas;
+    DrawELocal2Scheme(&canvas, CanvasRect{0, 0, 610, 310}, s);
+    int drawn = 0;
+    for (const std::string& call : canvas.Calls()) {
+      std::istringstream words(call);
+      std::string kind;
+      words >> kind;
+      if (kind != "rect" && kind != "line" && kind != "ellipse") continue;
+      ++drawn;
+      long long v;
+      while (words >> v) EXPECT_LE(std::llabs(v), 2LL * kDeviceLimit) << call;
+    }
+    EXPECT_GT(drawn, 3);
+  }
 }
 
 TEST(ELocal2Scheme, NoPlateDrawsNothingButTheBackground) {

@@ -69,7 +69,7 @@ enum : int {
 constexpr int kModeCommand = 21120;
 HBITMAP PageBitmaps[10];
 
-void SetDefaults() { ELocal2.concrete.classIndex = 6; }
+void SetDefaults() { SetELocal2Defaults(&ELocal2); }
 void ResetRunState() { ELocal2CalcOnActivate = 0; }
 void FreeBitmaps() {
   for (HBITMAP& b : PageBitmaps) {
@@ -288,13 +288,13 @@ void FillLocal2Page(HWND page) {
     SetItemQuantity(page, f.control, ELocal2.*f.member / lf, QuantityLength);
 }
 
-INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
       InitLocal2Page(page);
       return TRUE;
     case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
+      const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
       if (note->code == PSN_SETACTIVE && ELocal2CalcOnActivate) {
         PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
         ELocal2CalcOnActivate = 0;
@@ -302,7 +302,7 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       break;
     }
     case WM_COMMAND: {
-      int id = LOWORD(wParam), code = HIWORD(wParam);
+      int id = LOWORD(wparam), code = HIWORD(wparam);
       switch (id) {
         case kBarsSwitch:
           ELocal2.hasBars = IsDlgButtonChecked(page, kBarsSwitch) == BST_CHECKED;
@@ -364,17 +364,17 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wParam, LPARAM lParam
     }
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, kFirstPage, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, kFirstPage, &result)) return result;
   return FALSE;
 }
 
-INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   static const LocalBetBinding binding = {&kConcretePage, &ELocal2.concrete, CalculateLocal2,
                                           ELocal2.slots, 5, 45000, &ELocal2CalcOnActivate};
-  return HandleLocalBetPage(page, message, wParam, lParam, binding);
+  return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }
 
-INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CenterWindow(GetParent(dialog), dialog);
@@ -397,7 +397,7 @@ INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wParam, 
       return TRUE;
     }
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 2);
+      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 2);
       return TRUE;
     case WM_CLOSE:
       EndDialog(dialog, 2);

@@ -14,7 +14,7 @@ constexpr std::uint32_t kGrey = 0x808080;
 void DrawBarRow(Canvas* canvas, bool alongY, int fixed, int centre, int n, double spacing,
                 int dot) {
   for (int k = 0; k < n; ++k) {
-    int along = static_cast<int>(centre + (k - (n - 1) / 2.0) * spacing);
+    int along = DeviceUnits(centre + (k - (n - 1) / 2.0) * spacing);
     if (alongY)
       DrawBarDot(canvas, fixed, along, dot);
     else
@@ -43,12 +43,13 @@ void DrawELocal2Scheme(Canvas* canvas, const CanvasRect& box, const ELocal2State
   int cx = box.left + 5 + width / 2, cy = box.top + 5 + height / 2;
 
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kLightGrey});
-  int plateW = static_cast<int>(A * scale), plateH = static_cast<int>(B * scale);
+  int plateW = DeviceUnits(A * scale), plateH = DeviceUnits(B * scale);
   canvas->Rectangle(CanvasRect{cx - plateW / 2, cy - plateH / 2, cx - plateW / 2 + plateW,
                                cy - plateH / 2 + plateH});
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kGrey});
-  // Every coordinate is worked out in metres times the scale, then truncated.
-  auto at = [scale](int centre, double metres) { return static_cast<int>(centre + metres * scale); };
+  // Every coordinate is worked out in metres times the scale, then truncated; a load area or
+  // a bar far beyond the plate stays within the device range instead of beyond int.
+  auto at = [scale](int centre, double metres) { return DeviceUnits(centre + metres * scale); };
   canvas->Rectangle(CanvasRect{at(cx, -a / 2), at(cy, -b / 2), at(cx, a / 2), at(cy, b / 2)});
 
   double h0 = s.depthKind == 0 ? 0.9 * s.depth : s.depth;
@@ -63,7 +64,7 @@ void DrawELocal2Scheme(Canvas* canvas, const CanvasRect& box, const ELocal2State
 
   if (!s.hasBars) return;
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBlack});
-  int dot = static_cast<int>(scale * s.barDiameter * 0.001);
+  int dot = DeviceUnits(scale * s.barDiameter * 0.001);
   int rowsA = RowCounts[std::clamp(s.rowsAIndex, 0, 4)];
   int rowsB = RowCounts[std::clamp(s.rowsBIndex, 0, 4)];
   int barsA = std::clamp(s.barsAIndex, 0, 8) + 2, barsB = std::clamp(s.barsBIndex, 0, 8) + 2;

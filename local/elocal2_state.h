@@ -97,3 +97,7 @@ extern const int RowCounts[5];
 // Mends a record restored from a state file: list indexes clamped, numbers that are not
 // finite set to 0. Returns 0 (the record is always usable afterwards).
 int CheckELocal2Record(void* record);
+
+// What a record holds when no state file could be restored: the fields kept from the last
+// run of the mode, the concrete class B15.
+void SetELocal2Defaults(ELocal2State* state);

@@ -1,4 +1,4 @@
-// The check of a punching-shear record restored from a state file.
+// The check of a punching-shear record restored from a state file, and its defaults.
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -35,3 +35,5 @@ int CheckELocal2Record(void* record) {
   }
   return 0;
 }
+
+void SetELocal2Defaults(ELocal2State* state) { state->concrete.classIndex = 6; }

@@ -20,6 +20,7 @@
 #include "local/eplate_report.h"
 #include "local/eplate_scheme.h"
 #include "local/local_test_records.h"
+#include "local/report_test_support.h"
 #include "output/recording_canvas.h"
 
 namespace {

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "frame/bad_value_box.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
+#include "frame/units.h"
 #include "local/local_ids.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
@@ -72,7 +74,21 @@ void FillLocalClassCombo(HWND page, const LocalConcrete& concrete) {
                reinterpret_cast<LPARAM>(GetDlgItem(page, kClassCombo)));
 }
 
-INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+void ShowWorkingFactor(HWND page, double factor) {
+  SetItemQuantity(page, IDC_LOCALBET_FACTOR, factor, QuantityCoefficient);
+}
+
+int ReadWorkingFactor(HWND page, double* factor) {
+  double value = 0;
+  if (!GetItemDouble(page, IDC_LOCALBET_FACTOR, &value)) {
+    ShowRtfMessage(page, IDC_LOCALBET_FACTOR, -1);
+    return 1;
+  }
+  *factor = value;
+  return 0;
+}
+
+INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                            const LocalBetBinding& b) {
   LocalConcrete* c = b.concrete;
   switch (message) {
@@ -84,10 +100,16 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       FillMessages(page, kGradeCombo, 1220, kLocalDensityGradeCount, c->densityGrade);
       FillMessages(page, kHardeningCombo, 1200, kLocalHardeningCount, c->hardening);
       EnableLightConcreteControls(page, *c);
+      if (b.workingFactor) {
+        for (int id : {IDC_LOCALBET_FACTOR, IDC_LOCALBET_FACTOR_LABEL, IDC_LOCALBET_FACTOR_NOTE})
+          ShowWindow(GetDlgItem(page, id), SW_SHOW);
+        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_LABEL, GetMsg(1150));
+        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_NOTE, GetMsg(1151));
+      }
       return TRUE;
     case WM_COMMAND: {
-      int id = LOWORD(wParam);
-      if (HIWORD(wParam) == CBN_SELENDOK) {
+      int id = LOWORD(wparam);
+      if (HIWORD(wparam) == CBN_SELENDOK) {
         if (id == kKindCombo) {
           c->kind = GetComboSelection(page, kKindCombo);
           EnableLightConcreteControls(page, *c);
@@ -117,7 +139,7 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
       break;
     }
     case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
+      const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
       if (note->code == PSN_SETACTIVE && *b.calcOnActivate) {
         PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
         *b.calcOnActivate = 0;
@@ -126,6 +148,6 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam
     }
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, *b.page, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, *b.page, &result)) return result;
   return FALSE;
 }

@@ -34,9 +34,28 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
       *value = FormatQuantity(a.value / (force / (length * length)), QuantityOther);
       *unit = std::string(UnitSettings.force.name) + "/" + UnitSettings.length.name + "^2";
       return;
+    case kLocalArea:
+      *value = FormatQuantity(a.value / (length * length), QuantityOther);
+      *unit = std::string(UnitSettings.length.name) + "^2";
+      return;
     case kLocalBarSize:
       *value = FormatQuantity(a.value, QuantityOther);
       *unit = GetMsg(46166);
+      return;
+    case kLocalMoment:
+      *value = FormatQuantity(a.value / UnitFactor(UnitSettings.moment.factor), QuantityMoment);
+      *unit = UnitSettings.moment.name;
+      return;
+    case kLocalAngle:
+      *value = FormatQuantity(a.value, QuantityOther);
+      *unit = GetMsg(46167);
+      return;
+    case kLocalStress:
+      *value = FormatQuantity(a.value, QuantityOther);
+      *unit = GetMsg(46168);
+      return;
+    case kLocalFactor:
+      *value = FormatQuantity(a.value, QuantityCoefficient);
       return;
     case kLocalCount:
       *value = std::to_string(static_cast<int>(a.value));
@@ -117,7 +136,8 @@ void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t siz
     ShowArgument(a, &value, &unit);
     texts.push_back(value);
     kinds += 's';
-    if (a.kind != kLocalCount && a.kind != kLocalLetter && a.kind != kLocalNumber) {
+    if (a.kind != kLocalCount && a.kind != kLocalLetter && a.kind != kLocalFactor &&
+        a.kind != kLocalNumber) {
       texts.push_back(unit);
       kinds += 's';
     }

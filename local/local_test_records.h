@@ -1,27 +1,9 @@
-// What the tests of the local modes share: the text a report holds for a message, and the
-// plate cases the plate's tests start from.
+// The plate cases that the plate's tests start from.
 #pragma once
 
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "local/eplate_state.h"
-
-// The RTF writer writes every byte above 127 as \'xx.
-inline std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // A strip 12 cm thick spanning 3 m, fixed at both ends, heavy concrete B15, A-III bars of
 // 10 mm at 150 mm at the bottom and over the supports, covers 1.5 cm, 5 kPa permanent load

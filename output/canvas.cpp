@@ -1,5 +1,12 @@
-// The region builders of the canvas.
+// The device-unit conversion and the region builders of the canvas.
 #include "output/canvas.h"
+
+int DeviceUnits(double value) {
+  if (!(value == value)) return 0;
+  if (value > kDeviceLimit) return kDeviceLimit;
+  if (value < -kDeviceLimit) return -kDeviceLimit;
+  return static_cast<int>(value);
+}
 
 void AddRegionRect(CanvasRegion* region, const CanvasRect& box, RegionOp op) {
   region->shapes.push_back(RegionShape{RegionShapeKind::kRect, op,

@@ -54,6 +54,15 @@ struct CanvasSize {
   int width, height;
 };
 
+// The largest device coordinate the drawing code hands a canvas: far beyond any sheet,
+// inside what GDI draws (2^27) and still inside int after an origin or a width is added.
+constexpr int kDeviceLimit = 100000000;
+
+// Device units of a computed coordinate or length: truncated toward zero, kept within
+// +-kDeviceLimit, and 0 for a value that is not a number. Every conversion of a computed
+// value to device units goes through here, so that none overflows an int.
+int DeviceUnits(double value);
+
 // What the canvas draws on; pictures choose pen widths and detail by it.
 enum class CanvasKind {
   kScreen,       // a raster display (a window)

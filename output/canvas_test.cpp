@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,34 @@ TEST(PlotOnCanvas, DevicePathsOfThePrimitives) {
     RecordingCanvas canvas;
     c.draw(&canvas);
     EXPECT_EQ(canvas.Calls(), c.calls) << c.name;
+  }
+}
+
+TEST(DeviceUnits, TruncatesAndKeepsWithinTheDeviceRange) {
+  const struct { double value; int units; } cases[] = {
+      {2.7, 2}, {-2.7, -2}, {0, 0}, {1e300, kDeviceLimit}, {-1e300, -kDeviceLimit},
+      {HUGE_VAL, kDeviceLimit}, {-HUGE_VAL, -kDeviceLimit}, {std::nan(""), 0},
+      {kDeviceLimit + 0.5, kDeviceLimit}, {-7e19, -kDeviceLimit}};
+  for (const auto& c : cases) EXPECT_EQ(DeviceUnits(c.value), c.units) << c.value;
+}
+
+// A circle or arc of any float size reaches the canvas within the device range: the float
+// sums converted to int were undefined behaviour beyond the range of int.
+TEST(PlotOnCanvas, ArcsOfAnySizeStayInTheDeviceRange) {
+  RecordingCanvas canvas;
+  PlotCircle(&canvas, 100, 100, 0, 360, 3e38f);
+  PlotArc(&canvas, -3e38f, 0, 0, 90, 7e19f);
+  PlotCircle(&canvas, std::nanf(""), 0, 0, 360, HUGE_VALF);
+  ASSERT_EQ(canvas.Calls().size(), 3u);
+  EXPECT_EQ(canvas.Calls()[0], "arc -100000000 -100000000 100000000 100000000 100000000 100 "
+                               "100000000 100000000");
+  for (const std::string& call : canvas.Calls()) {
+    std::istringstream numbers(call.substr(4));  // after "arc "
+    long long value = 0;
+    while (numbers >> value) {
+      EXPECT_LE(value, kDeviceLimit) << call;
+      EXPECT_GE(value, -kDeviceLimit) << call;
+    }
   }
 }
 

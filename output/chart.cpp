@@ -103,7 +103,7 @@ void DrawChartBarCell(const SS_DRAWCELL* cell) {
   DeleteObject(pen);
 }
 
-INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
       InitChart(dialog);
@@ -112,10 +112,10 @@ INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       if (ChartGrid) FitGridRowHeights(ChartGrid);
       return TRUE;
     case SSN_DRAWCELL:
-      if (lParam) DrawChartBarCell(reinterpret_cast<const SS_DRAWCELL*>(lParam));
+      if (lparam) DrawChartBarCell(reinterpret_cast<const SS_DRAWCELL*>(lparam));
       return TRUE;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) {
+      if ((wparam & 0xFFF0) == SC_CLOSE) {
         // The close box ends the program once the sheet that opened the chart closes,
         // unless a mode switch sets another command first.
         NextCommand = kEndCommand;
@@ -124,7 +124,7 @@ INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       }
       return FALSE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) {
+      if (LOWORD(wparam) == IDCANCEL) {
         EndDialog(dialog, IDCANCEL);
         return TRUE;
       }

@@ -9,7 +9,7 @@
 // The factors above 0 of `factors` (count of them), labelled by messages firstLabel + index.
 void ShowChart(const double* factors, int count, int firstLabel);
 
-INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Paints the bar of chart row cell->Row into the owner-drawn cell.
 void DrawChartBarCell(const SS_DRAWCELL* cell);

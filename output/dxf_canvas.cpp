@@ -49,15 +49,14 @@ void DxfCanvas::Rectangle(const CanvasRect& b) {
 
 void DxfCanvas::Ellipse(const CanvasRect& b) {
   if (pen_.style == PenStyle::kNull) return;
-  int radius = std::min(b.right - b.left, b.bottom - b.top) / 2;
-  WriteDxfCircle(static_cast<float>((b.left + b.right) * 0.5),
-                 static_cast<float>((b.top + b.bottom) * 0.5), static_cast<float>(radius));
+  WriteDxfBoxCircle(b.left, b.top, b.right, b.bottom);
 }
 
 void DxfCanvas::Arc(const CanvasRect& b, CanvasPoint start, CanvasPoint end) {
   if (pen_.style == PenStyle::kNull) return;
-  double cx = (b.left + b.right) * 0.5, cy = (b.top + b.bottom) * 0.5;
-  double radius = std::min(b.right - b.left, b.bottom - b.top) / 2;
+  double cx = 0.5 * b.left + 0.5 * b.right, cy = 0.5 * b.top + 0.5 * b.bottom;
+  // In double: the sides of an arbitrary box may not fit an int.
+  double radius = DeviceUnits(std::min(0.0 + b.right - b.left, 0.0 + b.bottom - b.top) / 2);
   double a1 = RayAngle(cx, cy, start), a2 = RayAngle(cx, cy, end);
   if (a2 <= a1) a2 += 360.0;
   WriteDxfArc(static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(a1),
@@ -97,17 +96,20 @@ void DxfCanvas::Text(int x, int y, const char* text, int length) {
 }
 
 void DxfCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int placement) {
-  int height = static_cast<int>(PlotState.textHeight * 10);
+  int height = DeviceUnits(PlotState.textHeight * 10);
   int horizontal = placement & 3;
-  int x = horizontal == kBoxCenter ? (b.left + b.right) / 2 : horizontal == kBoxRight ? b.right : b.left;
+  // Sums in double: the edges of an arbitrary box may not add up within an int.
+  int x = horizontal == kBoxCenter  ? DeviceUnits((0.0 + b.left + b.right) / 2)
+          : horizontal == kBoxRight ? b.right
+                                    : b.left;
   int vertical = placement & 12;
-  int y = vertical == kBoxMiddle ? (b.top + b.bottom + height) / 2
-          : vertical == kBoxBottom ? b.bottom : b.top + height;
+  int y = vertical == kBoxMiddle ? DeviceUnits((0.0 + b.top + b.bottom + height) / 2)
+          : vertical == kBoxBottom ? b.bottom : DeviceUnits(0.0 + b.top + height);
   TextAt(x, y, text, length, horizontal == kBoxCenter ? 1 : horizontal == kBoxRight ? 2 : 0);
 }
 
 CanvasSize DxfCanvas::TextExtent(const char*, int length) {
-  int height = static_cast<int>(PlotState.textHeight * 10);
-  int width = static_cast<int>((length > 0 ? length : 0) * PlotState.textHeight * 10 * PlotState.widthFactor);
+  int height = DeviceUnits(PlotState.textHeight * 10);
+  int width = DeviceUnits((length > 0 ? length : 0) * PlotState.textHeight * 10 * PlotState.widthFactor);
   return CanvasSize{width, height};
 }

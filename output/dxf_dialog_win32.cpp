@@ -8,6 +8,7 @@
 
 #include "frame/config.h"
 #include "frame/file_dialog.h"
+#include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/profile.h"
 #include "output/dxf_file.h"
@@ -30,10 +31,34 @@ void ShowNumber(HWND dialog, int item, double value) {
   SetDlgItemTextA(dialog, item, text);
 }
 
-void ReadNumber(HWND dialog, int item, double* value) {
-  char text[20];
+// Reads one number of the style; a text that is no number within its range is refused with
+// the range's message and the field focused, and *value keeps what it held.
+bool ReadNumber(HWND dialog, int item, const DxfStyleRange& range, double* value) {
+  char text[64];
   GetDlgItemTextA(dialog, item, text, sizeof text);
-  ParseDxfNumber(text, value);
+  if (ReadDxfStyleValue(text, range, value)) return true;
+  char message[256];
+  FormatDxfRangeMessage(range, message, sizeof message);
+  AppMessageBox(dialog, message, GetMsg(0), MB_OK | MB_ICONSTOP);
+  HWND field = GetDlgItem(dialog, item);
+  SetFocus(field);
+  SendMessageA(field, EM_SETSEL, 0, -1);
+  return false;
+}
+
+// OK: the style is taken only when every number is accepted.
+bool TakeTextStyle(HWND dialog) {
+  double height = PlotState.textHeight, width = PlotState.widthFactor;
+  double oblique = PlotState.obliqueAngle;
+  if (!ReadNumber(dialog, 1601, kDxfTextHeightRange, &height) ||
+      !ReadNumber(dialog, 1602, kDxfWidthFactorRange, &width) ||
+      !ReadNumber(dialog, 1603, kDxfObliqueRange, &oblique))
+    return false;
+  GetDlgItemTextA(dialog, 1600, PlotState.fontFile, sizeof PlotState.fontFile);
+  PlotState.textHeight = height;
+  PlotState.widthFactor = width;
+  PlotState.obliqueAngle = oblique;
+  return true;
 }
 
 }  // namespace
@@ -70,11 +95,7 @@ INT_PTR CALLBACK DlgDXFfile(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK) {
-        GetDlgItemTextA(dialog, 1600, PlotState.fontFile, sizeof PlotState.fontFile);
-        ReadNumber(dialog, 1601, &PlotState.textHeight);
-        ReadNumber(dialog, 1602, &PlotState.widthFactor);
-        ReadNumber(dialog, 1603, &PlotState.obliqueAngle);
-        EndDialog(dialog, IDOK);
+        if (TakeTextStyle(dialog)) EndDialog(dialog, IDOK);
         return TRUE;
       }
       if (LOWORD(wparam) == IDCANCEL) {

@@ -1,6 +1,7 @@
 // The drawing-file writer: header, tables and entities of a DXF file of release AC1006.
 #include "output/dxf_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/profile.h"
+#include "output/canvas.h"  // DeviceUnits
 #include "output/output_messages.h"
 
 PlotStateRecord PlotState = {0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 0}, 1, nullptr};
@@ -35,21 +37,52 @@ std::string NextHandle(bool* first_written, const char* first) {
   return text;
 }
 
+// The lines of the entity being written: they reach the file together at Commit, so that
+// an entity with a number that cannot be written is left out whole.
+std::string pending;
+bool pending_valid = true;
+int dropped_entities = 0;
+
 void Put(const char* line) {
-  if (!PlotState.file) return;
-  if (std::fputs(line, PlotState.file) < 0 || std::fputs("\r\n", PlotState.file) < 0)
-    write_failed = true;
+  pending += line;
+  pending += "\r\n";
 }
 
 void PutList(std::initializer_list<const char*> lines) {
   for (const char* line : lines) Put(line);
 }
 
+// A number that is not finite or does not fit the buffer makes the entity invalid; its
+// text is never written.
 void PutReal(double value) {
   char text[64];
-  auto result = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 6);
+  auto result = std::isfinite(value)
+                    ? std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 6)
+                    : std::to_chars_result{text, std::errc::invalid_argument};
+  if (result.ec != std::errc()) {
+    pending_valid = false;
+    return;
+  }
   *result.ptr = '\0';
   Put(text);
+}
+
+// Writes what was put since the last commit, or drops it when one of its numbers failed.
+void Commit() {
+  if (!pending_valid) {
+    ++dropped_entities;
+  } else if (PlotState.file && !pending.empty() &&
+             std::fwrite(pending.data(), 1, pending.size(), PlotState.file) != pending.size()) {
+    write_failed = true;
+  }
+  pending.clear();
+  pending_valid = true;
+}
+
+// A group value is one line: line breaks inside it become blanks.
+void BlankLineBreaks(char* value) {
+  for (char* p = value; *p; ++p)
+    if (*p == '\r' || *p == '\n') *p = ' ';
 }
 
 void PutInt(int value) { Put(std::to_string(value).c_str()); }
@@ -69,14 +102,44 @@ const char* GetDxfLayerName() { return GetMsg(11150 + PlotState.layer); }
 void SetDxfThickness(float thickness) { PlotState.thickness = thickness; }
 float GetDxfThickness() { return PlotState.thickness; }
 
+const DxfStyleRange kDxfTextHeightRange = {0.1, 100.0, 2.5, 410};
+const DxfStyleRange kDxfWidthFactorRange = {0.1, 10.0, 0.7, 411};
+const DxfStyleRange kDxfObliqueRange = {-85.0, 85.0, 15.0, 412};
+
+double ClampDxfStyleValue(double value, const DxfStyleRange& range) {
+  if (!std::isfinite(value)) return range.fallback;
+  return std::clamp(value, range.low, range.high);
+}
+
+bool ReadDxfStyleValue(const char* text, const DxfStyleRange& range, double* value) {
+  double parsed = 0;
+  if (!ParseDxfNumber(text, &parsed) || parsed < range.low || parsed > range.high) return false;
+  *value = parsed;
+  return true;
+}
+
+void FormatDxfRangeMessage(const DxfStyleRange& range, char* buffer, int size) {
+  char low[32], high[32];
+  FormatDxfNumber(range.low, low, sizeof low);
+  FormatDxfNumber(range.high, high, sizeof high);
+  FormatMsg(buffer, static_cast<std::size_t>(size), range.message, low, high);
+}
+
+namespace {
+// A number of section "FONT": missing, it is the range's default.
+double ReadDxfStyleKey(const char* key, const DxfStyleRange& range) {
+  return ClampDxfStyleValue(ReadIniDouble("FONT", key, range.fallback, IniPath()), range);
+}
+}  // namespace
+
 void LoadDxfTextStyle() {
   char font[sizeof PlotState.fontFile];
   ReadProfileText("FONT", "ACADFont", "Romans.shx", font, sizeof font, IniPath());
   if (!font[0]) std::strcpy(font, "Romans.shx");
   std::memcpy(PlotState.fontFile, font, sizeof font);
-  PlotState.textHeight = ReadIniDouble("FONT", "ACADHeight", 2.5, IniPath());
-  PlotState.widthFactor = ReadIniDouble("FONT", "ACADWidth", 0.7, IniPath());
-  PlotState.obliqueAngle = ReadIniDouble("FONT", "ACADOblique", 15, IniPath());
+  PlotState.textHeight = ReadDxfStyleKey("ACADHeight", kDxfTextHeightRange);
+  PlotState.widthFactor = ReadDxfStyleKey("ACADWidth", kDxfWidthFactorRange);
+  PlotState.obliqueAngle = ReadDxfStyleKey("ACADOblique", kDxfObliqueRange);
 }
 
 void SaveDxfTextStyle() {
@@ -93,6 +156,9 @@ bool OpenDxfFile(const char* path) {
   // Binary, with the CR LF written by us, so that the file is the same on every platform.
   PlotState.file = path && *path ? std::fopen(path, "wb") : nullptr;
   write_failed = false;
+  pending.clear();
+  pending_valid = true;
+  dropped_entities = 0;
   polyline_written = text_written = false;
   next_handle = 0x200;
   if (!PlotState.file) return false;
@@ -103,6 +169,7 @@ bool OpenDxfFile(const char* path) {
 bool CloseDxf() {
   if (!PlotState.file) return false;
   PutList({"ENDSEC", " 0", "EOF"});
+  Commit();
   if (std::fflush(PlotState.file) != 0 || std::ferror(PlotState.file)) write_failed = true;
   if (std::fclose(PlotState.file) != 0) write_failed = true;
   PlotState.file = nullptr;
@@ -110,6 +177,7 @@ bool CloseDxf() {
     ShowOutputError(407);
     return false;
   }
+  if (dropped_entities > 0) ShowOutputError(413);
   return true;
 }
 
@@ -154,9 +222,11 @@ void WriteDxfHeader() {
   char font[sizeof PlotState.fontFile + 1];
   std::snprintf(font, sizeof font, "%.*s ", static_cast<int>(strnlen(PlotState.fontFile, 39)),
                 PlotState.fontFile);
+  BlankLineBreaks(font);
   Put(font);
   PutList({" 0", "ENDTAB"});
   PutList({" 0", "ENDSEC", " 0", "SECTION", " 2", "ENTITIES", " 0"});
+  Commit();
 }
 
 void WriteDxfLine(int x1, int y1, int x2, int y2) {
@@ -171,6 +241,7 @@ void WriteDxfLine(int x1, int y1, int x2, int y2) {
   Put(" 11"); PutReal(FileX(x2));
   Put(" 21"); PutReal(FileY(y2));
   Put(" 0");
+  Commit();
 }
 
 void WriteDxfPolyline(int x1, int y1, int x2, int y2) {
@@ -191,14 +262,14 @@ void WriteDxfPolyline(int x1, int y1, int x2, int y2) {
     Put(" 0");
   }
   PutList({"SEQEND", " 0"});
+  Commit();
 }
 
 void WriteDxfText(int x, int y, const char* text, int ax, int ay) {
-  // A group value is one line: at most 255 characters, line breaks become blanks.
+  // At most 255 characters, on one line.
   char value[256];
   std::snprintf(value, sizeof value, "%s", text ? text : "");
-  for (char* p = value; *p; ++p)
-    if (*p == '\r' || *p == '\n') *p = ' ';
+  BlankLineBreaks(value);
   PutList({"TEXT", " 5"});
   Put(NextHandle(&text_written, "108").c_str());
   PutList({" 100", "AcDbEntity", " 8"});
@@ -216,6 +287,7 @@ void WriteDxfText(int x, int y, const char* text, int ax, int ay) {
   Put(" 11"); PutReal(FileX(ax));
   Put(" 21"); PutReal(FileY(ay));
   PutList({" 100", "AcDbText", " 0"});
+  Commit();
 }
 
 namespace {
@@ -238,11 +310,20 @@ void WriteDxfArc(float cx, float cy, float start, float end, float radius) {
   // Written a little short so that a full turn stays an arc.
   Put(" 51"); PutReal(end - 0.1);
   Put(" 0");
+  Commit();
 }
 
 void WriteDxfCircle(float cx, float cy, float radius) {
   PutCircleHead("CIRCLE", cx, cy, radius);
   Put(" 0");
+  Commit();
+}
+
+void WriteDxfBoxCircle(int left, int top, int right, int bottom) {
+  // In double: the sides of an arbitrary box may not fit an int.
+  const double radius = DeviceUnits(std::min(0.0 + right - left, 0.0 + bottom - top) / 2);
+  WriteDxfCircle(static_cast<float>(0.5 * left + 0.5 * right),
+                 static_cast<float>(0.5 * top + 0.5 * bottom), static_cast<float>(radius));
 }
 
 void FormatDxfNumber(double value, char* buffer, int size) {

@@ -3,6 +3,8 @@
 // Device units are the sheet's 0.1 mm; a point (x, y) goes to the file as 0.1 x and
 // 0.1 (yOrigin[0] + yOrigin[1] - y), millimetres with y up. Lines end with CR LF whatever
 // the platform, real numbers are written as "%f" with a decimal point whatever the locale.
+// An entity is written whole or not at all: one whose number is not finite or cannot be
+// written is left out, and the file's close tells the user so.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +34,27 @@ const char* GetDxfLayerName();
 void SetDxfThickness(float thickness);
 float GetDxfThickness();
 
+// What the text style's numbers may be, with the default of the configuration; `message`
+// names the range ("%s" low, "%s" high).
+struct DxfStyleRange {
+  double low, high, fallback;
+  int message;
+};
+extern const DxfStyleRange kDxfTextHeightRange;   // mm
+extern const DxfStyleRange kDxfWidthFactorRange;
+extern const DxfStyleRange kDxfObliqueRange;      // degrees
+
+// A value of the configuration brought into the range: one that is not finite takes the
+// fallback, one outside the nearest end.
+double ClampDxfStyleValue(double value, const DxfStyleRange& range);
+// A typed value: true, with *value set, when `text` is a number within the range.
+bool ReadDxfStyleValue(const char* text, const DxfStyleRange& range, double* value);
+// The range's message with its ends written as the dialog shows numbers.
+void FormatDxfRangeMessage(const DxfStyleRange& range, char* buffer, int size);
+
 // Section "FONT" of the configuration: ACADFont (default "Romans.shx", also for an empty
-// value), ACADHeight (2.5), ACADWidth (0.7), ACADOblique (15) into PlotState, and back.
+// value), ACADHeight (2.5), ACADWidth (0.7), ACADOblique (15) into PlotState, and back. The
+// numbers are clamped into their ranges.
 void LoadDxfTextStyle();
 void SaveDxfTextStyle();
 
@@ -45,7 +66,8 @@ bool OpenDxfFile(const char* path);
 void OpenDxf();
 void WriteDxfHeader();
 // Writes the end of the entities and of the file ("ENDSEC", " 0", "EOF") and closes it.
-// False, after message 407 has been shown, when any write to the file failed.
+// False, after message 407 has been shown, when any write to the file failed. When entities
+// were left out (their numbers not finite), message 413 is shown and the file is kept.
 bool CloseDxf();
 bool DxfFileOpen();
 
@@ -56,6 +78,9 @@ void WriteDxfPolyline(int x1, int y1, int x2, int y2);
 void WriteDxfText(int x, int y, const char* text, int ax, int ay);
 void WriteDxfArc(float cx, float cy, float start, float end, float radius);
 void WriteDxfCircle(float cx, float cy, float radius);
+// An ellipse as the file holds it: the circle of half the box's smaller side (truncated to
+// device units) about the box's centre.
+void WriteDxfBoxCircle(int left, int top, int right, int bottom);
 
 // Numbers of the "DXFfile" dialog: "%lg" with a decimal point whatever the locale.
 void FormatDxfNumber(double value, char* buffer, int size);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ TEST_F(DxfTest, HeaderAndTables) {
   EXPECT_EQ(lines[27], "420.0");
   EXPECT_EQ(lines[29], "420.0");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "gost%d.shx "), lines.end());
+
+  // A font name from the configuration with a line break stays one group value.
+  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "a\r\n 0\nb.shx");
+  path = TestFilesDir() + "header_font_break.dxf";
+  ASSERT_TRUE(OpenDxfFile(path.c_str()));
+  ASSERT_TRUE(CloseDxf());
+  lines = Lines(ReadWholeFile(path));
+  ASSERT_EQ(lines.size(), kHeader.size() + 3);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "a   0 b.shx "), lines.end());
 }
 
 TEST_F(DxfTest, LinesOnTheExportOrigin) {
@@ -218,6 +228,94 @@ TEST_F(DxfTest, TextStyleKeys) {
   EXPECT_EQ(PlotState.textHeight, 3.5);
   EXPECT_EQ(PlotState.widthFactor, 0.8);
   EXPECT_EQ(PlotState.obliqueAngle, 0.0);
+}
+
+// Numbers of the configuration beyond what the style can be: "1e300" made the height's
+// conversion fail and the stale text was written into every TEXT.
+TEST_F(DxfTest, TextStyleKeysAreClampedIntoTheirRanges) {
+  const struct { const char* ini; double height, width, oblique; } cases[] = {
+      {"ACADHeight=1e300\r\nACADWidth=1e300\r\nACADOblique=1e300\r\n", 100, 10, 85},
+      {"ACADHeight=-5\r\nACADWidth=0\r\nACADOblique=-90\r\n", 0.1, 0.1, -85},
+      {"ACADHeight=nan\r\nACADWidth=inf\r\nACADOblique=-inf\r\n", 2.5, 0.7, 15},
+      {"ACADHeight=1e-320\r\nACADWidth=0.09\r\nACADOblique=85\r\n", 0.1, 0.1, 85},
+  };
+  for (const auto& c : cases) {
+    SetUpOutputTest(std::string("[FONT]\r\n") + c.ini);
+    LoadDxfTextStyle();
+    EXPECT_EQ(PlotState.textHeight, c.height) << c.ini;
+    EXPECT_EQ(PlotState.widthFactor, c.width) << c.ini;
+    EXPECT_EQ(PlotState.obliqueAngle, c.oblique) << c.ini;
+  }
+  SetUpOutputTest("[FONT]\r\nACADHeight=1e300\r\n");
+  LoadDxfTextStyle();
+  auto lines = Entities("clamped_style", [] { PlotText(nullptr, 100, 2920, "A"); });
+  ASSERT_EQ(lines.size(), 36u);
+  EXPECT_EQ(lines[15], " 40");
+  EXPECT_EQ(lines[16], "100.000000");
+}
+
+// An entity with a number that is not finite or cannot be written is left out whole, the
+// rest of the drawing is written and the close says what happened.
+TEST_F(DxfTest, EntityWithANumberThatCannotBeWrittenIsLeftOut) {
+  const struct { const char* what; void (*draw)(); } cases[] = {
+      {"height 1e300", [] { PlotState.textHeight = 1e300; PlotText(nullptr, 0, 0, "A"); }},
+      {"width nan", [] { PlotState.widthFactor = std::nan(""); PlotText(nullptr, 0, 0, "A"); }},
+      {"oblique inf", [] { PlotState.obliqueAngle = HUGE_VAL; PlotText(nullptr, 0, 0, "A"); }},
+      {"thickness nan", [] { SetDxfThickness(std::nanf("")); PlotLine(nullptr, 0, 0, 1, 1); }},
+      {"polyline width inf", [] { SetDxfThickness(HUGE_VALF); PlotPolyline(nullptr, 0, 0, 1, 1); }},
+      {"arc centre nan", [] { PlotArc(nullptr, std::nanf(""), 0, 0, 90, 5); }},
+      {"arc end inf", [] { PlotArc(nullptr, 0, 0, 0, HUGE_VALF, 5); }},
+      {"circle radius inf", [] { PlotCircle(nullptr, 0, 0, 0, 360, HUGE_VALF); }},
+      {"circle centre -inf", [] { PlotCircle(nullptr, 0, -HUGE_VALF, 0, 360, 5); }},
+  };
+  int file = 0;
+  for (const auto& c : cases) {
+    SetUp();
+    auto lines = Entities("dropped_" + std::to_string(file++), [&] {
+      PlotLine(nullptr, 0, 0, 10, 10);
+      c.draw();
+      SetDxfThickness(0.0f);
+      PlotState.textHeight = 2.5;
+      PlotState.widthFactor = 0.7;
+      PlotState.obliqueAngle = 15;
+      PlotText(nullptr, 0, 0, "B");
+    });
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "LINE"), 1) << c.what;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "TEXT"), 1) << c.what;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "B"), 1) << c.what;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("nan"), std::string::npos) << c.what;
+      EXPECT_EQ(line.find("inf"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(TakeShownOutputErrors(), std::vector<int>{413}) << c.what;
+  }
+  // A whole drawing: no message.
+  Entities("kept", [] { PlotLine(nullptr, 0, 0, 10, 10); });
+  EXPECT_TRUE(TakeShownOutputErrors().empty());
+}
+
+TEST_F(DxfTest, DialogValuesOutsideTheirRangesAreRefused) {
+  const struct { const char* text; const DxfStyleRange* range; bool ok; double value; } cases[] = {
+      {"1e300", &kDxfTextHeightRange, false, 0},   {"100", &kDxfTextHeightRange, true, 100},
+      {"0.1", &kDxfTextHeightRange, true, 0.1},    {"0.05", &kDxfTextHeightRange, false, 0},
+      {"-2.5", &kDxfTextHeightRange, false, 0},    {"nan", &kDxfTextHeightRange, false, 0},
+      {"abc", &kDxfWidthFactorRange, false, 0},    {"10.5", &kDxfWidthFactorRange, false, 0},
+      {"0.7", &kDxfWidthFactorRange, true, 0.7},   {"-85", &kDxfObliqueRange, true, -85},
+      {"85.01", &kDxfObliqueRange, false, 0},      {"inf", &kDxfObliqueRange, false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -99;
+    EXPECT_EQ(ReadDxfStyleValue(c.text, *c.range, &value), c.ok) << c.text;
+    EXPECT_EQ(value, c.ok ? c.value : -99) << c.text;
+  }
+  char message[256];
+  FormatDxfRangeMessage(kDxfTextHeightRange, message, sizeof message);
+  EXPECT_EQ(message, Cp1251("Высота текста должна быть числом от 0.1 до 100 мм."));
+  FormatDxfRangeMessage(kDxfObliqueRange, message, sizeof message);
+  EXPECT_EQ(message, Cp1251("Угол наклона текста должен быть числом от -85 до 85 градусов."));
+  // The defaults lie within the ranges.
+  for (const DxfStyleRange* range : {&kDxfTextHeightRange, &kDxfWidthFactorRange, &kDxfObliqueRange})
+    EXPECT_EQ(ClampDxfStyleValue(range->fallback, *range), range->fallback);
 }
 
 TEST_F(DxfTest, DialogNumbers) {

@@ -6,9 +6,16 @@
 
 namespace {
 
+// Points and boxes handed to GDI are kept within kDeviceLimit, inside the range GDI draws.
+POINT ToPoint(CanvasPoint p) { return POINT{DeviceUnits(p.x), DeviceUnits(p.y)}; }
+
+RECT ToRect(const CanvasRect& b) {
+  return RECT{DeviceUnits(b.left), DeviceUnits(b.top), DeviceUnits(b.right), DeviceUnits(b.bottom)};
+}
+
 std::vector<POINT> ToPoints(const CanvasPoint* points, int count) {
   std::vector<POINT> out(count > 0 ? count : 0);
-  for (int i = 0; i < count; ++i) out[i] = POINT{points[i].x, points[i].y};
+  for (int i = 0; i < count; ++i) out[i] = ToPoint(points[i]);
   return out;
 }
 
@@ -20,8 +27,8 @@ HRGN ShapeRegion(const RegionShape& s) {
                             s.winding ? WINDING : ALTERNATE);
   }
   if (s.points.size() != 2) return nullptr;
-  const CanvasPoint& a = s.points[0];
-  const CanvasPoint& b = s.points[1];
+  const POINT a = ToPoint(s.points[0]);
+  const POINT b = ToPoint(s.points[1]);
   return s.kind == RegionShapeKind::kRect ? CreateRectRgn(a.x, a.y, b.x, b.y)
                                           : CreateEllipticRgn(a.x, a.y, b.x, b.y);
 }
@@ -116,8 +123,8 @@ void GdiCanvas::SetBackground(bool opaque, std::uint32_t color) {
 void GdiCanvas::SetTextAlign(int align) { ::SetTextAlign(dc_, static_cast<UINT>(align)); }
 
 void GdiCanvas::Line(int x1, int y1, int x2, int y2) {
-  MoveToEx(dc_, x1, y1, nullptr);
-  LineTo(dc_, x2, y2);
+  MoveToEx(dc_, DeviceUnits(x1), DeviceUnits(y1), nullptr);
+  LineTo(dc_, DeviceUnits(x2), DeviceUnits(y2));
 }
 
 void GdiCanvas::Polyline(const CanvasPoint* points, int count) {
@@ -133,11 +140,19 @@ void GdiCanvas::Polygon(const CanvasPoint* points, int count) {
   ::Polygon(dc_, p.data(), count);
 }
 
-void GdiCanvas::Rectangle(const CanvasRect& b) { ::Rectangle(dc_, b.left, b.top, b.right, b.bottom); }
+void GdiCanvas::Rectangle(const CanvasRect& box) {
+  const RECT b = ToRect(box);
+  ::Rectangle(dc_, b.left, b.top, b.right, b.bottom);
+}
 
-void GdiCanvas::Ellipse(const CanvasRect& b) { ::Ellipse(dc_, b.left, b.top, b.right, b.bottom); }
+void GdiCanvas::Ellipse(const CanvasRect& box) {
+  const RECT b = ToRect(box);
+  ::Ellipse(dc_, b.left, b.top, b.right, b.bottom);
+}
 
-void GdiCanvas::Arc(const CanvasRect& b, CanvasPoint s, CanvasPoint e) {
+void GdiCanvas::Arc(const CanvasRect& box, CanvasPoint start, CanvasPoint end) {
+  const RECT b = ToRect(box);
+  const POINT s = ToPoint(start), e = ToPoint(end);
   ::Arc(dc_, b.left, b.top, b.right, b.bottom, s.x, s.y, e.x, e.y);
 }
 
@@ -159,7 +174,7 @@ void GdiCanvas::FrameRegion(const CanvasRegion& region, std::uint32_t color, int
 }
 
 void GdiCanvas::Text(int x, int y, const char* text, int length) {
-  if (text && length > 0) TextOutA(dc_, x, y, text, length);
+  if (text && length > 0) TextOutA(dc_, DeviceUnits(x), DeviceUnits(y), text, length);
 }
 
 void GdiCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int placement) {
@@ -170,7 +185,7 @@ void GdiCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int
   if (horizontal == kBoxRight) format |= DT_RIGHT;
   if (vertical == kBoxMiddle) format |= DT_VCENTER;
   if (vertical == kBoxBottom) format |= DT_BOTTOM;
-  RECT rect{b.left, b.top, b.right, b.bottom};
+  RECT rect = ToRect(b);
   // DrawText places by its own rules; the point alignment must not move it.
   UINT kept = GetTextAlign(dc_);
   ::SetTextAlign(dc_, TA_LEFT | TA_TOP);

@@ -7,8 +7,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/app.h"
 #include "frame/messages.h"
@@ -269,7 +272,29 @@ class DxfDialogTest : public ::testing::Test {
   }
 };
 
-TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
+// A step on the open text-style dialog: checks the field the last refusal focused (0: the
+// first step, which waits for the dialog), types `typed` and presses OK.
+std::function<bool()> TypeAndPressOk(int focused, std::vector<std::pair<int, const char*>> typed) {
+  return [=] {
+    HWND dialog = FindThreadDialog(nullptr);
+    if (!dialog && focused == 0) return false;
+    EXPECT_NE(dialog, nullptr) << "the dialog closed after a refused number";
+    if (!dialog) return true;
+    if (focused != 0) {
+      EXPECT_EQ(GetFocus(), GetDlgItem(dialog, focused));
+    }
+    for (const auto& item : typed) SetDlgItemTextA(dialog, item.first, item.second);
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+}
+
+// A number that does not parse or lies outside its range is refused with the message naming
+// the range and its field focused; the dialog stays and the style is unchanged until every
+// number is accepted.
+TEST_F(DxfDialogTest, TextStyleDialogRefusesNumbersOutsideTheirRanges) {
+  ClearShownBoxes();
+  char message[256];
   INT_PTR answer = 0;
   RunModalWithSteps(
       [&] { answer = DialogBoxParamA(ResourceModule, "DXFfile", nullptr, DlgDXFfile, 0); },
@@ -281,17 +306,26 @@ TEST_F(DxfDialogTest, TextStyleDialogTakesWhatParses) {
          EXPECT_STREQ(text, "2.5");
          GetDlgItemTextA(dialog, 1603, text, sizeof text);
          EXPECT_STREQ(text, "15");
-         SetDlgItemTextA(dialog, 1600, "gost.shx");
-         SetDlgItemTextA(dialog, 1601, "3.5");
-         SetDlgItemTextA(dialog, 1602, "abc");
-         SetDlgItemTextA(dialog, 1603, "0");
-         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
          return true;
-       }});
+       },
+       TypeAndPressOk(0, {{1600, "gost.shx"}, {1601, "3.5"}, {1602, "abc"}, {1603, "0"}}),
+       [] {
+         EXPECT_STREQ(PlotState.fontFile, "Romans.shx");
+         EXPECT_EQ(PlotState.textHeight, 2.5);
+         return true;
+       },
+       TypeAndPressOk(1602, {{1601, "1e300"}, {1602, "0.8"}}),
+       TypeAndPressOk(1601, {{1601, "3.5"}})});
   EXPECT_EQ(answer, IDOK);
+  ASSERT_EQ(ShownBoxes.size(), 2u);
+  FormatDxfRangeMessage(kDxfWidthFactorRange, message, sizeof message);
+  EXPECT_EQ(ShownBoxes[0].text, message);
+  FormatDxfRangeMessage(kDxfTextHeightRange, message, sizeof message);
+  EXPECT_EQ(ShownBoxes[1].text, message);
+  EXPECT_TRUE(ShownBoxes[1].type & MB_ICONSTOP);
   EXPECT_STREQ(PlotState.fontFile, "gost.shx");
   EXPECT_EQ(PlotState.textHeight, 3.5);
-  EXPECT_EQ(PlotState.widthFactor, 0.7);
+  EXPECT_EQ(PlotState.widthFactor, 0.8);
   EXPECT_EQ(PlotState.obliqueAngle, 0.0);
 
   RunModalWithSteps(

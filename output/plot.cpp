@@ -1,7 +1,6 @@
 // The dual-path drawing primitives.
 #include "output/plot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,12 +13,10 @@ bool ToFile(const Canvas* canvas) {
 void DeviceArc(Canvas* canvas, float cx, float cy, float start, float end, float radius) {
   const double to_radians = 3.14159265358979323846 / 180.0;
   double a1 = start * to_radians, a2 = end * to_radians;
-  CanvasRect box{static_cast<int>(cx - radius), static_cast<int>(cy - radius),
-                 static_cast<int>(cx + radius), static_cast<int>(cy + radius)};
-  CanvasPoint from{static_cast<int>(cx + radius * std::cos(a1)),
-                   static_cast<int>(cy - radius * std::sin(a1))};
-  CanvasPoint to{static_cast<int>(cx + radius * std::cos(a2)),
-                 static_cast<int>(cy - radius * std::sin(a2))};
+  CanvasRect box{DeviceUnits(cx - radius), DeviceUnits(cy - radius), DeviceUnits(cx + radius),
+                 DeviceUnits(cy + radius)};
+  CanvasPoint from{DeviceUnits(cx + radius * std::cos(a1)), DeviceUnits(cy - radius * std::sin(a1))};
+  CanvasPoint to{DeviceUnits(cx + radius * std::cos(a2)), DeviceUnits(cy - radius * std::sin(a2))};
   canvas->Arc(box, from, to);
 }
 
@@ -72,9 +69,7 @@ void PlotRect(Canvas* canvas, int x1, int y1, int x2, int y2) {
 
 void PlotEllipse(Canvas* canvas, int left, int top, int right, int bottom) {
   if (ToFile(canvas)) {
-    int radius = std::min(right - left, bottom - top) / 2;
-    WriteDxfCircle(static_cast<float>((left + right) * 0.5), static_cast<float>((top + bottom) * 0.5),
-                   static_cast<float>(radius));
+    WriteDxfBoxCircle(left, top, right, bottom);
   } else {
     canvas->Ellipse(CanvasRect{left, top, right, bottom});
   }

@@ -85,23 +85,23 @@ void DrawBoxPicture(HWND box, const RtfBoxParams* params, const DRAWITEMSTRUCT* 
 
 }  // namespace
 
-INT_PTR CALLBACK DlgRTFError(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgRTFError(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
   const auto* params = reinterpret_cast<const RtfBoxParams*>(GetWindowLongPtrA(box, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
-      InitRtfBox(box, reinterpret_cast<const RtfBoxParams*>(lParam));
+      InitRtfBox(box, reinterpret_cast<const RtfBoxParams*>(lparam));
       return TRUE;
     case WM_DRAWITEM:
-      if (params && wParam == kRtfBoxPictureId) {
-        DrawBoxPicture(box, params, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      if (params && wparam == kRtfBoxPictureId) {
+        DrawBoxPicture(box, params, reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         return TRUE;
       }
       return FALSE;
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
+      switch (LOWORD(wparam)) {
         case IDOK:
         case IDCANCEL:
-          EndDialog(box, LOWORD(wParam));
+          EndDialog(box, LOWORD(wparam));
           return TRUE;
         case kRtfBoxHelpId:
           if (params && params->helpContext != -1)

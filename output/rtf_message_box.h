@@ -26,7 +26,7 @@ int ShowRtfError(HWND dialog, const char* text, const char* caption, int control
 int ShowRtfErrorI(HWND dialog, const char* text, const char* caption, int control,
                   int helpContext = -1, int picture = -1, int streamFormat = 2);
 
-INT_PTR CALLBACK DlgRTFError(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DlgRTFError(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Controls of "RTFError" and "RTFErrorI".
 constexpr int kRtfBoxTextId = 101;

@@ -1,6 +1,9 @@
 // The RTF report writer.
 #include "output/rtf_writer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -82,17 +85,30 @@ void PutRow(const long* bounds, int count) {
   }
 }
 
+// Cell bounds at the running sums of the percentages of the 8640-twip line; a sum outside
+// 0 to 100 % stays at the line's ends (and the sums of any ints fit a long long).
 void PutPercentRow(std::initializer_list<int> percents) {
   long bounds[5];
   int count = 0;
-  long sum = 0;
+  long long sum = 0;
   for (int p : percents) {
     sum += p;
-    bounds[count++] = sum * 8640 / 100;
+    bounds[count++] = static_cast<long>(std::clamp(sum * 8640 / 100, 0LL, 8640LL));
   }
   bounds[count++] = 8640;
   PutRow(bounds, count);
 }
+
+// A factor as the report shows it, between "\f2 " and `tail`: one that is not a finite
+// number was not computed and says so (message 414), never "nan" or "inf".
+std::string FactorText(double factor, const char* tail) {
+  std::string text = "\\f2 ";
+  text += std::isfinite(factor) ? FormatQuantity(factor, QuantityCoefficient) : GetMsg(414);
+  return text + tail;
+}
+
+// A factor is shown as met only when it is a number not above 1: a NaN compares as a pass.
+bool FactorNotMet(double factor) { return !(factor <= 1.0); }
 
 }  // namespace
 
@@ -186,7 +202,9 @@ void CopyRtfHeaderGroup(const char* path, int which) {
   int depth = 1;
   const char* p = start + 1;
   for (; *p && depth > 0; ++p) {
-    if (*p == '{') ++depth;
+    // An escaped character (\{, \}, \\) is text, never a brace of a group.
+    if (*p == '\\' && p[1]) ++p;
+    else if (*p == '{') ++depth;
     else if (*p == '}') --depth;
   }
   if (depth != 0) return;
@@ -301,28 +319,27 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
     EndRtfRow();
     for (int i = 0; i < count; ++i) {
       if (factors[i] == 0.0) continue;
+      if (first_label > INT_MAX - i) break;  // no message number beyond int
       std::string label = GetMsg(first_label + i);
       std::size_t mark = label.find('!');
       std::string reference = mark == std::string::npos ? " " : label.substr(mark + 1);
       std::string description = label.substr(0, mark);
-      char value[128];
-      std::snprintf(value, sizeof value, "\\f2 %s \\f0 ", FormatQuantity(factors[i], QuantityCoefficient));
+      const std::string value = FactorText(factors[i], " \\f0 ");
       BeginRtfRow3(20, 60);
       WriteRtfCell(reference.c_str(), 0, 1);
       WriteRtfCell(description.c_str(), 0, 1);
-      WriteRtfCell(value, factors[i] > 1.0 ? 1 : 0, 1);
+      WriteRtfCell(value.c_str(), FactorNotMet(factors[i]) ? 1 : 0, 1);
       EndRtfRow();
     }
   }
   WriteRtfEmptyPars(2);
   if (governing != 0) {
     BeginRtfPar(1);
-    char value[128];
-    std::snprintf(value, sizeof value, "\\f2 %s\\f0 ", FormatQuantity(governing_factor, QuantityCoefficient));
+    const std::string value = FactorText(governing_factor, "\\f0 ");
     std::string label = GetMsg(governing);
     label = label.substr(0, label.find('!'));
     char line[1024];
-    FormatMsg(line, sizeof line, 5218, value, label.c_str());
+    FormatMsg(line, sizeof line, 5218, value.c_str(), label.c_str());
     WriteRtfFormatted(line, 1);
   }
 }

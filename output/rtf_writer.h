@@ -70,7 +70,8 @@ void WriteRtfPictureData(const unsigned char* bits, std::size_t size, int width,
 // The check-factor block: the factors that differ from 0 with their labels (message
 // first_label + i: description, "!", code reference) when MessageLevel is 1, then the
 // governing check (message governing, unless 0) with its factor; factors in the user's
-// coefficient format.
+// coefficient format. A factor that is not a finite number is written as not computed
+// (message 414) and marked as not met, like a factor above 1.
 void WriteFactorTable(const double* factors, int count, int first_label, int governing,
                       double governing_factor);
 

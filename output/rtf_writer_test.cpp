@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,9 @@ TEST_F(RtfWriterTest, BrokenTemplatesLeaveTheirGroupsOut) {
   const struct { const char* name; const char* text; const char* body; } cases[] = {
       {"unbalanced header, no footer", "{\\rtf1{\\header {\\b x}", ""},
       {"no header", "{\\rtf1{\\footer y}}", "\\fs20 {\\footer y}"},
+      // An escaped brace is text: the group ended at it and left the report unbalanced.
+      {"escaped braces", "{\\rtf1{\\header a \\} b \\{ c\\\\}{\\footer y}}",
+       "\\fs20 {\\header a \\} b \\{ c\\\\}\\fs20 {\\footer y}"},
       {"empty", "", ""},
   };
   for (const auto& c : cases) {
@@ -150,6 +155,11 @@ TEST_F(RtfWriterTest, RowBoundaries) {
       {"seven equal", [] { BeginRtfRowEqual(7, 1000); },
        "\\cellx142\\cellx285\\cellx428\\cellx571\\cellx714\\cellx857\\cellx1000 "},
       {"no cells", [] { BeginRtfRowEqual(0, 5000); }, "\\cellx5000 "},
+      // Percentages whose sums leave 0 to 100 % (or an int) stay at the line's ends.
+      {"sums beyond an int", [] { BeginRtfRow3(INT_MAX, INT_MAX); },
+       "\\cellx8640\\cellx8640\\cellx8640 "},
+      {"negative", [] { BeginRtfRow4(-50, INT_MIN, 10); },
+       "\\cellx0\\cellx0\\cellx0\\cellx8640 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,6 +227,55 @@ TEST_F(RtfWriterTest, FactorBlockByMessageLevel) {
     }
     EXPECT_EQ(body, expected);
   }
+}
+
+// A factor that is not a finite number is reported as not computed and marked like one that
+// is not met: "nan" was written plain, as a check that passed.
+TEST_F(RtfWriterTest, FactorsThatAreNotNumbersAreReportedAsNotComputed) {
+  UnitSettings.coefPrecision = 2;
+  UnitSettings.coefExponent = 0;
+  DecimalSeparator = '.';
+  Configure("MessageLevel=1\r\n");
+  const double factors[] = {std::nan(""), HUGE_VAL, 0.5};
+  const std::string body =
+      Report([&] { WriteFactorTable(factors, 3, 48400, 48400, std::nan("")); });
+  std::string not_computed;
+  for (unsigned char ch : Cp1251("не вычислен")) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\'%02x", ch);
+    not_computed += ch < 0x80 ? std::string(1, static_cast<char>(ch)) : std::string(hex);
+  }
+  const std::string cell = "\\intbl \\b \\ql \\fs20 \\f2 " + not_computed + " \\f0 \\cell ";
+  std::size_t first = body.find(cell);
+  ASSERT_NE(first, std::string::npos) << body;
+  EXPECT_NE(body.find(cell, first + 1), std::string::npos) << body;  // the infinite one too
+  EXPECT_NE(body.find("\\intbl \\plain \\ql \\fs20 \\f2 0.5 \\f0 \\cell "), std::string::npos);
+  EXPECT_NE(body.find("Governing \\f2 " + not_computed + "\\f0 "), std::string::npos) << body;
+  EXPECT_EQ(body.find("nan"), std::string::npos);
+  EXPECT_EQ(body.find("inf"), std::string::npos);
+
+  // A factor far beyond any check is shown in full, and the font switches back after it:
+  // 1e122 went through a buffer of 128 characters that cut the switch off.
+  for (double huge : {1e122, -1.7e308, 9.9e307}) {
+    SCOPED_TRACE(huge);
+    const double one[] = {huge};
+    const std::string text = FormatQuantity(huge, QuantityCoefficient);
+    int error = 1;
+    EXPECT_NEAR(ParseDouble(text.c_str(), &error) / huge, 1.0, 1e-5) << text;
+    EXPECT_EQ(error, 0) << text;
+    const std::string huge_body = Report([&] { WriteFactorTable(one, 1, 48400, 48400, huge); });
+    EXPECT_NE(huge_body.find("\\f2 " + text + " \\f0 \\cell "), std::string::npos) << huge_body;
+    EXPECT_NE(huge_body.find("Governing \\f2 " + text + "\\f0 "), std::string::npos) << huge_body;
+  }
+
+  // Labels stop at the largest message number rather than overflow past it: the heading
+  // row and one factor's row.
+  const double ones[] = {1, 1, 1};
+  const std::string rows = Report([&] { WriteFactorTable(ones, 3, INT_MAX, 0, 1); });
+  std::size_t count = 0;
+  for (std::size_t at = rows.find("\\row "); at != std::string::npos; at = rows.find("\\row ", at + 1))
+    ++count;
+  EXPECT_EQ(count, 2u);
 }
 
 TEST_F(RtfWriterTest, CyrillicAsCodePageEscapesAndTextsEscaped) {

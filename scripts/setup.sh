@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what the build and the tests need, from Debian's packages, when it is missing.
 set -eu
+# clang and libclang-rt-dev (libFuzzer's runtime of Debian's clang) for the fuzz build.
 packages="cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev python3
-  g++-mingw-w64-x86-64 wine wine64 xvfb fonts-liberation python3-ezdxf"
+  g++-mingw-w64-x86-64 wine wine64 xvfb fonts-liberation python3-ezdxf clang libclang-rt-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,55 +1,18 @@
-// The bar arrangement of one section or zone, its summary, and one placed bar.
-// BarSet is stored in state files and is the reinforcement library's bar record, so its
-// layout is binding: packed, 204 bytes. BarSetAreas goes to the library too: 96 bytes.
+// The bar arrangement of one section or zone (BarSet, the reinforcement library's bar
+// record, armdll/arm_records.h), its summary, and one placed bar. BarSetAreas goes to the
+// library too, so its layout is binding: packed, 96 bytes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "armdll/arm_records.h"
 
 // Bar-position arrays of the pictures and the export hold this many bars; arrangements
 // with more are refused.
 constexpr int kMaxBarPoints = 100;
 
 #pragma pack(push, 1)
-// Diameters in mm, counts are numbers of bars.
-struct BarSet {
-  int32_t secondRows;     // 1: the second rows take part in sums, centroids, checks, pictures
-  int32_t useRow2Bottom;  // bottom second row switched on (zone pages)
-  int32_t useRow2Top;     // top second row switched on
-  int32_t useAddBottom;   // 1: additional bottom bars count in countBottom
-  int32_t useAddTop;      // 1: additional top bars count in countTop
-  int32_t useTransverse;  // 1: transverse bars switched on
-  int32_t useSide;        // 1: side bars switched on
-  double dBottom;
-  int32_t nBottom;
-  double dTop;
-  int32_t nTop;
-  double dSide1;
-  int32_t nSide1;
-  double dSide2;
-  int32_t nSide2;
-  double dAddBottom;
-  int32_t nAddBottom;
-  double dAddTop;
-  int32_t nAddTop;
-  double dAddSide1;
-  int32_t nAddSide1;
-  double dAddSide2;
-  int32_t nAddSide2;
-  double dRow2Bottom;
-  int32_t nRow2Bottom;
-  double dRow2Top;
-  int32_t nRow2Top;
-  double gapBottom;  // mm; 0: the default of GetBottomRowGap
-  double gapTop;     // mm; 0: the default of GetTopRowGap
-  double dTrans1;
-  double sTrans1;    // spacing as the user typed it, handed to the library unchanged
-  int32_t legsTrans1;
-  double dTrans2;
-  double sTrans2;
-  int32_t legsTrans2;
-};
-
 // Summary of a BarSet filled by SumBarSetAreas; areas in cm2.
 struct BarSetAreas {
   double areaBottom;
@@ -87,43 +50,6 @@ struct BarPoint {
   int32_t face;  // BarFace
   int32_t row;   // 1 first row and side bars, 2 second row
 };
-
-static_assert(sizeof(BarSet) == 204, "BarSet is the library's bar record");
-static_assert(offsetof(BarSet, secondRows) == 0, "BarSet layout");
-static_assert(offsetof(BarSet, useRow2Bottom) == 4, "BarSet layout");
-static_assert(offsetof(BarSet, useRow2Top) == 8, "BarSet layout");
-static_assert(offsetof(BarSet, useAddBottom) == 12, "BarSet layout");
-static_assert(offsetof(BarSet, useAddTop) == 16, "BarSet layout");
-static_assert(offsetof(BarSet, useTransverse) == 20, "BarSet layout");
-static_assert(offsetof(BarSet, useSide) == 24, "BarSet layout");
-static_assert(offsetof(BarSet, dBottom) == 28, "BarSet layout");
-static_assert(offsetof(BarSet, nBottom) == 36, "BarSet layout");
-static_assert(offsetof(BarSet, dTop) == 40, "BarSet layout");
-static_assert(offsetof(BarSet, nTop) == 48, "BarSet layout");
-static_assert(offsetof(BarSet, dSide1) == 52, "BarSet layout");
-static_assert(offsetof(BarSet, nSide1) == 60, "BarSet layout");
-static_assert(offsetof(BarSet, dSide2) == 64, "BarSet layout");
-static_assert(offsetof(BarSet, nSide2) == 72, "BarSet layout");
-static_assert(offsetof(BarSet, dAddBottom) == 76, "BarSet layout");
-static_assert(offsetof(BarSet, nAddBottom) == 84, "BarSet layout");
-static_assert(offsetof(BarSet, dAddTop) == 88, "BarSet layout");
-static_assert(offsetof(BarSet, nAddTop) == 96, "BarSet layout");
-static_assert(offsetof(BarSet, dAddSide1) == 100, "BarSet layout");
-static_assert(offsetof(BarSet, nAddSide1) == 108, "BarSet layout");
-static_assert(offsetof(BarSet, dAddSide2) == 112, "BarSet layout");
-static_assert(offsetof(BarSet, nAddSide2) == 120, "BarSet layout");
-static_assert(offsetof(BarSet, dRow2Bottom) == 124, "BarSet layout");
-static_assert(offsetof(BarSet, nRow2Bottom) == 132, "BarSet layout");
-static_assert(offsetof(BarSet, dRow2Top) == 136, "BarSet layout");
-static_assert(offsetof(BarSet, nRow2Top) == 144, "BarSet layout");
-static_assert(offsetof(BarSet, gapBottom) == 148, "BarSet layout");
-static_assert(offsetof(BarSet, gapTop) == 156, "BarSet layout");
-static_assert(offsetof(BarSet, dTrans1) == 164, "BarSet layout");
-static_assert(offsetof(BarSet, sTrans1) == 172, "BarSet layout");
-static_assert(offsetof(BarSet, legsTrans1) == 180, "BarSet layout");
-static_assert(offsetof(BarSet, dTrans2) == 184, "BarSet layout");
-static_assert(offsetof(BarSet, sTrans2) == 192, "BarSet layout");
-static_assert(offsetof(BarSet, legsTrans2) == 200, "BarSet layout");
 
 static_assert(sizeof(BarSetAreas) == 96, "BarSetAreas goes to the library");
 static_assert(offsetof(BarSetAreas, areaBottom) == 0, "BarSetAreas layout");

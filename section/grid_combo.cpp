@@ -10,8 +10,8 @@
 
 namespace {
 
-LRESULT ComboMessage(HWND grid, int col, int row, UINT message, WPARAM wParam, LPARAM lParam) {
-  return SSComboBoxSendMessage(grid, col, row, message, wParam, lParam);
+LRESULT ComboMessage(HWND grid, int col, int row, UINT message, WPARAM wparam, LPARAM lparam) {
+  return SSComboBoxSendMessage(grid, col, row, message, wparam, lparam);
 }
 
 void AddNumber(HWND grid, int col, int row, int number) {

@@ -30,8 +30,8 @@ class GridComboTest : public ::testing::Test {
   void TearDown() override {
     SetIniValue("SORTARM", key_.c_str(), saved_.empty() ? nullptr : saved_.c_str());
   }
-  LRESULT Combo(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SSComboBoxSendMessage(grid_, 2, 1, message, wParam, lParam);
+  LRESULT Combo(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    return SSComboBoxSendMessage(grid_, 2, 1, message, wparam, lparam);
   }
   std::string Item(int i) {
     char text[SS_ITEMBUFFER] = "";

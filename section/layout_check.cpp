@@ -94,7 +94,7 @@ struct FaceQuantities {
 FaceQuantities Face(int type, const BarSet* b, double dMain, int32_t nMain, double dAdd,
                     int32_t nAdd, double dRow2, int32_t nRow2, double gapField,
                     double clearSpacing) {
-  const bool flat = type >= 0 && type <= 3;
+  const bool flat = type >= kSectionRect && type <= kSectionI;
   const bool row2 = flat && b->secondRows == 1 && nRow2 > 0;
   LargestDiameter largest;
   largest.Add(dMain, nMain != 0);

@@ -3,6 +3,8 @@ section's fields: the shape with the dimensions the user types (b, h, bf, hf, b'
 d of a ring) and the covers a and a'.
 
   23001 to 23006  the reinforcement modes: covers measured to the axis of the bars sought
+  23000, 23004    the beam reinforcement mode with the symmetric choice alone: equal bars
+                  sought at both faces of a rectangle and an I-form
   23301 to 23306  the beam checking and deflection modes: the bars at the bottom and top faces
   23311, 23315, 23316  the column checking mode: the bars at every face
   32500 to 32504  the concrete section: the shape and its dimensions alone
@@ -189,7 +191,7 @@ def covers(c, right, y_top, y_bottom, top_edge_right=None):
 
 
 # Each drawer takes the picture's variant: "sought" (covers to the axis of the bars to be
-# chosen), "beam" (bars at the bottom and top faces), "column" (bars at every face) or
+# chosen), "symmetric" (the same with equal bars at both faces), "beam" (bars at the bottom and top faces), "column" (bars at every face) or
 # "concrete" (no covers, no bars).
 def rectangle(c, variant):
     x0, x1 = CX - 20, CX + 20
@@ -202,6 +204,10 @@ def rectangle(c, variant):
     if variant == "sought":
         axis(c, x0 + 3, x1 - 3, yb)
         axis(c, x0 + 3, x1 - 3, yt)
+    elif variant == "symmetric":
+        axis(c, x0 + 3, x1 - 3, yb)
+        axis(c, x0 + 3, x1 - 3, yt)
+        bars(c, [(x, y) for y in (yb, yt) for x in spread(x0 + COVER, x1 - COVER, 3)])
     elif variant == "beam":
         bars(c, [(x, yb) for x in spread(x0 + COVER, x1 - COVER, 3)])
         bars(c, [(x, yt) for x in spread(x0 + COVER, x1 - COVER, 2)])
@@ -281,6 +287,10 @@ def i_form(c, variant):
     if variant == "sought":
         axis(c, b0 + 3, b1 - 3, ya)
         axis(c, t0 + 3, t1 - 3, yc)
+    elif variant == "symmetric":
+        axis(c, b0 + 3, b1 - 3, ya)
+        axis(c, t0 + 3, t1 - 3, yc)
+        bars(c, [(x, y) for y in (ya, yc) for x in spread(b0 + COVER, b1 - COVER, 3)])
     elif variant == "beam":
         bars(c, [(x, ya) for x in spread(b0 + COVER, b1 - COVER, 3)])
         bars(c, [(x, yc) for x in spread(t0 + COVER, t1 - COVER, 4)])
@@ -331,9 +341,11 @@ def picture(number, draw, variant):
 
 
 PICTURES = [
+    picture(23000, rectangle, "symmetric"),
     picture(23001, rectangle, "sought"),
     picture(23002, t_bottom, "sought"),
     picture(23003, t_top, "sought"),
+    picture(23004, i_form, "symmetric"),
     picture(23005, i_form, "sought"),
     picture(23006, ring, "sought"),
     picture(23301, rectangle, "beam"),

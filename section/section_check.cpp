@@ -42,6 +42,21 @@ bool FieldError(SectionProblem* p, int item, int rule) {
   return Found(p, kSectionFieldError, kMsgBadValue, item, rule);
 }
 
+// A size the rules require above 0: no number or not above 0 is message 1, a positive
+// size outside the page's range the range's message.
+bool SizeError(SectionProblem* p, double size, int item, int rule) {
+  if (!(size > 0.0)) return FieldError(p, item, rule);
+  if (size < kSectionSizeMinCm || size > kSectionSizeMaxCm)
+    return Found(p, kSectionFieldError, kMsgSizeOutOfRange, item, rule);
+  return false;
+}
+
+bool CoverError(SectionProblem* p, double cover, int item, int rule) {
+  if (!(cover >= 0.0)) return FieldError(p, item, rule);
+  if (cover > kSectionCoverMaxCm) return Found(p, kSectionFieldError, kMsgCoverOutOfRange, item, rule);
+  return false;
+}
+
 bool MessageRule(SectionProblem* p, int message, int rule) {
   return Found(p, kSectionMessageRule, message, -1, rule);
 }
@@ -55,10 +70,10 @@ bool FindSectionProblem(const SectionData* s, int skipCovers, int firstRule,
   for (int rule = firstRule < 1 ? 1 : firstRule; rule <= kSectionRuleCount; ++rule) {
     switch (rule) {
       case 1:
-        if (!skipCovers && !(s->a >= 0.0)) return FieldError(p, kItemCoverBottom, rule);
+        if (!skipCovers && CoverError(p, s->a, kItemCoverBottom, rule)) return true;
         break;
       case 2:
-        if (!skipCovers && !(s->a2 >= 0.0)) return FieldError(p, kItemCoverTop, rule);
+        if (!skipCovers && CoverError(p, s->a2, kItemCoverTop, rule)) return true;
         break;
       case 3:
         if (!skipCovers && !(s->a >= 1.0))
@@ -69,22 +84,26 @@ bool FindSectionProblem(const SectionData* s, int skipCovers, int firstRule,
           return Found(p, kSectionWarning, kMsgCoverTopSmall, -1, rule);
         break;
       case 5:
-        if (!(s->b > 0.0)) return FieldError(p, kItemSectionB, rule);
+        if (SizeError(p, s->b, kItemSectionB, rule)) return true;
         break;
       case 6:
-        if (ring ? !(s->h >= 0.0) : !(s->h > 0.0)) return FieldError(p, kItemSectionH, rule);
+        if (!ring) {
+          if (SizeError(p, s->h, kItemSectionH, rule)) return true;
+        } else if (!(s->h >= 0.0)) {
+          return FieldError(p, kItemSectionH, rule);
+        } else if (s->h > kSectionSizeMaxCm) {
+          return Found(p, kSectionFieldError, kMsgRingInnerOutOfRange, kItemSectionH, rule);
+        }
         break;
       case 7:
-        if (IsFlanged(t)) {
-          if (!(s->bf > 0.0)) return FieldError(p, kItemSectionBf, rule);
-          if (!(s->hf > 0.0)) return FieldError(p, kItemSectionHf, rule);
-        }
+        if (IsFlanged(t) && (SizeError(p, s->bf, kItemSectionBf, rule) ||
+                             SizeError(p, s->hf, kItemSectionHf, rule)))
+          return true;
         break;
       case 8:
-        if (t == kSectionI) {
-          if (!(s->bf2 > 0.0)) return FieldError(p, kItemSectionBf2, rule);
-          if (!(s->hf2 > 0.0)) return FieldError(p, kItemSectionHf2, rule);
-        }
+        if (t == kSectionI && (SizeError(p, s->bf2, kItemSectionBf2, rule) ||
+                               SizeError(p, s->hf2, kItemSectionHf2, rule)))
+          return true;
         break;
       case 9:
         if (ring) {

@@ -17,7 +17,16 @@ enum SectionItem {
   kItemCoverTop = 192,
 };
 
-// Messages of the section rules; a bad field is reported with the general message 1.
+// What the section page accepts, in cm: sizes from kSectionSizeMinCm to kSectionSizeMaxCm
+// (a ring's inner diameter from 0, a solid circle), covers from 0 to kSectionCoverMaxCm.
+// Messages 8010 to 8012 name these ranges; the stored records are clamped into them
+// (section/stored_records.h).
+constexpr double kSectionSizeMinCm = 0.1;
+constexpr double kSectionSizeMaxCm = 1000.0;
+constexpr double kSectionCoverMaxCm = 100.0;
+
+// Messages of the section rules; a field that is no number, or negative, is reported with
+// the general message 1, one outside its range with the message naming the range.
 enum SectionMessage {
   kMsgBadValue = 1,
   kMsgCoverBottomSmall = 8001,
@@ -29,11 +38,14 @@ enum SectionMessage {
   kMsgCoverOverHalfTopFlange = 8007,
   kMsgRingInnerNotBelowOuter = 8008,
   kMsgRingWallNotOverCover = 8009,
+  kMsgSizeOutOfRange = 8010,
+  kMsgCoverOutOfRange = 8011,
+  kMsgRingInnerOutOfRange = 8012,
   kMsgSectionInconsistent = 1050,
 };
 
 enum SectionProblemKind {
-  kSectionFieldError,   // message 1 on `item`, shown on page 0
+  kSectionFieldError,   // `message` (1 or a range's) on `item`, shown on page 0
   kSectionMessageRule,  // `message` with no item, shown on page 0
   kSectionWarning,      // `message`, the user may go on
 };

@@ -117,6 +117,21 @@ TEST(CheckSection, AppliesTheRulesInOrderAndStopsAtTheFirstThatFails) {
        {"error 1050 -1"}},
       {"I-form flanges thicker than the height", IForm(20, 60, 50, 30, 40, 31, 3, 3), 0, {}, 1,
        {"error 1050 -1"}},
+      // Each field within the page's range: 1 mm to 10 m, covers 0 to 1 m, a ring's inner
+      // diameter 0 to 10 m.
+      {"width 1e300", Rect(1e300, 60, 3, 3), 0, {}, 1, {"error 8010 136"}},
+      {"height 1e-200", Rect(30, 1e-200, 3, 3), 0, {}, 1, {"error 8010 128"}},
+      {"width at the ends of the range", Rect(0.1, 1000, 0.05, 0.05), 0, {true, true}, 0,
+       {"warning 8001", "warning 8002"}},
+      {"width just over 10 m", Rect(1000.001, 60, 3, 3), 0, {}, 1, {"error 8010 136"}},
+      {"bottom cover 7e19", Rect(30, 60, 7e19, 3), 0, {}, 1, {"error 8011 191"}},
+      {"top cover over 1 m", Rect(30, 600, 3, 100.5), 0, {}, 1, {"error 8011 192"}},
+      {"covers over 1 m with covers skipped", Ring(400, 0, 150, 150), 1, {}, 0, {}},
+      {"ring inner diameter over 10 m", Ring(1000, 1000.5, 4, 0), 0, {}, 1, {"error 8012 128"}},
+      {"T-form flange 1e300 wide", TForm(kSectionTBottom, 20, 60, 1e300, 10, 3, 3), 0, {}, 1,
+       {"error 8010 137"}},
+      {"I-form top flange 1e-38 thick", IForm(20, 60, 50, 10, 40, 1e-38, 3, 3), 0, {}, 1,
+       {"error 8010 140"}},
       // Switching an I-form to a rectangle leaves the flange fields, which the rules ignore.
       {"rectangle with stale flange fields", {kSectionRect, 30, 60, -5, -5, -5, -5, 3, 3}, 0, {}, 0,
        {}},

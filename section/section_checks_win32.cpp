@@ -24,7 +24,7 @@ HWND SectionPage() {
 
 void ShowSectionError(void*, int message, int item) {
   HWND page = SectionPage();
-  ShowRtfMessage(page, item, item >= 0 ? -1 : message);
+  ShowRtfMessage(page, item, message);
 }
 
 bool AskSectionWarning(void*, int message) {

@@ -15,8 +15,6 @@ namespace {
 
 const int kMinDot = 4;
 
-int Trunc(double value) { return SectionUnits(value); }
-
 // By value: the section's fields are packed and may not be bound to references.
 double Min(double x, double y) { return x < y ? x : y; }
 
@@ -41,10 +39,10 @@ void DrawDots(Canvas* canvas, const SectionLocal& at, double halfWidth, double h
   canvas->SetPen(CanvasPen{PenStyle::kNull, 1, kSectionBlack});
   for (int i = 0; i < count && i < kMaxBarPoints; ++i) {
     const BarPoint& bar = points[i];
-    const int natural = Trunc(bar.d * at.k);
+    const int natural = DeviceUnits(bar.d * at.k);
     const int r = std::max(natural, kMinDot);
-    const int cx = at.ox + Trunc((bar.x - halfWidth) * at.k);
-    int cy = at.oy + Trunc((height - bar.y) * at.k);
+    const int cx = at.ox + DeviceUnits((bar.x - halfWidth) * at.k);
+    int cy = at.oy + DeviceUnits((height - bar.y) * at.k);
     if (lowerRaisedTop && natural < kMinDot && bar.face == kFaceTop && bar.row == 1) cy += 2;
     PlotEllipse(canvas, cx - r / 2, cy - r / 2, cx + r / 2, cy + r / 2);
   }
@@ -87,7 +85,7 @@ void TopFlangeLegs(Canvas* canvas, const SectionLocal& at, const SectionData* s,
 }
 
 bool PictureLargeEnough(double k, double height, double width, int th) {
-  return Trunc(k * height) >= 2 * th && Trunc(k * width) >= 2 * th;
+  return DeviceUnits(k * height) >= 2 * th && DeviceUnits(k * width) >= 2 * th;
 }
 
 void Arrow(Canvas* canvas, int tipX, int tipY, int baseX1, int baseY1, int baseX2, int baseY2) {
@@ -101,7 +99,7 @@ void Arrow(Canvas* canvas, int tipX, int tipY, int baseX1, int baseY1, int baseX
 int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x, double y,
                     double length, int offset, double value, int placement, int th) {
   const SectionLocal at{originX, originY, k};
-  const int v = Trunc(0.2 * th);
+  const int v = DeviceUnits(0.2 * th);
   const char* text = DimensionText(value);
   canvas->SetFont(SectionFontTurned);
   if (length * k - v <= SectionTextWidth(canvas, text)) {
@@ -126,7 +124,7 @@ int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x
 int DrawSectionDimH(Canvas* canvas, int originX, int originY, double k, double x, double y,
                     double length, int offset, double value, int placement, int th) {
   const SectionLocal at{originX, originY, k};
-  const int v = Trunc(0.2 * th);
+  const int v = DeviceUnits(0.2 * th);
   const char* text = DimensionText(value);
   if (length * k - v <= SectionTextWidth(canvas, text)) return 1;
   const int side = placement == 2 ? 1 : -1;
@@ -147,7 +145,7 @@ void DrawSectionDimVAside(Canvas* canvas, int originX, int originY, double k, do
                           double y, double length, int offset, double value, int placement,
                           int th) {
   const SectionLocal at{originX, originY, k};
-  const int v = Trunc(0.2 * th);
+  const int v = DeviceUnits(0.2 * th);
   const char* text = DimensionText(value);
   const int x0 = at.X(x);
   const int line = x0 - offset;
@@ -173,7 +171,7 @@ void DrawSectionDimHAside(Canvas* canvas, int originX, int originY, double k, do
                           double y, double length, int offset, double value, int placement,
                           int th) {
   const SectionLocal at{originX, originY, k};
-  const int v = Trunc(0.2 * th);
+  const int v = DeviceUnits(0.2 * th);
   const char* text = DimensionText(value);
   const int y0 = at.Y(y);
   const int line = y0 - offset;
@@ -203,8 +201,8 @@ void DrawSectionRect(Canvas* canvas, const SectionData* s, double k, int originX
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimV(canvas, originX, originY, k, hb, 0, s->h, Trunc(1.5 * th), s->h, 1, th);
-    DrawSectionDimH(canvas, originX, originY, k, -hb, 0, s->b, Trunc(0.5 * th), s->b, 1, th);
+    DrawSectionDimV(canvas, originX, originY, k, hb, 0, s->h, DeviceUnits(1.5 * th), s->h, 1, th);
+    DrawSectionDimH(canvas, originX, originY, k, -hb, 0, s->b, DeviceUnits(0.5 * th), s->b, 1, th);
   }
   if (!bars || !PictureLargeEnough(k, s->h, s->b, th)) return;
   DrawDots(canvas, at, hb, s->h, count, points, false);
@@ -224,10 +222,10 @@ void DrawSectionTBottom(Canvas* canvas, const SectionData* s, double k, int orig
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, Trunc(1.5 * th), s->h, 1, th);
+    DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, DeviceUnits(1.5 * th), s->h, 1, th);
     if (DrawSectionDimV(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 2, th) == 1)
       DrawSectionDimVAside(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 3, th);
-    DrawSectionDimH(canvas, originX, originY, k, -hbf, s->h, s->bf, Trunc(1.5 * th), s->bf, 2,
+    DrawSectionDimH(canvas, originX, originY, k, -hbf, s->h, s->bf, DeviceUnits(1.5 * th), s->bf, 2,
                     th);
     DrawSectionDimHAside(canvas, originX, originY, k, -hb, yf / 2, s->b, 0, s->b, 3, th);
   }
@@ -249,7 +247,7 @@ void DrawSectionTTop(Canvas* canvas, const SectionData* s, double k, int originX
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, Trunc(1.5 * th), s->h, 1, th);
+    DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, DeviceUnits(1.5 * th), s->h, 1, th);
     if (DrawSectionDimV(canvas, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 2, th) == 1)
       DrawSectionDimVAside(canvas, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 3, th);
     DrawSectionDimH(canvas, originX, originY, k, -hbf, 0, s->bf, th, s->bf, 1, th);
@@ -281,9 +279,9 @@ void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, i
       DrawSectionDimVAside(canvas, originX, originY, k, -hbf2, 0, s->hf2, th, s->hf2, 3, th);
     if (DrawSectionDimV(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 2, th) == 1)
       DrawSectionDimVAside(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 4, th);
-    DrawSectionDimH(canvas, originX, originY, k, -hbf2, 0, s->bf2, Trunc(0.5 * th), s->bf2, 1,
+    DrawSectionDimH(canvas, originX, originY, k, -hbf2, 0, s->bf2, DeviceUnits(0.5 * th), s->bf2, 1,
                     th);
-    DrawSectionDimH(canvas, originX, originY, k, -hbf, s->h, s->bf, Trunc(1.5 * th), s->bf, 2,
+    DrawSectionDimH(canvas, originX, originY, k, -hbf, s->h, s->bf, DeviceUnits(1.5 * th), s->bf, 2,
                     th);
     DrawSectionDimHAside(canvas, originX, originY, k, -hb, yf, s->b, 0, s->b, 1, th);
   }
@@ -305,7 +303,7 @@ void DrawSectionRing(Canvas* canvas, const SectionData* s, double k, int originX
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
     DrawSectionDimH(canvas, originX, originY, k, -s->b / 2, 0.1 * s->b,
-                    s->b, Trunc(0.4 * s->b * k + 1.5 * th), s->b, 2, th);
+                    s->b, DeviceUnits(0.4 * s->b * k + 1.5 * th), s->b, 2, th);
     const double wall = (s->b - s->h) / 2;
     if (wall > 0.1)
       DrawRingLeader(canvas, at, s->h / 2 * k - th / 2.0, s->b / 2 * k + th,
@@ -320,7 +318,7 @@ void DrawSectionRing(Canvas* canvas, const SectionData* s, double k, int originX
     SetSectionThinPen(canvas);
     const double radius = points[0].y - s->b / 2 + points[0].d / 2;
     PlotCircle(canvas, static_cast<float>(originX), static_cast<float>(originY), 0.0f, 360.0f,
-               static_cast<float>(radius * k));
+               static_cast<float>(DeviceUnits(radius * k)));
   }
 }
 
@@ -334,7 +332,7 @@ void DrawSection(Canvas* canvas, const CanvasRect& box, const SectionData* s,
   CanvasRegion whole;
   AddRegionRect(&whole, box, RegionOp::kUnion);
   canvas->FillRegion(whole, kSectionWhite);
-  if (!s || s->type < 0 || s->type > 4) return;
+  if (!s || s->type < kSectionRect || s->type > kSectionRing) return;
 
   const int left = box.left + th;
   const int top = box.top + th;
@@ -349,17 +347,17 @@ void DrawSection(Canvas* canvas, const CanvasRect& box, const SectionData* s,
   const double k = std::min(f * W / across, f * H / down);
   const int originX = left + static_cast<int>(W) / 2;
   int originY = top + static_cast<int>(H) / 2;
-  if (s->type != 4) originY -= Trunc(s->h * 0.5 * k);
+  if (s->type != kSectionRing) originY -= DeviceUnits(s->h * 0.5 * k);
 
   const int count = LayoutSectionBars(s, bars, DrawBarPoints);
   switch (s->type) {
-    case 0: DrawSectionRect(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionRect: DrawSectionRect(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                             DrawBarPoints); break;
-    case 1: DrawSectionTBottom(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionTBottom: DrawSectionTBottom(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                                DrawBarPoints); break;
-    case 2: DrawSectionTTop(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionTTop: DrawSectionTTop(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                             DrawBarPoints); break;
-    case 3: DrawSectionI(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
+    case kSectionI: DrawSectionI(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                          DrawBarPoints); break;
     default: DrawSectionRing(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
                              DrawBarPoints); break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -232,6 +233,37 @@ TEST_F(SectionDrawingTest, RingStirrupTouchesTheBarsOutside) {
   EXPECT_EQ(CountStarting(calls, "ellipse "), 8);
   // bar circle radius 20 - 3 - 1 = 16 cm, plus half a bar: 17 cm = 170 units
   EXPECT_NE(Joined(calls).find("arc 45 45 385 385"), std::string::npos) << Joined(calls);
+}
+
+// Sections as a state file may hold them, not mended: every device coordinate stays within
+// the canvas's range (a cover of 7e19 sent the ring's stirrup circle far past an int).
+TEST_F(SectionDrawingTest, DeviceCoordinatesStayInRangeForAnyStoredSizes) {
+  const SectionData cases[] = {{4, 40, 0, 0, 0, 0, 0, 7e19, 7e19},
+                               {4, 1e300, 1e-300, 0, 0, 0, 0, 3, 3},
+                               {0, 30, 60, 0, 0, 0, 0, 7e19, -7e19},
+                               {0, 1e-300, 1e300, 0, 0, 0, 0, 3, 3},
+                               {1, 20, 60, 1e300, 1e-300, 0, 0, 3, 3},
+                               {3, 20, 60, 50, 1e300, 40, -1e300, 1e300, 3}};
+  BarSet bars = Bars();
+  bars.nBottom = 8;
+  bars.useTransverse = 1;
+  bars.sTrans1 = 20;
+  bars.legsTrans1 = 1;
+  for (const SectionData& s : cases) {
+    for (int flag : {0, 1}) {
+      const std::vector<std::string> calls = Draw(s, &bars, {0, 0, 430, 430}, flag);
+      for (const std::string& whole : calls) {
+        const std::string call = whole.substr(0, whole.find('"'));  // numbers before any text
+        std::size_t at = 0;
+        while ((at = call.find_first_of("-0123456789", at)) != std::string::npos) {
+          char* end = nullptr;
+          const long long value = std::strtoll(call.c_str() + at, &end, 10);
+          EXPECT_LE(std::llabs(value), 2LL * kDeviceLimit) << call;
+          at = static_cast<std::size_t>(end - call.c_str()) + (end == call.c_str() + at);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(SectionDrawingTest, UnusableSectionsDrawOnlyTheWhiteBox) {

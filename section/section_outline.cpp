@@ -18,15 +18,6 @@ void CreateSectionFonts() {
   SectionFontTurned.orientation = 900;
 }
 
-int SectionUnits(double value) {
-  // Far beyond any device, still well inside int after the origin is added.
-  const double limit = 1e8;
-  if (!(value == value)) return 0;
-  if (value > limit) return static_cast<int>(limit);
-  if (value < -limit) return -static_cast<int>(limit);
-  return static_cast<int>(value);
-}
-
 namespace {
 
 // By value: the section's fields are packed and may not be bound to references.
@@ -52,18 +43,18 @@ std::vector<CanvasPoint> PartsOutline(const SectionLocal& at, const SectionPart*
 
 int GetSectionParts(const SectionData* s, SectionPart parts[kMaxSectionParts]) {
   switch (s->type) {
-    case 0:
+    case kSectionRect:
       parts[0] = SectionPart{s->b / 2, 0, s->h};
       return 1;
-    case 1:
+    case kSectionTBottom:
       parts[0] = SectionPart{s->b / 2, 0, s->h - s->hf};
       parts[1] = SectionPart{s->bf / 2, s->h - s->hf, s->h};
       return 2;
-    case 2:
+    case kSectionTTop:
       parts[0] = SectionPart{s->bf / 2, 0, s->hf};
       parts[1] = SectionPart{s->b / 2, s->hf, s->h};
       return 2;
-    case 3:
+    case kSectionI:
       parts[0] = SectionPart{s->bf2 / 2, 0, s->hf2};
       parts[1] = SectionPart{s->b / 2, s->hf2, s->h - s->hf};
       parts[2] = SectionPart{s->bf / 2, s->h - s->hf, s->h};
@@ -76,9 +67,9 @@ int GetSectionParts(const SectionData* s, SectionPart parts[kMaxSectionParts]) {
 bool GetSectionExtent(const SectionData* s, double* across, double* down) {
   *across = s->b;
   *down = s->h;
-  if (s->type == 1 || s->type == 2) *across = s->bf;
-  if (s->type == 3) *across = Max(s->bf, s->bf2);
-  if (s->type == 4) *down = s->b;
+  if (s->type == kSectionTBottom || s->type == kSectionTTop) *across = s->bf;
+  if (s->type == kSectionI) *across = Max(s->bf, s->bf2);
+  if (s->type == kSectionRing) *down = s->b;
   return std::isfinite(*across) && std::isfinite(*down) && *across > 0.0 && *down > 0.0;
 }
 
@@ -124,8 +115,8 @@ void FillPartsInset(Canvas* canvas, const SectionLocal& at, const SectionPart* p
 
 void FillAndOutlineRing(Canvas* canvas, const SectionLocal& at, const SectionData* s,
                         std::uint32_t fill) {
-  const int ro = SectionUnits(s->b / 2 * at.k);
-  const int ri = SectionUnits(s->h / 2 * at.k);
+  const int ro = DeviceUnits(s->b / 2 * at.k);
+  const int ri = DeviceUnits(s->h / 2 * at.k);
   CanvasRegion region;
   AddRegionEllipse(&region, CanvasRect{at.ox - ro, at.oy - ro, at.ox + ro, at.oy + ro},
                    RegionOp::kUnion);
@@ -143,14 +134,14 @@ void FillAndOutlineRing(Canvas* canvas, const SectionLocal& at, const SectionDat
 void DrawRingLeader(Canvas* canvas, const SectionLocal& at, double innerRadius,
                     double outerRadius, const char* text, int th) {
   const double c = std::sqrt(0.5);  // 45 degrees
-  const int x1 = at.ox - SectionUnits(innerRadius * c);
-  const int y1 = at.oy - SectionUnits(innerRadius * c);
-  const int x2 = at.ox - SectionUnits(outerRadius * c);
-  const int y2 = at.oy - SectionUnits(outerRadius * c);
+  const int x1 = at.ox - DeviceUnits(innerRadius * c);
+  const int y1 = at.oy - DeviceUnits(innerRadius * c);
+  const int x2 = at.ox - DeviceUnits(outerRadius * c);
+  const int y2 = at.oy - DeviceUnits(outerRadius * c);
   const int width = SectionTextWidth(canvas, text);
   PlotLine(canvas, x1, y1, x2, y2);
   PlotLine(canvas, x2, y2, x2 - width, y2);
-  WriteSectionText(canvas, x2 - width / 2, y2 - SectionUnits(0.3 * th),
+  WriteSectionText(canvas, x2 - width / 2, y2 - DeviceUnits(0.3 * th),
                    kAlignCenter | kAlignBaseline, text);
 }
 

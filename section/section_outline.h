@@ -20,17 +20,13 @@ extern FontSpec SectionFontTurned;
 // SectionFont and makes SectionFontTurned from it.
 void CreateSectionFonts();
 
-// Device units of a length already scaled: truncated toward zero, kept within a range that
-// the device coordinates can hold, and 0 for a value that is not a number.
-int SectionUnits(double value);
-
 // Device point of local (x, y): x to the right of the vertical axis, y down from the top
 // edge (types 0 to 3) or from the ring's centre; k is device units per cm.
 struct SectionLocal {
   int ox, oy;
   double k;
-  int X(double x) const { return ox + SectionUnits(x * k); }
-  int Y(double y) const { return oy + SectionUnits(y * k); }
+  int X(double x) const { return ox + DeviceUnits(x * k); }
+  int Y(double y) const { return oy + DeviceUnits(y * k); }
 };
 
 // One part of a section of types 0 to 3: a rectangle centred on the axis, between the local

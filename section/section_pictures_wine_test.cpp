@@ -39,9 +39,9 @@ const TypeCase kTypes[] = {
 BarSet PreviewBars(int type) {
   BarSet bars;
   std::memset(&bars, 0, sizeof bars);
-  bars.nBottom = type == 4 ? 8 : 3;
-  bars.dBottom = type == 4 ? 20 : 25;
-  if (type != 4) {
+  bars.nBottom = type == kSectionRing ? 8 : 3;
+  bars.dBottom = type == kSectionRing ? 20 : 25;
+  if (type != kSectionRing) {
     bars.nTop = 2;
     bars.dTop = 16;
     bars.useSide = 1;
@@ -113,7 +113,7 @@ TEST(SectionPictures, PreviewOfEveryTypeShowsItsBars) {
          }});
     EXPECT_EQ(answer, 2);
     EXPECT_TRUE(painted);
-    EXPECT_GE(CountPlacedBars(), t.section.type == 4 ? 8 : 5) << "bars placed for the paint";
+    EXPECT_GE(CountPlacedBars(), t.section.type == kSectionRing ? 8 : 5) << "bars placed for the paint";
   }
 }
 

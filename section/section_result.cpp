@@ -1,6 +1,8 @@
+// The section with the reinforcement areas of a selection.
 #include "section/section_result.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/number_format.h"
 #include "frame/units.h"
@@ -13,6 +15,15 @@ const double kSideAreaShown = 0.0001;
 double Area(const ArmPar* result, int element) { return result->row1[element]; }
 
 const char* AreaText(double area) { return FormatQuantity(area, QuantityOther); }
+
+// A selection gave a result only with status 0 and areas that are numbers: an area that is
+// not finite is never written, the picture shows the selection as failed.
+bool HasResult(const ArmPar* result) {
+  if (result->status != 0) return false;
+  for (int element : {0, 1, 2, 3, 5, 6})
+    if (!std::isfinite(Area(result, element))) return false;
+  return true;
+}
 
 // One side text row: the area written just inside both sides of a part at local height y.
 struct SideArea {
@@ -50,7 +61,7 @@ void DrawResultParts(Canvas* canvas, const SectionData* s, double k, int originX
   if (count == 0) return;
   FillAndOutlineParts(canvas, at, parts, count, kSectionWhite);
   SetResultTextColours(canvas);
-  if (result->status != 0) {
+  if (!HasResult(result)) {
     FillPartsInset(canvas, at, parts, count, 2, kSectionRed);
     return;
   }
@@ -110,7 +121,7 @@ void DrawResultI(Canvas* canvas, const SectionData* s, double k, int originX, in
 void DrawResultRing(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
                     int th, const ArmPar* result) {
   const SectionLocal at{originX, originY, k};
-  const bool failed = result->status != 0;
+  const bool failed = !HasResult(result);
   FillAndOutlineRing(canvas, at, s, failed ? kSectionRed : kSectionWhite);
   SetResultTextColours(canvas);
   if (failed) return;
@@ -127,7 +138,7 @@ void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData*
   CanvasRegion whole;
   AddRegionRect(&whole, box, RegionOp::kUnion);
   canvas->FillRegion(whole, kSectionWhite);
-  if (!s || !result || s->type < 0 || s->type > 4) return;
+  if (!s || !result || s->type < kSectionRect || s->type > kSectionRing) return;
 
   const int W = box.right - box.left - 2 * th;
   const int H = box.bottom - box.top - 2 * th;
@@ -138,13 +149,13 @@ void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData*
   const double k = std::min(H / down, W / across);
   const int originX = box.left + th + W / 2;
   int originY = box.top + th + H / 2;
-  if (s->type != 4) originY -= SectionUnits(s->h * 0.5 * k);
+  if (s->type != kSectionRing) originY -= DeviceUnits(s->h * 0.5 * k);
 
   switch (s->type) {
-    case 0: DrawResultRect(canvas, s, k, originX, originY, th, result, viewFlag); break;
-    case 1: DrawResultTBottom(canvas, s, k, originX, originY, th, result); break;
-    case 2: DrawResultTTop(canvas, s, k, originX, originY, th, result); break;
-    case 3: DrawResultI(canvas, s, k, originX, originY, th, result, viewFlag); break;
+    case kSectionRect: DrawResultRect(canvas, s, k, originX, originY, th, result, viewFlag); break;
+    case kSectionTBottom: DrawResultTBottom(canvas, s, k, originX, originY, th, result); break;
+    case kSectionTTop: DrawResultTTop(canvas, s, k, originX, originY, th, result); break;
+    case kSectionI: DrawResultI(canvas, s, k, originX, originY, th, result, viewFlag); break;
     default: DrawResultRing(canvas, s, k, originX, originY, th, result); break;
   }
 }

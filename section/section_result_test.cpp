@@ -157,6 +157,16 @@ TEST_F(SectionResultTest, FailedResultIsFilledRedInsideAWhiteBorderWithoutNumber
       EXPECT_EQ(CountStarting(calls, "line "), c.lines) << "no leader, no shelf";
     }
   }
+  // Areas that are not numbers with status 0: shown as failed, never written.
+  const float nan = std::nanf(""), inf = HUGE_VALF;
+  for (const ArmPar& arm : {Result({1, nan, 3, 4, 0, 5, 6}), Result({1, 2, 3, 4, 0, 5, inf})}) {
+    for (int view = 0; view < 2; ++view) {
+      const std::vector<std::string> calls = Draw(kRect, arm, kBox, view);
+      EXPECT_TRUE(Has(calls, cases[0].red)) << Joined(calls);
+      EXPECT_EQ(CountStarting(calls, "text "), 0) << Joined(calls);
+    }
+  }
+  EXPECT_EQ(CountStarting(Draw(kRing, Result({0, 0, 0, 0, 0, nan}), kSquare, 0), "text "), 0);
   // any nonzero status fails; the ring keeps its outline circles over the red fill
   const std::vector<std::string> ring = Draw(kRing, Result({0, 0, 0, 0, 0, 5}, -3), kSquare, 0);
   EXPECT_EQ(CountStarting(ring, "text "), 0) << Joined(ring);

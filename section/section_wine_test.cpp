@@ -128,6 +128,13 @@ TEST(SectionChecks, CoverWarningsAskToGoOnAndRulesStopTheCheck) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, Msg(1));
 
+  // A size outside the page's range: the message naming the range.
+  SectionData hugeCover = {kSectionRect, 30, 60, 0, 0, 0, 0, 7e19, 3};
+  shown.clear();
+  EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&hugeCover, 0); }, {1}, &shown), 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, Msg(kMsgCoverOutOfRange));
+
   SectionData ring = {kSectionRing, 40, 40, 0, 0, 0, 0, 4, 0};
   shown.clear();
   EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&ring, 1); }, {1}, &shown), 1);

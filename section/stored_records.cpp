@@ -1,13 +1,39 @@
+// Mending of the section and bar records read from a state file.
 #include "section/stored_records.h"
 
+#include <cstring>
+
 #include "frame/state_file.h"
+#include "section/section_check.h"
+
+namespace {
+
+// A double field of the packed record clamped into [low, high]; not finite: the fallback.
+void ClampPackedDouble(void* field, double low, double high, double fallback) {
+  double value;
+  std::memcpy(&value, field, sizeof value);
+  ClampStateDouble(&value, low, high, fallback);
+  std::memcpy(field, &value, sizeof value);
+}
+
+// A size: 0 (what a type does not use, or the page has not been given) or within the page's
+// range.
+void ClampStoredSize(void* field) {
+  double value;
+  std::memcpy(&value, field, sizeof value);
+  ClampStateDouble(&value, 0.0, kSectionSizeMaxCm, 0.0);
+  if (value > 0.0 && value < kSectionSizeMinCm) value = kSectionSizeMinCm;
+  std::memcpy(field, &value, sizeof value);
+}
+
+}  // namespace
 
 void MendStoredSection(SectionData& section, std::int32_t highestType) {
   ClampPackedInt(&section.type, 0, highestType);
   void* sizes[] = {&section.b, &section.h, &section.bf, &section.hf, &section.bf2, &section.hf2};
-  for (void* field : sizes) MendPackedDouble(field, 0.0);
-  MendPackedDouble(&section.a, 1.0);
-  MendPackedDouble(&section.a2, 1.0);
+  for (void* field : sizes) ClampStoredSize(field);
+  ClampPackedDouble(&section.a, 0.0, kSectionCoverMaxCm, 1.0);
+  ClampPackedDouble(&section.a2, 0.0, kSectionCoverMaxCm, 1.0);
 }
 
 void MendStoredBarSet(BarSet& bars) {

@@ -7,7 +7,9 @@
 #include "section/bar_set.h"
 #include "section/section_data.h"
 
-// The type clamped to 0..highestType, sizes that are not finite 0, covers 1 cm.
+// The type clamped to 0..highestType; sizes and covers brought into the ranges the section
+// page accepts (section/section_check.h): a size that is not finite or negative becomes 0, a
+// cover that is not finite 1 cm.
 void MendStoredSection(SectionData& section, std::int32_t highestType);
 
 // Diameters, gaps and spacings that are not finite become 0.

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "tables/test_files.h"
+#include "frame/test_files.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void Collect(void* context, const RefField& field) {
 
 Cells Read(const std::string& bytes, const RefTableFormat& format, bool* opened = nullptr) {
   Cells cells;
-  bool ok = ReadRefTableCsv(WriteTestFile(format.file_name, bytes).c_str(), format, Collect,
+  bool ok = ReadRefTableCsv(WriteTempTestFile("tables", format.file_name, bytes).c_str(), format, Collect,
                             &cells);
   if (opened) *opened = ok;
   return cells;
@@ -132,7 +132,7 @@ TEST(ReadRefTableCsv, TheLineCountIsFixedWhateverTheFileHolds) {
 
 TEST(ReadRefTableCsv, AMissingOrShortFileGivesWhatItHas) {
   Cells none;
-  EXPECT_FALSE(ReadRefTableCsv(MissingTestFile().c_str(), kSnip12Format, Collect, &none));
+  EXPECT_FALSE(ReadRefTableCsv(TempTestPath("tables", "no_such_file.csv").c_str(), kSnip12Format, Collect, &none));
   EXPECT_TRUE(none.empty());
 
   bool opened = false;

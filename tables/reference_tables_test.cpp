@@ -7,7 +7,7 @@
 
 #include "frame/config.h"
 #include "frame/rc_strings.h"
-#include "tables/test_files.h"
+#include "frame/test_files.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string SmallBetonFile() {
 TEST(ReadStressTable, ElementsHoldPascalsMinusOneForTextZeroWhereNothingWasRead) {
   for (auto& column : BetonTable)
     for (double& element : column) element = 99.0;
-  std::string path = WriteTestFile("beton_small.csv", SmallBetonFile());
+  std::string path = WriteTempTestFile("tables", "beton_small.csv", SmallBetonFile());
   ASSERT_TRUE(ReadStressTable(path.c_str(), kSnip12Format, BetonTable, nullptr, nullptr));
 
   EXPECT_DOUBLE_EQ(BetonTable[0][0], -1.0);   // text column
@@ -61,7 +61,7 @@ TEST(ReadStressTable, TheSinkSeesNumbersInPascalsAndTooLargeNumbersAsText) {
       ++s->texts;
     }
   };
-  std::string path = WriteTestFile("beton_huge.csv", "a;b;c;\nx;2.5;1e305;\n");
+  std::string path = WriteTempTestFile("tables", "beton_huge.csv", "a;b;c;\nx;2.5;1e305;\n");
   ASSERT_TRUE(ReadStressTable(path.c_str(), kT11Format, OBetonTable, sink, &seen));
   EXPECT_EQ(seen.numbers, 1);
   EXPECT_EQ(seen.texts, 2);
@@ -71,7 +71,7 @@ TEST(ReadStressTable, TheSinkSeesNumbersInPascalsAndTooLargeNumbersAsText) {
 
 TEST(ReadStressTable, AMissingFileLeavesTheTableCleared) {
   BetonTable[6][1] = 5.0;
-  EXPECT_FALSE(ReadStressTable(MissingTestFile().c_str(), kSnip13Format, BetonTable, nullptr,
+  EXPECT_FALSE(ReadStressTable(TempTestPath("tables", "no_such_file.csv").c_str(), kSnip13Format, BetonTable, nullptr,
                                nullptr));
   for (auto& column : BetonTable)
     for (double element : column) EXPECT_DOUBLE_EQ(element, 0.0);
@@ -97,7 +97,7 @@ TEST(StressUnit, UserUnitsDivideByForcePerSectionLengthSquared) {
 }
 
 TEST(BetonCalcButton, EnabledOnlyOnAStressCellOfTheSelectableRange) {
-  std::string path = WriteTestFile("beton_button.csv", SmallBetonFile());
+  std::string path = WriteTempTestFile("tables", "beton_button.csv", SmallBetonFile());
   ASSERT_TRUE(ReadStressTable(path.c_str(), kSnip12Format, BetonTable, nullptr, nullptr));
   struct Case { int column, row; bool enabled; } cases[] = {
       {6, 1, true},   {21, 1, true},  {6, 2, true},   {12, 2, true},
@@ -113,12 +113,12 @@ TEST(BetonCalcButton, EnabledOnlyOnAStressCellOfTheSelectableRange) {
     EXPECT_EQ(IsBetonCellSelectable(c.column, c.row), c.enabled) << c.column << "," << c.row;
 
   // With a missing file every cell that passes the column and row tests is selectable.
-  ReadStressTable(MissingTestFile().c_str(), kSnip12Format, BetonTable, nullptr, nullptr);
+  ReadStressTable(TempTestPath("tables", "no_such_file.csv").c_str(), kSnip12Format, BetonTable, nullptr, nullptr);
   EXPECT_TRUE(IsBetonCellSelectable(8, 4));
 }
 
 TEST(BetonCalcButton, TheChoiceGoesToSectionBeton) {
-  std::string ini = WriteTestFile("beton_choice.ini", "[GENERAL]\r\nDebug=0\r\n");
+  std::string ini = WriteTempTestFile("tables", "beton_choice.ini", "[GENERAL]\r\nDebug=0\r\n");
   StoreBetonChoice(6, 1, ini.c_str());
   EXPECT_EQ(ReadIniInt("Beton", "Class", -100, ini.c_str()), 4);
   EXPECT_EQ(ReadIniInt("Beton", "Type", -100, ini.c_str()), 1);

@@ -1,0 +1,565 @@
+// The report of the beam reinforcement mode.
+#include "beam/abeam_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/beam_elevation.h"
+#include "beam/beam_scheme.h"
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_pieces.h"
+#include "output/rtf_writer.h"
+#include "section/section_drawing.h"
+
+namespace {
+
+constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
+constexpr int kTableWidth = 8640;
+constexpr int kResultsWidth = 10000;
+constexpr int kResultColumns = 19;
+constexpr float kFootnoteValue = 1e6f;
+
+// Unit names are the user's own texts.
+std::string UnitName(const char* name) { return EscapeRtfText(name); }
+std::string LengthUnit() { return UnitName(UnitSettings.length.name); }
+std::string ForceUnit() { return UnitName(UnitSettings.force.name); }
+std::string MomentUnit() { return UnitName(UnitSettings.moment.name); }
+std::string SectionUnit() { return UnitName(UnitSettings.section.name); }
+
+std::string Shown(double value, int type) { return FormatQuantity(value, type); }
+// Section sizes are stored in cm and shown in the section unit.
+std::string SectionSize(double cm) {
+  return Shown(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
+}
+
+void BoldPar(int id, int align) {
+  BeginRtfPar(align);
+  WriteRtfFormatted(GetMsg(id), kBold);
+}
+
+void Par(const std::string& text, int align = kLeft) { WriteRtfPar(text.c_str(), align); }
+
+std::string Msg(int id) { return GetMsg(id); }
+
+std::string Formatted(int id, const std::string& a) {
+  char text[1024];
+  FormatMsg(text, sizeof text, id, a.c_str());
+  return text;
+}
+
+std::string Formatted(int id, const std::string& a, const std::string& b) {
+  char text[1024];
+  FormatMsg(text, sizeof text, id, a.c_str(), b.c_str());
+  return text;
+}
+
+std::string Formatted(int id, int n, const std::string& a) {
+  char text[1024];
+  FormatMsg(text, sizeof text, id, n, a.c_str());
+  return text;
+}
+
+// A class message "В15|01234" shows the part before '|'.
+std::string ClassName(int index) {
+  std::string text = GetMsg(1300 + index);
+  const std::size_t bar = text.find('|');
+  return bar == std::string::npos ? text : text.substr(0, bar);
+}
+
+void Picture(const ABeamReportPictures& pictures, int width, int height, int goalWidth,
+             int goalHeight, void (*draw)(Canvas*, const CanvasRect&, const void*),
+             const void* data) {
+  if (pictures.picture)
+    pictures.picture(pictures.context, ABeamReportPicture{width, height, goalWidth, goalHeight, draw, data});
+}
+
+void Scheme(const ABeamReportPictures& pictures, void (*draw)(Canvas*, const CanvasRect&, const void*),
+            const void* data) {
+  Picture(pictures, 600, 300, 6000, 2500, draw, data);
+}
+
+struct SchemeData {
+  const BeamState* state;
+  const BeamLoadCase* loadCase;
+  int spanCode;
+};
+
+void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const SchemeData& d = *static_cast<const SchemeData*>(data);
+  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode);
+}
+
+struct DiagramData {
+  const BeamGeometry* geometry;
+  const double* moments;
+  const double* shears;
+};
+
+void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const DiagramData& d = *static_cast<const DiagramData*>(data);
+  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1);
+}
+
+void DrawBareSection(Canvas* canvas, const CanvasRect& box, const void* data) {
+  DrawSection(canvas, box, static_cast<const SectionData*>(data), nullptr, 1);
+}
+
+struct PartsData {
+  const BeamState* state;
+  const double* values;
+};
+
+void DrawParts(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const PartsData& d = *static_cast<const PartsData*>(data);
+  DrawABeamParts(canvas, box, *d.state, d.values, nullptr);
+}
+
+std::string PartName(int part) {
+  if (part == 0) return Msg(1000);
+  if (part == 6) return Msg(1001);
+  return std::to_string(part);
+}
+
+int SectionBitmap(const BeamState& s) {
+  const bool sought = s.resultFlag2 == 1 || (s.resultFlag1 == 0 && s.resultFlag2 == 0);
+  switch (s.section.type) {
+    case 1: return 23002;
+    case 2: return 23003;
+    case 3: return sought ? 23005 : 23004;
+    default: return sought ? 23001 : 23000;
+  }
+}
+
+void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures) {
+  BoldPar(5500, kCentre);
+  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kCentre);
+  BoldPar(5501, kLeft);
+  WriteRtfEmptyPars(1);
+  const SchemeData scheme{&s, &s.loads.cases[0], kSchemeWithoutLoads};
+  Scheme(pictures, DrawScheme, &scheme);
+}
+
+void WriteSection(const BeamState& s, const ABeamReportPictures& pictures) {
+  BoldPar(5502, kLeft);
+  WriteRtfEmptyPars(1);
+  BeginRtfRowEqual(2, kTableWidth);
+  WriteRtf("\\intbl \\qc ");
+  if (pictures.bitmap) pictures.bitmap(pictures.context, SectionBitmap(s));
+  const SectionData& d = s.section;
+  const std::string unit = SectionUnit();
+  std::vector<std::string> lines = {Msg(5506), Formatted(5507, SectionSize(d.b), unit),
+                                    Formatted(5508, SectionSize(d.h), unit)};
+  if (d.type != 0) {
+    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
+    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
+  }
+  if (d.type == 3) {
+    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
+    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
+  }
+  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
+  lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
+  for (const std::string& line : lines) {
+    WriteRtf("\\par ");
+    WriteRtfText(line.c_str());
+  }
+  WriteRtf("\\cell \\intbl \\qc ");
+  const SectionData section = s.section;
+  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
+  WriteRtf("\\cell ");
+  EndRtfRow();
+}
+
+int UsedZoneCount(const BeamState& s, int part) {
+  const int count = s.zoneCount[part];
+  return count < 1 ? 1 : count > kBeamMaxZones ? kBeamMaxZones : count;
+}
+
+void WriteZones(const BeamState& s) {
+  WriteRtfEmptyPars(1);
+  BeginRtfRow3(20, 10);
+  WriteRtfCell(GetMsg(12101), kBold, kCentre);
+  WriteRtfCell(GetMsg(12102), kBold, kCentre);
+  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kBold, kCentre);
+  EndRtfRow();
+  const double lengthFactor = UnitFactor(UnitSettings.length.factor);
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(s.geometry, p)) continue;
+    for (int z = 0; z < UsedZoneCount(s, p); ++z) {
+      BeginRtfRow3(20, 10);
+      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
+      WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
+      WriteRtfCell(Shown(s.zoneLength[p][z] / lengthFactor, QuantityLength).c_str(), kPlain, kCentre);
+      EndRtfRow();
+    }
+  }
+}
+
+int Index(int value, int count) { return value < 0 ? 0 : value >= count ? count - 1 : value; }
+
+void WriteMaterials(const BeamState& s) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5516, kLeft);
+  Par(Formatted(5517, Msg(1100 + Index(s.steel.longClass, 9))));
+  Par(Formatted(5518, Msg(1100 + Index(s.steel.transClass, 9))));
+  Par(Formatted(5519, Shown(s.steel.longFactor, QuantitySectionProperty)));
+  Par(Formatted(5520, Shown(s.steel.transFactor, QuantitySectionProperty)));
+  const ConcreteAndCracks& c = s.concrete;
+  WriteRtfEmptyPars(1);
+  BoldPar(5521, kLeft);
+  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
+  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
+  if (c.concreteKind == 4) {
+    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
+    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
+  }
+  WriteRtfEmptyPars(1);
+  Par(Msg(5526));
+  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
+  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
+  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
+  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
+}
+
+void WriteCracks(const BeamState& s) {
+  const ConcreteAndCracks& c = s.concrete;
+  WriteRtfEmptyPars(1);
+  BoldPar(5531, kLeft);
+  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
+  if (c.crackCheck != 1) return;
+  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
+  Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
+  Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
+                                    : Msg(1380 + Index(c.airHumidity, 4))));
+  Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
+  Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
+  Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
+  WriteRtfEmptyPars(1);
+  Par(Msg(5539));
+  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
+  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
+}
+
+// A column of the force table or of one envelope's mode in display units.
+std::vector<double> Column(const BeamForceRow* forces, int column, double factor) {
+  std::vector<double> values(kBeamForceRows);
+  for (int r = 0; r < kBeamForceRows; ++r) values[r] = forces[r][column] / factor;
+  return values;
+}
+
+std::vector<double> Column(const double (*table)[kBeamCombinationModes], int mode, double factor) {
+  std::vector<double> values(kBeamForceRows);
+  for (int r = 0; r < kBeamForceRows; ++r) values[r] = table[r][mode] / factor;
+  return values;
+}
+
+void DiagramPicture(const ABeamReportPictures& pictures, const BeamState& s, const double* m,
+                    const double* q) {
+  const BeamGeometry geometry = s.geometry;
+  const DiagramData data{&geometry, m, q};
+  Scheme(pictures, DrawDiagram, &data);
+}
+
+// The envelope tables of one pair: moment and shear of envelope e.
+void EnvelopePair(const BeamEnvelopeTables& e, int envelope,
+                  const double (**moments)[kBeamCombinationModes],
+                  const double (**shears)[kBeamCombinationModes]) {
+  switch (envelope) {
+    case 0: *moments = e.mMax; *shears = e.qAtMMax; break;
+    case 1: *moments = e.mMin; *shears = e.qAtMMin; break;
+    case 2: *moments = e.mAtQMax; *shears = e.qMax; break;
+    default: *moments = e.mAtQMin; *shears = e.qMin; break;
+  }
+}
+
+// A value at a support row from the three nearest points on one side (step -1 or +1): the
+// rows beside a support lie a point inside the parts, and the parabola through three of
+// them is exact for the moment and the shear under uniform loads.
+double AtSupport(const double (*table)[kBeamCombinationModes], int row, int step) {
+  return 3 * table[row + step][0] - 3 * table[row + 2 * step][0] + table[row + 3 * step][0];
+}
+
+// The cells of the reactions table: the label, every support, a clamp's moment at each
+// fixed end.
+int ReactionColumns(const BeamGeometry& g) {
+  return 1 + (g.lastSpan + 2) + (g.leftFixed == 1) + (g.rightFixed == 1);
+}
+
+void WriteReactions(const BeamState& s, const BeamEnvelopeTables& e) {
+  const BeamGeometry& g = s.geometry;
+  WriteRtfEmptyPars(1);
+  BoldPar(52200, kCentre);
+  WriteRtfEmptyPars(1);
+  const int columns = ReactionColumns(g);
+  const int spans = g.lastSpan + 1;
+  BeginRtfRowEqual(columns, kTableWidth);
+  WriteRtfCell("", kPlain, kCentre);
+  if (g.leftFixed == 1) WriteRtfCell(Formatted(52210, 1, MomentUnit()).c_str(), kBold, kCentre);
+  for (int support = 1; support <= spans + 1; ++support)
+    WriteRtfCell(Formatted(52209, support, ForceUnit()).c_str(), kBold, kCentre);
+  if (g.rightFixed == 1)
+    WriteRtfCell(Formatted(52210, spans + 2, MomentUnit()).c_str(), kBold, kCentre);
+  EndRtfRow();
+  for (int r = 0; r < 4; ++r) {
+    const double (*moments)[kBeamCombinationModes];
+    const double (*shears)[kBeamCombinationModes];
+    EnvelopePair(e, r, &moments, &shears);
+    WriteABeamReactionRow(g, columns, r, moments, shears);
+  }
+}
+
+// The columns of the results table that the record's selection switches show.
+bool ResultColumnShown(const BeamState& s, int column) {
+  if (column >= 15) return false;
+  if (column >= 8 && column <= 10 && s.resultFlag1 == 0) return false;
+  if (column >= 3 && column <= 7 && s.resultFlag2 == 0) return false;
+  return true;
+}
+
+float FloatAt(const ArmPar& arm, int offset) {
+  float value;
+  std::memcpy(&value, reinterpret_cast<const unsigned char*>(&arm) + offset, sizeof value);
+  return value;
+}
+
+// The status of a zone without a result; statuses and sub-codes the library does not name
+// (a stored record may hold anything) read as the general one.
+int StatusMessage(const ArmPar& arm) {
+  const int status = arm.status, detail = arm.failDetail;
+  if (status == 2) return 9001;
+  if (status == -1 && detail >= 1 && detail <= 4) return 9001 + detail;
+  return 9000;
+}
+
+// A kept result from a file may hold anything: one that is not a number shows no values.
+bool ResultsAreNumbers(const ArmPar& arm) {
+  const int offsets[] = {170, 234, 266};
+  for (int k = 0; k < 10; ++k)
+    if (!std::isfinite(FloatAt(arm, 50 + 4 * k)) || !std::isfinite(FloatAt(arm, 130 + 4 * k))) return false;
+  for (int offset : offsets)
+    if (!std::isfinite(FloatAt(arm, offset))) return false;
+  return true;
+}
+
+void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(s.geometry, p)) continue;
+    for (int z = 0; z < UsedZoneCount(s, p); ++z) {
+      const ArmPar& arm = s.zoneArm[p][z];
+      BeginRtfRowEqual(columns, kResultsWidth);
+      WriteRtfCell(z == 0 ? ("\\fs16 " + PartName(p)).c_str() : "", kPlain, kCentre);
+      const bool marked = FloatAt(arm, 66) == kFootnoteValue || FloatAt(arm, 70) == kFootnoteValue;
+      char zone[32];
+      std::snprintf(zone, sizeof zone, marked ? "\\fs16 %d ##" : "\\fs16 %d", z + 1);
+      WriteRtfCell(zone, kPlain, kCentre);
+      if (arm.status != 0 || !ResultsAreNumbers(arm)) {
+        WriteRtfCell(FormatSmallMsg(StatusMessage(arm)), kPlain, kLeft);
+        for (int c = 3; c < columns; ++c) WriteRtfCell("", kPlain, kCentre);
+        EndRtfRow();
+        continue;
+      }
+      WriteRtfCell(FormatSmallMsg(1650), kPlain, kLeft);
+      auto value = [&](float v, bool withFootnote) {
+        if (v == 0 || (withFootnote && v == kFootnoteValue)) {
+          if (v != 0) *footnote = true;
+          WriteRtfCell("", kPlain, kCentre);
+        } else {
+          WriteRtfCell(FormatSmallQuantity(v, QuantityOther), kPlain, kCentre);
+        }
+      };
+      for (int k = 0; k < 10; ++k)
+        if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 50 + 4 * k), k == 4 || k == 5);
+      value(FloatAt(arm, 170), false);
+      value(FloatAt(arm, 266), false);
+      EndRtfRow();
+      if (arm.hasRow2 == 0) continue;
+      BeginRtfRowEqual(columns, kResultsWidth);
+      WriteRtfCell("", kPlain, kCentre);
+      WriteRtfCell("", kPlain, kCentre);
+      WriteRtfCell(FormatSmallMsg(1651), kPlain, kLeft);
+      for (int k = 0; k < 10; ++k)
+        if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 130 + 4 * k), false);
+      value(FloatAt(arm, 234), false);
+      WriteRtfCell("", kPlain, kCentre);  // the spacing column: the second row has none
+      EndRtfRow();
+    }
+  }
+}
+
+void WriteResults(const BeamState& s) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5544, kLeft);
+  WriteRtfEmptyPars(1);
+  int columns = 0;
+  for (int c = 0; c < kResultColumns; ++c) columns += ResultColumnShown(s, c);
+  for (int header = 0; header < 2; ++header) {
+    BeginRtfRowEqual(columns, kResultsWidth);
+    for (int c = 0; c < kResultColumns; ++c) {
+      if (!ResultColumnShown(s, c)) continue;
+      const int id = header == 0 ? (c == 1 ? 5824 : 1700 + c) : 1680 + c;
+      WriteRtfCell(FormatSmallMsg(id), header == 0 ? kBold : kPlain, kCentre);
+    }
+    EndRtfRow();
+  }
+  bool footnote = false;
+  WriteResultRows(s, columns, &footnote);
+  if (footnote) Par(Msg(5545));
+}
+
+void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures) {
+  for (int q = 0; q < 12; ++q) {
+    if (!ResultColumnShown(s, q + 3)) continue;
+    double values[kBeamPartCount * kBeamMaxZones];
+    GetABeamResultValues(s, q, values);
+    bool any = false;
+    for (double v : values) any |= v != 0;
+    if (!any) continue;
+    BeginRtfPar(kLeft);
+    WriteRtfFormatted((Msg(2440 + q) + "\\keepn ").c_str(), kBold);
+    WriteRtf("\\line\\par\\keepn ");
+    const PartsData data{&s, values};
+    Scheme(pictures, DrawParts, &data);
+  }
+}
+
+}  // namespace
+
+const char* FormatSmallMsg(int id) {
+  static char text[1100];
+  std::snprintf(text, sizeof text, "\\fs16 %s", GetMsg(id));
+  return text;
+}
+
+const char* FormatSmallQuantity(double value, int quantityType) {
+  return FormatReportFactor(value, quantityType);
+}
+
+void GetABeamResultValues(const BeamState& state, int quantity,
+                          double values[kBeamPartCount * kBeamMaxZones]) {
+  int offset = 50 + 4 * quantity;
+  if (quantity == 8) offset = 170;
+  else if (quantity == 9) offset = 186;
+  else if (quantity == 10) offset = 82;
+  else if (quantity == 11) offset = 86;
+  if (quantity < 0 || quantity > 13) offset = 50;
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    for (int z = 0; z < kBeamMaxZones; ++z) {
+      const ArmPar& arm = state.zoneArm[p][z];
+      const float v = FloatAt(arm, offset);
+      values[p * kBeamMaxZones + z] = arm.status != 0 || !std::isfinite(v) ? kNoZoneValue : v;
+    }
+  }
+}
+
+void WriteABeamEnvelopeDiagrams(const BeamState& state, const BeamEnvelopeTables& envelopes,
+                                int k, const ABeamReportPictures& pictures) {
+  if (k < 1 || k > 16) return;
+  const int mode = (k - 1) / 4, envelope = (k - 1) % 4;
+  const double (*moments)[kBeamCombinationModes];
+  const double (*shears)[kBeamCombinationModes];
+  EnvelopePair(envelopes, envelope, &moments, &shears);
+  const std::vector<double> m = Column(moments, mode, UnitFactor(UnitSettings.moment.factor));
+  const std::vector<double> q = Column(shears, mode, UnitFactor(UnitSettings.force.factor));
+  // Each picture's caption names its own unit: moments above the M diagram, forces above Q.
+  Par(Formatted(5599 + k, MomentUnit()));
+  WriteRtf("\\line\\par\\keepn ");
+  DiagramPicture(pictures, state, m.data(), nullptr);
+  Par(Formatted(5699 + k, ForceUnit()));
+  WriteRtf("\\line\\par\\keepn ");
+  DiagramPicture(pictures, state, nullptr, q.data());
+}
+
+void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
+                            const BeamEnvelopeTables& envelopes,
+                            const ABeamReportPictures& pictures) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5547, kLeft);
+  const double momentFactor = UnitFactor(UnitSettings.moment.factor);
+  const double forceFactor = UnitFactor(UnitSettings.force.factor);
+  for (int i = 0; i < UsedCaseCount(s.loads); ++i) {
+    const BeamLoadCase& loadCase = s.loads.cases[i];
+    Par(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
+    WriteRtfEmptyPars(1);
+    const SchemeData scheme{&s, &loadCase, -10};
+    Scheme(pictures, DrawScheme, &scheme);
+    WriteRtfEmptyPars(2);
+    Par(Formatted(5548, MomentUnit()));
+    WriteRtfEmptyPars(1);
+    const std::vector<double> m = Column(forces, i, momentFactor);
+    DiagramPicture(pictures, s, m.data(), nullptr);
+    Par(Formatted(5549, ForceUnit()));
+    const std::vector<double> q = Column(forces, kBeamMaxCases + i, forceFactor);
+    DiagramPicture(pictures, s, nullptr, q.data());
+  }
+  if (GetMessageLevel() != 1) return;
+  BoldPar(5550, kLeft);
+  Par(Msg(5551));
+  WriteRtfEmptyPars(1);
+  for (int k = 1; k <= 16; ++k) WriteABeamEnvelopeDiagrams(s, envelopes, k, pictures);
+}
+
+void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
+                           const double (*moments)[kBeamCombinationModes],
+                           const double (*shears)[kBeamCombinationModes]) {
+  const int spans = g.lastSpan + 1;
+  const double forceFactor = UnitFactor(UnitSettings.force.factor);
+  const double momentFactor = UnitFactor(UnitSettings.moment.factor);
+  std::vector<std::string> cells = {Msg(52201 + r)};
+  auto force = [&](double v) { cells.push_back(Shown(v / forceFactor, QuantityForce)); };
+  auto moment = [&](double v) { cells.push_back(Shown(v / momentFactor, QuantityMoment)); };
+  for (int support = 1; support <= spans + 1; ++support) {
+    const int row = support * kBeamPointsPerPart;
+    const bool first = support == 1, last = support == spans + 1;
+    if (first && g.leftFixed == 1) {
+      moment(AtSupport(moments, row, 1));
+      force(AtSupport(shears, row, 1));
+    } else if (last && g.rightFixed == 1) {
+      force(0 - AtSupport(shears, row, -1));
+      moment(moments[row][0]);  // the statics keep the clamp's moment in the end row
+    } else {
+      // At the last span's end the right-hand side is the right cantilever, if any.
+      const int right = last && g.rightCantilever == 1 ? 6 * kBeamPointsPerPart : row;
+      force(AtSupport(shears, right, 1) - AtSupport(shears, row, -1));
+    }
+  }
+  BeginRtfRowEqual(columns, kTableWidth);
+  for (int c = 0; c < columns; ++c)
+    WriteRtfCell(c < static_cast<int>(cells.size()) ? cells[c].c_str() : "", c == 0 ? kBold : kPlain,
+                 kCentre);
+  EndRtfRow();
+}
+
+int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
+                     const BeamEnvelopeTables& envelopes, const ABeamReportPictures& pictures) {
+  // A record from a file may hold any span count: the report walks a copy with one it can
+  // index by.
+  const std::unique_ptr<BeamState> copy(new BeamState(record));
+  if (copy->geometry.lastSpan < 0 || copy->geometry.lastSpan >= kBeamMaxSpans)
+    copy->geometry.lastSpan = 0;
+  const BeamState& state = *copy;
+  if (!OpenRtf()) return 0;
+  ReportDrawing = 1;
+  WriteRtf("\\margl1134 ");
+  WriteTitleAndScheme(state, pictures);
+  WriteRtfEmptyPars(1);
+  WriteSection(state, pictures);
+  WriteZones(state);
+  WriteMaterials(state);
+  WriteCracks(state);
+  if (UsedCaseCount(state.loads) > 0) {
+    WriteABeamLoadsSection(state, forces, envelopes, pictures);
+    WriteReactions(state, envelopes);
+  }
+  WriteResults(state);
+  WriteResultPictures(state, pictures);
+  const int complete = CloseRtf();
+  ReportDrawing = 0;
+  return complete;
+}

@@ -1,0 +1,55 @@
+// The report of the beam reinforcement mode: the beam's scheme, its section and zones, the
+// materials and crack requirements, every load case with its scheme and diagrams, the
+// support reactions, the selected reinforcement of every zone and a picture per result
+// quantity. It reads the record with the library results kept per zone and the force
+// table and envelopes as the last calculation left them.
+#pragma once
+
+#include "beam/beam_state.h"
+#include "beam/beam_statics.h"
+#include "output/canvas.h"
+
+// A picture of the report: `draw` paints `data` into a canvas box of width x height pixels,
+// shown at goalWidth x goalHeight twips.
+struct ABeamReportPicture {
+  int width, height, goalWidth, goalHeight;
+  void (*draw)(Canvas* canvas, const CanvasRect& box, const void* data);
+  const void* data;
+};
+
+// What only the platform makes: a bitmap of the dialog library and a metafile picture.
+struct ABeamReportPictures {
+  void* context;
+  void (*bitmap)(void* context, int id);
+  void (*picture)(void* context, const ABeamReportPicture& picture);
+};
+
+// Writes the report; nothing when no report file could be opened. ReportDrawing is set
+// while it writes. Returns the result of CloseRtf (0 when the report was abandoned), or 0
+// when none opened; the page hands a complete report to the shell.
+int WriteABeamReport(const BeamState& state, const BeamForceRow* forces,
+                     const BeamEnvelopeTables& envelopes, const ABeamReportPictures& pictures);
+
+// "\fs16 " and the message's text (8-point cell text), in one static buffer.
+const char* FormatSmallMsg(int id);
+// "\fs16 " and the value in the format of its quantity type, in another static buffer.
+const char* FormatSmallQuantity(double value, int quantityType);
+
+// Per zone (part-major, five per part) result quantity q (0..13) of the kept selections:
+// the float of row 1 at element q (0..7, 12, 13), the transverse areas (8, 9), elements 8
+// and 9 of row 1 (10, 11); kNoZoneValue for a zone without a result.
+void GetABeamResultValues(const BeamState& state, int quantity,
+                          double values[kBeamPartCount * kBeamMaxZones]);
+
+// The parts of the report, each written on its own.
+void WriteABeamLoadsSection(const BeamState& state, const BeamForceRow* forces,
+                            const BeamEnvelopeTables& envelopes,
+                            const ABeamReportPictures& pictures);
+// Envelope pair k = 1..16: combination mode (k - 1) / 4, envelope (k - 1) % 4.
+void WriteABeamEnvelopeDiagrams(const BeamState& state, const BeamEnvelopeTables& envelopes,
+                                int k, const ABeamReportPictures& pictures);
+// One row of the reactions table (r = 0..3: the pairs of largest and smallest M and Q) in
+// `columns` cells, from the combination mode 0 columns of `moments` and `shears`.
+void WriteABeamReactionRow(const BeamGeometry& geometry, int columns, int r,
+                           const double (*moments)[kBeamCombinationModes],
+                           const double (*shears)[kBeamCombinationModes]);

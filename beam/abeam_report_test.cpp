@@ -1,0 +1,332 @@
+// The beam reinforcement report: its tables well formed, the support reactions against the
+// closed forms, the envelope diagrams only on request, a picture per quantity with values,
+// the status of a zone without a result.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/abeam_calc.h"
+#include "beam/abeam_report.h"
+#include "beam/abeam_test_beam.h"
+#include "beam/beam_elevation.h"
+#include "beam/beam_scheme.h"
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/profile_native.h"
+#include "frame/rc_strings.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+#include "output/recording_canvas.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+constexpr ArmCallSettings kSp{0, 10.0};
+
+struct Drawn {
+  std::vector<int> bitmaps;
+  int pictures = 0;
+  int reportDrawing = 1;
+};
+
+void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmaps.push_back(id); }
+void Picture(void* context, const ABeamReportPicture& p) {
+  Drawn* drawn = static_cast<Drawn*>(context);
+  ++drawn->pictures;
+  drawn->reportDrawing &= ReportDrawing;
+  RecordingCanvas canvas;
+  p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
+}
+
+// The RTF writer writes every byte above 127 as \'xx.
+std::string RtfOf(const std::string& cp1251) {
+  std::string out;
+  char hex[8];
+  for (unsigned char c : cp1251) {
+    if (c > 127) {
+      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// Every table row: from \trowd to \row.
+std::vector<std::string> Rows(const std::string& rtf) {
+  std::vector<std::string> rows;
+  std::size_t at = 0;
+  while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
+    const std::size_t end = rtf.find("\\row ", at);
+    rows.push_back(rtf.substr(at, end - at));
+    at = end;
+  }
+  return rows;
+}
+
+// Occurrences of the control word `word` (not followed by a letter: \cell is not \cellx).
+int Words(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t next = at + word.size();
+    count += next >= text.size() || !std::isalpha(static_cast<unsigned char>(text[next]));
+  }
+  return count;
+}
+
+class ABeamReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(0); }
+
+  void Start(int messageLevel) {
+    dir_ = MakeEmptyTestFolder("abeam_report_test");
+    std::ofstream(dir_ + "PELMO.INI", std::ios::binary)
+        << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_
+        << "none.rtf\r\nMessageLevel=" << messageLevel << "\r\n";
+    SetProgramFileName((dir_ + "pelmo.exe").c_str());
+    UseRcStringsAsMessages(PELMO_BINARY_DIR);
+    UnitSettings.length = {"\xEC", 1.0, 3, 0};         // "м"
+    UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};   // "кН"
+    UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
+    UnitSettings.section = {"{cm}", 0.01, 1, 0};       // braces to escape
+    state_ = MakeTestABeam(10e3);
+    state_->resultFlag1 = 1;
+  }
+
+  void Compute() {
+    SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
+    ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) {}, [](void*, int) {}, &section};
+    ASSERT_EQ(CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_).status, kABeamCalcDone);
+  }
+
+  std::string Report(Drawn* drawn) {
+    const int missing = MissingMessageCount();
+    EXPECT_EQ(WriteABeamReport(*state_, forces_, envelopes_,
+                               ABeamReportPictures{drawn, Bitmap, Picture}), 1);
+    EXPECT_EQ(MissingMessageCount(), missing);
+    EXPECT_EQ(ReportDrawing, 0);
+    return ReadWholeFile(dir_ + "report.rtf");
+  }
+
+  // The cells of the reactions row with label 52201 + r.
+  std::string ReactionRow(const std::string& rtf, int r) {
+    for (const std::string& row : Rows(rtf))
+      if (row.find(RtfOf(GetMsg(52201 + r))) != std::string::npos) return row;
+    return "";
+  }
+
+  // The numbers of a row's cells, in order.
+  static std::vector<double> Numbers(const std::string& row) {
+    std::vector<double> numbers;
+    for (std::size_t at = row.find("\\fs20 "); at != std::string::npos; at = row.find("\\fs20 ", at + 1)) {
+      double v = 0;
+      if (std::sscanf(row.c_str() + at + 6, "%lf", &v) == 1) numbers.push_back(v);
+    }
+    return numbers;
+  }
+
+  static std::string Cell(double value, int type) {
+    return "\\fs20 " + std::string(FormatQuantity(value, type)) + "\\cell ";
+  }
+
+  std::string dir_;
+  std::unique_ptr<BeamState> state_;
+  static BeamForceRow forces_[kBeamForceRows];
+  static BeamEnvelopeTables envelopes_;
+};
+
+BeamForceRow ABeamReportTest::forces_[kBeamForceRows];
+BeamEnvelopeTables ABeamReportTest::envelopes_;
+
+void ExpectWellFormedRows(const std::string& rtf) {
+  const std::vector<std::string> rows = Rows(rtf);
+  ASSERT_FALSE(rows.empty());
+  for (const std::string& row : rows) EXPECT_EQ(Words(row, "\\cellx"), Words(row, "\\cell")) << row;
+}
+
+TEST_F(ABeamReportTest, EveryRowHasAsManyCellsAsBoundsAndThePicturesItNeeds) {
+  BeamState& s = *state_;
+  s.geometry.lastSpan = 1;
+  s.geometry.partLength[2] = 4;
+  s.geometry.leftFixed = 1;
+  s.zoneCount[1] = 2;
+  s.zoneLength[1][0] = 2;
+  s.zoneLength[1][1] = 4;
+  s.zoneLength[2][0] = 4;
+  s.concrete.crackCheck = 1;
+  s.concrete.barCentroidDistance = 5;
+  s.concrete.barDiameter = 16;
+  s.concrete.transDiameter = 8;
+  Compute();
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  ExpectWellFormedRows(rtf);
+  EXPECT_EQ(drawn.bitmaps, std::vector<int>{23001});
+  EXPECT_EQ(drawn.reportDrawing, 1);
+  // The scheme, the section, the case's scheme and two diagrams, and one picture per
+  // quantity whose column is shown and has values.
+  int quantities = 0;
+  for (int q = 0; q < 12; ++q) quantities += rtf.find(RtfOf(GetMsg(2440 + q))) != std::string::npos;
+  EXPECT_GT(quantities, 0);
+  EXPECT_EQ(drawn.pictures, 2 + 3 + quantities);
+  EXPECT_EQ(rtf.find(RtfOf(GetMsg(5550))), std::string::npos);  // no envelopes at level 0
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(1340))), std::string::npos);  // the crack requirements
+  EXPECT_NE(rtf.find("\\{cm\\}"), std::string::npos);  // the user's unit name escaped
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(62 + GetCodeFlag()))), std::string::npos);
+}
+
+TEST_F(ABeamReportTest, EnvelopePairsOnlyAtMessageLevelOne) {
+  Start(1);
+  Compute();
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  ExpectWellFormedRows(rtf);
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(5550))), std::string::npos);
+  for (int k = 1; k <= 16; ++k) {
+    char caption[512];
+    FormatMsg(caption, sizeof caption, 5599 + k, "\xEA\xCD\xB7\xEC");
+    EXPECT_NE(rtf.find(RtfOf(caption)), std::string::npos) << k;
+  }
+  int quantities = 0;
+  for (int q = 0; q < 12; ++q) quantities += rtf.find(RtfOf(GetMsg(2440 + q))) != std::string::npos;
+  EXPECT_EQ(drawn.pictures, 2 + 3 + 32 + quantities);
+}
+
+TEST_F(ABeamReportTest, ReactionsOfTwoEqualSpansAClampedSpanAndAnOverhang) {
+  // q = 10 kN/m; reactions in kN, the clamps' moments in kN*m.
+  BeamState& s = *state_;
+  s.geometry.lastSpan = 1;
+  s.geometry.partLength[2] = 6;
+  s.loads.cases[0].load[s.loads.cases[0].loadCount++] = BeamLoad{kUniformLoad, 2, 10e3, 0, 0};
+  StartBeamState(&s, kBeamReinforcementMode);
+  s.zoneLength[2][0] = 6;
+  Compute();
+  Drawn drawn;
+  std::string rtf = Report(&drawn);
+  for (int r = 0; r < 4; ++r) {
+    const std::string row = ReactionRow(rtf, r);
+    ASSERT_FALSE(row.empty());
+    EXPECT_NE(row.find(Cell(22.5, QuantityForce)), std::string::npos) << r;   // 3qL/8
+    EXPECT_NE(row.find(Cell(75, QuantityForce)), std::string::npos) << r;     // 5qL/4
+  }
+  // One span of 6 m clamped at both ends: qL/2 and the clamp's moment -qL^2/12 at each end.
+  Start(0);
+  state_->geometry.leftFixed = state_->geometry.rightFixed = 1;
+  Compute();
+  rtf = Report(&drawn);
+  ExpectWellFormedRows(rtf);
+  std::string row = ReactionRow(rtf, 0);
+  const std::vector<double> values = Numbers(row);
+  ASSERT_EQ(values.size(), 4u) << row;
+  EXPECT_NEAR(values[0], -30, 0.003);
+  EXPECT_NEAR(values[1], 30, 0.003);
+  EXPECT_NEAR(values[2], 30, 0.003);
+  EXPECT_NEAR(values[3], -30, 0.003);
+  // A left overhang of 2 m: R1 = q (a + L)^2 / 2L, R2 = q (a + L) - R1.
+  Start(0);
+  state_->geometry.leftCantilever = 1;
+  state_->geometry.partLength[0] = 2;
+  state_->zoneLength[0][0] = 2;
+  state_->loads.cases[0].load[state_->loads.cases[0].loadCount++] =
+      BeamLoad{kUniformLoad, -1, 10e3, 0, 0};
+  StartBeamState(state_.get(), kBeamReinforcementMode);
+  Compute();
+  rtf = Report(&drawn);
+  row = ReactionRow(rtf, 0);
+  EXPECT_NE(row.find(Cell(10 * 64 / 12.0, QuantityForce)), std::string::npos) << row;
+  EXPECT_NE(row.find(Cell(80 - 10 * 64 / 12.0, QuantityForce)), std::string::npos) << row;
+}
+
+TEST_F(ABeamReportTest, AZoneWithoutAResultShowsOnlyItsStatus) {
+  Compute();
+  struct Case {
+    int16_t status, detail;
+    int message;
+  } cases[] = {{-1, 0, 9000}, {-1, 3, 9004}, {2, 0, 9001}, {-1, 77, 9000}, {5, 0, 9000}};
+  for (const Case& c : cases) {
+    state_->zoneArm[1][0].status = c.status;
+    state_->zoneArm[1][0].failDetail = c.detail;
+    Drawn drawn;
+    const std::string rtf = Report(&drawn);
+    ExpectWellFormedRows(rtf);
+    EXPECT_NE(rtf.find(RtfOf(GetMsg(c.message))), std::string::npos) << c.message;
+    EXPECT_EQ(rtf.find(RtfOf(GetMsg(1650))), std::string::npos);
+    // Every quantity of the one zone is missing: each picture shows the red line.
+    EXPECT_GT(drawn.pictures, 3);
+  }
+}
+
+TEST_F(ABeamReportTest, WithoutLoadCasesNoLoadsAndNoReactions) {
+  Compute();
+  state_->loads.caseCount = 0;
+  std::memset(state_->zoneArm, 0, sizeof state_->zoneArm);  // every quantity 0: no picture
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  ExpectWellFormedRows(rtf);
+  EXPECT_EQ(rtf.find(RtfOf(GetMsg(5547))), std::string::npos);
+  EXPECT_EQ(rtf.find(RtfOf(GetMsg(52200))), std::string::npos);
+  EXPECT_EQ(drawn.pictures, 2);
+  for (int q = 0; q < 12; ++q) EXPECT_EQ(rtf.find(RtfOf(GetMsg(2440 + q))), std::string::npos);
+}
+
+TEST_F(ABeamReportTest, TheSecondRowLeavesTheSpacingEmptyAndTheFootnoteIsWritten) {
+  Compute();
+  ArmPar& arm = state_->zoneArm[1][0];
+  arm.hasRow2 = 1;
+  arm.row2[0] = 3.5f;
+  arm.swArea1Row2 = 0.25f;
+  arm.swArea2Row2 = 250.0f;  // never under the spacing heading
+  arm.row1[5] = 1e6f;
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  ExpectWellFormedRows(rtf);
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(1651))), std::string::npos);
+  EXPECT_EQ(rtf.find("\\fs16 " + std::string(FormatQuantity(250.0, QuantityOther))), std::string::npos);
+  EXPECT_NE(rtf.find("\\fs16 1 ##"), std::string::npos);
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(5545))), std::string::npos);
+}
+
+TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
+  // What a damaged state file may hand over, before the record check mends it: the check,
+  // the calculation, the pictures and the report stay within the record and the tables.
+  std::uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<unsigned char>(seed >> 24);
+  };
+  SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
+  ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) {}, [](void*, int) {}, &section};
+  for (int trial = 0; trial < 12; ++trial) {
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(state_.get());
+    for (std::size_t i = 0; i < sizeof(BeamState); ++i) bytes[i] = next();
+    if (trial % 2) {  // a plausible head, so that the later rules and the pictures run too
+      state_->geometry.lastSpan = trial % 5;
+      state_->loads.caseCount = trial % 3;
+    }
+    CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_);
+    RecordingCanvas canvas;
+    const CanvasRect box{0, 0, 600, 300};
+    DrawBeamScheme(&canvas, box, state_->loads.cases[0], *state_, 1);
+    DrawBeamDiagram(&canvas, box, &forces_[0][0], &forces_[0][10], state_->geometry,
+                    kBeamPointsPerPart + 1);
+    DrawBeamParts(&canvas, box, *state_);
+    DrawABeamElevation(&canvas, box, *state_);
+    double values[kBeamPartCount * kBeamMaxZones];
+    GetABeamResultValues(*state_, trial % 14, values);
+    DrawABeamParts(&canvas, box, *state_, values, "x");
+    Drawn drawn;
+    EXPECT_EQ(WriteABeamReport(*state_, forces_, envelopes_, ABeamReportPictures{&drawn, Bitmap, Picture}), 1);
+    ExpectWellFormedRows(ReadWholeFile(dir_ + "report.rtf"));
+  }
+}
+
+}  // namespace

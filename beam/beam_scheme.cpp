@@ -1,0 +1,493 @@
+// The beam's static scheme, its M and Q diagrams and the support and load symbols.
+#include "beam/beam_scheme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "beam/beam_state.h"
+#include "beam/beam_statics.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_pieces.h"
+#include "output/rtf_writer.h"  // ReportDrawing
+#include "section/section_data.h"
+
+namespace {
+
+constexpr std::uint32_t kMagenta = 0xFF00FF;     // RGB 255, 0, 255
+constexpr std::uint32_t kGreen = 0x008000;       // RGB 0, 128, 0
+constexpr std::uint32_t kOrange = 0x0080FF;      // RGB 255, 128, 0
+constexpr std::uint32_t kDarkRed = 0x000080;     // RGB 128, 0, 0
+
+void Text(Canvas* canvas, int x, int y, const char* text) {
+  canvas->Text(x, y, text, static_cast<int>(std::strlen(text)));
+}
+
+void SolidPen(Canvas* canvas, int width, std::uint32_t color) {
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, width, color});
+}
+
+void SolidBrush(Canvas* canvas, std::uint32_t color) {
+  canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, color});
+}
+
+// A filled arrowhead with its tip at (x, tipY), `half` wide each side, `length` long toward
+// baseY's side.
+void ArrowHead(Canvas* canvas, int x, int tipY, int baseY, int half) {
+  CanvasPoint head[3] = {{x - half, baseY}, {x + half, baseY}, {x, tipY}};
+  canvas->Polygon(head, 3);
+}
+
+// The dimension of one stretch at a stacking level: the line from fromX to toX, an
+// extension line and an open arrowhead at toX, and `value` (m as the user reads it)
+// centred above the line when it is above 0.0001.
+void LoadDimension(Canvas* canvas, const LoadSymbolPlace& at, int fromX, int toX, double value) {
+  const double h = at.h;
+  const int lineY = at.ya + DeviceUnits(1.25 * h * at.level + h);
+  const int below = at.ya + DeviceUnits(1.25 * h * (at.level + 1));
+  canvas->Line(fromX, lineY, toX, lineY);
+  canvas->Line(toX, at.ya + DeviceUnits(1.25 * h * at.level + h / 2 + 2), toX, below);
+  const int dir = toX >= fromX ? -1 : 1;
+  const int len = DeviceUnits(h / 3), rise = DeviceUnits(h / 8);
+  canvas->Line(toX, lineY, toX + dir * len, lineY - rise);
+  canvas->Line(toX, lineY, toX + dir * len, lineY + rise);
+  if (value > 0.0001) {
+    canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
+    Text(canvas, (fromX + toX) / 2, below - DeviceUnits(h / 3),
+         FormatQuantity(value / UnitFactor(UnitSettings.length.factor), QuantityLength));
+  }
+}
+
+// A thin load arrow of a distributed load at x, down for a positive value.
+void LoadArrow(Canvas* canvas, int x, int ya, int h, bool positive) {
+  const int half = h / 4, length = h / 3;
+  if (positive) {
+    const int tip = ya - 2;
+    canvas->Line(x, ya - DeviceUnits(1.5 * h), x, tip);
+    ArrowHead(canvas, x, tip, tip - length, half);
+  } else {
+    const int tip = ya - DeviceUnits(1.5 * h) + 1;
+    canvas->Line(x, ya, x, ya - DeviceUnits(1.3 * h));
+    ArrowHead(canvas, x, tip, tip + length, half);
+  }
+}
+
+// The value of a distributed load written at the start of its stretch.
+void DistributedValue(Canvas* canvas, int x, int ya, int h, double value) {
+  canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
+  Text(canvas, x, ya - DeviceUnits(1.7 * h), FormatQuantity(value, QuantityForce));
+}
+
+bool LoadFits(const BeamLoad& load) {
+  return std::isfinite(load.value) && std::isfinite(load.position) && std::isfinite(load.length);
+}
+
+}  // namespace
+
+FontSpec BeamPictureFont() {
+  FontSpec font;
+  std::memset(&font, 0, sizeof font);
+  ReadIniFont("GENERAL", ReportDrawing ? "ReportFont" : "ScreenFont", &font, IniPath());
+  return font;
+}
+
+int BeamPictureTextHeight(const FontSpec& font) {
+  const int h = std::abs(font.height);
+  return h > 0 && h < 1000 ? h : 16;
+}
+
+BeamLayout MakeBeamLayout(const CanvasRect& box, const BeamGeometry& geometry) {
+  BeamLayout layout;
+  std::memset(&layout, 0, sizeof layout);
+  layout.geometry = geometry;
+  BeamGeometry& g = layout.geometry;
+  if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans) g.lastSpan = 0;
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    const double length = g.partLength[p];
+    if (!IsBeamPartPresent(g, p) || !std::isfinite(length) || length < 0) g.partLength[p] = 0;
+    layout.total += g.partLength[p];
+    if (IsBeamPartPresent(g, p)) ++layout.presentParts;
+  }
+  const int width = box.right - box.left;
+  layout.usable = width > 0 && layout.total > 0 && std::isfinite(layout.total);
+  if (!layout.usable) return layout;
+  layout.scale = (width - width / 10) / layout.total;
+  layout.drawn = DeviceUnits(layout.total * layout.scale);
+  layout.x0 = box.left + (width - layout.drawn) / 2;
+  double at = layout.x0;
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    layout.partStart[p] = at;
+    at += g.partLength[p] * layout.scale;
+  }
+  return layout;
+}
+
+int BeamPartX(const BeamLayout& layout, int part, double metres) {
+  return DeviceUnits(layout.partStart[part] + metres * layout.scale);
+}
+
+void ClearBeamPicture(Canvas* canvas, const CanvasRect& box) {
+  canvas->SetPen(CanvasPen{PenStyle::kNull, 1, kBeamWhite});
+  SolidBrush(canvas, kBeamWhite);
+  canvas->Rectangle(box);
+}
+
+void DrawHingeSupport(Canvas* canvas, int x, int y, int h) {
+  CanvasPoint triangle[3] = {{x, y}, {x - h / 3, y + h}, {x + h / 3, y + h}};
+  canvas->Polygon(triangle, 3);
+}
+
+void DrawFixedSupport(Canvas* canvas, int x, int y, int h, int side) {
+  canvas->Line(x, y - h, x, y + h);
+  canvas->Line(x + 1, y - h, x + 1, y + h);
+  const int step = h / 2;
+  for (int i = 0; i < 4; ++i) {
+    if (side == 0) {
+      const int from = y - h + i * step;
+      canvas->Line(x, from, x - step, from + step);
+    } else {
+      const int from = y - h + (i + 1) * step;
+      canvas->Line(x + 1, from, x + 1 + step, from - step);
+    }
+  }
+}
+
+void DrawBeamSupports(Canvas* canvas, const BeamLayout& layout, int ya, int h) {
+  const BeamGeometry& g = layout.geometry;
+  const int left = DeviceUnits(layout.partStart[1]);
+  if (g.leftFixed == 1)
+    DrawFixedSupport(canvas, left, ya, h, 0);
+  else
+    DrawHingeSupport(canvas, left, ya, h);
+  const int last = g.lastSpan + 1;
+  for (int p = 1; p <= last; ++p) {
+    const int x = BeamPartX(layout, p, g.partLength[p]);
+    if (p == last && g.rightFixed == 1)
+      DrawFixedSupport(canvas, x, ya, h, 1);
+    else
+      DrawHingeSupport(canvas, x, ya, h);
+  }
+}
+
+void DrawBeamLengths(Canvas* canvas, const BeamLayout& layout, int lineY, int tickTop,
+                     int tickBottom, int textY) {
+  SolidPen(canvas, 1, kBeamBlack);
+  canvas->Line(layout.x0, lineY, layout.x0 + layout.drawn, lineY);
+  canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
+  canvas->SetTextColor(kBeamBlack);
+  canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBeamBlack});
+  canvas->Line(layout.x0, tickTop, layout.x0, tickBottom);
+  const double lengthFactor = UnitFactor(UnitSettings.length.factor);
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(layout.geometry, p)) continue;
+    const double length = layout.geometry.partLength[p];
+    const int start = DeviceUnits(layout.partStart[p]), end = BeamPartX(layout, p, length);
+    canvas->Line(end, tickTop, end, tickBottom);
+    Text(canvas, (start + end) / 2, textY, FormatQuantity(length / lengthFactor, QuantityLength));
+  }
+}
+
+void DrawForceSymbol(Canvas* canvas, const LoadSymbolPlace& at, double force, double position) {
+  SolidPen(canvas, 3, kBeamRed);
+  SolidBrush(canvas, kBeamRed);
+  const int h = at.h, x = at.x, ya = at.ya;
+  if (force > 0) {
+    canvas->Line(x, ya - 2 * h, x, ya - h / 2);
+    ArrowHead(canvas, x, ya - 3, ya - h / 2, h / 3);
+  } else {
+    canvas->Line(x, ya - 3, x, ya - DeviceUnits(1.5 * h));
+    ArrowHead(canvas, x, ya - 2 * h, ya - DeviceUnits(1.5 * h), h / 3);
+  }
+  SolidPen(canvas, 1, kBeamRed);
+  LoadDimension(canvas, at, at.partX, x, position);
+}
+
+void DrawMomentSymbol(Canvas* canvas, const LoadSymbolPlace& at, double moment, double position) {
+  SolidPen(canvas, 1, kGreen);
+  SolidBrush(canvas, kGreen);
+  const double h = at.h;
+  const int x = at.x, ya = at.ya;
+  const CanvasRect box{x - DeviceUnits(1.25 * h), ya - 2 * at.h, x + DeviceUnits(1.25 * h),
+                       ya + at.h / 2};
+  const double cx = x, cy = (box.top + box.bottom) / 2.0, r = 1.25 * h;
+  const CanvasPoint start{DeviceUnits(cx + r * std::cos(0.39)), DeviceUnits(cy - r * std::sin(0.39))};
+  const CanvasPoint bottom{x, box.bottom};
+  canvas->Arc(box, start, bottom);
+  const int half = DeviceUnits(h / 8), length = at.h / 2;
+  const int tip = moment < 0 ? x + length : x - length;
+  CanvasPoint head[3] = {{x, box.bottom - half}, {x, box.bottom + half}, {tip, box.bottom}};
+  canvas->Polygon(head, 3);
+  LoadDimension(canvas, at, at.partX, x, position);
+}
+
+void DrawPartialLoadSymbol(Canvas* canvas, const LoadSymbolPlace& at, int endX, double value,
+                           double position, double length) {
+  SolidPen(canvas, 1, kOrange);
+  SolidBrush(canvas, kOrange);
+  canvas->SetTextColor(kOrange);
+  const int h = at.h, ya = at.ya;
+  for (int i = 0; i < 4; ++i) LoadArrow(canvas, at.x + (endX - at.x) * i / 3, ya, h, value > 0);
+  const int lineY = ya - DeviceUnits(1.5 * h);
+  canvas->Line(at.x, lineY, endX, lineY);
+  DistributedValue(canvas, at.x, ya, h, value);
+  LoadDimension(canvas, at, at.partX, at.x, position);
+  LoadDimension(canvas, at, at.x, endX, length);
+}
+
+void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total) {
+  if (!(std::fabs(total) >= 1e-6)) return;
+  SolidPen(canvas, 1, kDarkRed);
+  SolidBrush(canvas, kDarkRed);
+  canvas->SetTextColor(kDarkRed);
+  const int points[3] = {startX, (startX + endX) / 2, endX};
+  for (int x : points) LoadArrow(canvas, x, ya, h, total > 0);
+  const int lineY = ya - DeviceUnits(1.5 * h);
+  canvas->Line(startX, lineY, endX, lineY);
+  DistributedValue(canvas, startX, ya, h, total);
+}
+
+void SortBeamLoads(BeamLoad* loads, int count) {
+  if (count <= 1) return;
+  std::sort(loads, loads + count,
+            [](const BeamLoad& a, const BeamLoad& b) { return a.span < b.span; });
+}
+
+namespace {
+
+// Extremes of one diagram over the drawn points, with the first point of each.
+struct DiagramExtremes {
+  double magnitude, largest, smallest;
+  int largestPart, largestPoint, smallestPart, smallestPoint;
+};
+
+// Index of point j of part p in the row layout. The last span's end row holds the end
+// moment (a clamp's too), but of the shear only the support moments' part: its last point
+// takes the shear just left of the support. The start row of span 1 holds nothing without
+// a left cantilever: a clamp there shows the moment one point into the span.
+int DiagramIndex(const BeamGeometry& g, int part, int j, int count, bool moment) {
+  const int index = part * (count - 1) + j;
+  if (!moment && part == g.lastSpan + 1 && j == count - 1) return index - 1;
+  if (moment && part == 1 && j == 0 && g.leftCantilever != 1 && g.leftFixed == 1)
+    return index + 1;
+  return index;
+}
+
+template <typename Visit>
+void ForEachDrawnPart(const BeamGeometry& g, Visit visit) {
+  if (g.leftCantilever == 1) visit(0);
+  for (int p = 1; p <= g.lastSpan + 1; ++p) visit(p);
+  if (g.rightCantilever == 1) visit(6);
+}
+
+DiagramExtremes FindExtremes(const double* values, const BeamGeometry& g, int count,
+                              bool moment) {
+  DiagramExtremes e{0, -HUGE_VAL, HUGE_VAL, -1, 0, -1, 0};
+  ForEachDrawnPart(g, [&](int p) {
+    for (int j = 0; j < count; ++j) {
+      const double v = values[DiagramIndex(g, p, j, count, moment)];
+      if (!std::isfinite(v)) continue;
+      e.magnitude = std::max(e.magnitude, std::fabs(v));
+      if (v > e.largest) e.largest = v, e.largestPart = p, e.largestPoint = j;
+      if (v < e.smallest) e.smallest = v, e.smallestPart = p, e.smallestPoint = j;
+    }
+  });
+  return e;
+}
+
+CanvasPoint DiagramPoint(const BeamLayout& layout, const double* values, int part, int j,
+                         int count, bool moment, int ya, double vs) {
+  const BeamGeometry& g = layout.geometry;
+  const double v = values[DiagramIndex(g, part, j, count, moment)];
+  const int x = DeviceUnits(layout.partStart[part]) +
+                DeviceUnits(j * g.partLength[part] * layout.scale / (count - 1));
+  return CanvasPoint{x, ya + DeviceUnits(std::isfinite(v) ? v * vs : 0.0)};
+}
+
+void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout,
+                    const double* values, int count, int ya, int h, std::uint32_t color,
+                    int quantityType) {
+  const BeamGeometry& g = layout.geometry;
+  const bool moment = quantityType == QuantityMoment;
+  const DiagramExtremes e = FindExtremes(values, g, count, moment);
+  if (!(e.magnitude >= 1e-10)) return;
+  const double vs = ((2 * (box.bottom - box.top)) / 5) / e.magnitude;
+  SolidPen(canvas, 1, color);
+  canvas->SetTextColor(color);
+  std::vector<CanvasPoint> line(count);
+  ForEachDrawnPart(g, [&](int p) {
+    for (int j = 0; j < count; ++j) line[j] = DiagramPoint(layout, values, p, j, count, moment, ya, vs);
+    canvas->Polyline(line.data(), count);
+  });
+  canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
+  auto label = [&](double v, int part, int j, int offset) {
+    const CanvasPoint at = DiagramPoint(layout, values, part, j, count, moment, ya, vs);
+    Text(canvas, at.x, at.y + offset, v == 0 ? "" : FormatQuantity(v, quantityType));
+  };
+  label(e.largest, e.largestPart, e.largestPoint, -(h / 4));
+  if (e.smallestPart != e.largestPart || e.smallestPoint != e.largestPoint)
+    label(e.smallest, e.smallestPart, e.smallestPoint, (h * 3) / 4);
+}
+
+}  // namespace
+
+void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
+                     const double* shears, const BeamGeometry& geometry, int count) {
+  ClearBeamPicture(canvas, box);
+  const BeamLayout layout = MakeBeamLayout(box, geometry);
+  if (!layout.usable || count < 2 || count > kBeamPointsPerPart + 1) return;
+  const FontSpec font = BeamPictureFont();
+  const int h = BeamPictureTextHeight(font);
+  canvas->SetFont(font);
+  canvas->SetBackground(true, kBeamWhite);
+  const int ya = box.top + (box.bottom - box.top) / 2;
+  SolidPen(canvas, 1, kBeamBlack);
+  SolidBrush(canvas, kBeamBlack);
+  canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
+  DrawBeamSupports(canvas, layout, ya, h);
+  if (moments) DrawOneDiagram(canvas, box, layout, moments, count, ya, h, kBeamBlue, QuantityMoment);
+  if (shears) DrawOneDiagram(canvas, box, layout, shears, count, ya, h, kBeamRed, QuantityForce);
+}
+
+namespace {
+
+// The loads of one case as the scheme draws them: values in display units, sorted.
+struct SchemeLoads {
+  BeamLoad load[kBeamMaxLoads];
+  int count;
+};
+
+SchemeLoads ShownLoads(const BeamLoadCase& loadCase) {
+  SchemeLoads shown;
+  shown.count = UsedLoadCount(loadCase);
+  const double length = UnitFactor(UnitSettings.length.factor);
+  const double force = UnitFactor(UnitSettings.force.factor);
+  const double moment = UnitFactor(UnitSettings.moment.factor);
+  for (int i = 0; i < shown.count; ++i) {
+    BeamLoad l = loadCase.load[i];
+    if (l.loadType == kConcentratedForce) l.value = l.value / force;
+    else if (l.loadType == kConcentratedMoment) l.value = l.value / moment;
+    else l.value = l.value * length / force;
+    shown.load[i] = l;
+  }
+  SortBeamLoads(shown.load, shown.count);
+  return shown;
+}
+
+// Adds every later load of the same type and part at the same position into load i.
+double MergedValue(SchemeLoads* shown, int i, int groupEnd) {
+  BeamLoad& first = shown->load[i];
+  double sum = first.value;
+  for (int k = i + 1; k < groupEnd; ++k) {
+    BeamLoad& other = shown->load[k];
+    if (other.loadType != first.loadType || !LoadFits(other)) continue;
+    if (std::fabs(other.value) > 0.0001 && std::fabs(other.position - first.position) < 0.0001) {
+      sum += other.value;
+      other.value = 0;
+    }
+  }
+  return sum;
+}
+
+void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout,
+                   const BeamLoadCase& loadCase, const BeamState& state, int ya, int h) {
+  const BeamGeometry& g = layout.geometry;
+  SchemeLoads shown = ShownLoads(loadCase);
+  double total[kBeamPartCount] = {};
+  if (loadCase.selfWeight != 0) {
+    const double factor = loadCase.selfWeightFactor == 0 ? 1.0 : loadCase.selfWeightFactor;
+    const double weight = GetSectionArea(&state.section) *
+                          GetConcreteUnitWeight(state.concrete.concreteKind,
+                                                state.concrete.densityGrade,
+                                                state.concrete.density) *
+                          factor * UnitFactor(UnitSettings.length.factor) /
+                          UnitFactor(UnitSettings.force.factor);
+    for (double& t : total) t = std::isfinite(weight) ? weight : 0.0;
+  }
+  const int step = DeviceUnits(1.25 * h);
+  const double lastLevelY = box.bottom - 2.5 * h;
+  int i = 0;
+  while (i < shown.count) {
+    const int code = shown.load[i].span;
+    int groupEnd = i;
+    while (groupEnd < shown.count && shown.load[groupEnd].span == code) ++groupEnd;
+    const int part = PartIndexFromCode(code);
+    if (part < 0 || !(g.partLength[part] > 0)) {
+      i = groupEnd;  // a part that is not drawn, or a code that names none
+      continue;
+    }
+    int level = 1;
+    for (; i < groupEnd; ++i) {
+      BeamLoad& l = shown.load[i];
+      if (!LoadFits(l)) continue;
+      const bool fits = ya + step * level <= lastLevelY;
+      LoadSymbolPlace at{DeviceUnits(layout.partStart[part]), BeamPartX(layout, part, l.position),
+                         ya, h, level};
+      if (l.loadType == kUniformLoad) {
+        total[part] += l.value;
+      } else if (l.loadType == kConcentratedForce || l.loadType == kConcentratedMoment) {
+        if (code != -1 && !(l.position > 0)) continue;
+        const double sum = MergedValue(&shown, i, groupEnd);
+        if (!(std::fabs(sum) > 0.0001) || !fits) continue;
+        if (l.loadType == kConcentratedForce) {
+          DrawForceSymbol(canvas, at, sum, l.position);
+          canvas->SetTextColor(kBeamRed);
+          // Right of the arrow, or left of it where the text would leave the picture.
+          const char* text = FormatQuantity(sum, QuantityForce);
+          const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
+          const bool fitsRight = at.x + h / 3 + width <= box.right;
+          canvas->SetTextAlign((fitsRight ? kAlignLeft : kAlignRight) | kAlignBaseline);
+          Text(canvas, fitsRight ? at.x + h / 3 : at.x - h / 3, ya - step - h, text);
+        } else {
+          DrawMomentSymbol(canvas, at, sum, l.position);
+          canvas->SetTextColor(kGreen);
+          canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
+          Text(canvas, at.x, DeviceUnits(ya - 2.2 * h), FormatQuantity(sum, QuantityMoment));
+        }
+        ++level;
+      } else if (l.loadType == kPartialLoad) {
+        if (!fits) continue;
+        DrawPartialLoadSymbol(canvas, at, BeamPartX(layout, part, l.position + l.length), l.value,
+                              l.position, l.length);
+        ++level;
+      }
+    }
+  }
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!(g.partLength[p] > 0)) continue;
+    DrawUniformLoadSymbol(canvas, DeviceUnits(layout.partStart[p]),
+                          BeamPartX(layout, p, g.partLength[p]), ya, h, total[p]);
+  }
+}
+
+}  // namespace
+
+void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
+                    const BeamState& state, int spanCode) {
+  ClearBeamPicture(canvas, box);
+  const BeamLayout layout = MakeBeamLayout(box, state.geometry);
+  if (!layout.usable) return;
+  const FontSpec font = BeamPictureFont();
+  const int h = BeamPictureTextHeight(font);
+  canvas->SetFont(font);
+  canvas->SetBackground(false, kBeamWhite);
+  const int ya = box.top + (box.bottom - box.top) / 3;
+  SolidPen(canvas, 2, kBeamBlue);
+  canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
+  const int highlighted = spanCode == kSchemeWithoutLoads ? -1 : PartIndexFromCode(spanCode);
+  if (highlighted >= 0 && layout.geometry.partLength[highlighted] > 0) {
+    SolidPen(canvas, 2, kMagenta);
+    canvas->Line(DeviceUnits(layout.partStart[highlighted]), ya,
+                 BeamPartX(layout, highlighted, layout.geometry.partLength[highlighted]), ya);
+  }
+  SolidPen(canvas, 1, kBeamBlue);
+  SolidBrush(canvas, kBeamBlue);
+  DrawBeamSupports(canvas, layout, ya, h);
+  DrawBeamLengths(canvas, layout, DeviceUnits(box.bottom - 1.5 * h), DeviceUnits(ya + 1.5 * h),
+                  box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));
+  if (spanCode == kSchemeWithoutLoads) return;
+  if (UsedLoadCount(loadCase) == 0 && loadCase.selfWeight == 0) return;
+  DrawCaseLoads(canvas, box, layout, loadCase, state, ya, h);
+}

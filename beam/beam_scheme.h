@@ -1,0 +1,97 @@
+// The beam's static scheme with the loads of one load case, its M and Q diagrams, and the
+// support and load symbols that every beam picture draws with. The pictures draw on any
+// canvas (a page's item, a report picture, the tests' recording) inside a given box and
+// change none of their inputs.
+#pragma once
+
+#include <cstdint>
+
+#include "beam/beam_loads.h"
+#include "frame/config.h"  // FontSpec
+#include "output/canvas.h"
+
+struct BeamState;
+
+// Colours of the beam pictures (0x00BBGGRR).
+constexpr std::uint32_t kBeamWhite = 0xFFFFFF;
+constexpr std::uint32_t kBeamBlack = 0x000000;
+constexpr std::uint32_t kBeamBlue = 0xFF0000;  // RGB 0, 0, 255: the axis and the supports
+constexpr std::uint32_t kBeamRed = 0x0000FF;   // RGB 255, 0, 0
+
+// The span code of DrawBeamScheme that draws supports and lengths without loads.
+constexpr int kSchemeWithoutLoads = -100;
+
+// The font of the beam pictures: "ReportFont" while a report draws, else "ScreenFont"; and
+// the text height h the pictures are measured in (16 when the font gives none).
+FontSpec BeamPictureFont();
+int BeamPictureTextHeight(const FontSpec& font);
+
+// Where a beam lies in a box: the seven part lengths with absent parts (and lengths that
+// are no positive number) cleared, s pixels per metre, the drawn length D from x0, and the
+// left end of every part in pixels. `usable` is false when the beam has no length to draw.
+struct BeamLayout {
+  BeamGeometry geometry;
+  double total;        // m
+  double scale;        // pixels per metre
+  int x0, drawn;
+  double partStart[kBeamPartCount];  // pixels
+  int presentParts;    // span 1, the further spans, each present cantilever
+  bool usable;
+};
+
+BeamLayout MakeBeamLayout(const CanvasRect& box, const BeamGeometry& geometry);
+// Pixel x of a point `metres` from the left end of part `part`.
+int BeamPartX(const BeamLayout& layout, int part, double metres);
+
+// Fills the box white without a border.
+void ClearBeamPicture(Canvas* canvas, const CanvasRect& box);
+
+// The supports in the current pen and brush: at the left end of span 1 a clamp (side 0)
+// when that end is fixed, else a hinge; at the right end of every present span a clamp
+// (side 1) when it is the last span and its end is fixed, else a hinge. Size h.
+void DrawBeamSupports(Canvas* canvas, const BeamLayout& layout, int ya, int h);
+// The dimension line of the part lengths at `lineY`, dotted ticks from `tickTop` to
+// `tickBottom` at x0 and at the right end of every present part, each present part's length
+// centred over its middle at `textY`.
+void DrawBeamLengths(Canvas* canvas, const BeamLayout& layout, int lineY, int tickTop,
+                     int tickBottom, int textY);
+
+// A filled triangle with its apex at the axis point (x, y), base h below and 2h/3 wide.
+void DrawHingeSupport(Canvas* canvas, int x, int y, int h);
+// Two vertical lines at x and x + 1 from y - h to y + h with four hatch strokes pointing
+// away from the beam: to the left and down at a left end (side 0), to the right and up at
+// a right end (side 1).
+void DrawFixedSupport(Canvas* canvas, int x, int y, int h, int side);
+
+// Where a load symbol stands: its part's left end and its own point in pixels, the axis,
+// the text height and the stacking level of its dimension lines.
+struct LoadSymbolPlace {
+  int partX, x, ya, h, level;
+};
+
+// A force arrow (down for a positive force) with the dimension of its position (m as the
+// user reads it, written only above 0.0001).
+void DrawForceSymbol(Canvas* canvas, const LoadSymbolPlace& at, double force, double position);
+// A moment's arc with its head on the right (negative) or the left (positive).
+void DrawMomentSymbol(Canvas* canvas, const LoadSymbolPlace& at, double moment, double position);
+// A partial load from at.x to endX with its value, its start's position and its length.
+void DrawPartialLoadSymbol(Canvas* canvas, const LoadSymbolPlace& at, int endX, double value,
+                           double position, double length);
+// A uniform load over a part from startX to endX; nothing when |total| < 1e-6.
+void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total);
+
+// Sorts loads by span code ascending (-1, 0, 1, ..., 5); the order within a part is not kept.
+void SortBeamLoads(BeamLoad* loads, int count);
+
+// The M diagram (blue, below the axis for positive values) and the Q diagram (red) of the
+// arrays in the row layout of the force table (null leaves a diagram out), `count` points
+// per part (the callers pass 241); the geometry head gives parts and supports. A diagram
+// whose values are all below 1e-10 in magnitude is left out.
+void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
+                     const double* shears, const BeamGeometry& geometry, int count);
+
+// The static scheme with the loads of `loadCase` in display units; `spanCode` highlights a
+// part (-1 left cantilever, 1..5 spans, 0 right cantilever), kSchemeWithoutLoads draws no
+// loads, any other value highlights nothing.
+void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
+                    const BeamState& state, int spanCode);

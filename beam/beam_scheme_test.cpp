@@ -1,0 +1,265 @@
+// The beam's scheme and diagrams on the recording canvas: scale and supports, labels of the
+// closed-form diagrams, loads merged and stacked, beams without a length to draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "beam/beam_scheme.h"
+#include "beam/beam_state.h"
+#include "beam/beam_statics.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/output_test_env.h"
+#include "output/recording_canvas.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr int kCount = kBeamPointsPerPart + 1;
+const CanvasRect kBox{0, 0, 600, 300};  // s = 540 / L, h = 15 (the default screen font)
+
+class BeamPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpOutputTest("");
+    saved_ = UnitSettings;
+    for (QuantityUnit* u : {&UnitSettings.length, &UnitSettings.force, &UnitSettings.moment}) {
+      u->factor = 1;
+      u->precision = 2;
+      u->exponent = 0;
+    }
+    std::memset(&state_, 0, sizeof state_);
+  }
+  void TearDown() override { UnitSettings = saved_; }
+
+  BeamState& Beam(double span) {
+    state_.geometry.partLength[1] = span;
+    state_.section.type = 0;
+    state_.section.b = 20;
+    state_.section.h = 50;
+    state_.concrete.density = 2500;
+    return state_;
+  }
+
+  Calls Scheme(const BeamLoadCase& loadCase, int code = -10) {
+    RecordingCanvas canvas;
+    DrawBeamScheme(&canvas, kBox, loadCase, state_, code);
+    return canvas.Take();
+  }
+
+  UnitSettingsRecord saved_;
+  BeamState state_;
+};
+
+int Count(const Calls& calls, const std::string& start) {
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+    return c.rfind(start, 0) == 0;
+  }));
+}
+
+bool Has(const Calls& calls, const std::string& call) {
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+std::string TextCall(int x, int y, double value, int type) {
+  return "text " + std::to_string(x) + " " + std::to_string(y) + " \"" +
+         FormatQuantity(value, type) + "\"";
+}
+
+BeamLoadCase Case(std::initializer_list<BeamLoad> loads) {
+  BeamLoadCase c;
+  std::memset(&c, 0, sizeof c);
+  for (const BeamLoad& l : loads) c.load[c.loadCount++] = l;
+  return c;
+}
+
+// A simple span of 6 m under q = 10: M = q x (L - x) / 2, Q = q (L/2 - x), by hand.
+TEST_F(BeamPictureTest, SimpleSpanDiagramsLabelTheClosedForms) {
+  BeamState& s = Beam(6);
+  static double m[kBeamForceRows], q[kBeamForceRows];
+  for (int t = 0; t <= kBeamPointsPerPart; ++t) {
+    const double x = 6.0 * t / kBeamPointsPerPart;
+    m[240 + t] = 10 * x * (6 - x) / 2;
+    q[240 + t] = 10 * (3 - x);
+  }
+  RecordingCanvas canvas;
+  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount);
+  Calls calls = canvas.Take();
+  // x0 = 30, 90 px per metre; axis at 150; vs = 120 / vmax.
+  EXPECT_TRUE(Has(calls, "line 30 150 570 150"));
+  ASSERT_EQ(Count(calls, "polyline"), 2);
+  EXPECT_EQ(Count(calls, "polygon"), 2);  // two hinges
+  EXPECT_TRUE(Has(calls, "polygon 30,150 25,165 35,165"));
+  EXPECT_TRUE(Has(calls, "polygon 570,150 565,165 575,165"));
+  // qL^2/8 = 45 at point 120 (x = 300), drawn 120 px below the axis, label h/4 above.
+  EXPECT_TRUE(Has(calls, TextCall(300, 267, 45, QuantityMoment)));
+  // +qL/2 at the left support, -qL/2 at the right one (the point just left of it, drawn
+  // 119 px above the axis); a zero extreme gets an empty label.
+  EXPECT_TRUE(Has(calls, "text 30 161 \"\""));
+  EXPECT_TRUE(Has(calls, TextCall(30, 267, 30, QuantityForce)));
+  EXPECT_TRUE(Has(calls, TextCall(567, 43, 10 * (3 - 6.0 * 239 / 240), QuantityForce)));
+}
+
+TEST_F(BeamPictureTest, DiagramsFromTheStaticsOfACantileverAndTwoSpans) {
+  BeamState& s = Beam(6);
+  s.geometry.leftCantilever = 1;
+  s.geometry.partLength[0] = 2;
+  BeamLoads loads;
+  std::memset(&loads, 0, sizeof loads);
+  loads.caseCount = 1;
+  loads.cases[0] = Case({BeamLoad{kUniformLoad, -1, 10, 0, 0}});
+  static BeamForceRow forces[kBeamForceRows];
+  static BeamEnvelopeTables envelopes;
+  ASSERT_EQ(ComputeBeamForces(s.geometry, loads, 0, forces, &envelopes).status, kBeamStaticsDone);
+  static double m[kBeamForceRows];
+  for (int r = 0; r < kBeamForceRows; ++r) m[r] = forces[r][0];
+  RecordingCanvas canvas;
+  DrawBeamDiagram(&canvas, kBox, m, nullptr, s.geometry, kCount);
+  Calls calls = canvas.Take();
+  ASSERT_EQ(Count(calls, "polyline"), 2);  // cantilever and span
+  // The support moment -qL^2/2 = -20 is the smallest value, drawn above the axis; the
+  // statics' points beside the support miss it by less than 1 %.
+  std::string label;
+  for (const std::string& c : calls)
+    if (c.rfind("text", 0) == 0) label = c;
+  double shown = 0;
+  ASSERT_EQ(std::sscanf(label.c_str(), "text %*d %*d \"%lf\"", &shown), 1) << label;
+  EXPECT_NEAR(shown, -20, 0.2);
+}
+
+TEST_F(BeamPictureTest, SupportsSitAtTheEndsOfTheSpans) {
+  BeamState& s = Beam(4);
+  s.geometry.lastSpan = 2;
+  s.geometry.partLength[2] = 6;
+  s.geometry.partLength[3] = 2;
+  s.geometry.partLength[5] = 99;  // absent: its length is cleared
+  s.geometry.leftFixed = 1;
+  s.geometry.rightFixed = 1;
+  RecordingCanvas canvas;
+  DrawBeamDiagram(&canvas, kBox, nullptr, nullptr, s.geometry, kCount);
+  Calls calls = canvas.Take();
+  // 12 m: 45 px per metre from x0 = 30; a clamp at 30, hinges at 210 and 480, a clamp at 570.
+  EXPECT_TRUE(Has(calls, "line 30 135 30 165"));
+  EXPECT_TRUE(Has(calls, "line 31 135 31 165"));
+  EXPECT_TRUE(Has(calls, "line 30 135 23 142"));  // hatch to the left and down
+  EXPECT_TRUE(Has(calls, "polygon 210,150 205,165 215,165"));
+  EXPECT_TRUE(Has(calls, "polygon 480,150 475,165 485,165"));
+  EXPECT_TRUE(Has(calls, "line 571 142 578 135"));  // hatch to the right and up
+  EXPECT_EQ(Count(calls, "polygon"), 2);
+  EXPECT_EQ(Count(calls, "polyline"), 0);
+  EXPECT_EQ(Count(calls, "text"), 0);
+}
+
+TEST_F(BeamPictureTest, BeamsWithoutALengthDrawOnlyTheWhiteBox) {
+  const double lengths[] = {0, -3, std::nan(""), HUGE_VAL};
+  for (double length : lengths) {
+    BeamState& s = Beam(length);
+    static double m[kBeamForceRows];
+    BeamLoadCase c = Case({BeamLoad{kConcentratedForce, 1, 5, 1, 0}});
+    c.selfWeight = 1;
+    const Calls white = {"pen null 1 255,255,255", "brush solid 255,255,255", "rect 0 0 600 300"};
+    RecordingCanvas canvas;
+    DrawBeamDiagram(&canvas, kBox, m, m, s.geometry, kCount);
+    EXPECT_EQ(canvas.Take(), white) << length;
+    EXPECT_EQ(Scheme(c), white) << length;
+  }
+}
+
+TEST_F(BeamPictureTest, DiagramWithValuesBelowTheThresholdIsLeftOut) {
+  BeamState& s = Beam(6);
+  static double tiny[kBeamForceRows];
+  for (double& v : tiny) v = 1e-11;
+  RecordingCanvas canvas;
+  DrawBeamDiagram(&canvas, kBox, tiny, tiny, s.geometry, kCount);
+  EXPECT_EQ(Count(canvas.Calls(), "polyline"), 0);
+}
+
+TEST_F(BeamPictureTest, ForcesAtOnePointAreMergedAndForcesOnASupportLeftOut) {
+  Beam(6);
+  Calls calls = Scheme(Case({BeamLoad{kConcentratedForce, 1, 10, 2, 0},
+                             BeamLoad{kConcentratedForce, 1, 5, 2.00001, 0},
+                             BeamLoad{kConcentratedForce, 1, 7, 0, 0},
+                             BeamLoad{kConcentratedMoment, 1, -3, 4, 0}}));
+  // One arrow of 15 at 2 m (x = 210): axis at 100, step 18, value at (215, 67).
+  EXPECT_EQ(Count(calls, "pen solid 3 255,0,0"), 1);
+  EXPECT_TRUE(Has(calls, TextCall(215, 67, 15, QuantityForce)));
+  EXPECT_TRUE(Has(calls, "polygon 205,93 215,93 210,97"));  // pointing down, tip 3 above the axis
+  // The position dimension at level 1 and the moment at level 2, right-hand head.
+  EXPECT_TRUE(Has(calls, "line 30 133 210 133"));
+  EXPECT_TRUE(Has(calls, "line 30 152 390 152"));
+  EXPECT_TRUE(Has(calls, TextCall(390, 67, -3, QuantityMoment)));
+  EXPECT_TRUE(Has(calls, "polygon 390,106 390,108 397,107"));
+}
+
+TEST_F(BeamPictureTest, AForceValueAtTheRightEdgeStaysInThePicture) {
+  Beam(6);
+  Calls calls = Scheme(Case({BeamLoad{kConcentratedForce, 1, 10000, 5.9, 0}}));
+  // x = 561: "10000" would end past 600 to the right of the arrow, so it ends left of it.
+  EXPECT_TRUE(Has(calls, "align 26"));
+  EXPECT_TRUE(Has(calls, TextCall(556, 67, 10000, QuantityForce)));
+}
+
+TEST_F(BeamPictureTest, StackingStopsAtTheBottomMarginButUniformLoadsAreDrawn) {
+  Beam(6);
+  BeamLoadCase c = Case({BeamLoad{kUniformLoad, 1, 4, 0, 0}, BeamLoad{kUniformLoad, 1, 2, 0, 0}});
+  for (int i = 0; i < 12; ++i) c.load[c.loadCount++] = BeamLoad{kPartialLoad, 1, 1, 0.1 * i, 1};
+  Calls calls = Scheme(c);
+  // Levels while 100 + 18 n <= 300 - 37.5: n = 1 to 9.
+  EXPECT_EQ(Count(calls, "pen solid 1 255,128,0"), 9);
+  EXPECT_EQ(Count(calls, "pen solid 1 128,0,0"), 1);
+  EXPECT_TRUE(Has(calls, TextCall(30, 75, 6, QuantityForce)));  // the uniform total
+}
+
+TEST_F(BeamPictureTest, SelfWeightAloneIsShownOverEveryPart) {
+  BeamState& s = Beam(6);
+  s.geometry.rightCantilever = 1;
+  s.geometry.partLength[6] = 1.5;
+  BeamLoadCase c = Case({});
+  c.selfWeight = 1;
+  c.selfWeightFactor = 0;  // reads as 1
+  Calls calls = Scheme(c);
+  const double weight = 0.2 * 0.5 * 2500 * 9.80665 * 1.1;
+  EXPECT_EQ(Count(calls, "pen solid 1 128,0,0"), 2);
+  EXPECT_TRUE(Has(calls, TextCall(30, 75, weight, QuantityForce)));
+  // Without loads: supports and lengths only.
+  EXPECT_EQ(Count(Scheme(c, kSchemeWithoutLoads), "pen solid 1 128,0,0"), 0);
+}
+
+TEST_F(BeamPictureTest, LoadsOfNoPartOrNoTypeAreSkipped) {
+  Beam(6);
+  Calls calls = Scheme(Case({BeamLoad{kConcentratedForce, 9, 10, 2, 0},
+                             BeamLoad{7, 1, 10, 2, 0},
+                             BeamLoad{kConcentratedForce, 5, 10, 2, 0},  // absent span
+                             BeamLoad{kConcentratedForce, 1, std::nan(""), 2, 0}}));
+  EXPECT_EQ(Count(calls, "pen solid 3"), 0);
+  EXPECT_EQ(Count(calls, "pen solid 1 128,0,0"), 0);
+}
+
+TEST_F(BeamPictureTest, HighlightedPartAndLengths) {
+  BeamState& s = Beam(4);
+  s.geometry.lastSpan = 1;
+  s.geometry.partLength[2] = 2;
+  Calls calls = Scheme(Case({}), 2);
+  // 6 m: 90 px per metre; span 2 from 390 to 570 in magenta on the axis at 100.
+  EXPECT_TRUE(Has(calls, "line 390 100 570 100"));
+  EXPECT_TRUE(Has(calls, "pen solid 2 255,0,255"));
+  EXPECT_TRUE(Has(calls, TextCall(210, 274, 4, QuantityLength)));  // centred at bottom - 1.7h
+  EXPECT_TRUE(Has(calls, TextCall(480, 274, 2, QuantityLength)));
+  EXPECT_TRUE(Has(calls, "line 30 277 570 277"));
+}
+
+TEST(BeamLoads, SortByPartCode) {
+  BeamLoad loads[5] = {{0, 3, 1, 0, 0}, {0, 0, 2, 0, 0}, {0, -1, 3, 0, 0}, {0, 1, 4, 0, 0},
+                       {0, 0, 5, 0, 0}};
+  SortBeamLoads(loads, 5);
+  const int codes[5] = {-1, 0, 0, 1, 3};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(loads[i].span, codes[i]);
+}
+
+}  // namespace

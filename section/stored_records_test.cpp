@@ -1,0 +1,53 @@
+// The section record read from a state file is brought into the ranges the section page
+// accepts, so that no picture or calculation meets a size the page would have refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "section/section_check.h"
+#include "section/stored_records.h"
+
+namespace {
+
+TEST(MendStoredSection, BringsSizesAndCoversIntoThePageRanges) {
+  const double inf = HUGE_VAL, nan = std::nan("");
+  const struct {
+    const char* what;
+    SectionData stored;
+    SectionData mended;
+  } cases[] = {
+      {"a sound record stays", {0, 30, 60, 0, 0, 0, 0, 3, 3}, {0, 30, 60, 0, 0, 0, 0, 3, 3}},
+      {"cover 7e19 (a fuzzed ring)", {4, 40, 20, 0, 0, 0, 0, 7e19, 7e19},
+       {4, 40, 20, 0, 0, 0, 0, kSectionCoverMaxCm, kSectionCoverMaxCm}},
+      {"covers not finite or negative", {0, 30, 60, 0, 0, 0, 0, nan, -inf},
+       {0, 30, 60, 0, 0, 0, 0, 1, 1}},
+      {"negative cover", {0, 30, 60, 0, 0, 0, 0, -5, 0}, {0, 30, 60, 0, 0, 0, 0, 0, 0}},
+      {"sizes beyond the largest", {3, 1e300, 2e3, 1e308, 1001, inf, nan, 3, 3},
+       {3, kSectionSizeMaxCm, kSectionSizeMaxCm, kSectionSizeMaxCm, kSectionSizeMaxCm, 0, 0, 3, 3}},
+      {"sizes below the smallest", {1, 1e-200, -3, 0.05, 0, 0, 0, 3, 3},
+       {1, kSectionSizeMinCm, 0, kSectionSizeMinCm, 0, 0, 0, 3, 3}},
+      {"type beyond the highest", {9, 30, 60, 0, 0, 0, 0, 3, 3}, {4, 30, 60, 0, 0, 0, 0, 3, 3}},
+  };
+  for (const auto& c : cases) {
+    SectionData s = c.stored;
+    MendStoredSection(s, 4);
+    EXPECT_EQ(s.type, c.mended.type) << c.what;
+    const double got[] = {s.b, s.h, s.bf, s.hf, s.bf2, s.hf2, s.a, s.a2};
+    const double want[] = {c.mended.b,   c.mended.h,   c.mended.bf, c.mended.hf,
+                           c.mended.bf2, c.mended.hf2, c.mended.a,  c.mended.a2};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(got[i], want[i]) << c.what << ", field " << i;
+  }
+}
+
+// What the mend leaves is what the page's rules accept on the fields' own checks: every
+// size in range passes rules 1 to 8 of the page.
+TEST(MendStoredSection, LeavesEveryFieldWithinWhatThePageAccepts) {
+  SectionData s{3, 1e300, 1e300, 1e300, 1e300, 1e300, 1e300, 7e19, 7e19};
+  MendStoredSection(s, 4);
+  SectionProblem problem;
+  ASSERT_TRUE(FindSectionProblem(&s, 0, 1, &problem));
+  EXPECT_GT(problem.rule, 8);  // only the rules between fields remain
+}
+
+}  // namespace

@@ -120,9 +120,11 @@ void InitTrPage(HWND page) {
   AddCrackPageTips(page);
   FillRange(page, IDC_PLATETR_REQUIREMENT, 1320, 2, EPlate.crackCheck);
   FillRange(page, IDC_PLATETR_WIDTH_RULE, 1340, 2, EPlate.crackWidthRule);
-  FillRange(page, IDC_PLATETR_OPTION, 1360, 3, EPlate.crackOption);
-  // All three humidity choices: the deflection has its creep factor for each.
-  FillRange(page, IDC_PLATETR_HUMIDITY, 1350, 3, EPlate.humidity);
+  // The choice that sets the creep factor and nu of the deflection is the air's humidity, so
+  // its list shows the humidity texts (all three: each has its own factors); the other list,
+  // only shown and reported, the kind of bars.
+  FillRange(page, IDC_PLATETR_OPTION, 1350, 3, EPlate.crackOption);
+  FillRange(page, IDC_PLATETR_HUMIDITY, 1360, 3, EPlate.humidity);
   EnablePlateTrControls(page);
   ShowCrackLimit(page);
 }
@@ -138,11 +140,11 @@ bool HandleTrCommand(HWND page, int id, int code) {
   return true;
 }
 
-INT_PTR PageMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam, int index) {
+INT_PTR PageMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam, int index) {
   const SheetPage& info = EPlatePage(index);
-  if (HandlePlateInputMessage(page, message, wParam, lParam, info)) return TRUE;
+  if (HandlePlateInputMessage(page, message, wparam, lparam, info)) return TRUE;
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
 }
 
@@ -181,22 +183,22 @@ int ReadCrackLimit(HWND page) {
   return 0;
 }
 
-INT_PTR CALLBACK DlgPlateBet(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgPlateBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
     InitBetPage(page);
     return TRUE;
   }
-  if (message == WM_COMMAND && HandleBetCommand(page, LOWORD(wParam), HIWORD(wParam)))
+  if (message == WM_COMMAND && HandleBetCommand(page, LOWORD(wparam), HIWORD(wparam)))
     return TRUE;
-  return PageMessage(page, message, wParam, lParam, PLATE_PAGE_BET);
+  return PageMessage(page, message, wparam, lparam, PLATE_PAGE_BET);
 }
 
-INT_PTR CALLBACK DlgPlateTr(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgPlateTr(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
     InitTrPage(page);
     return TRUE;
   }
-  if (message == WM_COMMAND && HandleTrCommand(page, LOWORD(wParam), HIWORD(wParam)))
+  if (message == WM_COMMAND && HandleTrCommand(page, LOWORD(wparam), HIWORD(wparam)))
     return TRUE;
-  return PageMessage(page, message, wParam, lParam, PLATE_PAGE_TR);
+  return PageMessage(page, message, wparam, lparam, PLATE_PAGE_TR);
 }

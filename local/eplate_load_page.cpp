@@ -170,7 +170,7 @@ int ReadLoadRow(HWND page) {
   return 0;
 }
 
-INT_PTR CALLBACK DlgPlateLoad(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgPlateLoad(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   const SheetPage& info = EPlatePage(PLATE_PAGE_LOAD);
   if (message == WM_INITDIALOG) {
     InitLoadPage(page);
@@ -180,10 +180,10 @@ INT_PTR CALLBACK DlgPlateLoad(HWND page, UINT message, WPARAM wParam, LPARAM lPa
     DeleteObject(LoadPicture);
     LoadPicture = nullptr;
   }
-  if (message == WM_COMMAND && HandleLoadCommand(page, LOWORD(wParam), HIWORD(wParam)))
+  if (message == WM_COMMAND && HandleLoadCommand(page, LOWORD(wparam), HIWORD(wparam)))
     return TRUE;
-  if (HandlePlateInputMessage(page, message, wParam, lParam, info)) return TRUE;
+  if (HandlePlateInputMessage(page, message, wparam, lparam, info)) return TRUE;
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
 }

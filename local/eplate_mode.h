@@ -14,12 +14,12 @@ extern WarningLines EPlateWarnings;
 extern SheetAddedPage EPlateResultsPage;
 
 void RunEPlate();
-INT_PTR CALLBACK DlgPlateGen(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgPlateLoad(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgPlateBet(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgPlateTr(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgEPlateExpertRes(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgPlateSq(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DlgPlateGen(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgPlateLoad(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgPlateBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgPlateTr(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgEPlateExpertRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgPlateSq(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 // The pages' reads (0 read, 1 refused after the message) and shows.
 int ReadLoadRow(HWND page);
@@ -33,7 +33,7 @@ const SheetPage& EPlatePage(int index);
 
 // The behaviour every input page shares beyond the kit's: Calculate enabled and Report
 // disabled as it opens, and Calculate itself. True when the message was handled.
-bool HandlePlateInputMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+bool HandlePlateInputMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                              const SheetPage& info);
 // Calculates from the record; adds and shows the results page when the input was taken.
 int CalculateEPlate(HWND page);

@@ -353,13 +353,13 @@ void InitPlateGen(HWND page) {
   ShowPlateGenValues(page);
 }
 
-bool HandleGridMessage(HWND page, UINT message, LPARAM lParam) {
+bool HandleGridMessage(HWND page, UINT message, LPARAM lparam) {
   if (message == SSN_FITROWHEIGHTS) {
     FitGridRowHeights(PlateGrid(page));
     return true;
   }
-  if (message != SSN_COMBOSELCHANGE || !lParam) return false;
-  const SS_CELLCOORD* cell = reinterpret_cast<const SS_CELLCOORD*>(lParam);
+  if (message != SSN_COMBOSELCHANGE || !lparam) return false;
+  const SS_CELLCOORD* cell = reinterpret_cast<const SS_CELLCOORD*>(lparam);
   HWND grid = PlateGrid(page);
   int row = cell->Row, col = cell->Col;
   if (row < 2 || row > kGridRows) return true;
@@ -480,52 +480,52 @@ int CalculateEPlate(HWND page) {
   return 0;
 }
 
-bool HandlePlateInputMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+bool HandlePlateInputMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                              const SheetPage& info) {
-  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE) {
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE) {
     if (CalcButton) EnableWindow(CalcButton, TRUE);
     if (ReportButton) EnableWindow(ReportButton, FALSE);
     return false;  // the kit goes on with the page's index and values
   }
-  if (message == WM_COMMAND && LOWORD(wParam) == CalcButtonId) {
+  if (message == WM_COMMAND && LOWORD(wparam) == CalcButtonId) {
     if (!info.read || info.read(page) == 0) CalculateEPlate(page);
     return true;
   }
   return false;
 }
 
-INT_PTR CALLBACK DlgPlateGen(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgPlateGen(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   const SheetPage& info = kSheetPages[PLATE_PAGE_GEN];
   switch (message) {
     case WM_INITDIALOG:
       InitPlateGen(page);
       return TRUE;
     case WM_DRAWITEM: {
-      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       int variant = item->CtlID == IDC_PLATE_PICTURE_PLAN ? 0
                     : item->CtlID == IDC_PLATE_PICTURE_BOTTOM ? 1 : 2;
       DrawPicture(item, variant);
       return TRUE;
     }
     case WM_COMMAND:
-      if (HandleGenCommand(page, LOWORD(wParam))) return TRUE;
+      if (HandleGenCommand(page, LOWORD(wparam))) return TRUE;
       break;
     default:
-      if (HandleGridMessage(page, message, lParam)) return TRUE;
+      if (HandleGridMessage(page, message, lparam)) return TRUE;
   }
-  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE)
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE)
     FitGridRowHeights(PlateGrid(page));
-  if (HandlePlateInputMessage(page, message, wParam, lParam, info)) return TRUE;
+  if (HandlePlateInputMessage(page, message, wparam, lparam, info)) return TRUE;
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, info, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
 }
 
-INT_PTR CALLBACK DlgEPlateExpertRes(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return HandleExpertResPage(page, message, wParam, lParam, ResultsBinding());
+INT_PTR CALLBACK DlgEPlateExpertRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleExpertResPage(page, message, wparam, lparam, ResultsBinding());
 }
 
-INT_PTR CALLBACK DlgPlateSq(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK DlgPlateSq(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CenterWindow(GetParent(dialog), dialog);
@@ -536,7 +536,7 @@ INT_PTR CALLBACK DlgPlateSq(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
       FitGridRowHeights(GetDlgItem(dialog, IDC_PLATESQ_GRID));
       return TRUE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, 2);
+      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 2);
       return TRUE;
     case WM_CLOSE:
       EndDialog(dialog, 2);

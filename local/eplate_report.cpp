@@ -151,8 +151,8 @@ void WriteCracks(const EPlateState& s) {
   Heading(11631);
   Par(5532, "3");
   Par(5533, Msg(1340 + s.crackWidthRule));
-  Par(5534, Msg(1350 + s.humidity));
-  Par(5535, Msg(1360 + s.crackOption));
+  Par(5534, Msg(1350 + s.crackOption));
+  Par(5535, Msg(1360 + s.humidity));
   WriteRtfEmptyPars(1);
   Par(14743, Number(s.crackLimit, QuantitySection));
   WriteRtfEmptyPars(1);

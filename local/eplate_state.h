@@ -53,8 +53,8 @@ struct EPlateState {
   double density;           // kg/m3
   int32_t crackCheck;       // messages 1320 + i; nonzero enables the crack inputs
   int32_t crackWidthRule;   // messages 1340 + i, shown and reported only
-  int32_t humidity;         // messages 1350 + i: creep and the factor nu of the deflection
-  int32_t crackOption;      // messages 1360 + i, shown and reported only
+  int32_t humidity;         // the air's humidity, shown as messages 1360 + i: creep and nu of the deflection
+  int32_t crackOption;      // the kind of bars, messages 1350 + i, shown and reported only
   double crackLimit;        // w_lim, mm
   int32_t selfWeight;       // 1: the plate's own weight is a load
   int32_t loadCount;        // 0..100

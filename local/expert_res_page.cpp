@@ -113,7 +113,7 @@ void FillExpertResGrid(HWND page, const ExpertResBinding& b) {
   ShowWindow(grid, SW_SHOW);
 }
 
-INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                             const ExpertResBinding& b) {
   switch (message) {
     case WM_INITDIALOG:
@@ -122,14 +122,14 @@ INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wParam, LPARAM lPara
       FillExpertResGrid(page, b);
       return TRUE;
     case SSN_DRAWCELL:
-      if (const SS_DRAWCELL* cell = reinterpret_cast<const SS_DRAWCELL*>(lParam))
+      if (const SS_DRAWCELL* cell = reinterpret_cast<const SS_DRAWCELL*>(lparam))
         DrawFactorBar(*cell, b);
       return TRUE;
     case SSN_FITROWHEIGHTS:
       FitGridRowHeights(ResultsGrid(page));
       return TRUE;
     case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lParam);
+      const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
       if (note->code == PSN_SETACTIVE) {
         Activate(page, b);
         SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);
@@ -143,7 +143,7 @@ INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wParam, LPARAM lPara
       break;
     }
     case WM_COMMAND:
-      if (LOWORD(wParam) == ReportButtonId) {
+      if (LOWORD(wparam) == ReportButtonId) {
         HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
         if (b.report) b.report(page);
         SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
@@ -152,6 +152,6 @@ INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wParam, LPARAM lPara
       break;
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, *b.page, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, *b.page, &result)) return result;
   return FALSE;
 }

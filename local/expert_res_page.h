@@ -19,7 +19,7 @@ struct ExpertResBinding {
 };
 
 // The page's dialog procedure for the binding.
-INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                             const ExpertResBinding& binding);
 // Fills the factors' grid of the page anew from the binding's results.
 void FillExpertResGrid(HWND page, const ExpertResBinding& binding);

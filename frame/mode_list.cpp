@@ -29,8 +29,8 @@ const ModeListEntry ModeList[kModeCount] = {
 };
 
 // Null until the mode that brings it is built.
-void (*const ResWindowRegistrar)() = nullptr;     // RegisterResWindow
-void (*const BetResWindowRegistrar)() = nullptr;  // RegisterBetResWindow
+void (*const ResWindowRegistrar)() = RegisterResWindow;
+void (*const BetResWindowRegistrar)() = RegisterBetResWindow;
 const WNDPROC ConstrClassProc = nullptr;          // ConstrWndProc of "ConstrClass"
 const WNDPROC BackToolClassProc = nullptr;        // BackToolWndProc of "BackToolWindow"
 

@@ -83,6 +83,12 @@ std::vector<GridLine> GridPositions(int origin, double step, double low, double 
   return lines;
 }
 
+std::size_t CountNegative(const std::vector<GridLine>& lines) {
+  std::size_t n = 0;
+  for (const GridLine& l : lines) n += l.step < 0;
+  return n;
+}
+
 }  // namespace
 
 bool CurveViewPair(const CurveView& view, int px, int py, double* x, double* y) {
@@ -181,14 +187,29 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
   Label(canvas, Pixel(b.right - 1.5 * F), oy - F / 3, kAlignLeft | kAlignBaseline, axes.xName);
 
   if (grid) {
+    // Left to right; a label that would run into the one before it is left out.
+    std::vector<GridLine> sorted(columns.rbegin() + (columns.size() - CountNegative(columns)),
+                                 columns.rend());
+    sorted.insert(sorted.end(), columns.begin() + CountNegative(columns), columns.end());
     canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-    for (const GridLine& c : columns)
-      PlotText(canvas, c.pixel + F / 4, b.bottom - F / 4,
-               FormatQuantity(c.step * Sx / 6 / axes.xFactor, axes.xType));
-    // Upward on the screen is the positive direction of y.
-    for (const GridLine& r : rows)
-      PlotText(canvas, ox + F / 4, r.pixel - F / 4,
-               FormatQuantity(-r.step * Sy / 6 / axes.yFactor, axes.yType));
+    int freeFrom = b.left;
+    for (const GridLine& c : sorted) {
+      const char* text = FormatQuantity(c.step * Sx / 6 / axes.xFactor, axes.xType);
+      const int x = c.pixel + F / 4;
+      const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
+      if (x < freeFrom) continue;
+      PlotText(canvas, x, b.bottom - F / 4, text);
+      freeFrom = x + width + F / 2;
+    }
+    // Upward on the screen is the positive direction of y; beside the axis, on its left
+    // where the right side has no room.
+    for (const GridLine& r : rows) {
+      const char* text = FormatQuantity(-r.step * Sy / 6 / axes.yFactor, axes.yType);
+      const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
+      const bool left = ox + F / 4 + width > b.right;
+      canvas->SetTextAlign((left ? kAlignRight : kAlignLeft) | kAlignBaseline);
+      PlotText(canvas, left ? ox - F / 4 : ox + F / 4, r.pixel - F / 4, text);
+    }
   }
 
   if (grid != 1) {

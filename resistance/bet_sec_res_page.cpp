@@ -19,8 +19,11 @@
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/report_pieces.h"
+#include "output/rtf_picture.h"
 #include "resistance/bet_sec_res_check.h"
 #include "resistance/bet_sec_res_input.h"
+#include "resistance/bet_sec_res_report.h"
+#include "resistance/res_window.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
@@ -113,6 +116,11 @@ HBITMAP LoadPicture(int id) {
   return static_cast<HBITMAP>(
       LoadImageA(ResourceModule, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
 }
+
+void WriteReportBitmap(void*, int id) {
+  if (HBITMAP picture = LoadPicture(id)) WriteRtfBitmap(picture);
+}
+void WriteReportCurve(void*, const CurveAxes& axes, int grid) { WriteRtfCurve(axes, grid); }
 
 void ShowStop(HWND owner, int message) {
   AppMessageBox(owner, GetMsg(message), GetMsg(0), MB_OK | MB_ICONSTOP);
@@ -290,7 +298,17 @@ int CalculateBetSecRes(HWND page, bool report) {
     ShowFactorIndicator(SecResResult.OverallLargest, kMsgLibraryError);
   else
     ShowFactorIndicator(SecResResult.OverallLargest, SecResResult.OverallCheckId);
-  (void)report;  // the report comes with the report generator
+  if (report) {
+    // From the Resistance page its traces show their progress and take Escape.
+    const bool resistance = ActivePage == kBetSRResPage;
+    const SecResReportPictures pictures = {WriteReportBitmap, WriteReportCurve, nullptr};
+    old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    const int written = WriteBetSecResReport(pictures, resistance ? PollCancelBetSecRes : nullptr,
+                                             resistance ? page : nullptr);
+    SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
+    if (resistance && BetResWindowHandle) InvalidateRect(BetResWindowHandle, nullptr, TRUE);
+    if (written) ShowRtfReport();
+  }
   return 0;
 }
 

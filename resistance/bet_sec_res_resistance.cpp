@@ -163,14 +163,8 @@ void Activate(HWND page) {
     SendDlgItemMessageA(page, IDC_RES_PLANE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(kMsgFirstPlane + i)));
   SendDlgItemMessageA(page, IDC_RES_PLANE, CB_SETCURSEL, 0, 0);
   ShowAxisNames(page);
-  HBITMAP picture = BetSecRes.Planar == 1 ? BetSecResPlanarPicture : BetSecResSpatialPicture;
-  if (HWND statics = GetDlgItem(page, IDC_RES_PICTURE); statics && picture) {
-    SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
-    BITMAP info;
-    GetObjectA(picture, sizeof info, &info);
-    SetWindowPos(statics, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  SetPagePicture(page, IDC_RES_PICTURE,
+                 BetSecRes.Planar == 1 ? BetSecResPlanarPicture : BetSecResSpatialPicture);
   FillBetSecResResistance(page);
 }
 

@@ -20,7 +20,9 @@
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
+#include "output/rich_edit_reader.h"
 #include "output/rtf_picture.h"
+#include "output/rtf_writer.h"
 #include "resistance/res_window.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
@@ -130,6 +132,7 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
   std::string firstN, share2, indicator, readFactor, readX;
   bool traced = false, cancelledEmpty = false, curveOnAfterEscape = true, sheetOpen = false;
   bool progressShown = false;
+  LoadedReport report;
   std::vector<std::string> faults;
   RunModalWithSteps(
       [] { ModeList[21127 - kFirstModeCommand].launcher(); },
@@ -153,6 +156,11 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
          indicator = WindowText(FactorValue);
          faults = SheetLayoutFaults(Sheet());
          SaveWindowPicture(Sheet(), "screenshot_concrete_section_loads.bmp");
+         Click(ReportButtonId);
+         return true;
+       },
+       [&] {
+         if (shell_calls != 1) return false;
          return SelectPage(3);
        },
        [] {
@@ -223,7 +231,13 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
   EXPECT_TRUE(cancelledEmpty);
   EXPECT_FALSE(curveOnAfterEscape);
   EXPECT_TRUE(sheetOpen);
-  EXPECT_EQ(shell_calls, 0);  // the Report click during the trace did nothing
+  EXPECT_EQ(shell_calls, 1);  // the Report click during the trace did nothing
+  // The report as the reader takes it, whole, with its pictures.
+  report = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
+  EXPECT_TRUE(report.read);
+  EXPECT_GE(report.objects, 3);  // the scheme, the section and the curve
+  EXPECT_NE(report.text.find(GetMsg(54100)), std::string::npos);
+  EXPECT_NE(report.text.find(GetMsg(47399)), std::string::npos);
   EXPECT_TRUE(ShownBoxes.empty()) << ShownBoxes.front().text;
   // The sheet's end saved the table as imported.
   SecResLoadTable saved;

@@ -13,6 +13,8 @@
 #include "frame/units.h"
 #include "output/chart.h"
 #include "output/gdi_canvas.h"
+#include "output/rtf_picture.h"
+#include "output/rtf_writer.h"
 #include "resistance/bet_sec_res_readout.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_res_axes.h"
@@ -178,6 +180,22 @@ void RegisterResWindow() { Register(&ResWindow); }
 
 HWND CreateBetResWindow(HWND page) { return Create(&BetWindow, page); }
 HWND CreateResWindow(HWND page) { return Create(&ResWindow, page); }
+
+void WriteRtfCurve(const CurveAxes& axes, int grid) {
+  WriteRtfEmptyPars(1);
+  HDC reference = nullptr;
+  HDC dc = BeginRtfPicture(600, 300, &reference);
+  if (!dc) return;
+  const int drawing = ReportDrawing;
+  ReportDrawing = 1;
+  {
+    GdiCanvas canvas(dc);
+    CurveView view{};
+    DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, axes, grid, &view);
+  }
+  ReportDrawing = drawing;
+  EndRtfPicture(dc, reference, 600, 300, 7000, 3000, 0, 0);
+}
 
 void ClearResWindowReadout(HWND page) {
   for (int id : {IDC_RES_READ_X, IDC_RES_READ_Y, IDC_RES_READ_FACTOR, IDC_RES_READ_CHECK})

@@ -29,6 +29,10 @@ void BindResWindowMode(const ResWindowMode* mode);
 HWND CreateBetResWindow(HWND page);
 HWND CreateResWindow(HWND page);
 
+// One report picture of the current curve, 600 x 300 shown at 7000 x 3000 twips, after an
+// empty paragraph.
+void WriteRtfCurve(const CurveAxes& axes, int grid);
+
 // Empties the read-out items of `page` and hides its warning icon.
 void ClearResWindowReadout(HWND page);
 

@@ -137,7 +137,15 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
   RunModalWithSteps(
       [] { ModeList[21127 - kFirstModeCommand].launcher(); },
       {[] { return Page() != nullptr; },
-       [] { return SelectPage(2); },
+       [] {
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_general.bmp");
+         return SelectPage(1);
+       },
+       [] {
+         if (ActivePage != 1) return false;
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_concrete.bmp");
+         return SelectPage(2);
+       },
        [] {
          if (ActivePage != 2) return false;
          Click(IDC_SECLOAD_IMPORT);
@@ -238,7 +246,7 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
   EXPECT_GE(report.objects, 3);  // the scheme, the section and the curve
   EXPECT_NE(report.text.find(GetMsg(54100)), std::string::npos);
   EXPECT_NE(report.text.find(GetMsg(47399)), std::string::npos);
-  EXPECT_TRUE(ShownBoxes.empty()) << ShownBoxes.front().text;
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << "box: " << box.text;
   // The sheet's end saved the table as imported.
   SecResLoadTable saved;
   ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "BetSRLoad", CheckSecResLoadRecord), 0);

@@ -8,6 +8,7 @@
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
 #include "frame/prefs.h"
 #include "frame/units.h"
 #include "output/chart.h"
@@ -85,8 +86,10 @@ void InitPage(HWND page, const SecResBetBinding& b) {
   FillMessages(page, IDC_BETSR_GRADE, 1220, kLocalDensityGradeCount, f.densityGrade);
   FillMessages(page, IDC_BETSR_VARIANT, 1200, 4, f.variant);
   SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_RESETCONTENT, 0, 0);
-  for (int m : {1150, 1151})
-    SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(m)));
+  // The two factors of the working conditions the codes give most often.
+  for (double v : {1.0, 0.9})
+    SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
   FillMessages(page, IDC_BETSR_HARDENING, 1190, 3, f.hardening);
   FillFactors(page, f);
   Enable(page, f);

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kTableWidth = 8640;
+constexpr int kMsgFirstHardening = 47480;  // the hardening kinds, 0 to 2
 
 double ForceFactor() { return UnitFactor(UnitSettings.force.factor); }
 double MomentFactor() { return UnitFactor(UnitSettings.moment.factor); }
@@ -50,7 +51,7 @@ std::string AxisRtf(const char* name) {
 }
 
 void WriteElement(const BetSecResState& s, bool planar) {
-  Bold(5501);
+  Bold(47484);
   WriteRtfEmptyPars(1);
   const std::string length = Quantity(s.ElementLength / UnitFactor(UnitSettings.length.factor), QuantityLength);
   Par(Msg(5583, length.c_str(), Esc(UnitSettings.length.name).c_str()));
@@ -69,22 +70,22 @@ void WriteElement(const BetSecResState& s, bool planar) {
 }
 
 void WriteSection(const BetSecResState& s, const SecResReportPictures& pictures) {
-  Bold(5502);
+  Bold(47485);
   WriteRtfEmptyPars(1);
   const SectionData& d = s.Section;
   const bool ring = d.type == kSectionRing;
   const std::string unit = Esc(UnitSettings.section.name);
   if (pictures.bitmap && d.type >= 0 && d.type <= 4) pictures.bitmap(pictures.context, 32500 + d.type);
-  Par(GetMsg(5506));
-  Par(Msg(ring ? 5553 : 5507, SectionValue(d.b).c_str(), unit.c_str()));
-  Par(Msg(ring ? 5554 : 5508, SectionValue(d.h).c_str(), unit.c_str()));
+  Par(GetMsg(47486));
+  Par(Msg(ring ? 5553 : 47487, SectionValue(d.b).c_str(), unit.c_str()));
+  Par(Msg(ring ? 5554 : 47488, SectionValue(d.h).c_str(), unit.c_str()));
   if (d.type >= 1 && d.type <= 3) {
-    Par(Msg(5511, SectionValue(d.bf).c_str(), unit.c_str()));
-    Par(Msg(5512, SectionValue(d.hf).c_str(), unit.c_str()));
+    Par(Msg(47489, SectionValue(d.bf).c_str(), unit.c_str()));
+    Par(Msg(47490, SectionValue(d.hf).c_str(), unit.c_str()));
   }
   if (d.type == 3) {
-    Par(Msg(5513, SectionValue(d.bf2).c_str(), unit.c_str()));
-    Par(Msg(5514, SectionValue(d.hf2).c_str(), unit.c_str()));
+    Par(Msg(47491, SectionValue(d.bf2).c_str(), unit.c_str()));
+    Par(Msg(47492, SectionValue(d.hf2).c_str(), unit.c_str()));
   }
   WriteRtfEmptyPars(1);
 }
@@ -99,11 +100,11 @@ void WriteConcrete(const BetSecResState& s) {
     Par(Msg(47473, GetMsg(1200 + s.Kind4Variant)));
   }
   WriteRtfEmptyPars(1);
-  Par(GetMsg(5526));
-  Par(Msg(5527, Quantity(s.ConcreteFactor1, QuantityCoefficient).c_str()));
-  Par(Msg(5528, Quantity(s.ConcreteFactor2, QuantitySectionProperty).c_str()));
-  Par(Msg(5525, GetMsg(1190 + s.HardeningKind)));
-  Par(Msg(5530, Quantity(s.ConcreteFactor3, QuantityOther).c_str()));
+  Par(GetMsg(47493));
+  Par(Msg(47494, Quantity(s.ConcreteFactor1, QuantityCoefficient).c_str()));
+  Par(Msg(47495, Quantity(s.ConcreteFactor2, QuantitySectionProperty).c_str()));
+  Par(Msg(5525, GetMsg(kMsgFirstHardening + s.HardeningKind)));
+  Par(Msg(47496, Quantity(s.ConcreteFactor3, QuantityOther).c_str()));
 }
 
 // The line of the fixed components of a curve, with its condition: the components named
@@ -248,8 +249,8 @@ int WriteBetSecResReport(const SecResReportPictures& pictures, CurveCancelPoll p
   WriteConcrete(s);
   if (s.Planar == 1) {
     WriteRtfEmptyPars(1);
-    Bold(5531);
-    Par(Msg(5532, "1"));
+    Bold(47497);
+    Par(Msg(47498, "1"));
   }
   WriteRtfEmptyPars(1);
   Bold(5580);

@@ -90,7 +90,7 @@ void InitPage(HWND page, const SecResBetBinding& b) {
   for (double v : {1.0, 0.9})
     SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
-  FillMessages(page, IDC_BETSR_HARDENING, 1190, 3, f.hardening);
+  FillMessages(page, IDC_BETSR_HARDENING, 47480, 3, f.hardening);  // the hardening kinds
   FillFactors(page, f);
   Enable(page, f);
 }

@@ -25,12 +25,12 @@ const ModeListEntry ModeList[kModeCount] = {
     {21124, nullptr, 17017},     // RunPSBeam: the single-span beam
     {21125, nullptr, 17018},     // reserve: never a sheet
     {21126, nullptr, 17019},     // reserve: never a sheet
-    {21127, nullptr, 17020},     // RunBetSecRes: resistance of a concrete section
+    {21127, RunBetSecRes, 17020},  // resistance of a concrete section
 };
 
 // Null until the mode that brings it is built.
-void (*const ResWindowRegistrar)() = nullptr;     // RegisterResWindow
-void (*const BetResWindowRegistrar)() = nullptr;  // RegisterBetResWindow
+void (*const ResWindowRegistrar)() = RegisterResWindow;
+void (*const BetResWindowRegistrar)() = RegisterBetResWindow;
 const WNDPROC ConstrClassProc = nullptr;          // ConstrWndProc of "ConstrClass"
 const WNDPROC BackToolClassProc = nullptr;        // BackToolWndProc of "BackToolWindow"
 

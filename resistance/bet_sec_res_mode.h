@@ -7,10 +7,10 @@
 
 #include "frame/sheet_kit.h"
 
-INT_PTR CALLBACK DlgBetSRGen(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgBetSecResBeamBet(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgBetSecResSecLoad(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-INT_PTR CALLBACK DlgBetSecResResistance(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DlgBetSRGen(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgBetSecResBeamBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgBetSecResSecLoad(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgBetSecResResistance(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
 
 void FillBetSRGenPage(HWND page);
 void EnableBetSRGenControls(HWND page);

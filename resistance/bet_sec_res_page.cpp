@@ -372,33 +372,33 @@ int ReadBetSRGenPage(HWND page) {
   return 0;
 }
 
-INT_PTR CALLBACK DlgBetSRGen(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgBetSRGen(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
       InitGenPage(page);
       return TRUE;
     case WM_DRAWITEM:
-      if (wParam == IDC_BETSR_TYPE_PICTURE) {
-        DrawTypePicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      if (wparam == IDC_BETSR_TYPE_PICTURE) {
+        DrawTypePicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         return TRUE;
       }
       break;
     case WM_COMMAND:
-      if (HandleGenCommand(page, LOWORD(wParam), HIWORD(wParam))) return TRUE;
+      if (HandleGenCommand(page, LOWORD(wparam), HIWORD(wparam))) return TRUE;
       break;
     case SSN_DATACHANGE:
       HideFactorIndicator();
       return TRUE;
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, kGenPage, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, kGenPage, &result)) return result;
   return FALSE;
 }
 
-INT_PTR CALLBACK DlgBetSecResBeamBet(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return HandleSecResBetPage(page, message, wParam, lParam, kBetBinding);
+INT_PTR CALLBACK DlgBetSecResBeamBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleSecResBetPage(page, message, wparam, lparam, kBetBinding);
 }
 
-INT_PTR CALLBACK DlgBetSecResSecLoad(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return HandleSecLoadPage(page, message, wParam, lParam, kLoadBinding);
+INT_PTR CALLBACK DlgBetSecResSecLoad(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleSecLoadPage(page, message, wparam, lparam, kLoadBinding);
 }

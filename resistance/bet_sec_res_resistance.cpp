@@ -327,7 +327,7 @@ int ReadBetSecResFixed(HWND page) {
   return result;
 }
 
-INT_PTR CALLBACK DlgBetSecResResistance(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DlgBetSecResResistance(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
       InitPage(page);
@@ -339,13 +339,13 @@ INT_PTR CALLBACK DlgBetSecResResistance(HWND page, UINT message, WPARAM wParam, 
       }
       return TRUE;
     case WM_COMMAND:
-      if (HandleCommand(page, LOWORD(wParam), HIWORD(wParam))) return TRUE;
+      if (HandleCommand(page, LOWORD(wparam), HIWORD(wparam))) return TRUE;
       break;
     case WM_NOTIFY:
-      if (HandleNotify(page, reinterpret_cast<const NMHDR*>(lParam))) return TRUE;
+      if (HandleNotify(page, reinterpret_cast<const NMHDR*>(lparam))) return TRUE;
       break;
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, ResistancePage(), &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, ResistancePage(), &result)) return result;
   return FALSE;
 }

@@ -105,11 +105,11 @@ void ShowCheckText(HWND page, int checkId, bool whole) {
   SetDlgItemTextA(page, IDC_RES_READ_CHECK, text);
 }
 
-void Readout(WindowClass* c, HWND window, LPARAM lParam, bool rightButton) {
+void Readout(WindowClass* c, HWND window, LPARAM lparam, bool rightButton) {
   const CurveView& v = c->view;
   double x = 0, y = 0;
   if (!c->mode || !c->mode->checkPair || TraceRunning ||
-      !CurveViewPair(v, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)),
+      !CurveViewPair(v, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)),
                      &x, &y))
     return;
   HWND page = GetParent(window);
@@ -133,7 +133,7 @@ void Readout(WindowClass* c, HWND window, LPARAM lParam, bool rightButton) {
   }
 }
 
-LRESULT HandleWindow(WindowClass* c, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleWindow(WindowClass* c, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CREATE: {
       // The colour may have changed in the preferences since start-up.
@@ -148,14 +148,14 @@ LRESULT HandleWindow(WindowClass* c, HWND window, UINT message, WPARAM wParam, L
       return 0;
     case WM_MOUSEMOVE:
     case WM_RBUTTONDOWN:
-      Readout(c, window, lParam, message == WM_RBUTTONDOWN);
+      Readout(c, window, lparam, message == WM_RBUTTONDOWN);
       break;
     case WM_DESTROY:
       if (*c->handle == window) *c->handle = nullptr;
       c->view.scaleX = c->view.scaleY = 0;
       break;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcA(window, message, wparam, lparam);
 }
 
 void BetSecResAxes(CurveAxes* axes, char* xName, char* yName, int size) {
@@ -204,12 +204,12 @@ void ClearResWindowReadout(HWND page) {
 }
 
 extern "C" {
-__declspec(dllexport) LRESULT CALLBACK BetSRWndProc(HWND window, UINT message, WPARAM wParam,
-                                                   LPARAM lParam) {
-  return HandleWindow(&BetWindow, window, message, wParam, lParam);
+__declspec(dllexport) LRESULT CALLBACK BetSRWndProc(HWND window, UINT message, WPARAM wparam,
+                                                   LPARAM lparam) {
+  return HandleWindow(&BetWindow, window, message, wparam, lparam);
 }
-__declspec(dllexport) LRESULT CALLBACK SRWndProc(HWND window, UINT message, WPARAM wParam,
-                                                LPARAM lParam) {
-  return HandleWindow(&ResWindow, window, message, wParam, lParam);
+__declspec(dllexport) LRESULT CALLBACK SRWndProc(HWND window, UINT message, WPARAM wparam,
+                                                LPARAM lparam) {
+  return HandleWindow(&ResWindow, window, message, wparam, lparam);
 }
 }

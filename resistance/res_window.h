@@ -37,6 +37,6 @@ void WriteRtfCurve(const CurveAxes& axes, int grid);
 void ClearResWindowReadout(HWND page);
 
 extern "C" {
-LRESULT CALLBACK BetSRWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK SRWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK BetSRWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK SRWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 }

@@ -144,7 +144,7 @@ int ReadSecLoadGrid(HWND page, const SecLoadBinding& b, bool quiet) {
   return 1;
 }
 
-INT_PTR HandleSecLoadPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleSecLoadPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                           const SecLoadBinding& b) {
   switch (message) {
     case WM_INITDIALOG:
@@ -159,19 +159,19 @@ INT_PTR HandleSecLoadPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
       HideFactorIndicator();
       return TRUE;
     case SSN_KEYDOWN: {
-      const SS_KEYDOWN* key = reinterpret_cast<const SS_KEYDOWN*>(lParam);
+      const SS_KEYDOWN* key = reinterpret_cast<const SS_KEYDOWN*>(lparam);
       if (key && key->Key == VK_DELETE) ClearSelectedForces(page, b);
       return TRUE;
     }
     case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE) {
+      if (reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE) {
         // The kit fills the grid (the page's show) and answers; the layout's controls here.
         ShowWindow(GetDlgItem(page, IDC_SECLOAD_PLANAR_NOTE), b.planarLayout() ? SW_SHOW : SW_HIDE);
         ShowLayoutPicture(page, b);
       }
       break;
     case WM_COMMAND: {
-      const int id = LOWORD(wParam);
+      const int id = LOWORD(wparam);
       switch (id) {
         case IDC_SECLOAD_CLEAR:
           SetSecResLoadDefaults(&SecResLoads);
@@ -199,6 +199,6 @@ INT_PTR HandleSecLoadPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
     }
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, *b.page, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, *b.page, &result)) return result;
   return FALSE;
 }

@@ -28,7 +28,7 @@ void FillSecLoadGrid(HWND page, const SecLoadBinding& binding);
 int ReadSecLoadGrid(HWND page, const SecLoadBinding& binding, bool quiet = false);
 
 // The page procedure's body; the modes' own procedures call it with their binding.
-INT_PTR HandleSecLoadPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleSecLoadPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                           const SecLoadBinding& binding);
 
 // Saves the load table under the binding's name: Exit and the close box of every page of

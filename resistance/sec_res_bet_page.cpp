@@ -152,17 +152,17 @@ int ReadSecResBetPage(HWND page, const SecResBetBinding& b) {
   return 0;
 }
 
-INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                             const SecResBetBinding& b) {
   switch (message) {
     case WM_INITDIALOG:
       InitPage(page, b);
       return TRUE;
     case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE) HideFactorIndicator();
+      if (reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE) HideFactorIndicator();
       break;
     case WM_COMMAND: {
-      const int id = LOWORD(wParam), code = HIWORD(wParam);
+      const int id = LOWORD(wparam), code = HIWORD(wparam);
       if (code == CBN_SELENDOK && Select(page, id, b)) return TRUE;
       if ((id == IDC_BETSR_FACTOR2 || id == IDC_BETSR_FACTOR3) && code == EN_CHANGE) {
         HideFactorIndicator();
@@ -193,6 +193,6 @@ INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lPara
     }
   }
   INT_PTR result = FALSE;
-  if (HandleSheetPageMessage(page, message, wParam, lParam, *b.page, &result)) return result;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, *b.page, &result)) return result;
   return FALSE;
 }

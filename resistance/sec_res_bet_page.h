@@ -27,5 +27,5 @@ struct SecResBetBinding {
 // on the first bad item.
 int ReadSecResBetPage(HWND page, const SecResBetBinding& binding);
 
-INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam,
+INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                             const SecResBetBinding& binding);

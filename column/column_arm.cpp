@@ -111,11 +111,15 @@ void CallMainArmAColumn(const ArmCallSettings& settings, const ColumnState& reco
                      nullptr);
 }
 
+int CheckColumnHeight(const ColumnState& r, const ColumnCheckSink* sink) {
+  // Every division by the height (part ends, stations, drawing scales) comes after this.
+  if (r.Height > 0 && std::isfinite(r.Height)) return 0;
+  return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnHeight,
+                                                     kMsgColumnBadValue));
+}
+
 int CheckColumnFirstRules(const ColumnState& r, const ColumnCheckSink* sink) {
-  // Every division by the height (part ends, stations, drawing scales) starts here.
-  if (!(r.Height > 0) || !std::isfinite(r.Height))
-    return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnHeight,
-                                                       kMsgColumnBadValue));
+  if (CheckColumnHeight(r, sink)) return 1;
   if (!(r.Steel.longFactor > 0))
     return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnLongFactor,
                                                        kMsgColumnBadValue));

@@ -111,7 +111,9 @@ struct ColumnCalcResult {
   int where;  // the station or segment the library refused, else -1
 };
 
-// The rules both input checks share, in their order: a height that is no positive number,
+// A height that is no positive number, refused on its item before anything divides by it.
+int CheckColumnHeight(const ColumnState& record, const ColumnCheckSink* sink);
+// The rules both input checks share, in their order: the height,
 // the steel factors, the concrete factors of items 106 and 105; 1 after the first broken
 // rule has been shown.
 int CheckColumnFirstRules(const ColumnState& record, const ColumnCheckSink* sink);

@@ -1,0 +1,161 @@
+// The two column calculations on the reinforcement library itself: a short eccentrically
+// compressed rectangle against the code's formula worked by hand, and sample columns of
+// every section type designed, laid out as bars and checked with those bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "armdll/arm_checks.h"
+#include "column/acolumn_calc.h"
+#include "column/column_test_column.h"
+#include "column/ecolumn_check.h"
+#include "frame/rc_strings.h"
+
+namespace {
+
+constexpr ArmCallSettings kSp{0, 10.0};  // SP 52-101-2003, at most 10 % of bars
+
+double Strength(const double* factors) {
+  double worst = 0;
+  for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) worst = std::max(worst, factors[k]);
+  return worst;
+}
+
+// Warnings of the layout rules are accepted, as a user going on would; refusals fail the
+// test with their message.
+void Refused(void*, const ColumnProblem& p) { ADD_FAILURE() << "refused: " << p.message << " part " << p.part; }
+bool GoOn(void*, const ColumnProblem&) { return true; }
+bool GoOnText(void*, const char*) { return true; }
+void HardText(void*, const char* text) { ADD_FAILURE() << "layout: " << text; }
+void SectionError(void*, int message, int item) { ADD_FAILURE() << "section: " << message << " " << item; }
+bool SectionGoOn(void*, int) { return true; }
+const LayoutCheckSink kLayout{nullptr, GoOnText, HardText};
+const SectionCheckSink kSection{nullptr, SectionError, SectionGoOn};
+const ColumnCheckSink kAcceptWarnings{nullptr, Refused, GoOn, &kSection, &kLayout};
+
+class ColumnWorked : public testing::Test {
+ protected:
+  void SetUp() override {
+    UseRcStringsAsMessages(PELMO_BINARY_DIR);
+    MakeTestColumn(&s);
+    s.Concrete.concreteKind = 0;
+    s.Concrete.concreteClass = 8;  // B25
+    s.Concrete.crackCheck = 0;
+    s.Steel.longClass = s.Steel.transClass = 7;  // A400
+    s.Section.b = 40;
+    s.Section.h = 50;
+    s.Loads[0].SelfWeight = 0;
+  }
+  // Designs the column, gives every segment bars of `d` mm for the areas found, and
+  // checks the column with them; the worst strength factor over the parts.
+  // The design takes the covers as the distances of the bars' axes; the check measures the
+  // axes from the covers by the bars, so the design gets the covers plus half a bar.
+  double DesignAndCheck(double d) {
+    const double a = s.Section.a, a2 = s.Section.a2;
+    s.Section.a += 0.05 * d;
+    s.Section.a2 += 0.05 * d;
+    const ColumnCalcResult design =
+        CalcAColumn(&s, kSp, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    s.Section.a = a;
+    s.Section.a2 = a2;
+    EXPECT_EQ(design.status, kColumnCalcDone) << design.message;
+    for (int k = 0; k < s.PartCount; ++k) {
+      EXPECT_EQ(s.SegmentResults[k].status, 0) << "segment " << k;
+      FillBarSetFromAreas(&s.PartBars[k], &s.SegmentResults[k], d, 8);
+      if (s.PartBars[k].sTrans1 <= 0 || s.PartBars[k].sTrans1 > 60) s.PartBars[k].sTrans1 = 20;
+      if (s.PartBars[k].legsTrans1 < 2) s.PartBars[k].legsTrans1 = 2;
+      s.PartBars[k].useTransverse = 1;
+    }
+    const ColumnCalcResult check =
+        CheckEColumn(&s, kSp, &kAcceptWarnings, ColumnStationForces, &ColumnEnvelopes);
+    EXPECT_EQ(check.status, kColumnCalcDone) << check.message;
+    double worst = 0;
+    for (int k = 0; k < s.PartCount; ++k) {
+      double factors[kCheckFactorCount];
+      std::memcpy(factors, s.ColumnPartFactors.Factors[k], sizeof factors);
+      for (double f : factors) EXPECT_TRUE(std::isfinite(f));
+      worst = std::max(worst, Strength(factors));
+    }
+    return worst;
+  }
+  ColumnState s;
+};
+
+// Worked by hand (no published worked example of a column was at hand): the short column
+// 40 x 50 cm, a = a' = 4 cm, B25, A400, N = 1000 kN, M = 250 kN*m over its 1.5 m (l0 / i =
+// 10.4, so no growth of the moment). With As = A's and alpha_n <= xi_R the code gives
+// As = Rb b h0 (alpha_m1 - alpha_n (1 - alpha_n / 2)) / (Rs (1 - a' / h0)),
+// alpha_n = N / (Rb b h0), alpha_m1 = N e / (Rb b h0^2), e = e0 + (h0 - a') / 2.
+TEST_F(ColumnWorked, ShortEccentricallyCompressedRectangle) {
+  s.Height = s.PartLengths[0] = 1.5;
+  s.Loads[0].N = -1000e3;
+  s.Loads[0].My1 = s.Loads[0].My2 = 250e3;
+  s.Loads[0].Qz1 = s.Loads[0].Qz2 = 0;
+  ASSERT_EQ(CalcAColumn(&s, kSp, nullptr, ColumnStationForces, &ColumnEnvelopes).status,
+            kColumnCalcDone);
+  const double Rb = 14.5, Rs = 355, b = 40, h0 = 46, N = 10000, e = 25 + 21;  // kgf, cm
+  const double an = N / (Rb * b * h0), am1 = N * e / (Rb * b * h0 * h0);
+  const double As = Rb * b * h0 * (am1 - an * (1 - an / 2)) / (Rs * (1 - 4.0 / 46));
+  ASSERT_EQ(s.SegmentResults[0].status, 0);
+  EXPECT_NEAR(+s.SegmentResults[0].row1[5], As, 0.02 * As);
+}
+
+struct SampleRow {
+  const char* name;
+  int type;
+  int planar;
+  double height;
+  int parts;
+};
+
+class ColumnSamples : public ColumnWorked, public testing::WithParamInterface<SampleRow> {};
+
+// Designed bars hold: no strength factor above 1, and not far below it either.
+TEST_P(ColumnSamples, DesignedBarsPassTheCheck) {
+  const SampleRow& row = GetParam();
+  s.Section.type = row.type;
+  s.Planar = row.planar;
+  s.Height = row.height;
+  s.PartCount = row.parts;
+  for (int k = 0; k < row.parts; ++k) s.PartLengths[k] = row.height / row.parts;
+  if (row.type == kSectionRing) {
+    s.Section.b = 50;
+    s.Section.h = 0;
+  } else if (row.type != kSectionRect) {
+    s.Section.b = 30;
+    s.Section.h = 60;
+    s.Section.bf = s.Section.bf2 = 60;
+    s.Section.hf = s.Section.hf2 = 12;
+  }
+  ColumnLoad& load = s.Loads[0];
+  load.N = -900e3;
+  load.My1 = 120e3;
+  load.My2 = 200e3;
+  load.Mz1 = 20e3;
+  load.Mz2 = 40e3;
+  load.LongShare = 0.8;
+  DeriveColumnLoadShears(&load, s.Height, !UsesPlanarPacking(s));
+  s.LoadCount = 2;
+  s.Loads[1] = load;
+  s.Loads[1].Kind = 2;
+  s.Loads[1].N = -200e3;
+  s.Loads[1].LongShare = 0.3;
+  const double worst = DesignAndCheck(20);
+  EXPECT_LE(worst, 1.0 + 1e-6);
+  EXPECT_GT(worst, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ColumnSamples,
+    testing::Values(SampleRow{"SlenderRectangle", kSectionRect, 1, 6.0, 1},
+                    SampleRow{"RectangleTwoSegments", kSectionRect, 1, 4.0, 2},
+                    SampleRow{"SpatialRectangle", kSectionRect, 0, 4.0, 1},
+                    SampleRow{"TeeBottom", kSectionTBottom, 1, 4.0, 1},
+                    SampleRow{"TeeTop", kSectionTTop, 1, 4.0, 1},
+                    SampleRow{"IForm", kSectionI, 1, 4.0, 1},
+                    SampleRow{"Circle", kSectionRing, 1, 4.0, 1}),
+    [](const testing::TestParamInfo<SampleRow>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,9 +1,14 @@
-// Speed of the column calculations: the forces and combinations of ten load cases.
+// Speed of the column calculations: the forces and combinations of ten load cases, the
+// check of 241 stations (planar and spatial) and the design of five spatial segments.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "column/acolumn_calc.h"
 #include "column/column_forces.h"
+#include "column/column_test_column.h"
+#include "column/ecolumn_check.h"
+#include "frame/rc_strings.h"
 
 namespace {
 
@@ -35,5 +40,39 @@ void BM_ColumnForcesTenCases(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_ColumnForcesTenCases)->Unit(benchmark::kMicrosecond);
+
+void PrepareColumn(ColumnState* s, int planar, int parts) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  MakeTestColumn(s);
+  s->Planar = planar;
+  s->Concrete.concreteClass = 8;
+  s->Concrete.crackCheck = 0;
+  s->Steel.longClass = s->Steel.transClass = 7;
+  s->PartCount = parts;
+  for (int k = 0; k < parts; ++k) s->PartLengths[k] = s->Height / parts;
+  s->Loads[0].Mz1 = 20e3;
+  s->Loads[0].Mz2 = 40e3;
+  DeriveColumnLoadShears(&s->Loads[0], s->Height, planar == 0);
+}
+
+void BM_ColumnCheck(benchmark::State& run) {
+  static ColumnState s;
+  PrepareColumn(&s, static_cast<int>(run.range(0)), 1);
+  for (auto _ : run) {
+    CheckEColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    benchmark::DoNotOptimize(s.ColumnPartFactors.Worst[0]);
+  }
+}
+BENCHMARK(BM_ColumnCheck)->Arg(1)->Arg(0)->ArgName("planar")->Unit(benchmark::kMillisecond);
+
+void BM_ColumnDesignFiveSpatialSegments(benchmark::State& run) {
+  static ColumnState s;
+  PrepareColumn(&s, 0, 5);
+  for (auto _ : run) {
+    CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    benchmark::DoNotOptimize(s.SegmentResults[4].row1[0]);
+  }
+}
+BENCHMARK(BM_ColumnDesignFiveSpatialSegments)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -159,3 +159,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SampleRow>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// Random bytes through the record check and then both calculations: a message or finite
+// results, never a crash (the sanitizers watch the library too).
+TEST(ColumnRobustness, RandomRecordsGiveAMessageOrFiniteResults) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  unsigned state = 12345;
+  auto next = [&state]() {
+    state = state * 1103515245u + 12345u;
+    return static_cast<unsigned char>(state >> 16);
+  };
+  static ColumnState s;
+  for (int run = 0; run < 12; ++run) {
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(&s);
+    for (std::size_t i = 0; i < sizeof s; ++i) bytes[i] = next();
+    if (run % 2) {  // half of them close to a real column, with random loads and bars
+      ColumnState base;
+      MakeTestColumn(&base);
+      std::memcpy(&s, &base, offsetof(ColumnState, Loads));
+      s.LoadCount = 1 + run % 3;
+      s.Concrete = base.Concrete;
+    }
+    ASSERT_EQ(CheckColumnStateRecord(&s), 0);
+    ColumnState design = s;
+    const ColumnCalcResult a =
+        CalcAColumn(&design, kSp, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    if (a.status == kColumnCalcDone) {
+      for (int k = 0; k < std::min(std::max(+design.PartCount, 1), kColumnMaxParts); ++k)
+        for (float f : design.SegmentResults[k].row1) EXPECT_FALSE(std::isnan(f)) << run;
+    }
+    ColumnState check = s;
+    const ColumnCalcResult e =
+        CheckEColumn(&check, kSp, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    if (e.status == kColumnCalcDone) {
+      double worst[kColumnMaxParts];
+      std::memcpy(worst, check.ColumnPartFactors.Worst, sizeof worst);
+      for (double w : worst) EXPECT_TRUE(std::isfinite(w)) << run;
+    } else if (e.status == kColumnCalcStopped) {
+      EXPECT_NE(e.message, 0);
+    }
+  }
+}
+
+}  // namespace

@@ -66,17 +66,12 @@ void FillAColumnChars(const ColumnState& r, d9Char* chars) {
 }
 
 void FillAColumnCracks(const ColumnState& r, d10Tr* cracks) {
-  std::memset(cracks, 0, sizeof *cracks);
+  FillColumnCrackRequirements(r, cracks);
   if (r.Planar != 1) return;
   const ConcreteAndCracks& c = r.Concrete;
-  cracks->crackMode = static_cast<int16_t>(c.crackCheck == 1 ? 3 : 1);
-  cracks->crackWidth1 = static_cast<float>(c.crackWidth1);
-  cracks->crackWidth2 = static_cast<float>(c.crackWidth2);
   cracks->barDiamBottom = cracks->barDiamTop = static_cast<float>(c.barDiameter);
   cracks->transBarDiam = static_cast<float>(c.transDiameter);
   cracks->crackAxisBottom = static_cast<float>(c.barCentroidDistance);
-  cracks->barSurface = static_cast<float>(c.barSurface);
-  cracks->airHumidity = static_cast<float>(c.airHumidity);
 }
 
 ColumnCalcResult CalcAColumn(ColumnState* r, const ArmCallSettings& settings,

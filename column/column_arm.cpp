@@ -94,6 +94,17 @@ void FillColumnChars(const ColumnState& r, d9Char* chars) {
   chars->memberValue2 = static_cast<float>(r.Eccentricity2);
 }
 
+void FillColumnCrackRequirements(const ColumnState& r, d10Tr* cracks) {
+  std::memset(cracks, 0, sizeof *cracks);
+  if (r.Planar != 1) return;
+  const ConcreteAndCracks& c = r.Concrete;
+  cracks->crackMode = static_cast<int16_t>(c.crackCheck == 1 ? 3 : 1);
+  cracks->crackWidth1 = static_cast<float>(c.crackWidth1);
+  cracks->crackWidth2 = static_cast<float>(c.crackWidth2);
+  cracks->barSurface = static_cast<float>(c.barSurface);
+  cracks->airHumidity = static_cast<float>(c.airHumidity);
+}
+
 void CallMainArmEColumn(const ArmCallSettings& settings, const ColumnState& record, ArmPar* arm,
                         d9Char* chars, d10Tr* cracks, d11PA* present, float* forces,
                         int16_t* groupFlags, int16_t* error, BarSet* bars) {

@@ -83,6 +83,8 @@ float GetColumnSectionCode(int sectionType);
 // (the covers and row layout are the calculation's).
 void FillColumnArm(const ColumnState& record, int task, ArmPar* arm);
 void FillColumnChars(const ColumnState& record, d9Char* chars);
+// The crack requirements of a planar column (zeroed first; nothing more for a spatial one).
+void FillColumnCrackRequirements(const ColumnState& record, d10Tr* cracks);
 
 // maxPercent and codeFlag from `settings`, the row layout (1 for the planar packing, else
 // 2), the user value when the record switches it on; then MainArm with `bars` (null when

@@ -204,3 +204,99 @@ TEST(ColumnRobustness, RandomRecordsGiveAMessageOrFiniteResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the library is handed at the first station of a check: the records as filled.
+struct Seen {
+  ArmPar arm;
+  d9Char chars;
+  d10Tr cracks;
+  d11PA present;
+  int calls;
+} seen;
+
+void Capture(const ArmCallSettings& settings, const ColumnState& record, ArmPar* arm,
+             d9Char* chars, d10Tr* cracks, d11PA* present, float* forces, int16_t* flags,
+             int16_t* error, BarSet* bars) {
+  if (seen.calls++ > 0) return;
+  // The wrapper's own settings, without the library.
+  chars->maxPercent = static_cast<float>(settings.maxPercent);
+  chars->rowKind = static_cast<int16_t>(UsesPlanarPacking(record) ? 1 : 2);
+  arm->codeFlag = static_cast<int16_t>(settings.codeFlag);
+  seen.arm = *arm;
+  seen.chars = *chars;
+  seen.cracks = *cracks;
+  seen.present = *present;
+  (void)forces, (void)flags, (void)error, (void)bars;
+}
+
+TEST(ColumnRecords, TheFourLibraryRecordsOfACheck) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  ColumnState s;
+  MakeTestColumn(&s);
+  s.Concrete.concreteClass = 8;  // B25
+  s.Concrete.crackCheck = 1;
+  s.Steel.longClass = 7;
+  s.Steel.transClass = 0;
+  s.LengthFactor1 = 0.7;
+  s.LengthFactor2 = 2.0;
+  s.Eccentricity1 = 1.5;
+  s.StructureFlag = 0;
+  struct TypeRow {
+    int type;
+    float code;
+  };
+  for (const TypeRow row : {TypeRow{kSectionRect, 0}, TypeRow{kSectionTBottom, 0},
+                            TypeRow{kSectionTTop, 2}, TypeRow{kSectionI, 3}}) {
+    s.Section.type = row.type;
+    s.Section.bf = s.Section.bf2 = 60;
+    s.Section.hf = s.Section.hf2 = 10;
+    seen = Seen();
+    ASSERT_EQ(CheckEColumn(&s, ArmCallSettings{0, 4.0}, nullptr, ColumnStationForces,
+                           &ColumnEnvelopes, Capture)
+                  .status,
+              kColumnCalcDone);
+    EXPECT_EQ(+seen.arm.sectionCode, row.code);
+  }
+  EXPECT_EQ(+seen.arm.task, 2);
+  EXPECT_EQ(+seen.arm.groupCount, 6);
+  EXPECT_EQ(+seen.arm.planar, 1);
+  EXPECT_EQ(+seen.arm.elementLength, 3.0f);
+  EXPECT_EQ(+seen.arm.codeFlag, 0);
+  EXPECT_EQ(+seen.chars.concreteClassValue, 25.0f);
+  EXPECT_STREQ(seen.chars.concreteKindCode, "0");
+  EXPECT_STREQ(seen.chars.longSteelCode, "A400");
+  EXPECT_STREQ(seen.chars.transSteelCode, "A1");
+  EXPECT_FLOAT_EQ(+seen.chars.effLength1, 2.1f);
+  EXPECT_FLOAT_EQ(+seen.chars.effLength2, 6.0f);
+  EXPECT_EQ(+seen.chars.structureFlag, 1);
+  EXPECT_EQ(+seen.chars.memberValue1, 1.5f);
+  EXPECT_EQ(+seen.chars.maxPercent, 4.0f);
+  EXPECT_EQ(+seen.chars.rowKind, 1);
+  // Axes: the cover plus half a bar of 20 mm.
+  EXPECT_FLOAT_EQ(+seen.chars.axisBottom, 5.0f);
+  EXPECT_FLOAT_EQ(+seen.chars.axisTop, 5.0f);
+  EXPECT_FLOAT_EQ(+seen.cracks.crackAxisBottom, 5.0f);
+  EXPECT_EQ(+seen.cracks.crackMode, 3);
+  EXPECT_FLOAT_EQ(+seen.cracks.barDiamBottom, 20.0f);
+  EXPECT_FLOAT_EQ(+seen.cracks.transBarDiam, 8.0f);
+  EXPECT_NEAR(+seen.present.areas[0], 2 * 3.14159 * 1.0, 1e-3);  // two bars of 20 mm, cm2
+  EXPECT_EQ(+seen.present.coverMin, 4.0f);
+
+  // One length factor 0: the height for both planes.
+  s.LengthFactor2 = 0;
+  seen = Seen();
+  CheckEColumn(&s, ArmCallSettings{1, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes, Capture);
+  EXPECT_EQ(+seen.chars.effLength1, 3.0f);
+  EXPECT_EQ(+seen.chars.effLength2, 3.0f);
+  // A spatial column: no crack requirements, rows of six.
+  s.Planar = 0;
+  seen = Seen();
+  CheckEColumn(&s, ArmCallSettings{1, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes, Capture);
+  EXPECT_EQ(+seen.cracks.crackMode, 0);
+  EXPECT_EQ(+seen.arm.groupCount, 12);
+  EXPECT_EQ(+seen.chars.rowKind, 2);
+}
+
+}  // namespace

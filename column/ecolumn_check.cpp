@@ -139,16 +139,8 @@ ColumnCalcResult CheckEColumn(ColumnState* r, const ArmCallSettings& settings,
   d11PA present;
   FillColumnArm(*r, 2, &arm);
   FillColumnChars(*r, &chars);
-  std::memset(&cracks, 0, sizeof cracks);
+  FillColumnCrackRequirements(*r, &cracks);
   std::memset(&present, 0, sizeof present);
-  const ConcreteAndCracks& c = r->Concrete;
-  if (r->Planar == 1) {
-    cracks.crackMode = static_cast<int16_t>(c.crackCheck == 1 ? 3 : 1);
-    cracks.crackWidth1 = static_cast<float>(c.crackWidth1);
-    cracks.crackWidth2 = static_cast<float>(c.crackWidth2);
-    cracks.barSurface = static_cast<float>(c.barSurface);
-    cracks.airHumidity = static_cast<float>(c.airHumidity);
-  }
   const bool planar = UsesPlanarPacking(*r);
   float packed[kColumnSpatialFloats] = {};
   int16_t flags[kColumnGroups] = {};

@@ -83,11 +83,12 @@ class ColumnWorked : public testing::Test {
   ColumnState s;
 };
 
-// Worked by hand (no published worked example of a column was at hand): the short column
+// Worked by hand (no published worked example of a column was found): the short column
 // 40 x 50 cm, a = a' = 4 cm, B25, A400, N = 1000 kN, M = 250 kN*m over its 1.5 m (l0 / i =
 // 10.4, so no growth of the moment). With As = A's and alpha_n <= xi_R the code gives
 // As = Rb b h0 (alpha_m1 - alpha_n (1 - alpha_n / 2)) / (Rs (1 - a' / h0)),
-// alpha_n = N / (Rb b h0), alpha_m1 = N e / (Rb b h0^2), e = e0 + (h0 - a') / 2.
+// alpha_n = N / (Rb b h0), alpha_m1 = N e / (Rb b h0^2), e = e0 + (h0 - a') / 2. Then the
+// column is checked with exactly the designed areas: the strength factor is 1 within 2 %.
 TEST_F(ColumnWorked, ShortEccentricallyCompressedRectangle) {
   s.Height = s.PartLengths[0] = 1.5;
   s.Loads[0].N = -1000e3;
@@ -95,11 +96,63 @@ TEST_F(ColumnWorked, ShortEccentricallyCompressedRectangle) {
   s.Loads[0].Qz1 = s.Loads[0].Qz2 = 0;
   ASSERT_EQ(CalcAColumn(&s, kSp, nullptr, ColumnStationForces, &ColumnEnvelopes).status,
             kColumnCalcDone);
-  const double Rb = 14.5, Rs = 355, b = 40, h0 = 46, N = 10000, e = 25 + 21;  // kgf, cm
+  const double Rb = 14.5, Rs = 355, b = 40, h0 = 46, N = 10000, e = 25 + 21;  // MPa, cm, 100 N
   const double an = N / (Rb * b * h0), am1 = N * e / (Rb * b * h0 * h0);
   const double As = Rb * b * h0 * (am1 - an * (1 - an / 2)) / (Rs * (1 - 4.0 / 46));
   ASSERT_EQ(s.SegmentResults[0].status, 0);
-  EXPECT_NEAR(+s.SegmentResults[0].row1[5], As, 0.02 * As);
+  const double pi = 3.14159265358979323846, a = 4;
+  const double designed = +s.SegmentResults[0].row1[5];
+  EXPECT_NEAR(designed, As, 0.02 * As);
+
+  // Two bars a face of exactly the designed area, their axes where the design put them.
+  const double d = 10 * std::sqrt(2 * designed / pi);  // mm
+  s.PartBars[0] = FourCornerBars(d);
+  s.Section.a = s.Section.a2 = a - 0.05 * d;
+  ASSERT_EQ(CheckEColumn(&s, kSp, &kAcceptWarnings, ColumnStationForces, &ColumnEnvelopes).status,
+            kColumnCalcDone);
+  double factors[kCheckFactorCount];
+  std::memcpy(factors, s.ColumnPartFactors.Factors[0], sizeof factors);
+  EXPECT_NEAR(Strength(factors), 1.0, 0.02);
+}
+
+// Worked by hand, the slender twin of the short column: 6 m high (l0 / i = 41.6), N =
+// 1000 kN, M = 250 kN*m, all of it long-term (phi_l = 2), statically indeterminate (e0 =
+// e1 = 25 cm). SP 6.2.16: eta = 1 / (1 - N / Ncr), Ncr = pi^2 D / l0^2, D = kb Eb I + 0.7 Es
+// Is, kb = 0.15 / (phi_l (0.3 + e0 / h)), Is = 2 As (h / 2 - a)^2; the symmetric bars of the
+// short column with e = e0 eta + (h0 - a') / 2, repeated until As settles (the bars'
+// stiffness enters eta). Then the column is checked with exactly those areas.
+TEST_F(ColumnWorked, SlenderEccentricallyCompressedRectangle) {
+  s.Height = s.PartLengths[0] = 6.0;
+  s.Loads[0].N = -1000e3;
+  s.Loads[0].My1 = s.Loads[0].My2 = 250e3;
+  s.Loads[0].Qz1 = s.Loads[0].Qz2 = 0;
+  ASSERT_EQ(CalcAColumn(&s, kSp, nullptr, ColumnStationForces, &ColumnEnvelopes).status,
+            kColumnCalcDone);
+  const double pi = 3.14159265358979323846;
+  const double Rb = 1.45, Rs = 35.5, Eb = 3000, Es = 20000;  // kN/cm2
+  const double b = 40, h = 50, a = 4, h0 = 46, N = 1000, M = 25000, l0 = 600;  // kN, cm
+  const double e0 = M / N, kb = 0.15 / (2 * (0.3 + e0 / h)), I = b * h * h * h / 12;
+  double As = 10;
+  for (int i = 0; i < 100; ++i) {
+    const double D = kb * Eb * I + 0.7 * Es * 2 * As * (h / 2 - a) * (h / 2 - a);
+    const double eta = 1 / (1 - N / (pi * pi * D / (l0 * l0)));
+    const double e = e0 * eta + (h0 - a) / 2;
+    const double an = N / (Rb * b * h0), am1 = N * e / (Rb * b * h0 * h0);
+    As = Rb * b * h0 * (am1 - an * (1 - an / 2)) / (Rs * (1 - a / h0));
+  }
+  ASSERT_EQ(s.SegmentResults[0].status, 0);
+  const double designed = +s.SegmentResults[0].row1[5];
+  EXPECT_NEAR(designed, As, 0.02 * As);
+
+  // Two bars a face of exactly the designed area, their axes where the design put them.
+  const double d = 10 * std::sqrt(2 * designed / pi);  // mm
+  s.PartBars[0] = FourCornerBars(d);
+  s.Section.a = s.Section.a2 = a - 0.05 * d;
+  ASSERT_EQ(CheckEColumn(&s, kSp, &kAcceptWarnings, ColumnStationForces, &ColumnEnvelopes).status,
+            kColumnCalcDone);
+  double factors[kCheckFactorCount];
+  std::memcpy(factors, s.ColumnPartFactors.Factors[0], sizeof factors);
+  EXPECT_NEAR(Strength(factors), 1.0, 0.02);
 }
 
 struct SampleRow {

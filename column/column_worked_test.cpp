@@ -80,6 +80,18 @@ class ColumnWorked : public testing::Test {
     }
     return worst;
   }
+  // Checks the column with two bars a face of exactly `area` cm2 each face, their axes at
+  // `axis` cm from the faces as the design had them; the worst strength factor.
+  double CheckWithDesignedBars(double area, double axis) {
+    const double d = 10 * std::sqrt(2 * area / 3.14159265358979323846);  // mm
+    s.PartBars[0] = FourCornerBars(d);
+    s.Section.a = s.Section.a2 = axis - 0.05 * d;
+    EXPECT_EQ(CheckEColumn(&s, kSp, &kAcceptWarnings, ColumnStationForces, &ColumnEnvelopes).status,
+              kColumnCalcDone);
+    double factors[kCheckFactorCount];
+    std::memcpy(factors, s.ColumnPartFactors.Factors[0], sizeof factors);
+    return Strength(factors);
+  }
   ColumnState s;
 };
 
@@ -100,19 +112,11 @@ TEST_F(ColumnWorked, ShortEccentricallyCompressedRectangle) {
   const double an = N / (Rb * b * h0), am1 = N * e / (Rb * b * h0 * h0);
   const double As = Rb * b * h0 * (am1 - an * (1 - an / 2)) / (Rs * (1 - 4.0 / 46));
   ASSERT_EQ(s.SegmentResults[0].status, 0);
-  const double pi = 3.14159265358979323846, a = 4;
+  const double a = 4;
   const double designed = +s.SegmentResults[0].row1[5];
   EXPECT_NEAR(designed, As, 0.02 * As);
 
-  // Two bars a face of exactly the designed area, their axes where the design put them.
-  const double d = 10 * std::sqrt(2 * designed / pi);  // mm
-  s.PartBars[0] = FourCornerBars(d);
-  s.Section.a = s.Section.a2 = a - 0.05 * d;
-  ASSERT_EQ(CheckEColumn(&s, kSp, &kAcceptWarnings, ColumnStationForces, &ColumnEnvelopes).status,
-            kColumnCalcDone);
-  double factors[kCheckFactorCount];
-  std::memcpy(factors, s.ColumnPartFactors.Factors[0], sizeof factors);
-  EXPECT_NEAR(Strength(factors), 1.0, 0.02);
+  EXPECT_NEAR(CheckWithDesignedBars(designed, a), 1.0, 0.02);
 }
 
 // Worked by hand, the slender twin of the short column: 6 m high (l0 / i = 41.6), N =
@@ -144,15 +148,7 @@ TEST_F(ColumnWorked, SlenderEccentricallyCompressedRectangle) {
   const double designed = +s.SegmentResults[0].row1[5];
   EXPECT_NEAR(designed, As, 0.02 * As);
 
-  // Two bars a face of exactly the designed area, their axes where the design put them.
-  const double d = 10 * std::sqrt(2 * designed / pi);  // mm
-  s.PartBars[0] = FourCornerBars(d);
-  s.Section.a = s.Section.a2 = a - 0.05 * d;
-  ASSERT_EQ(CheckEColumn(&s, kSp, &kAcceptWarnings, ColumnStationForces, &ColumnEnvelopes).status,
-            kColumnCalcDone);
-  double factors[kCheckFactorCount];
-  std::memcpy(factors, s.ColumnPartFactors.Factors[0], sizeof factors);
-  EXPECT_NEAR(Strength(factors), 1.0, 0.02);
+  EXPECT_NEAR(CheckWithDesignedBars(designed, a), 1.0, 0.02);
 }
 
 struct SampleRow {

@@ -145,36 +145,6 @@ void SetCode(char (&field)[N], const char* text) {
   std::snprintf(field, N, "%s", text);
 }
 
-const char* SteelCode(int index) {
-  static const char* const kCodes[] = {"A1", "A2", "A3", "A4", "A5", "A6", "BP1", "A400", "A500"};
-  return index >= 0 && index < 9 ? kCodes[index] : "";
-}
-
-// The class number of a class message "В15|01234": what follows its first character, up
-// to the first '|'.
-float ConcreteClassValue(int classIndex) {
-  const char* text = GetMsg(1300 + std::min(std::max(classIndex, 0), 15));
-  if (!text[0]) return 0;
-  char number[64];
-  std::snprintf(number, sizeof number, "%s", text + 1);
-  if (char* bar = std::strchr(number, '|')) *bar = 0;
-  return static_cast<float>(std::strtod(number, nullptr));
-}
-
-void ConcreteKindCode(const ConcreteAndCracks& c, char (&code)[5]) {
-  static const char* const kKinds[] = {"0", "\xC0", "\xC1", "\xC2"};
-  static const char* const kVariants[] = {"11", "12", "21", "22"};
-  if (c.concreteKind >= 0 && c.concreteKind <= 3) {
-    SetCode(code, kKinds[c.concreteKind]);
-    return;
-  }
-  const int variant = std::min(std::max(static_cast<int>(c.lightweightVariant), 0), 3);
-  const int grade = std::min(std::max(static_cast<int>(c.densityGrade), 0), 12);
-  char text[8];
-  std::snprintf(text, sizeof text, "%s%02d", kVariants[variant], 8 + grade);
-  SetCode(code, text);
-}
-
 }  // namespace
 
 bool FindABeamFieldProblem(const BeamState& state, int firstRule, ABeamProblem* problem) {
@@ -243,13 +213,13 @@ void FillABeamChars(const BeamState& s, d9Char* chars) {
   std::memset(chars, 0, sizeof *chars);
   const ConcreteAndCracks& c = s.concrete;
   chars->rowKind = 1;
-  chars->concreteClassValue = ConcreteClassValue(c.concreteClass);
-  ConcreteKindCode(c, chars->concreteKindCode);
+  chars->concreteClassValue = GetConcreteClassValue(c.concreteClass);
+  SetConcreteKindCode(c, chars->concreteKindCode);
   chars->concreteFactors[0] = static_cast<float>(c.longTermBeta);
   chars->concreteFactors[1] = static_cast<float>(c.workFactor);
   chars->concreteFactors[2] = static_cast<float>(c.rbFactor);
-  SetCode(chars->longSteelCode, SteelCode(s.steel.longClass));
-  SetCode(chars->transSteelCode, SteelCode(s.steel.transClass));
+  SetCode(chars->longSteelCode, GetSteelClassCode(s.steel.longClass));
+  SetCode(chars->transSteelCode, GetSteelClassCode(s.steel.transClass));
   chars->longSteelFactor = static_cast<float>(s.steel.longFactor);
   chars->transSteelFactor = static_cast<float>(s.steel.transFactor);
   chars->axisBottom = static_cast<float>(s.section.a);

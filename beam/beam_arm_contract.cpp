@@ -2,11 +2,15 @@
 // the beam forces and the bars made from a selection result.
 #include "beam/beam_arm_contract.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
+#include "frame/messages.h"
 
 namespace {
 
@@ -90,4 +94,32 @@ void FillBarSetFromAreas(BarSet* bars, const ArmPar* result, double barDiameter,
   bars->sTrans2 = swSpacing2;
   bars->legsTrans1 = CountFor(swArea1, trans);
   bars->legsTrans2 = CountFor(swArea2, trans);
+}
+
+const char* GetSteelClassCode(int index) {
+  static const char* const kCodes[] = {"A1", "A2", "A3", "A4", "A5", "A6", "BP1", "A400", "A500"};
+  return index >= 0 && index < 9 ? kCodes[index] : "";
+}
+
+float GetConcreteClassValue(int classIndex) {
+  const char* text = GetMsg(1300 + std::min(std::max(classIndex, 0), 15));
+  if (!text[0]) return 0;
+  char number[64];
+  std::snprintf(number, sizeof number, "%s", text + 1);
+  if (char* bar = std::strchr(number, '|')) *bar = 0;
+  return static_cast<float>(std::strtod(number, nullptr));
+}
+
+void SetConcreteKindCode(const ConcreteAndCracks& c, char (&code)[5]) {
+  static const char* const kKinds[] = {"0", "\xC0", "\xC1", "\xC2"};
+  static const char* const kVariants[] = {"11", "12", "21", "22"};
+  if (c.concreteKind >= 0 && c.concreteKind <= 3) {
+    std::snprintf(code, sizeof code, "%s", kKinds[c.concreteKind]);
+    return;
+  }
+  const int variant = std::min(std::max(static_cast<int>(c.lightweightVariant), 0), 3);
+  const int grade = std::min(std::max(static_cast<int>(c.densityGrade), 0), 12);
+  char text[8];
+  std::snprintf(text, sizeof text, "%s%02d", kVariants[variant], 8 + grade);
+  std::snprintf(code, sizeof code, "%s", text);
 }

@@ -7,6 +7,7 @@
 
 #include "armdll/arm_records.h"
 #include "section/bar_set.h"
+#include "section/member_materials.h"
 
 struct BeamEnvelopeTables;
 struct BeamState;
@@ -41,3 +42,12 @@ float* PackEBeamForces(float* forces, int16_t* groupFlags, int point,
 // 0 is exactly 0), legs from the transverse areas; overwrites the whole BarSet.
 void FillBarSetFromAreas(BarSet* bars, const ArmPar* result, double barDiameter,
                          double transDiameter);
+
+// The library's codes of the materials, shared by every mode that fills d9Char: the steel
+// class code of a class index ("A1" ... "A500", "" outside 0..8); the class number of a
+// concrete class message "B15|..." (what follows its first character, up to the first
+// '|'); the kind code of the concrete ("0", the cp1251 letters of kinds 1 to 3, or the
+// variant and density grade of lightweight concrete).
+const char* GetSteelClassCode(int index);
+float GetConcreteClassValue(int classIndex);
+void SetConcreteKindCode(const ConcreteAndCracks& concrete, char (&code)[5]);

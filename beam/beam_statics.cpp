@@ -503,7 +503,7 @@ void CombineModes(const BeamLoads& loads, const int* order, int orderCount,
   bool member[kBeamCombinationModes][kBeamMaxCases];
   for (int c = 0; c < caseCount; ++c) {
     const int kind = loads.cases[c].caseKind;
-    role[c] = {kind == kPermanentKind, kind == kSpecialKind, kind == 2 ? 0.9 : 0.95};
+    role[c] = {kind == kPermanentKind, kind == kSpecialKind, GetCombinationFactor(kind)};
     for (int mode = 0; mode < kBeamCombinationModes; ++mode)
       // The normative modes leave out kinds 1 and 3.
       member[mode][c] = !(mode >= 2 && (kind == 1 || kind == kSpecialKind));
@@ -524,6 +524,8 @@ void CombineModes(const BeamLoads& loads, const int* order, int orderCount,
 }  // namespace
 
 double GetLoadFactor(int caseKind) { return caseKind == 0 || caseKind == 1 ? 1.1 : 1.4; }
+
+double GetCombinationFactor(int caseKind) { return caseKind == 2 ? 0.9 : 0.95; }
 
 void CombineBeamForces(const BeamLoads& loads, int mode, const BeamForceRow* forces,
                        BeamEnvelopeTables* envelopes) {

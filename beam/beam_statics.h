@@ -72,3 +72,6 @@ void CombineBeamForces(const BeamLoads& loads, int mode, const BeamForceRow* for
 
 // Load factor of a case kind: design value / normative value.
 double GetLoadFactor(int caseKind);
+// Combination factor of a temporary case of a kind when two or more temporary cases join
+// one combination: 0.9 for kind 2, 0.95 for the others.
+double GetCombinationFactor(int caseKind);

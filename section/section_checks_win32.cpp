@@ -70,13 +70,21 @@ int ReadSectionCovers(HWND page, SectionData* section) {
   return 1;
 }
 
+const SectionCheckSink* GetSectionSheetSink() {
+  static const SectionCheckSink sink = {nullptr, ShowSectionError, AskSectionWarning};
+  return &sink;
+}
+
+const LayoutCheckSink* GetLayoutSheetSink() {
+  static const LayoutCheckSink sink = {nullptr, AskLayoutWarning, ShowLayoutHardError};
+  return &sink;
+}
+
 int CheckSection(const SectionData* section, int skipCovers) {
-  SectionCheckSink sink = {nullptr, ShowSectionError, AskSectionWarning};
-  return CheckSection(section, skipCovers, &sink);
+  return CheckSection(section, skipCovers, GetSectionSheetSink());
 }
 
 int CheckBarSetLayout(const SectionData* section, const BarSet* bars, int part, int zone,
                       int quiet) {
-  LayoutCheckSink sink = {nullptr, AskLayoutWarning, ShowLayoutHardError};
-  return CheckBarSetLayout(section, bars, part, zone, quiet, &sink);
+  return CheckBarSetLayout(section, bars, part, zone, quiet, GetLayoutSheetSink());
 }

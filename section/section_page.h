@@ -23,3 +23,9 @@ int CheckSection(const SectionData* section, int skipCovers);
 // The layout rules with their warnings over the active window; `quiet` shows nothing.
 int CheckBarSetLayout(const SectionData* section, const BarSet* bars, int part, int zone,
                       int quiet);
+
+struct LayoutCheckSink;
+
+// The sinks these two use, for calculations that take the sinks themselves.
+const SectionCheckSink* GetSectionSheetSink();
+const LayoutCheckSink* GetLayoutSheetSink();

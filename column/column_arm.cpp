@@ -1,0 +1,195 @@
+// The column modes' side of the library contract: the shared library records, the library
+// call and the rules both column input checks share.
+#include "column/column_arm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "column/column_forces.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+
+namespace {
+
+template <std::size_t N>
+void SetCode(char (&field)[N], const char* text) {
+  std::snprintf(field, N, "%s", text);
+}
+
+}  // namespace
+
+ColumnProblem MakeColumnProblem(int page, int item, int message) {
+  return ColumnProblem{page, item, message, -1, 0.0};
+}
+
+int ReportColumnProblem(const ColumnCheckSink* sink, const ColumnProblem& problem) {
+  if (sink && sink->show) sink->show(sink->context, problem);
+  return 1;
+}
+
+const char* FormatColumnProblem(const ColumnProblem& problem, char* buffer, int size) {
+  if (size <= 0) return buffer;
+  switch (problem.message) {
+    case kMsgColumnWideTransSpacing:
+    case kMsgColumnNoFaceBars:
+    case kMsgColumnTooManyBars:
+      FormatMsg(buffer, size, problem.message, problem.part + 1);
+      break;
+    case kMsgColumnTooMuchSteel: {
+      char area[64];
+      std::snprintf(area, sizeof area, "%s", FormatQuantity(problem.value, 4));
+      FormatMsg(buffer, size, kMsgColumnTooMuchSteel, problem.part + 1, area);
+      break;
+    }
+    default:
+      std::snprintf(buffer, size, "%s", GetMsg(problem.message));
+  }
+  return buffer;
+}
+
+float GetColumnSectionCode(int sectionType) {
+  switch (sectionType) {
+    case kSectionTTop: return 2.0f;
+    case kSectionI: return 3.0f;
+    case kSectionRing: return 6.0f;
+    default: return 0.0f;
+  }
+}
+
+void FillColumnArm(const ColumnState& r, int task, ArmPar* arm) {
+  std::memset(arm, 0, sizeof *arm);
+  const bool planar = UsesPlanarPacking(r);
+  arm->groupCount = static_cast<int16_t>(planar ? kColumnPlanarGroups : kColumnGroups);
+  arm->planar = static_cast<int16_t>(r.Planar != 0 ? 1 : 0);
+  arm->task = static_cast<int16_t>(task);
+  arm->elementLength = static_cast<float>(r.Height);
+  arm->sectionCode = GetColumnSectionCode(r.Section.type);
+  arm->b = static_cast<float>(r.Section.b);
+  arm->h = static_cast<float>(r.Section.h);
+  arm->bf = static_cast<float>(r.Section.bf);
+  arm->hf = static_cast<float>(r.Section.hf);
+  arm->bf2 = static_cast<float>(r.Section.bf2);
+  arm->hf2 = static_cast<float>(r.Section.hf2);
+}
+
+void FillColumnChars(const ColumnState& r, d9Char* chars) {
+  std::memset(chars, 0, sizeof *chars);
+  const ConcreteAndCracks& c = r.Concrete;
+  chars->concreteClassValue = GetConcreteClassValue(c.concreteClass);
+  SetConcreteKindCode(c, chars->concreteKindCode);
+  chars->concreteFactors[0] = static_cast<float>(c.longTermBeta);
+  chars->concreteFactors[1] = static_cast<float>(c.workFactor);
+  chars->concreteFactors[2] = static_cast<float>(c.rbFactor);
+  SetCode(chars->longSteelCode, GetSteelClassCode(r.Steel.longClass));
+  SetCode(chars->transSteelCode, GetSteelClassCode(r.Steel.transClass));
+  chars->longSteelFactor = static_cast<float>(r.Steel.longFactor);
+  chars->transSteelFactor = static_cast<float>(r.Steel.transFactor);
+  const bool both = r.LengthFactor1 != 0 && r.LengthFactor2 != 0;
+  chars->effLength1 = static_cast<float>(both ? r.Height * r.LengthFactor1 : r.Height);
+  chars->effLength2 = static_cast<float>(both ? r.Height * r.LengthFactor2 : r.Height);
+  chars->structureFlag = static_cast<int16_t>(r.StructureFlag != 1 ? 1 : 0);
+  chars->memberValue1 = static_cast<float>(r.Eccentricity1);
+  chars->memberValue2 = static_cast<float>(r.Eccentricity2);
+}
+
+void FillColumnCrackRequirements(const ColumnState& r, d10Tr* cracks) {
+  std::memset(cracks, 0, sizeof *cracks);
+  if (r.Planar != 1) return;
+  const ConcreteAndCracks& c = r.Concrete;
+  cracks->crackMode = static_cast<int16_t>(c.crackCheck == 1 ? 3 : 1);
+  cracks->crackWidth1 = static_cast<float>(c.crackWidth1);
+  cracks->crackWidth2 = static_cast<float>(c.crackWidth2);
+  cracks->barSurface = static_cast<float>(c.barSurface);
+  cracks->airHumidity = static_cast<float>(c.airHumidity);
+}
+
+void CallMainArmEColumn(const ArmCallSettings& settings, const ColumnState& record, ArmPar* arm,
+                        d9Char* chars, d10Tr* cracks, d11PA* present, float* forces,
+                        int16_t* groupFlags, int16_t* error, BarSet* bars) {
+  chars->maxPercent = static_cast<float>(settings.maxPercent);
+  chars->rowKind = static_cast<int16_t>(UsesPlanarPacking(record) ? 1 : 2);
+  arm->codeFlag = static_cast<int16_t>(settings.codeFlag);
+  double user = record.UserValueFlag != 0 ? record.UserValue : 0.0;
+  MainArm(arm, chars, cracks, present, forces, groupFlags, error, &user, bars);
+}
+
+void CallMainArmAColumn(const ArmCallSettings& settings, const ColumnState& record, ArmPar* arm,
+                        d9Char* chars, d10Tr* cracks, d11PA* present, float* forces,
+                        int16_t* groupFlags, int16_t* error) {
+  CallMainArmEColumn(settings, record, arm, chars, cracks, present, forces, groupFlags, error,
+                     nullptr);
+}
+
+int CheckColumnHeight(const ColumnState& r, const ColumnCheckSink* sink) {
+  // Every division by the height (part ends, stations, drawing scales) comes after this.
+  if (r.Height > 0 && std::isfinite(r.Height)) return 0;
+  return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnHeight,
+                                                     kMsgColumnBadValue));
+}
+
+int CheckColumnFirstRules(const ColumnState& r, const ColumnCheckSink* sink) {
+  if (CheckColumnHeight(r, sink)) return 1;
+  if (!(r.Steel.longFactor > 0))
+    return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnLongFactor,
+                                                       kMsgColumnBadValue));
+  if (!(r.Steel.transFactor > 0))
+    return ReportColumnProblem(
+        sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnTransFactor, kMsgColumnBadValue));
+  if (!(r.Concrete.rbFactor > 0))
+    return ReportColumnProblem(
+        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnRbFactor, kMsgColumnBadValue));
+  if (!(r.Concrete.longTermBeta >= 0 && r.Concrete.longTermBeta <= 2))
+    return ReportColumnProblem(
+        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnLongTermBeta, kMsgColumnBadValue));
+  return 0;
+}
+
+int CheckColumnLengthRules(const ColumnState& r, const ColumnCheckSink* sink) {
+  const struct {
+    double value;
+    int item;
+  } rules[] = {{r.LengthFactor2, kItemColumnLengthFactor2},
+               {r.LengthFactor1, kItemColumnLengthFactor1},
+               {r.Eccentricity1, kItemColumnEccentricity1},
+               {r.Eccentricity2, kItemColumnEccentricity2}};
+  for (const auto& rule : rules)
+    if (!(rule.value >= 0) || !std::isfinite(rule.value))
+      return ReportColumnProblem(sink,
+                                 MakeColumnProblem(kColumnGeneralPage, rule.item, kMsgColumnBadValue));
+  return 0;
+}
+
+int CheckColumnConcreteRules(const ColumnState& r, const ColumnCheckSink* sink) {
+  const ConcreteAndCracks& c = r.Concrete;
+  // The factor goes to the library for every kind of concrete, lightweight included.
+  if (!(c.workFactor > 0))
+    return ReportColumnProblem(
+        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnWorkFactor, kMsgColumnBadValue));
+  if (c.concreteKind == 4) return 0;
+  bool selfWeight = false;
+  const int count = std::min(std::max(static_cast<int>(r.LoadCount), 0), kColumnMaxLoads);
+  for (int i = 0; i < count; ++i) selfWeight |= r.Loads[i].SelfWeight != 0;
+  if (!selfWeight) return 0;
+  const bool heavy = c.concreteKind == 0;
+  const double low = heavy ? 2200 : 1800, high = heavy ? 2500 : 2200;
+  int message = 0;
+  if (!(c.density >= low)) message = heavy ? kMsgColumnHeavyDensityLow : kMsgColumnLightDensityLow;
+  else if (c.density > high) message = heavy ? kMsgColumnHeavyDensityHigh : kMsgColumnLightDensityHigh;
+  if (message == 0) return 0;
+  return ReportColumnProblem(sink,
+                             MakeColumnProblem(kColumnConcretePage, kItemColumnDensity, message));
+}
+
+int CheckColumnLengthSum(const ColumnState& r, int page, const ColumnCheckSink* sink) {
+  const int count = std::min(std::max(static_cast<int>(r.PartCount), 1), kColumnMaxParts);
+  double sum = 0;
+  bool usable = true;
+  for (int k = 0; k < count; ++k) {
+    usable &= std::isfinite(r.PartLengths[k]) && r.PartLengths[k] >= 0;
+    sum += r.PartLengths[k];
+  }
+  if (usable && std::fabs(sum - r.Height) / r.Height <= 0.01) return 0;
+  return ReportColumnProblem(sink, MakeColumnProblem(page, -1, kMsgColumnLengths));
+}

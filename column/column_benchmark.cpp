@@ -1,0 +1,78 @@
+// Speed of the column calculations: the forces and combinations of ten load cases, the
+// check of 241 stations (planar and spatial) and the design of five spatial segments.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "column/acolumn_calc.h"
+#include "column/column_forces.h"
+#include "column/column_test_column.h"
+#include "column/ecolumn_check.h"
+#include "frame/rc_strings.h"
+
+namespace {
+
+void BM_ColumnForcesTenCases(benchmark::State& run) {
+  static ColumnState s;
+  std::memset(&s, 0, sizeof s);
+  s.Height = 4.2;
+  s.Section.type = kSectionRect;
+  s.Section.b = 40;
+  s.Section.h = 60;
+  s.Concrete.density = 2500;
+  s.LoadCount = kColumnMaxLoads;
+  for (int c = 0; c < kColumnMaxLoads; ++c) {
+    ColumnLoad& load = s.Loads[c];
+    load.Kind = c % 5;
+    load.SelfWeight = c == 0;
+    load.N = -1e5 * (c + 1);
+    load.My2 = (c % 2 ? -1 : 1) * 2e4 * (c + 1);
+    load.Qz2 = 3e3 * (c - 4);
+    load.qz = 500.0 * c;
+    load.Mz2 = 1e4 * (5 - c);
+    load.Qy2 = 2e3;
+    load.Mkr = 100.0 * c;
+    load.LongShare = 0.1 * c;
+  }
+  for (auto _ : run) {
+    CalcColumnForces(s, s.Height, s.LoadCount, s.Loads, ColumnStationForces, &ColumnEnvelopes);
+    benchmark::DoNotOptimize(ColumnEnvelopes.values[0][0][0][0]);
+  }
+}
+BENCHMARK(BM_ColumnForcesTenCases)->Unit(benchmark::kMicrosecond);
+
+void PrepareColumn(ColumnState* s, int planar, int parts) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  MakeTestColumn(s);
+  s->Planar = planar;
+  s->Concrete.concreteClass = 8;
+  s->Concrete.crackCheck = 0;
+  s->Steel.longClass = s->Steel.transClass = 7;
+  s->PartCount = parts;
+  for (int k = 0; k < parts; ++k) s->PartLengths[k] = s->Height / parts;
+  s->Loads[0].Mz1 = 20e3;
+  s->Loads[0].Mz2 = 40e3;
+  DeriveColumnLoadShears(&s->Loads[0], s->Height, planar == 0);
+}
+
+void BM_ColumnCheck(benchmark::State& run) {
+  static ColumnState s;
+  PrepareColumn(&s, static_cast<int>(run.range(0)), 1);
+  for (auto _ : run) {
+    CheckEColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    benchmark::DoNotOptimize(s.ColumnPartFactors.Worst[0]);
+  }
+}
+BENCHMARK(BM_ColumnCheck)->Arg(1)->Arg(0)->ArgName("planar")->Unit(benchmark::kMillisecond);
+
+void BM_ColumnDesignFiveSpatialSegments(benchmark::State& run) {
+  static ColumnState s;
+  PrepareColumn(&s, 0, 5);
+  for (auto _ : run) {
+    CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    benchmark::DoNotOptimize(s.SegmentResults[4].row1[0]);
+  }
+}
+BENCHMARK(BM_ColumnDesignFiveSpatialSegments)->Unit(benchmark::kMillisecond);
+
+}  // namespace

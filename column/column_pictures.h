@@ -1,0 +1,37 @@
+// The column pictures on any canvas: the diagrams of one load case along the height, the
+// checking mode's column with each part's section and bars, and the reinforcement mode's
+// column with each segment's required areas. All three draw the column as a vertical axis
+// scaled to the box with a dimension line per part; a height that is no positive number,
+// or no parts, draws only the white box.
+#pragma once
+
+#include "column/column_state.h"
+#include "output/canvas.h"
+
+// Diagram numbers of DrawColumnLoadScheme and their titles.
+enum ColumnScheme {
+  kColumnSchemeMy = 0,
+  kColumnSchemeQz = 1,
+  kColumnSchemeMz = 2,
+  kColumnSchemeQy = 3,
+  kColumnSchemeN = 4,
+};
+
+// One diagram in `box`: moments M(x) = M - Q x + q x^2 / 2 (schemes 0, 2), shears Q - q x
+// (1, 3) or the axial force from Nbase at the base to N at the top (4); x from the base.
+void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, double M, double Q, double q,
+                          double N, double Nbase, int partCount, double height,
+                          const double* partLengths, int scheme);
+
+// The diagrams of `load` side by side in `box`, as the load-scheme dialog paints them: the
+// planar column (not round) My and Qz, otherwise also Mz and Qy; with the self weight the
+// axial force first.
+void DrawColumnLoadSchemes(Canvas* canvas, const CanvasRect& box, const ColumnState& record,
+                           const ColumnLoad& load);
+
+// The checking mode's column: each part's section with its bars.
+void DrawColumnParts(Canvas* canvas, const CanvasRect& box, const ColumnState& record);
+
+// The reinforcement mode's column: each segment's section with the library's areas, in
+// both planes for a rectangle or an I-form.
+void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ColumnState& record);

@@ -29,3 +29,6 @@
 #define IDC_BEAMTR_TRANS_LABEL 202
 #define IDC_BEAMTR_CENTROID_LABEL 203
 #define IDC_BEAMTR_CENTROID_UNIT 207
+
+// "SqTable": the bar areas of the zones.
+#define IDC_SQTABLE_GRID 101

@@ -1,13 +1,18 @@
-// The beam preview driven through its messages: it paints the record's zones and ends
-// with 0 by its cancel command and by its close box.
+// The zone pages' views driven through their messages: the beam preview paints the
+// record's zones and ends with 0 by its cancel command and by its close box; the table of
+// bar areas lists every zone of the present parts.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include "beam/abeam_test_beam.h"
+#include "beam/beam_ids.h"
 #include "beam/beam_preview.h"
+#include "beam/beam_sqtable.h"
+#include "frame/messages.h"
 #include "frame/app.h"
 #include "frame/wine_harness.h"
+#include "grid/spread.h"
 
 namespace {
 
@@ -54,6 +59,55 @@ TEST(BeamPreview, PaintsTheZonesAndEndsWithZero) {
     EXPECT_EQ(answer, 0);
     EXPECT_TRUE(painted);
   }
+}
+
+TEST(BeamSqTable, ListsTheZonesOfThePresentParts) {
+  std::unique_ptr<BeamState> beam = MakeTestABeam(20000);
+  beam->geometry.lastSpan = 1;
+  beam->geometry.partLength[2] = 4;
+  beam->geometry.rightCantilever = 1;
+  beam->geometry.partLength[6] = 1.2;
+  beam->zoneCount[1] = 2;
+  beam->zoneBars[1][1].dBottom = 20;
+  beam->zoneBars[1][1].nBottom = 2;  // 6.28 cm2
+  beam->zoneBars[1][1].useSide = 1;
+  beam->zoneBars[1][1].dSide1 = 10;
+  beam->zoneBars[1][1].nSide1 = 1;
+  std::string part1, zone2, bottom, side, right, heading;
+  int rows = 0;
+  bool closeShown = false;
+  INT_PTR answer = -1;
+  RunModalWithSteps(
+      [&] {
+        answer = DialogBoxParamA(ResourceModule, "SqTable", nullptr, DlgBeamSqTable,
+                                 reinterpret_cast<LPARAM>(beam.get()));
+      },
+      {[] { return FindThreadDialog(nullptr) != nullptr; },
+       [&] {
+         HWND dialog = FindThreadDialog(nullptr);
+         HWND grid = GetDlgItem(dialog, IDC_SQTABLE_GRID);
+         rows = SSGetMaxRows(grid);
+         heading = GridCellText(grid, 3, 0);
+         part1 = GridCellText(grid, 1, 2);
+         zone2 = GridCellText(grid, 2, 3);
+         bottom = GridCellText(grid, 3, 3);
+         side = GridCellText(grid, 5, 3);
+         right = GridCellText(grid, 1, 5);
+         closeShown = IsWindowVisible(GetDlgItem(dialog, IDCANCEL)) != 0;
+         SaveWindowPicture(dialog, "screenshot_beam_sqtable.bmp");
+         SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(answer, 2);
+  EXPECT_TRUE(closeShown);
+  EXPECT_EQ(rows, 1 + 4);  // the units row, two zones of span 1, span 2, the right cantilever
+  EXPECT_EQ(heading, GetMsg(2002));
+  EXPECT_EQ(part1, "1");
+  EXPECT_EQ(zone2, "2");
+  EXPECT_EQ(bottom.substr(0, 4), "6,28") << bottom;
+  // A rectangle's side group stands for both sides: the table shows its whole area.
+  EXPECT_EQ(side.substr(0, 4), "0,78") << side;
+  EXPECT_EQ(right, GetMsg(1001));
 }
 
 }  // namespace

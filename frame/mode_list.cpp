@@ -15,22 +15,22 @@ const ModeListEntry ModeList[kModeCount] = {
     {21114, RunLimDef, 17007},   // limit deflections (tables/)
     {21115, RunOBeton, 17008},   // concrete: further tables (tables/)
     {21116, nullptr, 17009},     // RunEColumn: column checking
-    {21117, nullptr, 17010},     // RunEPlate: plate checking
-    {21118, nullptr, 17011},     // RunELocal1: local compression with welded mesh
+    {21117, RunEPlate, 17010},   // plate checking (local/)
+    {21118, RunELocal1, 17011},  // local compression with welded mesh (local/)
     {21119, nullptr, 17012},     // RunEBeam: beam checking
     {21120, RunELocal2, 17013},  // punching shear (local/)
-    {21121, nullptr, 17014},     // RunELocal3: tear-off
-    {21122, nullptr, 17015},     // RunZaklad: embedded parts
-    {21123, nullptr, 17016},     // RunEShort: short cantilevers
+    {21121, RunELocal3, 17014},  // tear-off (local/)
+    {21122, RunZaklad, 17015},   // embedded parts (local/)
+    {21123, RunEShort, 17016},   // short cantilevers (local/)
     {21124, nullptr, 17017},     // RunPSBeam: the single-span beam
     {21125, nullptr, 17018},     // reserve: never a sheet
     {21126, nullptr, 17019},     // reserve: never a sheet
-    {21127, nullptr, 17020},     // RunBetSecRes: resistance of a concrete section
+    {21127, RunBetSecRes, 17020},  // resistance of a concrete section
 };
 
 // Null until the mode that brings it is built.
-void (*const ResWindowRegistrar)() = nullptr;     // RegisterResWindow
-void (*const BetResWindowRegistrar)() = nullptr;  // RegisterBetResWindow
+void (*const ResWindowRegistrar)() = RegisterResWindow;
+void (*const BetResWindowRegistrar)() = RegisterBetResWindow;
 const WNDPROC ConstrClassProc = nullptr;          // ConstrWndProc of "ConstrClass"
 const WNDPROC BackToolClassProc = nullptr;        // BackToolWndProc of "BackToolWindow"
 

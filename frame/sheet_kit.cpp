@@ -316,6 +316,65 @@ void RunModeSheet(const ModeSheet& mode) {
   if (mode.freeBuffers) mode.freeBuffers();
 }
 
+namespace {
+
+// The page's index among the sheet's pages, -1 when it is not one of them. Each index is
+// asked for its page: Wine's page-to-index message does not find added pages.
+int PageIndexOf(HWND sheet, HPROPSHEETPAGE handle) {
+  int count = TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet));
+  for (int i = 0; i < count; ++i)
+    if (reinterpret_cast<HPROPSHEETPAGE>(PropSheet_IndexToPage(sheet, i)) == handle) return i;
+  return -1;
+}
+
+// The page's index in its sheet while that sheet is the open one, else -1.
+int AddedPageIndex(const SheetAddedPage& page) {
+  HWND sheet = GetSheetWindow();
+  if (!page.handle || !sheet || page.sheet != sheet || !IsWindow(sheet)) return -1;
+  return PageIndexOf(sheet, page.handle);
+}
+
+}  // namespace
+
+int AddSheetPage(SheetAddedPage* page, const SheetPageTemplate& source, HINSTANCE instance) {
+  int index = AddedPageIndex(*page);
+  if (index >= 0) return index;
+  page->handle = nullptr;
+  page->sheet = nullptr;
+  HWND sheet = GetSheetWindow();
+  if (!sheet || !IsWindow(sheet)) return -1;
+  PROPSHEETPAGEA p;
+  std::memset(&p, 0, sizeof p);
+  p.dwSize = sizeof p;
+  p.dwFlags = PSP_HASHELP;
+  p.hInstance = instance ? instance : ResourceModule;
+  p.pszTemplate = source.templateName;
+  p.pfnDlgProc = source.procedure;
+  p.lParam = source.param;
+  if (source.titleMessage) {
+    CopyMsg(source.titleMessage, page->title, sizeof page->title);
+    p.dwFlags |= PSP_USETITLE;
+    p.pszTitle = page->title;
+  }
+  HPROPSHEETPAGE handle = CreatePropertySheetPageA(&p);
+  if (!handle) return -1;
+  if (!PropSheet_AddPage(sheet, handle)) {
+    DestroyPropertySheetPage(handle);
+    return -1;
+  }
+  page->handle = handle;
+  page->sheet = sheet;
+  return PageIndexOf(sheet, handle);
+}
+
+void RemoveSheetPage(SheetAddedPage* page) {
+  if (AddedPageIndex(*page) >= 0)
+    PostMessageA(page->sheet, PSM_REMOVEPAGE, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(page->handle));
+  page->handle = nullptr;
+  page->sheet = nullptr;
+}
+
 void InitFirstSheetPage(HWND page, const SheetPage& info, int calculate, int report,
                         int indicator, int chart) {
   DeleteMenu(SheetMenu, info.mode->modeCommand, MF_BYCOMMAND);

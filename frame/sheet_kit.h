@@ -150,6 +150,25 @@ constexpr ModeSheet MakeModeSheet(int captionMessage, int modeCommand,
 // ends its buttons and saves the record. NextCommand may have been set meanwhile.
 void RunModeSheet(const ModeSheet& mode);
 
+// A page that a mode adds to its open sheet and removes again (a results page, a page that
+// only some choices need). It remembers the sheet it was added to: a handle of a sheet that
+// has closed since is never sent to the next one.
+struct SheetAddedPage {
+  HWND sheet = nullptr;             // the sheet the page was added to
+  HPROPSHEETPAGE handle = nullptr;  // null while the page is not in that sheet
+  char title[128] = "";             // the tab's title from the template's titleMessage
+};
+
+// Adds the page to the open sheet (GetSheetWindow) unless it is there already; the template
+// comes from the instance (null: ResourceModule) with help, and the tab gets the template's
+// title message when it has one. Returns the page's index in the sheet, -1 when there is no
+// sheet or the page could not be made.
+int AddSheetPage(SheetAddedPage* page, const SheetPageTemplate& source,
+                 HINSTANCE instance = nullptr);
+// Takes the page out of its sheet, if it is there. The removal is posted, so a page may
+// remove itself while it handles a notification.
+void RemoveSheetPage(SheetAddedPage* page);
+
 // A page as the protocol treats it.
 struct SheetPage {
   const ModeSheet* mode;      // its command leaves the sheet menu and restarts the mode

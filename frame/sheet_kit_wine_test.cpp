@@ -397,6 +397,78 @@ TEST_F(SheetKitTest, ABadValueKeepsItsPage) {
                }});
 }
 
+// A page added while the sheet is open, as a results page is: it takes itself out as soon
+// as another page is chosen.
+SheetAddedPage AddedPage;
+int AddedPageInits = 0;
+INT_PTR CALLBACK DlgKitAddedPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    ++AddedPageInits;
+    return TRUE;
+  }
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == PSN_KILLACTIVE) {
+    RemoveSheetPage(&AddedPage);
+    SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);
+    return TRUE;
+  }
+  INT_PTR result = FALSE;
+  if (HandleSheetPageMessage(page, message, wParam, lParam, KitPage(2), &result)) return result;
+  return FALSE;
+}
+const SheetPageTemplate KitAddedPage = {"KitTestPage2", DlgKitAddedPage, 0, 12};
+
+int TabCount(HWND sheet) { return TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet)); }
+
+std::string TabTitle(HWND sheet, int index) {
+  char text[128] = "";
+  TCITEMA item = {};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  TabCtrl_GetItem(PropSheet_GetTabControl(sheet), index, &item);
+  return text;
+}
+
+TEST_F(SheetKitTest, APageAddedWhileTheSheetIsOpenIsThereOnceAndLeavesWhenAsked) {
+  AddedPage = {};
+  AddedPageInits = 0;
+  EXPECT_EQ(AddSheetPage(&AddedPage, KitAddedPage, GetModuleHandleA(nullptr)), -1)
+      << "no sheet is open";
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HINSTANCE self = GetModuleHandleA(nullptr);
+                 EXPECT_EQ(AddSheetPage(&AddedPage, KitAddedPage, self), 2);
+                 EXPECT_EQ(AddSheetPage(&AddedPage, KitAddedPage, self), 2) << "added once";
+                 EXPECT_EQ(TabCount(sheet), 3);
+                 EXPECT_EQ(TabTitle(sheet, 2), GetMsg(12));
+                 PropSheet_SetCurSel(sheet, nullptr, 2);
+                 EXPECT_EQ(AddedPageInits, 1);
+                 PropSheet_SetCurSel(sheet, nullptr, 0);  // the page removes itself
+                 return true;
+               },
+               [&] {
+                 EXPECT_EQ(TabCount(sheet), 2);
+                 EXPECT_EQ(ActivePage, 0);
+                 EXPECT_EQ(AddedPage.handle, nullptr);
+                 RemoveSheetPage(&AddedPage);  // not there: nothing happens
+                 EXPECT_EQ(AddSheetPage(&AddedPage, KitAddedPage, GetModuleHandleA(nullptr)), 2);
+                 EXPECT_EQ(TabCount(sheet), 3);
+                 return Cancel();  // the sheet ends with the page in it
+               }});
+  // The next sheet gets the page anew: the handle of the closed sheet is not sent to it.
+  ASSERT_NE(AddedPage.handle, nullptr);
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 EXPECT_EQ(TabCount(sheet), 2);
+                 EXPECT_EQ(AddSheetPage(&AddedPage, KitAddedPage, GetModuleHandleA(nullptr)), 2);
+                 EXPECT_EQ(TabCount(sheet), 3);
+                 PropSheet_SetCurSel(sheet, nullptr, 2);
+                 EXPECT_EQ(AddedPageInits, 2);
+                 return Cancel();
+               }});
+}
+
 TEST_F(SheetKitTest, DebugModeOffersOpenAndSaveOnTheFirstPageOnly) {
   DebugMode = 1;
   RunKitSheet({[] {

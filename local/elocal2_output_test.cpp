@@ -17,6 +17,7 @@
 #include "local/elocal2_calc.h"
 #include "local/elocal2_report.h"
 #include "local/elocal2_scheme.h"
+#include "local/report_test_support.h"
 #include "output/recording_canvas.h"
 
 namespace {
@@ -121,21 +122,6 @@ TEST(ELocal2Scheme, NoPlateDrawsNothingButTheBackground) {
   int rects = 0;
   for (const std::string& c : canvas.Calls()) rects += c.rfind("rect", 0) == 0;
   EXPECT_EQ(rects, 1);
-}
-
-// The RTF writer writes every byte above 127 as \'xx.
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
 }
 
 class ELocal2Report : public ::testing::Test {

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "frame/bad_value_box.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
+#include "frame/units.h"
 #include "local/local_ids.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
@@ -72,6 +74,20 @@ void FillLocalClassCombo(HWND page, const LocalConcrete& concrete) {
                reinterpret_cast<LPARAM>(GetDlgItem(page, kClassCombo)));
 }
 
+void ShowWorkingFactor(HWND page, double factor) {
+  SetItemQuantity(page, IDC_LOCALBET_FACTOR, factor, QuantityCoefficient);
+}
+
+int ReadWorkingFactor(HWND page, double* factor) {
+  double value = 0;
+  if (!GetItemDouble(page, IDC_LOCALBET_FACTOR, &value)) {
+    ShowRtfMessage(page, IDC_LOCALBET_FACTOR, -1);
+    return 1;
+  }
+  *factor = value;
+  return 0;
+}
+
 INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                            const LocalBetBinding& b) {
   LocalConcrete* c = b.concrete;
@@ -84,6 +100,12 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
       FillMessages(page, kGradeCombo, 1220, kLocalDensityGradeCount, c->densityGrade);
       FillMessages(page, kHardeningCombo, 1200, kLocalHardeningCount, c->hardening);
       EnableLightConcreteControls(page, *c);
+      if (b.workingFactor) {
+        for (int id : {IDC_LOCALBET_FACTOR, IDC_LOCALBET_FACTOR_LABEL, IDC_LOCALBET_FACTOR_NOTE})
+          ShowWindow(GetDlgItem(page, id), SW_SHOW);
+        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_LABEL, GetMsg(1150));
+        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_NOTE, GetMsg(1151));
+      }
       return TRUE;
     case WM_COMMAND: {
       int id = LOWORD(wparam);

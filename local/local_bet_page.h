@@ -15,6 +15,7 @@ struct LocalBetBinding {
   int slotCount;
   int firstLabel;
   int* calcOnActivate;
+  bool workingFactor = false;  // the short cantilever's working factor (control 104)
 };
 
 // The page procedure's body; the modes' own procedures call it with their binding.
@@ -25,3 +26,8 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
 // grade and selects the stored class, or the first when it is not offered.
 void FillLocalClassCombo(HWND page, const LocalConcrete& concrete);
 void EnableLightConcreteControls(HWND page, const LocalConcrete& concrete);
+
+// The working factor of the short cantilever on control 104: shown in the coefficient
+// format, and read back; a text that is not a number is reported on the field and gives 1.
+void ShowWorkingFactor(HWND page, double factor);
+int ReadWorkingFactor(HWND page, double* factor);

@@ -34,15 +34,42 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
       *value = FormatQuantity(a.value / (force / (length * length)), QuantityOther);
       *unit = std::string(UnitSettings.force.name) + "/" + UnitSettings.length.name + "^2";
       return;
+    case kLocalArea:
+      *value = FormatQuantity(a.value / (length * length), QuantityOther);
+      *unit = std::string(UnitSettings.length.name) + "^2";
+      return;
     case kLocalBarSize:
       *value = FormatQuantity(a.value, QuantityOther);
       *unit = GetMsg(46166);
+      return;
+    case kLocalMoment:
+      *value = FormatQuantity(a.value / UnitFactor(UnitSettings.moment.factor), QuantityMoment);
+      *unit = UnitSettings.moment.name;
+      return;
+    case kLocalAngle:
+      *value = FormatQuantity(a.value, QuantityOther);
+      *unit = GetMsg(46167);
+      return;
+    case kLocalStress:
+      *value = FormatQuantity(a.value, QuantityOther);
+      *unit = GetMsg(46168);
+      return;
+    case kLocalFactor:
+      *value = FormatQuantity(a.value, QuantityCoefficient);
       return;
     case kLocalCount:
       *value = std::to_string(static_cast<int>(a.value));
       return;
     case kLocalLetter:
       *value = a.letter ? a.letter : "";
+      return;
+    case kLocalNumber:
+      *value = FormatQuantity(a.value, QuantityOther);
+      return;
+    case kLocalSection:
+      *value = FormatQuantity(a.value * 0.01 / UnitFactor(UnitSettings.section.factor),
+                              QuantitySection);
+      *unit = UnitSettings.section.name;
       return;
   }
 }
@@ -52,6 +79,7 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
 LocalArgument LocalLength(double metres) { return {kLocalLength, metres, nullptr}; }
 LocalArgument LocalCount(int n) { return {kLocalCount, static_cast<double>(n), nullptr}; }
 LocalArgument LocalLetter(const char* letter) { return {kLocalLetter, 0, letter}; }
+LocalArgument LocalNumber(double value) { return {kLocalNumber, value, nullptr}; }
 
 LocalProblem MakeLocalProblem(LocalProblemKind kind, int message,
                               std::initializer_list<LocalArgument> arguments, int field) {
@@ -108,7 +136,8 @@ void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t siz
     ShowArgument(a, &value, &unit);
     texts.push_back(value);
     kinds += 's';
-    if (a.kind != kLocalCount && a.kind != kLocalLetter) {
+    if (a.kind != kLocalCount && a.kind != kLocalLetter && a.kind != kLocalFactor &&
+        a.kind != kLocalNumber) {
       texts.push_back(unit);
       kinds += 's';
     }

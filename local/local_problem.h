@@ -16,8 +16,8 @@ enum LocalProblemKind { kLocalError = 0, kLocalNotice = 1, kLocalWarning = 2, kL
 // does not accept, a question answered no).
 enum LocalAnswer { kLocalGoOn = 0, kLocalStop = 1 };
 
-// An argument of a problem's message, shown in the user's units. A length, a force and a
-// load fill two conversions (the value and the unit's name); a count and a letter one.
+// An argument of a problem's message, shown in the user's units. A length, a force, a load
+// and an area fill two conversions (the value and the unit's name); a count and a letter one.
 enum LocalArgumentKind {
   kLocalLength,  // m
   kLocalForce,   // N
@@ -25,6 +25,13 @@ enum LocalArgumentKind {
   kLocalBarSize, // mm
   kLocalCount,
   kLocalLetter,  // a group's letter, "A" or "B"
+  kLocalArea,    // m2
+  kLocalMoment,  // N m
+  kLocalAngle,   // degrees
+  kLocalStress,  // MPa as entered
+  kLocalFactor,  // a factor without a unit
+  kLocalNumber,  // a plain number without unit, such as a ratio in per cent
+  kLocalSection, // cm, shown in the section unit
 };
 
 struct LocalArgument {
@@ -41,7 +48,7 @@ struct LocalProblem {
   int message;  // 1: the field holds no usable number
   int argumentCount;
   LocalArgument arguments[kLocalMaxArguments];
-  int page;   // the page of the field, 0 for the first
+  int page;   // the page of the field, 0 for the first; -1 shows it over the current page
   int field;  // control id of the field, -1 when no field is concerned
 };
 
@@ -55,6 +62,7 @@ struct LocalProblemSink {
 LocalArgument LocalLength(double metres);
 LocalArgument LocalCount(int n);
 LocalArgument LocalLetter(const char* letter);
+LocalArgument LocalNumber(double value);
 
 // A problem with its message, arguments (the first kLocalMaxArguments are kept) and field.
 LocalProblem MakeLocalProblem(LocalProblemKind kind, int message,

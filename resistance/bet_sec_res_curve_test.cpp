@@ -2,6 +2,7 @@
 // and the N-My curve of a plain rectangle traced with the library against the codes'
 // formulas of concrete elements.
 #include "resistance/bet_sec_res_curve.h"
+#include "resistance/bet_sec_res_readout.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,28 @@ TEST_F(BetSecResCurve, ARunReadsItsMessageAndSettingsOnceAsItStarts) {
   EXPECT_EQ(CodeFlag, 0);  // the changed configuration, read as this run started
   EXPECT_EQ(BetSecResMaxPercent, 3.0);
   UseResistanceTestFolder();
+}
+
+TEST_F(BetSecResCurve, TheReadOutChecksThePairWithTheFixedComponentsOfTheRays) {
+  BetSecRes.Plane = 0;
+  BetSecRes.FixedQz = 10e3;
+  ForgetBetSecResReadoutCall();
+  double largest = -1;
+  int checkId = -1;
+  // Inside the curve: the same factor as the check of the ray's forces, in the record.
+  ASSERT_TRUE(CheckBetSecResPair(-2e5, 5e3, &largest, &checkId));
+  BetSecResCall call;
+  RefreshBetSecResSettings();
+  PrepareBetSecResCall(BetSecRes, &call);
+  const double direct = CheckBetSecResLoad(call, -2e5, 5e3, 10e3, 0, 5, 6);
+  EXPECT_DOUBLE_EQ(largest, direct);
+  EXPECT_GT(largest, 0);
+  EXPECT_LT(largest, 1);
+  EXPECT_EQ(checkId, BetSecRes.CheckId);
+  EXPECT_GE(checkId, kSecResFirstCheckId);
+  // Far outside it.
+  ASSERT_TRUE(CheckBetSecResPair(-2e5, 5e6, &largest, &checkId));
+  EXPECT_GT(largest, 1);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Speed of the curve traces and of the load-table run of the concrete section: the engine
 // over an ellipse (about 4,000 probes of 3,601 rays), the planar N-My trace of a plain
-// rectangle with the library, and a run over 100 load cases.
+// rectangle with the library, a run over 100 load cases and the read-out under the mouse.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "resistance/bet_sec_res_curve.h"
+#include "resistance/bet_sec_res_readout.h"
 #include "resistance/resistance_test_support.h"
 
 namespace {
@@ -79,5 +80,20 @@ void HundredLoadCases(benchmark::State& state) {
   for (auto _ : state) CalcBetSecResAll();
 }
 BENCHMARK(HundredLoadCases)->Unit(benchmark::kMillisecond);
+
+// One mouse move over the result window: the check of the pair under it.
+void ReadoutUnderTheMouse(benchmark::State& state) {
+  UseResistanceTestFolder();
+  BetSecRes = PlainRectangle(40, 60);
+  ForgetBetSecResReadoutCall();
+  double largest = 0;
+  int checkId = 0;
+  double n = -1e5;
+  for (auto _ : state) {
+    n -= 1;  // a new pair each time, as the mouse moves
+    benchmark::DoNotOptimize(CheckBetSecResPair(n, 2e4, &largest, &checkId));
+  }
+}
+BENCHMARK(ReadoutUnderTheMouse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

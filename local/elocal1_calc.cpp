@@ -1,0 +1,367 @@
+// The local-compression check: the fields' ranges, the areas of the seven schemes, the mesh
+// rules, the bearing of the concrete alone and with welded meshes.
+#include "local/elocal1_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+
+#include "local/elocal1_ids.h"
+#include "section/bar_lists.h"
+#include "section/material_tables.h"
+
+namespace {
+
+enum : int {
+  kMsgRatioAB = 45102,
+  kMsgRatioBA = 45103,
+  kMsgShortL2 = 45104,
+  kMsgCOverB = 45105,
+  kMsgRatioAC = 45106,
+  kMsgShortL4 = 45107,
+  kMsgDOverC = 45108,
+  kMsgMeshBesideLoad = 45109,
+  kMsgBarSpacing = 45110,
+  kMsgMeshDistance = 45111,
+  kMsgMeshSpacing = 45112,
+  kMsgUnbalanced = 45113,
+  kMsgMeshTooSmall = 45114,
+  kMsgMeshTooLarge = 45115,
+  kMsgMeshTooShallow = 45116,
+  kMsgCPlusD = 45117,
+  kMsgRatioCD = 45118,
+  kMsgTooFewBars = 45119,
+  kMsgNoDiameter = 45120,
+  kMsgTooManyBars = 45121,
+  kMsgNoRb = 45122,
+  kMsgNoRs = 45123,
+  kMsgNoRbt = 46162,
+  kMsgNoFactor = 46165,
+};
+
+LocalProblem Problem(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
+                     int page, int field = -1) {
+  LocalProblem p = MakeLocalProblem(kind, message, args, field);
+  p.page = page;
+  return p;
+}
+
+void Say(const LocalProblemSink& out, WarningLines* warnings, const LocalProblem& problem) {
+  SayLocalProblem(out, warnings, problem);
+}
+
+void Warn(const LocalProblemSink& out, WarningLines* warnings, int message) {
+  Say(out, warnings, Problem(kLocalWarning, message, {}, kELocal1SchemePage));
+}
+
+// An error on the first page; the check stops.
+int Refuse(const LocalProblemSink& out, WarningLines* warnings, int message) {
+  Say(out, warnings, Problem(kLocalError, message, {}, kELocal1SchemePage));
+  return 1;
+}
+
+bool FinitePositive(double v) { return std::isfinite(v) && v > 0; }
+
+// Which dimensions a scheme uses.
+struct SchemeFields {
+  bool c, d;
+  int lOption;  // 0: no l; 2 or 4: l while that scheme's option is 1
+};
+const SchemeFields kSchemeFields[kELocal1SchemeCount] = {
+    {false, false, 0}, {false, false, 0}, {true, false, 2}, {true, false, 0},
+    {true, true, 4},   {true, true, 0},   {true, true, 0}};
+
+bool UsesL(const ELocal1State& s) {
+  const SchemeFields& f = kSchemeFields[s.scheme];
+  return (f.lOption == 2 && s.scheme2Option) || (f.lOption == 4 && s.scheme4Option);
+}
+
+// What a member's bearing zone, its load and its meshes can physically be, and what keeps
+// every product and quotient of the check finite.
+struct FieldRange {
+  LocalFieldRange range;
+  int page;
+};
+const FieldRange kSchemeRanges[] = {
+    {{IDC_LOCAL1_FORCE, offsetof(ELocal1State, P), kLocalForce, 0, 1e9}, kELocal1SchemePage},
+    {{IDC_LOCAL1_A, offsetof(ELocal1State, a), kLocalLength, 0.01, 20}, kELocal1SchemePage},
+    {{IDC_LOCAL1_B, offsetof(ELocal1State, b), kLocalLength, 0.01, 20}, kELocal1SchemePage},
+};
+const FieldRange kCRange = {{IDC_LOCAL1_C, offsetof(ELocal1State, c), kLocalLength, 0.01, 20},
+                            kELocal1SchemePage};
+const FieldRange kDRange = {{IDC_LOCAL1_D, offsetof(ELocal1State, d), kLocalLength, 0.01, 20},
+                            kELocal1SchemePage};
+const FieldRange kLRange = {{IDC_LOCAL1_L, offsetof(ELocal1State, l), kLocalLength, 0.01, 50},
+                            kELocal1SchemePage};
+const FieldRange kMeshRanges[] = {
+    {{IDC_SETKA_T, offsetof(ELocal1State, t), kLocalLength, 0, 1}, kELocal1MeshPage},
+    {{IDC_SETKA_S, offsetof(ELocal1State, s), kLocalLength, 0.001, 2}, kELocal1MeshPage},
+    {{IDC_SETKA_S1, offsetof(ELocal1State, s1), kLocalLength, 0.001, 2}, kELocal1MeshPage},
+    {{IDC_SETKA_S2, offsetof(ELocal1State, s2), kLocalLength, 0.001, 2}, kELocal1MeshPage},
+    {{IDC_SETKA_D1, offsetof(ELocal1State, d1), kLocalBarSize, 3, 40}, kELocal1MeshPage},
+    {{IDC_SETKA_D2, offsetof(ELocal1State, d2), kLocalBarSize, 3, 40}, kELocal1MeshPage},
+};
+
+bool FindRange(const ELocal1State& s, const FieldRange& f, LocalProblem* problem) {
+  if (!FindLocalRangeProblem(&s, f.range, problem)) return false;
+  problem->page = f.page;
+  return true;
+}
+
+// A mesh's bar count: at least 2 (a direction of one bar spans nothing), at most the
+// largest count the page takes.
+bool FindCountProblem(int32_t n, int field, LocalProblem* problem) {
+  if (n < 2)
+    *problem = Problem(kLocalError, kMsgTooFewBars, {}, kELocal1MeshPage, field);
+  else if (n > kELocal1MaxBars)
+    *problem = Problem(kLocalError, kMsgTooManyBars, {LocalCount(kELocal1MaxBars)},
+                       kELocal1MeshPage, field);
+  else
+    return false;
+  return true;
+}
+
+// The areas and warnings of the scheme; 1 after an error. c may be limited (scheme 2).
+int SchemeAreas(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+  double a = s->a, b = s->b, c = s->c, d = s->d, l = s->l;
+  switch (s->scheme) {
+    case 0:
+    case 1:
+      if (a / b > 5) Warn(out, warnings, kMsgRatioAB);
+      if (b / a > 10) Warn(out, warnings, kMsgRatioBA);
+      s->Aloc1 = a * b;
+      s->Aloc2 = s->scheme == 0 ? (a + 2 * b) * b : a * b;
+      return 0;
+    case 2:
+      if (s->scheme2Option && l < a) return Refuse(out, warnings, kMsgShortL2);
+      if (c > b) return Refuse(out, warnings, kMsgCOverB);
+      if (a / b > 5) Warn(out, warnings, kMsgRatioAB);
+      if (s->limitC) s->c = c = std::min(c, 0.2);
+      s->Aloc1 = c * b;
+      s->Aloc2 = (s->scheme2Option && 2 * b >= l) ? l * c : (a + 2 * b) * c;
+      return 0;
+    case 3:
+    case 4:
+      if (a / b > 5) Warn(out, warnings, kMsgRatioAB);
+      if (b / a > 10) Warn(out, warnings, kMsgRatioBA);
+      if (a / c > 10) Warn(out, warnings, kMsgRatioAC);
+      s->Aloc1 = a * c;
+      if (s->scheme == 3) {
+        s->Aloc2 = a * c;
+        return 0;
+      }
+      if (d + c > b) return Refuse(out, warnings, kMsgCPlusD);
+      if (s->scheme4Option && l < a) return Refuse(out, warnings, kMsgShortL4);
+      {
+        double w = std::min(b, c + 2 * d);
+        if (!s->scheme4Option)
+          s->Aloc2 = (a + 2 * b) * w;
+        else
+          s->Aloc2 = (2 * b >= l ? l : std::min(l, a + 2 * b)) * w;
+      }
+      return 0;
+    case 5:
+      if (c / d > 4) Warn(out, warnings, kMsgRatioCD);
+      if (d > c) return Refuse(out, warnings, kMsgDOverC);
+      s->Aloc1 = s->Aloc2 = a * d;
+      return 0;
+    default:  // 6
+      if (c + d > b) return Refuse(out, warnings, kMsgCPlusD);
+      s->Aloc1 = a * d;
+      s->Aloc2 = (2 * std::min(c, b - d - c) + d) * a;
+      return 0;
+  }
+}
+
+// A spacing outside its inclusive bounds: the bounds in the message, the field focused.
+bool OutsideBounds(double v, double low, double high, int message, int field,
+                   const LocalProblemSink& out, WarningLines* warnings) {
+  if (v >= low && v <= high) return false;
+  Say(out, warnings, Problem(kLocalError, message, {LocalLength(low), LocalLength(high)},
+                             kELocal1MeshPage, field));
+  return true;
+}
+
+// The mesh rules, the sizes of the meshed area and the ratio mu; 1 after an error.
+int MeshRules(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+  if (OutsideBounds(s->s1, 0.05, 0.1, kMsgBarSpacing, IDC_SETKA_S1, out, warnings) ||
+      OutsideBounds(s->s2, 0.05, 0.1, kMsgBarSpacing, IDC_SETKA_S2, out, warnings) ||
+      OutsideBounds(s->t, 0.01, 0.02, kMsgMeshDistance, IDC_SETKA_T, out, warnings) ||
+      OutsideBounds(s->s, 0.06, 0.15, kMsgMeshSpacing, IDC_SETKA_S, out, warnings))
+    return 1;
+  s->L1 = (s->N1 - 1) * s->s1;
+  s->L2 = (s->N2 - 1) * s->s2;
+  s->Aef = s->L1 * s->L2;
+  double n1 = s->N1 * s->d1 * s->d1, n2 = s->N2 * s->d2 * s->d2;
+  s->mu = std::atan(1.0) * 1e-6 * (n1 * s->L2 + n2 * s->L1) / (s->Aef * s->s);
+  double r = (n1 / s->L1) / (n2 / s->L2);
+  if (r > 1.5 || r < 2.0 / 3.0) {
+    Say(out, warnings, Problem(kLocalError, kMsgUnbalanced, {}, kELocal1MeshPage));
+    return 1;
+  }
+  return 0;
+}
+
+// The plain-concrete factor: Rb,loc = 0.9 Rb alpha psi phi_b.
+double PlainFactor(const ELocal1State& s, double Rb, double Rbt, double phiB) {
+  double psi = s.loadDistribution ? 0.75 : 1.0;
+  double alpha = s.concrete.classIndex < 8 ? 1.0 : 13.5 * Rbt / Rb;
+  return s.P / (0.9 * Rb * alpha * psi * phiB * s.Aloc1);
+}
+
+// Whether the meshes cover the loaded area as the scheme needs; scheme 5 warns first when
+// the mesh lies beside the load.
+bool MeshCoversLoad(const ELocal1State& s, WarningLines* warnings, const LocalProblemSink& out) {
+  double a = s.a, b = s.b, c = s.c, d = s.d;
+  switch (s.scheme) {
+    case 1:
+      return (a + b) * b <= s.Aef;
+    case 3:
+      return (a + c) * (a + c) <= s.Aef;
+    case 5:
+      if (b + c < a + d) Warn(out, warnings, kMsgMeshBesideLoad);
+      return (d + a) * a <= s.Aef;
+    default:
+      return s.Aloc1 <= s.Aef;
+  }
+}
+
+int Finish(ELocal1State* s, int slot, double factor, WarningLines* warnings,
+           const LocalProblemSink& out) {
+  if (!std::isfinite(factor)) {
+    Say(out, warnings, Problem(kLocalError, kMsgNoFactor, {}, kELocal1SchemePage));
+    return 1;
+  }
+  s->slots[slot] = factor;
+  for (int i = 0; i < 5; ++i) {
+    if (s->slots[i] > s->governing) {
+      s->governing = s->slots[i];
+      s->governingId = 45000 + i;
+    }
+  }
+  return 0;
+}
+
+int Calculate(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+  if (CheckELocal1Input(s, warnings, out)) return 1;
+  const LocalConcrete& concrete = s->concrete;
+  double Rb = GetConcreteRb(concrete.kind, concrete.classIndex + 3, 0) * 1e6;
+  double Rbt = GetConcreteRbt(concrete.kind, concrete.classIndex + 3, concrete.densityGrade, 0) * 1e6;
+  if (!FinitePositive(Rb)) {
+    Say(out, warnings, Problem(kLocalError, kMsgNoRb, {}, kELocal1ConcretePage));
+    return 1;
+  }
+  // alpha divides Rbt by Rb from class B25 on: a class without Rbt cannot give it.
+  if (concrete.classIndex >= 8 && !FinitePositive(Rbt)) {
+    Say(out, warnings, Problem(kLocalError, kMsgNoRbt, {}, kELocal1ConcretePage));
+    return 1;
+  }
+  if (!s->hasMeshes) {
+    Rb *= 0.9;
+    Rbt *= 0.9;
+  }
+  bool spreads = s->scheme % 2 == 0;
+  double cap = !spreads ? 1.0 : (concrete.classIndex <= 3 ? 1.5 : 2.5);
+  double spread = std::cbrt(s->Aloc2 / s->Aloc1);
+  double phiB = std::min(cap, spread);
+  if (!s->hasMeshes) return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+
+  int steel = MapBarListClass(kBarListLocal, s->meshClass);
+  double Rs1 = GetRebarRs(steel, s->d1, 0) * 1e6, Rs2 = GetRebarRs(steel, s->d2, 0) * 1e6;
+  if (!FinitePositive(Rs1) || !FinitePositive(Rs2)) {
+    Say(out, warnings, Problem(kLocalError, kMsgNoRs, {}, kELocal1MeshPage, IDC_SETKA_CLASS));
+    return 1;
+  }
+  double Rsxy = (Rs1 * s->d1 + Rs2 * s->d2) / (s->d1 + s->d2);
+  double psiM = s->mu * (Rsxy / 1e6) / (0.9 * Rb / 1e6 + 10);
+  double phi = 1 / (0.23 + psiM);
+  if (concrete.kind >= 1 && concrete.kind <= 3) phi = std::min(phi, 1.0);
+  double phiBm = std::min(3.5, spread);
+
+  // Meshes that do not do their work: the concrete alone is checked, with the unreduced Rb
+  // (the meshes are there) but with the caps of the concrete alone, never phi_b,m.
+  if (!MeshCoversLoad(*s, warnings, out)) {
+    Warn(out, warnings, kMsgMeshTooSmall);
+    return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+  }
+  double phiS = 1.0;
+  if (spreads) {
+    if (s->Aef > s->Aloc2) {
+      Say(out, warnings, Problem(kLocalWarning, kMsgMeshTooLarge,
+                                 {{kLocalArea, s->Aef, nullptr}, {kLocalArea, s->Aloc2, nullptr}},
+                                 kELocal1MeshPage));
+      s->Aef = s->Aloc2;
+    }
+    phiS = 4.5 - 3.5 * s->Aloc1 / s->Aef;
+  }
+  double required = ELocal1RequiredMeshDepth(*s, Rb), spanned = ELocal1MeshDepth(*s);
+  if (required > spanned) {
+    Say(out, warnings, Problem(kLocalWarning, kMsgMeshTooShallow,
+                               {LocalLength(spanned), LocalLength(required)}, kELocal1MeshPage));
+    return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+  }
+  double RbRed = 0.9 * Rb * phiBm + phi * s->mu * Rsxy * phiS;
+  return Finish(s, 1, s->P / (RbRed * s->Aloc1), warnings, out);
+}
+
+}  // namespace
+
+bool FindELocal1FieldProblem(const ELocal1State& s, LocalProblem* problem) {
+  for (const FieldRange& f : kSchemeRanges)
+    if (FindRange(s, f, problem)) return true;
+  const SchemeFields& used = kSchemeFields[std::clamp(s.scheme, 0, kELocal1SchemeCount - 1)];
+  if (used.c && FindRange(s, kCRange, problem)) return true;
+  if (used.d && FindRange(s, kDRange, problem)) return true;
+  if (UsesL(s) && FindRange(s, kLRange, problem)) return true;
+  if (!s.hasMeshes) return false;
+  // An empty assortment leaves a mesh without a diameter: the quotients of r and Rs,xy
+  // would divide by it.
+  if (s.d1 == 0 || s.d2 == 0) {
+    *problem = Problem(kLocalError, kMsgNoDiameter, {}, kELocal1MeshPage,
+                       s.d1 == 0 ? IDC_SETKA_D1 : IDC_SETKA_D2);
+    return true;
+  }
+  for (const FieldRange& f : kMeshRanges)
+    if (FindRange(s, f, problem)) return true;
+  return FindCountProblem(s.N1, IDC_SETKA_N1, problem) ||
+         FindCountProblem(s.N2, IDC_SETKA_N2, problem);
+}
+
+int CheckELocal1Input(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+  ClearWarningLines(warnings);
+  CheckELocal1Record(s);
+  LocalProblem field;
+  if (FindELocal1FieldProblem(*s, &field)) {
+    Say(out, warnings, field);
+    return 1;
+  }
+  if (SchemeAreas(s, warnings, out)) return 1;
+  if (!s->hasMeshes) return 0;
+  return MeshRules(s, warnings, out);
+}
+
+double ELocal1RequiredMeshDepth(const ELocal1State& s, double Rb) {
+  // The load spreads at 45 degrees to the sides the scheme leaves free: along one edge
+  // (schemes 0, 1, 5, 6: the width b stays) or over the area's sides (2, 3, 4). The factor
+  // is the share of the widening that one depth gives: both sides 0.5, one side 1.0.
+  static const double kShare[kELocal1SchemeCount] = {0.5, 1.0, 0.75, 1.0, 0.5, 1.0, 0.5};
+  double carried = s.P / (0.9 * Rb);
+  int k = std::clamp(s.scheme, 0, kELocal1SchemeCount - 1);
+  if (k == 2 || k == 3 || k == 4)
+    return kShare[k] * (std::sqrt(carried) - std::sqrt(s.Aloc1));
+  return kShare[k] * (carried - s.Aloc1) / s.b;
+}
+
+double ELocal1MeshDepth(const ELocal1State& s) { return (s.meshCountIndex + 1) * s.s; }
+
+int CalcELocal1(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+  s->cEntered = s->c;
+  s->governingId = 0;
+  s->governing = 0;
+  std::memset(s->slots, 0, sizeof s->slots);
+  int refused = Calculate(s, warnings, out);
+  s->c = s->cEntered;
+  return refused;
+}

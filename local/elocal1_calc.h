@@ -1,0 +1,33 @@
+// The local-compression check of a concrete member under a bearing load, for one of seven
+// schemes, of the concrete alone or with indirect reinforcement by welded meshes.
+#pragma once
+
+#include "local/elocal1_state.h"
+#include "local/local_problem.h"
+#include "output/warning_lines.h"
+
+// The sheet's pages, as problems name them.
+enum ELocal1Page : int { kELocal1SchemePage = 0, kELocal1ConcretePage = 1, kELocal1MeshPage = 2 };
+
+// The first field whose value the calculation cannot take (every field the scheme and the
+// meshes use, whatever page was read): message 1 when it is not a number, 46163 with the
+// field's range when it lies outside, 45120 for a mesh bar without a diameter, 45119 and
+// 45121 for a bar count below 2 or above kELocal1MaxBars. False when every field is usable.
+bool FindELocal1FieldProblem(const ELocal1State& state, LocalProblem* problem);
+
+// Validates the record and derives the areas, the mesh sizes and the ratio mu; 0 to go on,
+// 1 after an error. With scheme 2's limit on, c is taken as at most 0.2 m (the caller puts
+// it back).
+int CheckELocal1Input(ELocal1State* state, WarningLines* warnings, const LocalProblemSink& out);
+
+// The depth the meshes must reach (m): where the load, spread from the loaded area, lies on
+// an area that the concrete without meshes carries, P <= 0.9 Rb A (Rb in Pa). 0 or less when
+// the loaded area is already enough.
+double ELocal1RequiredMeshDepth(const ELocal1State& state, double Rb);
+// The depth the meshes span (m): from the first to the last, (count - 1) s.
+double ELocal1MeshDepth(const ELocal1State& state);
+
+// The factor of bearing of the concrete alone (slot 0) or with the meshes (slot 1), with the
+// governing one; c as entered is put back. 1 when the check refused (an input error, a
+// strength the tables do not give, or a factor that is not a finite number).
+int CalcELocal1(ELocal1State* state, WarningLines* warnings, const LocalProblemSink& out);

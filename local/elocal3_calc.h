@@ -1,0 +1,35 @@
+// The tear-off check: the force a concentrated load hangs on a member (1 - hs/h0) P against
+// what the stirrups or bent bars inside the tear-off zone carry.
+#pragma once
+
+#include "local/elocal3_state.h"
+#include "local/local_problem.h"
+#include "output/warning_lines.h"
+
+// The sheet's pages, as problems name them; kELocal3PageInUse: the page the user is on.
+enum ELocal3Page : int { kELocal3PageInUse = -1, kELocal3SchemePage = 0, kELocal3BarsPage = 1 };
+
+// The first field whose value the calculation cannot take (every field the scheme and the
+// bars use, whatever page was read): message 1 when it is not a number, 46163 with the
+// field's range when it lies outside. False when every field is usable.
+bool FindELocal3FieldProblem(const ELocal3State& state, LocalProblem* problem);
+
+// "hComp": the ratio mu of the longitudinal bars must lie in 0.05 to 3.0 per cent (47103,
+// 47104 on the field); false when it does.
+bool FindHCompRatioProblem(double mu, LocalProblem* problem);
+// "hComp": x = 0.9 Hn mu Rs / (100 Rb) from the dialog's concrete class (heavy concrete) and
+// steel class, with Rb and Rs kept in the record. False, with x unchanged, when the tables
+// give no strength for the classes.
+bool ComputeHCompX(ELocal3State* state);
+
+// Validates the record and derives h0, x', the bar area and Rs; 0 to go on, 1 after an
+// error. x' comes from x, which the calculation sets first.
+int CheckELocal3Input(ELocal3State* state, WarningLines* warnings, const LocalProblemSink& out);
+
+// The whole calculation: for schemes 0 and 1 the question 47120 whether to set the
+// compression zone (the sink answers kLocalGoOn after the user set x in "hComp", kLocalStop
+// for 0.4 Hn), the check, hs, the counted bars and slot 2. 1 when it stopped on an error.
+int CalcELocal3(ELocal3State* state, WarningLines* warnings, const LocalProblemSink& out);
+
+// The depth hs of the scheme, m (valid after the check).
+double ELocal3Hs(const ELocal3State& state);

@@ -1,0 +1,105 @@
+// The tear-off report: the scheme's pictures and dimensions, the load, the compression
+// zone, the bars, the warnings and the factor; and the pictures the pages show.
+#include "local/elocal3_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "frame/messages.h"
+#include "frame/units.h"
+#include "local/local_report.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+constexpr int kLeft = 1, kCentre = 3;
+
+void Picture(const ReportPictures& pictures, int id) {
+  if (pictures.bitmap) pictures.bitmap(pictures.context, id);
+}
+
+void Length(const char* format, double metres) {
+  WriteLocalValuePar(format, ShownLength(metres), LocalReportUnit(UnitSettings.length.name),
+                     kLeft);
+}
+
+void Formatted(int message, const std::string& value, const std::string& unit) {
+  char text[512];
+  FormatMsg(text, sizeof text, message, value.c_str(), unit.c_str());
+  WriteRtfPar(text, kLeft);
+}
+
+}  // namespace
+
+int ELocal3SchemePicture(int scheme, int kind) {
+  int id = 28000 + scheme;
+  if (kind == 0 && scheme != 3) id += 10;
+  if (kind == 1 && scheme != 1) id += 20;
+  return id;
+}
+
+int GetL3ArmPicture(const ELocal3State& s, int* id) {
+  int index;
+  if (s.kind == 0) {
+    int scheme = std::clamp(s.scheme, 0, 2);
+    index = 2 * scheme + (s.countIndex == 0 ? 1 : 0);
+  } else {
+    index = 6 + (s.scheme == 3 ? 2 : (s.scheme == 2 ? 1 : 0));
+  }
+  if (id) *id = index < 6 ? 29200 + index : 29300 + index - 6;
+  return index;
+}
+
+int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
+                       const ReportPictures& pictures) {
+  if (!OpenRtf()) return 0;
+  ReportDrawing = 1;
+  std::string length = LocalReportUnit(UnitSettings.length.name);
+  WriteLocalBoldPar(47150, kCentre);
+  WriteRtfEmptyPars(1);
+  WriteLocalBoldPar(47151, kLeft);
+  WriteRtfEmptyPars(1);
+  Picture(pictures, ELocal3SchemePicture(s.scheme, s.kind));
+  WriteRtfEmptyPars(1);
+  Picture(pictures, 28100 + s.scheme);
+  WriteRtfEmptyPars(1);
+  WriteRtfPar(GetMsg(47155), kLeft);
+  Length(s.depthKind == 0 ? "     H = %s %s" : "     h = %s %s", s.depth);
+  if (s.scheme <= 2) {
+    WriteRtfPar(GetMsg(47156), kLeft);
+    Length("     Hn = %s %s", s.Hn);
+    Length("      B = %s %s", s.B);
+    if (s.scheme == 2) Length("      A = %s %s", s.A);
+  } else {
+    Length("     a = %s %s", s.a3);
+    Length("     d = %s %s", s.d3);
+  }
+  WriteRtfEmptyPars(1);
+  Formatted(47157, LocalReportForce(s.P), LocalReportUnit(UnitSettings.force.name));
+  WriteRtfEmptyPars(1);
+  // Scheme 3 has no compression zone: x' is not set for it.
+  if (s.scheme != 3) Formatted(47160, ShownLength(s.xWork), length);
+  WriteLocalBoldPar(47158 + s.kind, kLeft);
+  WriteRtfEmptyPars(1);
+  int armPicture = 0;
+  GetL3ArmPicture(s, &armPicture);
+  Picture(pictures, armPicture);
+  WriteRtfEmptyPars(1);
+  char text[512];
+  std::string steel = GetMsg(45200 + s.barClass);
+  FormatMsg(text, sizeof text, 47153, steel.c_str());
+  WriteRtfPar(text, kLeft);
+  FormatMsg(text, sizeof text, 47154, s.diameter);
+  WriteRtfPar(text, kLeft);
+  FormatMsg(text, sizeof text, 47161 + s.kind, s.countIndex + 1);
+  WriteRtfPar(text, kLeft);
+  bool bent = s.kind == 1;
+  if (!bent || s.scheme <= 2) Length("a = %s %s", s.a);
+  if (bent || s.countIndex > 0) Length("b = %s %s", s.b);
+  if (bent) Length("c = %s %s", s.c);
+  WriteLocalWarnings(warnings);
+  WriteLocalFactors(s.slots, 5);
+  ReportDrawing = 0;
+  return CloseRtf();
+}

@@ -1,0 +1,801 @@
+// The plate checks: validation, ratios and depths, strength, shear, crack formation, crack
+// width and deflection of a strip or a plate supported on its contour.
+#include "local/eplate_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+
+#include "local/eplate_ids.h"
+#include "local/eplate_tables.h"
+#include "section/material_tables.h"
+
+namespace {
+
+enum : int {
+  kMsgThinStrip = 14500,
+  kMsgStripNotFixed = 14502,
+  kMsgTwoFreeEdges = 14503,
+  kMsgSpanRatio = 14504,
+  kMsgSpacingFx = 14506,
+  kMsgSpacingFy = 14507,
+  kMsgSpacingEdgeA = 14508,
+  kMsgSpacingStrip = 14512,
+  kMsgSpacingTooLarge = 14513,
+  kMsgNoSustainedLoad = 14514,
+  kMsgBottomCover = 14515,
+  kMsgTopCover = 14516,
+  kMsgTooThin = 14517,
+  kMsgStripMuLow = 14518,
+  kMsgStripMuHigh = 14519,
+  kMsgStripTopMuLow = 14520,
+  kMsgStripTopMuHigh = 14521,
+  kMsgSetMuLow = 14522,
+  kMsgSetMuHigh = 14523,
+  kMsgEdgeMuLow = 14524,
+  kMsgEdgeMuHigh = 14525,
+  kMsgSecondDiameter = 14526,
+  kMsgHeavyDensityLow = 14530,
+  kMsgHeavyDensityHigh = 14531,
+  kMsgFineDensityLow = 14532,
+  kMsgFineDensityHigh = 14533,
+  kMsgFreeEdgeOnLongSide = 14534,
+  kMsgFixedAndHinged = 14535,
+  kMsgLoadNotPositive = 14536,
+  kMsgNoConcreteValues = 14537,
+  kMsgNoSteelValues = 14538,
+  kMsgNoBarArea = 14539,
+  kMsgNotFinite = 14540,
+  kMsgNoCapacity = 14541,
+  kMsgNumberOutOfRange = 14542,
+};
+
+constexpr double kMuMin = 0.0005;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kNoLimit = 1e30;
+const char* const kEdgeLetters[] = {"A", "B", "C", "D"};
+const char* const kEdgeSmall[] = {"a", "b", "c", "d"};
+const char* const kEdgeSets[] = {"Fa", "Fb", "Fc", "Fd"};
+
+bool Positive(double v) { return std::isfinite(v) && v > 0; }
+
+int Refuse(const LocalProblemSink& out, int message, std::initializer_list<LocalArgument> args,
+           int page = PLATE_PAGE_GEN, int field = -1) {
+  LocalProblem p = MakeLocalProblem(kLocalError, message, args, field);
+  p.page = page;
+  SayLocalProblem(out, nullptr, p);
+  return 1;
+}
+
+LocalArgument Mm(double mm) { return {kLocalBarSize, mm, nullptr}; }
+LocalArgument Percent(double mu) { return LocalNumber(mu * 100); }
+
+bool IsFree(const EPlateState& s, int e) { return s.edges[e].state == kEdgeFree; }
+bool IsFixed(const EPlateState& s, int e) { return s.edges[e].state == kEdgeFixed; }
+bool StripHasFreeEnd(const EPlateState& s) { return IsFree(s, 0) || IsFree(s, 1); }
+
+// The moment capacity per unit width of bars of area A (mm2/mm) and strength Rs at depth h0.
+double MomentCapacity(double area, double Rs, double h0, double RbD) {
+  return area * Rs * (h0 - area * Rs / (2 * RbD));
+}
+
+// The field ranges in the record's units: what a plate can physically be and what keeps
+// every quotient of the checks finite.
+struct PlateRange {
+  std::size_t offset;
+  LocalArgumentKind kind;
+  double low, high;
+  int page, field;
+};
+const PlateRange kRanges[] = {
+    {offsetof(EPlateState, t), kLocalSection, 1, 300, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS},
+    {offsetof(EPlateState, Lx), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LX},
+    {offsetof(EPlateState, Ly), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LY},
+    {offsetof(EPlateState, bottomCover), kLocalSection, 0.1, 20, PLATE_PAGE_GEN,
+     IDC_PLATE_BOTTOM_COVER},
+    {offsetof(EPlateState, fLim), kLocalSection, 0.001, 100, PLATE_PAGE_GEN, IDC_PLATE_FLIM},
+    {offsetof(EPlateState, gammaS), kLocalNumber, 0.1, 2, PLATE_PAGE_GEN, IDC_PLATE_GAMMA_S},
+    {offsetof(EPlateState, gammaB2), kLocalNumber, 0.1, 2, PLATE_PAGE_BET, IDC_PLATEBET_GAMMA_B2},
+    {offsetof(EPlateState, gammaSecond), kLocalNumber, 0.1, 2, PLATE_PAGE_BET,
+     IDC_PLATEBET_SECOND},
+    {offsetof(EPlateState, density), kLocalNumber, 300, 3000, PLATE_PAGE_BET,
+     IDC_PLATEBET_DENSITY},
+    {offsetof(EPlateState, crackLimit), kLocalNumber, 0.01, 2, PLATE_PAGE_TR,
+     IDC_PLATETR_CRACK_LIMIT},
+};
+const PlateRange kTopCoverRange = {offsetof(EPlateState, topCover), kLocalSection, 0.1, 20,
+                                   PLATE_PAGE_GEN, IDC_PLATE_TOP_COVER};
+
+bool FindRangeProblem(const void* record, const PlateRange& r, const LocalProblemSink& out) {
+  LocalFieldRange range = {r.field, r.offset, r.kind, r.low, r.high};
+  LocalProblem p;
+  if (!FindLocalRangeProblem(record, range, &p)) return false;
+  p.page = r.page;
+  if (r.kind == kLocalNumber && p.message != 1) p.message = kMsgNumberOutOfRange;
+  SayLocalProblem(out, nullptr, p);
+  return true;
+}
+
+// A bar size or spacing out of its range, a diameter without a bar in the assortment, or a
+// steel without design values: refused by the set's name.
+bool FindBarProblem(const char* label, int steelClass, double d, double s, bool spacing,
+                    const LocalProblemSink& out, PlateBars* bars) {
+  if (!std::isfinite(d) || d < 3 || d > 40)
+    return Refuse(out, 46163, {Mm(3), Mm(40)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+  if (spacing && (!std::isfinite(s) || s < 1 || s > 2000))
+    return Refuse(out, 46163, {Mm(1), Mm(2000)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+  double area = 0;
+  if (!FindBarArea(d, &area))
+    return Refuse(out, kMsgNoBarArea, {LocalLetter(label), Mm(d)}, PLATE_PAGE_GEN,
+                  IDC_PLATE_GRID);
+  bars->steelClass = steelClass;
+  bars->d = d;
+  bars->s = s;
+  bars->area = spacing ? area / s : 0;
+  bars->Rs = GetRebarRs(steelClass, d, 0);
+  bars->RsSer = GetRebarRsSer(steelClass, d, 0);
+  bars->Es = GetRebarEs(steelClass, 0);
+  // Cold-drawn wire is made in 3, 4 and 5 mm only.
+  bool wire = steelClass == 6 && (d < 3 || d >= 6);
+  if (wire || !Positive(bars->Rs) || !Positive(bars->RsSer) || !Positive(bars->Es))
+    return Refuse(out, kMsgNoSteelValues, {LocalLetter(label)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+  return false;
+}
+
+// Whether an edge's top bars enter the checks: the strip's support bars Fa while neither
+// end is free, every fixed edge of a contour plate.
+bool EdgeBarsUsed(const EPlateState& s, int e) {
+  if (s.type == kPlateStrip) return e == 0 && !StripHasFreeEnd(s);
+  return IsFixed(s, e);
+}
+
+int CheckRanges(const EPlateState& s, PlateWork* w, const LocalProblemSink& out) {
+  for (const PlateRange& r : kRanges)
+    if (FindRangeProblem(&s, r, out)) return 1;
+  if (!(s.type == kPlateStrip && StripHasFreeEnd(s)) && FindRangeProblem(&s, kTopCoverRange, out))
+    return 1;
+  for (int i = 0; i < s.loadCount; ++i) {
+    double load = s.load[i], factor = s.loadFactor[i];
+    if (!std::isfinite(load) || load < 0 || load > 1e7)
+      return Refuse(out, 46163, {{kLocalLoad, 0, nullptr}, {kLocalLoad, 1e7, nullptr}},
+                    PLATE_PAGE_LOAD, IDC_PLATELOAD_VALUE);
+    if (!std::isfinite(factor) || factor < 0.5 || factor > 3)
+      return Refuse(out, kMsgNumberOutOfRange, {LocalNumber(0.5), LocalNumber(3)}, PLATE_PAGE_LOAD,
+                    IDC_PLATELOAD_FACTOR);
+  }
+  if (FindBarProblem(s.type == kPlateStrip ? "F" : "Fx", s.Fx.steelClass, s.Fx.d, s.Fx.s, true,
+                     out, &w->Fx))
+    return 1;
+  if (s.type == kPlateContour &&
+      FindBarProblem("Fy", s.Fy.steelClass, s.Fy.d, s.Fy.s, true, out, &w->Fy))
+    return 1;
+  for (int e = 0; e < kPlateEdgeCount; ++e) {
+    w->edges[e] = {s.edges[e].steelClass, 0, 1, 0, 0, 0, 0};
+    if (!EdgeBarsUsed(s, e)) continue;
+    const PlateEdge& edge = s.edges[e];
+    if (FindBarProblem(kEdgeSets[e], edge.steelClass, edge.d, edge.s, true, out, &w->edges[e]))
+      return 1;
+    if (s.type == kPlateContour && edge.secondFlag &&
+        (!std::isfinite(edge.d2) || edge.d2 < 3 || edge.d2 > 40))
+      return Refuse(out, 46163, {Mm(3), Mm(40)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+  }
+  return 0;
+}
+
+// The concrete's design values; false when the kind has no such class.
+bool ReadConcrete(const EPlateState& s, PlateWork* w) {
+  int kind = s.kind == 3 ? 4 : s.kind, cls = s.classIndex + 8;
+  w->Rb = GetConcreteRb(kind, cls, 0);
+  w->RbSer = GetConcreteRbSer(kind, cls, 0);
+  w->Rbt = GetConcreteRbt(kind, cls, s.densityGrade, 0);
+  w->RbtSer = GetConcreteRbtSer(kind, cls, s.densityGrade, 0);
+  w->Eb = GetConcreteEb(kind, cls, 0, s.densityGrade + 2, 0);
+  w->RbD = w->Rb * s.gammaB2;
+  w->RbtD = w->Rbt * s.gammaB2;
+  return Positive(w->RbD) && Positive(w->RbSer) && Positive(w->RbtD) && Positive(w->RbtSer) &&
+         Positive(w->Eb);
+}
+
+double SustainedLoad(const EPlateState& s) {
+  double sum = 0;
+  for (int i = 0; i < s.loadCount; ++i)
+    if (s.loadKind[i] != 2) sum += s.load[i];
+  if (s.selfWeight) sum += 0.001 * (10 * s.t) * s.density * 9.81;
+  return sum * 1e-6;
+}
+
+double ServiceLoad(const EPlateState& s) {
+  double sum = 0;
+  for (int i = 0; i < s.loadCount; ++i) sum += s.load[i];
+  if (s.selfWeight) sum += 0.001 * (10 * s.t) * s.density * 9.81;
+  return sum * 1e-6;
+}
+
+// Rules 11 to 18 of the contour plate: free edges, edge states, span ratio, spacings.
+int CheckContourRules(const EPlateState& s, const PlateWork& w, const LocalProblemSink& out) {
+  if (w.freeCount > 1) return Refuse(out, kMsgTwoFreeEdges, {});
+  if (w.fixedCount > 0 && w.hingedCount > 0) return Refuse(out, kMsgFixedAndHinged, {});
+  const double Lx = s.Lx, Ly = s.Ly;
+  double longer = std::max(Lx, Ly), shorter = std::min(Lx, Ly);
+  if (w.freeCount == 0 && longer / shorter > 3.0) return Refuse(out, kMsgSpanRatio, {});
+  if (w.freeCount == 1) {
+    double ratio = (IsFree(s, 0) || IsFree(s, 1)) ? s.Ly / s.Lx : s.Lx / s.Ly;
+    if (ratio > 1.5) return Refuse(out, kMsgSpanRatio, {});
+  }
+  if (s.Fx.s < PlateMinSpacing(s.Fx.d)) return Refuse(out, kMsgSpacingFx, {});
+  if (s.Fy.s < PlateMinSpacing(s.Fy.d)) return Refuse(out, kMsgSpacingFy, {});
+  for (int e = 0; e < kPlateEdgeCount; ++e)
+    if (IsFixed(s, e) && s.edges[e].s < PlateMinSpacing(s.edges[e].d))
+      return Refuse(out, kMsgSpacingEdgeA + e, {});
+  double sMax = PlateMaxSpacing(s.t);
+  struct Set { const char* label; double s; bool used; } sets[] = {
+      {"Fx", s.Fx.s, true},          {"Fy", s.Fy.s, true},
+      {"Fa", s.edges[0].s, IsFixed(s, 0)}, {"Fb", s.edges[1].s, IsFixed(s, 1)},
+      {"Fc", s.edges[2].s, IsFixed(s, 2)}, {"Fd", s.edges[3].s, IsFixed(s, 3)}};
+  for (const Set& set : sets)
+    if (set.used && set.s > sMax)
+      return Refuse(out, kMsgSpacingTooLarge, {LocalLetter(set.label), Mm(sMax)});
+  return 0;
+}
+
+// The detailing rules of covers and thickness.
+int CheckDetailing(const EPlateState& s, const PlateWork& w, const LocalProblemSink& out) {
+  double cMin = s.t > 10 ? 15 : 10;
+  if (s.type == kPlateStrip) {
+    if (w.a < cMin || w.a < s.Fx.d) return Refuse(out, kMsgBottomCover, {Mm(std::max(cMin, +s.Fx.d))});
+    if (!StripHasFreeEnd(s)) {
+      double dTop = s.edges[0].d;
+      if (w.aTop < cMin || w.aTop < dTop) return Refuse(out, kMsgTopCover, {Mm(std::max(cMin, dTop))});
+      if (w.aTop + w.a + 2 * dTop + 2 * s.Fx.d > w.t) return Refuse(out, kMsgTooThin, {});
+    }
+    return 0;
+  }
+  double dBottom = std::max(+s.Fx.d, +s.Fy.d);
+  if (w.scheme != 2) {
+    if (w.a + 2 * dBottom > w.t) return Refuse(out, kMsgTooThin, {});
+    return 0;
+  }
+  if (w.a < s.Fx.d || w.a < s.Fy.d || w.a < cMin)
+    return Refuse(out, kMsgBottomCover, {Mm(std::max(dBottom, cMin))});
+  double dTop = 0;
+  for (int e = 0; e < kPlateEdgeCount; ++e)
+    if (!IsFree(s, e)) dTop = std::max(dTop, +s.edges[e].d);
+  if (w.aTop < dTop) return Refuse(out, kMsgTopCover, {Mm(dTop)});
+  if (w.aTop + w.a + 2 * dTop + 2 * dBottom > w.t) return Refuse(out, kMsgTooThin, {});
+  return 0;
+}
+
+// The ratio of one set against its limits; 1 refused.
+int CheckRatio(double mu, double muMax, int low, int high, const char* letter,
+               const LocalProblemSink& out) {
+  if (mu < kMuMin)
+    return letter ? Refuse(out, low, {LocalLetter(letter), Percent(mu)})
+                  : Refuse(out, low, {Percent(mu)});
+  if (mu > muMax)
+    return letter ? Refuse(out, high, {LocalLetter(letter), Percent(mu), Percent(muMax)})
+                  : Refuse(out, high, {Percent(mu), Percent(muMax)});
+  return 0;
+}
+
+// The stress in the bars between the crack-formation load and the load capacity: 0 below
+// the crack-formation load, Rs,ser where the capacity does not lie above it.
+double BarStress(double sigmaCrc, double RsSer, double ql, double qcrc, double qu, bool strict) {
+  if (strict ? ql <= qcrc : ql < qcrc) return 0;
+  if (!(qu - qcrc > 0)) return RsSer;
+  return sigmaCrc + (RsSer - sigmaCrc) * (ql - qcrc) / (qu - qcrc);
+}
+
+double CrackFactorPhi(int group, double mu) {
+  switch (group) {
+    case 1: return std::max(1.6 - 15 * mu, 1.5);
+    case 2: return 1.75;
+    case 3: return 2.0;
+    default: return 1.5;
+  }
+}
+
+double SteelEta(int steelClass) {
+  switch (GetSteelGroup(steelClass)) {
+    case 1: return 1.4;
+    case 3: return 1.2;
+    default: return 1.0;
+  }
+}
+
+// The crack-formation load of a strip location from its ratio M / M_crc (none: never).
+double StripCrackLoad(double qs, double ratio) {
+  return ratio > 0 ? qs / ratio : std::numeric_limits<double>::infinity();
+}
+
+// Contour plate strength by scheme, with the bars' strengths given (design or service).
+// False when a divisor is not positive.
+bool ContourCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu) {
+  const PlateBars& b1 = w->set1IsX ? w->Fx : w->Fy;
+  const PlateBars& b2 = w->set1IsX ? w->Fy : w->Fx;
+  double gs = s.gammaS;
+  double R1 = (service ? b1.RsSer : b1.Rs) * gs, R2 = (service ? b2.RsSer : b2.Rs) * gs;
+  double m1 = MomentCapacity(b1.area, R1, w->h0_1, w->RbD);
+  double m2 = MomentCapacity(b2.area, R2, w->h0_2, w->RbD);
+  double M1 = m1 * w->L2, M2 = m2 * w->L1;
+  double L1 = w->L1, lambda = w->lambda;
+  double den = 0, num = 0;
+  if (w->scheme == 0) {
+    double k = PlateStrengthFactor(L1 / w->t, lambda);
+    num = 24 * (M1 + M2);
+    den = (3 * lambda - 1) * L1 * L1 * L1 * k;
+  } else if (w->scheme == 1) {
+    if (!(M1 > 0)) return false;
+    double r = M2 / M1;
+    double xi = (std::sqrt(12 * r * lambda * lambda + r * r) - r) / (2 * lambda);
+    num = 24 * (2 * xi * M1 + M2);
+    den = (6 * lambda - xi) * L1 * L1 * L1 * xi;
+  } else {
+    PrepareFreeEdges(s, w);
+    double sum = 0;
+    for (int e = 0; e < kPlateEdgeCount; ++e) {
+      const PlateBars& b = w->edges[e];
+      double m = IsFree(s, e)
+                     ? 0
+                     : MomentCapacity(b.area, (service ? b.RsSer : b.Rs) * gs, w->h0Top, w->RbD);
+      w->Me[e] = m * (e < 2 ? w->Lx : w->Ly);
+      sum += w->Me[e];
+    }
+    num = 12 * (2 * (M1 + M2) + sum);
+    den = (3 * w->L2 - L1) * 0.9 * L1 * L1;
+  }
+  w->M1 = M1;
+  w->M2 = M2;
+  if (!(den > 0) || !(num > 0)) return false;
+  *qu = num / den;
+  return true;
+}
+
+// Strip strength with the bars' strengths given; false when the capacity is not positive.
+bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu) {
+  double gs = s.gammaS;
+  double h0 = w->t - (s.Fx.d / 2 + w->a);
+  double mSpan = MomentCapacity(w->Fx.area, (service ? w->Fx.RsSer : w->Fx.Rs) * gs, h0, w->RbD);
+  double mSup = 0;
+  const PlateBars& fa = w->edges[0];
+  if (w->supportCase != 3)
+    mSup = MomentCapacity(fa.area, (service ? fa.RsSer : fa.Rs) * gs, w->h0Top, w->RbD);
+  double L2 = w->Ly * w->Ly;
+  double qSup = kNoLimit, qSpan = 0;
+  switch (w->supportCase) {
+    case 1: qSup = 19.2 * mSup / L2; qSpan = 19.2 * mSpan / L2; break;
+    case 2: qSup = 14 * mSup / L2; qSpan = 11 * mSpan / L2; break;
+    default: qSpan = 2 * mSpan / L2; break;
+  }
+  double q = qSpan <= qSup ? qSpan : qSup;
+  if (!(q > 0)) return false;
+  *qu = q;
+  return true;
+}
+
+}  // namespace
+
+int PlateStripCase(const EPlateState& s) {
+  int a = s.edges[0].state, b = s.edges[1].state;
+  if (a == kEdgeFixed && b == kEdgeFixed) return 1;
+  if ((a == kEdgeFixed && b == kEdgeHinged) || (a == kEdgeHinged && b == kEdgeFixed)) return 2;
+  return 3;
+}
+
+void CountPlateEdgeStates(const EPlateState& s, int* fixed, int* hinged, int* free) {
+  int counts[3] = {0, 0, 0};
+  for (const PlateEdge& e : s.edges)
+    if (e.state >= 0 && e.state <= 2) ++counts[e.state];
+  if (fixed) *fixed = counts[2];
+  if (hinged) *hinged = counts[1];
+  if (free) *free = counts[0];
+}
+
+int GetSteelGroup(int steelClass) {
+  if (steelClass == 0) return 1;
+  if (steelClass == 6) return 3;
+  if (steelClass >= 1 && steelClass <= 8) return 2;
+  return 1;
+}
+
+int GetConcreteGroup(int kind) { return kind + 1; }
+
+double PlateMaxSpacing(double thicknessCm) {
+  return thicknessCm < 15 ? 200 : 1.5 * thicknessCm * 10;
+}
+
+double PlateMinSpacing(double d) { return std::max(d + 30, 2 * d); }
+
+double CalcPlateDesignLoad(const EPlateState& s) {
+  double sum = 0;
+  int n = std::clamp(+s.loadCount, 0, kPlateLoadRows);
+  for (int i = 0; i < n; ++i) sum += s.load[i] * s.loadFactor[i];
+  if (s.selfWeight) sum += 0.01 * s.t * 1.1 * s.density * 9.80665;
+  return sum;
+}
+
+int PrepareFreeEdges(const EPlateState& s, PlateWork* w) {
+  int n = 4;
+  for (int e = 0; e < kPlateEdgeCount; ++e) {
+    if (!IsFree(s, e)) continue;
+    w->edges[e].s = 1.0;
+    n = 3;
+  }
+  return n;
+}
+
+int CheckEPlateInput(const EPlateState& s, PlateWork* w, const LocalProblemSink& out) {
+  std::memset(w, 0, sizeof *w);
+  if (s.loadCount < 0 || s.loadCount > kPlateLoadRows)
+    return Refuse(out, kMsgNumberOutOfRange, {LocalNumber(0), LocalNumber(kPlateLoadRows)},
+                  PLATE_PAGE_LOAD);
+  if (CheckRanges(s, w, out)) return 1;
+  CountPlateEdgeStates(s, &w->fixedCount, &w->hingedCount, &w->freeCount);
+  // 1-4: the density of the kind.
+  if (s.kind == 0 && s.density < 2200)
+    return Refuse(out, kMsgHeavyDensityLow, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+  if (s.kind == 0 && s.density > 2500)
+    return Refuse(out, kMsgHeavyDensityHigh, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+  if ((s.kind == 1 || s.kind == 2) && s.density < 1800)
+    return Refuse(out, kMsgFineDensityLow, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+  if ((s.kind == 1 || s.kind == 2) && s.density > 2200)
+    return Refuse(out, kMsgFineDensityHigh, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+  if (s.type == kPlateStrip) {
+    // 5-10.
+    if (s.t < 4) return Refuse(out, kMsgThinStrip, {}, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS);
+    if (!IsFixed(s, 0) && !IsFixed(s, 1)) return Refuse(out, kMsgStripNotFixed, {});
+    if (s.Fx.s < PlateMinSpacing(s.Fx.d)) return Refuse(out, kMsgSpacingStrip, {});
+    bool supportBars = !StripHasFreeEnd(s);
+    if (supportBars && s.edges[0].s < PlateMinSpacing(s.edges[0].d))
+      return Refuse(out, kMsgSpacingEdgeA, {});
+    double sMax = PlateMaxSpacing(s.t);
+    if (s.Fx.s > sMax) return Refuse(out, kMsgSpacingTooLarge, {LocalLetter("F"), Mm(sMax)});
+    if (supportBars && s.edges[0].s > sMax)
+      return Refuse(out, kMsgSpacingTooLarge, {LocalLetter("Fa"), Mm(sMax)});
+  } else if (CheckContourRules(s, *w, out)) {
+    return 1;  // 11-18
+  }
+  // 19: a sustained load, and loads that are positive at all.
+  bool sustained = s.selfWeight != 0;
+  for (int i = 0; i < s.loadCount; ++i)
+    if (s.loadKind[i] != 2) sustained = true;
+  if (!sustained) return Refuse(out, kMsgNoSustainedLoad, {}, PLATE_PAGE_LOAD);
+  w->q = CalcPlateDesignLoad(s) * 1e-6;
+  w->qs = ServiceLoad(s);
+  w->ql = SustainedLoad(s);
+  if (!(w->q > 0) || !(w->qs > 0)) return Refuse(out, kMsgLoadNotPositive, {}, PLATE_PAGE_LOAD);
+  if (!ReadConcrete(s, w))
+    return Refuse(out, kMsgNoConcreteValues, {}, PLATE_PAGE_BET, IDC_PLATEBET_CLASS);
+
+  w->t = 10 * s.t;
+  w->Lx = 1000 * s.Lx;
+  w->Ly = 1000 * s.Ly;
+  w->aTop = 10 * s.topCover;
+  w->a = 10 * s.bottomCover;
+  w->wLim = s.crackLimit;
+  w->concreteGroup = GetConcreteGroup(s.kind);
+  w->supportCase = PlateStripCase(s);
+  w->scheme = 2;
+  if (s.type == kPlateContour && w->hingedCount > 0) w->scheme = w->freeCount;
+  double rMin = w->Fx.RsSer;
+  if (s.type == kPlateStrip) {
+    if (!StripHasFreeEnd(s)) rMin = std::min(rMin, w->edges[0].RsSer);
+  } else {
+    rMin = std::min(rMin, w->Fy.RsSer);
+    for (int e = 0; e < kPlateEdgeCount; ++e)
+      if (EdgeBarsUsed(s, e)) rMin = std::min(rMin, w->edges[e].RsSer);
+  }
+  w->muMax = 0.55 * w->RbD / (rMin * s.gammaS);
+  return 0;
+}
+
+int CheckPlateReinforcement(const EPlateState& s, PlateWork* w, const LocalProblemSink& out) {
+  if (s.type == kPlateStrip) {
+    w->h0 = w->t - (s.Fx.d / 2 + w->a);
+    if (!(w->h0 > 0)) return Refuse(out, kMsgTooThin, {});
+    if (CheckRatio(w->Fx.area / w->h0, w->muMax, kMsgStripMuLow, kMsgStripMuHigh, nullptr, out))
+      return 1;
+    if (StripHasFreeEnd(s)) {
+      w->h0Top = w->h0;
+      return 0;
+    }
+    w->h0Top = w->t - (s.edges[0].d / 2 + w->aTop);
+    if (!(w->h0Top > 0)) return Refuse(out, kMsgTooThin, {});
+    return CheckRatio(w->edges[0].area / w->h0Top, w->muMax, kMsgStripTopMuLow,
+                      kMsgStripTopMuHigh, nullptr, out);
+  }
+  w->set1IsX = s.Lx < s.Ly;
+  w->L1 = std::min(w->Lx, w->Ly);
+  w->L2 = std::max(w->Lx, w->Ly);
+  w->lambda = w->L2 / w->L1;
+  bool freeAB = IsFree(s, 0) || IsFree(s, 1), freeCD = IsFree(s, 2) || IsFree(s, 3);
+  if (((s.Lx >= s.Ly && freeAB) || (s.Lx < s.Ly && freeCD)) && s.Lx != s.Ly)
+    return Refuse(out, kMsgFreeEdgeOnLongSide, {});
+  const PlateBars& b1 = w->set1IsX ? w->Fx : w->Fy;
+  const PlateBars& b2 = w->set1IsX ? w->Fy : w->Fx;
+  w->h0_1 = w->t - (w->a + b2.d / 2);
+  w->h0_2 = w->t - (w->a + b2.d + b1.d / 2);
+  if (!(w->h0_1 > 0) || !(w->h0_2 > 0)) return Refuse(out, kMsgTooThin, {});
+  const char* letter1 = w->set1IsX ? "x" : "y";
+  const char* letter2 = w->set1IsX ? "y" : "x";
+  if (CheckRatio(b1.area / w->h0_1, w->muMax, kMsgSetMuLow, kMsgSetMuHigh, letter1, out) ||
+      CheckRatio(b2.area / w->h0_2, w->muMax, kMsgSetMuLow, kMsgSetMuHigh, letter2, out))
+    return 1;
+  if (w->scheme != 2) return 0;
+  double dTop = 0;
+  for (int e = 0; e < kPlateEdgeCount; ++e)
+    if (!IsFree(s, e)) dTop = std::max(dTop, +s.edges[e].d);
+  w->h0Top = w->t - (dTop / 2 + w->aTop);
+  if (!(w->h0Top > 0)) return Refuse(out, kMsgTooThin, {});
+  for (int e = 0; e < kPlateEdgeCount; ++e)
+    if (!IsFree(s, e) && CheckRatio(w->edges[e].area / w->h0Top, w->muMax, kMsgEdgeMuLow,
+                                    kMsgEdgeMuHigh, kEdgeSmall[e], out))
+      return 1;
+  return 0;
+}
+
+void CalcStripStrength(const EPlateState& s, PlateWork* w) {
+  double qu = 0;
+  w->qu = StripCapacity(s, w, false, &qu) ? qu : 0;
+  w->results[0] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
+}
+
+void CalcPlateStrength(const EPlateState& s, PlateWork* w) {
+  double qu = 0;
+  w->qu = ContourCapacity(s, w, false, &qu) ? qu : 0;
+  w->results[0] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
+}
+
+void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* warnings,
+                              const LocalProblemSink& out) {
+  double sum = 0;
+  for (int e = 0; e < kPlateEdgeCount; ++e) {
+    const PlateEdge& edge = s.edges[e];
+    if (!IsFixed(s, e) || edge.secondFlag != 1) continue;
+    if (2 * edge.d2 < edge.d) {
+      LocalProblem p = MakeLocalProblem(kLocalWarning, kMsgSecondDiameter,
+                                        {LocalLetter(kEdgeLetters[e]), LocalNumber(edge.d / 2)});
+      SayLocalProblem(out, warnings, p);
+    }
+    double Mlim = 0.9 * w->h0Top * (10 * edge.d2 * w->RbtD) * (e < 2 ? w->Lx : w->Ly);
+    sum += std::min(w->Me[e], Mlim);
+  }
+  double den = 0.9 * w->L1 * w->L1 * (3 * w->L2 - w->L1);
+  double qu = 12 * (2 * (w->M1 + w->M2) + sum) / den;
+  w->results[8] = qu > 0 ? w->q / qu : std::numeric_limits<double>::quiet_NaN();
+}
+
+void CalcPlateShear(const EPlateState& s, PlateWork* w) {
+  double V = 0, depth = 0;
+  if (s.type == kPlateStrip) {
+    double c = w->supportCase == 1 ? 0.529 : w->supportCase == 2 ? 0.636 : 1.0;
+    V = c * w->q * w->Ly;
+    depth = w->h0Top;
+  } else {
+    V = 0.5 * w->q * w->L1;
+    depth = w->scheme == 2 ? w->h0Top : (w->h0_1 + w->h0_2) / 2;
+  }
+  w->results[1] = V / (1.41 * w->RbtD * depth);
+}
+
+void CalcPlateCrackLoad(const EPlateState& s, PlateWork* w) {
+  double t2 = w->t * w->t;
+  w->Mcrc = t2 * w->RbtSer * 2 / 7;
+  if (s.type == kPlateStrip) {
+    double L2 = w->Ly * w->Ly, Msup = 0, Mspan = 0;
+    switch (w->supportCase) {
+      case 1: Msup = Mspan = w->qs * L2 / 19.2; break;
+      case 2: Msup = w->qs * L2 / 14; Mspan = w->qs * L2 / 11; break;
+      default: Msup = w->qs * L2 * 0.5; break;
+    }
+    w->results[9] = Msup / w->Mcrc;
+    w->results[4] = Mspan / w->Mcrc;
+    return;
+  }
+  double L1sq = w->L1 * w->L1;
+  if (w->scheme != 2) {
+    double coef = PlateCoef(w->scheme == 0 ? 8 : 9, w->lambda);
+    w->qcrc3 = w->Mcrc / (coef * L1sq);
+    w->results[4] = w->qs / w->qcrc3;
+    return;
+  }
+  bool noFree = PrepareFreeEdges(s, w) == 4;
+  double k1 = PlateCoef(noFree ? 1 : 5, w->lambda), k2 = PlateCoef(noFree ? 2 : 6, w->lambda),
+         k3 = PlateCoef(noFree ? 3 : 7, w->lambda);
+  double base = t2 * w->RbtSer / L1sq;
+  w->qcrc1 = k1 * base;
+  w->qcrc2 = k2 * base;
+  w->qcrc3 = k3 * base;
+  w->results[2] = w->qs / w->qcrc1;
+  w->results[3] = w->qs / w->qcrc2;
+  w->results[4] = w->qs / w->qcrc3;
+}
+
+double CalcStripCrackWidth(const PlateWork& w, int steelClass, double d, double s, double h0,
+                           double RsSer, double qcrc, double Es) {
+  double barArea = kPi * d * d / 4 / s;
+  double mu = barArea / h0;
+  double phi = CrackFactorPhi(w.concreteGroup, mu);
+  double k = 0.5 * mu * RsSer / w.RbSer + 0.1;
+  double lever = 1 - 0.5 * k;
+  if (!(lever > 0)) return std::numeric_limits<double>::quiet_NaN();
+  double sigmaCrc = w.Mcrc / lever / h0 / barArea;
+  double sigma = BarStress(sigmaCrc, RsSer, w.ql, qcrc, w.qu, false);
+  return phi * SteelEta(steelClass) * sigma * 20 * (3.5 - 100 * mu) * std::cbrt(d) / Es;
+}
+
+void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
+  if (s.type == kPlateStrip) {
+    const PlateBars& fx = w->Fx;
+    if (w->supportCase != 3) {
+      const PlateBars& fa = w->edges[0];
+      w->results[10] = CalcStripCrackWidth(*w, fa.steelClass, fa.d, fa.s, w->h0Top, fa.RsSer,
+                                           StripCrackLoad(w->qs, w->results[9]), fa.Es) /
+                       w->wLim;
+      w->results[6] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s,
+                                          w->t - (fx.d / 2 + w->a), fx.RsSer,
+                                          StripCrackLoad(w->qs, w->results[4]), fx.Es) /
+                      w->wLim;
+    } else {
+      w->results[10] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s, w->h0Top, fx.RsSer,
+                                           StripCrackLoad(w->qs, w->results[9]), fx.Es) /
+                       w->wLim;
+    }
+    return;
+  }
+  int group = w->concreteGroup;
+  if (w->scheme == 2) {
+    bool shortIsY = w->Ly <= w->Lx;  // the ends of the shorter span are A and B
+    struct Location { bool examined; double qcrc; int edges[2]; } locations[] = {
+        {w->results[2] > 1.0, w->qcrc1, {shortIsY ? 0 : 2, shortIsY ? 1 : 3}},
+        {w->results[3] > 1.0, w->qcrc2, {shortIsY ? 2 : 0, shortIsY ? 3 : 1}}};
+    double widest = 0;
+    for (const Location& at : locations) {
+      if (!at.examined) continue;
+      for (int e : at.edges) {
+        if (IsFree(s, e)) continue;
+        const PlateBars& b = w->edges[e];
+        double mu = b.area / w->h0Top;
+        double k = 0.5 * mu * b.RsSer / w->RbSer + 0.1;
+        double lever = 1 - 0.5 * k;
+        if (!(lever > 0)) {
+          widest = std::numeric_limits<double>::quiet_NaN();
+          continue;
+        }
+        double sigmaCrc = w->Mcrc / lever / w->h0Top / b.area;
+        double sigma = BarStress(sigmaCrc, b.RsSer, w->ql, at.qcrc, w->qu, true);
+        double width = CrackFactorPhi(group, mu) * SteelEta(b.steelClass) * sigma * 20 *
+                       (3.5 - 100 * mu) * std::pow(b.d, 0.333) / b.Es;
+        if (!(width <= widest)) widest = width;
+      }
+    }
+    w->results[5] = widest / w->wLim;
+  }
+  if (!(w->results[4] > 1.0)) return;
+  const PlateBars& b1 = w->set1IsX ? w->Fx : w->Fy;
+  const PlateBars& b2 = w->set1IsX ? w->Fy : w->Fx;
+  double mu1 = b1.area / w->h0_1, mu2 = b2.area / w->h0_2, mu = (mu1 + mu2) / 2;
+  double Es = (mu1 * b1.Es + mu2 * b2.Es) / (mu1 + mu2);
+  double RsSer = (mu1 * b1.RsSer + mu2 * b2.RsSer) / (mu1 + mu2);
+  double dEq = (b1.d * b1.d / w->L1 + b2.d * b2.d / w->L2) / (b1.d / w->L1 + b2.d / w->L2);
+  double h0 = (w->h0_1 + w->h0_2) / 2;
+  double k = 0.5 * mu * RsSer / w->RbSer + 0.1;
+  double lever = 1 - 0.5 * k;
+  if (!(lever > 0)) {
+    w->results[6] = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
+  double sigmaCrc = w->Mcrc / lever / h0 / (mu * h0);
+  double sigma = BarStress(sigmaCrc, RsSer, w->ql, w->qcrc3, w->qu, true);
+  w->results[6] = CrackFactorPhi(group, mu) * SteelEta(b1.steelClass) * sigma * 20 *
+                  (3.5 - 100 * mu) * std::pow(dEq, 0.333) / Es / w->wLim;
+}
+
+void CalcPlateDeflection(const EPlateState& s, PlateWork* w) {
+  int n = PrepareFreeEdges(s, w);
+  bool strip = s.type == kPlateStrip;
+  double qcrc = strip ? StripCrackLoad(w->qs, w->supportCase == 3 ? w->results[9] : w->results[4])
+                      : w->qcrc3;
+  int stage = qcrc < w->ql ? 2 : (w->ql < qcrc && qcrc <= w->qs ? 3 : 1);
+  double phi = s.humidity == 1 ? 3.0 : s.humidity == 2 ? 1.6 : 2.0;
+  double nu = s.humidity == 1 ? 0.1 : s.humidity == 2 ? 0.18749999999999997 : 0.15;
+  double L = 0, alpha = 0;
+  if (strip) {
+    L = w->Ly;
+    alpha = w->supportCase == 1 ? 0.0312 : w->supportCase == 2 ? 0.0625 : 1.5;
+  } else {
+    L = w->L1;
+    if (n == 4) alpha = PlateCoef(w->scheme == 0 ? 10 : 4, w->lambda);
+    else alpha = w->scheme == 1 ? PlateCoef(11, w->lambda) : 0.033;
+  }
+  double L4 = L * L * L * L, t3 = w->t * w->t * w->t;
+  double f = 0;
+  if (stage == 1) {
+    f = phi * alpha * w->ql * L4 / (0.85 * w->Eb * t3);
+  } else {
+    double qus = 0;
+    bool capacity = strip ? StripCapacity(s, w, true, &qus) : ContourCapacity(s, w, true, &qus);
+    if (!capacity) {
+      f = std::numeric_limits<double>::quiet_NaN();
+    } else {
+      double fcrc = alpha * qcrc * L4 / (0.85 * w->Eb * t3);
+      double fu = 0;
+      if (strip) {
+        double h0 = w->t - (s.Fx.d / 2 + w->a);
+        double mu = w->Fx.area / h0;
+        double k = 0.5 * mu * w->Fx.Rs / w->RbSer + 0.1;
+        double psi = h0 > 42 ? std::min(h0 / (h0 - 7), 1.2) : 1.2;
+        fu = 0.141 * L * L * w->Fx.Rs / h0 / w->Fx.Es *
+             (0.9 * mu * w->Fx.Es / k / w->Eb / nu + 1) * psi;
+      } else {
+        const PlateBars& b1 = w->set1IsX ? w->Fx : w->Fy;
+        const PlateBars& b2 = w->set1IsX ? w->Fy : w->Fx;
+        double h0 = (w->h0_1 + w->h0_2) / 2;
+        double mu = (b1.area / h0 + b2.area / h0) / 2;
+        double k = 0.5 * mu * b1.RsSer / w->RbSer + 0.1;
+        double psi = h0 > 42 ? std::min(h0 / (h0 - 7), 1.2) : 1.2;
+        double shape = n == 4 ? 1 + 0.2 * (w->lambda - 1) : 1 + 0.2 * (2 * w->lambda - 1);
+        double rho = 0;
+        for (int e = 0; e < kPlateEdgeCount; ++e)
+          if (IsFixed(s, e)) rho += w->edges[e].area / (e < 2 ? w->Fx.area : w->Fy.area);
+        double edge = n == 4 ? 1 / (0.25 * rho + 1) : (rho / 12 + 1) / (rho / 3 + 1);
+        fu = 0.141 * L * L * b1.RsSer / h0 / b1.Es * (0.9 * mu * b1.Es / k / nu / w->Eb + 1) *
+             psi * shape * edge;
+      }
+      // At or beyond the capacity the deflection is that at the capacity.
+      double span = qus - qcrc;
+      if (stage == 2)
+        f = span > 0 ? fcrc + (fu - fcrc) * (w->ql - qcrc) / span : fu;
+      else
+        f = (span > 0 ? fcrc + (fu - fcrc) * (w->qs - qcrc) / span : fu) * w->ql / w->qs;
+    }
+  }
+  bool closed = strip ? w->supportCase != 3 : n == 4;
+  w->results[closed ? 7 : 11] = f / (10 * s.fLim);
+}
+
+int CalcEPlate(EPlateState* state, PlateWork* w, WarningLines* warnings,
+               const LocalProblemSink& out) {
+  ClearWarningLines(warnings);
+  state->governingId = 0;
+  state->governing = 0;
+  std::memset(state->results, 0, sizeof state->results);
+  // The calculation reads a copy: nothing it does reaches the input fields.
+  const EPlateState s = *state;
+  if (CheckEPlateInput(s, w, out)) return 1;
+  if (CheckDetailing(s, *w, out)) return 1;
+  if (CheckPlateReinforcement(s, w, out)) return 1;
+  bool flagged = false;
+  if (s.type == kPlateContour)
+    for (int e = 0; e < kPlateEdgeCount; ++e)
+      if (IsFixed(s, e) && s.edges[e].secondFlag == 1) flagged = true;
+  if (s.type == kPlateStrip) {
+    CalcStripStrength(s, w);
+  } else {
+    CalcPlateStrength(s, w);
+    if (flagged) CalcPlateLimitedStrength(s, w, warnings, out);
+  }
+  if (!(w->qu > 0)) return Refuse(out, kMsgNoCapacity, {});
+  CalcPlateShear(s, w);
+  CalcPlateCrackLoad(s, w);
+  CalcPlateCrackWidth(s, w);
+  CalcPlateDeflection(s, w);
+  // The record gets the results as shown; the work keeps what the checks computed.
+  double r[kPlateResultCount];
+  std::memcpy(r, w->results, sizeof r);
+  if (r[0] > 1.0 || r[1] > 1.0)
+    for (int i = 2; i < kPlateResultCount; ++i) r[i] = 0;
+  for (int i = 0; i < kPlateResultCount; ++i)
+    if (!std::isfinite(r[i])) return Refuse(out, kMsgNotFinite, {});
+  // Crack formation is shown through the widths it leads to: it neither governs nor stays.
+  for (int i : {2, 3, 4, 9}) r[i] = 0;
+  for (int i = 0; i < kPlateResultCount; ++i) {
+    state->results[i] = r[i];
+    if (r[i] > state->governing) {
+      state->governing = r[i];
+      state->governingId = kPlateFirstLabel + i;
+    }
+  }
+  return 0;
+}

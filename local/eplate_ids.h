@@ -1,0 +1,79 @@
+// Control ids of the plate pages "PlateGen", "PlateLoad", "PlateBet", "PlateTr", the results
+// page "ExpertRes" and the dialog "PlateSq". Included by the dialog script, the pages and
+// the check, which names the field of what it refuses.
+#pragma once
+
+// Pages of the plate sheet, by index.
+#define PLATE_PAGE_GEN 0
+#define PLATE_PAGE_LOAD 1
+#define PLATE_PAGE_BET 2
+#define PLATE_PAGE_TR 3
+#define PLATE_PAGE_RESULTS 4
+
+// "PlateGen".
+#define IDC_PLATE_STRIP 101
+#define IDC_PLATE_CONTOUR 102
+#define IDC_PLATE_LY 103
+#define IDC_PLATE_LX 104
+#define IDC_PLATE_THICKNESS 105
+#define IDC_PLATE_UNIT_THICKNESS 106
+#define IDC_PLATE_UNIT_LX 107
+#define IDC_PLATE_UNIT_LY 108
+#define IDC_PLATE_PICTURE_BOTTOM 109
+#define IDC_PLATE_PICTURE_TOP 110
+#define IDC_PLATE_PICTURE_PLAN 111
+#define IDC_PLATE_FLIM 112
+#define IDC_PLATE_UNIT_FLIM 113
+#define IDC_PLATE_GRID 114
+#define IDC_PLATE_TOP_COVER 115
+#define IDC_PLATE_BOTTOM_COVER 116
+#define IDC_PLATE_AREAS 117
+#define IDC_PLATE_EDGE_LABEL 123
+#define IDC_PLATE_EDGE_LABEL_C 124
+#define IDC_PLATE_EDGE_LABEL_D 125
+#define IDC_PLATE_EDGE_A 126  // + state: free, hinged, fixed
+#define IDC_PLATE_EDGE_B 129
+#define IDC_PLATE_EDGE_C 132
+#define IDC_PLATE_EDGE_D 135
+#define IDC_PLATE_FLAG_A 138  // + edge
+#define IDC_PLATE_LABEL_ENDS 755
+#define IDC_PLATE_LABEL_TOP 756
+#define IDC_PLATE_UNIT_BOTTOM_COVER 757
+#define IDC_PLATE_UNIT_TOP_COVER 758
+#define IDC_PLATE_LABEL_BOTTOM 759
+#define IDC_PLATE_GAMMA_S 6103
+
+// "PlateLoad".
+#define IDC_PLATELOAD_ROW 101
+#define IDC_PLATELOAD_ADD 102
+#define IDC_PLATELOAD_DELETE 103
+#define IDC_PLATELOAD_KIND 104
+#define IDC_PLATELOAD_APPLY 105
+#define IDC_PLATELOAD_FACTOR 106
+#define IDC_PLATELOAD_VALUE 107
+#define IDC_PLATELOAD_UNIT 108
+#define IDC_PLATELOAD_TOTAL_UNIT 109
+#define IDC_PLATELOAD_PICTURE 110
+#define IDC_PLATELOAD_TOTAL 111
+#define IDC_PLATELOAD_SELF_WEIGHT 112
+
+// "PlateBet".
+#define IDC_PLATEBET_GRADE 101
+#define IDC_PLATEBET_KIND 102
+#define IDC_PLATEBET_GAMMA_B2 103
+#define IDC_PLATEBET_SECOND 104
+#define IDC_PLATEBET_DENSITY 105
+#define IDC_PLATEBET_CLASS 107
+#define IDC_PLATEBET_GRADE_LABEL 200
+
+// "PlateTr".
+#define IDC_PLATETR_REQUIREMENT 101
+#define IDC_PLATETR_WIDTH_RULE 105
+#define IDC_PLATETR_OPTION 106
+#define IDC_PLATETR_CRACK_LIMIT 109
+#define IDC_PLATETR_HUMIDITY 110
+
+// "ExpertRes" and "PlateSq".
+#define IDC_RESULTS_GRID 101
+#define IDC_RESULTS_HANDOVER 102
+#define IDC_PLATESQ_GRID 101

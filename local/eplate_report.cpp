@@ -1,0 +1,232 @@
+// The report of the plate mode.
+#include "local/eplate_report.h"
+
+#include <cstdio>
+#include <string>
+
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "local/eplate_calc.h"
+#include "output/report_pieces.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
+const char* const kEdgeLetters[] = {"A", "B", "C", "D"};
+const char* const kEdgeSets[] = {"Fa", "Fb", "Fc", "Fd"};
+
+std::string Msg(int id) { return GetMsg(id); }
+std::string Unit(const char* name) { return EscapeRtfText(name); }
+std::string Number(double value, int type) { return FormatQuantity(value, type); }
+
+// A length in cm in the section unit; a span in m in the length unit; a load in N/m2.
+double InSection(double cm) { return cm * 0.01 / UnitFactor(UnitSettings.section.factor); }
+double InLength(double m) { return m / UnitFactor(UnitSettings.length.factor); }
+double InLoad(double newtonsPerSquareMetre) {
+  double length = UnitFactor(UnitSettings.length.factor);
+  return newtonsPerSquareMetre / UnitFactor(UnitSettings.force.factor) * length * length;
+}
+
+void Par(int id, const std::string& a, const std::string& b = std::string()) {
+  char text[512];
+  FormatMsg(text, sizeof text, id, a.c_str(), b.c_str());
+  WriteRtfPar(text, kLeft);
+}
+
+void Heading(int id, int align = kLeft) {
+  BeginRtfPar(align);
+  WriteRtfFormatted(GetMsg(id), kBold);
+}
+
+void Cells(std::initializer_list<std::string> cells, int format, std::initializer_list<int> aligns) {
+  auto align = aligns.begin();
+  for (const std::string& c : cells) {
+    WriteRtfCell(c.c_str(), format, *align);
+    if (align + 1 != aligns.end()) ++align;
+  }
+  EndRtfRow();
+}
+
+bool StripWithFreeEnd(const EPlateState& s) {
+  return s.type == kPlateStrip &&
+         (s.edges[0].state == kEdgeFree || s.edges[1].state == kEdgeFree);
+}
+
+void WriteSupports(const EPlateState& s) {
+  Heading(14705);
+  WriteRtfEmptyPars(1);
+  if (s.type == kPlateStrip) {
+    BeginRtfRow2(20);
+    Cells({Msg(14706), Msg(14707)}, kBold, {kCentre});
+    for (int e = 0; e < 2; ++e) {
+      BeginRtfRow2(20);
+      Cells({kEdgeLetters[e], Msg(14710 + s.edges[e].state)}, kPlain, {kCentre, kLeft});
+    }
+  } else {
+    BeginRtfRow3(20, 20);
+    Cells({Msg(14706), Msg(14707), Msg(14708)}, kBold, {kCentre});
+    for (int e = 0; e < kPlateEdgeCount; ++e) {
+      BeginRtfRow3(20, 20);
+      Cells({kEdgeLetters[e], Msg(14710 + s.edges[e].state), s.edges[e].secondFlag == 1 ? "+" : " "},
+            kPlain, {kCentre, kLeft, kCentre});
+    }
+  }
+  WriteRtfEmptyPars(1);
+}
+
+void WriteBarTable(const EPlateState& s) {
+  auto mm = [](double v) { return Number(v, QuantityOther); };
+  if (s.type == kPlateStrip) {
+    BeginRtfRow4(25, 25, 25);
+    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783)}, kBold, {kCentre});
+    BeginRtfRow4(25, 25, 25);
+    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788)}, kPlain, {kCentre});
+    BeginRtfRow4(25, 25, 25);
+    Cells({"F", Msg(1100 + s.Fx.steelClass), mm(s.Fx.d), mm(s.Fx.s)}, kPlain, {kCentre});
+    if (!StripWithFreeEnd(s)) {
+      const PlateEdge& a = s.edges[0];
+      BeginRtfRow4(25, 25, 25);
+      Cells({"Fa", Msg(1100 + a.steelClass), mm(a.d), mm(a.s)}, kPlain, {kCentre});
+    }
+  } else {
+    BeginRtfRow5(20, 20, 20, 20);
+    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783), Msg(14784)}, kBold, {kCentre});
+    BeginRtfRow5(20, 20, 20, 20);
+    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788), Msg(14789)}, kPlain, {kCentre});
+    const PlateBarSet* sets[] = {&s.Fx, &s.Fy};
+    const char* labels[] = {"Fx", "Fy"};
+    for (int i = 0; i < 2; ++i) {
+      BeginRtfRow5(20, 20, 20, 20);
+      Cells({labels[i], Msg(1100 + sets[i]->steelClass), mm(sets[i]->d), mm(sets[i]->s), " "},
+            kPlain, {kCentre});
+    }
+    for (int e = 0; e < kPlateEdgeCount; ++e) {
+      const PlateEdge& edge = s.edges[e];
+      if (edge.state == kEdgeFree) continue;
+      BeginRtfRow5(20, 20, 20, 20);
+      Cells({kEdgeSets[e], Msg(1100 + edge.steelClass), mm(edge.d), mm(edge.s),
+             edge.secondFlag == 1 ? mm(edge.d2) : std::string(" ")},
+            kPlain, {kCentre});
+    }
+  }
+  WriteRtfEmptyPars(1);
+}
+
+void WriteReinforcement(const EPlateState& s, const EPlateReportPictures& pictures) {
+  Heading(14770);
+  WriteRtfPar(GetMsg(StripWithFreeEnd(s) ? 14777 : 14771), kLeft);
+  WriteRtfEmptyPars(1);
+  if (pictures.scheme) pictures.scheme(pictures.context, 1);
+  WriteRtfPar(GetMsg(14772), kLeft);
+  WriteRtfEmptyPars(1);
+  if (pictures.scheme) pictures.scheme(pictures.context, 2);
+  WriteRtfEmptyPars(1);
+  Par(14773, Number(s.gammaS, QuantitySectionProperty));
+  WriteRtfPar(GetMsg(14774), kLeft);
+  std::string section = Unit(UnitSettings.section.name);
+  // A free-ended strip has no top bars: only its bottom cover is named.
+  if (!StripWithFreeEnd(s)) Par(14775, Number(InSection(s.topCover), QuantitySection), section);
+  Par(14776, Number(InSection(s.bottomCover), QuantitySection), section);
+  WriteRtfEmptyPars(1);
+  WriteBarTable(s);
+}
+
+void WriteConcrete(const EPlateState& s) {
+  Heading(5521);
+  Par(5522, Msg(14730 + s.kind));
+  Par(5523, Msg(14305 + s.classIndex));
+  if (s.kind == 3)
+    Par(5524, Msg(1222 + s.densityGrade));
+  else
+    Par(14742, Number(s.density, QuantityCoefficient));
+  WriteRtfEmptyPars(1);
+  Par(14740, Number(s.gammaB2, QuantitySectionProperty));
+  Par(14741, Number(s.gammaSecond, QuantitySectionProperty));
+  WriteRtfEmptyPars(1);
+}
+
+void WriteCracks(const EPlateState& s) {
+  Heading(11631);
+  Par(5532, "3");
+  Par(5533, Msg(1340 + s.crackWidthRule));
+  Par(5534, Msg(1350 + s.crackOption));
+  Par(5535, Msg(1360 + s.humidity));
+  WriteRtfEmptyPars(1);
+  Par(14743, Number(s.crackLimit, QuantitySection));
+  WriteRtfEmptyPars(1);
+}
+
+void WriteLoads(const EPlateState& s) {
+  Heading(5547);
+  WriteRtfEmptyPars(1);
+  char unit[128];
+  std::snprintf(unit, sizeof unit, "%s/%s\\super 2\\nosupersub ",
+                Unit(UnitSettings.force.name).c_str(), Unit(UnitSettings.length.name).c_str());
+  BeginRtfRow4(25, 25, 25);
+  Cells({Msg(14750), Msg(14751), Msg(14752) + "(" + unit + ")", Msg(14753)}, kBold, {kCentre});
+  if (s.selfWeight == 1) {
+    BeginRtfRow4(25, 25, 25);
+    Cells({Msg(14760), " ", Number(InLoad(0.01 * s.t * s.density * 9.80665), QuantityCoefficient),
+           "1.1"},
+          kPlain, {kLeft, kLeft, kCentre, kCentre});
+  }
+  int n = s.loadCount < 0 ? 0 : s.loadCount > kPlateLoadRows ? kPlateLoadRows : s.loadCount;
+  for (int i = 0; i < n; ++i) {
+    int kind = s.loadKind[i] < 0 || s.loadKind[i] > 2 ? 0 : s.loadKind[i];
+    BeginRtfRow4(25, 25, 25);
+    Cells({std::to_string(i + 1), Msg(14001 + kind), Number(InLoad(s.load[i]), QuantityCoefficient),
+           Number(s.loadFactor[i], QuantityCoefficient)},
+          kPlain, {kLeft, kLeft, kCentre, kCentre});
+  }
+  char text[512];
+  FormatMsg(text, sizeof text, 14761,
+            Number(InLoad(CalcPlateDesignLoad(s)), QuantityCoefficient).c_str());
+  WriteRtfPar((std::string(text) + " " + unit).c_str(), kLeft);
+  WriteRtfEmptyPars(5);
+  Par(14720, Number(InSection(s.fLim), QuantityLength), Unit(UnitSettings.section.name));
+  WriteRtfEmptyPars(1);
+}
+
+void WriteResults(const EPlateState& s) {
+  Heading(5823, kCentre);
+  WriteRtfEmptyPars(1);
+  if (s.results[0] > 1.0 || s.results[1] > 1.0) {
+    WriteRtfPar(GetMsg(14651), kLeft);
+    WriteRtfEmptyPars(1);
+  }
+  BeginRtfRow2(20);
+  Cells({Msg(33001), Msg(33000)}, kBold, {kCentre});
+  for (int i = 0; i < kPlateResultCount; ++i) {
+    double value = s.results[i];
+    if (!(value >= 1e-20)) continue;
+    BeginRtfRow2(20);
+    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kBold : kPlain, kCentre);
+    WriteRtfCell(GetMsg(kPlateFirstLabel + i), kPlain, kLeft);
+    EndRtfRow();
+  }
+}
+
+}  // namespace
+
+int WriteEPlateReport(const EPlateState& s, const EPlateReportPictures& pictures) {
+  if (!OpenRtf()) return 0;
+  ReportDrawing = 1;
+  Heading(s.type == kPlateStrip ? 14700 : 14701, kCentre);
+  WriteRtfEmptyPars(1);
+  if (pictures.scheme) pictures.scheme(pictures.context, 0);
+  std::string section = Unit(UnitSettings.section.name), length = Unit(UnitSettings.length.name);
+  Par(14702, Number(InSection(s.t), QuantityLength), section);
+  Par(14703, Number(InLength(s.Lx), QuantityLength), length);
+  Par(14704, Number(InLength(s.Ly), QuantityLength), length);
+  WriteRtfEmptyPars(1);
+  WriteSupports(s);
+  WriteReinforcement(s, pictures);
+  WriteConcrete(s);
+  WriteCracks(s);
+  WriteLoads(s);
+  WriteResults(s);
+  ReportDrawing = 0;
+  return CloseRtf();
+}

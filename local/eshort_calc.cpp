@@ -1,0 +1,327 @@
+// The short-cantilever check: the fields' ranges, the rules of the console's geometry, and
+// the strut, bar and bearing factors.
+#include "local/eshort_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+
+#include "local/eshort_ids.h"
+#include "local/local_ids.h"
+#include "section/material_tables.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+enum : int {
+  kMsgBadValue = 1,
+  kMsgOverhang = 48301,
+  kMsgTooShallow = 48302,
+  kMsgNearFace = 48303,
+  kMsgBearingWider = 48304,
+  kMsgCoverAboveHeight = 48305,
+  kMsgAnchorAboveHw = 48306,
+  kMsgStirrupsSparse = 48307,
+  kMsgWeldLonger = 48308,
+  kMsgNarrowForDouble = 48309,
+  kMsgC1AboveC2 = 48310,
+  kMsgLoadShortOfEnd = 48311,
+  kMsgLoadNotAtEnd = 48312,
+  kMsgBarsDoNotFit = 48313,
+  kMsgAnchorsDoNotFit = 48314,
+  kMsgLowHeight = 48315,
+  kMsgLowEnd = 48316,
+  kMsgEndAboveFace = 48317,
+  kMsgEnd05 = 48319,
+  kMsgEnd04 = 48320,
+  kMsgEnd03 = 48321,
+  kMsgLoadNearEnd = 48322,
+  kMsgLoadBeyondEnd = 48323,
+  kMsgLoadBeyondColumn = 48324,
+  kMsgPositions = 48327,
+  kMsgShortBearing = 48328,
+  kMsgBearing03 = 48329,
+  kMsgPlateBeyondLoad = 48330,
+  kMsgPlateBeforeLoad = 48331,
+  kMsgPlateLonger = 48332,
+  kMsgPlateCentre = 48333,
+  kMsgNoAnchorLever = 48334,
+  kMsgNoLever = 48335,
+  kMsgNoDiameter = 48336,
+  kMsgBarsPushed = 48337,
+  kMsgFactorRange = 48338,
+  kMsgNoConcrete = 48339,
+  kMsgNoSteel = 48340,
+  kMsgNoFactor = 48341,
+};
+
+LocalProblem Make(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
+                  int field, int page) {
+  LocalProblem p = MakeLocalProblem(kind, message, args, field);
+  p.page = page;
+  return p;
+}
+
+struct Range {
+  int field;
+  std::size_t offset;
+  LocalArgumentKind kind;
+  double high;
+  bool positive;  // the value must lie above 0 (all but the moment)
+};
+constexpr double kLength = 10, kForce = 1e8;
+const Range kLengths[] = {
+    {IDC_ESHORT_C, offsetof(EShortState, c), kLocalLength, 0.5, true},
+    {IDC_ESHORT_A, offsetof(EShortState, a), kLocalLength, kLength, true},
+    {IDC_ESHORT_H, offsetof(EShortState, h), kLocalLength, kLength, true},
+    {IDC_ESHORT_B, offsetof(EShortState, b), kLocalLength, kLength, true},
+    {IDC_ESHORT_BS, offsetof(EShortState, bs), kLocalLength, kLength, true},
+    {IDC_ESHORT_L1, offsetof(EShortState, L1), kLocalLength, kLength, true},
+    {IDC_ESHORT_L, offsetof(EShortState, l), kLocalLength, kLength, true},
+    {IDC_ESHORT_C1, offsetof(EShortState, C1), kLocalLength, kLength, true},
+    {IDC_ESHORT_C2, offsetof(EShortState, C2), kLocalLength, kLength, true},
+    {IDC_ESHORT_Q, offsetof(EShortState, Q), kLocalForce, kForce, true},
+};
+
+bool Outside(const EShortState& s, const Range& r, LocalProblem* p) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(&s) + r.offset, sizeof v);
+  if (!std::isfinite(v) || (r.positive && v <= 0)) {
+    *p = Make(kLocalError, kMsgBadValue, {}, r.field, 0);
+    return true;
+  }
+  double low = r.positive ? 0 : -r.high;
+  if (!FindLocalRangeProblem(&s, {r.field, r.offset, r.kind, low, r.high}, p)) return false;
+  p->page = 0;
+  return true;
+}
+
+bool NoDiameter(double d, int field, LocalProblem* p) {
+  if (std::isfinite(d) && d > 0) return false;
+  *p = Make(kLocalError, kMsgNoDiameter, {}, field, 0);
+  return true;
+}
+
+}  // namespace
+
+bool FindEShortFieldProblem(const EShortState& s, LocalProblem* p) {
+  bool welded = IsEShortWelded(s);
+  struct Optional {
+    Range range;
+    bool used;
+  };
+  const Optional optional[] = {
+      {{IDC_ESHORT_AW, offsetof(EShortState, aw), kLocalLength, kLength, true}, welded},
+      {{IDC_ESHORT_H1, offsetof(EShortState, h1), kLocalLength, kLength, true}, s.kind != 0},
+      {{IDC_ESHORT_HW, offsetof(EShortState, Hw), kLocalLength, kLength, true}, welded},
+      {{IDC_ESHORT_LW, offsetof(EShortState, lw), kLocalLength, kLength, true}, welded},
+      {{IDC_ESHORT_SW, offsetof(EShortState, sw), kLocalLength, 1, true}, s.stirrups != 0},
+      {{IDC_ESHORT_KF, offsetof(EShortState, kf), kLocalBarSize, 30, true}, welded},
+      {{IDC_ESHORT_RWF, offsetof(EShortState, Rwf), kLocalStress, 1000, true}, welded},
+      {{IDC_ESHORT_M, offsetof(EShortState, M), kLocalMoment, kForce, false}, welded},
+      {{IDC_ESHORT_Q2, offsetof(EShortState, Q2), kLocalForce, kForce, true}, s.kind == 2},
+      {{IDC_ESHORT_XP, offsetof(EShortState, xp), kLocalLength, kLength, true}, s.plateLoad != 0},
+      {{IDC_ESHORT_LP, offsetof(EShortState, lp), kLocalLength, kLength, true}, s.plateLoad != 0},
+  };
+  for (const Range& r : kLengths)
+    if (Outside(s, r, p)) return true;
+  for (const Optional& o : optional)
+    if (o.used && Outside(s, o.range, p)) return true;
+  if (NoDiameter(s.d1, IDC_ESHORT_D1, p)) return true;
+  if (welded && NoDiameter(s.d2, IDC_ESHORT_D2, p)) return true;
+  if (s.stirrups && NoDiameter(s.dw, IDC_ESHORT_DW, p)) return true;
+  return false;
+}
+
+namespace {
+
+// The ordered rules; each returns true when the check stops.
+struct Rules {
+  EShortState* s;
+  WarningLines* warnings;
+  const LocalProblemSink& out;
+
+  bool Error(int message, int field = -1, std::initializer_list<LocalArgument> args = {},
+             int page = 0) {
+    SayLocalProblem(out, warnings, Make(kLocalError, message, args, field, page));
+    return true;
+  }
+  // A warning the user may stop the check at.
+  bool Ask(int message, int field = -1, int page = 0) {
+    return SayLocalProblem(out, warnings, Make(kLocalQuestion, message, {}, field, page)) ==
+           kLocalStop;
+  }
+  bool Positions() const { return std::fabs(s->C1 + s->a + s->l - s->C2 - s->L1) > 0.001; }
+
+  bool Run() {
+    const int kind = s->kind;
+    if (kind == 2) {  // 1: the least free-end height by Q2
+      if (s->Q2 > 147100) {
+        if (s->h1 < 0.5 && Ask(kMsgEnd05)) return true;
+      } else if (s->Q2 > 49033) {
+        if (s->h1 < 0.4 && Ask(kMsgEnd04)) return true;
+      } else if (s->h1 < 0.3 && Ask(kMsgEnd03)) {
+        return true;
+      }
+    }
+    if (s->C1 > s->C2) return Error(kMsgC1AboveC2);
+    if (s->C1 < s->C2) {
+      if (kind != 2 && s->a + s->l < s->L1) return Error(kMsgLoadShortOfEnd);
+    } else if (kind != 2) {
+      if (std::fabs(s->a + s->l - s->L1) > 0.001) return Error(kMsgLoadNotAtEnd);
+    } else {
+      if (s->C2 + s->L1 < s->a + s->l + s->C1) return Error(kMsgLoadBeyondColumn);
+      if (s->a + s->l > s->L1) return Error(kMsgLoadBeyondEnd);
+    }
+    if (s->a < 0.05 && Ask(kMsgNearFace, IDC_ESHORT_A)) return true;
+    if (s->b < s->bs) return Error(kMsgBearingWider);
+    if (s->c > s->h) return Error(kMsgCoverAboveHeight);
+    if (s->stirrups && s->sw > 0.15 && Ask(kMsgStirrupsSparse, IDC_ESHORT_SW)) return true;
+    if (s->doubleStirrups && s->b < 0.35 && Ask(kMsgNarrowForDouble)) return true;
+    int nm = s->nmIndex + 1;
+    if (s->b - 2 * s->c < nm * s->d1 / 1000) return Error(kMsgBarsDoNotFit);
+    s->h0 = s->h - (s->c + s->d1 / 2000);
+    // Also what keeps h0 above 0: the factors divide by it.
+    if (0.9 * s->h0 < s->L1) return Error(kMsgTooShallow, IDC_ESHORT_L1, {}, -1);
+    if (IsEShortWelded(*s)) {
+      if (s->aw > s->Hw) return Error(kMsgAnchorAboveHw);
+      int na = s->naIndex + 1;
+      if (s->bs - 2 * s->aw < na * s->d2 / 1000) return Error(kMsgAnchorsDoNotFit);
+      if (2 * s->l < s->lw) return Error(kMsgWeldLonger, -1, {LocalLength(2 * s->l)});
+      // The horizontal force divides by the lever of the anchors.
+      if (s->Hw - (s->aw + s->d1 / 2000) <= 0) return Error(kMsgNoAnchorLever, IDC_ESHORT_HW);
+    }
+    if (kind == 0) {
+      if (s->L1 < 0.1 || s->L1 > 0.15) return Error(kMsgOverhang, IDC_ESHORT_L1);
+      if (Positions()) return Error(kMsgPositions, IDC_ESHORT_L1);
+    } else if (kind == 1) {
+      if (s->h < 0.25) return Error(kMsgLowHeight, IDC_ESHORT_H);
+      if (s->h1 < s->h / 3 && Ask(kMsgLowEnd)) return true;
+      if (s->h1 > s->h) return Error(kMsgEndAboveFace);
+      if (Positions()) return Error(kMsgPositions, IDC_ESHORT_L1);
+      if (10 * s->d1 / 1000 > s->l && Ask(kMsgShortBearing, -1, -1)) return true;
+    } else {
+      if (s->C2 + s->L1 - s->C1 - s->a - s->l < 0.05 && Ask(kMsgLoadNearEnd)) return true;
+      if (s->l < 0.3 && Ask(kMsgBearing03, -1, -1)) return true;
+      // The lever x = C1 + a + l − C2 must be positive, or the strut and the bars divide by
+      // nothing or turn the factor negative.
+      if (s->C1 + s->a + s->l - s->C2 <= 0) return Error(kMsgNoLever, IDC_ESHORT_C1);
+    }
+    if (s->plateLoad) {
+      if (s->xp < s->a) return Error(kMsgPlateBeforeLoad);
+      if (s->a + s->l < s->xp) return Error(kMsgPlateBeyondLoad);
+      if (s->lp > s->l) return Error(kMsgPlateLonger);
+      if (s->a + s->l < s->xp + s->lp / 2) return Error(kMsgPlateCentre);
+    }
+    double factor = s->gammaB2;
+    if (!std::isfinite(factor) || factor <= 0)
+      return Error(kMsgBadValue, IDC_LOCALBET_FACTOR, {}, 1);
+    if (factor < 0.5 || factor > 1.5)
+      return Error(kMsgFactorRange, IDC_LOCALBET_FACTOR,
+                   {{kLocalFactor, 0.5, nullptr}, {kLocalFactor, 1.5, nullptr}}, 1);
+    return false;
+  }
+};
+
+}  // namespace
+
+int CheckEShortInput(EShortState* s, WarningLines* warnings, const LocalProblemSink& out) {
+  ClearWarningLines(warnings);
+  CheckEShortRecord(s);
+  LocalProblem field;
+  if (FindEShortFieldProblem(*s, &field)) {
+    SayLocalProblem(out, warnings, field);
+    return 1;
+  }
+  Rules rules{s, warnings, out};
+  return rules.Run() ? 1 : 0;
+}
+
+int CalcEShort(EShortState* s, WarningLines* warnings, const LocalProblemSink& out) {
+  if (CheckEShortInput(s, warnings, out)) return 1;
+  s->governing = 0;
+  s->governingId = 0;
+  std::memset(s->results, 0, sizeof s->results);
+  auto refuse = [&](int message, int field, int page) {
+    SayLocalProblem(out, warnings, Make(kLocalError, message, {}, field, page));
+    return 1;
+  };
+  const LocalConcrete& c = s->concrete;
+  const bool welded = IsEShortWelded(*s);
+  // Every strength divides somewhere; the tables give 0 where they define nothing. The
+  // modulus takes the stored kind, as the strengths do.
+  double Rb = GetConcreteRb(c.kind, c.classIndex + 3, 0) * 1e6 * s->gammaB2;
+  double Rbt = GetConcreteRbt(c.kind, c.classIndex + 3, c.densityGrade, 0) * 1e6 * s->gammaB2;
+  double Eb = GetConcreteEb(c.kind, c.classIndex + 3, 0, c.densityGrade, 0) * 1e6 * s->gammaB2;
+  if (!(Rb > 0) || !(Rbt > 0) || (s->stirrups && !(Eb > 0)))
+    return refuse(kMsgNoConcrete, IDC_LOCALBET_CLASS, 1);
+  double Rs1 = GetRebarRs(s->class1, s->d1, 0) * 1e6;
+  if (!(Rs1 > 0)) return refuse(kMsgNoSteel, IDC_ESHORT_CLASS1, 0);
+  double Rs2 = welded ? GetRebarRs(s->class2, s->d2, 0) * 1e6 : 0;
+  if (welded && !(Rs2 > 0)) return refuse(kMsgNoSteel, IDC_ESHORT_CLASS2, 0);
+  double Es = s->stirrups ? GetRebarEs(s->classW, 0) * 1e6 : 0;
+  if (s->stirrups && !(Es > 0)) return refuse(kMsgNoSteel, IDC_ESHORT_CLASSW, 0);
+
+  double muW = 0;
+  if (s->stirrups) {
+    double dw = s->dw / 1000;
+    muW = 2 * (kPi * dw * dw / 4) / (s->b * s->sw);
+    if (s->doubleStirrups) muW *= 2;
+  }
+  double phiW2 = s->stirrups ? 1 + 5 * (Es / Eb) * muW : 1;
+
+  double lsup = s->plateLoad ? s->lp : (s->l >= s->L1 ? s->L1 : 2.0 / 3 * s->l);
+  double x;
+  if (s->kind != 2) {
+    x = s->plateLoad ? s->xp + s->lp / 2 : s->L1;
+  } else {
+    x = s->C1 + s->a + s->l - s->C2;
+    if (s->C1 == s->C2 || (s->C1 < s->C2 && s->C1 + s->a > s->C2)) lsup = s->l;
+    else if (s->C1 < s->C2 && s->C1 + s->a < s->C2) lsup = x;
+  }
+  const double h0 = s->h0, b = s->b;
+  double sin2 = h0 * h0 / (h0 * h0 + x * x);
+  double Qb = phiW2 * 0.8 * Rb * b * lsup * sin2;
+  Qb = std::max(Qb, 2.5 * Rbt * b * h0);
+  Qb = std::min(Qb, (welded ? 5.0 : 3.5) * Rbt * b * h0);
+  double results[kEShortResultCount] = {};
+  results[0] = s->Q / Qb;
+
+  double d1 = s->d1 / 1000;
+  double As1 = (s->nmIndex + 1) * kPi * d1 * d1 / 4;
+  double pull = s->Q * x / h0;
+  if (!welded) {
+    results[1] = pull / (Rs1 * As1);
+  } else {
+    double N = (s->Q * lsup / 2 + s->M) / (s->Hw - (s->aw + d1 / 2));
+    double W = 1.4 * (s->kf / 1000) * s->lw * (s->Rwf * 1e6) + 0.3 * s->Q;
+    if (std::fabs(N) > W) N = N > 0 ? W : -W;
+    double d2 = s->d2 / 1000;
+    double anchors = (s->naIndex + 1) * kPi * d2 * d2 / 4 * Rs2;
+    if (std::fabs(N) > anchors) N = N > 0 ? anchors : -anchors;
+    // A compressive N larger than the bars' force would leave no tension capacity; the
+    // magnitude of the quotient would hide that as a pass.
+    if (Rs1 * As1 + N <= 0) return refuse(kMsgBarsPushed, IDC_ESHORT_M, 0);
+    results[1] = std::fabs(pull / (Rs1 * As1 + N));
+  }
+  double alpha = c.classIndex >= 8 ? 13.5 * Rbt / Rb : 1.0;
+  double width = s->kind == 2 ? b : s->bs;
+  results[2] = s->Q / (alpha * Rb * width * lsup);
+  for (double r : results)
+    if (!std::isfinite(r) || r < 0) return refuse(kMsgNoFactor, -1, -1);
+  double governing = 0;
+  int governingId = 0;
+  for (int i = 0; i < kEShortResultCount; ++i) {
+    if (results[i] > governing) {
+      governing = results[i];
+      governingId = 48400 + i;
+    }
+  }
+  std::memcpy(s->results, results, sizeof results);
+  s->governing = governing;
+  s->governingId = governingId;
+  return 0;
+}

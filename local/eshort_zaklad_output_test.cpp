@@ -1,0 +1,158 @@
+// What the short-cantilever and embedded-part reports hold.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "local/eshort_calc.h"
+#include "local/eshort_report.h"
+#include "local/report_test_support.h"
+#include "local/zaklad_calc.h"
+#include "local/zaklad_report.h"
+
+namespace {
+
+EShortState WeldedConsole() {
+  EShortState s;
+  std::memset(&s, 0, sizeof s);
+  s.kind = 1;
+  s.variant = 1;
+  s.h = 0.6;
+  s.h1 = 0.3;
+  s.c = 0.03;
+  s.class1 = s.class2 = 2;
+  s.d1 = 16;
+  s.d2 = 12;
+  s.nmIndex = 2;
+  s.naIndex = 1;
+  s.b = 0.4;
+  s.bs = 0.3;
+  s.a = 0.05;
+  s.l = 0.3;
+  s.L1 = 0.25;
+  s.C1 = 0.1;
+  s.C2 = 0.2;
+  s.Hw = 0.5;
+  s.aw = 0.05;
+  s.lw = 0.1;
+  s.kf = 6;
+  s.Rwf = 180;
+  s.M = 10e3;
+  s.Q = 200e3;
+  s.concrete.classIndex = 6;
+  s.gammaB2 = 1;
+  return s;
+}
+
+TEST(EShortReport, PictureDimensionsInputAndFactors) {
+  std::string dir = PrepareReportFolder();
+  EShortState s = WeldedConsole();
+  WarningLines warnings;
+  ASSERT_EQ(CalcEShort(&s, &warnings, {nullptr, nullptr}), 0);
+  std::vector<int> pictures;
+  ASSERT_EQ(WriteEShortReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  EXPECT_EQ(pictures, std::vector<int>{32011});
+  std::string report = ReadWholeFile(dir + "report.rtf");
+  const std::string m = RtfOf("\xEC"), kN = RtfOf("\xEA\xCD");
+  for (const std::string& text :
+       {RtfOf(GetMsg(48500)), RtfOf(GetMsg(48502)), "h=0.6 " + m, "h1=0.3 " + m,
+        "C2=0.2 " + m, RtfOf(GetMsg(48517)), RtfOf(GetMsg(48400)).substr(0, 20)})
+    EXPECT_NE(report.find(text), std::string::npos) << text;
+  char q[256];
+  FormatMsg(q, sizeof q, 48510, "200.0", "\xEA\xCD");
+  EXPECT_NE(report.find(RtfOf(q)), std::string::npos);
+  // The plain variant has no welds, kind 0 no h1, a plate load its own picture.
+  s.variant = 0;
+  s.kind = 0;
+  s.plateLoad = 1;
+  pictures.clear();
+  ASSERT_EQ(WriteEShortReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  EXPECT_EQ(pictures, std::vector<int>{32020});
+  report = ReadWholeFile(dir + "report.rtf");
+  EXPECT_EQ(report.find(RtfOf(GetMsg(48517))), std::string::npos);
+  EXPECT_EQ(report.find("h1="), std::string::npos);
+  // Kind 2 never shows the welded or plate pictures, whatever a record holds.
+  s.kind = 2;
+  s.variant = 1;
+  EXPECT_EQ(EShortPictureId(s), 32002);
+}
+
+ZakladState TwoGroupPart() {
+  ZakladState s;
+  std::memset(&s, 0, sizeof s);
+  s.kind = 1;
+  s.concreteClass = 6;
+  s.class1 = 2;
+  s.d1 = 16;
+  s.d2 = 12;
+  s.Ry = 3e8;
+  s.t = 0.012;
+  s.La = 0.3;
+  s.Lan = 0.3;
+  s.gamma = 30;
+  s.Bx = s.By = s.Bxn = s.Byn = 0.05;
+  s.nbIndex = 1;
+  s.Ax = 0.2;
+  s.Qx = 20e3;
+  s.N = 10e3;
+  s.cXGiven = 1;
+  s.cX = 0.2;
+  return s;
+}
+
+TEST(ZakladReport, LayoutCountsSpacingsConcreteSteelLoadsAndFactors) {
+  std::string dir = PrepareReportFolder();
+  ZakladState s = TwoGroupPart();
+  ZakladWork work;
+  WarningLines warnings;
+  ASSERT_EQ(CalcZaklad(&s, &work, &warnings, {nullptr, nullptr}), 0);
+  std::vector<int> pictures;
+  ASSERT_EQ(WriteZakladReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  // Class item 2 has no end anchorage, item 0 of the inclined group always has one.
+  EXPECT_EQ(pictures, (std::vector<int>{30105, 30011}));
+  std::string report = ReadWholeFile(dir + "report.rtf");
+  const std::string m = RtfOf("\xEC");
+  for (const std::string& text :
+       {RtfOf(GetMsg(15001)), std::string("L\\sub an\\nosupersub =0.3 ") + m,
+        std::string("A\\sub x\\nosupersub =0.2 ") + m, std::string("\\f1 g\\f0 =") + FormatQuantity(30, QuantityOther) + "\\'b0",
+        RtfOf(GetMsg(15402)), RtfOf(GetMsg(15101)).substr(0, 20)})
+    EXPECT_NE(report.find(text), std::string::npos) << text;
+  // A spacing line only for a count above one; the edge distances always.
+  EXPECT_EQ(report.find("A\\sub y\\nosupersub"), std::string::npos);
+  EXPECT_NE(report.find("B\\sub yn\\nosupersub"), std::string::npos);
+  char line[256];
+  FormatMsg(line, sizeof line, 15412, "X", "x", "0.2", "\xEC");
+  EXPECT_NE(report.find(RtfOf(line)), std::string::npos);
+  // Kind 0 lists its own loads and picture.
+  s.kind = 0;
+  pictures.clear();
+  ASSERT_EQ(WriteZakladReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  EXPECT_EQ(pictures, (std::vector<int>{30100, 30010}));
+  report = ReadWholeFile(dir + "report.rtf");
+  EXPECT_NE(report.find(RtfOf(std::string(GetMsg(15507)).substr(0, 10))), std::string::npos);
+}
+
+TEST(ZakladPictures, ByKindAndEndAnchorages) {
+  ZakladState s;
+  std::memset(&s, 0, sizeof s);
+  s.class1 = s.class2 = 1;
+  struct Case { int kind, end1, end2, index; };
+  const Case cases[] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {1, 1, 1, 2}, {1, 0, 0, 3},
+                        {1, 1, 0, 4}, {1, 0, 1, 5}, {2, 0, 1, 6}, {2, 1, 0, 7}};
+  for (const Case& c : cases) {
+    s.kind = c.kind;
+    s.end1 = c.end1;
+    s.end2 = c.end2;
+    EXPECT_EQ(GetZParamPictureIndex(s), c.index) << &c - cases;
+  }
+  // Steel item 0 always has its end anchorage.
+  s.kind = 0;
+  s.end1 = 0;
+  s.class1 = 0;
+  EXPECT_EQ(GetZParamPictureIndex(s), 1);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The shared results page: a grid of label, factor and bar for each factor computed.
+#include "local/expert_res_page.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frame/app.h"
+#include "frame/controls.h"
+#include "frame/grid_tools.h"
+#include "frame/message_box.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "grid/spread.h"
+#include "local/eplate_ids.h"
+
+namespace {
+
+constexpr double kShownAtLeast = 1e-20;
+
+HWND ResultsGrid(HWND page) { return GetDlgItem(page, IDC_RESULTS_GRID); }
+
+void SetupGrid(HWND page) {
+  HWND grid = ResultsGrid(page);
+  SSSetGrayAreaColor(grid, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT));
+  SetGridStandardTextTip(grid);
+  SSSetMaxCols(grid, 3);
+  SSSetRowHeaderDisplay(grid, 0);
+  for (int col = 1; col <= 3; ++col) SSSetValue(grid, col, 0, GetMsg(11600 + col));
+  RECT client;
+  SSGetClientRect(grid, &client);
+  int header = 0;
+  SSGetColWidthInPixels(grid, 0, &header);
+  int width = client.right - client.left - header;
+  SSSetColWidthInPixels(grid, 1, width * 7 / 20);
+  SSSetColWidthInPixels(grid, 2, width * 3 / 20);
+  SSSetColWidthInPixels(grid, 3, width * 10 / 20);
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(page, WM_GETFONT, 0, 0));
+  if (font) SSSetFontRange(grid, -1, -1, -1, -1, font, FALSE);
+  SSSetOperationMode(grid, 1);
+}
+
+double LargestResult(const ExpertResBinding& b) {
+  double largest = 0;
+  for (int i = 0; i < b.count; ++i) largest = std::max(largest, b.results[i]);
+  return largest;
+}
+
+// A bar of the factor against the largest one, red above 1, and a yellow line at 1.
+void DrawFactorBar(const SS_DRAWCELL& cell, const ExpertResBinding& b) {
+  HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  FillRect(cell.hDC, &cell.Rect, white);
+  // Only the rows of the factors; nothing to compare against when no factor is positive.
+  if (cell.Row < 1 || cell.Row > b.count) return;
+  double largest = LargestResult(b), v = b.results[cell.Row - 1];
+  if (!(largest > 0)) return;
+  int width = cell.Rect.right - cell.Rect.left;
+  int bar = static_cast<int>(width * v / largest);
+  if (bar < 1) bar = 4;
+  RECT r = cell.Rect;
+  r.right = r.left + bar;
+  HBRUSH fill = CreateSolidBrush(v > 1.0 ? RGB(255, 0, 0) : RGB(0, 255, 0));
+  FillRect(cell.hDC, &r, fill);
+  DeleteObject(fill);
+  int one = cell.Rect.left + static_cast<int>(width * 1.0 / largest);
+  HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 255, 0));
+  HGDIOBJ old = SelectObject(cell.hDC, pen);
+  MoveToEx(cell.hDC, one, cell.Rect.top, nullptr);
+  LineTo(cell.hDC, one, cell.Rect.bottom);
+  SelectObject(cell.hDC, old);
+  DeleteObject(pen);
+}
+
+void Activate(HWND page, const ExpertResBinding& b) {
+  ActivePage = b.page->index;
+  if (CalcButton) EnableWindow(CalcButton, FALSE);
+  if (ReportButton) EnableWindow(ReportButton, TRUE);
+  if (DebugMode) {
+    HMENU menu = GetMenu(GetSheetWindow());
+    EnableMenuItem(menu, CmdOpenState, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(menu, CmdSaveState, MF_BYCOMMAND | MF_GRAYED);
+  }
+  FillExpertResGrid(page, b);
+  HWND handover = GetDlgItem(page, IDC_RESULTS_HANDOVER);
+  EnableWindow(handover, FALSE);
+  ShowWindow(handover, SW_HIDE);
+  if (b.failing && b.failing()) {
+    char caption[128];
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    AppMessageBox(page, GetMsg(b.failingMessage), caption, MB_OK | MB_ICONEXCLAMATION);
+  }
+}
+
+}  // namespace
+
+void FillExpertResGrid(HWND page, const ExpertResBinding& b) {
+  HWND grid = ResultsGrid(page);
+  SSSetBool(grid, SSB_REDRAW, FALSE);
+  SSClearDataRange(grid, 1, 1, 3, -1);
+  SSSetMaxRows(grid, b.count + 1);
+  SS_CELLTYPE text, drawn;
+  SSSetTypeStaticText(grid, &text, SS_TEXT_WORDWRAP);
+  SSSetCellTypeRange(grid, 1, 1, 2, b.count + 1, &text);
+  for (int i = 0; i < b.count; ++i) {
+    SSSetValue(grid, 1, i + 1, GetMsg(b.firstLabel + i));
+    SSSetValue(grid, 2, i + 1, FormatQuantity(b.results[i], QuantityCoefficient));
+  }
+  FitGridRowHeights(grid);
+  for (int i = 0; i < b.count; ++i) SSShowRow(grid, i + 1, b.results[i] >= kShownAtLeast);
+  SSSetTypeOwnerDraw(grid, &drawn, 0);
+  SSSetCellTypeRange(grid, 3, 1, 3, b.count + 1, &drawn);
+  SSSetBool(grid, SSB_REDRAW, TRUE);
+  ShowWindow(grid, SW_SHOW);
+}
+
+INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
+                            const ExpertResBinding& b) {
+  switch (message) {
+    case WM_INITDIALOG:
+      AddPageTips(page);
+      SetupGrid(page);
+      FillExpertResGrid(page, b);
+      return TRUE;
+    case SSN_DRAWCELL:
+      if (const SS_DRAWCELL* cell = reinterpret_cast<const SS_DRAWCELL*>(lparam))
+        DrawFactorBar(*cell, b);
+      return TRUE;
+    case SSN_FITROWHEIGHTS:
+      FitGridRowHeights(ResultsGrid(page));
+      return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
+      if (note->code == PSN_SETACTIVE) {
+        Activate(page, b);
+        SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);
+        return TRUE;
+      }
+      if (note->code == PSN_KILLACTIVE) {
+        RemoveSheetPage(b.added);
+        SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);
+        return TRUE;
+      }
+      break;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wparam) == ReportButtonId) {
+        HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        if (b.report) b.report(page);
+        SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
+        return TRUE;
+      }
+      break;
+  }
+  INT_PTR result = FALSE;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, *b.page, &result)) return result;
+  return FALSE;
+}

@@ -1,0 +1,25 @@
+// The results page "ExpertRes" that a mode's calculation adds to its sheet and that takes
+// itself out as soon as another page is chosen: the factors by label with their bars, and
+// the Report button. One page for every mode, bound to each by a record.
+#pragma once
+
+#include <windows.h>
+
+#include "frame/sheet_kit.h"
+
+struct ExpertResBinding {
+  const SheetPage* page;       // its index, help context and mode
+  SheetAddedPage* added;       // the page as the sheet holds it
+  const double* results;       // the factors, count of them
+  int count;
+  int firstLabel;              // label of factor i: message firstLabel + i
+  int (*report)(HWND page);    // the Report button
+  bool (*failing)();           // when true the page warns with failingMessage as it opens
+  int failingMessage;
+};
+
+// The page's dialog procedure for the binding.
+INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
+                            const ExpertResBinding& binding);
+// Fills the factors' grid of the page anew from the binding's results.
+void FillExpertResGrid(HWND page, const ExpertResBinding& binding);

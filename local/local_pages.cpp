@@ -1,0 +1,100 @@
+// The pieces that the pages of the local modes share.
+#include "local/local_pages.h"
+
+#include <cstdio>
+
+#include "frame/app.h"
+#include "frame/bad_value_box.h"
+#include "frame/controls.h"
+#include "frame/message_box.h"
+#include "frame/messages.h"
+#include "frame/sheet_kit.h"
+#include "output/chart.h"
+#include "output/rtf_message_box.h"
+#include "output/rtf_picture.h"
+
+void ShowLocalPagePicture(HWND page, int control, int bitmap, HBITMAP* kept) {
+  if (!ResourceModule) return;
+  HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(bitmap));
+  if (!picture) return;
+  HWND statics = GetDlgItem(page, control);
+  SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+  if (*kept) DeleteObject(*kept);
+  *kept = picture;
+  BITMAP info;
+  GetObjectA(picture, sizeof info, &info);
+  SetWindowPos(statics, nullptr, 0, 0, info.bmWidth, info.bmHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WriteLocalReportBitmap(void*, int id) {
+  if (ResourceModule) WriteRtfBitmap(LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id)));
+}
+
+LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption) {
+  char text[1024], caption[100];
+  FormatLocalProblem(problem, text, sizeof text);
+  if (problem.kind == kLocalQuestion) {
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+    int answer = AppMessageBox(page, text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    return answer == IDYES ? kLocalGoOn : kLocalStop;
+  }
+  HWND sheet = GetSheetWindow();
+  if (problem.page >= 0 && sheet && ActivePage != problem.page)
+    PropSheet_SetCurSel(sheet, nullptr, problem.page);
+  HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
+  if (!current) current = page;
+  if (problem.kind == kLocalWarning) {
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(warningCaption));
+    AppMessageBox(current, text, caption, MB_OK | MB_ICONEXCLAMATION);
+    return kLocalGoOn;
+  }
+  if (problem.message == 1) {
+    ShowRtfMessage(current, problem.field, -1);
+    return kLocalGoOn;
+  }
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
+  ShowRtfText(current, text, caption, problem.field);
+  return kLocalGoOn;
+}
+
+void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap) {
+  if (static_cast<int>(item->itemID) < 0) return;
+  HDC dc = item->hDC;
+  SetBkMode(dc, TRANSPARENT);
+  RECT r = item->rcItem;
+  HBITMAP picture = ResourceModule ? LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(bitmap)) : nullptr;
+  if (picture) {
+    RECT target = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    DrawBitmap(dc, &target, picture);
+    DeleteObject(picture);
+  }
+  HGDIOBJ brush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+  HGDIOBJ pen = SelectObject(dc, GetStockObject((item->itemState & ODS_SELECTED) ? BLACK_PEN
+                                                                                 : WHITE_PEN));
+  Rectangle(dc, r.left, r.top + 1, r.right, r.bottom - 1);
+  SelectObject(dc, pen);
+  SelectObject(dc, brush);
+}
+
+bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
+                           const LocalModeButtons& buttons) {
+  switch (id) {
+    case CalcButtonId:
+    case ReportButtonId:
+      if (read(page) == 0) buttons.calculate(page, id == ReportButtonId);
+      *buttons.calcOnActivate = 0;
+      return true;
+    case ChartButtonId:
+      ShowChart(buttons.slots, 5, 45000);
+      return true;
+  }
+  return false;
+}
+
+void PostLocalCalcOnActivate(HWND page, LPARAM notify, const LocalModeButtons& buttons) {
+  const NMHDR* note = reinterpret_cast<const NMHDR*>(notify);
+  if (note->code != PSN_SETACTIVE || !*buttons.calcOnActivate) return;
+  PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+  *buttons.calcOnActivate = 0;
+}

@@ -1,0 +1,37 @@
+// What the pages of the local modes share: their pictures, the report's bitmaps and how a
+// problem of a check is shown. Win32 code.
+#pragma once
+
+#include <windows.h>
+
+#include "local/local_problem.h"
+
+// Loads the bitmap of ResourceModule onto the static, sized to it; the handle goes into
+// *kept, whose former bitmap is deleted.
+void ShowLocalPagePicture(HWND page, int control, int bitmap, HBITMAP* kept);
+
+// The report's bitmap of ResourceModule (ReportPictures.bitmap).
+void WriteLocalReportBitmap(void* context, int id);
+
+// A problem of a check as the local modes show it: a warning in a box with the caption's
+// message; an error or notice on its page (the sheet switched to it unless the page is
+// negative, which means the page in use) with its field focused; a question with Yes and
+// No (No the default). Returns what the user answered.
+LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption);
+
+// What a local mode's pages do alike with the sheet's buttons.
+struct LocalModeButtons {
+  int (*calculate)(HWND page, bool report);  // after the page was read
+  const double* slots;                       // the chart's factors, 5 from message 45000
+  int* calcOnActivate;
+};
+
+// Calculate and Report (after `read` of the page) and Chart; true when `id` was one of them.
+bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
+                           const LocalModeButtons& buttons);
+// On PSN_SETACTIVE, a calculation asked for on the page's activation is posted.
+void PostLocalCalcOnActivate(HWND page, LPARAM notify, const LocalModeButtons& buttons);
+
+// Draws item `item` of an owner-drawn picture combo: the bitmap (deleted again) into the
+// item's rectangle and a frame, black when the item is selected.
+void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap);

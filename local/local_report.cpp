@@ -1,0 +1,85 @@
+// Pieces that the local modes' reports share.
+#include "local/local_report.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_pieces.h"
+#include "output/rtf_writer.h"
+
+namespace {
+constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
+}  // namespace
+
+std::string LocalReportForce(double newtons) {
+  return FormatQuantity(newtons / UnitFactor(UnitSettings.force.factor), QuantityForce);
+}
+
+std::string LocalReportUnit(const char* name) { return EscapeRtfText(name); }
+
+void WriteLocalValuePar(const char* format, const std::string& value, const std::string& unit,
+                        int alignment) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, value.c_str(), unit.c_str());
+  WriteRtfPar(text, alignment);
+}
+
+void WriteLocalBoldPar(int message, int alignment) {
+  BeginRtfPar(alignment);
+  WriteRtfFormatted(GetMsg(message), kBold);
+}
+
+void WriteLocalMessagePar(int message, const char* argument) {
+  char text[512];
+  FormatMsg(text, sizeof text, message, argument);
+  WriteRtfPar(text, kLeft);
+}
+
+void WriteLocalConcrete(const LocalConcrete& c) {
+  WriteRtfEmptyPars(1);
+  WriteLocalBoldPar(5521, kLeft);
+  WriteLocalMessagePar(5522, std::string(GetMsg(1180 + c.kind)).c_str());
+  WriteLocalMessagePar(5523, std::string(GetMsg(45500 + c.classIndex)).c_str());
+  if (c.kind == 4) {
+    WriteLocalMessagePar(5524, std::string(GetMsg(1220 + c.densityGrade)).c_str());
+    WriteLocalMessagePar(5525, std::string(GetMsg(1200 + c.hardening)).c_str());
+    WriteRtfEmptyPars(1);
+  }
+}
+
+void WriteLocalWarnings(const WarningLines& warnings) {
+  if (warnings.count <= 0) return;
+  WriteRtfEmptyPars(1);
+  for (int i = 0; i < warnings.count && i < kWarningLineCount; ++i)
+    WriteRtfPar(EscapeRtfText(warnings.lines[i]).c_str(), kLeft);
+  if (warnings.dropped > 0) {
+    char text[256];
+    FormatMsg(text, sizeof text, 46161, static_cast<int>(warnings.dropped));
+    WriteRtfPar(text, kLeft);
+  }
+  WriteRtfEmptyPars(1);
+}
+
+void WriteLocalFactors(const void* slots, int count) {
+  WriteRtfEmptyPars(1);
+  WriteLocalBoldPar(5823, kCentre);
+  WriteRtfEmptyPars(1);
+  BeginRtfRow2(20);
+  WriteRtfCell(GetMsg(33001), kBold, kCentre);
+  WriteRtfCell(GetMsg(33000), kBold, kCentre);
+  EndRtfRow();
+  for (int slot = 0; slot < count; ++slot) {
+    // The slots lie in a packed record: read through a copy, never as an aligned double.
+    double value;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(slots) + slot * sizeof value,
+                sizeof value);
+    if (value < 1e-20) continue;
+    BeginRtfRow2(20);
+    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kBold : kPlain, kCentre);
+    WriteRtfCell(GetMsg(45000 + slot), kPlain, kLeft);
+    EndRtfRow();
+  }
+}

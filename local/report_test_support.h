@@ -1,0 +1,49 @@
+// What the report tests of the local modes share: a program folder whose configuration
+// names the report file, the units of the reports, and the report's bytes as RTF writes them.
+#pragma once
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/profile_native.h"
+#include "frame/rc_strings.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+
+// The RTF writer writes every byte above 127 as \'xx.
+inline std::string RtfOf(const std::string& cp1251) {
+  std::string out;
+  char hex[8];
+  for (unsigned char c : cp1251) {
+    if (c > 127) {
+      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// A fresh folder with a configuration that writes "report.rtf" there and lists the factors.
+// The program folder is fixed by the first path a run asks for: every report test of the
+// folder's test program uses the one the punching-shear tests use.
+inline std::string PrepareReportFolder() {
+  std::string dir = MakeEmptyTestFolder("local_report_test");
+  std::ofstream(dir + "PELMO.INI", std::ios::binary)
+      << "[GENERAL]\r\nMessageLevel=1\r\nRTFReport=" << dir << "report\r\nRTFHeader=" << dir
+      << "none.rtf\r\n";
+  SetProgramFileName((dir + "pelmo.exe").c_str());
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  UnitSettings.length = {"\xEC", 1.0, 3, 0};          // "м" in code page 1251
+  UnitSettings.force = {"\xEA\xCD", 1000.0, 2, 0};    // "кН"
+  UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};  // "кН·м"
+  return dir;
+}
+
+inline void CountReportPicture(void* context, int id) {
+  static_cast<std::vector<int>*>(context)->push_back(id);
+}

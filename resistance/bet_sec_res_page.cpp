@@ -1,0 +1,404 @@
+// The concrete-section mode: its launcher, the general page "BetSRGen", the bindings of the
+// shared concrete and load-table pages, the input check and Calculate.
+#include "resistance/bet_sec_res_mode.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "frame/app.h"
+#include "frame/bad_value_box.h"
+#include "frame/controls.h"
+#include "frame/launchers.h"
+#include "frame/message_box.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/sheet_kit.h"
+#include "frame/state_file.h"
+#include "frame/units.h"
+#include "output/chart.h"
+#include "output/factor_indicator.h"
+#include "output/report_pieces.h"
+#include "output/rtf_picture.h"
+#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_input.h"
+#include "resistance/bet_sec_res_report.h"
+#include "resistance/res_window.h"
+#include "resistance/resistance_ids.h"
+#include "resistance/sec_load_page.h"
+#include "resistance/sec_res_bet_page.h"
+#include "resistance/sec_res_records.h"
+#include "section/section_page.h"
+#include "section/section_preview.h"
+
+HBITMAP BetSecResPlanarPicture = nullptr;
+HBITMAP BetSecResSpatialPicture = nullptr;
+
+namespace {
+
+constexpr int kModeCommand = 21127;
+constexpr int kHelpContext = 666;
+constexpr int kMsgZeroNormalForce = 54101;
+
+int CheckRecord(void* record) {
+  const int result = CheckBetSecResRecord(record);
+  MendBetSecResAtLaunch(static_cast<BetSecResState*>(record));
+  return result;
+}
+void SetDefaults() {
+  std::memset(&BetSecRes, 0, sizeof BetSecRes);
+  SetBetSecResDefaults(&BetSecRes);
+  MendBetSecResAtLaunch(&BetSecRes);
+}
+void EndRun() {
+  SaveSecLoadTable(kBetSecResLoadName);
+  for (HBITMAP* b : {&BetSecResPlanarPicture, &BetSecResSpatialPicture}) {
+    if (*b) DeleteObject(*b);
+    *b = nullptr;
+  }
+  FreeInteractionCurve();
+}
+
+const SheetPageTemplate kPages[] = {{"BetSRGen", DlgBetSRGen, 0},
+                                    {"BeamBet", DlgBetSecResBeamBet, 0},
+                                    {"SecLoad", DlgBetSecResSecLoad, 0},
+                                    {"Resistance", DlgBetSecResResistance, 0}};
+constexpr ModeSheet MakeBetSecResSheet() {
+  ModeSheet sheet = MakeModeSheet(17020, kModeCommand, kPages);
+  sheet.record = &BetSecRes;
+  sheet.recordSize = sizeof BetSecRes;
+  sheet.recordName = "BetSecRes";
+  sheet.check = CheckRecord;
+  sheet.setDefaults = SetDefaults;
+  sheet.freeBuffers = EndRun;
+  return sheet;
+}
+constexpr ModeSheet kMode = MakeBetSecResSheet();
+
+int ReadBetPage(HWND page);
+int ReadLoadPage(HWND page);
+void ShowLoadPage(HWND page);
+
+const SheetPage kGenPage = {&kMode, kBetSRGenPage, kHelpContext, ReadBetSRGenPage, FillBetSRGenPage};
+const SheetPage kBetPage = {&kMode, kBetSRBetPage, kHelpContext, ReadBetPage, nullptr};
+const SheetPage kLoadPage = {&kMode, kBetSRLoadPage, kHelpContext, ReadLoadPage, ShowLoadPage};
+
+void GetConcrete(SecResConcreteFields* f) {
+  *f = {BetSecRes.ConcreteKind, BetSecRes.ConcreteClass, BetSecRes.DensityGrade,
+        BetSecRes.Kind4Variant, BetSecRes.HardeningKind, BetSecRes.ConcreteFactor1,
+        BetSecRes.ConcreteFactor2, BetSecRes.ConcreteFactor3};
+}
+void SetConcrete(const SecResConcreteFields& f) {
+  BetSecRes.ConcreteKind = f.kind;
+  BetSecRes.ConcreteClass = f.concreteClass;
+  BetSecRes.DensityGrade = f.densityGrade;
+  BetSecRes.Kind4Variant = f.variant;
+  BetSecRes.HardeningKind = f.hardening;
+  BetSecRes.ConcreteFactor1 = f.factor1;
+  BetSecRes.ConcreteFactor2 = f.factor2;
+  BetSecRes.ConcreteFactor3 = f.factor3;
+}
+const SecResBetBinding kBetBinding = {&kBetPage, GetConcrete, SetConcrete, CalculateBetSecRes,
+                                      SecResResult.CheckLargest, kBetSecResLoadName};
+
+bool PlanarLayout() { return SecResRowsOfThree(BetSecRes.Planar, BetSecRes.Section); }
+bool ShowTorsion() { return BetSecRes.Planar == 1; }
+const SecLoadBinding kLoadBinding = {&kLoadPage, PlanarLayout, ShowTorsion, CalculateBetSecRes,
+                                     SecResResult.CheckLargest, kBetSecResLoadName,
+                                     &BetSecResPlanarPicture, &BetSecResSpatialPicture};
+
+int ReadBetPage(HWND page) { return ReadSecResBetPage(page, kBetBinding); }
+int ReadLoadPage(HWND page) { return ReadSecLoadGrid(page, kLoadBinding); }
+void ShowLoadPage(HWND page) { FillSecLoadGrid(page, kLoadBinding); }
+
+HBITMAP LoadPicture(int id) {
+  if (!ResourceModule) return nullptr;
+  return static_cast<HBITMAP>(
+      LoadImageA(ResourceModule, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+}
+
+void WriteReportBitmap(void*, int id) {
+  if (HBITMAP picture = LoadPicture(id)) WriteRtfBitmap(picture);
+}
+void WriteReportCurve(void*, const CurveAxes& axes, int grid) { WriteRtfCurve(axes, grid); }
+
+void ShowStop(HWND owner, int message) {
+  AppMessageBox(owner, GetMsg(message), GetMsg(0), MB_OK | MB_ICONSTOP);
+}
+
+// A rule broken on page p: the sheet goes there first, then the message over it.
+void ShowInputProblem(const SecResProblem& p) {
+  HWND sheet = GetSheetWindow();
+  if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
+  HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
+  ShowRtfMessage(current, p.item, p.message == 1 ? -1 : p.message);
+}
+
+// ---- "BetSRGen" ---------------------------------------------------------------------
+
+const double kLengthFactorSuggestions[] = {2.5, 2.0, 1.5, 1.2, 1.0, 0.9, 0.8, 0.7, 0.58, 0.54, 0.365};
+
+double SectionShown() { return 0.01 / UnitFactor(UnitSettings.section.factor); }
+
+void ShowItem(HWND page, int id, bool show) { ShowWindow(GetDlgItem(page, id), show ? SW_SHOW : SW_HIDE); }
+
+void InitGenPage(HWND page) {
+  InitFirstSheetPage(page, kGenPage, 1, 1, 1, 1);
+  for (int combo : {IDC_BETSR_LFACTOR2, IDC_BETSR_LFACTOR1}) {
+    SendDlgItemMessageA(page, combo, CB_RESETCONTENT, 0, 0);
+    for (double v : kLengthFactorSuggestions)
+      SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0,
+                          reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
+  }
+  SetButtonIcon(page, IDC_BETSR_PREVIEW, 70);
+  int type = BetSecRes.Section.type;
+  if (type < 0 || type > 4) type = 0;
+  CheckRadioButton(page, IDC_BETSR_TYPE_FIRST, IDC_BETSR_TYPE_FIRST + 4, IDC_BETSR_TYPE_FIRST + type);
+  CheckDlgButton(page, IDC_BETSR_PLANAR, BetSecRes.Planar == 1 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, IDC_BETSR_STRUCTURE, BetSecRes.StructureFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, IDC_BETSR_ARMPAR, BetSecRes.ArmParFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
+  EnableBetSRGenControls(page);
+  HideFactorIndicator();
+}
+
+void DrawTypePicture(const DRAWITEMSTRUCT* item) {
+  const int type = BetSecRes.Section.type;
+  if (type < 0 || type > 4) return;
+  HBITMAP picture = LoadPicture(32500 + type);
+  if (!picture) return;
+  BITMAP info;
+  GetObjectA(picture, sizeof info, &info);
+  SetWindowPos(item->hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT r = {0, 0, info.bmWidth, info.bmHeight};
+  DrawBitmap(item->hDC, &r, picture);
+  DeleteObject(picture);
+}
+
+void PreviewSection(HWND page) {
+  if (ReadSection(page, &BetSecRes.Section) || CheckSection(&BetSecRes.Section, 1)) return;
+  SecPreviewParam param = {&BetSecRes.Section, nullptr};
+  DialogBoxParamA(ResourceModule, "SecPreview", page, DlgSecPreview, reinterpret_cast<LPARAM>(&param));
+}
+
+bool ReadPositive(HWND page, int id, double* value) {
+  if (!GetItemDouble(page, id, value) || !(*value > 0)) {
+    ShowRtfMessage(page, id, -1);
+    return false;
+  }
+  return true;
+}
+bool ReadNumber(HWND page, int id, double* value) {
+  if (!GetItemDouble(page, id, value)) {
+    ShowRtfMessage(page, id, -1);
+    return false;
+  }
+  return true;
+}
+
+bool IsEditChange(int id, int code) {
+  switch (id) {
+    case IDC_BETSR_B: case IDC_BETSR_H: case IDC_BETSR_BF: case IDC_BETSR_HF: case IDC_BETSR_BF2:
+    case IDC_BETSR_HF2: case IDC_BETSR_DIVISOR: case IDC_BETSR_SHARE: case IDC_BETSR_LENGTH:
+    case IDC_BETSR_ECC1: case IDC_BETSR_ECC2:
+      return code == EN_CHANGE;
+    case IDC_BETSR_LFACTOR1: case IDC_BETSR_LFACTOR2:
+      return code == CBN_EDITCHANGE || code == CBN_SELENDOK;
+  }
+  return false;
+}
+
+bool HandleGenCommand(HWND page, int id, int code) {
+  if (id >= IDC_BETSR_TYPE_FIRST && id <= IDC_BETSR_TYPE_FIRST + 4) {
+    const int k = id - IDC_BETSR_TYPE_FIRST;
+    if (k != BetSecRes.Section.type && IsDlgButtonChecked(page, id) == BST_CHECKED) {
+      BetSecRes.Section.type = k;
+      EnableBetSRGenControls(page);
+      InvalidateRect(GetDlgItem(page, IDC_BETSR_TYPE_PICTURE), nullptr, TRUE);
+    }
+    HideFactorIndicator();
+    return true;
+  }
+  switch (id) {
+    case IDC_BETSR_PLANAR:
+      BetSecRes.Planar = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
+      EnableBetSRGenControls(page);
+      HideFactorIndicator();
+      return true;
+    case IDC_BETSR_STRUCTURE:
+      BetSecRes.StructureFlag = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
+      HideFactorIndicator();
+      return true;
+    case IDC_BETSR_ARMPAR:
+      BetSecRes.ArmParFlag = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
+      HideFactorIndicator();
+      return true;
+    case IDC_BETSR_PREVIEW:
+      PreviewSection(page);
+      return true;
+    case CalcButtonId:
+    case ReportButtonId:
+      if (ReadBetSRGenPage(page) == 0) CalculateBetSecRes(page, id == ReportButtonId);
+      return true;
+    case ChartButtonId:
+      ShowChart(SecResResult.CheckLargest, kSecResFactorCount, kSecResFirstCheckId);
+      return true;
+    case CmdExit:
+      SaveSecLoadTable(kBetSecResLoadName);
+      return false;  // the kit saves the record and ends the program
+  }
+  if (IsEditChange(id, code)) {
+    HideFactorIndicator();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const ModeSheet& BetSecResSheet = kMode;
+
+// ---- the mode ------------------------------------------------------------------------
+
+void RunBetSecRes() {
+  if (!AllocateInteractionCurve(ReadCurvePointCount())) {
+    ShowStop(nullptr, kMsgNoMemory);
+    return;
+  }
+  BetSecResPlanarPicture = LoadPicture(25002);
+  BetSecResSpatialPicture = LoadPicture(25006);
+  if (LoadStateFile(&SecResLoads, sizeof SecResLoads, kBetSecResLoadName, CheckSecResLoadRecord) != 0)
+    SetSecResLoadDefaults(&SecResLoads);
+  RunModeSheet(kMode);
+}
+
+int CheckBetSecResInput() {
+  SecResProblem problem;
+  if (FindBetSecResFieldProblem(BetSecRes, &problem)) {
+    ShowInputProblem(problem);
+    return 1;
+  }
+  if (CheckSection(&BetSecRes.Section, 1)) return 1;
+  const BetSecResScan scan = ScanBetSecResCases(BetSecRes, SecResLoads);
+  HWND active = GetActiveWindow();
+  if (scan.libraryErrors) ShowStop(active, kMsgLibraryError);
+  if (scan.warnZeroN)
+    AppMessageBox(active, GetMsg(kMsgZeroNormalForce), GetMsg(0), MB_OK | MB_ICONEXCLAMATION);
+  return 0;
+}
+
+int CalculateBetSecRes(HWND page, bool report) {
+  if (CheckBetSecResInput()) return 1;
+  HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  const SecResProblem problem = CalcBetSecResAll();
+  SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
+  if (problem.message) ShowStop(page, problem.message);
+  // A case the library could not check is no pass: the indicator says so.
+  if (SecResResult.NotCheckedCount > 0)
+    ShowFactorIndicator(SecResResult.OverallLargest, kMsgLibraryError);
+  else
+    ShowFactorIndicator(SecResResult.OverallLargest, SecResResult.OverallCheckId);
+  if (report) {
+    // From the Resistance page its traces show their progress and take Escape.
+    const bool resistance = ActivePage == kBetSRResPage;
+    const SecResReportPictures pictures = {WriteReportBitmap, WriteReportCurve, nullptr};
+    old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    const int written = WriteBetSecResReport(pictures, resistance ? PollCancelBetSecRes : nullptr,
+                                             resistance ? page : nullptr);
+    SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
+    if (resistance && BetResWindowHandle) InvalidateRect(BetResWindowHandle, nullptr, TRUE);
+    if (written) ShowRtfReport();
+  }
+  return 0;
+}
+
+void EnableBetSRGenControls(HWND page) {
+  const int type = BetSecRes.Section.type;
+  const bool flange = type >= 1 && type <= 3;
+  for (int id : {IDC_BETSR_BF, IDC_BETSR_BF_LABEL, IDC_BETSR_HF, IDC_BETSR_HF_LABEL})
+    ShowItem(page, id, flange);
+  for (int id : {IDC_BETSR_BF2, IDC_BETSR_BF2_LABEL, IDC_BETSR_HF2, IDC_BETSR_HF2_LABEL})
+    ShowItem(page, id, type == 3);
+  const bool ring = type == 4;
+  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? 47452 : 47450));
+  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? 47453 : 47451));
+  ShowItem(page, IDC_BETSR_AXIS_NOTE, !ring);
+  ShowItem(page, IDC_BETSR_AXIS_PICTURE, !ring);
+  if (!ring && BetSecRes.Planar == 1) {
+    EnableWindow(GetDlgItem(page, IDC_BETSR_ECC2), FALSE);
+    BetSecRes.Eccentricity2 = 0;
+    SetDlgItemTextA(page, IDC_BETSR_ECC2, "0");
+  } else {
+    EnableWindow(GetDlgItem(page, IDC_BETSR_ECC2), TRUE);
+  }
+}
+
+void FillBetSRGenPage(HWND page) {
+  SetDlgItemTextA(page, IDC_BETSR_LENGTH_UNIT, UnitSettings.length.name);
+  for (int id : {IDC_BETSR_SECTION_UNIT1, IDC_BETSR_SECTION_UNIT2, IDC_BETSR_SECTION_UNIT3})
+    SetDlgItemTextA(page, id, UnitSettings.section.name);
+  SetItemQuantity(page, IDC_BETSR_LENGTH,
+                  BetSecRes.ElementLength / UnitFactor(UnitSettings.length.factor), QuantityLength);
+  const SectionData s = BetSecRes.Section;
+  const struct { int id; double cm; } dims[] = {
+      {IDC_BETSR_B, s.b},   {IDC_BETSR_H, s.h},     {IDC_BETSR_BF, s.bf},
+      {IDC_BETSR_HF, s.hf}, {IDC_BETSR_BF2, s.bf2}, {IDC_BETSR_HF2, s.hf2},
+      {IDC_BETSR_ECC1, BetSecRes.Eccentricity1}, {IDC_BETSR_ECC2, BetSecRes.Eccentricity2}};
+  for (const auto& d : dims) SetItemQuantity(page, d.id, d.cm * SectionShown(), QuantitySection);
+  SetItemQuantity(page, IDC_BETSR_LFACTOR1, BetSecRes.LengthFactor1, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_LFACTOR2, BetSecRes.LengthFactor2, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_DIVISOR, BetSecRes.NormDivisor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_SHARE, BetSecRes.LongShare, QuantityCoefficient);
+  HideFactorIndicator();
+}
+
+int ReadBetSRGenPage(HWND page) {
+  double v = 0;
+  if (!ReadPositive(page, IDC_BETSR_LENGTH, &v)) return 1;
+  BetSecRes.ElementLength = v * UnitFactor(UnitSettings.length.factor);
+  if (ReadSection(page, &BetSecRes.Section)) return 1;
+  if (!ReadNumber(page, IDC_BETSR_LFACTOR1, &v)) return 1;
+  BetSecRes.LengthFactor1 = v;
+  if (!ReadNumber(page, IDC_BETSR_LFACTOR2, &v)) return 1;
+  BetSecRes.LengthFactor2 = v;
+  if (!ReadNumber(page, IDC_BETSR_ECC1, &v)) return 1;
+  BetSecRes.Eccentricity1 = v / SectionShown();
+  if (!ReadNumber(page, IDC_BETSR_ECC2, &v)) return 1;
+  BetSecRes.Eccentricity2 = v / SectionShown();
+  if (!ReadPositive(page, IDC_BETSR_DIVISOR, &v)) return 1;
+  BetSecRes.NormDivisor = v;
+  if (!ReadNumber(page, IDC_BETSR_SHARE, &v)) return 1;
+  BetSecRes.LongShare = v;
+  return 0;
+}
+
+INT_PTR CALLBACK DlgBetSRGen(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      InitGenPage(page);
+      return TRUE;
+    case WM_DRAWITEM:
+      if (wparam == IDC_BETSR_TYPE_PICTURE) {
+        DrawTypePicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+        return TRUE;
+      }
+      break;
+    case WM_COMMAND:
+      if (HandleGenCommand(page, LOWORD(wparam), HIWORD(wparam))) return TRUE;
+      break;
+    case SSN_DATACHANGE:
+      HideFactorIndicator();
+      return TRUE;
+  }
+  INT_PTR result = FALSE;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, kGenPage, &result)) return result;
+  return FALSE;
+}
+
+INT_PTR CALLBACK DlgBetSecResBeamBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleSecResBetPage(page, message, wparam, lparam, kBetBinding);
+}
+
+INT_PTR CALLBACK DlgBetSecResSecLoad(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleSecLoadPage(page, message, wparam, lparam, kLoadBinding);
+}

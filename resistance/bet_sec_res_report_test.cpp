@@ -1,0 +1,115 @@
+// The concrete section's report: its input blocks, one curve per pair of the layout with
+// its fixed values and range, the load-case table with a case the library could not check,
+// and the plane and curve on show left as they were.
+#include "resistance/bet_sec_res_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/profile_native.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+#include "resistance/bet_sec_res_check.h"
+#include "resistance/resistance_test_support.h"
+
+namespace {
+
+// The RTF writer writes every byte above 127 as \'xx.
+std::string RtfOf(const std::string& cp1251) {
+  std::string out;
+  char hex[8];
+  for (unsigned char c : cp1251) {
+    if (c > 127) {
+      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+struct Drawn {
+  std::vector<int> bitmaps;
+  std::vector<std::string> curves;
+};
+void Bitmap(void* c, int id) { static_cast<Drawn*>(c)->bitmaps.push_back(id); }
+void Curve(void* c, const CurveAxes& axes, int) {
+  static_cast<Drawn*>(c)->curves.push_back(std::string(axes.xName) + "-" + axes.yName);
+}
+
+class BetSecResReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeEmptyTestFolder("resistance_report_test");
+    UseResistanceTestFolder(std::string(kSnipIni) + "RTFReport=" + dir_ + "report\r\nRTFHeader=" +
+                            dir_ + "none.rtf\r\n");
+    saved_ = UnitSettings;
+    UnitSettings.force.factor = 1.0;
+    UnitSettings.moment.factor = 1.0;
+    BetSecRes = PlainRectangle(40, 60);
+    SetSecResLoadDefaults(&SecResLoads);
+    SecResLoads.Cases[0] = {-5e5, 2e4, 0, 0, 0, 0, 1};
+    SecResLoads.Cases[4] = {-8e5, 1e4, 0, 0, 0, 0, 0.5};
+    ASSERT_TRUE(AllocateInteractionCurve(kMinCurvePoints));
+  }
+  void TearDown() override {
+    FreeInteractionCurve();
+    UnitSettings = saved_;
+  }
+  UnitSettingsRecord saved_;
+  std::string Report() { return ReadWholeFile(dir_ + "report.rtf"); }
+  std::string dir_;
+};
+
+TEST_F(BetSecResReport, APlanarSectionWithItsCurveCasesAndTheOverallFactor) {
+  ASSERT_EQ(CalcBetSecResAll().message, 0);
+  InteractionCurve.CurvePoints[7] = {1, 2};  // what the page shows
+  BetSecRes.Plane = 0;
+  BetSecRes.FixedQz = 1e4;
+  Drawn drawn;
+  ASSERT_EQ(WriteBetSecResReport({Bitmap, Curve, &drawn}, nullptr, nullptr), 1);
+  EXPECT_EQ(drawn.bitmaps, (std::vector<int>{25003, 32500}));
+  EXPECT_EQ(drawn.curves, std::vector<std::string>{"N-My"});
+  const std::string r = Report();
+  EXPECT_NE(r.find(RtfOf(GetMsg(54100))), std::string::npos);
+  EXPECT_NE(r.find(RtfOf(GetMsg(2201))), std::string::npos);  // the fixed Qz
+  EXPECT_NE(r.find(RtfOf(GetMsg(52000))), std::string::npos);  // the range, CurveGrid 1
+  EXPECT_NE(r.find(RtfOf(GetMsg(47399))), std::string::npos);
+  EXPECT_NE(r.find(FormatQuantity(-8e5, QuantityForce)), std::string::npos);
+  std::string overall = GetMsg(5219);
+  EXPECT_NE(r.find(RtfOf(overall.substr(0, overall.find('%')))), std::string::npos);
+  EXPECT_EQ(r.substr(r.size() - 1), "}");
+  // The curve on show and the record's plane are those from before the report.
+  const CurvePoint p = InteractionCurve.CurvePoints[7];
+  EXPECT_EQ(p.x, 1);
+  EXPECT_EQ(p.y, 2);
+  EXPECT_EQ(InteractionCurve.CurvePoints[8].x, 0);
+}
+
+TEST_F(BetSecResReport, ASpatialSectionHasFourCurvesAndMarksACaseNotChecked) {
+  BetSecRes.Planar = 0;
+  BetSecRes.CurveGrid = 0;
+  BetSecRes.Plane = 2;
+  ASSERT_EQ(CalcBetSecResAll().message, 0);
+  SecResResult.CaseNotChecked[4] = 1;
+  SecResResult.CaseLargest[4] = -1;
+  Drawn drawn;
+  ASSERT_EQ(WriteBetSecResReport({Bitmap, Curve, &drawn}, nullptr, nullptr), 1);
+  EXPECT_EQ(drawn.curves, (std::vector<std::string>{"N-My", "N-Mz", "N-Qz", "N-Qy"}));
+  const std::string r = Report();
+  EXPECT_EQ(r.find(RtfOf(GetMsg(52000))), std::string::npos);  // no range without the grid
+  EXPECT_EQ(r.find(RtfOf(GetMsg(2201))), std::string::npos);   // no fixed values
+  EXPECT_NE(r.find(RtfOf(GetMsg(47418))), std::string::npos);
+  const int plane = BetSecRes.Plane;
+  EXPECT_EQ(plane, 2);
+}
+
+}  // namespace

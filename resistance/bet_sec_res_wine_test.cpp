@@ -1,0 +1,258 @@
+// The concrete-section mode driven from command 21127 through its real sheet: a force file
+// imported into the load table, Calculate with the indicator, the curve traced and read out
+// under the mouse, Escape in the middle of a trace with a Report click that must be ignored,
+// and Exit keeping the record and the load table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "frame/app.h"
+#include "frame/launchers.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/sheet_kit.h"
+#include "frame/sheet_layout_test.h"
+#include "frame/state_file.h"
+#include "frame/test_files.h"
+#include "frame/units.h"
+#include "frame/wine_harness.h"
+#include "grid/spread.h"
+#include "output/rich_edit_reader.h"
+#include "output/rtf_picture.h"
+#include "output/rtf_writer.h"
+#include "resistance/res_window.h"
+#include "resistance/resistance_ids.h"
+#include "resistance/sec_load_page.h"
+#include "resistance/sec_res_records.h"
+
+namespace {
+
+int shell_calls = 0;
+BOOL CountShell(SHELLEXECUTEINFOA*) {
+  ++shell_calls;
+  return TRUE;
+}
+
+HWND Sheet() { return FindThreadDialog(GetMsg(17020)); }
+HWND Page() { return CurrentSheetPage(Sheet()); }
+void Click(int command) { ClickButton(Page(), command); }
+
+std::string Fixture(const char* name) {
+  return std::string(PELMO_SOURCE_DIR) + "/resistance/testdata/" + name;
+}
+bool AskThreeCases(HWND, char* path, std::size_t size) {
+  std::snprintf(path, size, "%s", Fixture("three_cases.rsu").c_str());
+  return true;
+}
+
+bool CurveIsEmpty() {
+  for (std::size_t i = 0; i < InteractionCurve.CurvePointCount; ++i)
+    if (InteractionCurve.CurvePoints[i].x != 0 || InteractionCurve.CurvePoints[i].y != 0)
+      return false;
+  return true;
+}
+
+bool SelectPage(int index) {
+  PropSheet_SetCurSel(Sheet(), nullptr, index);
+  return true;
+}
+
+// A plain rectangle 40 x 60 cm of B15, 1 m long, planar: the record the mode starts on.
+void SaveStartingRecord() {
+  BetSecResState s;
+  std::memset(&s, 0, sizeof s);
+  SetBetSecResDefaults(&s);
+  s.ElementLength = 1.0;
+  s.LengthFactor1 = s.LengthFactor2 = 1.0;
+  s.Section.type = kSectionRect;
+  s.Section.b = 40;
+  s.Section.h = 60;
+  SaveStateFile(&s, sizeof s, "BetSecRes");
+}
+
+class BetSecResMode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UnitSettings.length.factor = 1.0;
+    UnitSettings.force.factor = 1.0;
+    UnitSettings.moment.factor = 1.0;
+    UnitSettings.section.factor = 0.01;  // centimetres
+    SetIniValue("GENERAL", "KeepLast", "1");
+    std::remove((ProgramFolder() + "BetSRLoad.sav").c_str());
+    SaveStartingRecord();
+    ClearShownBoxes();
+    SetShellExecuteHook(CountShell);
+    SetForceFileAsker(AskThreeCases);
+    shell_calls = 0;
+  }
+  void TearDown() override {
+    SetShellExecuteHook(nullptr);
+    SetForceFileAsker(nullptr);
+    SetIniValue("GENERAL", "nCurvePoint", nullptr);
+  }
+};
+
+TEST_F(BetSecResMode, ExitKeepsTheRecordAndTheLoadTable) {
+  if (ChildRole() == "exit") {
+    RunModalWithSteps([] { RunBetSecRes(); },
+                      {[] { return Page() != nullptr; },
+                       [] { return SelectPage(2); },
+                       [] {
+                         if (ActivePage != 2) return false;
+                         Click(IDC_SECLOAD_IMPORT);
+                         return true;
+                       },
+                       [] {
+                         HWND grid = GetDlgItem(Page(), IDC_SECLOAD_GRID);
+                         if (GridCellText(grid, 1, 1).empty()) return false;
+                         SSSetValue(grid, 2, 3, "777");  // typed, not yet read back
+                         Click(CmdExit);
+                         return true;
+                       }});
+    ExitProcess(3);  // Exit ends the program before this
+  }
+  if (!ChildRole().empty()) GTEST_SKIP();
+  EXPECT_EQ(RunChildTest("exit", "BetSecResMode.ExitKeepsTheRecordAndTheLoadTable"), 0);
+  SecResLoadTable table;
+  ASSERT_EQ(LoadStateFile(&table, sizeof table, "BetSRLoad", CheckSecResLoadRecord), 0);
+  EXPECT_EQ(table.Cases[0].N, -1.0e6);
+  EXPECT_EQ(table.Cases[2].My, 777.0);
+  BetSecResState record;
+  ASSERT_EQ(LoadStateFile(&record, sizeof record, "BetSecRes", CheckBetSecResRecord), 0);
+  const double b = record.Section.b;
+  EXPECT_EQ(b, 40.0);
+}
+
+TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
+  // Enough rays that the second trace is still running when the next step comes.
+  SetIniValue("GENERAL", "nCurvePoint", "3600");
+  std::string firstN, share2, indicator, readFactor, readX;
+  bool traced = false, cancelledEmpty = false, curveOnAfterEscape = true, sheetOpen = false;
+  bool progressShown = false;
+  LoadedReport report;
+  std::vector<std::string> faults;
+  RunModalWithSteps(
+      [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_general.bmp");
+         return SelectPage(1);
+       },
+       [] {
+         if (ActivePage != 1) return false;
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_concrete.bmp");
+         return SelectPage(2);
+       },
+       [] {
+         if (ActivePage != 2) return false;
+         Click(IDC_SECLOAD_IMPORT);
+         return true;
+       },
+       [&] {
+         HWND grid = GetDlgItem(Page(), IDC_SECLOAD_GRID);
+         firstN = GridCellText(grid, 1, 1);
+         if (firstN.empty()) return false;
+         share2 = GridCellText(grid, 4, 2);
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!IsWindowVisible(FactorValue)) return false;
+         indicator = WindowText(FactorValue);
+         faults = SheetLayoutFaults(Sheet());
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_loads.bmp");
+         Click(ReportButtonId);
+         return true;
+       },
+       [&] {
+         if (shell_calls != 1) return false;
+         return SelectPage(3);
+       },
+       [] {
+         if (ActivePage != 3) return false;
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_fresh.bmp");
+         CheckDlgButton(Page(), IDC_RES_CURVE_ON, BST_CHECKED);
+         Click(IDC_RES_CURVE_ON);
+         return true;
+       },
+       [&] {
+         if (TraceRunning) {
+           progressShown = IsWindowVisible(GetDlgItem(Page(), IDC_RES_PROGRESS)) != 0;
+           return false;
+         }
+         if (CurveIsEmpty()) return false;
+         traced = true;
+         UpdateWindow(BetResWindowHandle);
+         // Under the mouse: a third of the compressive resistance on the N axis.
+         RECT client;
+         GetClientRect(BetResWindowHandle, &client);
+         const double w = client.right, h = client.bottom;
+         const double sx = std::fabs(CurveExtents.MaxX) + std::fabs(CurveExtents.MinX);
+         const double sy = std::fabs(CurveExtents.MaxY) + std::fabs(CurveExtents.MinY);
+         const double scaleX = 0.8 * w / sx, scaleY = 0.8 * h / sy;
+         const int ox = static_cast<int>(0.1 * w + std::fabs(CurveExtents.MinX) * scaleX);
+         const int oy = static_cast<int>(0.07 * h + std::fabs(CurveExtents.MaxY) * scaleY);
+         const int px = ox - static_cast<int>(std::fabs(CurveExtents.MinX) * scaleX / 3);
+         SendMessageA(BetResWindowHandle, WM_MOUSEMOVE, 0, MAKELPARAM(px, oy));
+         readFactor = WindowText(GetDlgItem(Page(), IDC_RES_READ_FACTOR));
+         readX = WindowText(GetDlgItem(Page(), IDC_RES_READ_X));
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_curve.bmp");
+         // Off and on again: a second trace, to be cancelled.
+         CheckDlgButton(Page(), IDC_RES_CURVE_ON, BST_UNCHECKED);
+         Click(IDC_RES_CURVE_ON);
+         CheckDlgButton(Page(), IDC_RES_CURVE_ON, BST_CHECKED);
+         Click(IDC_RES_CURVE_ON);
+         return true;
+       },
+       [] {
+         if (!TraceRunning) return false;
+         // A click on Report, then Escape, both while the trace runs.
+         PostMessageA(ReportButton, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+         PostMessageA(ReportButton, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+         Click(ReportButtonId);
+         PostMessageA(Page(), WM_KEYDOWN, VK_ESCAPE, 0);
+         return true;
+       },
+       [&] {
+         if (TraceRunning) return false;
+         cancelledEmpty = CurveIsEmpty();
+         curveOnAfterEscape = IsDlgButtonChecked(Page(), IDC_RES_CURVE_ON) == BST_CHECKED;
+         sheetOpen = Sheet() != nullptr;
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_cancelled.bmp");
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(firstN, FormatQuantity(-1.0e6, QuantityForce));
+  EXPECT_EQ(share2, "");  // a share of 0 shows as an empty cell
+  EXPECT_FALSE(indicator.empty());
+  EXPECT_TRUE(faults.empty()) << SheetLayoutReport(faults);
+  EXPECT_TRUE(traced);
+  EXPECT_TRUE(progressShown);
+  ASSERT_FALSE(readFactor.empty());
+  int error = 0;
+  EXPECT_NEAR(ParseDouble(readFactor.c_str(), &error), 1.0 / 3, 0.1);  // a plain section in compression
+  EXPECT_EQ(error, 0);
+  EXPECT_FALSE(readX.empty());
+  EXPECT_TRUE(cancelledEmpty);
+  EXPECT_FALSE(curveOnAfterEscape);
+  EXPECT_TRUE(sheetOpen);
+  EXPECT_EQ(shell_calls, 1);  // the Report click during the trace did nothing
+  // The report as the reader takes it, whole, with its pictures.
+  report = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
+  EXPECT_TRUE(report.read);
+  EXPECT_GE(report.objects, 3);  // the scheme, the section and the curve
+  EXPECT_NE(report.text.find(GetMsg(54100)), std::string::npos);
+  EXPECT_NE(report.text.find(GetMsg(47399)), std::string::npos);
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << "box: " << box.text;
+  // The sheet's end saved the table as imported.
+  SecResLoadTable saved;
+  ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "BetSRLoad", CheckSecResLoadRecord), 0);
+  EXPECT_EQ(saved.Cases[0].N, -1.0e6);
+  EXPECT_EQ(saved.Cases[1].LongShare, 0.0);
+  EXPECT_EQ(saved.Cases[5].LongShare, 1.0);
+}
+
+}  // namespace

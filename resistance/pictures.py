@@ -1,0 +1,119 @@
+"""Pictures of the concrete-section mode: the section with the forces of the planar layout
+(25002; in the report 25003) and of the spatial layout (25006; in the report 25007), the
+import button's icon (5150) and the curve-grid button's icon (5300).
+
+Run by the build: pictures.py OUTPUT_FOLDER (or --list).
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lang"))
+
+from picture_kit import (  # noqa: E402
+    CONCRETE, CONCRETE_DOT, GOOD, GRID, INK, LOAD, PAPER, WHITE,
+    FONT_5X7, _glyphs, bitmap, icon, main)
+
+FONT_5X7.update(_glyphs({
+    "Q": ".###./#...#/#...#/#...#/#.#.#/#..#./.##.#",
+    "y": "...../...../#...#/#...#/.####/....#/.###.",
+    "z": "...../...../#####/...#./..#../.#.../#####",
+}))
+
+
+def moment_arc(c, cx, cy, r, colour, clockwise=True):
+    """A three-quarter arc with its arrow head: a bending or twisting moment."""
+    import math
+    points = []
+    for k in range(0, 28):
+        a = math.radians(45 + k * 10)
+        points.append((cx + r * math.cos(a), cy - r * math.sin(a)))
+    c.polyline(points, colour)
+    x, y = points[-1] if clockwise else points[0]
+    c.fill_polygon([(x - 3, y - 2), (x + 3, y - 2), (x, y + 3)], colour)
+
+
+def section(c, x0, y0, x1, y1):
+    c.box(x0, y0, x1, y1, CONCRETE)
+    c.dots(x0 + 1, y0 + 1, x1 - 1, y1 - 1, CONCRETE_DOT, 5, 2)
+
+
+def planar_forces(c):
+    """The section in its plane of bending: N along the axis, M bending it, Q across it."""
+    w, h = c.width, c.height
+    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+    cx, cy = w // 2, h // 2
+    section(c, cx - 20, cy - 30, cx + 20, cy + 30)
+    # Axes y (up) and z (right) through the centre.
+    c.line(cx - 34, cy, cx + 40, cy, INK, dash=(3, 2))
+    c.line(cx, cy + 40, cx, cy - 40, INK, dash=(3, 2))
+    c.text(cx + 42, cy - 4, "z", INK)
+    c.text(cx + 3, cy - 48, "y", INK)
+    c.fill_circle(cx, cy, 3, LOAD)
+    c.text(cx + 5, cy + 3, "N", LOAD)
+    moment_arc(c, cx, cy, 14, LOAD)
+    c.text(cx - 30, cy - 24, "M", LOAD)
+    c.arrow_down(cx + 28, cy - 26, cy + 10, LOAD, 2)
+    c.text(cx + 31, cy + 8, "Q", LOAD)
+
+
+def spatial_forces(c):
+    """The section with the six components: N, the moments My, Mz, T and the shears Qz, Qy."""
+    w, h = c.width, c.height
+    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+    cx, cy = w // 2, h // 2 + 4
+    section(c, cx - 22, cy - 30, cx + 22, cy + 30)
+    c.line(cx - 44, cy, cx + 44, cy, INK, dash=(3, 2))
+    c.line(cx, cy + 42, cx, cy - 44, INK, dash=(3, 2))
+    c.text(cx + 46, cy - 4, "z", INK)
+    c.text(cx + 3, cy - 52, "y", INK)
+    c.fill_circle(cx, cy, 3, LOAD)
+    c.text(cx + 5, cy + 3, "N", LOAD)
+    moment_arc(c, cx, cy, 12, LOAD)
+    c.text(cx - 12, cy - 26, "T", LOAD)
+    # My turns about y, Mz about z: double-headed arrows along their axes.
+    c.arrow_up(cx - 10, cy + 14, cy + 40, GOOD, 2)
+    c.arrow_up(cx - 10, cy + 19, cy + 24, GOOD, 2)
+    c.text(cx - 30, cy + 34, "My", GOOD)
+    c.arrow_right(cx + 24, cx + 52, cy + 12, GOOD, 2)
+    c.arrow_right(cx + 24, cx + 47, cy + 12, GOOD, 2)
+    c.text(cx + 30, cy + 16, "Mz", GOOD)
+    c.arrow_right(cx - 56, cx - 28, cy - 36, LOAD, 2)
+    c.text(cx - 56, cy - 46, "Qz", LOAD)
+    c.arrow_down(cx + 34, cy - 44, cy - 14, LOAD, 2)
+    c.text(cx + 37, cy - 28, "Qy", LOAD)
+
+
+def import_icon(c, size):
+    s = size
+    c.box(s // 4, 1, s - 2, s - 2, WHITE, INK)
+    for y in range(s // 4, s - 3, max(2, s // 6)):
+        c.hline(s // 4 + 2, s - 4, y, GRID)
+    m = s // 2
+    c.arrow_right(1, m + 1, m, LOAD, max(2, s // 8))
+    c.hline(1, m, m + 1, LOAD)
+
+
+def grid_icon(c, size):
+    s = size
+    c.box(1, 1, s - 2, s - 2, WHITE, INK)
+    step = max(3, s // 4)
+    for k in range(1 + step, s - 2, step):
+        c.line(k, 2, k, s - 3, GRID, dash=(1, 1))
+        c.line(2, k, s - 3, k, GRID, dash=(1, 1))
+    m = s // 2
+    c.hline(2, s - 3, m, INK)
+    c.vline(m, 2, s - 3, INK)
+    c.circle(m, m, s // 3, GOOD)
+
+
+PICTURES = [
+    bitmap("bmp_25002.bmp", 140, 110, planar_forces),
+    bitmap("bmp_25003.bmp", 140, 110, planar_forces),
+    bitmap("bmp_25006.bmp", 140, 120, spatial_forces),
+    bitmap("bmp_25007.bmp", 140, 120, spatial_forces),
+    icon("icon_5150.ico", [16, 32], import_icon),
+    icon("icon_5300.ico", [16, 32], grid_icon),
+]
+
+if __name__ == "__main__":
+    sys.exit(main(PICTURES))

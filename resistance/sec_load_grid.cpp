@@ -1,0 +1,92 @@
+// The load-table grid's columns, the texts of its cells and the reading of them.
+#include "resistance/sec_load_grid.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_pieces.h"
+
+namespace {
+
+const SecLoadColumn kPlanar[kPlanarLoadColumns] = {
+    {offsetof(SecResLoad, N), QuantityForce, 47200},
+    {offsetof(SecResLoad, My), QuantityMoment, 47201},
+    {offsetof(SecResLoad, Qz), QuantityForce, 47202},
+    {offsetof(SecResLoad, LongShare), QuantityCoefficient, 47203},
+};
+const SecLoadColumn kSpatial[kSpatialLoadColumns] = {
+    {offsetof(SecResLoad, N), QuantityForce, 47300},
+    {offsetof(SecResLoad, My), QuantityMoment, 47301},
+    {offsetof(SecResLoad, Qz), QuantityForce, 47302},
+    {offsetof(SecResLoad, Mz), QuantityMoment, 47303},
+    {offsetof(SecResLoad, Qy), QuantityForce, 47304},
+    {offsetof(SecResLoad, T), QuantityMoment, 47305},
+    {offsetof(SecResLoad, LongShare), QuantityCoefficient, 47306},
+};
+
+// The packed row's fields are copied, never referenced.
+double Field(const SecResLoad& load, const SecLoadColumn& c) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(&load) + c.offset, sizeof v);
+  return v;
+}
+void SetField(SecResLoad* load, const SecLoadColumn& c, double v) {
+  std::memcpy(reinterpret_cast<unsigned char*>(load) + c.offset, &v, sizeof v);
+}
+
+// Beyond it a value no longer fits the library's floats with room to spare; the same bound
+// holds the curve's axis radius.
+constexpr double kMaxLoadValue = 1e15;
+
+bool Blank(const char* text) {
+  for (; *text; ++text)
+    if (*text != ' ' && *text != '\t') return false;
+  return true;
+}
+
+}  // namespace
+
+int GetSecLoadColumns(bool planarLayout, const SecLoadColumn** columns) {
+  *columns = planarLayout ? kPlanar : kSpatial;
+  return planarLayout ? kPlanarLoadColumns : kSpatialLoadColumns;
+}
+
+double SecLoadColumnFactor(const SecLoadColumn& column) {
+  if (column.quantityType == QuantityForce) return UnitFactor(UnitSettings.force.factor);
+  if (column.quantityType == QuantityMoment) return UnitFactor(UnitSettings.moment.factor);
+  return 1.0;
+}
+
+const char* FormatSecLoadCell(const SecResLoad& load, const SecLoadColumn& column) {
+  const double v = Field(load, column);
+  if (v == 0.0) return "";
+  return FormatQuantity(v / SecLoadColumnFactor(column), column.quantityType);
+}
+
+bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,
+                      SecResLoadTable* table, int* badColumn, int* badRow) {
+  const SecLoadColumn* columns;
+  const int count = GetSecLoadColumns(planarLayout, &columns);
+  SecResLoadTable read;
+  std::memset(&read, 0, sizeof read);
+  for (int row = 1; row <= kSecResCaseCount; ++row) {
+    for (int c = 0; c < count; ++c) {
+      const char* text = cell(context, c + 1, row);
+      double value = 0.0;
+      if (text && !Blank(text)) {
+        int error = 0;
+        value = ParseDouble(text, &error) * SecLoadColumnFactor(columns[c]);
+        if (error || !(std::fabs(value) <= kMaxLoadValue)) {
+          *badColumn = c + 1;
+          *badRow = row;
+          return false;
+        }
+      }
+      SetField(&read.Cases[row - 1], columns[c], value);
+    }
+  }
+  *table = read;
+  return true;
+}

@@ -1,0 +1,34 @@
+// The columns of the load-table page's grid and the reading of its cells, apart from the
+// grid control: the planar layout (N, My, Qz, share) of a planar section that is no ring,
+// the spatial layout (N, My, Qz, Mz, Qy, T, share) otherwise.
+#pragma once
+
+#include <cstddef>
+
+#include "resistance/sec_res_records.h"
+
+struct SecLoadColumn {
+  std::size_t offset;  // of the field in SecResLoad
+  int quantityType;    // 2 force, 6 moment, 7 the share
+  int headingMessage;  // a format with the unit's name, except for the share
+};
+
+constexpr int kPlanarLoadColumns = 4;
+constexpr int kSpatialLoadColumns = 7;
+
+// The layout's columns in grid order (grid column = index + 1); returns their count.
+int GetSecLoadColumns(bool planarLayout, const SecLoadColumn** columns);
+
+// The divisor of a column's shown value: the force or moment unit's factor, 1 for the share.
+double SecLoadColumnFactor(const SecLoadColumn& column);
+
+// A cell's text for the grid: empty for 0.0, else the value in the user's unit.
+const char* FormatSecLoadCell(const SecResLoad& load, const SecLoadColumn& column);
+
+// Reads every row of the layout's cells into `table`: an empty cell is 0.0, a number (at
+// most 1e15 N or N*m in size) is taken times its column's factor, fields without a column stay 0. `cell` gives the text of
+// grid cell (column, row), both from 1. The table changes only when every cell reads:
+// otherwise false with the first bad cell in *badColumn, *badRow.
+using SecLoadCellText = const char* (*)(void* context, int column, int row);
+bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,
+                      SecResLoadTable* table, int* badColumn, int* badRow);

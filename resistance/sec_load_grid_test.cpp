@@ -1,0 +1,100 @@
+// The load-table grid apart from the control: its columns, the texts it shows and the
+// reading of its cells, which changes the table only when every cell reads.
+#include "resistance/sec_load_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "frame/units.h"
+#include "resistance/resistance_test_support.h"
+
+namespace {
+
+struct Cells {
+  std::map<std::pair<int, int>, std::string> text;
+  static const char* Get(void* context, int column, int row) {
+    auto& t = static_cast<Cells*>(context)->text;
+    auto it = t.find({column, row});
+    return it == t.end() ? "" : it->second.c_str();
+  }
+};
+
+class SecLoadGrid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseResistanceTestFolder();
+    saved_ = UnitSettings;
+    UnitSettings.force.factor = 1000;   // kN
+    UnitSettings.moment.factor = 1000;  // kN*m
+  }
+  void TearDown() override { UnitSettings = saved_; }
+  UnitSettingsRecord saved_;
+};
+
+TEST_F(SecLoadGrid, EachLayoutReadsItsColumnsInTheirUnitsAndLeavesTheOthersZero) {
+  const struct {
+    bool planar;
+    int shareColumn;
+    SecResLoad expected;
+  } cases[] = {
+      {true, 4, {1e3, 2e3, 3e3, 0, 0, 0, 0.5}},
+      {false, 7, {1e3, 2e3, 3e3, 4e3, 5e3, 6e3, 0.5}},
+  };
+  for (const auto& c : cases) {
+    Cells cells;
+    for (int col = 1; col < c.shareColumn; ++col) cells.text[{col, 2}] = std::to_string(col);
+    cells.text[{c.shareColumn, 2}] = "0.5";
+    SecResLoadTable table;
+    SetSecResLoadDefaults(&table);
+    table.Cases[50].Mz = 7;  // a value without a column is lost at the read
+    int badColumn = 0, badRow = 0;
+    ASSERT_TRUE(ReadSecLoadCells(c.planar, Cells::Get, &cells, &table, &badColumn, &badRow));
+    const SecResLoad& r = table.Cases[1];
+    EXPECT_EQ(r.N, c.expected.N);
+    EXPECT_EQ(r.My, c.expected.My);
+    EXPECT_EQ(r.Qz, c.expected.Qz);
+    EXPECT_EQ(r.Mz, c.expected.Mz);
+    EXPECT_EQ(r.Qy, c.expected.Qy);
+    EXPECT_EQ(r.T, c.expected.T);
+    EXPECT_EQ(r.LongShare, 0.5);
+    EXPECT_EQ(table.Cases[0].LongShare, 0.0);  // an empty share cell is 0
+    EXPECT_EQ(table.Cases[50].Mz, 0.0);
+  }
+}
+
+TEST_F(SecLoadGrid, ABadCellLeavesTheWholeTableAsItWasAndNamesTheCell) {
+  for (const char* bad : {"12x", "1e400", "2e12"}) {  // the last is 2e15 N in kN
+    Cells cells;
+    cells.text[{1, 1}] = "10";
+    cells.text[{3, 4}] = bad;
+    cells.text[{1, 9}] = "5";
+    SecResLoadTable table;
+    SetSecResLoadDefaults(&table);
+    table.Cases[0].N = -42;
+    table.Cases[8].My = 17;
+    int badColumn = 0, badRow = 0;
+    EXPECT_FALSE(ReadSecLoadCells(true, Cells::Get, &cells, &table, &badColumn, &badRow)) << bad;
+    EXPECT_EQ(badColumn, 3);
+    EXPECT_EQ(badRow, 4);
+    EXPECT_EQ(table.Cases[0].N, -42);
+    EXPECT_EQ(table.Cases[8].My, 17);
+    EXPECT_EQ(table.Cases[99].LongShare, 1.0);
+  }
+}
+
+TEST_F(SecLoadGrid, ZeroShowsAsAnEmptyCellAndOtherValuesInTheUsersUnit) {
+  const SecLoadColumn* columns;
+  ASSERT_EQ(GetSecLoadColumns(false, &columns), kSpatialLoadColumns);
+  const SecResLoad load = {0.0, 2500, -3000, 0, 0, 0, 1.0};
+  EXPECT_STREQ(FormatSecLoadCell(load, columns[0]), "");
+  EXPECT_EQ(std::stod(FormatSecLoadCell(load, columns[1])), 2.5);
+  EXPECT_EQ(std::stod(FormatSecLoadCell(load, columns[2])), -3.0);
+  EXPECT_EQ(std::stod(FormatSecLoadCell(load, columns[6])), 1.0);
+  EXPECT_EQ(columns[5].offset, offsetof(SecResLoad, T));
+  EXPECT_EQ(columns[3].headingMessage, 47303);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The concrete page of the section modes.
+#include "resistance/sec_res_bet_page.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "frame/bad_value_box.h"
+#include "frame/controls.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/prefs.h"
+#include "frame/units.h"
+#include "output/chart.h"
+#include "output/factor_indicator.h"
+#include "resistance/resistance_ids.h"
+#include "resistance/sec_load_page.h"
+#include "resistance/sec_res_records.h"
+#include "section/concrete_classes.h"
+
+namespace {
+
+void FillMessages(HWND page, int combo, int first, int count, int selected) {
+  SendDlgItemMessageA(page, combo, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < count; ++i)
+    SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(first + i)));
+  SendDlgItemMessageA(page, combo, CB_SETCURSEL, selected, 0);
+}
+
+void Enable(HWND page, const SecResConcreteFields& f) {
+  const BOOL light = f.kind == 4;
+  for (int id : {IDC_BETSR_GRADE_LABEL, IDC_BETSR_VARIANT_LABEL, IDC_BETSR_GRADE, IDC_BETSR_VARIANT})
+    EnableWindow(GetDlgItem(page, id), light);
+  EnableWindow(GetDlgItem(page, IDC_BETSR_FACTOR3), f.hardening == 0);
+}
+
+void FillClassCombo(HWND page, const SecResConcreteFields& f) {
+  SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < kLocalClassCount; ++i) {
+    char message[256], name[64];
+    std::snprintf(message, sizeof message, "%s", GetMsg(1300 + i));
+    if (LocalClassOffered(message, i, f.kind, f.densityGrade) &&
+        LocalClassName(message, name, sizeof name))
+      SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  }
+  char stored[64];
+  LRESULT found = CB_ERR;
+  if (LocalClassName(GetMsg(1300 + f.concreteClass), stored, sizeof stored))
+    found = SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                reinterpret_cast<LPARAM>(stored));
+  SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_SETCURSEL, found == CB_ERR ? 0 : found, 0);
+  // The class handler stores what is selected now: a class no longer offered gives way.
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_BETSR_CLASS, CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_BETSR_CLASS)));
+}
+
+void StoreSelectedClass(HWND page, SecResConcreteFields* f) {
+  char selected[64] = "";
+  const LRESULT index = SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_GETCURSEL, 0, 0);
+  if (index < 0) return;
+  if (SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_GETLBTEXTLEN, index, 0) >= 63) return;
+  SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(selected));
+  for (int i = 0; i < kLocalClassCount; ++i) {
+    char name[64];
+    if (LocalClassName(GetMsg(1300 + i), name, sizeof name) && std::strcmp(name, selected) == 0) {
+      f->concreteClass = i;
+      return;
+    }
+  }
+}
+
+void FillFactors(HWND page, const SecResConcreteFields& f) {
+  SetItemQuantity(page, IDC_BETSR_FACTOR2, f.factor2, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR1, f.factor1, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR3, f.factor3, QuantityCoefficient);
+}
+
+void InitPage(HWND page, const SecResBetBinding& b) {
+  AddPageTips(page);
+  AddMaterialPageTips(page);
+  SecResConcreteFields f;
+  b.get(&f);
+  FillMessages(page, IDC_BETSR_KIND, 1180, kLocalKindCount, f.kind);
+  FillClassCombo(page, f);
+  b.get(&f);
+  FillMessages(page, IDC_BETSR_GRADE, 1220, kLocalDensityGradeCount, f.densityGrade);
+  FillMessages(page, IDC_BETSR_VARIANT, 1200, 4, f.variant);
+  SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_RESETCONTENT, 0, 0);
+  // The two factors of the working conditions the codes give most often.
+  for (double v : {1.0, 0.9})
+    SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
+  FillMessages(page, IDC_BETSR_HARDENING, 47480, 3, f.hardening);  // the hardening kinds
+  FillFactors(page, f);
+  Enable(page, f);
+}
+
+// A selection of a combo into the fields; true when the message was one of the page's.
+bool Select(HWND page, int id, const SecResBetBinding& b) {
+  SecResConcreteFields f;
+  b.get(&f);
+  switch (id) {
+    case IDC_BETSR_KIND:
+      f.kind = GetComboSelection(page, id);
+      b.set(f);
+      Enable(page, f);
+      FillClassCombo(page, f);
+      break;
+    case IDC_BETSR_GRADE:
+      f.densityGrade = GetComboSelection(page, id);
+      b.set(f);
+      FillClassCombo(page, f);
+      break;
+    case IDC_BETSR_CLASS:
+      StoreSelectedClass(page, &f);
+      b.set(f);
+      break;
+    case IDC_BETSR_VARIANT:
+      f.variant = GetComboSelection(page, id);
+      b.set(f);
+      break;
+    case IDC_BETSR_HARDENING:
+      f.hardening = GetComboSelection(page, id);
+      b.set(f);
+      Enable(page, f);
+      break;
+    default:
+      return false;
+  }
+  HideFactorIndicator();
+  return true;
+}
+
+}  // namespace
+
+int ReadSecResBetPage(HWND page, const SecResBetBinding& b) {
+  SecResConcreteFields f;
+  b.get(&f);
+  double value = 0;
+  // The factor suggestions of 104 start with their number.
+  if (!GetItemDouble(page, IDC_BETSR_FACTOR2, &value)) return ShowRtfMessage(page, IDC_BETSR_FACTOR2, -1), 1;
+  f.factor2 = value;
+  if (!GetItemDouble(page, IDC_BETSR_FACTOR1, &value) &&
+      !GetComboDouble(page, IDC_BETSR_FACTOR1, &value))
+    return ShowRtfMessage(page, IDC_BETSR_FACTOR1, -1), 1;
+  f.factor1 = value;
+  if (f.hardening == 0) {
+    if (!GetItemDouble(page, IDC_BETSR_FACTOR3, &value)) return ShowRtfMessage(page, IDC_BETSR_FACTOR3, -1), 1;
+    f.factor3 = value;
+  }
+  b.set(f);
+  return 0;
+}
+
+INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
+                            const SecResBetBinding& b) {
+  switch (message) {
+    case WM_INITDIALOG:
+      InitPage(page, b);
+      return TRUE;
+    case WM_NOTIFY:
+      if (reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE) HideFactorIndicator();
+      break;
+    case WM_COMMAND: {
+      const int id = LOWORD(wparam), code = HIWORD(wparam);
+      if (code == CBN_SELENDOK && Select(page, id, b)) return TRUE;
+      if ((id == IDC_BETSR_FACTOR2 || id == IDC_BETSR_FACTOR3) && code == EN_CHANGE) {
+        HideFactorIndicator();
+        return TRUE;
+      }
+      if (id == IDC_BETSR_FACTOR1 && (code == CBN_EDITCHANGE)) {
+        HideFactorIndicator();
+        return TRUE;
+      }
+      switch (id) {
+        case CalcButtonId:
+        case ReportButtonId:
+          if (ReadSecResBetPage(page, b) == 0) b.calculate(page, id == ReportButtonId);
+          return TRUE;
+        case ChartButtonId:
+          ShowChart(b.chartFactors, kSecResFactorCount, kSecResFirstCheckId);
+          return TRUE;
+        case PreferencesButtonId:
+        case CmdPreferences:
+          ShowPreferences(page);
+          HideFactorIndicator();
+          return TRUE;
+        case CmdExit:
+          SaveSecLoadTable(b.loadStateName);
+          break;
+      }
+      break;
+    }
+  }
+  INT_PTR result = FALSE;
+  if (HandleSheetPageMessage(page, message, wparam, lparam, *b.page, &result)) return result;
+  return FALSE;
+}

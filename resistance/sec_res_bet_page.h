@@ -1,0 +1,31 @@
+// The concrete page "BeamBet" of the section modes, one body bound to each mode's record:
+// the concrete kind, class, density grade, variant and hardening, and three factors. Win32
+// code.
+#pragma once
+
+#include <windows.h>
+
+#include "frame/sheet_kit.h"
+
+// The page's fields as plain values; the records are packed and are read and written
+// whole through the binding.
+struct SecResConcreteFields {
+  int kind, concreteClass, densityGrade, variant, hardening;
+  double factor1, factor2, factor3;
+};
+
+struct SecResBetBinding {
+  const SheetPage* page;  // read: the binding's ReadSecResBetPage wrapper
+  void (*get)(SecResConcreteFields* fields);
+  void (*set)(const SecResConcreteFields& fields);
+  int (*calculate)(HWND page, bool report);  // Calculate (false) or Report (true); 0 when run
+  const double* chartFactors;                // the 45 per-check maxima
+  const char* loadStateName;                 // saved by Exit before the record
+};
+
+// Reads 106, 104 and, while the hardening is 0, 105 into the record: 0, or 1 after message 1
+// on the first bad item.
+int ReadSecResBetPage(HWND page, const SecResBetBinding& binding);
+
+INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
+                            const SecResBetBinding& binding);

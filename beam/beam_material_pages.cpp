@@ -12,6 +12,7 @@
 #include "frame/config.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/factor_indicator.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kConcretePageIndex = 2;
 constexpr int kCrackPageIndex = 3;
+// The working-condition factor without and with the long-lasting load's reduction.
+constexpr double kWorkFactorSuggestions[] = {1.0, 0.9};
 
 const BeamMaterialBinding& BindingOf(HWND page) {
   return *reinterpret_cast<const BeamMaterialBinding*>(GetWindowLongPtrA(page, DWLP_USER));
@@ -142,8 +145,10 @@ void InitConcretePage(HWND page) {
   FillConcreteClassCombo(page);
   FillMessages(page, IDC_BEAMBET_GRADE, 1220, 13, c.densityGrade);
   FillMessages(page, IDC_BEAMBET_SUBKIND, 1200, 4, c.lightweightVariant);
+  // The factor's usual values offered as numbers, so that a choice reads back as one.
   SendDlgItemMessageA(page, IDC_BEAMBET_WORK_FACTOR, CB_RESETCONTENT, 0, 0);
-  for (int m : {1150, 1151}) AddListString(page, IDC_BEAMBET_WORK_FACTOR, GetMsg(m), 1, 0);
+  for (double suggestion : kWorkFactorSuggestions)
+    AddListString(page, IDC_BEAMBET_WORK_FACTOR, FormatQuantity(suggestion, QuantityCoefficient), 1, 0);
   FillMessages(page, IDC_BEAMBET_HARDENING, 1190, 3, c.hardeningKind);
   ShowConcretePage(page);
   EnableConcreteControls(page);

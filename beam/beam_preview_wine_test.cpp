@@ -61,6 +61,22 @@ TEST(BeamPreview, PaintsTheZonesAndEndsWithZero) {
   }
 }
 
+TEST(BeamPictures, TheLoadTypesAndTheBeamAreInTheDialogLibrary) {
+  const struct {
+    int number, width, height;
+  } pictures[] = {{2613, 64, 40}, {2623, 64, 40}, {2633, 64, 40}, {2643, 64, 40},
+                  {2653, 64, 40}, {25000, 300, 56}};
+  for (const auto& p : pictures) {
+    HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(p.number));
+    ASSERT_NE(picture, nullptr) << p.number;
+    BITMAP info = {};
+    GetObjectA(picture, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, p.width) << p.number;
+    EXPECT_EQ(info.bmHeight, p.height) << p.number;
+    DeleteObject(picture);
+  }
+}
+
 TEST(BeamSqTable, ListsTheZonesOfThePresentParts) {
   std::unique_ptr<BeamState> beam = MakeTestABeam(20000);
   beam->geometry.lastSpan = 1;

@@ -81,11 +81,10 @@ bool ReadField(HWND page, int id, double* value) {
   return true;
 }
 
-void DressActivePage(HWND page) {
+void DressActivePage() {
   if (CalcButton) EnableWindow(CalcButton, TRUE);
   if (ReportButton) EnableWindow(ReportButton, FALSE);
   HideFactorIndicator();
-  (void)page;
 }
 
 // ---- The concrete page ------------------------------------------------------------
@@ -314,7 +313,8 @@ INT_PTR HandleMaterialPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
                            const PageKind& kind) {
   if (message == WM_INITDIALOG) {
     TakeBinding(page, lparam);
-    kind.init(page);
+    // A template without a binding stays empty rather than reach for a record.
+    if (GetWindowLongPtrA(page, DWLP_USER)) kind.init(page);
     return TRUE;
   }
   if (!GetWindowLongPtrA(page, DWLP_USER)) return FALSE;
@@ -328,7 +328,7 @@ INT_PTR HandleMaterialPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
     }
   }
   if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE)
-    DressActivePage(page);
+    DressActivePage();
   const SheetPage info = {b.mode, kind.index, b.helpContext, kind.read, kind.show};
   INT_PTR result = FALSE;
   if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;

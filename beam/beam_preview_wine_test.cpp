@@ -61,11 +61,12 @@ TEST(BeamPreview, PaintsTheZonesAndEndsWithZero) {
   }
 }
 
-TEST(BeamPictures, TheLoadTypesAndTheBeamAreInTheDialogLibrary) {
+TEST(BeamPictures, TheLoadTypesTheBeamAndTheZoneSectionsAreInTheDialogLibrary) {
   const struct {
     int number, width, height;
   } pictures[] = {{2613, 64, 40}, {2623, 64, 40}, {2633, 64, 40}, {2643, 64, 40},
-                  {2653, 64, 40}, {25000, 300, 56}};
+                  {2653, 64, 40}, {25000, 300, 56},
+                  {23400, 90, 110}, {23401, 90, 110}, {23402, 90, 110}, {23403, 90, 110}};
   for (const auto& p : pictures) {
     HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(p.number));
     ASSERT_NE(picture, nullptr) << p.number;

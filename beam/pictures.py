@@ -1,7 +1,10 @@
 """Pictures of the continuous-beam pages: the load types of the loads page (2613, 2623, 2633,
 2643, 2653: a uniform load over the part, a force, a moment, a partial uniform load, the
 self weight), drawn on the transparency key, and the beam of the beam reinforcement
-mode's general page with its cantilevers and spans and its parts divided into zones (25000).
+mode's general page with its cantilevers and spans and its parts divided into zones (25000),
+and the section types of the checking mode's zone page with the bar groups its grid names
+(23400 rectangle, 23401 T with the flange at the bottom, 23402 T with the flange at the top,
+23403 I): the bottom and top bars, the second rows, the side bars and a stirrup.
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -12,7 +15,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lang"))
 
 from picture_kit import (  # noqa: E402
-    CONCRETE, FONT_3X5, INK, LOAD, LOAD_LIGHT, PAPER, SILVER, _glyphs, bitmap, main)
+    CONCRETE, FONT_3X5, INK, LOAD, LOAD_LIGHT, PAPER, SILVER, STEEL, STEEL_DARK, _glyphs,
+    bitmap, main)
 
 LOAD_WIDTH, LOAD_HEIGHT = 64, 40
 BEAM_Y = 30  # the beam's axis in the load pictures
@@ -100,6 +104,44 @@ def continuous_beam(zones):
     return draw
 
 
+ZONE_WIDTH, ZONE_HEIGHT = 90, 110
+
+
+def zone_section(shape):
+    """The outline of the shape with its bars: both faces' first rows, the second rows a
+    little inside, the side bars of the web, and the stirrup around the web's bars."""
+    def draw(c):
+        c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
+        cx, top, bottom, flange, depth = ZONE_WIDTH // 2, 8, 100, 38, 16
+        web = 26 if shape == "rectangle" else 17
+        w0 = flange if shape in ("t_bottom", "i_form") else web
+        w1 = flange if shape in ("t_top", "i_form") else web
+        points = [(cx - w1, top), (cx + w1, top)]
+        if w1 > web:
+            points += [(cx + w1, top + depth), (cx + web, top + depth)]
+        if w0 > web:
+            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
+        points += [(cx + w0, bottom), (cx - w0, bottom)]
+        if w0 > web:
+            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
+        if w1 > web:
+            points += [(cx - web, top + depth), (cx - w1, top + depth)]
+        c.fill_polygon(points, CONCRETE, INK)
+        inner = web - 4
+        c.rect(cx - inner, top + 5, cx + inner, bottom - 5, STEEL_DARK)
+        for y, half in ((bottom - 8, w0 - 8), (top + 8, w1 - 8)):
+            count = 4 if half > 12 else 3
+            for k in range(count):
+                c.big_bar(cx - half + k * 2 * half // (count - 1), y)
+        for y in (bottom - 15, top + 15):
+            for k in (-1, 0, 1):
+                c.bar(cx + k * (web - 9), y, STEEL_DARK)
+        for y in range(top + 30, bottom - 26, 14):
+            c.bar(cx - inner + 3, y)
+            c.bar(cx + inner - 3, y)
+    return draw
+
+
 PICTURES = [
     bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
     bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
@@ -107,6 +149,10 @@ PICTURES = [
     bitmap("bmp_2643.bmp", LOAD_WIDTH, LOAD_HEIGHT, partial_load, fill=SILVER),
     bitmap("bmp_2653.bmp", LOAD_WIDTH, LOAD_HEIGHT, self_weight, fill=SILVER),
     bitmap("bmp_25000.bmp", BEAM_WIDTH, BEAM_HEIGHT, continuous_beam(True)),
+    bitmap("bmp_23400.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("rectangle")),
+    bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
+    bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),
+    bitmap("bmp_23403.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("i_form")),
 ]
 
 if __name__ == "__main__":

@@ -1,0 +1,25 @@
+// The concrete page "BeamBet" and the crack page "BeamTr" that the beam modes share: one
+// body each, bound to a mode's record by the page template's parameter.
+#pragma once
+
+#include <windows.h>
+
+#include "beam/beam_state.h"
+#include "frame/sheet_kit.h"
+
+struct BeamMaterialBinding {
+  const ModeSheet* mode;
+  BeamState* record;
+  bool reinforcement;       // the bar diameters and the centroid distance are edited
+  DWORD helpContext;
+  void (*calculate)(HWND page);  // Calculate after a good read; null: nothing to start
+};
+
+// The page procedures; the template's parameter (SheetPageTemplate::param) is the mode's
+// BeamMaterialBinding. The concrete page is the sheet's third page, the crack page its fourth.
+INT_PTR CALLBACK DlgBeamBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+INT_PTR CALLBACK DlgBeamTr(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The crack widths of the width rule and the record's longitudinal steel; shown on `page`
+// when it is given (the general pages call it without one when the steel changes).
+void SetDefaultCrackWidthsOf(BeamState* record, HWND crackPage);

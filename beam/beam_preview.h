@@ -1,0 +1,8 @@
+// The beam preview "PreviewBeam": the elevation of a beam record with the section of every
+// zone and its bars, as the zone pages of the checking and deflection modes open it.
+#pragma once
+
+#include <windows.h>
+
+// The dialog procedure; the dialog's parameter is the BeamState to show. Ends with 0.
+INT_PTR CALLBACK DlgPreviewBeam(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,0 +1,130 @@
+// The zone pages' views driven through their messages: the beam preview paints the
+// record's zones and ends with 0 by its cancel command and by its close box; the table of
+// bar areas lists every zone of the present parts.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "beam/abeam_test_beam.h"
+#include "beam/beam_ids.h"
+#include "beam/beam_preview.h"
+#include "beam/beam_sqtable.h"
+#include "frame/messages.h"
+#include "frame/app.h"
+#include "frame/wine_harness.h"
+#include "grid/spread.h"
+
+namespace {
+
+TEST(BeamPreview, PaintsTheZonesAndEndsWithZero) {
+  std::unique_ptr<BeamState> beam = MakeTestABeam(20000);
+  beam->geometry.leftCantilever = 1;
+  beam->geometry.partLength[0] = 1.5;
+  beam->zoneCount[1] = 3;
+  for (int z = 0; z < 3; ++z) {
+    beam->zoneLength[1][z] = 2;
+    beam->zoneBars[1][z].dBottom = 16 + 4 * z;
+    beam->zoneBars[1][z].nBottom = 3;
+    beam->zoneBars[1][z].dTop = 12;
+    beam->zoneBars[1][z].nTop = 2;
+  }
+  const struct {
+    UINT message;
+    WPARAM wparam;
+  } closings[] = {{WM_COMMAND, IDCANCEL}, {WM_SYSCOMMAND, SC_CLOSE}};
+  for (const auto& closing : closings) {
+    INT_PTR answer = -1;
+    bool painted = false;
+    RunModalWithSteps(
+        [&] {
+          answer = DialogBoxParamA(ResourceModule, "PreviewBeam", nullptr, DlgPreviewBeam,
+                                   reinterpret_cast<LPARAM>(beam.get()));
+        },
+        {[] { return FindThreadDialog(nullptr) != nullptr; },
+         [&] {
+           HWND dialog = FindThreadDialog(nullptr);
+           SaveWindowPicture(dialog, "screenshot_beam_preview.bmp");
+           // Something other than the background was drawn.
+           HDC dc = GetDC(dialog);
+           RECT client;
+           GetClientRect(dialog, &client);
+           COLORREF background = GetPixel(dc, 1, 1);
+           for (int y = client.top; y < client.bottom && !painted; y += 3)
+             for (int x = client.left; x < client.right && !painted; x += 3)
+               painted = GetPixel(dc, x, y) != background;
+           ReleaseDC(dialog, dc);
+           SendMessageA(dialog, closing.message, closing.wparam, 0);
+           return true;
+         }});
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(painted);
+  }
+}
+
+TEST(BeamPictures, TheLoadTypesTheBeamAndTheZoneSectionsAreInTheDialogLibrary) {
+  const struct {
+    int number, width, height;
+  } pictures[] = {{2613, 64, 40}, {2623, 64, 40}, {2633, 64, 40}, {2643, 64, 40},
+                  {2653, 64, 40}, {25000, 300, 56},
+                  {23400, 90, 110}, {23401, 90, 110}, {23402, 90, 110}, {23403, 90, 110}};
+  for (const auto& p : pictures) {
+    HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(p.number));
+    ASSERT_NE(picture, nullptr) << p.number;
+    BITMAP info = {};
+    GetObjectA(picture, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, p.width) << p.number;
+    EXPECT_EQ(info.bmHeight, p.height) << p.number;
+    DeleteObject(picture);
+  }
+}
+
+TEST(BeamSqTable, ListsTheZonesOfThePresentParts) {
+  std::unique_ptr<BeamState> beam = MakeTestABeam(20000);
+  beam->geometry.lastSpan = 1;
+  beam->geometry.partLength[2] = 4;
+  beam->geometry.rightCantilever = 1;
+  beam->geometry.partLength[6] = 1.2;
+  beam->zoneCount[1] = 2;
+  beam->zoneBars[1][1].dBottom = 20;
+  beam->zoneBars[1][1].nBottom = 2;  // 6.28 cm2
+  beam->zoneBars[1][1].useSide = 1;
+  beam->zoneBars[1][1].dSide1 = 10;
+  beam->zoneBars[1][1].nSide1 = 1;
+  std::string part1, zone2, bottom, side, right, heading;
+  int rows = 0;
+  bool closeShown = false;
+  INT_PTR answer = -1;
+  RunModalWithSteps(
+      [&] {
+        answer = DialogBoxParamA(ResourceModule, "SqTable", nullptr, DlgBeamSqTable,
+                                 reinterpret_cast<LPARAM>(beam.get()));
+      },
+      {[] { return FindThreadDialog(nullptr) != nullptr; },
+       [&] {
+         HWND dialog = FindThreadDialog(nullptr);
+         HWND grid = GetDlgItem(dialog, IDC_SQTABLE_GRID);
+         rows = SSGetMaxRows(grid);
+         heading = GridCellText(grid, 3, 0);
+         part1 = GridCellText(grid, 1, 2);
+         zone2 = GridCellText(grid, 2, 3);
+         bottom = GridCellText(grid, 3, 3);
+         side = GridCellText(grid, 5, 3);
+         right = GridCellText(grid, 1, 5);
+         closeShown = IsWindowVisible(GetDlgItem(dialog, IDCANCEL)) != 0;
+         SaveWindowPicture(dialog, "screenshot_beam_sqtable.bmp");
+         SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_EQ(answer, 2);
+  EXPECT_TRUE(closeShown);
+  EXPECT_EQ(rows, 1 + 4);  // the units row, two zones of span 1, span 2, the right cantilever
+  EXPECT_EQ(heading, GetMsg(2002));
+  EXPECT_EQ(part1, "1");
+  EXPECT_EQ(zone2, "2");
+  EXPECT_EQ(bottom.substr(0, 4), "6,28") << bottom;
+  // A rectangle's side group stands for both sides: the table shows its whole area.
+  EXPECT_EQ(side.substr(0, 4), "0,78") << side;
+  EXPECT_EQ(right, GetMsg(1001));
+}
+
+}  // namespace

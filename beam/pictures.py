@@ -1,0 +1,159 @@
+"""Pictures of the continuous-beam pages: the load types of the loads page (2613, 2623, 2633,
+2643, 2653: a uniform load over the part, a force, a moment, a partial uniform load, the
+self weight), drawn on the transparency key, and the beam of the beam reinforcement
+mode's general page with its cantilevers and spans and its parts divided into zones (25000),
+and the section types of the checking mode's zone page with the bar groups its grid names
+(23400 rectangle, 23401 T with the flange at the bottom, 23402 T with the flange at the top,
+23403 I): the bottom and top bars, the second rows, the side bars and a stirrup.
+
+Run by the build: pictures.py OUTPUT_FOLDER (or --list).
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lang"))
+
+from picture_kit import (  # noqa: E402
+    CONCRETE, FONT_3X5, INK, LOAD, LOAD_LIGHT, PAPER, SILVER, STEEL, STEEL_DARK, _glyphs,
+    bitmap, main)
+
+LOAD_WIDTH, LOAD_HEIGHT = 64, 40
+BEAM_Y = 30  # the beam's axis in the load pictures
+
+DIGITS = dict(FONT_3X5)
+DIGITS.update(_glyphs({"l": "#../#../#../#../##."}))
+
+
+def beam_on_supports(c):
+    """A span on two pin supports, as every load picture shows it."""
+    c.fill_rect(6, BEAM_Y - 1, LOAD_WIDTH - 7, BEAM_Y + 1, INK)
+    c.pin_support(8, BEAM_Y + 2)
+    c.pin_support(LOAD_WIDTH - 9, BEAM_Y + 2)
+
+
+def uniform(c, x0, x1, top=12, colour=LOAD):
+    c.fill_rect(x0, top, x1, top, colour)
+    count = max(1, (x1 - x0) // 6)
+    for k in range(count + 1):
+        c.arrow_down(x0 + k * (x1 - x0) // count, top, BEAM_Y - 3, colour)
+
+
+def uniform_load(c):
+    uniform(c, 8, LOAD_WIDTH - 9)
+    beam_on_supports(c)
+
+
+def force(c):
+    c.arrow_down(LOAD_WIDTH // 2 - 6, 4, BEAM_Y - 3, LOAD, 3)
+    beam_on_supports(c)
+
+
+def moment(c):
+    cx, cy, r = LOAD_WIDTH // 2, BEAM_Y - 12, 9
+    # an arc over the point of action turning clockwise, its head at the right end
+    for step in range(0, 241):
+        a = math.radians(210 - step)
+        c.put(round(cx + r * math.cos(a)), round(cy - r * math.sin(a)), LOAD)
+    end_x, end_y = round(cx + r * math.cos(math.radians(-30))), round(cy - r * math.sin(math.radians(-30)))
+    c.arrow_down(end_x, end_y - 3, end_y + 1, LOAD, 2)
+    c.fill_circle(cx, BEAM_Y - 3, 1, LOAD)
+    beam_on_supports(c)
+
+
+def partial_load(c):
+    uniform(c, 22, 46)
+    beam_on_supports(c)
+
+
+def self_weight(c):
+    c.box(6, BEAM_Y - 5, LOAD_WIDTH - 7, BEAM_Y + 1, CONCRETE)
+    uniform(c, 8, LOAD_WIDTH - 9, 8, LOAD_LIGHT)
+    c.pin_support(8, BEAM_Y + 2)
+    c.pin_support(LOAD_WIDTH - 9, BEAM_Y + 2)
+
+
+BEAM_WIDTH, BEAM_HEIGHT = 300, 56
+
+
+def continuous_beam(zones):
+    """A left cantilever, five spans, a right cantilever, each with its length's label, and
+    with `zones` a division of each span into zones."""
+    def draw(c):
+        c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
+        y = 18
+        left, right = 10, BEAM_WIDTH - 11
+        cantilever = 24
+        supports = [left + cantilever + k * (right - left - 2 * cantilever) // 5 for k in range(6)]
+        c.fill_rect(left, y - 2, right, y + 2, CONCRETE)
+        c.rect(left, y - 2, right, y + 2, INK)
+        for x in supports:
+            c.pin_support(x, y + 3, 4)
+        ends = [left] + supports + [right]
+        for part in range(7):
+            x0, x1 = ends[part], ends[part + 1]
+            c.hline(x0, x1, y + 18, INK)
+            c.vline(x0, y + 15, y + 21, INK)
+            c.vline(x1, y + 15, y + 21, INK)
+            label = "l%d" % part
+            c.text((x0 + x1) // 2 - 3, y + 23, label, INK, DIGITS)
+            if zones and 1 <= part <= 5:
+                for k in (1, 2):
+                    xz = x0 + k * (x1 - x0) // 3
+                    c.vline(xz, y - 8, y + 8, LOAD)
+    return draw
+
+
+ZONE_WIDTH, ZONE_HEIGHT = 90, 110
+
+
+def zone_section(shape):
+    """The outline of the shape with its bars: both faces' first rows, the second rows a
+    little inside, the side bars of the web, and the stirrup around the web's bars."""
+    def draw(c):
+        c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
+        cx, top, bottom, flange, depth = ZONE_WIDTH // 2, 8, 100, 38, 16
+        web = 26 if shape == "rectangle" else 17
+        w0 = flange if shape in ("t_bottom", "i_form") else web
+        w1 = flange if shape in ("t_top", "i_form") else web
+        points = [(cx - w1, top), (cx + w1, top)]
+        if w1 > web:
+            points += [(cx + w1, top + depth), (cx + web, top + depth)]
+        if w0 > web:
+            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
+        points += [(cx + w0, bottom), (cx - w0, bottom)]
+        if w0 > web:
+            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
+        if w1 > web:
+            points += [(cx - web, top + depth), (cx - w1, top + depth)]
+        c.fill_polygon(points, CONCRETE, INK)
+        inner = web - 4
+        c.rect(cx - inner, top + 5, cx + inner, bottom - 5, STEEL_DARK)
+        for y, half in ((bottom - 8, w0 - 8), (top + 8, w1 - 8)):
+            count = 4 if half > 12 else 3
+            for k in range(count):
+                c.big_bar(cx - half + k * 2 * half // (count - 1), y)
+        for y in (bottom - 15, top + 15):
+            for k in (-1, 0, 1):
+                c.bar(cx + k * (web - 9), y, STEEL_DARK)
+        for y in range(top + 30, bottom - 26, 14):
+            c.bar(cx - inner + 3, y)
+            c.bar(cx + inner - 3, y)
+    return draw
+
+
+PICTURES = [
+    bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
+    bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
+    bitmap("bmp_2633.bmp", LOAD_WIDTH, LOAD_HEIGHT, moment, fill=SILVER),
+    bitmap("bmp_2643.bmp", LOAD_WIDTH, LOAD_HEIGHT, partial_load, fill=SILVER),
+    bitmap("bmp_2653.bmp", LOAD_WIDTH, LOAD_HEIGHT, self_weight, fill=SILVER),
+    bitmap("bmp_25000.bmp", BEAM_WIDTH, BEAM_HEIGHT, continuous_beam(True)),
+    bitmap("bmp_23400.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("rectangle")),
+    bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
+    bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),
+    bitmap("bmp_23403.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("i_form")),
+]
+
+if __name__ == "__main__":
+    sys.exit(main(PICTURES))

@@ -7,13 +7,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "detailing/constr_ask.h"
 #include "detailing/constr_window.h"
 #include "detailing/shtamp_ids.h"
 #include "detailing/shtamp_texts.h"
+#include "frame/app.h"
 #include "frame/messages.h"
+#include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "output/dxf_file.h"
 
@@ -161,6 +165,100 @@ TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
   EXPECT_EQ(GetIniValue("SHTAMP4", "Text55"), "KARKAS KR-1");
   EXPECT_EQ(GetIniValue("FONT", "ACADFont"), "Romans.shx");
   EXPECT_FALSE(GetIniValue("FONT", "ACADHeight").empty());
+}
+
+}  // namespace
+
+namespace {
+
+HWND AskDialog() { return FindThreadDialog(GetMsg(11199)); }
+
+// Answers the bad-value box and checks that the options dialog stayed.
+std::function<bool()> AnswerBadValue() {
+  return [] {
+    HWND box = FindThreadDialog(GetMsg(151));
+    if (!box) return false;
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return true;
+  };
+}
+
+TEST(ConstrOptions, BadLevelsKeepTheDialogAndOkSetsTheOptions) {
+  UnitSettings.length.factor = 1.0;
+  AskConstrOption = 1;
+  BaseLevel = 0;
+  INT_PTR answer = 0;
+  bool checkedAtStart = false;
+  RunModalWithSteps(
+      [&] { answer = DialogBoxParamA(ResourceModule, "AskConstr", nullptr, DlgAskConstr, 0); },
+      {[] { return AskDialog() != nullptr; },
+       [&] {
+         checkedAtStart = IsDlgButtonChecked(AskDialog(), 1301) == BST_CHECKED;
+         SaveWindowPicture(AskDialog(), "screenshot_askconstr.bmp");
+         TypeInto(AskDialog(), 103, "12abc");
+         PostMessageA(AskDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+         return true;
+       },
+       AnswerBadValue(),
+       [] {
+         if (FindThreadDialog(GetMsg(151)) || !AskDialog()) return false;
+         TypeInto(AskDialog(), 103, "2000");  // beyond 1000 m
+         PostMessageA(AskDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+         return true;
+       },
+       AnswerBadValue(),
+       [] {
+         if (FindThreadDialog(GetMsg(151)) || !AskDialog()) return false;
+         EXPECT_EQ(AskConstrOption, 1);  // nothing taken from a refused OK
+         CheckDlgButton(AskDialog(), 1301, BST_UNCHECKED);
+         TypeInto(AskDialog(), 103, "-1.5");
+         PostMessageA(AskDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+         return true;
+       }});
+  EXPECT_TRUE(checkedAtStart);
+  EXPECT_EQ(answer, IDOK);
+  EXPECT_EQ(AskConstrOption, 0);
+  EXPECT_DOUBLE_EQ(BaseLevel, -1.5);
+  // Reopened, the box shows unmarked; Cancel changes nothing.
+  RunModalWithSteps(
+      [&] { answer = DialogBoxParamA(ResourceModule, "AskConstr", nullptr, DlgAskConstr, 0); },
+      {[] { return AskDialog() != nullptr; },
+       [&] {
+         checkedAtStart = IsDlgButtonChecked(AskDialog(), 1301) == BST_CHECKED;
+         TypeInto(AskDialog(), 103, "7");
+         PostMessageA(AskDialog(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+         return true;
+       }});
+  EXPECT_FALSE(checkedAtStart);
+  EXPECT_EQ(answer, IDCANCEL);
+  EXPECT_DOUBLE_EQ(BaseLevel, -1.5);
+}
+
+// A close asked for while the export's dialog is open waits for the export's end.
+TEST(ConstrWindow, CloseDuringAnExportWaitsForItsEnd) {
+  std::string dxf = ProgramFolder() + "column_sheet_closed_late.dxf";
+  std::remove(dxf.c_str());
+  RunModalWithSteps(
+      RunSheetWindow,
+      {[] { return SheetHandle != nullptr && IsWindowVisible(SheetHandle); },
+       [] {
+         PostMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdExportDxf, 0), 0);
+         return true;
+       },
+       [] {
+         if (!Dialog()) return false;
+         // The close box and the toolbar's close, both during the pass.
+         SendMessageA(SheetHandle, WM_CLOSE, 0, 0);
+         SendMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdCloseSheet, 0), 0);
+         EXPECT_TRUE(IsWindow(SheetHandle));
+         ClickButton(Dialog(), IDOK);
+         return true;
+       },
+       [&] { return AnswerFileDialog(dxf.c_str()); }});
+  EXPECT_EQ(SheetHandle, nullptr);
+  std::string file = ReadFile(dxf);
+  ASSERT_GE(file.size(), 17u);
+  EXPECT_EQ(file.substr(file.size() - 17), "ENDSEC\r\n 0\r\nEOF\r\n");
 }
 
 }  // namespace

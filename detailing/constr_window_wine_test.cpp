@@ -234,7 +234,8 @@ TEST(ConstrOptions, BadLevelsKeepTheDialogAndOkSetsTheOptions) {
   EXPECT_DOUBLE_EQ(BaseLevel, -1.5);
 }
 
-// A close asked for while the export's dialog is open waits for the export's end.
+// A close asked for while the export's dialog is open waits for the export's end, and a
+// repaint while the file's name is asked leaves the file as it would be without one.
 TEST(ConstrWindow, CloseDuringAnExportWaitsForItsEnd) {
   std::string dxf = ProgramFolder() + "column_sheet_closed_late.dxf";
   std::remove(dxf.c_str());
@@ -254,9 +255,34 @@ TEST(ConstrWindow, CloseDuringAnExportWaitsForItsEnd) {
          ClickButton(Dialog(), IDOK);
          return true;
        },
-       [&] { return AnswerFileDialog(dxf.c_str()); }});
+       [&] {
+         // A repaint of the sheet while the name is asked.
+         RedrawWindow(SheetHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+         return AnswerFileDialog(dxf.c_str());
+       }});
   EXPECT_EQ(SheetHandle, nullptr);
   std::string file = ReadFile(dxf);
+  // The same sheet exported with no repaint: the same bytes.
+  std::string quiet = ProgramFolder() + "column_sheet_quiet.dxf";
+  RunModalWithSteps(
+      RunSheetWindow,
+      {[] { return SheetHandle != nullptr && IsWindowVisible(SheetHandle); },
+       [] {
+         PostMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdExportDxf, 0), 0);
+         return true;
+       },
+       [] {
+         if (!Dialog()) return false;
+         ClickButton(Dialog(), IDOK);
+         return true;
+       },
+       [&] { return AnswerFileDialog(quiet.c_str()); },
+       [] {
+         if (ConstrState.passDepth > 0) return false;
+         Command(CmdCloseSheet);
+         return true;
+       }});
+  EXPECT_EQ(ReadFile(quiet), file);
   ASSERT_GE(file.size(), 17u);
   EXPECT_EQ(file.substr(file.size() - 17), "ENDSEC\r\n 0\r\nEOF\r\n");
 }

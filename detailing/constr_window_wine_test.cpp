@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "detailing/constr_ask.h"
 #include "detailing/constr_window.h"
@@ -234,54 +235,51 @@ TEST(ConstrOptions, BadLevelsKeepTheDialogAndOkSetsTheOptions) {
   EXPECT_DOUBLE_EQ(BaseLevel, -1.5);
 }
 
+// Opens the window and exports its sheet to `path`. With `meddle` the window is closed (by
+// the close box and command 1206) while the text style is asked and repainted while the
+// file's name is asked; otherwise it is closed after the export.
+void ExportAndClose(const std::string& path, bool meddle) {
+  std::vector<std::function<bool()>> steps = {
+      [] { return SheetHandle != nullptr && IsWindowVisible(SheetHandle); },
+      [] {
+        PostMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdExportDxf, 0), 0);
+        return true;
+      },
+      [meddle] {
+        if (!Dialog()) return false;
+        if (meddle) {
+          SendMessageA(SheetHandle, WM_CLOSE, 0, 0);
+          SendMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdCloseSheet, 0), 0);
+          EXPECT_TRUE(IsWindow(SheetHandle));
+        }
+        ClickButton(Dialog(), IDOK);
+        return true;
+      },
+      [&path, meddle] {
+        if (meddle)
+          RedrawWindow(SheetHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return AnswerFileDialog(path.c_str());
+      }};
+  if (!meddle)
+    steps.push_back([] {
+      if (ConstrState.passDepth > 0) return false;
+      Command(CmdCloseSheet);
+      return true;
+    });
+  RunModalWithSteps(RunSheetWindow, steps);
+}
+
 // A close asked for while the export's dialog is open waits for the export's end, and a
 // repaint while the file's name is asked leaves the file as it would be without one.
 TEST(ConstrWindow, CloseDuringAnExportWaitsForItsEnd) {
-  std::string dxf = ProgramFolder() + "column_sheet_closed_late.dxf";
-  std::remove(dxf.c_str());
-  RunModalWithSteps(
-      RunSheetWindow,
-      {[] { return SheetHandle != nullptr && IsWindowVisible(SheetHandle); },
-       [] {
-         PostMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdExportDxf, 0), 0);
-         return true;
-       },
-       [] {
-         if (!Dialog()) return false;
-         // The close box and the toolbar's close, both during the pass.
-         SendMessageA(SheetHandle, WM_CLOSE, 0, 0);
-         SendMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdCloseSheet, 0), 0);
-         EXPECT_TRUE(IsWindow(SheetHandle));
-         ClickButton(Dialog(), IDOK);
-         return true;
-       },
-       [&] {
-         // A repaint of the sheet while the name is asked.
-         RedrawWindow(SheetHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-         return AnswerFileDialog(dxf.c_str());
-       }});
-  EXPECT_EQ(SheetHandle, nullptr);
-  std::string file = ReadFile(dxf);
-  // The same sheet exported with no repaint: the same bytes.
+  std::string late = ProgramFolder() + "column_sheet_closed_late.dxf";
   std::string quiet = ProgramFolder() + "column_sheet_quiet.dxf";
-  RunModalWithSteps(
-      RunSheetWindow,
-      {[] { return SheetHandle != nullptr && IsWindowVisible(SheetHandle); },
-       [] {
-         PostMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(CmdExportDxf, 0), 0);
-         return true;
-       },
-       [] {
-         if (!Dialog()) return false;
-         ClickButton(Dialog(), IDOK);
-         return true;
-       },
-       [&] { return AnswerFileDialog(quiet.c_str()); },
-       [] {
-         if (ConstrState.passDepth > 0) return false;
-         Command(CmdCloseSheet);
-         return true;
-       }});
+  std::remove(late.c_str());
+  ExportAndClose(late, true);
+  EXPECT_EQ(SheetHandle, nullptr);
+  ExportAndClose(quiet, false);
+  EXPECT_EQ(SheetHandle, nullptr);
+  std::string file = ReadFile(late);
   EXPECT_EQ(ReadFile(quiet), file);
   ASSERT_GE(file.size(), 17u);
   EXPECT_EQ(file.substr(file.size() - 17), "ENDSEC\r\n 0\r\nEOF\r\n");

@@ -31,8 +31,8 @@ const ModeListEntry ModeList[kModeCount] = {
 // Null until the mode that brings it is built.
 void (*const ResWindowRegistrar)() = RegisterResWindow;
 void (*const BetResWindowRegistrar)() = RegisterBetResWindow;
-const WNDPROC ConstrClassProc = nullptr;          // ConstrWndProc of "ConstrClass"
-const WNDPROC BackToolClassProc = nullptr;        // BackToolWndProc of "BackToolWindow"
+const WNDPROC ConstrClassProc = ConstrWndProc;      // "ConstrClass"
+const WNDPROC BackToolClassProc = BackToolWndProc;  // "BackToolWindow"
 
 const ModeListEntry* FindMode(int command) {
   if (command < kFirstModeCommand || command > kLastModeCommand) return nullptr;

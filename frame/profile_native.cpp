@@ -74,6 +74,10 @@ int ReadProfileText(const char* section, const char* key, const char* fallback, 
                     std::size_t size, const char* path) {
   std::string value;
   if (!FindValue(section, key, path, &value)) value = fallback ? fallback : "";
+  // As the platform does: one pair of matching quotes around a value is taken off.
+  else if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') &&
+           value.back() == value[0])
+    value = value.substr(1, value.size() - 2);
   if (size == 0) return 0;
   int n = std::snprintf(buffer, size, "%s", value.c_str());
   return n < static_cast<int>(size) ? n : static_cast<int>(size) - 1;

@@ -104,6 +104,7 @@ enum : int {
 };
 
 // Placement of TextInBox: one horizontal and one vertical choice, or-ed; one line only.
+// kBoxClip, or-ed in, cuts what lies outside the box (a title block's cells on a device).
 enum : int {
   kBoxLeft = 0,
   kBoxCenter = 1,
@@ -111,6 +112,7 @@ enum : int {
   kBoxTop = 0,
   kBoxMiddle = 4,
   kBoxBottom = 8,
+  kBoxClip = 16,
 };
 
 // A region: shapes combined in order into one area, then filled or framed in one piece
@@ -163,7 +165,7 @@ class Canvas {
 
   // `length` bytes of `text` (code page 1251) at the reference point, by the alignment.
   virtual void Text(int x, int y, const char* text, int length) = 0;
-  // One line placed in `box` by `placement` (kBox* flags), cut by nothing.
+  // One line placed in `box` by `placement` (kBox* flags), cut by nothing unless kBoxClip.
   virtual void TextInBox(const CanvasRect& box, const char* text, int length, int placement) = 0;
   // Width and height that Text would cover with the current font, unturned.
   virtual CanvasSize TextExtent(const char* text, int length) = 0;

@@ -94,10 +94,12 @@ TEST(RecordingCanvas, StateRegionsAndExtents) {
   AddRegionPolygon(&triangle, points, 3, true, RegionOp::kUnion);
   canvas.FrameRegion(triangle, 0, 2);
   canvas.TextInBox({0, 0, 100, 20}, "abc", 3, kBoxCenter | kBoxMiddle);
+  canvas.TextInBox({0, 0, 10, 5}, "clipped", 7, kBoxLeft | kBoxTop | kBoxClip);
   EXPECT_EQ(canvas.Take(), (Calls{
       "pen dash 2 0,0,128", "brush solid 255,0,0", "font -20 700 900 Arial", "align 30",
       "background transparent", "fillregion 255,0,0 +ellipse(0 0 100 100) -ellipse(10 10 90 90)",
-      "frameregion 0,0,0 2 +polygonw(0,0 5,9 9,0)", "textbox 0 0 100 20 5 \"abc\""}));
+      "frameregion 0,0,0 2 +polygonw(0,0 5,9 9,0)", "textbox 0 0 100 20 5 \"abc\"",
+      "textbox 0 0 10 5 16 \"clipped\""}));
   EXPECT_TRUE(canvas.Calls().empty());
   CanvasSize size = canvas.TextExtent("abcde", 5);
   EXPECT_EQ(size.width, 60);

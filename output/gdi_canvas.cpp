@@ -179,7 +179,8 @@ void GdiCanvas::Text(int x, int y, const char* text, int length) {
 
 void GdiCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int placement) {
   if (!text || length <= 0) return;
-  UINT format = DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX;
+  UINT format = DT_SINGLELINE | DT_NOPREFIX;
+  if (!(placement & kBoxClip)) format |= DT_NOCLIP;
   int horizontal = placement & 3, vertical = placement & 12;
   if (horizontal == kBoxCenter) format |= DT_CENTER;
   if (horizontal == kBoxRight) format |= DT_RIGHT;

@@ -1,0 +1,69 @@
+// The detailing options (see constr_ask.h).
+#include "detailing/constr_ask.h"
+
+#include <cmath>
+
+#include "detailing/constr_window.h"
+#include "frame/app.h"
+#include "frame/bad_value_box.h"
+#include "frame/controls.h"
+#include "frame/units.h"
+
+namespace {
+
+constexpr int kSeparateBarsBox = 1301;
+constexpr int kBaseLevelField = 103;
+constexpr int kBaseLevelUnit = 104;
+
+double LengthFactor() {
+  double factor = UnitSettings.length.factor;
+  return factor > 0 && std::isfinite(factor) ? factor : 1.0;
+}
+
+// OK: the box and the level; a field that is no number, or a level beyond its range, keeps
+// the dialog open on the field.
+void TakeOptions(HWND dialog) {
+  double shown = 0;
+  if (!GetItemDouble(dialog, kBaseLevelField, &shown)) {
+    ShowRtfMessage(dialog, kBaseLevelField, 1);
+    return;
+  }
+  double level = shown * LengthFactor();
+  if (!std::isfinite(level) || std::fabs(level) > kMaxBaseLevel) {
+    ShowRtfMessage(dialog, kBaseLevelField, 11143);
+    return;
+  }
+  AskConstrOption = IsDlgButtonChecked(dialog, kSeparateBarsBox) == BST_CHECKED ? 1 : 0;
+  BaseLevel = level;
+  EndDialog(dialog, IDOK);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK DlgAskConstr(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      CenterWindow(GetParent(dialog), dialog);
+      CheckDlgButton(dialog, kSeparateBarsBox, AskConstrOption == 1 ? BST_CHECKED : BST_UNCHECKED);
+      SetItemQuantity(dialog, kBaseLevelField, BaseLevel / LengthFactor(), QuantityLength);
+      SetDlgItemTextA(dialog, kBaseLevelUnit, UnitSettings.length.name);
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wparam) == IDOK) {
+        TakeOptions(dialog);
+        return TRUE;
+      }
+      if (LOWORD(wparam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+HWND OpenColumnSheet(HWND page, HWND* handle) {
+  if (DialogBoxParamA(ResourceModule, "AskConstr", page, DlgAskConstr, 0) != IDOK) return nullptr;
+  return OpenConstrWindow(handle);
+}

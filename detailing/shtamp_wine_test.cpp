@@ -1,0 +1,102 @@
+// The title-block editors driven through their real dialogs: the texts shown, a text longer
+// than its field cut on OK, Cancel and the close box leaving the texts, and the texts written
+// to the configuration file and read back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "detailing/shtamp_dialogs.h"
+#include "detailing/shtamp_ids.h"
+#include "detailing/shtamp_texts.h"
+#include "frame/app.h"
+#include "frame/wine_harness.h"
+
+namespace {
+
+HWND Editor() { return FindThreadDialog(nullptr); }
+
+// Runs the editor `name` with `steps` on it; the dialog's answer.
+INT_PTR RunEditor(const char* name, DLGPROC procedure,
+                  const std::vector<std::function<bool()>>& steps) {
+  INT_PTR answer = 0;
+  RunModalWithSteps([&] { answer = DialogBoxParamA(ResourceModule, name, nullptr, procedure, 0); },
+                    steps);
+  return answer;
+}
+
+class ShtampEditors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::remove((ProgramFolder() + "PELMO.INI").c_str());
+    LoadShtamp3();
+    LoadShtamp4();
+  }
+};
+
+TEST_F(ShtampEditors, OkTakesTheTextsCutAtTheirFields) {
+  SetShtamp3Text(&Shtamp3, 56, "KZh-1");
+  std::string shown;
+  INT_PTR answer = RunEditor("DShtamp3", DlgSelShtamp3,
+                             {[] { return Editor() != nullptr; },
+                              [&] {
+                                shown = WindowText(GetDlgItem(Editor(), IDC_SHTAMP3_BASE + 56));
+                                SaveWindowPicture(Editor(), "screenshot_shtamp3.bmp");
+                                TypeInto(Editor(), IDC_SHTAMP3_BASE + 5, "123456789012");
+                                TypeInto(Editor(), IDC_SHTAMP3_BASE + 55, "Примечание");
+                                ClickButton(Editor(), IDOK);
+                                return true;
+                              }});
+  EXPECT_EQ(answer, IDOK);
+  EXPECT_EQ(shown, "KZh-1");
+  EXPECT_STREQ(Shtamp3Text(Shtamp3, 5), "1234567890");  // size 11
+  EXPECT_STREQ(Shtamp3Text(Shtamp3, 55), "Примечание");
+  EXPECT_STREQ(Shtamp3Text(Shtamp3, 1), " ");
+  // Form 4 is a record of its own.
+  EXPECT_STREQ(Shtamp4Text(Shtamp4, 5), " ");
+
+  SaveShtamp3();
+  SaveShtamp4();
+  EXPECT_EQ(GetIniValue("SHTAMP3", "Text5"), "1234567890");
+  SetShtamp3Text(&Shtamp3, 5, "x");
+  LoadShtamp3();
+  EXPECT_STREQ(Shtamp3Text(Shtamp3, 5), "1234567890");
+  EXPECT_STREQ(Shtamp3Text(Shtamp3, 1), " ");  // a blank survives the file
+  EXPECT_STREQ(Shtamp3Text(Shtamp3, 55), "Примечание");
+}
+
+TEST_F(ShtampEditors, CancelAndTheCloseBoxLeaveTheTexts) {
+  SetShtamp4Text(&Shtamp4, 73, "1");
+  INT_PTR cancelled = RunEditor("DShtamp4", DlgSelShtamp4,
+                                {[] { return Editor() != nullptr; },
+                                 [] {
+                                   SaveWindowPicture(Editor(), "screenshot_shtamp4.bmp");
+                                   TypeInto(Editor(), IDC_SHTAMP4_BASE + 73, "22");
+                                   TypeInto(Editor(), IDC_SHTAMP4_BASE + 78, "Организация");
+                                   ClickButton(Editor(), IDCANCEL);
+                                   return true;
+                                 }});
+  EXPECT_EQ(cancelled, IDCANCEL);
+  EXPECT_STREQ(Shtamp4Text(Shtamp4, 73), "1");
+  EXPECT_STREQ(Shtamp4Text(Shtamp4, 78), " ");
+  INT_PTR closed = RunEditor("DShtamp4", DlgSelShtamp4,
+                             {[] { return Editor() != nullptr; },
+                              [] {
+                                TypeInto(Editor(), IDC_SHTAMP4_BASE + 73, "22");
+                                SendMessageA(Editor(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                                return true;
+                              }});
+  EXPECT_EQ(closed, IDCANCEL);
+  EXPECT_STREQ(Shtamp4Text(Shtamp4, 73), "1");
+  // OK on form 4: Text73 holds 4 characters.
+  RunEditor("DShtamp4", DlgSelShtamp4,
+            {[] { return Editor() != nullptr; },
+             [] {
+               TypeInto(Editor(), IDC_SHTAMP4_BASE + 73, "123456");
+               ClickButton(Editor(), IDOK);
+               return true;
+             }});
+  EXPECT_STREQ(Shtamp4Text(Shtamp4, 73), "1234");
+}
+
+}  // namespace

@@ -14,7 +14,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 #include "section/section_drawing.h"
 

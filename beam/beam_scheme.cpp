@@ -11,7 +11,7 @@
 #include "beam/beam_statics.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_writer.h"  // ReportDrawing
 #include "section/section_data.h"
 

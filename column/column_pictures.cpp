@@ -10,7 +10,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "section/section_drawing.h"
 #include "section/section_outline.h"
 #include "section/section_result.h"

@@ -19,7 +19,7 @@
 #include "local/local_bet_page.h"
 #include "local/local_pages.h"
 #include "output/factor_indicator.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "section/bar_list_win32.h"

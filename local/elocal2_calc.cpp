@@ -15,7 +15,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/local_ids.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "section/material_tables.h"
 
 namespace {

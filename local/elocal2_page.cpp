@@ -18,7 +18,7 @@
 #include "local/elocal2_scheme.h"
 #include "local/local_bet_page.h"
 #include "local/local_ids.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"

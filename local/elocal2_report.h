@@ -2,7 +2,7 @@
 #pragma once
 
 #include "local/elocal2_state.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/warning_lines.h"
 
 // Writes the report of the last calculation; nothing when no report file could be opened.

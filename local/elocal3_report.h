@@ -2,7 +2,7 @@
 #pragma once
 
 #include "local/elocal3_state.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/warning_lines.h"
 
 // The picture of a scheme combo item (and of the report's first picture) for the kind.

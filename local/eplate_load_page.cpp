@@ -10,7 +10,7 @@
 #include "frame/units.h"
 #include "local/eplate_ids.h"
 #include "local/eplate_mode.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "local/eplate_scheme.h"
 #include "local/expert_res_page.h"
 #include "output/gdi_canvas.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"

@@ -8,7 +8,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/eplate_calc.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 
 namespace {

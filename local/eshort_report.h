@@ -2,7 +2,7 @@
 #pragma once
 
 #include "local/eshort_state.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 
 // The console's picture: bitmap 32000 + kind + 10 × variant + 20 × plate load.
 int EShortPictureId(const EShortState& state);

@@ -11,7 +11,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 
 namespace {
 

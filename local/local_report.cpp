@@ -7,7 +7,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 
 namespace {

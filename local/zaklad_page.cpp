@@ -22,7 +22,7 @@
 #include "local/zaklad_report.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"

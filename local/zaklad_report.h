@@ -2,7 +2,7 @@
 #pragma once
 
 #include "local/zaklad_state.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 
 // The load picture: bitmap 30010 for kind 0, 30011 for the others.
 int ZakladLoadPictureId(const ZakladState& state);

@@ -18,7 +18,7 @@
 #include "frame/units.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_picture.h"
 #include "resistance/bet_sec_res_check.h"
 #include "resistance/bet_sec_res_input.h"

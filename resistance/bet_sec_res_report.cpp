@@ -10,7 +10,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 #include "resistance/bet_sec_res_curve.h"
 #include "resistance/sec_res_axes.h"

@@ -16,7 +16,7 @@
 #include "frame/units.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 #include "resistance/bet_sec_res_curve.h"
 #include "resistance/bet_sec_res_readout.h"
 #include "resistance/bet_sec_res_input.h"

@@ -6,7 +6,7 @@
 
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "output/report_pieces.h"
+#include "output/report_helpers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The shared report pieces: unit factors, shown lengths and report factors.
-#include "output/report_pieces.h"
+// The helpers every report shares: unit factors, shown lengths and report factors.
+#include "output/report_helpers.h"
 
 #include <cstdio>
 

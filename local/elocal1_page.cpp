@@ -47,10 +47,7 @@ void ResetRunState() {
 }
 void FreeBitmaps() {
   SetkaPage = SheetAddedPage();
-  for (HBITMAP& b : Bitmaps) {
-    if (b) DeleteObject(b);
-    b = nullptr;
-  }
+  FreeLocalPagePictures(Bitmaps);
 }
 
 const SheetPageTemplate kPages[] = {{"Local1", DlgLocal1, 0}, {"LocalBet", DlgELocal1LocalBet, 0}};

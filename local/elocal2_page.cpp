@@ -18,6 +18,7 @@
 #include "local/elocal2_scheme.h"
 #include "local/local_bet_page.h"
 #include "local/local_ids.h"
+#include "local/local_pages.h"
 #include "output/report_helpers.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
@@ -72,10 +73,7 @@ HBITMAP PageBitmaps[10];
 void SetDefaults() { SetELocal2Defaults(&ELocal2); }
 void ResetRunState() { ELocal2CalcOnActivate = 0; }
 void FreeBitmaps() {
-  for (HBITMAP& b : PageBitmaps) {
-    if (b) DeleteObject(b);
-    b = nullptr;
-  }
+  FreeLocalPagePictures(PageBitmaps);
 }
 
 const SheetPageTemplate kPages[] = {{"Local2", DlgLocal2, 0},

@@ -43,10 +43,7 @@ void ResetRunState() { ELocal3CalcOnActivate = 0; }
 void FreeBitmaps() {
   if (SectionBitmap) DeleteObject(SectionBitmap);
   SectionBitmap = nullptr;
-  for (HBITMAP& b : BarBitmaps) {
-    if (b) DeleteObject(b);
-    b = nullptr;
-  }
+  FreeLocalPagePictures(BarBitmaps);
 }
 
 const SheetPageTemplate kPages[] = {{"Local3", DlgLocal3, 0}, {"L3Arm", DlgL3Arm, 0}};

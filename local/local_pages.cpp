@@ -27,6 +27,13 @@ void ShowLocalPagePicture(HWND page, int control, int bitmap, HBITMAP* kept) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void FreeLocalPagePictures(HBITMAP* pictures, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (pictures[i]) DeleteObject(pictures[i]);
+    pictures[i] = nullptr;
+  }
+}
+
 void WriteLocalReportBitmap(void*, int id) {
   if (ResourceModule) WriteRtfBitmap(LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id)));
 }

@@ -10,6 +10,13 @@
 // *kept, whose former bitmap is deleted.
 void ShowLocalPagePicture(HWND page, int control, int bitmap, HBITMAP* kept);
 
+// Deletes the pictures a page kept and clears their handles, when its sheet closes.
+void FreeLocalPagePictures(HBITMAP* pictures, int count);
+template <int N>
+void FreeLocalPagePictures(HBITMAP (&pictures)[N]) {
+  FreeLocalPagePictures(pictures, N);
+}
+
 // The report's bitmap of ResourceModule (ReportPictures.bitmap).
 void WriteLocalReportBitmap(void* context, int id);
 

@@ -18,6 +18,7 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "local/local_bet_page.h"
+#include "local/local_pages.h"
 #include "local/zaklad_ids.h"
 #include "local/zaklad_report.h"
 #include "output/chart.h"
@@ -45,14 +46,8 @@ void SetDefaults() {
   Zaklad.Ry = 3.0e8;
 }
 void FreePictures() {
-  for (HBITMAP& b : LoadPictures) {
-    if (b) DeleteObject(b);
-    b = nullptr;
-  }
-  for (HBITMAP& b : LayoutPictures) {
-    if (b) DeleteObject(b);
-    b = nullptr;
-  }
+  FreeLocalPagePictures(LoadPictures);
+  FreeLocalPagePictures(LayoutPictures);
 }
 
 const SheetPageTemplate kPages[] = {{"Zaklad", DlgZaklad, 0}, {"ZParam", DlgZParam, 0}};

@@ -11,6 +11,7 @@
 #include "local/local_ids.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
+#include "section/concrete_class_combo.h"
 
 namespace {
 
@@ -55,23 +56,8 @@ void EnableLightConcreteControls(HWND page, const LocalConcrete& concrete) {
 }
 
 void FillLocalClassCombo(HWND page, const LocalConcrete& concrete) {
-  SendDlgItemMessageA(page, kClassCombo, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < kLocalClassCount; ++i) {
-    char message[256], name[64];
-    std::snprintf(message, sizeof message, "%s", GetMsg(1300 + i));
-    if (LocalClassOffered(message, i, concrete.kind, concrete.densityGrade) &&
-        LocalClassName(message, name, sizeof name))
-      SendDlgItemMessageA(page, kClassCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-  }
-  char stored[64];
-  LRESULT found = CB_ERR;
-  if (LocalClassName(GetMsg(1300 + concrete.classIndex), stored, sizeof stored))
-    found = SendDlgItemMessageA(page, kClassCombo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                reinterpret_cast<LPARAM>(stored));
-  SendDlgItemMessageA(page, kClassCombo, CB_SETCURSEL, found == CB_ERR ? 0 : found, 0);
-  // The class handler stores what is selected now: a class no longer offered gives way.
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(kClassCombo, CBN_SELENDOK),
-               reinterpret_cast<LPARAM>(GetDlgItem(page, kClassCombo)));
+  FillConcreteClassCombo(page, kClassCombo, concrete.kind, concrete.densityGrade,
+                         concrete.classIndex);
 }
 
 void ShowWorkingFactor(HWND page, double factor) {

@@ -16,6 +16,7 @@
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_records.h"
+#include "section/concrete_class_combo.h"
 #include "section/concrete_classes.h"
 
 namespace {
@@ -35,23 +36,7 @@ void Enable(HWND page, const SecResConcreteFields& f) {
 }
 
 void FillClassCombo(HWND page, const SecResConcreteFields& f) {
-  SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < kLocalClassCount; ++i) {
-    char message[256], name[64];
-    std::snprintf(message, sizeof message, "%s", GetMsg(1300 + i));
-    if (LocalClassOffered(message, i, f.kind, f.densityGrade) &&
-        LocalClassName(message, name, sizeof name))
-      SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-  }
-  char stored[64];
-  LRESULT found = CB_ERR;
-  if (LocalClassName(GetMsg(1300 + f.concreteClass), stored, sizeof stored))
-    found = SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                reinterpret_cast<LPARAM>(stored));
-  SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_SETCURSEL, found == CB_ERR ? 0 : found, 0);
-  // The class handler stores what is selected now: a class no longer offered gives way.
-  SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_BETSR_CLASS, CBN_SELENDOK),
-               reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_BETSR_CLASS)));
+  FillConcreteClassCombo(page, IDC_BETSR_CLASS, f.kind, f.densityGrade, f.concreteClass);
 }
 
 void StoreSelectedClass(HWND page, SecResConcreteFields* f) {

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "frame/messages.h"
+#include "section/section_arm.h"
 
 namespace {
 
@@ -201,12 +202,7 @@ void FillABeamArm(const BeamState& s, ArmPar* arm) {
   arm->planar = 1;
   arm->task = 0;
   arm->sectionCode = static_cast<float>(s.section.type);
-  arm->b = static_cast<float>(s.section.b);
-  arm->h = static_cast<float>(s.section.h);
-  arm->bf = static_cast<float>(s.section.bf);
-  arm->hf = static_cast<float>(s.section.hf);
-  arm->bf2 = static_cast<float>(s.section.bf2);
-  arm->hf2 = static_cast<float>(s.section.hf2);
+  SetArmSectionSizes(s.section, arm);
 }
 
 void FillABeamChars(const BeamState& s, d9Char* chars) {

@@ -10,6 +10,7 @@
 #include "column/column_forces.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
+#include "section/section_arm.h"
 
 namespace {
 
@@ -66,12 +67,7 @@ void FillColumnArm(const ColumnState& r, int task, ArmPar* arm) {
   arm->task = static_cast<int16_t>(task);
   arm->elementLength = static_cast<float>(r.Height);
   arm->sectionCode = GetColumnSectionCode(r.Section.type);
-  arm->b = static_cast<float>(r.Section.b);
-  arm->h = static_cast<float>(r.Section.h);
-  arm->bf = static_cast<float>(r.Section.bf);
-  arm->hf = static_cast<float>(r.Section.hf);
-  arm->bf2 = static_cast<float>(r.Section.bf2);
-  arm->hf2 = static_cast<float>(r.Section.hf2);
+  SetArmSectionSizes(r.Section, arm);
 }
 
 void FillColumnChars(const ColumnState& r, d9Char* chars) {

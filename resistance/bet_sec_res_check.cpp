@@ -8,6 +8,7 @@
 
 #include "frame/config.h"
 #include "frame/messages.h"
+#include "section/section_arm.h"
 
 namespace {
 
@@ -83,12 +84,7 @@ void PrepareBetSecResCall(const BetSecResState& s, BetSecResCall* call) {
   arm.elementLength = static_cast<float>(s.ElementLength);
   const int32_t type = s.Section.type;
   arm.sectionCode = static_cast<float>(type >= 0 && type <= 3 ? type : 6);
-  arm.b = static_cast<float>(s.Section.b);
-  arm.h = static_cast<float>(s.Section.h);
-  arm.bf = static_cast<float>(s.Section.bf);
-  arm.hf = static_cast<float>(s.Section.hf);
-  arm.bf2 = static_cast<float>(s.Section.bf2);
-  arm.hf2 = static_cast<float>(s.Section.hf2);
+  SetArmSectionSizes(s.Section, &arm);
 
   d9Char& c = call->chars;
   c.concreteClassValue = ConcreteClassNumber(s.ConcreteClass);

@@ -1,5 +1,5 @@
-// Control ids of the plate pages "PlateGen", "PlateLoad", "PlateBet", "PlateTr", the results
-// page "ExpertRes" and the dialog "PlateSq". Included by the dialog script, the pages and
+// Control ids of the plate pages "PlateGen", "PlateLoad", "PlateBet", "PlateTr",
+// and the dialog "PlateSq". Included by the dialog script, the pages and
 // the check, which names the field of what it refuses.
 #pragma once
 
@@ -73,7 +73,5 @@
 #define IDC_PLATETR_CRACK_LIMIT 109
 #define IDC_PLATETR_HUMIDITY 110
 
-// "ExpertRes" and "PlateSq".
-#define IDC_RESULTS_GRID 101
-#define IDC_RESULTS_HANDOVER 102
+// "PlateSq".
 #define IDC_PLATESQ_GRID 101

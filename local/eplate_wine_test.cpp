@@ -18,6 +18,7 @@
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
+#include "frame/expert_res_ids.h"
 #include "local/eplate_ids.h"
 #include "local/eplate_mode.h"
 #include "local/local_test_records.h"

@@ -1,5 +1,5 @@
 // The shared results page: a grid of label, factor and bar for each factor computed.
-#include "local/expert_res_page.h"
+#include "frame/expert_res_page.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "grid/spread.h"
-#include "local/eplate_ids.h"
+#include "frame/expert_res_ids.h"
 
 namespace {
 

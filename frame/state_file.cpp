@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "frame/config.h"
@@ -74,7 +76,38 @@ int CheckStateBytes(void* record, std::size_t size, const unsigned char* bytes,
   return StateBytesLoaded;
 }
 
+namespace {
+
+// Handed records by the target's name; a run hands over one at a time, so a map is plenty.
+std::map<std::string, std::vector<unsigned char>>& HandedRecords() {
+  static std::map<std::string, std::vector<unsigned char>> handed;
+  return handed;
+}
+
+}  // namespace
+
+void HandStateOver(const char* name, const void* record, std::size_t size) {
+  if (!name || !record) return;
+  const unsigned char* bytes = static_cast<const unsigned char*>(record);
+  HandedRecords()[name].assign(bytes, bytes + size);
+  SaveStateFile(record, size, name);
+}
+
+bool IsStateHandedOver(const char* name) {
+  return name && HandedRecords().count(name) != 0;
+}
+
 int LoadStateFile(void* record, std::size_t size, const char* name, StateRecordCheck check) {
+  if (name) {
+    auto handed = HandedRecords().find(name);
+    if (handed != HandedRecords().end()) {
+      std::vector<unsigned char> bytes = std::move(handed->second);
+      HandedRecords().erase(handed);
+      if (CheckStateBytes(record, size, bytes.data(), bytes.size(), check) == StateBytesLoaded)
+        return 0;
+      return 1;
+    }
+  }
   if (!KeepLast()) {
     std::memset(record, 0, size);
     return 1;

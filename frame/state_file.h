@@ -41,6 +41,14 @@ int LoadStateFile(void* record, std::size_t size, const char* name,
 // left untouched, the new one stays beside it and the report says so.
 bool SaveStateFile(const void* record, std::size_t size, const char* name);
 
+// A record one mode hands to another (a design passed on for checking): kept in memory for
+// the target's next LoadStateFile under `name`, which takes it whatever KeepLast says, once.
+// With KeepLast set the target's file is written too, so the hand-over also survives a
+// restart. A record of another size than the target reads is dropped there.
+void HandStateOver(const char* name, const void* record, std::size_t size);
+// True while a handed record waits for `name`.
+bool IsStateHandedOver(const char* name);
+
 // Helpers of the record checks: each returns true when it had to change the value.
 bool ClampStateInt(std::int32_t* value, std::int32_t low, std::int32_t high);
 bool ClampStateDouble(double* value, double low, double high, double fallback);

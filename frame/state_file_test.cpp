@@ -90,6 +90,35 @@ TEST_F(StateFileTest, KeepLastZeroWritesNothingAndLoadsZeros) {
   EXPECT_TRUE(IsZero(back));
 }
 
+// A handed record reaches the target's next load once, with KeepLast 0 as with 1 (the file
+// is written only with 1); the check still mends it, and one of another size is refused.
+TEST_F(StateFileTest, AHandedRecordIsTakenOnceWhateverKeepLastSays) {
+  for (int keep : {0, 1}) {
+    SetKeepLast(keep);
+    std::remove((KitTestFolder() + "Probe.sav").c_str());
+    TestRecord handed = kSample;
+    handed.shownRow = 7;  // the check clamps it to the last row
+    HandStateOver("Probe", &handed, sizeof handed);
+    EXPECT_TRUE(IsStateHandedOver("Probe"));
+    EXPECT_EQ(KitFileExists("Probe.sav"), keep == 1) << keep;
+    TestRecord back{};
+    EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe", CheckTestRecord), 0) << keep;
+    EXPECT_EQ(back.rowCount, 3);
+    EXPECT_EQ(back.shownRow, 2);
+    EXPECT_FALSE(IsStateHandedOver("Probe"));
+    TestRecord again = kSample;
+    LoadStateFile(&again, sizeof again, "Probe", CheckTestRecord);
+    if (keep == 0) {
+      EXPECT_TRUE(IsZero(again));  // taken once: the next start is the file's
+    }
+  }
+  SetKeepLast(0);
+  HandStateOver("Probe", &kSample, sizeof kSample - 8);
+  TestRecord back = kSample;
+  EXPECT_EQ(LoadStateFile(&back, sizeof back, "Probe"), 1);
+  EXPECT_TRUE(IsZero(back));
+}
+
 // Only a file of exactly the record's size is the record: a shorter one is cut off, a
 // longer one is another mode's (whose first bytes would pass as this mode's record).
 TEST_F(StateFileTest, OnlyAFileOfTheRecordsSizeLoads) {

@@ -3,6 +3,8 @@
 
 - every message number is defined once in the string fragments;
 - every GetMsg(N) and FormatMsg(..., N, ...) with a literal number names a defined message;
+- a backslash in a message is an escape the resource compiler knows (\\n, \\t, \\\\): an RTF
+  control word is written with a doubled backslash, else "\\nosupersub" becomes a line break;
 - a message used as a format (FormatMsg, or GetMsg(N) as the format of a printf-family call)
   has as many conversions as its callers pass arguments, and a literal argument fits its
   conversion (a quoted text for %s, a number otherwise).
@@ -21,6 +23,25 @@ ENTRY = re.compile(r'^\s*(\d+)\s*,?\s*"((?:[^"]|"")*)"\s*$')
 
 def unescape(text):
     return text.replace('""', '"').replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
+
+
+def escape_faults(raw):
+    """What is wrong with the backslashes of a message as the fragment spells it."""
+    faults, i = [], 0
+    while i < len(raw):
+        if raw[i] != "\\":
+            i += 1
+            continue
+        following = raw[i + 1:i + 2]
+        if following == "\\" or following == "t":
+            i += 2
+            continue
+        if following == "n" and not raw.startswith("osupersub", i + 2):
+            i += 2
+            continue
+        faults.append(raw[i:i + 12])
+        i += 2
+    return faults
 
 
 def read_strings(fragments, faults):
@@ -47,6 +68,9 @@ def read_strings(fragments, faults):
                     faults.append(f"{path}:{number}: message {key} defined again "
                                   f"(first in {messages[key][1]})")
                     continue
+                for bad in escape_faults(m.group(2)):
+                    faults.append(f"{path}:{number}: message {key}: lone backslash at "
+                                  f"'{bad}' (an RTF control word needs a doubled backslash)")
                 messages[key] = (unescape(m.group(2)), path)
     return messages
 

@@ -4,7 +4,10 @@ self weight), drawn on the transparency key, and the beam of the beam reinforcem
 mode's general page with its cantilevers and spans and its parts divided into zones (25000),
 and the section types of the checking mode's zone page with the bar groups its grid names
 (23400 rectangle, 23401 T with the flange at the bottom, 23402 T with the flange at the top,
-23403 I): the bottom and top bars, the second rows, the side bars and a stirrup.
+23403 I): the bottom and top bars, the second rows, the side bars and a stirrup; the beam of
+the checking and deflection modes' general page without zones (25004) and the icons of the
+section types on the general pages' buttons (2100 rectangle, 2101 T with the flange at the
+bottom, 2102 T with the flange at the top, 2103 I).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -16,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from picture_kit import (  # noqa: E402
     CONCRETE, FONT_3X5, INK, LOAD, LOAD_LIGHT, PAPER, SILVER, STEEL, STEEL_DARK, _glyphs,
-    bitmap, main)
+    bitmap, icon, main)
 
 LOAD_WIDTH, LOAD_HEIGHT = 64, 40
 BEAM_Y = 30  # the beam's axis in the load pictures
@@ -142,6 +145,31 @@ def zone_section(shape):
     return draw
 
 
+def section_type_icon(shape):
+    """The outline of a section type, filled, as small as a button's icon."""
+    def draw(c, size):
+        k = size / 32.0
+        cx = size // 2
+        top, bottom = round(3 * k), size - 1 - round(3 * k)
+        web, flange, depth = round(6 * k), round(13 * k), max(2, round(6 * k))
+        w0 = flange if shape in ("t_bottom", "i_form") else web
+        w1 = flange if shape in ("t_top", "i_form") else web
+        if shape == "rectangle":
+            w0 = w1 = web = round(9 * k)
+        points = [(cx - w1, top), (cx + w1, top)]
+        if w1 > web:
+            points += [(cx + w1, top + depth), (cx + web, top + depth)]
+        if w0 > web:
+            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
+        points += [(cx + w0, bottom), (cx - w0, bottom)]
+        if w0 > web:
+            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
+        if w1 > web:
+            points += [(cx - web, top + depth), (cx - w1, top + depth)]
+        c.fill_polygon(points, CONCRETE, INK)
+    return draw
+
+
 PICTURES = [
     bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
     bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
@@ -149,6 +177,11 @@ PICTURES = [
     bitmap("bmp_2643.bmp", LOAD_WIDTH, LOAD_HEIGHT, partial_load, fill=SILVER),
     bitmap("bmp_2653.bmp", LOAD_WIDTH, LOAD_HEIGHT, self_weight, fill=SILVER),
     bitmap("bmp_25000.bmp", BEAM_WIDTH, BEAM_HEIGHT, continuous_beam(True)),
+    bitmap("bmp_25004.bmp", BEAM_WIDTH, BEAM_HEIGHT, continuous_beam(False)),
+    icon("icon_2100.ico", [16, 32], section_type_icon("rectangle")),
+    icon("icon_2101.ico", [16, 32], section_type_icon("t_bottom")),
+    icon("icon_2102.ico", [16, 32], section_type_icon("t_top")),
+    icon("icon_2103.ico", [16, 32], section_type_icon("i_form")),
     bitmap("bmp_23400.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("rectangle")),
     bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
     bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),

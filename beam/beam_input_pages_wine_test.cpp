@@ -185,6 +185,18 @@ HWND DialogOverSheet() {
   return found;
 }
 
+// A step: the dialog over the sheet pictured and closed once it is there.
+std::function<bool()> PictureAndCloseDialog(const char* file, bool* opened) {
+  return [file, opened] {
+    HWND dialog = DialogOverSheet();
+    if (!dialog) return false;
+    *opened = true;
+    SaveWindowPicture(dialog, file);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  };
+}
+
 HWND ZoneGrid() { return GetDlgItem(Page(), IDC_PARTS_GRID); }
 
 // A grid cell changed as the user changes it: the value, then the grid's notification.
@@ -494,27 +506,13 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
          ClickButton(Page(), IDC_PARTS_PREVIEW);
          return true;
        },
-       [&] {
-         HWND preview = DialogOverSheet();
-         if (!preview) return false;
-         previewOpened = true;
-         SaveWindowPicture(preview, "screenshot_beam_parts_preview.bmp");
-         PostMessageA(preview, WM_COMMAND, IDCANCEL, 0);
-         return true;
-       },
-       [&] {
+       PictureAndCloseDialog("screenshot_beam_parts_preview.bmp", &previewOpened),
+       [] {
          if (DialogOverSheet()) return false;
          ClickButton(Page(), IDC_PARTS_AREAS);
          return true;
        },
-       [&] {
-         HWND table = DialogOverSheet();
-         if (!table) return false;
-         tableOpened = true;
-         SaveWindowPicture(table, "screenshot_beam_parts_areas.bmp");
-         PostMessageA(table, WM_COMMAND, IDCANCEL, 0);
-         return true;
-       },
+       PictureAndCloseDialog("screenshot_beam_parts_areas.bmp", &tableOpened),
        [&] {
          if (DialogOverSheet()) return false;
          ClickButton(Page(), IDC_PARTS_LIMIT_MOMENTS);

@@ -15,7 +15,6 @@
 #include "datatip/datatip.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
-#include "frame/bitmaps.h"
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
@@ -310,17 +309,7 @@ void DrawDiagram(HWND page, const DRAWITEMSTRUCT* item) {
 }
 
 void DrawTypePicture(HWND page, const DRAWITEMSTRUCT* item) {
-  if (!ResourceModule) return;
-  HBITMAP picture =
-      LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(kTypePictures + 10 * LoadType(page)));
-  if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(item->hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT r = {0, 0, info.bmWidth, info.bmHeight};
-  DrawTransparentBitmap(item->hDC, &r, picture, kPictureKey, GetSysColor(COLOR_3DFACE));
-  DeleteObject(picture);
+  DrawBeamPagePicture(item, kTypePictures + 10 * LoadType(page), kPictureKey);
 }
 
 // The tip under a point of the page while the left button is held over the diagram.

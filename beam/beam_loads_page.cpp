@@ -437,19 +437,22 @@ void ShowBeamLoadFault(HWND page, const BeamLoadFault& fault) {
   HWND sheet = GetSheetWindow();
   if (sheet && ActivePage != kBeamLoadsPageIndex)
     SendMessageA(sheet, PSM_SETCURSEL, kBeamLoadsPageIndex, 0);
-  HWND loads = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-  if (!loads || !FindBeamBinding(loads)) loads = page;
+  HWND shown = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
+  if (!shown) shown = page;
+  // Only the loads page shows the case; a sheet that stayed elsewhere shows the message.
+  bool loads = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(shown, DWLP_DLGPROC)) == DlgBeamLoads &&
+               FindBeamBinding(shown);
   char text[1024];
   if (fault.message == kMsgLoadOutsidePart)
     FormatWithLength(text, sizeof text, fault.message, fault.partLength);
   else
     std::snprintf(text, sizeof text, "%s", GetMsg(fault.message));
-  if (loads != page || GetDlgItem(loads, IDC_LOADS_CASE)) {
-    SendDlgItemMessageA(loads, IDC_LOADS_CASE, CB_SETCURSEL, fault.caseIndex, 0);
-    ShowLoadCase(loads);
+  if (loads) {
+    SendDlgItemMessageA(shown, IDC_LOADS_CASE, CB_SETCURSEL, fault.caseIndex, 0);
+    ShowLoadCase(shown);
   }
-  ShowPageText(loads, text, fault.item);
-  if (fault.redrawDiagram) Redraw(loads, IDC_LOADS_DIAGRAM);
+  ShowPageText(shown, text, loads ? fault.item : -1);
+  if (loads && fault.redrawDiagram) Redraw(shown, IDC_LOADS_DIAGRAM);
 }
 
 void ShowBeamLoadWarnings(HWND page, const BeamLoadCheck& check) {

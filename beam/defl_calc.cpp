@@ -44,35 +44,6 @@ int ZoneCount(const BeamState& s, int part) {
   return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
 }
 
-bool UsesSelfWeight(const BeamLoads& loads) {
-  for (int c = 0; c < UsedCaseCount(loads); ++c)
-    if (loads.cases[c].selfWeight != 0) return true;
-  return false;
-}
-
-// A present part without a usable length: the steps and the zone rule divide by it.
-bool BadGeometry(const BeamGeometry& g) {
-  if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans) return true;
-  for (int p = 0; p < kBeamPartCount; ++p) {
-    const double length = g.partLength[p];
-    if (IsBeamPartPresent(g, p) && !(length > 0 && std::isfinite(length))) return true;
-  }
-  return false;
-}
-
-// The zone lengths of a present part that cannot be used: one negative or not a number,
-// or a sum that misses the part's length by more than 1 % of it.
-bool ZonesMissThePart(const BeamState& s, int part) {
-  const double length = s.geometry.partLength[part];
-  double sum = 0;
-  for (int z = 0; z < ZoneCount(s, part); ++z) {
-    const double zone = s.zoneLength[part][z];
-    if (!std::isfinite(zone) || zone < 0) return true;
-    sum += zone;
-  }
-  return !(std::fabs(sum - length) / length <= 0.01);
-}
-
 bool ShowProblem(const DeflCheckSink* sink, const DeflProblem& problem) {
   sink->show(sink->context, problem);
   return true;
@@ -158,7 +129,7 @@ int CheckDeflInput(BeamState* state, const DeflCheckSink* sink) {
   BeamState& s = *state;
   const BeamGeometry& g = s.geometry;
   const ConcreteAndCracks& c = s.concrete;
-  if (BadGeometry(g))
+  if (BeamGeometryUnusable(g))
     return ShowProblem(sink, Problem(kDeflGeneralPage, -1,
                                      GetBeamStaticsMessage(kBeamStaticsBadGeometry)));
   if (!(s.steel.longFactor > 0)) return ShowProblem(sink, Problem(kDeflGeneralPage, kItemLongFactor, kMsgBadValue));
@@ -170,7 +141,7 @@ int CheckDeflInput(BeamState* state, const DeflCheckSink* sink) {
   int index = 0;
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(g, p)) continue;
-    if (ZonesMissThePart(s, p))
+    if (BeamZonesMissThePart(s, p))
       return ShowProblem(sink, ZoneProblem(kMsgDeflZoneLengths, p, index, -1));
     ++index;
   }
@@ -187,13 +158,8 @@ int CheckDeflInput(BeamState* state, const DeflCheckSink* sink) {
   for (int w = 0; w < loads.warningCount && w < 2; ++w)
     if (sink->warn) sink->warn(sink->context, loads.warnings[w]);
   if (!(c.workFactor > 0)) return ShowProblem(sink, Problem(kDeflConcretePage, kItemWorkFactor, kMsgBadValue));
-  if (c.concreteKind == 4 || !UsesSelfWeight(s.loads)) return 0;
-  const bool heavy = c.concreteKind == 0;
-  const double low = heavy ? 2200 : 1800, high = heavy ? 2500 : 2200;
-  int message = 0;
-  if (!(c.density >= low)) message = heavy ? kMsgHeavyDensityLow : kMsgLightDensityLow;
-  else if (c.density > high) message = heavy ? kMsgHeavyDensityHigh : kMsgLightDensityHigh;
-  if (message != 0) return ShowProblem(sink, Problem(kDeflConcretePage, kItemDensity, message));
+  if (const int message = GetBeamDensityMessage(s))
+    return ShowProblem(sink, Problem(kDeflConcretePage, kItemDensity, message));
   return 0;
 }
 

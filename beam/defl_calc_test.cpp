@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "beam/defl_calc.h"
+#include "beam/defl_test_beam.h"
 #include "frame/rc_strings.h"
 #include "section/bar_set_services.h"
 
@@ -80,31 +81,14 @@ class DeflCalcTest : public ::testing::Test {
   void SetUp() override {
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
     shown_ = Shown();
-    state_.reset(new BeamState);
-    BeamState& s = *state_;
-    std::memset(&s, 0, sizeof s);
-    SetBeamDefaults(&s, kDeflectionMode);
-    s.geometry.partLength[1] = 6;
-    s.section.type = 0;
-    s.section.b = 30;
-    s.section.h = 60;
-    s.section.a = s.section.a2 = 3;
-    s.concrete.concreteClass = 8;  // B25
-    s.loads.cases[0].longTermShare = 1.0;
-    for (int p = 0; p < kBeamPartCount; ++p)
-      for (BarSet& bars : s.zoneBars[p]) Bars(&bars, 16, 4, 10, 2);
-    StartBeamState(&s, kDeflectionMode);
+    state_ = MakeTestDeflBeam();
     sectionSink_ = SectionCheckSink{&shown_, SectionError, GoOn};
     layoutSink_ = LayoutCheckSink{&shown_, LayoutGoOn, LayoutHard};
     sink_ = DeflCheckSink{&shown_, Show, Ask, nullptr, &sectionSink_, &layoutSink_};
   }
 
   static void Bars(BarSet* bars, double dBottom, int nBottom, double dTop, int nTop) {
-    std::memset(bars, 0, sizeof *bars);
-    bars->dBottom = dBottom;
-    bars->nBottom = nBottom;
-    bars->dTop = dTop;
-    bars->nTop = nTop;
+    SetTestDeflBars(bars, dBottom, nBottom, dTop, nTop);
   }
 
   BeamState& S() { return *state_; }

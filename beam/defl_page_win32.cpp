@@ -1,8 +1,8 @@
 // The deflection mode's sheet: the launcher, the calculation with its problems shown on
 // their pages, the mode's own loads page (its one load case) and crack page, the results
 // page with the deflection line and the hand-over to beam checking, and the table of the
-// deflections per part. The general and the concrete pages are the beam modes' shared ones,
-// bound to the deflection record.
+// deflections per part. The general, concrete and zone pages are the beam modes' shared
+// ones, bound to the deflection record.
 #include <cstdio>
 #include <string>
 
@@ -68,9 +68,12 @@ const SheetPageTemplate kDeflPages[] = {
     {"DefLoads", DlgDefLoads, 0, 0},
     {"BeamBet", DlgBeamBet, reinterpret_cast<LPARAM>(&kDeflMaterials), 0},
     {"DefTr", DlgDefTr, 0, 0},
+    {"BeamParts", DlgBeamParts, reinterpret_cast<LPARAM>(&kDeflInput), 0},
 };
 constexpr int kDeflInputPageCount = sizeof kDeflPages / sizeof kDeflPages[0];
 const SheetPageTemplate kDeflResultsTemplate = {"DefRes", DlgDefRes, 0, 0};
+
+static_assert(kDeflInputPageCount == kDeflResultsPage, "the results page follows the input pages");
 
 // The record's checks on restore and its defaults, each followed by the steps of every start.
 int CheckDeflRecord(void* record) {
@@ -141,6 +144,12 @@ void ShowDeflProblem(void* context, const DeflProblem& p) {
     return;
   }
   HWND target = SelectDeflPage(page, p.page);
+  if (p.part >= 0 && p.page == kDeflPartsPage && target != page) {
+    // The zone page shows the part at fault.
+    SendDlgItemMessageA(target, IDC_PARTS_PART, CB_SETCURSEL, p.partIndex, 0);
+    SendMessageA(target, WM_COMMAND, MAKEWPARAM(IDC_PARTS_PART, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(target, IDC_PARTS_PART)));
+  }
   char text[1024];
   switch (p.message) {
     case kMsgDeflZoneLengths: {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstring>
@@ -102,6 +103,10 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
   bool resultsShown = false, calculateOff = false, tableOpened = false;
   HWND tipWindow = nullptr;
   bool tipHidden = false;
+  std::string zoneRefusal;
+  int zoneRefusalPage = -1;
+  int pagesAfterLeaving = -1;
+  bool closeShown = false;
   HandBeamToTheLauncher();
   std::memset(&Defl, 0, sizeof Defl);
   RunModalWithSteps(
@@ -168,6 +173,37 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
        },
        [&] {
          SaveWindowPicture(Sheet(), "screenshot_defl_deftr.bmp");
+         ToPage(kDeflPartsPage);
+         return true;
+       },
+       [&] {
+         SaveWindowPicture(Sheet(), "screenshot_defl_beamparts.bmp");
+         ToPage(kDeflGeneralPage);  // the zone page keeps what its grid shows
+         return true;
+       },
+       [&] {
+         // A zone without its bars is refused on the zone page.
+         Defl.zoneBars[1][0].nBottom = Defl.zoneBars[1][0].nTop = 0;
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         HWND box = ErrorBox();
+         if (!box) return false;
+         zoneRefusal = BoxText(box);
+         zoneRefusalPage = ActivePage;
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (ErrorBox()) return false;
+         SaveWindowPicture(Sheet(), "screenshot_defl_beamparts_refused.bmp");
+         ToPage(kDeflGeneralPage);
+         return true;
+       },
+       [&] {
+         Defl.zoneBars[1][0].nBottom = 4;
+         Defl.zoneBars[1][0].nTop = 2;
          ClickButton(Page(), CalcButtonId);
          return true;
        },
@@ -191,6 +227,7 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
          HWND table = FindThreadDialog(GetMsg(1802));
          if (!table) return false;
          tableOpened = true;
+         closeShown = IsWindowVisible(GetDlgItem(table, IDCANCEL)) != 0;
          HWND grid = GetDlgItem(table, IDC_DEFLTABLE_GRID);
          tableLargest = GridCellText(grid, 2, 3);  // row 2 + span 1
          SaveWindowPicture(table, "screenshot_defl_table.bmp");
@@ -199,9 +236,25 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
        },
        [&] {
          if (FindThreadDialog(GetMsg(1802))) return false;
+         // Leaving the results takes their page away; a calculation brings it back.
+         ToPage(kDeflGeneralPage);
+         return true;
+       },
+       [&] {
+         pagesAfterLeaving = TabCtrl_GetItemCount(PropSheet_GetTabControl(Sheet()));
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (ActivePage != kDeflResultsPage) return false;
          ClickButton(Page(), IDC_DEFRES_HAND_OVER);
          return true;
        }});
+  EXPECT_EQ(pagesAfterLeaving, 5);
+  char noBars[256];
+  FormatMsg(noBars, sizeof noBars, 11585, 1);
+  EXPECT_NE(zoneRefusal.find(noBars), std::string::npos) << zoneRefusal;
+  EXPECT_EQ(zoneRefusalPage, kDeflPartsPage);
   EXPECT_NE(refusal.find("6"), std::string::npos) << refusal;
   EXPECT_EQ(Defl.loads.cases[0].loadCount, 2);
   EXPECT_EQ(Defl.loads.cases[0].load[1].loadType, kConcentratedForce);
@@ -215,6 +268,7 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
   EXPECT_TRUE(resultsShown);
   EXPECT_TRUE(calculateOff);
   EXPECT_TRUE(tableOpened);
+  EXPECT_TRUE(closeShown);
   const double down = GetLargestDeflection(DeflectionTable) * 10;  // mm
   EXPECT_GT(down, 0.5);
   EXPECT_LT(down, 50.0);

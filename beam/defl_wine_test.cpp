@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "beam/beam_ids.h"
 #include "beam/beam_input_ids.h"
 #include "beam/beam_state.h"
 #include "beam/defl_calc.h"
@@ -34,6 +35,14 @@ HWND Sheet() { return FindThreadDialog(GetMsg(17006)); }
 HWND Page() { return Sheet() ? CurrentSheetPage(Sheet()) : nullptr; }
 HWND ErrorBox() { return FindThreadDialog(GetMsg(151)); }
 void ToPage(int index) { SendMessageA(Sheet(), PSM_SETCURSEL, index, 0); }
+
+// A choice as the concrete page takes it: at the end of the selection.
+void Choose(int id, int index) {
+  SendDlgItemMessageA(Page(), id, CB_SETCURSEL, index, 0);
+  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(GetDlgItem(Page(), id)));
+}
+int ComboCount(int id) { return static_cast<int>(SendDlgItemMessageA(Page(), id, CB_GETCOUNT, 0, 0)); }
 
 void Radio(int first, int last, int id) {
   CheckRadioButton(Page(), first, last, id);
@@ -107,6 +116,7 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
   int zoneRefusalPage = -1;
   int pagesAfterLeaving = -1;
   bool closeShown = false;
+  bool lightClassesFewer = false;
   HandBeamToTheLauncher();
   std::memset(&Defl, 0, sizeof Defl);
   RunModalWithSteps(
@@ -168,6 +178,13 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
        },
        [&] {
          SaveWindowPicture(Sheet(), "screenshot_defl_beambet.bmp");
+         // Lightweight concrete offers the classes of its grade only, and reaches the record.
+         const int heavyClasses = ComboCount(IDC_BEAMBET_CLASS);
+         Choose(IDC_BEAMBET_KIND, 4);
+         const int lightClasses = ComboCount(IDC_BEAMBET_CLASS);
+         lightClassesFewer = lightClasses < heavyClasses && Defl.concrete.concreteKind == 4;
+         Choose(IDC_BEAMBET_KIND, 0);
+         Choose(IDC_BEAMBET_CLASS, 8 - 1);  // B25 among the heavy classes from B3.5
          ToPage(kDeflCrackPage);
          return true;
        },
@@ -269,6 +286,8 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
   EXPECT_TRUE(calculateOff);
   EXPECT_TRUE(tableOpened);
   EXPECT_TRUE(closeShown);
+  EXPECT_TRUE(lightClassesFewer);
+  EXPECT_EQ(Defl.concrete.concreteKind, 0);
   const double down = GetLargestDeflection(DeflectionTable) * 10;  // mm
   EXPECT_GT(down, 0.5);
   EXPECT_LT(down, 50.0);

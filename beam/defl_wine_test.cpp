@@ -117,6 +117,7 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
   int pagesAfterLeaving = -1;
   bool closeShown = false;
   bool lightClassesFewer = false;
+  bool areasOpened = false, previewOpened = false;
   HandBeamToTheLauncher();
   std::memset(&Defl, 0, sizeof Defl);
   RunModalWithSteps(
@@ -195,6 +196,28 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
        },
        [&] {
          SaveWindowPicture(Sheet(), "screenshot_defl_beamparts.bmp");
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_PARTS_AREAS, BN_CLICKED), 0);
+         return true;
+       },
+       [&] {
+         HWND areas = FindThreadDialog("\xCF\xEB\xEE\xF9\xE0\xE4\xE8 \xE0\xF0\xEC\xE0\xF2\xF3\xF0\xFB \xEF\xEE \xE7\xEE\xED\xE0\xEC");
+         if (!areas) return false;
+         areasOpened = true;
+         PostMessageA(areas, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [&] {
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_PARTS_PREVIEW, BN_CLICKED), 0);
+         return true;
+       },
+       [&] {
+         HWND preview = FindThreadDialog("\xC0\xF0\xEC\xE8\xF0\xEE\xE2\xE0\xED\xE8\xE5 \xE1\xE0\xEB\xEA\xE8");
+         if (!preview) return false;
+         previewOpened = true;
+         PostMessageA(preview, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [&] {
          ToPage(kDeflGeneralPage);  // the zone page keeps what its grid shows
          return true;
        },
@@ -287,6 +310,8 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
   EXPECT_TRUE(tableOpened);
   EXPECT_TRUE(closeShown);
   EXPECT_TRUE(lightClassesFewer);
+  EXPECT_TRUE(areasOpened);    // the zone page's table of bar areas ("SqTable")
+  EXPECT_TRUE(previewOpened);  // and its beam preview ("PreviewBeam")
   EXPECT_EQ(Defl.concrete.concreteKind, 0);
   const double down = GetLargestDeflection(DeflectionTable) * 10;  // mm
   EXPECT_GT(down, 0.5);

@@ -40,10 +40,16 @@ const SheetPageTemplate kEBeamFullPages[] = {
     {"BeamTr", DlgBeamTr, reinterpret_cast<LPARAM>(&kEBeamMaterials), 11632},
     {"BeamParts", DlgBeamParts, reinterpret_cast<LPARAM>(&kEBeamFullInput), 0}};
 void SetUpRecord(BeamState* s);
-// No state file yet: the beam of the zone test, with a file's count beyond the lists.
+bool forceOnSupport = false;
+// No state file yet: the beam of the zone test, with a file's count beyond the lists, and
+// for the load test a force on the support.
 void SetTestDefaults() {
   SetUpRecord(&EBeam);
   EBeam.zoneBars[1][0].nBottom = 45;
+  if (forceOnSupport) {
+    EBeam.loads.cases[0].load[0] = {kConcentratedForce, 1, 5000.0, 0.0, 0.0};
+    EBeam.loads.cases[0].loadCount = 1;
+  }
 }
 ModeSheet MakeFullSheet() {
   ModeSheet sheet = MakeModeSheet(kEBeamCaption, 21119, kEBeamFullPages);
@@ -60,7 +66,14 @@ const ModeSheet kEBeamLoadSheet = MakeModeSheet(kEBeamCaption, 21119, kEBeamLoad
 const ModeSheet kABeamSheet = MakeModeSheet(kABeamCaption, 21110, kABeamPages);
 
 int calculations = 0;
-void CountCalculation(HWND) { ++calculations; }
+// A calculation's check of the loads, as the modes' calculations run it.
+bool checkLoadsOnCalculation = false;
+void CountCalculation(HWND page) {
+  ++calculations;
+  BeamLoadCheck check = {};
+  if (checkLoadsOnCalculation && CheckBeamLoadRules(&EBeam, true, &check))
+    ShowBeamLoadFault(page, check.fault);
+}
 
 const BeamInputBinding kEBeamInput = {&kEBeamSheet, &EBeam, kBeamCheckingMode, 2002,
                                       CountCalculation, nullptr, nullptr};
@@ -185,6 +198,18 @@ HWND DialogOverSheet() {
   return found;
 }
 
+// A step: the dialog over the sheet pictured and closed once it is there.
+std::function<bool()> PictureAndCloseDialog(const char* file, bool* opened) {
+  return [file, opened] {
+    HWND dialog = DialogOverSheet();
+    if (!dialog) return false;
+    *opened = true;
+    SaveWindowPicture(dialog, file);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  };
+}
+
 HWND ZoneGrid() { return GetDlgItem(Page(), IDC_PARTS_GRID); }
 
 // A grid cell changed as the user changes it: the value, then the grid's notification.
@@ -219,6 +244,8 @@ class BeamInputPages : public ::testing::Test {
     SetUpRecord(&ABeam);
     calculations = 0;
     limitMoments = 0;
+    forceOnSupport = false;
+    checkLoadsOnCalculation = false;
     ClearShownBoxes();
   }
 };
@@ -387,6 +414,13 @@ TEST_F(BeamInputPages, LoadsPageAddsLoadsAndCasesAndShowsTheValueUnderTheMouse) 
        AnswerErrorBox(&onSupport),
        [&] {
          if (ErrorBox()) return false;
+         ChooseType(2);
+         TypeInto(Page(), IDC_LOADS_VALUE, "-8");  // a moment at 2 m
+         TypeInto(Page(), IDC_LOADS_POSITION, "2");
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);
+         return true;
+       },
+       [&] {
          ChooseType(4);
          selfWeightOff = !Enabled(IDC_LOADS_VALUE) && !Enabled(IDC_LOADS_PART);
          selfWeightValue = WindowText(GetDlgItem(Page(), IDC_LOADS_VALUE));
@@ -429,10 +463,13 @@ TEST_F(BeamInputPages, LoadsPageAddsLoadsAndCasesAndShowsTheValueUnderTheMouse) 
   EXPECT_EQ(selfWeightValue.substr(0, 4), "4,04");
   const BeamLoads& loads = EBeam.loads;
   ASSERT_EQ(loads.caseCount, 2);
-  ASSERT_EQ(loads.cases[0].loadCount, 2);  // the uniform and the partial load; no force
+  ASSERT_EQ(loads.cases[0].loadCount, 3);  // the uniform, the partial load, the moment; no force
   EXPECT_DOUBLE_EQ(loads.cases[0].load[0].value, 10000.0);
   EXPECT_EQ(loads.cases[0].load[1].loadType, kPartialLoad);
   EXPECT_DOUBLE_EQ(loads.cases[0].load[1].length, 4.0);
+  EXPECT_EQ(loads.cases[0].load[2].loadType, kConcentratedMoment);
+  EXPECT_DOUBLE_EQ(loads.cases[0].load[2].value, -8000.0);
+  EXPECT_DOUBLE_EQ(loads.cases[0].load[2].position, 2.0);
   EXPECT_EQ(loads.cases[0].selfWeight, 1);
   EXPECT_EQ(loads.cases[0].caseKind, 2);
   EXPECT_DOUBLE_EQ(loads.cases[0].longTermShare, 0.6);
@@ -442,6 +479,37 @@ TEST_F(BeamInputPages, LoadsPageAddsLoadsAndCasesAndShowsTheValueUnderTheMouse) 
   for (const ShownBox& box : ShownBoxes) warnings += box.text == GetMsg(141);
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(calculations, 1);
+}
+
+TEST_F(BeamInputPages, ALoadTheCalculationRemovesIsShownOnTheLoadsPage) {
+  shownCaption = kEBeamCaption;
+  forceOnSupport = true;
+  checkLoadsOnCalculation = true;
+  std::string message;
+  int pageOfMessage = -1;
+  RunModalWithSteps(
+      [] { RunModeSheet(kEBeamFullSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ClickButton(Page(), CalcButtonId);  // from the general page
+         return true;
+       },
+       [&] {
+         HWND box = ErrorBox();
+         if (!box) return false;
+         pageOfMessage = ActivePage;
+         message = BoxText(box);
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] { return ErrorBox() == nullptr; },
+       [] {
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(pageOfMessage, kBeamLoadsPageIndex);
+  EXPECT_NE(message.find(GetMsg(305)), std::string::npos) << message;
+  EXPECT_EQ(EBeam.loads.cases[0].loadCount, 0);
 }
 
 TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARestart) {
@@ -494,27 +562,13 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
          ClickButton(Page(), IDC_PARTS_PREVIEW);
          return true;
        },
-       [&] {
-         HWND preview = DialogOverSheet();
-         if (!preview) return false;
-         previewOpened = true;
-         SaveWindowPicture(preview, "screenshot_beam_parts_preview.bmp");
-         PostMessageA(preview, WM_COMMAND, IDCANCEL, 0);
-         return true;
-       },
-       [&] {
+       PictureAndCloseDialog("screenshot_beam_parts_preview.bmp", &previewOpened),
+       [] {
          if (DialogOverSheet()) return false;
          ClickButton(Page(), IDC_PARTS_AREAS);
          return true;
        },
-       [&] {
-         HWND table = DialogOverSheet();
-         if (!table) return false;
-         tableOpened = true;
-         SaveWindowPicture(table, "screenshot_beam_parts_areas.bmp");
-         PostMessageA(table, WM_COMMAND, IDCANCEL, 0);
-         return true;
-       },
+       PictureAndCloseDialog("screenshot_beam_parts_areas.bmp", &tableOpened),
        [&] {
          if (DialogOverSheet()) return false;
          ClickButton(Page(), IDC_PARTS_LIMIT_MOMENTS);

@@ -79,24 +79,8 @@ int ChosenPart(HWND page) {
 BarSet* PartBars(HWND page, int part) { return BeamRecordOf(page).zoneBars[part]; }
 
 HWND CreateZoneGrid(HWND page) {
-  HWND placeholder = GetDlgItem(page, IDC_PARTS_GRID);
-  if (!placeholder) return nullptr;
-  RECT place;
-  GetWindowRect(placeholder, &place);
-  ScreenToClientRect(page, &place);
-  DestroyWindow(placeholder);
-  HWND grid = CreateWindowExA(0, SS_CLASSNAME, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
-                              place.left - 5, place.top, place.right - place.left + 10,
-                              place.bottom - place.top, page,
-                              reinterpret_cast<HMENU>(IDC_PARTS_GRID), AppInstance, nullptr);
+  HWND grid = CreateBeamPageGrid(page, IDC_PARTS_GRID, IDC_PARTS_GRID);
   if (!grid) return nullptr;
-  SSSetGrayAreaColor(grid, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
-  SetGridStandardTextTip(grid);
-  SSSetGridColor(grid, RGB(0, 0, 0));
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(page, WM_GETFONT, 0, 0));
-  if (CalcButton) font = reinterpret_cast<HFONT>(SendMessageA(CalcButton, WM_GETFONT, 0, 0));
-  if (font) SSSetFontRange(grid, SS_ALLCOLS, SS_ALLROWS, SS_ALLCOLS, SS_ALLROWS, font, FALSE);
-  SSSetRowHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
   SSSetMaxCols(grid, kZoneGridColumns);
   SSSetColWidthInPixels(grid, 1, 45);
   for (int c = 2; c <= kZoneGridColumns; ++c) SSSetColWidthInPixels(grid, c, 50);
@@ -254,19 +238,8 @@ void UpdateZoneColumns(HWND page) {
   InvalidateZonePictures(page);
 }
 
-// A length or spacing cell: false after message 1 with the cell made active.
 bool ReadCellNumber(HWND page, int column, int row, double* value) {
-  char text[64] = "";
-  SSGetValue(partsPage.grid, column, row, text, sizeof text);
-  int error = 0;
-  double read = ParseDouble(text, &error);
-  if (error || !(read >= 0)) {
-    ShowRtfMessage(page, -1, -1);
-    SSSetActiveCell(partsPage.grid, column, row);
-    return false;
-  }
-  *value = read;
-  return true;
+  return ReadBeamGridNumber(page, partsPage.grid, column, row, value);
 }
 
 bool ReadGap(HWND page, int id, bool on, double* gap) {
@@ -298,13 +271,8 @@ int ReadZoneGrid(HWND page, int part, bool full) {
   SetFocus(grid);
   BarSet* zones = s.zoneBars[part];
   int count = s.zoneCount[part] >= 1 && s.zoneCount[part] <= kBeamMaxZones ? s.zoneCount[part] : 1;
-  bool percent = s.zonePercent[part] != 0;
   if (full) {
-    for (int z = 0; z < count; ++z) {
-      double value = 0;
-      if (!ReadCellNumber(page, 2, z + 2, &value)) return 1;
-      s.zoneLength[part][z] = StoredZoneLength(value, length, percent, LengthFactor());
-    }
+    if (ReadBeamZoneLengths(page, grid, &s, part, length)) return 1;
     if (count == 1) s.zoneLength[part][0] = s.geometry.partLength[part];
   }
   for (int z = 0; z < count; ++z) {

@@ -114,6 +114,29 @@ def continuous_beam(zones):
 ZONE_WIDTH, ZONE_HEIGHT = 90, 110
 
 
+def flange_widths(shape, web, flange):
+    """The half widths at the bottom and the top face of a shape."""
+    w0 = flange if shape in ("t_bottom", "i_form") else web
+    w1 = flange if shape in ("t_top", "i_form") else web
+    return w0, w1
+
+
+def outline(cx, top, bottom, web, w0, w1, depth):
+    """The section's outline around its axis cx: a web of half width `web` with flanges of
+    half widths w0 (bottom) and w1 (top) where they are wider, `depth` thick."""
+    points = [(cx - w1, top), (cx + w1, top)]
+    if w1 > web:
+        points += [(cx + w1, top + depth), (cx + web, top + depth)]
+    if w0 > web:
+        points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
+    points += [(cx + w0, bottom), (cx - w0, bottom)]
+    if w0 > web:
+        points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
+    if w1 > web:
+        points += [(cx - web, top + depth), (cx - w1, top + depth)]
+    return points
+
+
 def zone_section(shape):
     """The outline of the shape with its bars: both faces' first rows, the second rows a
     little inside, the side bars of the web, and the stirrup around the web's bars."""
@@ -121,19 +144,8 @@ def zone_section(shape):
         c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
         cx, top, bottom, flange, depth = ZONE_WIDTH // 2, 8, 100, 38, 16
         web = 26 if shape == "rectangle" else 17
-        w0 = flange if shape in ("t_bottom", "i_form") else web
-        w1 = flange if shape in ("t_top", "i_form") else web
-        points = [(cx - w1, top), (cx + w1, top)]
-        if w1 > web:
-            points += [(cx + w1, top + depth), (cx + web, top + depth)]
-        if w0 > web:
-            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
-        points += [(cx + w0, bottom), (cx - w0, bottom)]
-        if w0 > web:
-            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
-        if w1 > web:
-            points += [(cx - web, top + depth), (cx - w1, top + depth)]
-        c.fill_polygon(points, CONCRETE, INK)
+        w0, w1 = flange_widths(shape, web, flange)
+        c.fill_polygon(outline(cx, top, bottom, web, w0, w1, depth), CONCRETE, INK)
         inner = web - 4
         c.rect(cx - inner, top + 5, cx + inner, bottom - 5, STEEL_DARK)
         for y, half in ((bottom - 8, w0 - 8), (top + 8, w1 - 8)):
@@ -156,21 +168,10 @@ def section_type_icon(shape):
         cx = size // 2
         top, bottom = round(3 * k), size - 1 - round(3 * k)
         web, flange, depth = round(6 * k), round(13 * k), max(2, round(6 * k))
-        w0 = flange if shape in ("t_bottom", "i_form") else web
-        w1 = flange if shape in ("t_top", "i_form") else web
         if shape == "rectangle":
-            w0 = w1 = web = round(9 * k)
-        points = [(cx - w1, top), (cx + w1, top)]
-        if w1 > web:
-            points += [(cx + w1, top + depth), (cx + web, top + depth)]
-        if w0 > web:
-            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
-        points += [(cx + w0, bottom), (cx - w0, bottom)]
-        if w0 > web:
-            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
-        if w1 > web:
-            points += [(cx - web, top + depth), (cx - w1, top + depth)]
-        c.fill_polygon(points, CONCRETE, INK)
+            web = flange = round(9 * k)
+        w0, w1 = flange_widths(shape, web, flange)
+        c.fill_polygon(outline(cx, top, bottom, web, w0, w1, depth), CONCRETE, INK)
     return draw
 
 

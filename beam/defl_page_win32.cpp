@@ -647,6 +647,7 @@ INT_PTR CALLBACK DlgDefRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam
     case WM_DRAWITEM:
       if (wparam == IDC_DEFRES_DIAGRAM) DrawDeflDiagram(reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
+
     case WM_NOTIFY: {
       const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
       switch (note->code) {
@@ -654,6 +655,11 @@ INT_PTR CALLBACK DlgDefRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam
           ActivePage = kDeflResultsPage;
           if (CalcButton) EnableWindow(CalcButton, FALSE);
           if (ReportButton) EnableWindow(ReportButton, TRUE);
+          if (DebugMode && GetSheetWindow()) {
+            HMENU menu = GetMenu(GetSheetWindow());
+            EnableMenuItem(menu, CmdOpenState, MF_BYCOMMAND | MF_GRAYED);
+            EnableMenuItem(menu, CmdSaveState, MF_BYCOMMAND | MF_GRAYED);
+          }
           ShowLargestDeflection(page);
           SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);
           return TRUE;

@@ -60,7 +60,7 @@ void EndRun() {
 }
 
 const SheetPageTemplate kPages[] = {{"BetSRGen", DlgBetSRGen, 0},
-                                    {"BeamBet", DlgBetSecResBeamBet, 0},
+                                    {"SecResBet", DlgBetSecResBeamBet, 0},
                                     {"SecLoad", DlgBetSecResSecLoad, 0},
                                     {"Resistance", DlgBetSecResResistance, 0}};
 constexpr ModeSheet MakeBetSecResSheet() {

@@ -146,12 +146,12 @@ void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures
   Scheme(pictures, DrawScheme, &scheme);
 }
 
-void WriteSection(const BeamState& s, const ABeamReportPictures& pictures) {
+void WriteSection(const BeamState& s, int bitmap, const ABeamReportPictures& pictures) {
   BoldPar(5502, kLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRowEqual(2, kTableWidth);
   WriteRtf("\\intbl \\qc ");
-  if (pictures.bitmap) pictures.bitmap(pictures.context, SectionBitmap(s));
+  if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
   const SectionData& d = s.section;
   const std::string unit = SectionUnit();
   std::vector<std::string> lines = {Msg(5506), Formatted(5507, SectionSize(d.b), unit),
@@ -228,19 +228,21 @@ void WriteMaterials(const BeamState& s) {
   Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
 }
 
-void WriteCracks(const BeamState& s) {
+void WriteCracks(const BeamState& s, int heading, bool checked, bool selection) {
   const ConcreteAndCracks& c = s.concrete;
   WriteRtfEmptyPars(1);
-  BoldPar(5531, kLeft);
-  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
-  if (c.crackCheck != 1) return;
+  BoldPar(heading, kLeft);
+  Par(Formatted(5532, checked ? "3" : "1"));
+  if (!checked) return;
   Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
   Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
   Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
                                     : Msg(1380 + Index(c.airHumidity, 4))));
-  Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
-  Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
-  Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
+  if (selection) {
+    Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
+    Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
+    Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
+  }
   WriteRtfEmptyPars(1);
   Par(Msg(5539));
   Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
@@ -498,7 +500,7 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
     const std::vector<double> q = Column(forces, kBeamMaxCases + i, forceFactor);
     DiagramPicture(pictures, s, nullptr, q.data());
   }
-  if (GetMessageLevel() != 1) return;
+  if (GetMessageLevel() == 0) return;
   BoldPar(5550, kLeft);
   Par(Msg(5551));
   WriteRtfEmptyPars(1);
@@ -536,6 +538,26 @@ void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
   EndRtfRow();
 }
 
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures) {
+  WriteSection(state, bitmap, pictures);
+}
+
+void WriteBeamMaterialsBlock(const BeamState& state) { WriteMaterials(state); }
+
+void WriteBeamCracksBlock(const BeamState& state, int heading, bool checked, bool selection) {
+  WriteCracks(state, heading, checked, selection);
+}
+
+void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes) {
+  WriteReactions(state, envelopes);
+}
+
+void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,
+                            int goalWidth, int goalHeight,
+                            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data) {
+  Picture(pictures, width, height, goalWidth, goalHeight, draw, data);
+}
+
 int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
                      const BeamEnvelopeTables& envelopes, const ABeamReportPictures& pictures) {
   // A record from a file may hold any span count: the report walks a copy with one it can
@@ -549,10 +571,10 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   WriteRtf("\\margl1134 ");
   WriteTitleAndScheme(state, pictures);
   WriteRtfEmptyPars(1);
-  WriteSection(state, pictures);
+  WriteSection(state, SectionBitmap(state), pictures);
   WriteZones(state);
   WriteMaterials(state);
-  WriteCracks(state);
+  WriteCracks(state, 5531, state.concrete.crackCheck == 1, true);
   if (UsedCaseCount(state.loads) > 0) {
     WriteABeamLoadsSection(state, forces, envelopes, pictures);
     WriteReactions(state, envelopes);

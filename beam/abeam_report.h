@@ -41,7 +41,21 @@ const char* FormatSmallQuantity(double value, int quantityType);
 void GetABeamResultValues(const BeamState& state, int quantity,
                           double values[kBeamPartCount * kBeamMaxZones]);
 
-// The parts of the report, each written on its own.
+// The pieces the beam reports share, each written on its own: the section with the bitmap
+// of its type, the steel and concrete, the crack requirements under `heading` (the lines of
+// the selection's bar diameters with `selection`), and the support reactions of the four
+// extremes of the design envelopes.
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures);
+void WriteBeamMaterialsBlock(const BeamState& state);
+void WriteBeamCracksBlock(const BeamState& state, int heading, bool checked, bool selection);
+void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes);
+// A picture of `draw` through the report's pictures.
+void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,
+                            int goalWidth, int goalHeight,
+                            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data);
+
+// The loads of every case with their schemes and diagrams, and with a nonzero message level
+// the envelopes.
 void WriteABeamLoadsSection(const BeamState& state, const BeamForceRow* forces,
                             const BeamEnvelopeTables& envelopes,
                             const ABeamReportPictures& pictures);

@@ -26,7 +26,11 @@ const SheetPageTemplate kEBeamPages[] = {
     {"DefGen", DlgBeamGen, reinterpret_cast<LPARAM>(&kEBeamInput), 0}};
 const SheetPageTemplate kABeamPages[] = {
     {"BeamGen", DlgBeamGen, reinterpret_cast<LPARAM>(&kABeamInput), 0}};
+const SheetPageTemplate kEBeamLoadPages[] = {
+    {"DefGen", DlgBeamGen, reinterpret_cast<LPARAM>(&kEBeamInput), 0},
+    {"BLoads", DlgBeamLoads, reinterpret_cast<LPARAM>(&kEBeamInput), 0}};
 const ModeSheet kEBeamSheet = MakeModeSheet(kEBeamCaption, 21119, kEBeamPages);
+const ModeSheet kEBeamLoadSheet = MakeModeSheet(kEBeamCaption, 21119, kEBeamLoadPages);
 const ModeSheet kABeamSheet = MakeModeSheet(kABeamCaption, 21110, kABeamPages);
 
 int calculations = 0;
@@ -55,6 +59,7 @@ void Radio(int first, int last, int id) {
   CheckRadioButton(Page(), first, last, id);
   SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
+void ToPage(int index) { SendMessageA(Sheet(), PSM_SETCURSEL, index, 0); }
 bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(Page(), id)) != 0; }
 bool Visible(int id) { return IsWindowVisible(GetDlgItem(Page(), id)) != 0; }
 void Close() { PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0); }
@@ -98,6 +103,38 @@ void SetUpRecord(BeamState* s) {
   s->steel.transFactor = 1.0;
   s->steel.longClass = 2;
   for (int p = 0; p < kBeamPartCount; ++p) s->zoneCount[p] = 1;
+  s->loads.caseCount = 1;
+  s->loads.cases[0].longTermShare = 1.0;
+  s->concrete.density = 2500;
+}
+
+// The visible data tip of this thread, or null.
+HWND DataTip() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM out) {
+        char cls[64] = "";
+        GetClassNameA(window, cls, sizeof cls);
+        if (std::string(cls) != "PelmoDataTip" || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(out) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// A press of the left button over the point of the diagram at `share` of its width.
+void PressOnDiagram(double share) {
+  RECT r;
+  GetWindowRect(GetDlgItem(Page(), IDC_LOADS_DIAGRAM), &r);
+  POINT at = {r.left + static_cast<LONG>((r.right - r.left) * share), (r.top + r.bottom) / 2};
+  ScreenToClient(Page(), &at);
+  SendMessageA(Page(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+}
+
+void ChooseType(int type) {
+  Radio(IDC_LOADS_TYPE_FIRST, IDC_LOADS_TYPE_FIRST + 4, IDC_LOADS_TYPE_FIRST + type);
 }
 
 class BeamInputPages : public ::testing::Test {
@@ -105,6 +142,10 @@ class BeamInputPages : public ::testing::Test {
   void SetUp() override {
     UnitSettings.length.factor = 1.0;
     std::strcpy(UnitSettings.length.name, "m");
+    UnitSettings.force.factor = 1000.0;
+    std::strcpy(UnitSettings.force.name, "kN");
+    UnitSettings.moment.factor = 1000.0;
+    std::strcpy(UnitSettings.moment.name, "kN*m");
     UnitSettings.section.factor = 0.01;
     std::strcpy(UnitSettings.section.name, "cm");
     SetUpRecord(&EBeam);
@@ -123,8 +164,8 @@ TEST_F(BeamInputPages, GeneralPageOfTheCheckingRecordReadsWhatWasTyped) {
   RunModalWithSteps(
       [] { RunModeSheet(kEBeamSheet); },
       {[] { return Page() != nullptr; },
+       [] { return true; },  // the sheet painted
        [&] {
-         PumpMessages(100);
          SaveWindowPicture(Sheet(), "screenshot_beam_defgen.bmp");
          zoneBlockHidden = !Visible(IDC_GEN_ZONE_COUNT) && !Visible(IDC_GEN_ZONE_COUNT_LABEL);
          Choose(IDC_GEN_SPANS, 2);  // three spans
@@ -190,9 +231,9 @@ TEST_F(BeamInputPages, GeneralPageOfTheReinforcementRecordDividesThePartsIntoZon
   RunModalWithSteps(
       [] { RunModeSheet(kABeamSheet); },
       {[] { return Page() != nullptr; },
+       [] { return true; },  // the sheet painted
        [&] {
          HWND grid = GetDlgItem(Page(), IDC_GEN_ZONE_GRID);
-         PumpMessages(100);
          SaveWindowPicture(Sheet(), "screenshot_beam_beamgen.bmp");
          Radio(IDC_GEN_ZONES_IN_LENGTH, IDC_GEN_ZONES_IN_PERCENT, IDC_GEN_ZONES_IN_PERCENT);
          percent1 = GridCellText(grid, 2, 2);
@@ -222,6 +263,113 @@ TEST_F(BeamInputPages, GeneralPageOfTheReinforcementRecordDividesThePartsIntoZon
   EXPECT_DOUBLE_EQ(ABeam.zoneLength[2][0], 3.0);
   EXPECT_DOUBLE_EQ(ABeam.zoneLength[2][1], 5.0);
   EXPECT_EQ(ABeam.resultFlag1, 0);  // a T-form
+  EXPECT_EQ(calculations, 1);
+}
+
+TEST_F(BeamInputPages, LoadsPageAddsLoadsAndCasesAndShowsTheValueUnderTheMouse) {
+  shownCaption = kEBeamCaption;
+  std::string tipAtMidspan, outside, onSupport, selfWeightValue;
+  bool selfWeightOff = false, lengthShownForPartial = false, noTipOutside = false;
+  RunModalWithSteps(
+      [] { RunModeSheet(kEBeamLoadSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(1);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 1) return false;
+         TypeInto(Page(), IDC_LOADS_VALUE, "10");  // 10 kN/m over span 1
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);
+         return true;
+       },
+       [] { return true; },  // the diagram painted
+       [&] {
+         PressOnDiagram(0.5);
+         if (HWND tip = DataTip()) tipAtMidspan = WindowText(tip);
+         PressOnDiagram(0.02);  // beside the narrowed range
+         noTipOutside = DataTip() == nullptr;
+         SaveWindowPicture(Sheet(), "screenshot_beam_loads.bmp");
+         ChooseType(3);
+         lengthShownForPartial = Visible(IDC_LOADS_LENGTH) && Visible(IDC_LOADS_POSITION);
+         TypeInto(Page(), IDC_LOADS_VALUE, "5");
+         TypeInto(Page(), IDC_LOADS_POSITION, "2");
+         TypeInto(Page(), IDC_LOADS_LENGTH, "4");  // to the end of the span exactly
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);
+         return true;
+       },
+       [&] {
+         TypeInto(Page(), IDC_LOADS_LENGTH, "4,01");
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);
+         return true;
+       },
+       AnswerErrorBox(&outside),
+       [&] {
+         if (ErrorBox()) return false;
+         SaveWindowPicture(Sheet(), "screenshot_beam_loads_refused.bmp");
+         ChooseType(1);
+         TypeInto(Page(), IDC_LOADS_VALUE, "20");
+         TypeInto(Page(), IDC_LOADS_POSITION, "0");  // on the support: the rules remove it
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);
+         return true;
+       },
+       AnswerErrorBox(&onSupport),
+       [&] {
+         if (ErrorBox()) return false;
+         ChooseType(4);
+         selfWeightOff = !Enabled(IDC_LOADS_VALUE) && !Enabled(IDC_LOADS_PART);
+         selfWeightValue = WindowText(GetDlgItem(Page(), IDC_LOADS_VALUE));
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);
+         return true;
+       },
+       [&] {
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);  // twice: one warning
+         return true;
+       },
+       [&] {
+         // A second case of kind 2 with a share of 0.6.
+         SendDlgItemMessageA(Page(), IDC_LOADS_KIND, LB_SETCURSEL, 2, 0);
+         SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_LOADS_KIND, LBN_SELCHANGE), 0);
+         TypeInto(Page(), IDC_LOADS_SHARE, "0,6");
+         ClickButton(Page(), IDC_LOADS_ADD_CASE);
+         return true;
+       },
+       [&] {
+         Choose(IDC_LOADS_CHOICE, 5);
+         return true;
+       },
+       [&] {
+         SaveWindowPicture(Sheet(), "screenshot_beam_loads_envelope.bmp");
+         Choose(IDC_LOADS_CHOICE, 0);
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(tipAtMidspan, "L=3,0,M=45,0,Q=0,0");
+  EXPECT_TRUE(noTipOutside);
+  EXPECT_TRUE(lengthShownForPartial);
+  EXPECT_NE(outside.find("6,0 m"), std::string::npos) << outside;
+  EXPECT_NE(onSupport.find(GetMsg(305)), std::string::npos) << onSupport;
+  EXPECT_TRUE(selfWeightOff);
+  // 0.3 x 0.5 m x 2500 kg/m3 x 9.80665 m/s2 x 1.1 = 4.045 kN/m, the design self weight.
+  EXPECT_EQ(selfWeightValue.substr(0, 4), "4,04");
+  const BeamLoads& loads = EBeam.loads;
+  ASSERT_EQ(loads.caseCount, 2);
+  ASSERT_EQ(loads.cases[0].loadCount, 2);  // the uniform and the partial load; no force
+  EXPECT_DOUBLE_EQ(loads.cases[0].load[0].value, 10000.0);
+  EXPECT_EQ(loads.cases[0].load[1].loadType, kPartialLoad);
+  EXPECT_DOUBLE_EQ(loads.cases[0].load[1].length, 4.0);
+  EXPECT_EQ(loads.cases[0].selfWeight, 1);
+  EXPECT_EQ(loads.cases[0].caseKind, 2);
+  EXPECT_DOUBLE_EQ(loads.cases[0].longTermShare, 0.6);
+  EXPECT_EQ(loads.cases[1].caseKind, 2);  // the kind still shown, read into the new case
+  EXPECT_DOUBLE_EQ(loads.cases[1].longTermShare, 0.6);
+  int warnings = 0;
+  for (const ShownBox& box : ShownBoxes) warnings += box.text == GetMsg(141);
+  EXPECT_EQ(warnings, 1);
   EXPECT_EQ(calculations, 1);
 }
 

@@ -7,7 +7,9 @@ and the section types of the checking mode's zone page with the bar groups its g
 23403 I): the bottom and top bars, the second rows, the side bars and a stirrup; the beam of
 the checking and deflection modes' general page without zones (25004) and the icons of the
 section types on the general pages' buttons (2100 rectangle, 2101 T with the flange at the
-bottom, 2102 T with the flange at the top, 2103 I).
+bottom, 2102 T with the flange at the top, 2103 I), the icons of the loads page's load
+types (2001 uniform, 2003 force, 2005 moment, 2007 partial, 2009 self weight) and the legend
+of its diagrams (4999: M in the diagrams' blue, Q in their red, in the icon's left half).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -170,6 +172,57 @@ def section_type_icon(shape):
     return draw
 
 
+def load_type_icon(kind):
+    """The load picture's symbol over a short beam, as small as a button's icon."""
+    def draw(c, size):
+        k = size / 32.0
+        y = round(22 * k)
+        x0, x1 = round(3 * k), size - 1 - round(3 * k)
+        c.fill_rect(x0, y, x1, y + max(1, round(2 * k)), INK if kind != "self" else CONCRETE)
+        top = round(6 * k)
+        if kind in ("uniform", "self", "partial"):
+            a, b = (x0, x1) if kind != "partial" else (round(11 * k), round(22 * k))
+            colour = LOAD if kind != "self" else LOAD_LIGHT
+            c.hline(a, b, top, colour)
+            steps = max(1, (b - a) // max(3, round(5 * k)))
+            for n in range(steps + 1):
+                c.arrow_down(a + n * (b - a) // steps, top, y - 2, colour, max(1, round(2 * k)))
+        elif kind == "force":
+            c.arrow_down(size // 2, round(2 * k), y - 2, LOAD, max(1, round(3 * k)))
+        else:
+            cx, cy, r = size // 2, round(12 * k), max(3, round(7 * k))
+            for step in range(0, 241, 2):
+                a = math.radians(210 - step)
+                c.put(round(cx + r * math.cos(a)), round(cy - r * math.sin(a)), LOAD)
+            ex = round(cx + r * math.cos(math.radians(-30)))
+            ey = round(cy - r * math.sin(math.radians(-30)))
+            c.arrow_down(ex, ey - 2, ey + 1, LOAD, max(1, round(2 * k)))
+            c.fill_circle(cx, y - 1, 1, LOAD)
+        if kind == "self":
+            c.rect(x0, y - round(3 * k), x1, y + max(1, round(2 * k)), INK)
+    return draw
+
+
+LEGEND_FONT = _glyphs({"M": "#...#/##.##/#.#.#/#.#.#/#...#/#...#/#...#",
+                       "Q": ".###./#...#/#...#/#...#/#.#.#/#..#./.##.#"})
+
+
+def diagram_legend(c, size):
+    """M over a blue bulge and Q over a red step, in the icon's left half."""
+    half = size // 2
+    m_colour, q_colour = (0, 0, 255), (255, 0, 0)
+    c.fill_rect(0, 0, half - 1, size - 1, PAPER)
+    c.text(1, 1, "M", m_colour, LEGEND_FONT)
+    c.hline(1, half - 2, 9, INK)
+    for x in range(1, half - 1):
+        depth = round(4 * math.sin(math.pi * (x - 1) / (half - 3)))
+        c.vline(x, 9, 9 + depth, m_colour)
+    c.text(1, half + 1, "Q", q_colour, LEGEND_FONT)
+    c.hline(1, half - 2, half + 12, INK)
+    c.fill_rect(1, half + 9, half // 2 - 1, half + 12, q_colour)
+    c.fill_rect(half // 2, half + 12, half - 2, half + 15, q_colour)
+
+
 PICTURES = [
     bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
     bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
@@ -182,6 +235,12 @@ PICTURES = [
     icon("icon_2101.ico", [16, 32], section_type_icon("t_bottom")),
     icon("icon_2102.ico", [16, 32], section_type_icon("t_top")),
     icon("icon_2103.ico", [16, 32], section_type_icon("i_form")),
+    icon("icon_2001.ico", [16, 32], load_type_icon("uniform")),
+    icon("icon_2003.ico", [16, 32], load_type_icon("force")),
+    icon("icon_2005.ico", [16, 32], load_type_icon("moment")),
+    icon("icon_2007.ico", [16, 32], load_type_icon("partial")),
+    icon("icon_2009.ico", [16, 32], load_type_icon("self")),
+    icon("icon_4999.ico", [32], diagram_legend),
     bitmap("bmp_23400.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("rectangle")),
     bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
     bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),

@@ -14,6 +14,7 @@
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_test_beam.h"
+#include "beam/beam_report_test_support.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
@@ -44,43 +45,6 @@ void Picture(void* context, const ABeamReportPicture& p) {
   drawn->reportDrawing &= ReportDrawing;
   RecordingCanvas canvas;
   p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
-}
-
-// The RTF writer writes every byte above 127 as \'xx.
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-// Every table row: from \trowd to \row.
-std::vector<std::string> Rows(const std::string& rtf) {
-  std::vector<std::string> rows;
-  std::size_t at = 0;
-  while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
-    const std::size_t end = rtf.find("\\row ", at);
-    rows.push_back(rtf.substr(at, end - at));
-    at = end;
-  }
-  return rows;
-}
-
-// Occurrences of the control word `word` (not followed by a letter: \cell is not \cellx).
-int Words(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const std::size_t next = at + word.size();
-    count += next >= text.size() || !std::isalpha(static_cast<unsigned char>(text[next]));
-  }
-  return count;
 }
 
 class ABeamReportTest : public ::testing::Test {

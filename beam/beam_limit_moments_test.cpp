@@ -12,6 +12,7 @@
 
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_zones_picture.h"
+#include "beam/ebeam_test_beam.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
@@ -38,27 +39,10 @@ void StandIn(const ArmCallSettings&, ArmPar* arm, d9Char*, d10Tr*, d11PA*, float
   arm->CheckFactors[35] = DetailingFactor;  // a detailing check: the search ignores it
 }
 
+// The checking mode's test beam without loads.
 std::unique_ptr<BeamState> MakeBeam() {
-  std::unique_ptr<BeamState> state(new BeamState);
-  BeamState& s = *state;
-  std::memset(&s, 0, sizeof s);
-  SetBeamDefaults(&s, kBeamCheckingMode);
-  s.geometry.partLength[1] = 6;
-  s.section.type = 0;
-  s.section.b = 30;
-  s.section.h = 60;
-  s.section.a = s.section.a2 = 3;
-  s.concrete.concreteClass = 8;                // В25
-  s.steel.longClass = s.steel.transClass = 7;  // A400
-  for (int p = 0; p < kBeamPartCount; ++p) {
-    for (BarSet& b : s.zoneBars[p]) {
-      b.dBottom = 20;
-      b.nBottom = 2;
-      b.dTop = 12;
-      b.nTop = 2;
-    }
-  }
-  StartBeamState(&s, kBeamCheckingMode);
+  std::unique_ptr<BeamState> state = MakeTestEBeam(0);
+  state->loads.caseCount = 0;
   return state;
 }
 

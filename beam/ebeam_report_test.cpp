@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_report_test_support.h"
 #include "beam/ebeam_calc.h"
 #include "beam/ebeam_report.h"
 #include "frame/config.h"
@@ -38,40 +39,6 @@ void Picture(void* context, const ABeamReportPicture& p) {
   ++static_cast<Drawn*>(context)->pictures;
   RecordingCanvas canvas;
   p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
-}
-
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> Rows(const std::string& rtf) {
-  std::vector<std::string> rows;
-  std::size_t at = 0;
-  while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
-    const std::size_t end = rtf.find("\\row ", at);
-    rows.push_back(rtf.substr(at, end - at));
-    at = end;
-  }
-  return rows;
-}
-
-int Words(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const std::size_t next = at + word.size();
-    count += next >= text.size() || !std::isalpha(static_cast<unsigned char>(text[next]));
-  }
-  return count;
 }
 
 int Occurrences(const std::string& text, const std::string& what) {

@@ -14,6 +14,7 @@
 #include "beam/beam_report_test_support.h"
 #include "beam/ebeam_calc.h"
 #include "beam/ebeam_report.h"
+#include "beam/ebeam_test_beam.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -62,29 +63,8 @@ class EBeamReportTest : public ::testing::Test {
     UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};
     UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
     UnitSettings.section = {"cm", 0.01, 1, 0};
-    state_.reset(new BeamState);
-    BeamState& s = *state_;
-    std::memset(&s, 0, sizeof s);
-    SetBeamDefaults(&s, kBeamCheckingMode);
-    s.geometry.partLength[1] = 6;
-    s.section.b = 30;
-    s.section.h = 60;
-    s.section.a = s.section.a2 = 3;
-    s.steel.longClass = s.steel.transClass = 7;
-    s.loads.caseCount = 1;
-    s.loads.cases[0].loadCount = 1;
-    s.loads.cases[0].load[0] = BeamLoad{kUniformLoad, 1, 20e3, 0, 0};
-    for (BarSet& b : s.zoneBars[1]) {
-      b.dBottom = 20;
-      b.nBottom = 3;
-      b.dTop = 12;
-      b.nTop = 2;
-      b.useTransverse = 1;
-      b.dTrans1 = 8;
-      b.sTrans1 = 15;
-      b.legsTrans1 = 2;
-    }
-    StartBeamState(&s, kBeamCheckingMode);
+    state_ = MakeTestEBeam(20e3);
+    for (BarSet& b : state_->zoneBars[1]) b.nBottom = 3;
   }
 
   void Compute() {

@@ -57,25 +57,12 @@ double SectionFactor() { return UnitFactor(UnitSettings.section.factor); }
 // ---- The zone block of "BeamGen" ---------------------------------------------------
 
 HWND CreateABeamZoneGrid(HWND page) {
-  RECT place = {};
-  HWND placeholder = GetDlgItem(page, IDC_GEN_ZONE_PLACE);
-  if (!placeholder) return nullptr;
-  GetWindowRect(placeholder, &place);
-  ScreenToClientRect(page, &place);
-  ShowWindow(placeholder, SW_HIDE);
-  int width = place.right - place.left + 10;
-  HWND grid = CreateWindowExA(0, SS_CLASSNAME, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
-                              place.left - 5, place.top, width, place.bottom - place.top, page,
-                              reinterpret_cast<HMENU>(IDC_GEN_ZONE_GRID), AppInstance, nullptr);
+  HWND grid = CreateBeamPageGrid(page, IDC_GEN_ZONE_PLACE, IDC_GEN_ZONE_GRID);
   if (!grid) return nullptr;
-  SSSetGrayAreaColor(grid, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
-  SetGridStandardTextTip(grid);
-  SSSetGridColor(grid, RGB(0, 0, 0));
+  RECT bounds;
+  GetWindowRect(grid, &bounds);
+  int width = bounds.right - bounds.left;
   SSSetUserResize(grid, 0);
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(page, WM_GETFONT, 0, 0));
-  if (CalcButton) font = reinterpret_cast<HFONT>(SendMessageA(CalcButton, WM_GETFONT, 0, 0));
-  if (font) SSSetFontRange(grid, SS_ALLCOLS, SS_ALLROWS, SS_ALLCOLS, SS_ALLROWS, font, FALSE);
-  SSSetRowHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
   SSSetMaxCols(grid, 2);
   SSSetMaxRows(grid, kZoneGridRows);
   SSSetColorRange(grid, 1, SS_HEADER, 2, SS_HEADER, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
@@ -153,20 +140,7 @@ int ReadABeamZones(HWND page, int part) {
   if (!grid) return 0;
   SetFocus(grid);
   if (s.zoneCount[part] == 1) return 0;
-  bool percent = s.zonePercent[part] != 0;
-  for (int z = 0; z < s.zoneCount[part]; ++z) {
-    char text[64] = "";
-    SSGetValue(grid, 2, z + 2, text, sizeof text);
-    int error = 0;
-    double value = ParseDouble(text, &error);
-    if (error || !(value >= 0)) {
-      ShowRtfMessage(page, -1, -1);
-      SSSetActiveCell(grid, 2, z + 2);
-      return 1;
-    }
-    s.zoneLength[part][z] = StoredZoneLength(value, length, percent, LengthFactor());
-  }
-  return 0;
+  return ReadBeamZoneLengths(page, grid, &s, part, length);
 }
 
 // ---- Showing, enabling, reading ----------------------------------------------------

@@ -8,7 +8,9 @@
 
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
+#include "beam/beam_material_pages.h"
 #include "beam/beam_state.h"
+#include "beam/beam_zone_rules.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
@@ -29,15 +31,58 @@ const SheetPageTemplate kABeamPages[] = {
 const SheetPageTemplate kEBeamLoadPages[] = {
     {"DefGen", DlgBeamGen, reinterpret_cast<LPARAM>(&kEBeamInput), 0},
     {"BLoads", DlgBeamLoads, reinterpret_cast<LPARAM>(&kEBeamInput), 0}};
+extern const BeamInputBinding kEBeamFullInput;
+extern const BeamMaterialBinding kEBeamMaterials;
+const SheetPageTemplate kEBeamFullPages[] = {
+    {"DefGen", DlgBeamGen, reinterpret_cast<LPARAM>(&kEBeamFullInput), 0},
+    {"BLoads", DlgBeamLoads, reinterpret_cast<LPARAM>(&kEBeamFullInput), 0},
+    {"BeamBet", DlgBeamBet, reinterpret_cast<LPARAM>(&kEBeamMaterials), 0},
+    {"BeamTr", DlgBeamTr, reinterpret_cast<LPARAM>(&kEBeamMaterials), 11632},
+    {"BeamParts", DlgBeamParts, reinterpret_cast<LPARAM>(&kEBeamFullInput), 0}};
+void SetUpRecord(BeamState* s);
+bool forceOnSupport = false;
+// No state file yet: the beam of the zone test, with a file's count beyond the lists, and
+// for the load test a force on the support.
+void SetTestDefaults() {
+  SetUpRecord(&EBeam);
+  EBeam.zoneBars[1][0].nBottom = 45;
+  if (forceOnSupport) {
+    EBeam.loads.cases[0].load[0] = {kConcentratedForce, 1, 5000.0, 0.0, 0.0};
+    EBeam.loads.cases[0].loadCount = 1;
+  }
+}
+ModeSheet MakeFullSheet() {
+  ModeSheet sheet = MakeModeSheet(kEBeamCaption, 21119, kEBeamFullPages);
+  sheet.record = &EBeam;
+  sheet.recordSize = sizeof EBeam;
+  sheet.recordName = "EBeamPages";
+  sheet.check = CheckBeamStateRecord;
+  sheet.setDefaults = SetTestDefaults;
+  return sheet;
+}
+const ModeSheet kEBeamFullSheet = MakeFullSheet();
 const ModeSheet kEBeamSheet = MakeModeSheet(kEBeamCaption, 21119, kEBeamPages);
 const ModeSheet kEBeamLoadSheet = MakeModeSheet(kEBeamCaption, 21119, kEBeamLoadPages);
 const ModeSheet kABeamSheet = MakeModeSheet(kABeamCaption, 21110, kABeamPages);
 
 int calculations = 0;
-void CountCalculation(HWND) { ++calculations; }
+// A calculation's check of the loads, as the modes' calculations run it.
+bool checkLoadsOnCalculation = false;
+void CountCalculation(HWND page) {
+  ++calculations;
+  BeamLoadCheck check = {};
+  if (checkLoadsOnCalculation && CheckBeamLoadRules(&EBeam, true, &check))
+    ShowBeamLoadFault(page, check.fault);
+}
 
 const BeamInputBinding kEBeamInput = {&kEBeamSheet, &EBeam, kBeamCheckingMode, 2002,
                                       CountCalculation, nullptr, nullptr};
+int limitMoments = 0;
+void CountLimitMoments(HWND) { ++limitMoments; }
+const BeamInputBinding kEBeamFullInput = {&kEBeamFullSheet, &EBeam, kBeamCheckingMode, 2002,
+                                          CountCalculation, CountLimitMoments, nullptr};
+const BeamMaterialBinding kEBeamMaterials = {&kEBeamFullSheet, &EBeam, false, 2002,
+                                             CountCalculation};
 const BeamInputBinding kABeamInput = {&kABeamSheet, &ABeam, kBeamReinforcementMode, 4,
                                       CountCalculation, nullptr, nullptr};
 
@@ -137,6 +182,53 @@ void ChooseType(int type) {
   Radio(IDC_LOADS_TYPE_FIRST, IDC_LOADS_TYPE_FIRST + 4, IDC_LOADS_TYPE_FIRST + type);
 }
 
+// The modal dialog opened over the sheet, or null.
+HWND DialogOverSheet() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM out) {
+        char cls[16] = "";
+        GetClassNameA(window, cls, sizeof cls);
+        if (window == Sheet() || !IsWindowVisible(window) || std::string(cls) != "#32770") return TRUE;
+        *reinterpret_cast<HWND*>(out) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// A step: the dialog over the sheet pictured and closed once it is there.
+std::function<bool()> PictureAndCloseDialog(const char* file, bool* opened) {
+  return [file, opened] {
+    HWND dialog = DialogOverSheet();
+    if (!dialog) return false;
+    *opened = true;
+    SaveWindowPicture(dialog, file);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    return true;
+  };
+}
+
+HWND ZoneGrid() { return GetDlgItem(Page(), IDC_PARTS_GRID); }
+
+// A grid cell changed as the user changes it: the value, then the grid's notification.
+void ChooseCell(int column, int row, int index) {
+  SSComboBoxSendMessage(ZoneGrid(), column, row, CB_SETCURSEL, index, 0);
+  SS_CELLCOORD cell = {column, row};
+  SendMessageA(Page(), SSN_COMBOSELCHANGE, IDC_PARTS_GRID, reinterpret_cast<LPARAM>(&cell));
+}
+void TypeCell(int column, int row, const char* text) {
+  SSSetValue(ZoneGrid(), column, row, text);
+  SS_CELLCOORD cell = {column, row};
+  SendMessageA(Page(), SSN_DATACHANGE, IDC_PARTS_GRID, reinterpret_cast<LPARAM>(&cell));
+}
+bool ColumnShown(int column) {
+  int width = 0;
+  SSGetColWidthInPixels(ZoneGrid(), column, &width);
+  return width > 0;
+}
+
 class BeamInputPages : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -151,6 +243,9 @@ class BeamInputPages : public ::testing::Test {
     SetUpRecord(&EBeam);
     SetUpRecord(&ABeam);
     calculations = 0;
+    limitMoments = 0;
+    forceOnSupport = false;
+    checkLoadsOnCalculation = false;
     ClearShownBoxes();
   }
 };
@@ -190,6 +285,9 @@ TEST_F(BeamInputPages, GeneralPageOfTheCheckingRecordReadsWhatWasTyped) {
        [&] {
          if (ErrorBox()) return false;
          EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_GEN_LENGTH_FIRST + 2);
+         return true;
+       },
+       [&] {
          SaveWindowPicture(Sheet(), "screenshot_beam_defgen_refused.bmp");
          TypeInto(Page(), IDC_GEN_LENGTH_FIRST + 2, "5");
          ClickButton(Page(), CalcButtonId);
@@ -316,6 +414,13 @@ TEST_F(BeamInputPages, LoadsPageAddsLoadsAndCasesAndShowsTheValueUnderTheMouse) 
        AnswerErrorBox(&onSupport),
        [&] {
          if (ErrorBox()) return false;
+         ChooseType(2);
+         TypeInto(Page(), IDC_LOADS_VALUE, "-8");  // a moment at 2 m
+         TypeInto(Page(), IDC_LOADS_POSITION, "2");
+         ClickButton(Page(), IDC_LOADS_ADD_LOAD);
+         return true;
+       },
+       [&] {
          ChooseType(4);
          selfWeightOff = !Enabled(IDC_LOADS_VALUE) && !Enabled(IDC_LOADS_PART);
          selfWeightValue = WindowText(GetDlgItem(Page(), IDC_LOADS_VALUE));
@@ -358,10 +463,13 @@ TEST_F(BeamInputPages, LoadsPageAddsLoadsAndCasesAndShowsTheValueUnderTheMouse) 
   EXPECT_EQ(selfWeightValue.substr(0, 4), "4,04");
   const BeamLoads& loads = EBeam.loads;
   ASSERT_EQ(loads.caseCount, 2);
-  ASSERT_EQ(loads.cases[0].loadCount, 2);  // the uniform and the partial load; no force
+  ASSERT_EQ(loads.cases[0].loadCount, 3);  // the uniform, the partial load, the moment; no force
   EXPECT_DOUBLE_EQ(loads.cases[0].load[0].value, 10000.0);
   EXPECT_EQ(loads.cases[0].load[1].loadType, kPartialLoad);
   EXPECT_DOUBLE_EQ(loads.cases[0].load[1].length, 4.0);
+  EXPECT_EQ(loads.cases[0].load[2].loadType, kConcentratedMoment);
+  EXPECT_DOUBLE_EQ(loads.cases[0].load[2].value, -8000.0);
+  EXPECT_DOUBLE_EQ(loads.cases[0].load[2].position, 2.0);
   EXPECT_EQ(loads.cases[0].selfWeight, 1);
   EXPECT_EQ(loads.cases[0].caseKind, 2);
   EXPECT_DOUBLE_EQ(loads.cases[0].longTermShare, 0.6);
@@ -371,6 +479,140 @@ TEST_F(BeamInputPages, LoadsPageAddsLoadsAndCasesAndShowsTheValueUnderTheMouse) 
   for (const ShownBox& box : ShownBoxes) warnings += box.text == GetMsg(141);
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(calculations, 1);
+}
+
+TEST_F(BeamInputPages, ALoadTheCalculationRemovesIsShownOnTheLoadsPage) {
+  shownCaption = kEBeamCaption;
+  forceOnSupport = true;
+  checkLoadsOnCalculation = true;
+  std::string message;
+  int pageOfMessage = -1;
+  RunModalWithSteps(
+      [] { RunModeSheet(kEBeamFullSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ClickButton(Page(), CalcButtonId);  // from the general page
+         return true;
+       },
+       [&] {
+         HWND box = ErrorBox();
+         if (!box) return false;
+         pageOfMessage = ActivePage;
+         message = BoxText(box);
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] { return ErrorBox() == nullptr; },
+       [] {
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(pageOfMessage, kBeamLoadsPageIndex);
+  EXPECT_NE(message.find(GetMsg(305)), std::string::npos) << message;
+  EXPECT_EQ(EBeam.loads.cases[0].loadCount, 0);
+}
+
+TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARestart) {
+  shownCaption = kEBeamCaption;
+  SetIniValue("GENERAL", "KeepLast", "1");
+  std::string diameter, count45, spacingRefused;
+  bool sideColumns = false, tColumnsHidden = false, previewOpened = false, tableOpened = false;
+  RunModalWithSteps(
+      [] { RunModeSheet(kEBeamFullSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(4);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 4) return false;
+         SaveWindowPicture(Sheet(), "screenshot_beam_parts.bmp");
+         count45 = GridCellText(ZoneGrid(), 4, 2);
+         Choose(IDC_PARTS_ZONE_COUNT, 2, CBN_SELENDOK);  // three zones
+         Tick(IDC_PARTS_SWITCH_FIRST + kZoneSideBars, true);
+         Tick(IDC_PARTS_SWITCH_FIRST + kZoneRow2Bottom, true);
+         Tick(IDC_PARTS_SWITCH_FIRST + kZoneTransverse, true);
+         sideColumns = ColumnShown(11) && ColumnShown(12) && ColumnShown(15);
+         tColumnsHidden = !ColumnShown(13) && !ColumnShown(14);  // a rectangle has one side pair
+         for (int row = 2; row <= 4; ++row) {
+           TypeCell(2, row, "2");
+           ChooseCell(3, row, 3);
+           ChooseCell(4, row, 2 + row);
+           ChooseCell(11, row, 1);
+           ChooseCell(12, row, 2);
+           ChooseCell(15, row, 2);
+           ChooseCell(16, row, 2);
+           TypeCell(20, row, "15");
+           ChooseCell(21, row, 2);
+         }
+         diameter = GridCellText(ZoneGrid(), 3, 2);
+         TypeInto(Page(), IDC_PARTS_GAP_BOTTOM, "25");
+         SaveWindowPicture(Sheet(), "screenshot_beam_parts_zones.bmp");
+         SSSetValue(ZoneGrid(), 20, 3, "-5");  // a negative spacing
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       AnswerErrorBox(&spacingRefused),
+       [&] {
+         return ErrorBox() == nullptr;
+       },
+       [&] {
+         SaveWindowPicture(Sheet(), "screenshot_beam_parts_refused.bmp");
+         SSSetValue(ZoneGrid(), 20, 3, "15");
+         ClickButton(Page(), IDC_PARTS_PREVIEW);
+         return true;
+       },
+       PictureAndCloseDialog("screenshot_beam_parts_preview.bmp", &previewOpened),
+       [] {
+         if (DialogOverSheet()) return false;
+         ClickButton(Page(), IDC_PARTS_AREAS);
+         return true;
+       },
+       PictureAndCloseDialog("screenshot_beam_parts_areas.bmp", &tableOpened),
+       [&] {
+         if (DialogOverSheet()) return false;
+         ClickButton(Page(), IDC_PARTS_LIMIT_MOMENTS);
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [] {
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(count45, "45");
+  EXPECT_TRUE(sideColumns);
+  EXPECT_TRUE(tColumnsHidden);
+  EXPECT_FALSE(spacingRefused.empty());
+  EXPECT_TRUE(previewOpened);
+  EXPECT_TRUE(tableOpened);
+  EXPECT_EQ(limitMoments, 1);
+  EXPECT_EQ(calculations, 1);
+  const BarSet& zone = EBeam.zoneBars[1][1];
+  EXPECT_EQ(EBeam.zoneCount[1], 3);
+  EXPECT_DOUBLE_EQ(EBeam.zoneLength[1][2], 2.0);
+  EXPECT_EQ(std::to_string(static_cast<int>(zone.dBottom)), diameter);
+  EXPECT_EQ(zone.nBottom, 5);
+  EXPECT_EQ(zone.nSide1, 2);
+  EXPECT_EQ(zone.nRow2Bottom, 2);
+  EXPECT_EQ(zone.secondRows, 1);
+  EXPECT_DOUBLE_EQ(zone.gapBottom, 25.0);
+  EXPECT_DOUBLE_EQ(zone.sTrans1, 15.0);
+  EXPECT_EQ(zone.legsTrans1, 2);
+
+  // The next start finds the record as it was left.
+  BeamState left = EBeam;
+  std::memset(&EBeam, 0, sizeof EBeam);
+  RunModalWithSteps([] { RunModeSheet(kEBeamFullSheet); },
+                    {[] { return Page() != nullptr; },
+                     [] {
+                       Close();
+                       return true;
+                     }});
+  EXPECT_EQ(std::memcmp(EBeam.zoneBars, left.zoneBars, sizeof left.zoneBars), 0);
+  EXPECT_EQ(std::memcmp(EBeam.zoneLength, left.zoneLength, sizeof left.zoneLength), 0);
+  EXPECT_EQ(std::memcmp(&EBeam.loads, &left.loads, sizeof left.loads), 0);
+  EXPECT_EQ(std::memcmp(&EBeam.geometry, &left.geometry, sizeof left.geometry), 0);
+  SetIniValue("GENERAL", "KeepLast", nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "datatip/datatip.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
-#include "frame/bitmaps.h"
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
@@ -310,17 +309,7 @@ void DrawDiagram(HWND page, const DRAWITEMSTRUCT* item) {
 }
 
 void DrawTypePicture(HWND page, const DRAWITEMSTRUCT* item) {
-  if (!ResourceModule) return;
-  HBITMAP picture =
-      LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(kTypePictures + 10 * LoadType(page)));
-  if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(item->hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT r = {0, 0, info.bmWidth, info.bmHeight};
-  DrawTransparentBitmap(item->hDC, &r, picture, kPictureKey, GetSysColor(COLOR_3DFACE));
-  DeleteObject(picture);
+  DrawBeamPagePicture(item, kTypePictures + 10 * LoadType(page), kPictureKey);
 }
 
 // The tip under a point of the page while the left button is held over the diagram.
@@ -448,19 +437,22 @@ void ShowBeamLoadFault(HWND page, const BeamLoadFault& fault) {
   HWND sheet = GetSheetWindow();
   if (sheet && ActivePage != kBeamLoadsPageIndex)
     SendMessageA(sheet, PSM_SETCURSEL, kBeamLoadsPageIndex, 0);
-  HWND loads = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-  if (!loads || !FindBeamBinding(loads)) loads = page;
+  HWND shown = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
+  if (!shown) shown = page;
+  // Only the loads page shows the case; a sheet that stayed elsewhere shows the message.
+  bool loads = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(shown, DWLP_DLGPROC)) == DlgBeamLoads &&
+               FindBeamBinding(shown);
   char text[1024];
   if (fault.message == kMsgLoadOutsidePart)
     FormatWithLength(text, sizeof text, fault.message, fault.partLength);
   else
     std::snprintf(text, sizeof text, "%s", GetMsg(fault.message));
-  if (loads != page || GetDlgItem(loads, IDC_LOADS_CASE)) {
-    SendDlgItemMessageA(loads, IDC_LOADS_CASE, CB_SETCURSEL, fault.caseIndex, 0);
-    ShowLoadCase(loads);
+  if (loads) {
+    SendDlgItemMessageA(shown, IDC_LOADS_CASE, CB_SETCURSEL, fault.caseIndex, 0);
+    ShowLoadCase(shown);
   }
-  ShowPageText(loads, text, fault.item);
-  if (fault.redrawDiagram) Redraw(loads, IDC_LOADS_DIAGRAM);
+  ShowPageText(shown, text, loads ? fault.item : -1);
+  if (loads && fault.redrawDiagram) Redraw(shown, IDC_LOADS_DIAGRAM);
 }
 
 void ShowBeamLoadWarnings(HWND page, const BeamLoadCheck& check) {

@@ -9,7 +9,9 @@ the checking and deflection modes' general page without zones (25004) and the ic
 section types on the general pages' buttons (2100 rectangle, 2101 T with the flange at the
 bottom, 2102 T with the flange at the top, 2103 I), the icons of the loads page's load
 types (2001 uniform, 2003 force, 2005 moment, 2007 partial, 2009 self weight) and the legend
-of its diagrams (4999: M in the diagrams' blue, Q in their red, in the icon's left half).
+of its diagrams (4999: M in the diagrams' blue, Q in their red, in the icon's left half),
+and the zone page's icons of the help on bar input (22500) and of the interchange file
+(32100).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -112,6 +114,29 @@ def continuous_beam(zones):
 ZONE_WIDTH, ZONE_HEIGHT = 90, 110
 
 
+def flange_widths(shape, web, flange):
+    """The half widths at the bottom and the top face of a shape."""
+    w0 = flange if shape in ("t_bottom", "i_form") else web
+    w1 = flange if shape in ("t_top", "i_form") else web
+    return w0, w1
+
+
+def outline(cx, top, bottom, web, w0, w1, depth):
+    """The section's outline around its axis cx: a web of half width `web` with flanges of
+    half widths w0 (bottom) and w1 (top) where they are wider, `depth` thick."""
+    points = [(cx - w1, top), (cx + w1, top)]
+    if w1 > web:
+        points += [(cx + w1, top + depth), (cx + web, top + depth)]
+    if w0 > web:
+        points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
+    points += [(cx + w0, bottom), (cx - w0, bottom)]
+    if w0 > web:
+        points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
+    if w1 > web:
+        points += [(cx - web, top + depth), (cx - w1, top + depth)]
+    return points
+
+
 def zone_section(shape):
     """The outline of the shape with its bars: both faces' first rows, the second rows a
     little inside, the side bars of the web, and the stirrup around the web's bars."""
@@ -119,19 +144,8 @@ def zone_section(shape):
         c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
         cx, top, bottom, flange, depth = ZONE_WIDTH // 2, 8, 100, 38, 16
         web = 26 if shape == "rectangle" else 17
-        w0 = flange if shape in ("t_bottom", "i_form") else web
-        w1 = flange if shape in ("t_top", "i_form") else web
-        points = [(cx - w1, top), (cx + w1, top)]
-        if w1 > web:
-            points += [(cx + w1, top + depth), (cx + web, top + depth)]
-        if w0 > web:
-            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
-        points += [(cx + w0, bottom), (cx - w0, bottom)]
-        if w0 > web:
-            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
-        if w1 > web:
-            points += [(cx - web, top + depth), (cx - w1, top + depth)]
-        c.fill_polygon(points, CONCRETE, INK)
+        w0, w1 = flange_widths(shape, web, flange)
+        c.fill_polygon(outline(cx, top, bottom, web, w0, w1, depth), CONCRETE, INK)
         inner = web - 4
         c.rect(cx - inner, top + 5, cx + inner, bottom - 5, STEEL_DARK)
         for y, half in ((bottom - 8, w0 - 8), (top + 8, w1 - 8)):
@@ -154,21 +168,10 @@ def section_type_icon(shape):
         cx = size // 2
         top, bottom = round(3 * k), size - 1 - round(3 * k)
         web, flange, depth = round(6 * k), round(13 * k), max(2, round(6 * k))
-        w0 = flange if shape in ("t_bottom", "i_form") else web
-        w1 = flange if shape in ("t_top", "i_form") else web
         if shape == "rectangle":
-            w0 = w1 = web = round(9 * k)
-        points = [(cx - w1, top), (cx + w1, top)]
-        if w1 > web:
-            points += [(cx + w1, top + depth), (cx + web, top + depth)]
-        if w0 > web:
-            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
-        points += [(cx + w0, bottom), (cx - w0, bottom)]
-        if w0 > web:
-            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
-        if w1 > web:
-            points += [(cx - web, top + depth), (cx - w1, top + depth)]
-        c.fill_polygon(points, CONCRETE, INK)
+            web = flange = round(9 * k)
+        w0, w1 = flange_widths(shape, web, flange)
+        c.fill_polygon(outline(cx, top, bottom, web, w0, w1, depth), CONCRETE, INK)
     return draw
 
 
@@ -223,6 +226,24 @@ def diagram_legend(c, size):
     c.fill_rect(half // 2, half + 12, half - 2, half + 15, q_colour)
 
 
+def bar_help_icon(c, size):
+    """A section's bars with a question mark."""
+    k = size / 32.0
+    c.box(round(2 * k), round(6 * k), round(20 * k), size - 1 - round(2 * k), CONCRETE, INK)
+    for x in (round(6 * k), round(11 * k), round(16 * k)):
+        c.fill_circle(x, size - 1 - round(6 * k), max(1, round(2 * k)), STEEL, STEEL_DARK)
+    c.text(size - 1 - round(10 * k), round(2 * k), "?", LOAD)
+
+
+def export_icon(c, size):
+    """A sheet of text with an arrow leaving it."""
+    k = size / 32.0
+    c.box(round(3 * k), round(2 * k), round(20 * k), size - 1 - round(2 * k), PAPER, INK)
+    for y in range(round(8 * k), size - round(6 * k), max(2, round(4 * k))):
+        c.hline(round(6 * k), round(17 * k), y, INK)
+    c.arrow_right(round(14 * k), size - 1 - round(2 * k), size // 2, LOAD, max(1, round(3 * k)))
+
+
 PICTURES = [
     bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
     bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
@@ -241,6 +262,8 @@ PICTURES = [
     icon("icon_2007.ico", [16, 32], load_type_icon("partial")),
     icon("icon_2009.ico", [16, 32], load_type_icon("self")),
     icon("icon_4999.ico", [32], diagram_legend),
+    icon("icon_22500.ico", [16, 32], bar_help_icon),
+    icon("icon_32100.ico", [16, 32], export_icon),
     bitmap("bmp_23400.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("rectangle")),
     bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
     bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),

@@ -41,6 +41,14 @@ const char* FormatSmallQuantity(double value, int quantityType);
 void GetABeamResultValues(const BeamState& state, int quantity,
                           double values[kBeamPartCount * kBeamMaxZones]);
 
+// The blocks the column reinforcement report writes too: the section's row (its type's
+// bitmap with the sizes, a picture of the section; a ring has diameters and one cover), the
+// steel and concrete, the crack requirements.
+void WriteReportSectionRow(const SectionData& section, int bitmap,
+                           const ABeamReportPictures& pictures);
+void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete);
+void WriteReportCracks(const ConcreteAndCracks& concrete);
+
 // The parts of the report, each written on its own.
 void WriteABeamLoadsSection(const BeamState& state, const BeamForceRow* forces,
                             const BeamEnvelopeTables& envelopes,

@@ -104,6 +104,8 @@ int GetColumnStatusMessage(const ArmPar& arm, bool planar) {
   }
 }
 
+bool IsUserSpacingAccepted(double value) { return value > 0 && value <= 1e4; }
+
 void RemoveResultsColumn(ResultsTable* table, int column) {
   if (column < 0 || column >= static_cast<int>(table->headings.size())) return;
   table->headings.erase(table->headings.begin() + column);

@@ -50,6 +50,10 @@ std::vector<QuantityEntry> BuildABeamQuantityList(const BeamState& state);
 int GetBeamStatusMessage(const ArmPar& arm);
 int GetColumnStatusMessage(const ArmPar& arm, bool planar);
 
+// The user's spacing of the transverse bars (cm) typed on the results page: a number
+// above 0 and at most 1e4 cm, which is what the library takes.
+bool IsUserSpacingAccepted(double value);
+
 // The results table as the grid and the report show it.
 struct ResultsTable {
   std::vector<std::string> headings;            // one per column

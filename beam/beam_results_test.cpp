@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -110,6 +111,21 @@ TEST(BeamStatus, MessageOfEveryResultCode) {
     arm.failDetail = static_cast<int16_t>(r.detail);
     EXPECT_EQ(GetBeamStatusMessage(arm), r.message) << r.status << " " << r.detail;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The spacing the results page takes: a number above 0 up to what the library accepts.
+TEST(BeamResults, UserSpacingWithinTheLibrarysRange) {
+  struct Row {
+    double value;
+    bool accepted;
+  };
+  for (const Row& r : {Row{15, true}, Row{1e4, true}, Row{1e4 + 0.01, false}, Row{0, false},
+                       Row{-5, false}, Row{std::nan(""), false}})
+    EXPECT_EQ(IsUserSpacingAccepted(r.value), r.accepted) << r.value;
 }
 
 }  // namespace

@@ -146,35 +146,10 @@ void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures
   Scheme(pictures, DrawScheme, &scheme);
 }
 
-void WriteSection(const BeamState& s, int bitmap, const ABeamReportPictures& pictures) {
+void WriteSection(const BeamState& s, const ABeamReportPictures& pictures) {
   BoldPar(5502, kLeft);
   WriteRtfEmptyPars(1);
-  BeginRtfRowEqual(2, kTableWidth);
-  WriteRtf("\\intbl \\qc ");
-  if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
-  const SectionData& d = s.section;
-  const std::string unit = SectionUnit();
-  std::vector<std::string> lines = {Msg(5506), Formatted(5507, SectionSize(d.b), unit),
-                                    Formatted(5508, SectionSize(d.h), unit)};
-  if (d.type != 0) {
-    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
-    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
-  }
-  if (d.type == 3) {
-    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
-    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
-  }
-  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
-  lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
-  for (const std::string& line : lines) {
-    WriteRtf("\\par ");
-    WriteRtfText(line.c_str());
-  }
-  WriteRtf("\\cell \\intbl \\qc ");
-  const SectionData section = s.section;
-  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
-  WriteRtf("\\cell ");
-  EndRtfRow();
+  WriteReportSectionRow(s.section, SectionBitmap(s), pictures);
 }
 
 int UsedZoneCount(const BeamState& s, int part) {
@@ -203,51 +178,6 @@ void WriteZones(const BeamState& s) {
 }
 
 int Index(int value, int count) { return value < 0 ? 0 : value >= count ? count - 1 : value; }
-
-void WriteMaterials(const BeamState& s) {
-  WriteRtfEmptyPars(1);
-  BoldPar(5516, kLeft);
-  Par(Formatted(5517, Msg(1100 + Index(s.steel.longClass, 9))));
-  Par(Formatted(5518, Msg(1100 + Index(s.steel.transClass, 9))));
-  Par(Formatted(5519, Shown(s.steel.longFactor, QuantitySectionProperty)));
-  Par(Formatted(5520, Shown(s.steel.transFactor, QuantitySectionProperty)));
-  const ConcreteAndCracks& c = s.concrete;
-  WriteRtfEmptyPars(1);
-  BoldPar(5521, kLeft);
-  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
-  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
-  if (c.concreteKind == 4) {
-    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
-    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
-  }
-  WriteRtfEmptyPars(1);
-  Par(Msg(5526));
-  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
-  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
-  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
-  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
-}
-
-void WriteCracks(const BeamState& s, int heading, bool checked, bool selection) {
-  const ConcreteAndCracks& c = s.concrete;
-  WriteRtfEmptyPars(1);
-  BoldPar(heading, kLeft);
-  Par(Formatted(5532, checked ? "3" : "1"));
-  if (!checked) return;
-  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
-  Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
-  Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
-                                    : Msg(1380 + Index(c.airHumidity, 4))));
-  if (selection) {
-    Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
-    Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
-    Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
-  }
-  WriteRtfEmptyPars(1);
-  Par(Msg(5539));
-  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
-  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
-}
 
 // A column of the force table or of one envelope's mode in display units.
 std::vector<double> Column(const BeamForceRow* forces, int column, double factor) {
@@ -431,6 +361,49 @@ void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures
   }
 }
 
+void WriteMaterialsBlock(const SteelChoice& steel, const ConcreteAndCracks& c) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5516, kLeft);
+  Par(Formatted(5517, Msg(1100 + Index(steel.longClass, 9))));
+  Par(Formatted(5518, Msg(1100 + Index(steel.transClass, 9))));
+  Par(Formatted(5519, Shown(steel.longFactor, QuantitySectionProperty)));
+  Par(Formatted(5520, Shown(steel.transFactor, QuantitySectionProperty)));
+  WriteRtfEmptyPars(1);
+  BoldPar(5521, kLeft);
+  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
+  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
+  if (c.concreteKind == 4) {
+    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
+    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
+  }
+  WriteRtfEmptyPars(1);
+  Par(Msg(5526));
+  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
+  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
+  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
+  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
+}
+
+void WriteCracksBlock(const ConcreteAndCracks& c, int heading, bool selection) {
+  WriteRtfEmptyPars(1);
+  BoldPar(heading, kLeft);
+  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
+  if (c.crackCheck != 1) return;
+  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
+  Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
+  Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
+                                    : Msg(1380 + Index(c.airHumidity, 4))));
+  if (selection) {
+    Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
+    Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
+    Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
+  }
+  WriteRtfEmptyPars(1);
+  Par(Msg(5539));
+  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
+  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
+}
+
 }  // namespace
 
 const char* FormatSmallMsg(int id) {
@@ -538,26 +511,6 @@ void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
   EndRtfRow();
 }
 
-void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures) {
-  WriteSection(state, bitmap, pictures);
-}
-
-void WriteBeamMaterialsBlock(const BeamState& state) { WriteMaterials(state); }
-
-void WriteBeamCracksBlock(const BeamState& state, int heading, bool checked, bool selection) {
-  WriteCracks(state, heading, checked, selection);
-}
-
-void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes) {
-  WriteReactions(state, envelopes);
-}
-
-void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,
-                            int goalWidth, int goalHeight,
-                            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data) {
-  Picture(pictures, width, height, goalWidth, goalHeight, draw, data);
-}
-
 int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
                      const BeamEnvelopeTables& envelopes, const ABeamReportPictures& pictures) {
   // A record from a file may hold any span count: the report walks a copy with one it can
@@ -571,10 +524,10 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   WriteRtf("\\margl1134 ");
   WriteTitleAndScheme(state, pictures);
   WriteRtfEmptyPars(1);
-  WriteSection(state, SectionBitmap(state), pictures);
+  WriteSection(state, pictures);
   WriteZones(state);
-  WriteMaterials(state);
-  WriteCracks(state, 5531, state.concrete.crackCheck == 1, true);
+  WriteReportMaterials(state.steel, state.concrete);
+  WriteReportCracks(state.concrete);
   if (UsedCaseCount(state.loads) > 0) {
     WriteABeamLoadsSection(state, forces, envelopes, pictures);
     WriteReactions(state, envelopes);
@@ -584,4 +537,57 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   const int complete = CloseRtf();
   ReportDrawing = 0;
   return complete;
+}
+
+void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures) {
+  BeginRtfRowEqual(2, kTableWidth);
+  WriteRtf("\\intbl \\qc ");
+  if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
+  const bool ring = d.type == kSectionRing;
+  const std::string unit = SectionUnit();
+  std::vector<std::string> lines = {Msg(5506), Formatted(ring ? 5553 : 5507, SectionSize(d.b), unit),
+                                    Formatted(ring ? 5554 : 5508, SectionSize(d.h), unit)};
+  if (d.type == kSectionTBottom || d.type == kSectionTTop || d.type == kSectionI) {
+    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
+    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
+  }
+  if (d.type == kSectionI) {
+    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
+    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
+  }
+  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
+  if (!ring) lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
+  for (const std::string& line : lines) {
+    WriteRtf("\\par ");
+    WriteRtfText(line.c_str());
+  }
+  WriteRtf("\\cell \\intbl \\qc ");
+  const SectionData section = d;
+  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
+  WriteRtf("\\cell ");
+  EndRtfRow();
+}
+
+void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete) {
+  WriteMaterialsBlock(steel, concrete);
+}
+
+void WriteReportCracks(const ConcreteAndCracks& concrete, int heading, bool selection) {
+  WriteCracksBlock(concrete, heading, selection);
+}
+
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures) {
+  BoldPar(5502, kLeft);
+  WriteRtfEmptyPars(1);
+  WriteReportSectionRow(state.section, bitmap, pictures);
+}
+
+void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes) {
+  WriteReactions(state, envelopes);
+}
+
+void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,
+                            int goalWidth, int goalHeight,
+                            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data) {
+  Picture(pictures, width, height, goalWidth, goalHeight, draw, data);
 }

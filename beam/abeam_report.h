@@ -41,13 +41,18 @@ const char* FormatSmallQuantity(double value, int quantityType);
 void GetABeamResultValues(const BeamState& state, int quantity,
                           double values[kBeamPartCount * kBeamMaxZones]);
 
-// The pieces the beam reports share, each written on its own: the section with the bitmap
-// of its type, the steel and concrete, the crack requirements under `heading` (the lines of
-// the selection's bar diameters with `selection`), and the support reactions of the four
+// The blocks the column reinforcement report writes too: the section's row (its type's
+// bitmap with the sizes, a picture of the section; a ring has diameters and one cover), the
+// steel and concrete, the crack requirements.
+void WriteReportSectionRow(const SectionData& section, int bitmap,
+                           const ABeamReportPictures& pictures);
+void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete);
+// The crack requirements under `heading`, with the selection's bar diameters when
+// `selection` is set (the reinforcement modes).
+void WriteReportCracks(const ConcreteAndCracks& concrete, int heading = 5531, bool selection = true);
+// The beam reports' section under its heading, and the support reactions of the four
 // extremes of the design envelopes.
 void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures);
-void WriteBeamMaterialsBlock(const BeamState& state);
-void WriteBeamCracksBlock(const BeamState& state, int heading, bool checked, bool selection);
 void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes);
 // A picture of `draw` through the report's pictures.
 void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,

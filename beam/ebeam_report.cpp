@@ -199,8 +199,8 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   Scheme(pictures, DrawSchemeWithoutLoads, &scheme);
   WriteRtfEmptyPars(1);
   WriteBeamSectionBlock(state, GetEBeamSectionBitmap(state.section.type), pictures);
-  WriteBeamMaterialsBlock(state);
-  WriteBeamCracksBlock(state, 11631, state.concrete.crackCheck != 0, false);
+  WriteReportMaterials(state.steel, state.concrete);
+  WriteReportCracks(state.concrete, 11631, false);
   if (UsedCaseCount(state.loads) > 0) {
     WriteABeamLoadsSection(state, forces, *envelopes, pictures);
     WriteBeamReactionsTable(state, *envelopes);

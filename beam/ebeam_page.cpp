@@ -58,6 +58,7 @@ const SheetPageTemplate kPages[] = {
     {"BLoads", DlgBeamLoads, reinterpret_cast<LPARAM>(&kInput), 0},
     {"BeamBet", DlgBeamBet, reinterpret_cast<LPARAM>(&kMaterials), 0},
     {"BeamTr", DlgBeamTr, reinterpret_cast<LPARAM>(&kMaterials), 11632},
+    {"BeamParts", DlgBeamParts, reinterpret_cast<LPARAM>(&kInput), 0},
 };
 constexpr int kPageCount = sizeof kPages / sizeof kPages[0];
 const SheetPageTemplate kResultsTemplate = {"ExpertRes", DlgEBeamExpertRes, 0, 0};

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "beam/beam_limit_moments.h"
-#include "beam/beam_limit_moments_win32.h"
 #include "beam/beam_state.h"
 #include "beam/ebeam_test_beam.h"
 #include "frame/app.h"
@@ -77,13 +76,6 @@ void WriteBeamFile() {
   s.zoneLength[1][2] = 1.5;
   s.zoneBars[1][2].nTop = 4;  // more bars over the middle support
   SaveStateFile(&s, sizeof s, "EBeam");
-}
-
-// Opens the limit-moment dialog from a timer of its own, so that the steps go on while it
-// is open.
-void CALLBACK OpenLimitMoments(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  ShowLimitMoments(Page(), &EBeam, nullptr, 1);
 }
 
 class EBeamMode : public ::testing::Test {
@@ -150,7 +142,14 @@ TEST_F(EBeamMode, CalculateResultsChartReportLimitsAndHandOver) {
        },
        [] { return shell_calls == 1; },
        [] {
-         SetTimer(nullptr, 0, 10, OpenLimitMoments);
+         // The zone page (the results page goes as it is left) and its limit moments.
+         PropSheet_SetCurSel(Sheet(), nullptr, 4);
+         return true;
+       },
+       [&] {
+         if (Tabs() != tabsBefore) return false;
+         SaveWindowPicture(Sheet(), "screenshot_ebeam_zones.bmp");
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(7803, BN_CLICKED), 0);
          return true;
        },
        [] {
@@ -168,6 +167,11 @@ TEST_F(EBeamMode, CalculateResultsChartReportLimitsAndHandOver) {
        },
        [] {
          if (FindThreadDialog(GetMsg(49100))) return false;
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (Tabs() != tabsBefore + 1) return false;
          PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_RESULTS_HANDOVER, BN_CLICKED), 0);
          return true;
        }});

@@ -63,8 +63,10 @@ HandOverProblem FillZoneBars(const BeamState& source, double barDiameter, double
   return NoProblem();
 }
 
-HandOverProblem MergeLoadCases(const BeamState& source, const CombLoadParam& factors,
-                               BeamState* e) {
+}  // namespace
+
+HandOverProblem MergeBeamLoadCases(const BeamState& source, const CombLoadParam& factors,
+                                   BeamState* e) {
   const int cases = UsedCaseCount(source.loads);
   const int counted = factors.count < cases ? (factors.count < 0 ? 0 : factors.count) : cases;
   int merged = 0;
@@ -98,8 +100,6 @@ HandOverProblem MergeLoadCases(const BeamState& source, const CombLoadParam& fac
   return NoProblem();
 }
 
-}  // namespace
-
 bool ABeamHandOverAsksDiameters(const BeamState& source) {
   return source.concrete.crackCheck == 0;
 }
@@ -117,7 +117,7 @@ HandOverProblem MakeDeflFromABeam(const BeamState& source, double barDiameter,
                                   BeamState* target) {
   std::unique_ptr<BeamState> e(new BeamState(source));
   HandOverProblem problem = FillZoneBars(source, barDiameter, transDiameter, e.get());
-  if (problem.message == 0) problem = MergeLoadCases(source, factors, e.get());
+  if (problem.message == 0) problem = MergeBeamLoadCases(source, factors, e.get());
   if (problem.message == 0) *target = *e;
   return problem;
 }

@@ -57,6 +57,12 @@ HandOverProblem MakeDeflFromABeam(const BeamState& source, double barDiameter,
                                   double transDiameter, const CombLoadParam& factors,
                                   BeamState* target);
 
+// The load cases of `source` merged into case 0 of `target` (which holds the rest of the
+// record), as for the deflection record above; the deflection hand-over of the beam
+// checking mode merges by it too. Refused when the merged loads exceed one case.
+HandOverProblem MergeBeamLoadCases(const BeamState& source, const CombLoadParam& factors,
+                                   BeamState* target);
+
 // The text of a refusal, in `buffer` of `size` bytes.
 const char* FormatHandOverProblem(const HandOverProblem& problem, char* buffer, int size);
 

@@ -46,8 +46,8 @@ TEST(EBeamHandOver, CasesCombinedByTheirFactors) {
   checking->loads.cases[2].selfWeightFactor = 1.2;
   std::unique_ptr<BeamState> target(new BeamState);
   std::memset(target.get(), 0, sizeof *target);
-  const double factors[] = {1.0, 0.0, 0.5};
-  ASSERT_EQ(BuildEBeamDeflectionRecord(*checking, factors, target.get()), kEBeamHandOverDone);
+  const CombLoadParam factors{3, {1.0, 0.0, 0.5}};
+  ASSERT_EQ(MakeDeflFromEBeam(*checking, factors, target.get()).message, 0);
   const BeamLoads& l = target->loads;
   EXPECT_EQ(+l.caseCount, 1);
   ASSERT_EQ(l.cases[0].loadCount, 3);  // case 2 left out
@@ -78,8 +78,8 @@ TEST(EBeamHandOver, SelfWeightOnlyWhereItsCasesAreTaken) {
   std::unique_ptr<BeamState> checking = ThreeCases();
   checking->loads.cases[0].selfWeight = 1;  // case 0 is left out
   std::unique_ptr<BeamState> target(new BeamState);
-  const double factors[] = {0.0, 1.0, 1.0};
-  ASSERT_EQ(BuildEBeamDeflectionRecord(*checking, factors, target.get()), kEBeamHandOverDone);
+  const CombLoadParam factors{3, {0.0, 1.0, 1.0}};
+  ASSERT_EQ(MakeDeflFromEBeam(*checking, factors, target.get()).message, 0);
   EXPECT_EQ(+target->loads.cases[0].selfWeight, 0);
   EXPECT_EQ(+target->loads.cases[0].loadCount, 3);
 }
@@ -91,12 +91,12 @@ TEST(EBeamHandOver, MoreLoadsThanACaseHoldsAreRefused) {
   std::unique_ptr<BeamState> target(new BeamState);
   std::memset(target.get(), 0, sizeof *target);
   target->userValue = 42;  // what the target held stays
-  const double factors[] = {1.0, 0.0, 1.0};
-  EXPECT_EQ(BuildEBeamDeflectionRecord(*checking, factors, target.get()), kEBeamHandOverTooManyLoads);
+  const CombLoadParam factors{3, {1.0, 0.0, 1.0}};
+  EXPECT_EQ(MakeDeflFromEBeam(*checking, factors, target.get()).message, kMsgHandOverTooManyLoads);
   EXPECT_EQ(+target->userValue, 42);
   EXPECT_EQ(+target->loads.caseCount, 0);
-  const double fewer[] = {1.0, 0.0, 0.0};  // exactly 100
-  EXPECT_EQ(BuildEBeamDeflectionRecord(*checking, fewer, target.get()), kEBeamHandOverDone);
+  const CombLoadParam fewer{3, {1.0, 0.0, 0.0}};  // exactly 100
+  EXPECT_EQ(MakeDeflFromEBeam(*checking, fewer, target.get()).message, 0);
   EXPECT_EQ(+target->loads.cases[0].loadCount, kBeamMaxLoads);
 }
 

@@ -14,6 +14,7 @@
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_limit_moments_win32.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_results_page.h"
 #include "beam/beam_statics.h"
 #include "beam/ebeam_calc.h"
 #include "beam/ebeam_handover.h"
@@ -271,18 +272,23 @@ int WriteReport(HWND) {
   return 0;
 }
 
+CombLoadParam ebeamCombLoad;  // the mode's own factors of the hand-over to deflections
+
 void HandOver(HWND page) {
-  // One load case of all the cases, each at its full value.
-  double factors[kBeamMaxCases];
-  for (double& f : factors) f = 1.0;
+  ebeamCombLoad.count = UsedCaseCount(EBeam.loads);
+  if (DialogBoxParamA(ResourceModule, "CombLoad", page, DlgCombLoad,
+                      reinterpret_cast<LPARAM>(&ebeamCombLoad)) != 1)
+    return;
   const std::unique_ptr<BeamState> target(new BeamState(Defl));
-  if (BuildEBeamDeflectionRecord(EBeam, factors, target.get()) != kEBeamHandOverDone) {
-    char caption[128];
+  const HandOverProblem problem = MakeDeflFromEBeam(EBeam, ebeamCombLoad, target.get());
+  if (problem.message != 0) {
+    char text[1024], caption[128];
+    FormatHandOverProblem(problem, text, sizeof text);
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
-    AppMessageBox(page, GetMsg(kMsgEBeamHandOverTooManyLoads), caption, MB_OK | MB_ICONEXCLAMATION);
+    AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  HandStateOver(GetBeamStateName(kDeflectionMode), target.get(), sizeof *target);
+  CommitBeamHandOver(kDeflectionMode, *target);
   DoSheetCommand(page, kDeflectionCommand);
 }
 

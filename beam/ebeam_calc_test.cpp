@@ -386,4 +386,24 @@ TEST_F(EBeamCalcTest, SpManualExample1CheckedWithItsAnswer) {
   EXPECT_NEAR(+s.checkResults.zoneFactors[1][0][0], 1.0, 0.01);
 }
 
+// Пособие к СНиП 2.03.01-84 (the design manual of SNiP 2.03.01-84), пример 1: b = 300,
+// h = 600, a = 40 mm, B15 with gamma_b2 = 0.9, A-III, M = 200 kN*m gives As = 1173 mm2;
+// checked the other way round by the SNiP rules.
+TEST_F(EBeamCalcTest, SnipManualExample1CheckedWithItsAnswer) {
+  BeamState& s = *state_;
+  const double d = std::sqrt(11.73 * 400 / 3.14159265358979);  // mm
+  s.section.a = 4 - 0.05 * d;
+  s.concrete.concreteClass = 6;  // В15
+  s.concrete.workFactor = 0.9;
+  s.steel.longClass = 2;         // A-III
+  s.zoneBars[1][0].nBottom = 1;
+  s.zoneBars[1][0].dBottom = d;
+  s.zoneBars[1][0].nTop = 0;
+  s.loads.cases[0].load[0].value = 8 * 200e3 / 36;
+  const EBeamCalcResult result = CheckEBeam(state_.get(), ArmCallSettings{1, 10.0}, &sink_, forces_,
+                                            &envelopes_, CallMainArmEBeam);
+  ASSERT_EQ(result.status, kEBeamCalcDone);
+  EXPECT_NEAR(+s.checkResults.zoneFactors[1][0][0], 1.0, 0.01);
+}
+
 }  // namespace

@@ -75,23 +75,6 @@ void WriteZones(const BeamState& s) {
   }
 }
 
-void WriteCracks(const BeamState& s) {
-  const ConcreteAndCracks& c = s.concrete;
-  WriteRtfEmptyPars(1);
-  BoldPar(5531, kLeft);
-  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
-  if (c.crackCheck != 1) return;
-  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
-  WriteCrackChoices(c);
-  Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
-  Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
-  Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
-  WriteRtfEmptyPars(1);
-  Par(Msg(5539));
-  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
-  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
-}
-
 // A column of one envelope's mode in display units.
 std::vector<double> Column(const double (*table)[kBeamCombinationModes], int mode, double factor) {
   std::vector<double> values(kBeamForceRows);
@@ -319,7 +302,7 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
     WriteRtfEmptyPars(1);
     WriteLoadCaseDiagrams(s, forces, i, pictures);
   }
-  if (GetMessageLevel() != 1) return;
+  if (GetMessageLevel() == 0) return;
   BoldPar(5550, kLeft);
   Par(Msg(5551));
   WriteRtfEmptyPars(1);
@@ -373,7 +356,7 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   WriteSectionBlock(state, SectionBitmap(state), pictures);
   WriteZones(state);
   WriteMaterialsBlock(state);
-  WriteCracks(state);
+  WriteReportCracks(state.concrete);
   if (UsedCaseCount(state.loads) > 0) {
     WriteABeamLoadsSection(state, forces, envelopes, pictures);
     WriteReactions(state, envelopes);
@@ -383,4 +366,18 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   const int complete = CloseRtf();
   ReportDrawing = 0;
   return complete;
+}
+
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures) {
+  WriteSectionBlock(state, bitmap, pictures);
+}
+
+void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes) {
+  WriteReactions(state, envelopes);
+}
+
+void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,
+                            int goalWidth, int goalHeight,
+                            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data) {
+  Picture(pictures, width, height, goalWidth, goalHeight, draw, data);
 }

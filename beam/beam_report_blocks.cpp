@@ -1,4 +1,4 @@
-// The pieces that the beam modes' reports write alike.
+// The pieces that the beam and column reports write alike.
 #include "beam/beam_report_blocks.h"
 
 #include <cstdio>
@@ -137,57 +137,10 @@ std::vector<double> Column(const BeamForceRow* forces, int column, double factor
 void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures) {
   BoldPar(5502, kLeft);
   WriteRtfEmptyPars(1);
-  BeginRtfRowEqual(2, kTableWidth);
-  WriteRtf("\\intbl \\qc ");
-  if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
-  const SectionData& d = s.section;
-  const std::string unit = SectionUnit();
-  std::vector<std::string> lines = {Msg(5506), Formatted(5507, SectionSize(d.b), unit),
-                                    Formatted(5508, SectionSize(d.h), unit)};
-  if (d.type != 0) {
-    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
-    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
-  }
-  if (d.type == 3) {
-    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
-    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
-  }
-  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
-  lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
-  for (const std::string& line : lines) {
-    WriteRtf("\\par ");
-    WriteRtfText(line.c_str());
-  }
-  WriteRtf("\\cell \\intbl \\qc ");
-  const SectionData section = s.section;
-  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
-  WriteRtf("\\cell ");
-  EndRtfRow();
+  WriteReportSectionRow(s.section, bitmap, pictures);
 }
 
-void WriteMaterialsBlock(const BeamState& s) {
-  WriteRtfEmptyPars(1);
-  BoldPar(5516, kLeft);
-  Par(Formatted(5517, Msg(1100 + Index(s.steel.longClass, 9))));
-  Par(Formatted(5518, Msg(1100 + Index(s.steel.transClass, 9))));
-  Par(Formatted(5519, Shown(s.steel.longFactor, QuantitySectionProperty)));
-  Par(Formatted(5520, Shown(s.steel.transFactor, QuantitySectionProperty)));
-  const ConcreteAndCracks& c = s.concrete;
-  WriteRtfEmptyPars(1);
-  BoldPar(5521, kLeft);
-  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
-  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
-  if (c.concreteKind == 4) {
-    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
-    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
-  }
-  WriteRtfEmptyPars(1);
-  Par(Msg(5526));
-  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
-  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
-  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
-  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
-}
+void WriteMaterialsBlock(const BeamState& s) { WriteReportMaterials(s.steel, s.concrete); }
 
 void WriteCrackChoices(const ConcreteAndCracks& c) {
   Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
@@ -210,3 +163,76 @@ void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int l
 }
 
 }  // namespace beam_report
+
+void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures) {
+  using namespace beam_report;
+  BeginRtfRowEqual(2, kTableWidth);
+  WriteRtf("\\intbl \\qc ");
+  if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
+  const bool ring = d.type == kSectionRing;
+  const std::string unit = SectionUnit();
+  std::vector<std::string> lines = {Msg(5506), Formatted(ring ? 5553 : 5507, SectionSize(d.b), unit),
+                                    Formatted(ring ? 5554 : 5508, SectionSize(d.h), unit)};
+  if (d.type == kSectionTBottom || d.type == kSectionTTop || d.type == kSectionI) {
+    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
+    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
+  }
+  if (d.type == kSectionI) {
+    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
+    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
+  }
+  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
+  if (!ring) lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
+  for (const std::string& line : lines) {
+    WriteRtf("\\par ");
+    WriteRtfText(line.c_str());
+  }
+  WriteRtf("\\cell \\intbl \\qc ");
+  const SectionData section = d;
+  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
+  WriteRtf("\\cell ");
+  EndRtfRow();
+}
+
+void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) {
+  using namespace beam_report;
+  WriteRtfEmptyPars(1);
+  BoldPar(5516, kLeft);
+  Par(Formatted(5517, Msg(1100 + Index(steel.longClass, 9))));
+  Par(Formatted(5518, Msg(1100 + Index(steel.transClass, 9))));
+  Par(Formatted(5519, Shown(steel.longFactor, QuantitySectionProperty)));
+  Par(Formatted(5520, Shown(steel.transFactor, QuantitySectionProperty)));
+  WriteRtfEmptyPars(1);
+  BoldPar(5521, kLeft);
+  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
+  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
+  if (c.concreteKind == 4) {
+    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
+    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
+  }
+  WriteRtfEmptyPars(1);
+  Par(Msg(5526));
+  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
+  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
+  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
+  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
+}
+
+void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {
+  using namespace beam_report;
+  WriteRtfEmptyPars(1);
+  BoldPar(heading, kLeft);
+  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
+  if (c.crackCheck != 1) return;
+  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
+  WriteCrackChoices(c);
+  if (selection) {
+    Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
+    Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
+    Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
+  }
+  WriteRtfEmptyPars(1);
+  Par(Msg(5539));
+  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
+  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
+}

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "detailing/elevation.h"
+#include "detailing/sheet_draw.h"
+#include "detailing/sheet_tables.h"
 
 namespace {
 
@@ -105,4 +108,28 @@ DetailSheetLayout PlaceDetailSheet(const SheetPass& pass, int a4Variant) {
   layout.steelRect = {layout.scheduleLeft, F.top, F.right, titleTop};
   layout.shapeTable = true;
   return layout;
+}
+
+void ComposeDetailSheet(Canvas* canvas, const SheetPass& pass, const DetailSheetContent& content,
+                        ColumnDetailing detailing) {
+  if (!content.column || !detailing.detail.valid) return;
+  const ColumnState& column = *content.column;
+  const ColumnDetail& detail = detailing.detail;
+  const SteelMassList steel = BuildSteelMassList(detail, detailing.materials);
+  const int rows = CountScheduleRows(detail, content.option);
+  const DetailSheetLayout layout = PlaceDetailSheet(pass, content.a4Variant);
+  DetailMaterials& materials = detailing.materials;
+  materials.sheetCount = layout.sheetCount;
+  materials.firstSheet = layout.firstSheet;
+  if (layout.elevation) {
+    DrawElevation(canvas, pass, layout.elevationLeft, layout.elevationTop, layout.elevationHeight,
+                  layout.elevationHalfWidth, detail, column, content.option, content.baseLevel);
+  }
+  if (layout.tables) {
+    DrawSpecification(canvas, pass, layout.scheduleLeft, layout.scheduleTop, layout.scheduleBottom,
+                      detail, materials, rows, column.Section.type, content.option, content.text56);
+    DrawSteelTable(canvas, pass, layout.steelRect, materials, detail, steel);
+  }
+  if (layout.shapeTable && !pass.cage)
+    DrawShapeTable(canvas, pass, detailing.shapes, detailing.shapeCount);
 }

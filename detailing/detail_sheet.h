@@ -3,6 +3,7 @@
 // the steel table and the bar-shape table go in the frame by paper and A4 sheet.
 #pragma once
 
+#include "column/column_state.h"
 #include "detailing/column_detailing.h"
 #include "detailing/sheet_pass.h"
 #include "output/canvas.h"
@@ -40,3 +41,19 @@ struct DetailSheetLayout {
 
 // The layout of the sheet by paper and A4 sheet (1 or 2).
 DetailSheetLayout PlaceDetailSheet(const SheetPass& pass, int a4Variant);
+
+// What the sheet shows of the column and how.
+struct DetailSheetContent {
+  const ColumnState* column;  // the column checking record, read only
+  int option;                 // kDetailWeldedCages or kDetailTiedBars
+  int a4Variant;              // 1 or 2: the first or the second A4 sheet
+  double baseLevel;           // m, the level of the column's bottom
+  const char* text56;         // the title block's document designation
+};
+
+// Draws the sheet's content in the pass's frame (the bottom 55 mm belong to the title
+// block): the A3 sheet carries everything, the first A4 sheet the elevation and the
+// bar-shape table, the second the bar schedule and the steel table. `detailing` is the
+// column's detailing, computed for this render.
+void ComposeDetailSheet(Canvas* canvas, const SheetPass& pass, const DetailSheetContent& content,
+                        ColumnDetailing detailing);

@@ -129,11 +129,6 @@ TEST_F(DetailSheetTest, SheetsMatchTheReviewedCopies) {
   }
 }
 
-std::string TestFilesDir() {
-  static const std::string dir = MakeEmptyTestFolder("detailing_test_files");
-  return dir;
-}
-
 TEST_F(DetailSheetTest, ExportedSheetsCarryTheContentInCodePage1251) {
   for (const DetailingFixture& f : Fixtures()) {
     for (int paper : {kSheetPaperA3, kSheetPaperA4}) {

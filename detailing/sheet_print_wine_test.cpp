@@ -18,6 +18,7 @@
 
 #include "column/column_state.h"
 #include "detailing/constr_window.h"
+#include "detailing/sheet_window_test_support.h"
 #include "detailing/detailing_fixtures.h"
 #include "detailing/sheet_print.h"
 #include "frame/messages.h"
@@ -102,30 +103,12 @@ bool UseTestPrinter(const std::string& paper) {
   return SetDefaultPrinterA(name.c_str()) != 0;
 }
 
-HWND SheetHandle = nullptr;
-
-void RunSheetWindow() {
-  ASSERT_NE(OpenConstrWindow(&SheetHandle), nullptr);
-  MSG msg;
-  while (SheetHandle && GetMessageA(&msg, nullptr, 0, 0)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 void Command(int command) { PostMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(command, 0), 0); }
 
 // A dialog of this thread other than the sheet window.
 HWND OtherDialog() {
   HWND dialog = FindThreadDialog(nullptr);
   return dialog == SheetHandle ? nullptr : dialog;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 struct PrintCase {
@@ -185,7 +168,7 @@ TEST(ConstrPrint, SheetsOnTheirPaperPrintOthersAreRefused) {
          }});
     ConstrPrintOutput = nullptr;
     EXPECT_EQ(SheetHandle, nullptr);
-    std::string printed = ReadFile(output);
+    std::string printed = ReadSheetFile(output);
     bool printedPage = c.answerOk && c.message == 0;
     EXPECT_EQ(refused, c.message != 0);
     EXPECT_EQ(printed.rfind("%!PS", 0) == 0, printedPage) << printed.substr(0, 40);

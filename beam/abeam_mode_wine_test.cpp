@@ -36,11 +36,15 @@ BOOL CountShell(SHELLEXECUTEINFOA*) {
 HWND Sheet() { return FindThreadDialog(GetMsg(17003)); }
 HWND Page() { return Sheet() ? CurrentSheetPage(Sheet()) : nullptr; }
 bool OnResults() { return Page() && GetDlgItem(Page(), IDC_BEAMRES_DIAGRAM); }
-// The modal dialog over the sheet that holds control `id`.
-HWND DialogWith(int id) {
+// The modal dialog over the sheet that holds control `id` and not `other` (the dialogs
+// share their first ids).
+HWND DialogWith(int id, int other = 0) {
   HWND active = GetActiveWindow();
-  return active && active != Sheet() && GetDlgItem(active, id) ? active : nullptr;
+  if (!active || active == Sheet() || !GetDlgItem(active, id)) return nullptr;
+  return other && GetDlgItem(active, other) ? nullptr : active;
 }
+HWND TableDialog() { return DialogWith(IDC_TABLE_NOTE); }
+HWND DiametersDialog() { return DialogWith(IDC_EXPCOL_TRANS, IDC_TABLE_NOTE); }
 
 // Two spans and a cantilever under two cases, as the reinforcement tests design it.
 void SetUpBeam(BeamState* s) {
@@ -140,7 +144,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
           return true;
         },
         [&] {
-          HWND table = DialogWith(IDC_TABLE_GRID);
+          HWND table = TableDialog();
           if (!table) return false;
           HWND grid = GetDlgItem(table, IDC_TABLE_GRID);
           tableRows = static_cast<int>(SSGetMaxRows(grid));
@@ -150,7 +154,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
           return true;
         },
         [&] {
-          if (DialogWith(IDC_TABLE_GRID)) return false;
+          if (TableDialog()) return false;
           CheckRadioButton(Page(), IDC_BEAMRES_LIBRARY_VALUE, IDC_BEAMRES_USER_VALUE, IDC_BEAMRES_USER_VALUE);
           SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_BEAMRES_USER_VALUE, BN_CLICKED), 0);
           TypeInto(Page(), IDC_BEAMRES_VALUE, "15");
@@ -167,7 +171,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
           return true;
         },
         [&] {
-          HWND diameters = DialogWith(IDC_EXPCOL_BAR);
+          HWND diameters = DiametersDialog();
           if (!diameters) return false;
           SaveWindowPicture(diameters, "screenshot_abeam_expcol.bmp");
           // 20 mm bars, wherever the class's list has them.

@@ -12,24 +12,29 @@
 #include "column/column_ids.h"
 #include "column/column_load_page.h"
 #include "column/column_material_pages.h"
+#include "column/column_parts_page.h"
+#include "column/column_parts_rules.h"
 #include "column/column_state.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
+#include "grid/spread.h"
 
 namespace {
 
 constexpr int kCaption = 17009;
 extern const ColumnGeneralBinding kGeneral;
 extern const ColumnLoadBinding kLoads;
+extern const ColumnPartsBinding kParts;
 const BeamMaterialBinding& Materials();
 
 const SheetPageTemplate kPages[] = {
     {"EColGen", DlgColumnGeneral, reinterpret_cast<LPARAM>(&kGeneral), 0},
     {"ColLoad", DlgColumnLoad, reinterpret_cast<LPARAM>(&kLoads), 0},
-    {"BeamBet", DlgBeamBet, reinterpret_cast<LPARAM>(&Materials()), 0}};
+    {"BeamBet", DlgBeamBet, reinterpret_cast<LPARAM>(&Materials()), 0},
+    {"ColParts", DlgColParts, reinterpret_cast<LPARAM>(&kParts), 0}};
 const ModeSheet kSheet = MakeModeSheet(kCaption, 21116, kPages);
 
 int calculations = 0;
@@ -37,7 +42,7 @@ void CountCalculation(HWND) { ++calculations; }
 
 const BeamMaterialBinding& Materials() {
   static const BeamMaterialBinding binding =
-      MakeColumnMaterialBinding(&kSheet, &EColumn, false, 2003, CountCalculation, 3);
+      MakeColumnMaterialBinding(&kSheet, &EColumn, false, 2003, CountCalculation, 4);
   return binding;
 }
 
@@ -60,6 +65,7 @@ const ColumnGeneralBinding kGeneral = {&kSheet,    &EColumn, 2003,        {23311
                                        25010,      &Pictures, true,       nullptr,
                                        AddCrack,   RemoveCrack, CountCalculation};
 const ColumnLoadBinding kLoads = {&kSheet, &EColumn, 2003, CountCalculation, &LoadPicture};
+const ColumnPartsBinding kParts = {&kSheet, &EColumn, 2003, 3, CountCalculation};
 
 HWND Sheet() { return FindThreadDialog(GetMsg(kCaption)); }
 HWND Page() { return Sheet() ? CurrentSheetPage(Sheet()) : nullptr; }
@@ -153,9 +159,9 @@ TEST_F(ColumnPages, PlanarFlagAddsAndRemovesTheCrackPageOnce) {
          Close();
          return true;
        }});
-  EXPECT_EQ(pagesPlanar, 4);
-  EXPECT_EQ(pagesSpatial, 3);
-  EXPECT_EQ(pagesAgain, 4);
+  EXPECT_EQ(pagesPlanar, 5);
+  EXPECT_EQ(pagesSpatial, 4);
+  EXPECT_EQ(pagesAgain, 5);
   EXPECT_EQ(crackAdds, 2);
   EXPECT_EQ(crackRemoves, 1);
   EXPECT_TRUE(eccentricityForced);
@@ -251,6 +257,170 @@ TEST_F(ColumnPages, LoadCasesTakeWhatIsTypedAndAreAppliedWhenThePageIsLeft) {
   EXPECT_DOUBLE_EQ(+EColumn.Loads[0].qz, -6000.0);
   EXPECT_DOUBLE_EQ(+EColumn.Loads[1].My2, 12000.0);
   EXPECT_DOUBLE_EQ(+EColumn.Loads[1].LongShare, 1.0);
+}
+
+HWND PartsGrid() { return GetDlgItem(Page(), IDC_COLPARTS_GRID); }
+// A cell typed as the user leaves it: the grid tells the page.
+void TypeCell(int col, int row, const char* text) {
+  SSSetValue(PartsGrid(), col, row, text);
+  SS_CELLCOORD cell = {col, row};
+  SendMessageA(Page(), SSN_DATACHANGE, IDC_COLPARTS_GRID, reinterpret_cast<LPARAM>(&cell));
+}
+
+TEST_F(ColumnPages, PartsGridTakesLengthsAndBarsAndRefusesWhatIsNoLength) {
+  EColumn.PartCount = 2;
+  EColumn.Height = 6.0;
+  EColumn.PartLengths[0] = 3.0;
+  EColumn.PartLengths[1] = 3.0;
+  for (BarSet& b : EColumn.PartBars) {
+    b.useTransverse = 1;
+    b.dBottom = b.dTop = 20;
+    b.nBottom = b.nTop = 3;
+    b.dTrans1 = 8;
+    b.sTrans1 = 20;
+    b.legsTrans1 = 2;
+  }
+  EColumn.PartBars[4].sTrans1 = 30;  // beyond the parts: cleared all the same
+  std::string percent, bottom;
+  bool refusedCell = false, refusedGap = false, spacingHidden = false;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(3);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         bottom = GridCellText(PartsGrid(), 3, 2);
+         SaveWindowPicture(Sheet(), "screenshot_column_parts.bmp");
+         CheckRadioButton(Page(), IDC_COLUMN_ABSOLUTE, IDC_COLUMN_PERCENT, IDC_COLUMN_PERCENT);
+         Press(IDC_COLUMN_PERCENT);
+         percent = GridCellText(PartsGrid(), 2, 3);
+         Click(IDC_COLPARTS_TRANSVERSE);  // off
+         spacingHidden = !ColumnPartGridColumnShown(EColumn, 20);
+         SSSetValue(PartsGrid(), 2, 2, "-5");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!AnswerBox()) return false;
+         refusedCell = true;
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         TypeCell(2, 2, "40");
+         Click(IDC_COLPARTS_ROW2_BOTTOM);  // on, with a gap that is no number
+         TypeInto(Page(), IDC_COLPARTS_GAP_BOTTOM, "x");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!AnswerBox()) return false;
+         refusedGap = true;
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         TypeInto(Page(), IDC_COLPARTS_GAP_BOTTOM, "30");
+         TypeCell(2, 3, "60");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         SaveWindowPicture(Sheet(), "screenshot_column_parts_rows.bmp");
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(bottom, "20");
+  EXPECT_EQ(percent, FormatQuantity(50.0, QuantityCoefficient));
+  EXPECT_TRUE(spacingHidden);
+  EXPECT_TRUE(refusedCell);
+  EXPECT_TRUE(refusedGap);
+  EXPECT_EQ(calculations, 1);
+  EXPECT_EQ(+EColumn.LengthsInPercent, 1);
+  EXPECT_DOUBLE_EQ(+EColumn.PartLengths[0], 2.4);
+  EXPECT_DOUBLE_EQ(+EColumn.PartLengths[1], 3.6);
+  for (const BarSet& b : EColumn.PartBars) {
+    EXPECT_EQ(b.sTrans1, 0.0);  // every part, not only the rows shown
+    EXPECT_EQ(b.legsTrans1, 0);
+    EXPECT_EQ(b.gapBottom, 30.0);
+    EXPECT_EQ(b.secondRows, 1);
+  }
+  EXPECT_EQ(+EColumn.PartBars[1].nBottom, 3);
+}
+
+TEST_F(ColumnPages, SymmetricLayoutGivesFiveBarsOnEachFaceAndKeepsTheStirrups) {
+  for (BarSet& b : EColumn.PartBars) {
+    b.useTransverse = 1;
+    b.dTrans1 = 8;
+    b.sTrans1 = 20;
+    b.legsTrans1 = 2;
+  }
+  int areaRows = 0;
+  std::string areaBottom;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(3);
+         return true;
+       },
+       [] {
+         if (ActivePage != 3) return false;
+         ClickButton(Page(), IDC_COLPARTS_RECTSECT);
+         return true;
+       },
+       [] {
+         HWND dialog = FindThreadDialog(GetMsg(11545));
+         if (!dialog) return false;
+         SendDlgItemMessageA(dialog, IDC_RECTSECT_COUNT, CB_SETCURSEL, 3, 0);  // 5 per face
+         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_RECTSECT_COUNT, CBN_SELCHANGE), 0);
+         return true;
+       },
+       [] { return true; },  // painted meanwhile
+       [] {
+         HWND dialog = FindThreadDialog(GetMsg(11545));
+         SaveWindowPicture(dialog, "screenshot_column_rectsect.bmp");
+         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(11545))) return false;
+         ClickButton(Page(), IDC_COLPARTS_SQTABLE);
+         return true;
+       },
+       [&] {
+         HWND dialog = FindThreadDialog(GetMsg(11544));
+         if (!dialog) return false;
+         HWND grid = GetDlgItem(dialog, IDC_SQTABLE_GRID);
+         areaRows = SSGetMaxRows(grid) - 1;
+         areaBottom = GridCellText(grid, 2, 2);
+         return true;
+       },
+       [] { return true; },
+       [] {
+         HWND dialog = FindThreadDialog(GetMsg(11544));
+         SaveWindowPicture(dialog, "screenshot_column_sqtable.bmp");
+         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(11544))) return false;
+         Close();
+         return true;
+       }});
+  const BarSet& b = EColumn.PartBars[0];
+  EXPECT_EQ(b.nBottom + b.nAddBottom, 5);
+  EXPECT_EQ(b.nTop + b.nAddTop, 5);
+  EXPECT_EQ(+b.nSide1, 3);
+  EXPECT_EQ(+b.useSide, 1);
+  EXPECT_EQ(+b.useTransverse, 1);
+  EXPECT_EQ(+b.sTrans1, 20.0);
+  EXPECT_EQ(+EColumn.PartBars[3].useAddTop, 1);
+  EXPECT_EQ(areaRows, 1);
+  EXPECT_FALSE(areaBottom.empty());
 }
 
 }  // namespace

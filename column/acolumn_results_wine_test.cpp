@@ -17,6 +17,7 @@
 #include "beam/beam_results_ids.h"
 #include "column/acolumn_mode.h"
 #include "column/column_forces.h"
+#include "column/column_ids.h"
 #include "column/column_test_column.h"
 #include "column/ecolumn_check.h"
 #include "frame/app.h"
@@ -325,6 +326,63 @@ TEST_F(AColumnResults, RefusedHandOverLeavesTheCheckingFile) {
   EXPECT_NE(refusal.find("40"), std::string::npos) << refusal;
   EXPECT_TRUE(FileBytes(ProgramFolder() + "EColumn.sav") == file);
   EXPECT_FALSE(IsStateHandedOver("EColumn"));
+}
+
+// From the main menu: five segments typed in percent on the general page, Calculate, the
+// user's spacing, the hand-over.
+TEST_F(AColumnResults, FromTheMainMenuWithFiveSegmentsInPercent) {
+  SetIniValue("GENERAL", "KeepLast", "1");
+  SetUpColumn(&AColumn);
+  AColumn.PartCount = 1;
+  AColumn.PartLengths[0] = AColumn.Height;
+  HandStateOver("AColumn", &AColumn, sizeof AColumn);
+  int entries = 0;
+  RunModalWithSteps(
+      [] {
+        NextCommand = 21111;
+        RunNextCommand();
+      },
+      {
+          [] { return Page() != nullptr; },
+          [] {
+            SaveWindowPicture(Sheet(), "screenshot_acolumn_colgen.bmp");
+            SendDlgItemMessageA(Page(), IDC_COLGEN_SEGMENTS, CB_SETCURSEL, 4, 0);
+            SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_COLGEN_SEGMENTS, CBN_SELENDOK), 0);
+            CheckRadioButton(Page(), IDC_COLUMN_ABSOLUTE, IDC_COLUMN_PERCENT, IDC_COLUMN_PERCENT);
+            SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_COLUMN_PERCENT, BN_CLICKED), 0);
+            HWND grid = GetDlgItem(Page(), IDC_COLGEN_GRID);
+            for (int row = 2; row <= 6; ++row) SSSetValue(grid, 2, row, "20");
+            SaveWindowPicture(Sheet(), "screenshot_acolumn_colgen_segments.bmp");
+            ClickButton(Page(), CalcButtonId);
+            return true;
+          },
+          [&] {
+            if (!OnResults()) return false;
+            entries = static_cast<int>(SendDlgItemMessageA(Page(), IDC_BEAMRES_QUANTITY, CB_GETCOUNT, 0, 0));
+            SaveWindowPicture(Sheet(), "screenshot_acolumn_menu_results.bmp");
+            PostMessageA(Page(), WM_COMMAND, IDC_BEAMRES_TO_CHECK, 0);
+            return true;
+          },
+          [] {
+            HWND diameters = DiametersDialog();
+            if (!diameters) return false;
+            SendDlgItemMessageA(diameters, IDC_EXPCOL_BAR, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                reinterpret_cast<LPARAM>("28"));
+            PostMessageA(diameters, WM_COMMAND, IDOK, 0);
+            return true;
+          },
+      });
+  EXPECT_GT(entries, 3);
+  EXPECT_EQ(AColumn.PartCount, 5);
+  EXPECT_EQ(AColumn.LengthsInPercent, 1);
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(AColumn.PartLengths[k], 0.8, 1e-9) << k;
+  EXPECT_EQ(NextCommand, 21116);
+  NextCommand = 0;
+  static ColumnState e;
+  ASSERT_EQ(LoadStateFile(&e, sizeof e, "EColumn"), 0);
+  EXPECT_EQ(e.PartCount, 5);
+  EXPECT_DOUBLE_EQ(e.PartBars[4].dBottom, 28.0);
+  EXPECT_TRUE(ShownBoxes.empty());
 }
 
 }  // namespace

@@ -260,4 +260,71 @@ TEST_F(ABeamMode, RefusedHandOverLeavesTheCheckingFile) {
   EXPECT_FALSE(IsStateHandedOver("EBeam"));
 }
 
+// The hand-over to deflections: the diameters, then the factors of the two cases (the
+// first row refused while it is no number), one merged case in "Defl".
+TEST_F(ABeamMode, HandOverToDeflectionsMergesTheCasesByTheFactors) {
+  SetIniValue("GENERAL", "KeepLast", "0");
+  static BeamState designed;
+  SetUpBeam(&designed);
+  ABeam = designed;
+  std::string refusal;
+  RunFromMenu({
+      [] { return Page() != nullptr; },
+      [] {
+        ClickButton(Page(), CalcButtonId);
+        return true;
+      },
+      [] {
+        if (!OnResults()) return false;
+        PostMessageA(Page(), WM_COMMAND, IDC_BEAMRES_TO_DEFLECTION, 0);
+        return true;
+      },
+      [] {
+        HWND diameters = DiametersDialog();
+        if (!diameters) return false;
+        SendDlgItemMessageA(diameters, IDC_EXPCOL_BAR, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>("20"));
+        PostMessageA(diameters, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+      [] {
+        HWND factors = DialogWith(IDC_COMBLOAD_GRID, IDC_TABLE_NOTE);
+        if (!factors || GetDlgItem(factors, IDC_EXPCOL_TRANS)) return false;
+        SaveWindowPicture(factors, "screenshot_abeam_combload.bmp");
+        HWND grid = GetDlgItem(factors, IDC_COMBLOAD_GRID);
+        SSSetValue(grid, 1, 1, "x");
+        SSSetValue(grid, 1, 2, "0,5");
+        PostMessageA(factors, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+      [&] {
+        HWND box = FindThreadDialog(GetMsg(151));
+        if (!box) return false;
+        refusal = "shown";
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+      [] {
+        if (FindThreadDialog(GetMsg(151))) return false;
+        HWND factors = GetActiveWindow();
+        if (!factors || factors == Sheet() || !GetDlgItem(factors, IDC_COMBLOAD_GRID)) return false;
+        SSSetValue(GetDlgItem(factors, IDC_COMBLOAD_GRID), 1, 1, "1");
+        PostMessageA(factors, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+  });
+  EXPECT_EQ(refusal, "shown");
+  EXPECT_EQ(NextCommand, 21113);
+  NextCommand = 0;
+  static BeamState defl;
+  ASSERT_EQ(LoadStateFile(&defl, sizeof defl, "Defl"), 0);
+  EXPECT_EQ(defl.loads.caseCount, 1);
+  ASSERT_EQ(defl.loads.cases[0].loadCount, 2);
+  EXPECT_DOUBLE_EQ(defl.loads.cases[0].load[0].value, 25e3);
+  EXPECT_DOUBLE_EQ(defl.loads.cases[0].load[1].value, 30e3);  // 60 kN x 0.5
+  EXPECT_EQ(defl.loads.cases[0].selfWeight, 1);
+  EXPECT_GT(defl.zoneBars[1][0].nBottom, 0);
+  SetIniValue("GENERAL", "KeepLast", "1");
+}
+
 }  // namespace

@@ -401,6 +401,7 @@ INT_PTR CALLBACK DlgCombLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
       int header = 0;
       SSGetColWidthInPixels(grid, 0, &header);
       SSSetColWidthInPixels(grid, 1, client.right - client.left - header);
+      SSSetValue(grid, 1, SS_HEADER, GetMsg(69));
       for (int i = 1; i <= count; ++i) SSSetValue(grid, 1, i, i == 1 ? "1.0" : "0.0");
       return TRUE;
     }

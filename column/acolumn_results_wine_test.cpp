@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -382,6 +383,50 @@ TEST_F(AColumnResults, FromTheMainMenuWithFiveSegmentsInPercent) {
   ASSERT_EQ(LoadStateFile(&e, sizeof e, "EColumn"), 0);
   EXPECT_EQ(e.PartCount, 5);
   EXPECT_DOUBLE_EQ(e.PartBars[4].dBottom, 28.0);
+  EXPECT_TRUE(ShownBoxes.empty());
+}
+
+// A planar column with the crack check: the crack page is the fourth, the results page the
+// fifth, and the hand-over takes the crack page's diameters without asking.
+TEST_F(AColumnResults, PlanarColumnWithCracksHandsOverWithTheCrackPageDiameters) {
+  SetIniValue("GENERAL", "KeepLast", "1");
+  SetUpColumn(&AColumn);
+  AColumn.Planar = 1;
+  AColumn.Concrete.crackCheck = 1;
+  AColumn.Concrete.barDiameter = 25;
+  AColumn.Concrete.transDiameter = 8;
+  AColumn.Concrete.barCentroidDistance = 5;
+  HandStateOver("AColumn", &AColumn, sizeof AColumn);
+  int pages = 0, activeIndex = -1;
+  RunModalWithSteps(
+      [] {
+        NextCommand = 21111;
+        RunNextCommand();
+      },
+      {
+          [] { return Page() != nullptr; },
+          [] {
+            ClickButton(Page(), CalcButtonId);
+            return true;
+          },
+          [&] {
+            if (!OnResults()) return false;
+            HWND tabs = reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
+            pages = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+            activeIndex = static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
+            SaveWindowPicture(Sheet(), "screenshot_acolumn_planar_results.bmp");
+            PostMessageA(Page(), WM_COMMAND, IDC_BEAMRES_TO_CHECK, 0);
+            return true;
+          },
+      });
+  EXPECT_EQ(pages, 5);
+  EXPECT_EQ(activeIndex, 4);
+  EXPECT_EQ(NextCommand, 21116);
+  NextCommand = 0;
+  static ColumnState e;
+  ASSERT_EQ(LoadStateFile(&e, sizeof e, "EColumn"), 0);
+  EXPECT_DOUBLE_EQ(e.PartBars[0].dBottom, 25.0);
+  EXPECT_DOUBLE_EQ(e.PartBars[0].dTrans1, 8.0);
   EXPECT_TRUE(ShownBoxes.empty());
 }
 

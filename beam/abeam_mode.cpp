@@ -154,26 +154,14 @@ void ShowHandOverProblem(HWND page, const HandOverProblem& problem) {
   ShowRtfError(page, text, caption, -1);
 }
 
-// The diameters of the bars: those of the crack page, or asked in "EXP_COL".
-bool AskDiameters(HWND page, double* bar, double* trans) {
-  if (!ABeamHandOverAsksDiameters(ABeam)) {
-    *bar = ABeam.concrete.barDiameter;
-    *trans = ABeam.concrete.transDiameter;
-    return true;
-  }
-  ExpColParam param{ABeam.steel.longClass, ABeam.steel.transClass, 0, 0};
-  if (DialogBoxParamA(ResourceModule, "EXP_COL", page, DlgExpCol, reinterpret_cast<LPARAM>(&param)) != 1)
-    return false;
-  *bar = param.barDiameter;
-  *trans = param.transDiameter;
-  return true;
-}
-
 CombLoadParam abeamCombLoad;  // the mode's own factors of the hand-over to deflections
 
 void HandOver(HWND page, int button) {
-  double bar = 0, trans = 0;
-  if (!AskDiameters(page, &bar, &trans)) return;
+  // The crack page's diameters, or those asked in "EXP_COL".
+  double bar = ABeam.concrete.barDiameter, trans = ABeam.concrete.transDiameter;
+  if (!AskBarDiameters(page, ABeamHandOverAsksDiameters(ABeam), ABeam.steel.longClass,
+                       ABeam.steel.transClass, &bar, &trans))
+    return;
   const bool deflection = button == 9112;
   if (deflection) {
     abeamCombLoad.count = UsedCaseCount(ABeam.loads);

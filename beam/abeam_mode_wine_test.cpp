@@ -36,11 +36,15 @@ BOOL CountShell(SHELLEXECUTEINFOA*) {
 HWND Sheet() { return FindThreadDialog(GetMsg(17003)); }
 HWND Page() { return Sheet() ? CurrentSheetPage(Sheet()) : nullptr; }
 bool OnResults() { return Page() && GetDlgItem(Page(), IDC_BEAMRES_DIAGRAM); }
-// The modal dialog over the sheet that holds control `id`.
-HWND DialogWith(int id) {
+// The modal dialog over the sheet that holds control `id` and not `other` (the dialogs
+// share their first ids).
+HWND DialogWith(int id, int other = 0) {
   HWND active = GetActiveWindow();
-  return active && active != Sheet() && GetDlgItem(active, id) ? active : nullptr;
+  if (!active || active == Sheet() || !GetDlgItem(active, id)) return nullptr;
+  return other && GetDlgItem(active, other) ? nullptr : active;
 }
+HWND TableDialog() { return DialogWith(IDC_TABLE_NOTE); }
+HWND DiametersDialog() { return DialogWith(IDC_EXPCOL_TRANS, IDC_TABLE_NOTE); }
 
 // Two spans and a cantilever under two cases, as the reinforcement tests design it.
 void SetUpBeam(BeamState* s) {
@@ -140,7 +144,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
           return true;
         },
         [&] {
-          HWND table = DialogWith(IDC_TABLE_GRID);
+          HWND table = TableDialog();
           if (!table) return false;
           HWND grid = GetDlgItem(table, IDC_TABLE_GRID);
           tableRows = static_cast<int>(SSGetMaxRows(grid));
@@ -150,7 +154,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
           return true;
         },
         [&] {
-          if (DialogWith(IDC_TABLE_GRID)) return false;
+          if (TableDialog()) return false;
           CheckRadioButton(Page(), IDC_BEAMRES_LIBRARY_VALUE, IDC_BEAMRES_USER_VALUE, IDC_BEAMRES_USER_VALUE);
           SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_BEAMRES_USER_VALUE, BN_CLICKED), 0);
           TypeInto(Page(), IDC_BEAMRES_VALUE, "15");
@@ -167,7 +171,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
           return true;
         },
         [&] {
-          HWND diameters = DialogWith(IDC_EXPCOL_BAR);
+          HWND diameters = DiametersDialog();
           if (!diameters) return false;
           SaveWindowPicture(diameters, "screenshot_abeam_expcol.bmp");
           // 20 mm bars, wherever the class's list has them.
@@ -254,6 +258,73 @@ TEST_F(ABeamMode, RefusedHandOverLeavesTheCheckingFile) {
   EXPECT_NE(refusal.find("40"), std::string::npos) << refusal;
   EXPECT_TRUE(FileBytes(ProgramFolder() + "EBeam.sav") == file);
   EXPECT_FALSE(IsStateHandedOver("EBeam"));
+}
+
+// The hand-over to deflections: the diameters, then the factors of the two cases (the
+// first row refused while it is no number), one merged case in "Defl".
+TEST_F(ABeamMode, HandOverToDeflectionsMergesTheCasesByTheFactors) {
+  SetIniValue("GENERAL", "KeepLast", "0");
+  static BeamState designed;
+  SetUpBeam(&designed);
+  ABeam = designed;
+  std::string refusal;
+  RunFromMenu({
+      [] { return Page() != nullptr; },
+      [] {
+        ClickButton(Page(), CalcButtonId);
+        return true;
+      },
+      [] {
+        if (!OnResults()) return false;
+        PostMessageA(Page(), WM_COMMAND, IDC_BEAMRES_TO_DEFLECTION, 0);
+        return true;
+      },
+      [] {
+        HWND diameters = DiametersDialog();
+        if (!diameters) return false;
+        SendDlgItemMessageA(diameters, IDC_EXPCOL_BAR, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>("20"));
+        PostMessageA(diameters, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+      [] {
+        HWND factors = DialogWith(IDC_COMBLOAD_GRID, IDC_TABLE_NOTE);
+        if (!factors || GetDlgItem(factors, IDC_EXPCOL_TRANS)) return false;
+        SaveWindowPicture(factors, "screenshot_abeam_combload.bmp");
+        HWND grid = GetDlgItem(factors, IDC_COMBLOAD_GRID);
+        SSSetValue(grid, 1, 1, "x");
+        SSSetValue(grid, 1, 2, "0,5");
+        PostMessageA(factors, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+      [&] {
+        HWND box = FindThreadDialog(GetMsg(151));
+        if (!box) return false;
+        refusal = "shown";
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+      [] {
+        if (FindThreadDialog(GetMsg(151))) return false;
+        HWND factors = GetActiveWindow();
+        if (!factors || factors == Sheet() || !GetDlgItem(factors, IDC_COMBLOAD_GRID)) return false;
+        SSSetValue(GetDlgItem(factors, IDC_COMBLOAD_GRID), 1, 1, "1");
+        PostMessageA(factors, WM_COMMAND, IDOK, 0);
+        return true;
+      },
+  });
+  EXPECT_EQ(refusal, "shown");
+  EXPECT_EQ(NextCommand, 21113);
+  NextCommand = 0;
+  static BeamState defl;
+  ASSERT_EQ(LoadStateFile(&defl, sizeof defl, "Defl"), 0);
+  EXPECT_EQ(defl.loads.caseCount, 1);
+  ASSERT_EQ(defl.loads.cases[0].loadCount, 2);
+  EXPECT_DOUBLE_EQ(defl.loads.cases[0].load[0].value, 25e3);
+  EXPECT_DOUBLE_EQ(defl.loads.cases[0].load[1].value, 30e3);  // 60 kN x 0.5
+  EXPECT_EQ(defl.loads.cases[0].selfWeight, 1);
+  EXPECT_GT(defl.zoneBars[1][0].nBottom, 0);
+  SetIniValue("GENERAL", "KeepLast", "1");
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ void DrawDiagrams(HWND page, const DRAWITEMSTRUCT& item, const BeamResBinding& b
   FillRect(item.hDC, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   if (SendMessageA(combo, CB_GETCOUNT, 0, 0) <= 0) return;
   const int data = static_cast<int>(SendMessageA(combo, CB_GETITEMDATA, entry, 0));
-  GdiCanvas canvas(item.hDC);
   if (data == kQuantityFacesPair || data == kQuantitySidesPair) {
     const int first = data == kQuantityFacesPair ? 0 : 2;
     const char* titles[] = {"AS1", "AS2", "AS3", "AS4"};
@@ -66,10 +65,16 @@ void DrawDiagrams(HWND page, const DRAWITEMSTRUCT& item, const BeamResBinding& b
     } else {
       one.bottom = other.top = (r.top + r.bottom) / 2;
     }
-    b.draw(&canvas, one, first, titles[first]);
+    // A canvas each: the second starts from the device's state, not from the first's.
+    {
+      GdiCanvas canvas(item.hDC);
+      b.draw(&canvas, one, first, titles[first]);
+    }
+    GdiCanvas canvas(item.hDC);
     b.draw(&canvas, other, first + 1, titles[first + 1]);
     return;
   }
+  GdiCanvas canvas(item.hDC);
   b.draw(&canvas, CanvasRect{r.left, r.top, r.right, r.bottom}, data, nullptr);
 }
 
@@ -345,17 +350,34 @@ INT_PTR CALLBACK DlgExpCol(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
         // An empty list leaves 0, which the hand-over refuses with its own message.
         GetComboDouble(dialog, IDC_EXPCOL_BAR, &p->barDiameter);
         GetComboDouble(dialog, IDC_EXPCOL_TRANS, &p->transDiameter);
-        EndDialog(dialog, 1);
-        return TRUE;
       }
-      if (LOWORD(wparam) == IDCANCEL) {
-        EndDialog(dialog, 2);
+      if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
+        EndDialog(dialog, LOWORD(wparam) == IDOK ? 1 : 2);
         return TRUE;
       }
       break;
   }
   return FALSE;
 }
+
+bool AskBarDiameters(HWND page, bool ask, int barClass, int transClass, double* bar,
+                     double* trans) {
+  if (!ask) return true;
+  ExpColParam param{barClass, transClass, 0, 0};
+  if (DialogBoxParamA(ResourceModule, "EXP_COL", page, DlgExpCol, reinterpret_cast<LPARAM>(&param)) != 1)
+    return false;
+  *bar = param.barDiameter;
+  *trans = param.transDiameter;
+  return true;
+}
+
+namespace {
+
+int CaseCount(const CombLoadParam& p) {
+  return p.count < 0 ? 0 : p.count > kBeamMaxCases ? kBeamMaxCases : p.count;
+}
+
+}  // namespace
 
 INT_PTR CALLBACK DlgCombLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* p = reinterpret_cast<CombLoadParam*>(GetWindowLongPtrA(dialog, DWLP_USER));
@@ -365,7 +387,7 @@ INT_PTR CALLBACK DlgCombLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
       SetWindowLongPtrA(dialog, DWLP_USER, lparam);
       p = reinterpret_cast<CombLoadParam*>(lparam);
       CenterWindow(GetParent(dialog), dialog);
-      const int count = p->count < 0 ? 0 : p->count > kBeamMaxCases ? kBeamMaxCases : p->count;
+      const int count = CaseCount(*p);
       SSSetGrayAreaColor(grid, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
       SetGridStandardTextTip(grid);
       if (CalcButton) {
@@ -379,12 +401,13 @@ INT_PTR CALLBACK DlgCombLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
       int header = 0;
       SSGetColWidthInPixels(grid, 0, &header);
       SSSetColWidthInPixels(grid, 1, client.right - client.left - header);
+      SSSetValue(grid, 1, SS_HEADER, GetMsg(69));
       for (int i = 1; i <= count; ++i) SSSetValue(grid, 1, i, i == 1 ? "1.0" : "0.0");
       return TRUE;
     }
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK) {
-        const int count = p->count < 0 ? 0 : p->count > kBeamMaxCases ? kBeamMaxCases : p->count;
+        const int count = CaseCount(*p);
         double factors[kBeamMaxCases] = {};
         for (int i = 0; i < count; ++i) {
           char text[64] = "";

@@ -56,6 +56,10 @@ struct ExpColParam {
   double transDiameter;
 };
 INT_PTR CALLBACK DlgExpCol(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// The diameters of a hand-over: when `ask`, chosen in "EXP_COL" for the two classes (false
+// when the user cancels); otherwise *bar and *trans stay as the caller set them.
+bool AskBarDiameters(HWND page, bool ask, int barClass, int transClass, double* bar,
+                     double* trans);
 
 // "CombLoad": the parameter is a CombLoadParam whose count the caller set; the factors
 // shown start from 1.0 and 0.0. Ends with 1 (OK, factors filled) or 2.

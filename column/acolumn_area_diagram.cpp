@@ -35,6 +35,7 @@ void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const Colum
   const int fh = BeamPictureTextHeight(font);
   CreateSectionFonts();
   canvas->SetFont(font);
+  canvas->SetTextColor(0x000000);  // the lengths in black whatever the last picture left
   const ColumnAxis axis = MakeColumnAxis(frame, height, fh);
   const int x = (frame.left + frame.right) / 2;
   DrawColumnAxisAndParts(canvas, axis, x, x + 3 * fh, n, lengths);

@@ -97,7 +97,8 @@ void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& 
     EndRtfRow();
   }
   if (layout == 2) Par(GetMsg(kMsgPlanarNote));
-  Bitmap(pictures, layout == 2 ? 25003 : 25005);
+  // The forces of the section modes' reports: in one plane, and all six components.
+  Bitmap(pictures, layout == 2 ? 25003 : 25007);
 }
 
 void WriteLoads(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {

@@ -135,9 +135,9 @@ TEST_F(AColumnReportTest, ResultsTableColumnsOfEachLayout) {
   };
   const Row rows[] = {
       {"planar with both sets", 1, kSectionRect, 1, 1, 14, 25003},
-      {"spatial with set 2 clear", 0, kSectionRect, 1, 0, 11, 25005},
-      {"spatial with both sets", 0, kSectionRect, 1, 1, 16, 25005},
-      {"ring with set 1", 1, kSectionRing, 1, 0, 9, 25005},
+      {"spatial with set 2 clear", 0, kSectionRect, 1, 0, 11, 25007},
+      {"spatial with both sets", 0, kSectionRect, 1, 1, 16, 25007},
+      {"ring with set 1", 1, kSectionRing, 1, 0, 9, 25007},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -28,6 +28,9 @@ int CheckColumnStateRecord(void* record) {
   ClampPackedPositive(&s.Height, kMemberLengthRange, 0.0);
 
   MendStoredSection(s.Section, 4);
+  // Type 1 (a T-form with its flange at the bottom) is no column section: the pages would
+  // show a rectangle and the library would compute a T-form.
+  if (s.Section.type == 1) s.Section.type = 0;
 
   ClampPackedValue(&s.LengthFactor1, kLengthFactorRange, 1.0);
   ClampPackedValue(&s.LengthFactor2, kLengthFactorRange, 1.0);

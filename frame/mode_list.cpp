@@ -9,7 +9,7 @@ const ModeListEntry ModeList[kModeCount] = {
     {21108, RunArmInfo, 17001},  // reinforcing steel: sizes and characteristics (tables/)
     {21109, RunCoef, 17002},     // coefficients (tables/)
     {21110, RunABeam, 17003},    // beam reinforcement (beam/)
-    {21111, nullptr, 17004},     // RunAColumn: column reinforcement
+    {21111, RunAColumn, 17004},  // column reinforcement (column/)
     {21112, nullptr, 17005},     // RunASecRes: resistance of a reinforced section
     {21113, RunDefl, 17006},     // beam deflections
     {21114, RunLimDef, 17007},   // limit deflections (tables/)

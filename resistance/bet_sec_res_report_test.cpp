@@ -80,6 +80,8 @@ TEST_F(BetSecResReport, APlanarSectionWithItsCurveCasesAndTheOverallFactor) {
   EXPECT_EQ(drawn.curves, std::vector<std::string>{"N-My"});
   const std::string r = Report();
   EXPECT_NE(r.find(RtfOf(GetMsg(54100))), std::string::npos);
+  // A list entry from the messages in a line of another message's format.
+  EXPECT_NE(r.find(RtfOf(GetMsg(1180))), std::string::npos);
   EXPECT_NE(r.find(RtfOf(GetMsg(2201))), std::string::npos);  // the fixed Qz
   EXPECT_NE(r.find(RtfOf(GetMsg(52000))), std::string::npos);  // the range, CurveGrid 1
   EXPECT_NE(r.find(RtfOf(GetMsg(47399))), std::string::npos);

@@ -10,7 +10,7 @@ const ModeListEntry ModeList[kModeCount] = {
     {21109, RunCoef, 17002},     // coefficients (tables/)
     {21110, nullptr, 17003},     // RunABeam: beam reinforcement
     {21111, nullptr, 17004},     // RunAColumn: column reinforcement
-    {21112, nullptr, 17005},     // RunASecRes: resistance of a reinforced section
+    {21112, RunASecRes, 17005},  // resistance of a reinforced section
     {21113, nullptr, 17006},     // RunDefl: beam deflections
     {21114, RunLimDef, 17007},   // limit deflections (tables/)
     {21115, RunOBeton, 17008},   // concrete: further tables (tables/)

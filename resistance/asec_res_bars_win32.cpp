@@ -46,6 +46,17 @@ void Dress(HWND grid) {
   SSSetBool(grid, SSB_MOVEONENTER, TRUE);
   SSSetBool(grid, SSB_AUTOGROW, FALSE);
   SSSetBool(grid, SSB_TABCELLS, TRUE);
+  // The cells fill the grid: no row numbers, no scroll bars.
+  SSSetBool(grid, SSB_SCROLLBARS, FALSE);
+  SSShowCol(grid, 0, FALSE);
+}
+
+// Equal columns across the grid's client width.
+void FitColumns(HWND grid, int shown, int cols) {
+  RECT client;
+  GetClientRect(grid, &client);
+  const int width = shown > 0 ? client.right / shown : 0;
+  for (int c = 1; c <= cols; ++c) SSSetColWidthInPixels(grid, c, width);
 }
 
 // The grid over its placeholder, which it replaces under the same id.
@@ -69,8 +80,7 @@ HWND CreateOver(HWND page, int id, int cols, int rows) {
   SSSetColorRange(grid, 1, 1, cols, 1, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
   SSSetTypeComboBox(grid, &combo, 0);
   SSSetCellTypeRange(grid, 1, 2, cols, rows, &combo);
-  const int width = (r.right - r.left) / (id == IDC_ASR_TRANS_GRID ? 4 : cols);
-  for (int c = 1; c <= cols; ++c) SSSetColWidthInPixels(grid, c, width);
+  FitColumns(grid, cols, cols);
   return grid;
 }
 
@@ -95,6 +105,7 @@ void LayoutTransverse() {
     SSSetValue(TransGrid, c, SS_HEADER, GetMsg(10021));
     SSShowCol(TransGrid, c, spatial);
   }
+  FitColumns(TransGrid, spatial ? 6 : 3, 6);
 }
 
 int ComboNumber(HWND grid, int col, int row, bool* selected) {
@@ -215,8 +226,11 @@ void LayoutSRGenGrids(HWND) {
   const int type = ASecRes.Section.type;
   const bool ring = type == kSectionRing;
   for (int c = 3; c <= 8; ++c) SSShowCol(MainGrid, c, !ring && !(type == kSectionRect && c >= 7));
-  if (RowGrid)
+  FitColumns(MainGrid, ring ? 2 : type == kSectionRect ? 6 : 8, 8);
+  if (RowGrid) {
     for (int c : {3, 4, 6}) SSShowCol(RowGrid, c, !ring);
+    FitColumns(RowGrid, ring ? 3 : 6, 6);
+  }
   LayoutTransverse();
 }
 

@@ -33,6 +33,7 @@
 #include "resistance/res_window.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
+#include "resistance/sec_res_page_kit.h"
 #include "resistance/sec_res_records.h"
 #include "section/layout_check.h"
 #include "section/section_drawing.h"
@@ -70,10 +71,7 @@ void ResetRunState() {
 }
 void EndRun() {
   SaveSecLoadTable(kASecResLoadName);
-  for (HBITMAP* b : {&ASecResPlanarPicture, &ASecResSpatialPicture}) {
-    if (*b) DeleteObject(*b);
-    *b = nullptr;
-  }
+  FreeSecResPictures(&ASecResPlanarPicture, &ASecResSpatialPicture);
   ResetRunState();
   FreeInteractionCurve();
 }
@@ -106,21 +104,8 @@ const SheetPage kGenPage = {&kMode, kASRGenPage, kHelpContext, ReadSRGenPage, Fi
 const SheetPage kBetPage = {&kMode, kASRBetPage, kHelpContext, ReadBetPage, nullptr};
 const SheetPage kLoadPage = {&kMode, kASRLoadPage, kHelpContext, ReadLoadPage, ShowLoadPage};
 
-void GetConcrete(SecResConcreteFields* f) {
-  *f = {ASecRes.ConcreteKind, ASecRes.ConcreteClass, ASecRes.DensityGrade,
-        ASecRes.Kind4Variant, ASecRes.HardeningKind, ASecRes.ConcreteFactor1,
-        ASecRes.ConcreteFactor2, ASecRes.ConcreteFactor3};
-}
-void SetConcrete(const SecResConcreteFields& f) {
-  ASecRes.ConcreteKind = f.kind;
-  ASecRes.ConcreteClass = f.concreteClass;
-  ASecRes.DensityGrade = f.densityGrade;
-  ASecRes.Kind4Variant = f.variant;
-  ASecRes.HardeningKind = f.hardening;
-  ASecRes.ConcreteFactor1 = f.factor1;
-  ASecRes.ConcreteFactor2 = f.factor2;
-  ASecRes.ConcreteFactor3 = f.factor3;
-}
+void GetConcrete(SecResConcreteFields* f) { GetSecResConcreteOf(ASecRes, f); }
+void SetConcrete(const SecResConcreteFields& f) { SetSecResConcreteOf(&ASecRes, f); }
 const SecResBetBinding kBetBinding = {&kBetPage, GetConcrete, SetConcrete, CalculateASecRes,
                                       SecResResult.CheckLargest, kASecResLoadName};
 
@@ -134,16 +119,6 @@ int ReadBetPage(HWND page) { return ReadSecResBetPage(page, kBetBinding); }
 int ReadLoadPage(HWND page) { return ReadSecLoadGrid(page, kLoadBinding); }
 void ShowLoadPage(HWND page) { FillSecLoadGrid(page, kLoadBinding); }
 
-HBITMAP LoadPicture(int id) {
-  if (!ResourceModule) return nullptr;
-  return static_cast<HBITMAP>(
-      LoadImageA(ResourceModule, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
-}
-
-void WriteReportBitmap(void*, int id) {
-  if (HBITMAP picture = LoadPicture(id)) WriteRtfBitmap(picture);
-}
-void WriteReportCurve(void*, const CurveAxes& axes, int grid) { WriteRtfCurve(axes, grid); }
 void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
   HDC reference = nullptr;
   HDC dc = BeginRtfPicture(200, 200, &reference);
@@ -153,9 +128,6 @@ void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
   EndRtfPicture(dc, reference, 200, 200, 2000, 2000, 0, 4);
 }
 
-void ShowStop(HWND owner, int message) {
-  AppMessageBox(owner, GetMsg(message), GetMsg(0), MB_OK | MB_ICONSTOP);
-}
 
 // A rule broken on page p: the sheet goes there first, then the message over it.
 void ShowInputProblem(const ASecResProblem& p) {
@@ -183,7 +155,6 @@ void ShowInputProblem(const ASecResProblem& p) {
 
 // ---- the general page ----------------------------------------------------------------
 
-const double kLengthFactorSuggestions[] = {2.5, 2.0, 1.5, 1.2, 1.0, 0.9, 0.8, 0.7, 0.58, 0.54, 0.365};
 const int kAreaTypes[8] = {QuantitySectionProperty, QuantitySectionProperty,
                            QuantitySectionProperty, QuantitySectionProperty,
                            QuantitySectionProperty, QuantitySection,
@@ -218,12 +189,7 @@ void FillClassCombo(HWND page, int id, int selected) {
 
 void InitGenPage(HWND page) {
   InitFirstSheetPage(page, kGenPage, 1, 1, 1, 1);
-  for (int combo : {IDC_BETSR_LFACTOR2, IDC_BETSR_LFACTOR1}) {
-    SendDlgItemMessageA(page, combo, CB_RESETCONTENT, 0, 0);
-    for (double v : kLengthFactorSuggestions)
-      SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0,
-                          reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
-  }
+  FillSecResLengthFactors(page, IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2);
   if (Detailed) {
     CreateSRGenGrids(page);
     FillSRGenDiameterLists(page);
@@ -251,15 +217,8 @@ void DrawTypePicture(const DRAWITEMSTRUCT* item) {
   static const int kBitmaps[5] = {23001, 23002, 23003, 23005, 23006};
   const int type = ASecRes.Section.type;
   if (type < 0 || type > 4) return;
-  HBITMAP picture = LoadPicture(kBitmaps[type] + (Detailed ? 310 : 0));
-  if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(item->hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT r = {0, 0, info.bmWidth, info.bmHeight};
-  DrawBitmap(item->hDC, &r, picture);
-  DeleteObject(picture);
+  // The forms whose bars are not drawn show the bare outline.
+  DrawSecResTypePicture(item, kBitmaps[type] + (Detailed ? 310 : 0), kBitmaps[type]);
 }
 
 void PreviewSection(HWND page) {
@@ -271,20 +230,6 @@ void PreviewSection(HWND page) {
   DialogBoxParamA(ResourceModule, "SecPreview", page, DlgSecPreview, reinterpret_cast<LPARAM>(&param));
 }
 
-bool ReadPositive(HWND page, int id, double* value) {
-  if (!GetItemDouble(page, id, value) || !(*value > 0)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  return true;
-}
-bool ReadNumber(HWND page, int id, double* value) {
-  if (!GetItemDouble(page, id, value) && !GetComboDouble(page, id, value)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  return true;
-}
 
 // The ring keeps the bars of its one face and the first transverse direction.
 void ClearCountsForRing() {
@@ -394,13 +339,13 @@ bool ASecResDetailed() { return Detailed; }
 
 void RunASecRes() {
   if (!AllocateInteractionCurve(ReadCurvePointCount())) {
-    ShowStop(nullptr, kMsgNoMemory);
+    ShowSecResStop(nullptr, kMsgNoMemory);
     return;
   }
   Detailed = RebarSwitch != 0;
   kPages[0].templateName = Detailed ? "SRGenD" : "SRGen";
-  ASecResPlanarPicture = LoadPicture(25002);
-  ASecResSpatialPicture = LoadPicture(25006);
+  ASecResPlanarPicture = LoadSecResPicture(25002);
+  ASecResSpatialPicture = LoadSecResPicture(25006);
   if (LoadStateFile(&SecResLoads, sizeof SecResLoads, kASecResLoadName, CheckSecResLoadRecord) != 0)
     SetSecResLoadDefaults(&SecResLoads);
   RunModeSheet(kMode);
@@ -446,7 +391,7 @@ int CalculateASecRes(HWND page, bool report) {
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const SecResProblem problem = CalcASecResAll(Detailed);
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
-  if (problem.message) ShowStop(page, problem.message);
+  if (problem.message) ShowSecResStop(page, problem.message);
   // A case the library could not check is no pass: the indicator says so.
   if (SecResResult.NotCheckedCount > 0)
     ShowFactorIndicator(SecResResult.OverallLargest, kMsgLibraryError);
@@ -455,7 +400,7 @@ int CalculateASecRes(HWND page, bool report) {
   if (report) {
     // From the Resistance page its traces show their progress and take Escape.
     const bool resistance = ActivePage == GetASecResResistancePage();
-    const SecResReportPictures pictures = {WriteReportBitmap, WriteReportCurve, nullptr,
+    const SecResReportPictures pictures = {WriteSecResReportBitmap, WriteSecResReportCurve, nullptr,
                                            WriteReportSection};
     old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     const int written = WriteASecResReport(Detailed, pictures, resistance ? PollCancelASecRes : nullptr,
@@ -539,25 +484,25 @@ void FillSRGenPage(HWND page) {
 
 int ReadSRGenPage(HWND page) {
   double v = 0;
-  if (!ReadPositive(page, IDC_BETSR_LENGTH, &v)) return 1;
+  if (!ReadSecResPositive(page, IDC_BETSR_LENGTH, &v)) return 1;
   ASecRes.ElementLength = v * UnitFactor(UnitSettings.length.factor);
   if (ReadSection(page, &ASecRes.Section)) return 1;
   if (ReadSectionCovers(page, &ASecRes.Section)) return 1;
-  if (!ReadNumber(page, IDC_BETSR_LFACTOR1, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR1, &v)) return 1;
   ASecRes.LengthFactor1 = v;
-  if (!ReadNumber(page, IDC_BETSR_LFACTOR2, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR2, &v)) return 1;
   ASecRes.LengthFactor2 = v;
-  if (!ReadNumber(page, IDC_BETSR_ECC1, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_ECC1, &v)) return 1;
   ASecRes.Eccentricity1 = v / SectionShown();
-  if (!ReadNumber(page, IDC_BETSR_ECC2, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_ECC2, &v)) return 1;
   ASecRes.Eccentricity2 = v / SectionShown();
-  if (!ReadNumber(page, IDC_ASR_FACTOR1, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_ASR_FACTOR1, &v)) return 1;
   ASecRes.Factor1 = v;
-  if (!ReadNumber(page, IDC_ASR_FACTOR2, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_ASR_FACTOR2, &v)) return 1;
   ASecRes.Factor2 = v;
-  if (!ReadPositive(page, IDC_BETSR_DIVISOR, &v)) return 1;
+  if (!ReadSecResPositive(page, IDC_BETSR_DIVISOR, &v)) return 1;
   ASecRes.NormDivisor = v;
-  if (!ReadNumber(page, IDC_BETSR_SHARE, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_SHARE, &v)) return 1;
   ASecRes.LongShare = v;
   if (Detailed) return ReadSRGenGrids(page, false);
   double areas[8];

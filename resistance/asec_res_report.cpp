@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kMsgFirstHardening = 47480;  // the hardening kinds, 0 to 2
 const int kTypeBitmaps[5] = {23001, 23002, 23003, 23005, 23006};
 
 void Par(const std::string& text) { WriteRtfPar(text.c_str(), 1); }
@@ -29,10 +28,6 @@ std::string Msg(int message, const std::string& a = "", const std::string& b = "
   return SecResMsg(message, a, b);
 }
 
-std::string ClassName(int index) {
-  std::string m = GetMsg(1300 + index);
-  return m.substr(0, m.find('|'));
-}
 
 bool HasAreas(const ASecResState& s) {
   const BarSetAreas& A = s.Areas;
@@ -108,22 +103,7 @@ void WriteSteel(const ASecResState& s) {
   WriteRtfEmptyPars(1);
 }
 
-void WriteConcrete(const ASecResState& s) {
-  Bold(5521);
-  Par(Msg(5522, GetMsg(1180 + s.ConcreteKind)));
-  Par(Msg(5523, ClassName(s.ConcreteClass).c_str()));
-  if (s.ConcreteKind == 4) {
-    const std::string grade = GetMsg(1220 + s.DensityGrade);
-    Par(Msg(5524, grade.c_str()));
-    Par(Msg(47473, GetMsg(1200 + s.Kind4Variant)));
-  }
-  WriteRtfEmptyPars(1);
-  Par(GetMsg(47493));
-  Par(Msg(47494, Quantity(s.ConcreteFactor1, QuantityCoefficient).c_str()));
-  Par(Msg(47495, Quantity(s.ConcreteFactor2, QuantitySectionProperty).c_str()));
-  Par(Msg(5525, GetMsg(kMsgFirstHardening + s.HardeningKind)));
-  Par(Msg(47496, Quantity(s.ConcreteFactor3, QuantityOther).c_str()));
-}
+void WriteConcrete(const ASecResState& s) { WriteSecResConcrete(SecResConcreteOf(s)); }
 
 void WriteCracks(const ASecResState& s, bool detailed) {
   WriteRtfEmptyPars(1);

@@ -21,20 +21,6 @@
 
 namespace {
 
-// The RTF writer writes every byte above 127 as \'xx.
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 std::string Head(int message) {
   const std::string m = GetMsg(message);
   return RtfOf(m.substr(0, m.find('%')));

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kMsgFirstHardening = 47480;  // the hardening kinds, 0 to 2
 
 
 void Par(const std::string& text) { WriteRtfPar(text.c_str(), 1); }
@@ -31,11 +30,6 @@ std::string Esc(const char* text) { return EscapeRtfText(text); }
 std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
 std::string SectionValue(double cm) { return SecResSectionValue(cm); }
 
-// A class message "name|kinds" cut at '|'.
-std::string ClassName(int index) {
-  std::string m = GetMsg(1300 + index);
-  return m.substr(0, m.find('|'));
-}
 
 void WriteElement(const BetSecResState& s, bool planar) {
   WriteSecResElement({s.ElementLength, s.LengthFactor1, s.LengthFactor2, s.Eccentricity1,
@@ -64,22 +58,7 @@ void WriteSection(const BetSecResState& s, const SecResReportPictures& pictures)
   WriteRtfEmptyPars(1);
 }
 
-void WriteConcrete(const BetSecResState& s) {
-  Bold(5521);
-  Par(Msg(5522, GetMsg(1180 + s.ConcreteKind)));
-  Par(Msg(5523, ClassName(s.ConcreteClass).c_str()));
-  if (s.ConcreteKind == 4) {
-    const std::string grade = GetMsg(1220 + s.DensityGrade);
-    Par(Msg(5524, grade.c_str()));
-    Par(Msg(47473, GetMsg(1200 + s.Kind4Variant)));
-  }
-  WriteRtfEmptyPars(1);
-  Par(GetMsg(47493));
-  Par(Msg(47494, Quantity(s.ConcreteFactor1, QuantityCoefficient).c_str()));
-  Par(Msg(47495, Quantity(s.ConcreteFactor2, QuantitySectionProperty).c_str()));
-  Par(Msg(5525, GetMsg(kMsgFirstHardening + s.HardeningKind)));
-  Par(Msg(47496, Quantity(s.ConcreteFactor3, QuantityOther).c_str()));
-}
+void WriteConcrete(const BetSecResState& s) { WriteSecResConcrete(SecResConcreteOf(s)); }
 
 // The line of the fixed components of a curve: the components named are summed in size
 // and the line is written only above 0.

@@ -88,6 +88,23 @@ void WriteSecResElement(const SecResElementFields& e, bool planar) {
   }
 }
 
+void WriteSecResConcrete(const SecResConcreteReport& c) {
+  WriteRtfFormatted(GetMsg(5521), 1);
+  Par(SecResMsg(5522, GetMsg(1180 + c.kind)));
+  std::string name = GetMsg(1300 + c.concreteClass);
+  Par(SecResMsg(5523, name.substr(0, name.find('|'))));
+  if (c.kind == 4) {
+    Par(SecResMsg(5524, GetMsg(1220 + c.densityGrade)));
+    Par(SecResMsg(47473, GetMsg(1200 + c.variant)));
+  }
+  WriteRtfEmptyPars(1);
+  Par(GetMsg(47493));
+  Par(SecResMsg(47494, Quantity(c.factor1, QuantityCoefficient)));
+  Par(SecResMsg(47495, Quantity(c.factor2, QuantitySectionProperty)));
+  Par(SecResMsg(5525, GetMsg(47480 + c.hardening)));  // the hardening kinds
+  Par(SecResMsg(47496, Quantity(c.factor3, QuantityOther)));
+}
+
 void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
   double sum = 0;
   for (const SecResFixedPart& p : parts) sum += std::fabs(p.value);

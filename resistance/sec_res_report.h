@@ -44,6 +44,18 @@ struct SecResElementFields {
 };
 void WriteSecResElement(const SecResElementFields& element, bool planar);
 
+// The concrete block: kind, class, grade and variant of kind 4, the factors, the hardening.
+struct SecResConcreteReport {
+  int kind, concreteClass, densityGrade, variant, hardening;
+  double factor1, factor2, factor3;
+};
+void WriteSecResConcrete(const SecResConcreteReport& concrete);
+template <typename State>
+SecResConcreteReport SecResConcreteOf(const State& s) {
+  return {s.ConcreteKind,    s.ConcreteClass,   s.DensityGrade,   s.Kind4Variant, s.HardeningKind,
+          s.ConcreteFactor1, s.ConcreteFactor2, s.ConcreteFactor3};
+}
+
 // One fixed component of a curve's line: its name, value (N or N*m) and kind.
 struct SecResFixedPart {
   const char* name;

@@ -27,7 +27,19 @@ const BeamMaterialBinding& BindingOf(HWND page) {
   return *reinterpret_cast<const BeamMaterialBinding*>(GetWindowLongPtrA(page, DWLP_USER));
 }
 
-ConcreteAndCracks& ConcreteOf(HWND page) { return BindingOf(page).record->concrete; }
+// The fields the pages edit, of a beam record or of the binding's own record.
+ConcreteAndCracks& ConcreteOf(const BeamMaterialBinding& b) {
+  return b.record ? b.record->concrete : *b.concrete;
+}
+const SteelChoice& SteelOf(const BeamMaterialBinding& b) {
+  return b.record ? b.record->steel : *b.steel;
+}
+const SectionData& SectionOf(const BeamMaterialBinding& b) {
+  return b.record ? b.record->section : *b.section;
+}
+ConcreteAndCracks& ConcreteOf(HWND page) { return ConcreteOf(BindingOf(page)); }
+
+void SetDefaultCrackWidthsOf(const BeamMaterialBinding& b, HWND crackPage);
 
 void TakeBinding(HWND page, LPARAM lparam) {
   const auto* sheetPage = reinterpret_cast<const PROPSHEETPAGEA*>(lparam);
@@ -187,7 +199,7 @@ bool ConcreteChoice(HWND page, int id) {
 
 void ShowCrackPage(HWND page) {
   const BeamMaterialBinding& b = BindingOf(page);
-  ConcreteAndCracks& c = b.record->concrete;
+  ConcreteAndCracks& c = ConcreteOf(b);
   SetItemQuantity(page, IDC_BEAMTR_WIDTH1, c.crackWidth1, QuantitySection);
   SetItemQuantity(page, IDC_BEAMTR_WIDTH2, c.crackWidth2, QuantitySection);
   if (b.reinforcement) SetDlgItemTextA(page, IDC_BEAMTR_CENTROID_UNIT, UnitSettings.section.name);
@@ -209,7 +221,7 @@ int ReadCrackPage(HWND page) {
 
 void EnableCrackControls(HWND page) {
   const BeamMaterialBinding& b = BindingOf(page);
-  bool on = b.record->concrete.crackCheck != 0;
+  bool on = ConcreteOf(b).crackCheck != 0;
   for (int id : {IDC_BEAMTR_WIDTH_RULE, IDC_BEAMTR_HUMIDITY, IDC_BEAMTR_BAR_DIAMETER,
                  IDC_BEAMTR_TRANS_DIAMETER, IDC_BEAMTR_SURFACE, IDC_BEAMTR_WIDTH1,
                  IDC_BEAMTR_WIDTH2})
@@ -235,14 +247,14 @@ void StoreDiameter(HWND page, int id, int32_t* index, double* diameter) {
 }
 
 void FillCrackDiameterCombos(HWND page) {
-  BeamState* record = BindingOf(page).record;
-  ConcreteAndCracks& c = record->concrete;
+  const BeamMaterialBinding& b = BindingOf(page);
+  ConcreteAndCracks& c = ConcreteOf(b);
   int offered[kBarDiameterCount];
-  int count = OfferedDiameterEntries(record->steel.longClass, offered);
+  int count = OfferedDiameterEntries(SteelOf(b).longClass, offered);
   FillTailedCombo(page, IDC_BEAMTR_BAR_DIAMETER, kBarDiameterMessage, offered, count,
                   c.barDiameterIndex);
   StoreDiameter(page, IDC_BEAMTR_BAR_DIAMETER, &c.barDiameterIndex, &c.barDiameter);
-  count = OfferedDiameterEntries(record->steel.transClass, offered);
+  count = OfferedDiameterEntries(SteelOf(b).transClass, offered);
   FillTailedCombo(page, IDC_BEAMTR_TRANS_DIAMETER, kBarDiameterMessage, offered, count,
                   c.transDiameterIndex);
   StoreDiameter(page, IDC_BEAMTR_TRANS_DIAMETER, &c.transDiameterIndex, &c.transDiameter);
@@ -250,20 +262,20 @@ void FillCrackDiameterCombos(HWND page) {
 
 void InitCrackPage(HWND page) {
   const BeamMaterialBinding& b = BindingOf(page);
-  ConcreteAndCracks& c = b.record->concrete;
+  ConcreteAndCracks& c = ConcreteOf(b);
   AddPageTips(page);
   AddCrackPageTips(page);
   FillMessages(page, IDC_BEAMTR_CHECK, 1320, 2, c.crackCheck);
   FillMessages(page, IDC_BEAMTR_WIDTH_RULE, 1340, 3, c.crackWidthRule);
   FillMessages(page, IDC_BEAMTR_SURFACE, 1350, 3, c.barSurface);
-  TakeBottomCoverAsCentroid(&c, b.record->section.a);
+  TakeBottomCoverAsCentroid(&c, SectionOf(b).a);
   ShowCrackPage(page);
   EnableCrackControls(page);
 }
 
 bool CrackChoice(HWND page, int id) {
   const BeamMaterialBinding& b = BindingOf(page);
-  ConcreteAndCracks& c = b.record->concrete;
+  ConcreteAndCracks& c = ConcreteOf(b);
   switch (id) {
     case IDC_BEAMTR_CHECK:
       c.crackCheck = Selection(page, id);
@@ -271,7 +283,7 @@ bool CrackChoice(HWND page, int id) {
       return true;
     case IDC_BEAMTR_WIDTH_RULE:
       c.crackWidthRule = Selection(page, id);
-      SetDefaultCrackWidthsOf(b.record, page);
+      SetDefaultCrackWidthsOf(b, page);
       return true;
     case IDC_BEAMTR_HUMIDITY:
       c.airHumidity = Selection(page, id);
@@ -329,10 +341,20 @@ INT_PTR HandleMaterialPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
   }
   if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE)
     DressActivePage();
-  const SheetPage info = {b.mode, kind.index, b.helpContext, kind.read, kind.show};
+  const int index = kind.index == kCrackPageIndex && b.crackPage ? b.crackPage : kind.index;
+  const SheetPage info = {b.mode, index, b.helpContext, kind.read, kind.show};
   INT_PTR result = FALSE;
   if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
+}
+
+}  // namespace
+
+namespace {
+
+void SetDefaultCrackWidthsOf(const BeamMaterialBinding& b, HWND crackPage) {
+  SetDefaultCrackWidths(&ConcreteOf(b), SteelOf(b).longClass);
+  if (crackPage) ShowCrackPage(crackPage);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "beam/beam_state.h"
 #include "frame/sheet_kit.h"
+#include "section/member_materials.h"
+#include "section/section_data.h"
 
 struct BeamMaterialBinding {
   const ModeSheet* mode;
@@ -13,10 +15,17 @@ struct BeamMaterialBinding {
   bool reinforcement;       // the bar diameters and the centroid distance are edited
   DWORD helpContext;
   void (*calculate)(HWND page);  // Calculate after a good read; null: nothing to start
+  // A record other than a beam's (the column modes) names its fields here and leaves
+  // `record` null; its crack page is the sheet's page `crackPage` (0: the fourth page).
+  ConcreteAndCracks* concrete;
+  const SteelChoice* steel;
+  const SectionData* section;
+  int crackPage;
 };
 
 // The page procedures; the template's parameter (SheetPageTemplate::param) is the mode's
-// BeamMaterialBinding. The concrete page is the sheet's third page, the crack page its fourth.
+// BeamMaterialBinding. The concrete page is the sheet's third page, the crack page its fourth
+// unless the binding names another.
 INT_PTR CALLBACK DlgBeamBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK DlgBeamTr(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
 

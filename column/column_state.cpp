@@ -27,6 +27,14 @@ void SetCommonColumnDefaults(ColumnState* state) {
   state->UserValue = 10.0;
 }
 
+// A record of no parts (a file of an older program, or a damaged one) would leave the parts
+// page without a part to select and divide by the count: one part of the whole height.
+void MendPartCount(ColumnState* state) {
+  if (state->PartCount != 0) return;
+  state->PartCount = 1;
+  state->PartLengths[0] = state->Height;
+}
+
 // A length factor of exactly 0 means none was given.
 void MendLengthFactors(ColumnState* state) {
   if (state->LengthFactor1 == 0.0) state->LengthFactor1 = 1.0;
@@ -47,14 +55,14 @@ void SetEColumnDefaults(ColumnState* state) {
 }
 
 void StartAColumnState(ColumnState* state) {
-  if (state->PartCount == 0) {
-    state->PartCount = 1;
-    state->PartLengths[0] = state->Height;
-  }
+  MendPartCount(state);
   MendLengthFactors(state);
 }
 
-void StartEColumnState(ColumnState* state) { MendLengthFactors(state); }
+void StartEColumnState(ColumnState* state) {
+  MendPartCount(state);
+  MendLengthFactors(state);
+}
 
 void PrepareColumnState(ColumnMode mode, bool restored) {
   ColumnState* state = GetColumnModeState(mode);

@@ -28,6 +28,9 @@ int CheckColumnStateRecord(void* record) {
   ClampPackedPositive(&s.Height, kMemberLengthRange, 0.0);
 
   MendStoredSection(s.Section, 4);
+  // Type 1 (a T-form with its flange at the bottom) is no column section: the pages would
+  // show a rectangle and the library would compute a T-form.
+  if (s.Section.type == 1) s.Section.type = 0;
 
   ClampPackedValue(&s.LengthFactor1, kLengthFactorRange, 1.0);
   ClampPackedValue(&s.LengthFactor2, kLengthFactorRange, 1.0);
@@ -53,5 +56,11 @@ int CheckColumnStateRecord(void* record) {
     if (governing != 0 && (governing < 6000 || governing >= 6000 + kCheckFactorCount))
       results.CheckId[p] = 0;
   }
+  return 0;
+}
+
+int CheckEColumnStateRecord(void* record) {
+  CheckColumnStateRecord(record);
+  StartEColumnState(static_cast<ColumnState*>(record));
   return 0;
 }

@@ -127,8 +127,7 @@ TEST(ColumnStateFile, RestoresTheRecordByteForByteWithoutDefaultsOnTop) {
   expected.LengthFactor1 = 1.0;
   EXPECT_EQ(std::memcmp(&expected, &EColumn, sizeof expected), 0);
 
-  // A restored record of no parts becomes one part of the whole height, in the
-  // reinforcement mode only.
+  // A restored record of no parts becomes one part of the whole height, in both modes.
   EColumn.PartCount = 0;
   EColumn.Height = 4.2;
   EColumn.PartLengths[0] = 0.0;
@@ -140,7 +139,8 @@ TEST(ColumnStateFile, RestoresTheRecordByteForByteWithoutDefaultsOnTop) {
   EXPECT_EQ(+AColumn.ResultSet2, 0);
   std::rename((Folder() + "AColumn.sav").c_str(), (Folder() + "EColumn.sav").c_str());
   RestoreColumnState(kColumnCheckingMode);
-  EXPECT_EQ(+EColumn.PartCount, 0);
+  EXPECT_EQ(+EColumn.PartCount, 1);
+  EXPECT_EQ(+EColumn.PartLengths[0], 4.2);
 }
 
 TEST(ColumnStateFile, ShortFileOrKeepLastOffClearsTheRecordBeforeTheDefaults) {
@@ -261,6 +261,22 @@ TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   std::memcpy(&copy, &sound, sizeof sound);
   EXPECT_EQ(CheckColumnStateRecord(&sound), 0);
   EXPECT_EQ(std::memcmp(&copy, &sound, sizeof sound), 0);
+
+  // A T-form with its flange at the bottom is no column section: it becomes the rectangle
+  // the pages show, not the T-form the library would compute.
+  sound.Section.type = 1;
+  CheckColumnStateRecord(&sound);
+  EXPECT_EQ(+sound.Section.type, 0);
+
+  // The checking mode's check starts the record as its launcher does: one part of the
+  // height, length factors of 0 given as 1.
+  sound.PartCount = 0;
+  sound.Height = 3.3;
+  sound.LengthFactor2 = 0.0;
+  CheckEColumnStateRecord(&sound);
+  EXPECT_EQ(+sound.PartCount, 1);
+  EXPECT_EQ(+sound.PartLengths[0], 3.3);
+  EXPECT_EQ(+sound.LengthFactor2, 1.0);
 }
 
 }  // namespace

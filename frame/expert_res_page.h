@@ -7,6 +7,16 @@
 
 #include "frame/sheet_kit.h"
 
+// A page of one row per part of a member instead of one per factor: the part's number, the
+// name of its governing check, its largest factor and bar; a click on a part's row shows
+// the chart of its factors. Parts are counted from 0.
+struct ExpertResParts {
+  int (*count)();
+  double (*worst)(int part);
+  int (*checkMessage)(int part);  // the governing check's message, 0: none governs
+  void (*chart)(int part);
+};
+
 struct ExpertResBinding {
   const SheetPage* page;       // its index, help context and mode
   SheetAddedPage* added;       // the page as the sheet holds it
@@ -16,6 +26,7 @@ struct ExpertResBinding {
   int (*report)(HWND page);    // the Report button
   bool (*failing)();           // when true the page warns with failingMessage as it opens
   int failingMessage;
+  const ExpertResParts* parts; // null: one row per factor of `results`
 };
 
 // The page's dialog procedure for the binding.

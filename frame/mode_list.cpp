@@ -14,7 +14,7 @@ const ModeListEntry ModeList[kModeCount] = {
     {21113, nullptr, 17006},     // RunDefl: beam deflections
     {21114, RunLimDef, 17007},   // limit deflections (tables/)
     {21115, RunOBeton, 17008},   // concrete: further tables (tables/)
-    {21116, nullptr, 17009},     // RunEColumn: column checking
+    {21116, RunEColumn, 17009},  // column checking (column/)
     {21117, RunEPlate, 17010},   // plate checking (local/)
     {21118, RunELocal1, 17011},  // local compression with welded mesh (local/)
     {21119, nullptr, 17012},     // RunEBeam: beam checking

@@ -1,0 +1,58 @@
+// The general page of the two column modes: one body bound to a mode by a
+// ColumnGeneralBinding, the template's parameter. The checking mode's "EColGen" uses it as
+// it stands; the reinforcement mode's "ColGen" adds its segment grid through the binding's
+// segment functions. Win32 code.
+#pragma once
+
+#include <windows.h>
+
+#include "column/column_state.h"
+#include "frame/sheet_kit.h"
+
+// The pictures a general page loads; the launcher frees them when its sheet has closed.
+struct ColumnGeneralPictures {
+  HBITMAP planarForces;
+  HBITMAP spatialForces;
+  HBITMAP page;
+};
+void FreeColumnGeneralPictures(ColumnGeneralPictures* pictures);
+
+struct ColumnGeneralBinding {
+  const ModeSheet* mode;
+  ColumnState* record;
+  DWORD helpContext;
+  // Bitmaps of the section types rectangle, T-form, I-form, ring (item 134), and of the
+  // page's picture (item 1922).
+  int typeBitmaps[4];
+  int pageBitmap;
+  ColumnGeneralPictures* pictures;
+  // The checking mode reads the section against its rules on every read.
+  bool checkSection;
+  // Called whenever the section type or the planar flag is shown anew; may be null (the
+  // reinforcement mode keeps its result groups there).
+  void (*sectionShown)(ColumnState* record);
+  // The crack page follows the planar flag.
+  void (*addCrackPage)();
+  void (*removeCrackPage)();
+  // Calculate after a good read.
+  void (*calculate)(HWND page);
+  // The segment grid of the reinforcement mode; all null on the checking mode's page.
+  void (*initSegments)(HWND page);       // at WM_INITDIALOG, after the page's fields
+  void (*showSegments)(HWND page);       // whenever the page shows the record
+  int (*readSegments)(HWND page);        // after the page's fields: 0, or 1 after a message
+  bool (*segmentCommand)(HWND page, int id, int code);  // true when it handled the command
+};
+
+// The page procedure: the template's parameter (SheetPageTemplate::param) is the mode's
+// ColumnGeneralBinding. A template without one stays empty.
+INT_PTR CALLBACK DlgColumnGeneral(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The record into the page and back; the read reports its first bad field (message 1 on the
+// field, or the section's own messages) and returns 1, else 0.
+void FillColumnGeneralPage(HWND page);
+int ReadColumnGeneralPage(HWND page);
+// Shows, hides and labels the section's controls for the type and the planar flag, and adds
+// or removes the crack page.
+void ShowColumnSectionControls(HWND page);
+// The binding of a general page, null when it has none.
+const ColumnGeneralBinding* GetColumnGeneralBinding(HWND page);

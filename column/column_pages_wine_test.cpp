@@ -1,0 +1,426 @@
+// The column pages both column modes share, driven on a sheet of their own bound to the
+// checking record: the general page with the crack page following the planar flag, the
+// second eccentricity of a planar column, a height refused on its field; the loads page
+// with the signs of what is typed, Add and Delete, and edits applied when the page is left.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "beam/beam_ids.h"
+#include "column/column_general_page.h"
+#include "column/column_ids.h"
+#include "column/column_load_page.h"
+#include "column/column_material_pages.h"
+#include "column/column_parts_page.h"
+#include "column/column_parts_rules.h"
+#include "column/column_state.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/sheet_kit.h"
+#include "frame/units.h"
+#include "frame/wine_harness.h"
+#include "grid/spread.h"
+
+namespace {
+
+constexpr int kCaption = 17009;
+extern const ColumnGeneralBinding kGeneral;
+extern const ColumnLoadBinding kLoads;
+extern const ColumnPartsBinding kParts;
+const BeamMaterialBinding& Materials();
+
+const SheetPageTemplate kPages[] = {
+    {"EColGen", DlgColumnGeneral, reinterpret_cast<LPARAM>(&kGeneral), 0},
+    {"ColLoad", DlgColumnLoad, reinterpret_cast<LPARAM>(&kLoads), 0},
+    {"BeamBet", DlgBeamBet, reinterpret_cast<LPARAM>(&Materials()), 0},
+    {"ColParts", DlgColParts, reinterpret_cast<LPARAM>(&kParts), 0}};
+const ModeSheet kSheet = MakeModeSheet(kCaption, 21116, kPages);
+
+int calculations = 0;
+void CountCalculation(HWND) { ++calculations; }
+
+const BeamMaterialBinding& Materials() {
+  static const BeamMaterialBinding binding =
+      MakeColumnMaterialBinding(&kSheet, &EColumn, false, 2003, CountCalculation, 4);
+  return binding;
+}
+
+SheetAddedPage CrackPage;
+int crackAdds = 0, crackRemoves = 0;
+void AddCrack() {
+  static const SheetPageTemplate crack = {"BeamTr", DlgBeamTr,
+                                          reinterpret_cast<LPARAM>(&Materials()), 11632};
+  if (!CrackPage.handle) ++crackAdds;
+  AddSheetPage(&CrackPage, crack);
+}
+void RemoveCrack() {
+  if (CrackPage.handle) ++crackRemoves;
+  RemoveSheetPage(&CrackPage);
+}
+
+ColumnGeneralPictures Pictures;
+HBITMAP LoadPicture;
+const ColumnGeneralBinding kGeneral = {&kSheet,    &EColumn, 2003,        {23311, 23303, 23315, 23316},
+                                       25010,      &Pictures, true,       nullptr,
+                                       AddCrack,   RemoveCrack, CountCalculation};
+const ColumnLoadBinding kLoads = {&kSheet, &EColumn, 2003, CountCalculation, &LoadPicture};
+const ColumnPartsBinding kParts = {&kSheet, &EColumn, 2003, 3, CountCalculation};
+
+HWND Sheet() { return FindThreadDialog(GetMsg(kCaption)); }
+HWND Page() { return Sheet() ? CurrentSheetPage(Sheet()) : nullptr; }
+int PageCount() {
+  HWND tabs = reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
+  return static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+}
+bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(Page(), id)) != 0; }
+bool Visible(int id) { return IsWindowVisible(GetDlgItem(Page(), id)) != 0; }
+std::string Text(int id) { return WindowText(GetDlgItem(Page(), id)); }
+void Press(int id) {
+  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(Page(), id)));
+}
+void ToPage(int index) { SendMessageA(Sheet(), PSM_SETCURSEL, index, 0); }
+void Close() { PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0); }
+void Click(int id) {
+  CheckDlgButton(Page(), id, IsDlgButtonChecked(Page(), id) ? BST_UNCHECKED : BST_CHECKED);
+  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(Page(), id)));
+}
+void Radio(int id) {
+  CheckRadioButton(Page(), IDC_COLGEN_RECTANGLE, IDC_COLGEN_TFORM, id);
+  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(Page(), id)));
+}
+
+// Answers the bad-value box, if one is up, and says whether there was one.
+bool AnswerBox() {
+  HWND box = FindThreadDialog(GetMsg(151));
+  if (!box) return false;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return true;
+}
+
+class ColumnPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UnitSettings.length.factor = 1.0;
+    std::strcpy(UnitSettings.length.name, "m");
+    UnitSettings.section.factor = 0.01;
+    std::strcpy(UnitSettings.section.name, "cm");
+    UnitSettings.force.factor = 1000.0;
+    std::strcpy(UnitSettings.force.name, "kN");
+    UnitSettings.moment.factor = 1000.0;
+    std::strcpy(UnitSettings.moment.name, "kN*m");
+    std::memset(&EColumn, 0, sizeof EColumn);
+    SetEColumnDefaults(&EColumn);
+    StartEColumnState(&EColumn);
+    EColumn.Height = 3.0;
+    EColumn.Section.b = 40;
+    EColumn.Section.h = 50;
+    EColumn.Section.a = 4;
+    EColumn.Section.a2 = 4;
+    EColumn.Eccentricity2 = 2.0;
+    calculations = crackAdds = crackRemoves = 0;
+    CrackPage = {};
+    ClearShownBoxes();
+    SetIniValue("GENERAL", "KeepLast", "0");
+  }
+};
+
+TEST_F(ColumnPages, PlanarFlagAddsAndRemovesTheCrackPageOnce) {
+  int pagesPlanar = 0, pagesSpatial = 0, pagesAgain = 0;
+  bool eccentricityForced = false, eccentricityFree = false, ringFree = false;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr && CrackPage.handle != nullptr; },
+       [&] {
+         pagesPlanar = PageCount();
+         eccentricityForced = !Enabled(IDC_COLGEN_ECCENTRICITY2) &&
+                              Text(IDC_COLGEN_ECCENTRICITY2) ==
+                                  FormatQuantity(0.0, QuantitySection) &&
+                              Visible(IDC_COLGEN_ECC2_NOTE);
+         SaveWindowPicture(Sheet(), "screenshot_column_general.bmp");
+         Click(IDC_COLGEN_PLANAR);
+         eccentricityFree = Enabled(IDC_COLGEN_ECCENTRICITY2) && !Visible(IDC_COLGEN_ECC2_NOTE);
+         return true;
+       },
+       [&] {
+         pagesSpatial = PageCount();
+         Click(IDC_COLGEN_PLANAR);
+         Radio(IDC_COLGEN_RING);
+         ringFree = Enabled(IDC_COLGEN_ECCENTRICITY2) && !Visible(IDC_COLGEN_COVER2) &&
+                    Text(IDC_COLGEN_B_LABEL) == "D =";
+         SaveWindowPicture(Sheet(), "screenshot_column_general_ring.bmp");
+         return true;
+       },
+       [&] {
+         pagesAgain = PageCount();
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(pagesPlanar, 5);
+  EXPECT_EQ(pagesSpatial, 4);
+  EXPECT_EQ(pagesAgain, 5);
+  EXPECT_EQ(crackAdds, 2);
+  EXPECT_EQ(crackRemoves, 1);
+  EXPECT_TRUE(eccentricityForced);
+  EXPECT_TRUE(eccentricityFree);
+  EXPECT_TRUE(ringFree);
+  EXPECT_EQ(+EColumn.Eccentricity2, 0.0);  // not restored by the ring
+  EXPECT_EQ(+EColumn.Section.type, 4);
+}
+
+TEST_F(ColumnPages, HeightThatIsNoPositiveNumberIsRefusedOnItsField) {
+  int refused = 0;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         TypeInto(Page(), IDC_COLGEN_HEIGHT, "-2");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!AnswerBox()) return false;
+         ++refused;
+         return true;
+       },
+       [] {
+         TypeInto(Page(), IDC_COLGEN_HEIGHT, "4,5");
+         TypeInto(Page(), IDC_COLGEN_COVER, "5");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(calculations, 1);
+  EXPECT_DOUBLE_EQ(+EColumn.Height, 4.5);
+  EXPECT_DOUBLE_EQ(+EColumn.PartLengths[0], 4.5);  // one part takes the height
+  EXPECT_DOUBLE_EQ(+EColumn.Section.a, 5.0);
+}
+
+TEST_F(ColumnPages, LoadCasesTakeWhatIsTypedAndAreAppliedWhenThePageIsLeft) {
+  std::string shownN, shownQz1;
+  bool emptyDisabled = false, keptOnPage = false;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(1);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 1) return false;
+         emptyDisabled = !Enabled(IDC_COLLOAD_APPLY) && !Enabled(IDC_COLLOAD_DELETE) &&
+                         !Enabled(IDC_COLLOAD_N) && Enabled(IDC_COLLOAD_ADD) &&
+                         Text(IDC_COLLOAD_N) == "0";
+         Press(IDC_COLLOAD_ADD);
+         TypeInto(Page(), IDC_COLLOAD_N, "100");
+         TypeInto(Page(), IDC_COLLOAD_QZ, "6");
+         Press(IDC_COLLOAD_APPLY);
+         shownN = Text(IDC_COLLOAD_N);
+         shownQz1 = Text(IDC_COLLOAD_QZ1);
+         SaveWindowPicture(Sheet(), "screenshot_column_loads.bmp");
+         // an edit left pending, then the page left: applied
+         Press(IDC_COLLOAD_ADD);
+         TypeInto(Page(), IDC_COLLOAD_MY2, "x");
+         PostMessageA(Sheet(), PSM_SETCURSEL, 0, 0);  // the page's box waits for the next step
+         return true;
+       },
+       [&] {
+         if (!AnswerBox()) return false;
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         keptOnPage = ActivePage == 1;
+         TypeInto(Page(), IDC_COLLOAD_MY2, "12");
+         PostMessageA(Sheet(), PSM_SETCURSEL, 0, 0);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 0) return false;
+         Close();
+         return true;
+       }});
+  EXPECT_TRUE(emptyDisabled);
+  EXPECT_TRUE(keptOnPage);
+  EXPECT_EQ(shownN, FormatQuantity(100.0, QuantityForce));
+  EXPECT_EQ(shownQz1, FormatQuantity(9.0, QuantityForce));  // q L / 2 of the 6 kN/m typed (stored with the opposite sign) over 3 m
+  EXPECT_EQ(+EColumn.LoadCount, 2);
+  EXPECT_DOUBLE_EQ(+EColumn.Loads[0].N, -100000.0);
+  EXPECT_DOUBLE_EQ(+EColumn.Loads[0].qz, -6000.0);
+  EXPECT_DOUBLE_EQ(+EColumn.Loads[1].My2, 12000.0);
+  EXPECT_DOUBLE_EQ(+EColumn.Loads[1].LongShare, 1.0);
+}
+
+HWND PartsGrid() { return GetDlgItem(Page(), IDC_COLPARTS_GRID); }
+// A cell typed as the user leaves it: the grid tells the page.
+void TypeCell(int col, int row, const char* text) {
+  SSSetValue(PartsGrid(), col, row, text);
+  SS_CELLCOORD cell = {col, row};
+  SendMessageA(Page(), SSN_DATACHANGE, IDC_COLPARTS_GRID, reinterpret_cast<LPARAM>(&cell));
+}
+
+TEST_F(ColumnPages, PartsGridTakesLengthsAndBarsAndRefusesWhatIsNoLength) {
+  EColumn.PartCount = 2;
+  EColumn.Height = 6.0;
+  EColumn.PartLengths[0] = 3.0;
+  EColumn.PartLengths[1] = 3.0;
+  for (BarSet& b : EColumn.PartBars) {
+    b.useTransverse = 1;
+    b.dBottom = b.dTop = 20;
+    b.nBottom = b.nTop = 3;
+    b.dTrans1 = 8;
+    b.sTrans1 = 20;
+    b.legsTrans1 = 2;
+  }
+  EColumn.PartBars[4].sTrans1 = 30;  // beyond the parts: cleared all the same
+  std::string percent, bottom;
+  bool refusedCell = false, refusedGap = false, spacingHidden = false;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(3);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         bottom = GridCellText(PartsGrid(), 3, 2);
+         SaveWindowPicture(Sheet(), "screenshot_column_parts.bmp");
+         CheckRadioButton(Page(), IDC_COLUMN_ABSOLUTE, IDC_COLUMN_PERCENT, IDC_COLUMN_PERCENT);
+         Press(IDC_COLUMN_PERCENT);
+         percent = GridCellText(PartsGrid(), 2, 3);
+         Click(IDC_COLPARTS_TRANSVERSE);  // off
+         spacingHidden = !ColumnPartGridColumnShown(EColumn, 20);
+         SSSetValue(PartsGrid(), 2, 2, "-5");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!AnswerBox()) return false;
+         refusedCell = true;
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         TypeCell(2, 2, "40");
+         Click(IDC_COLPARTS_ROW2_BOTTOM);  // on, with a gap that is no number
+         TypeInto(Page(), IDC_COLPARTS_GAP_BOTTOM, "x");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!AnswerBox()) return false;
+         refusedGap = true;
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         TypeInto(Page(), IDC_COLPARTS_GAP_BOTTOM, "30");
+         TypeCell(2, 3, "60");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [&] {
+         SaveWindowPicture(Sheet(), "screenshot_column_parts_rows.bmp");
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(bottom, "20");
+  EXPECT_EQ(percent, FormatQuantity(50.0, QuantityCoefficient));
+  EXPECT_TRUE(spacingHidden);
+  EXPECT_TRUE(refusedCell);
+  EXPECT_TRUE(refusedGap);
+  EXPECT_EQ(calculations, 1);
+  EXPECT_EQ(+EColumn.LengthsInPercent, 1);
+  EXPECT_DOUBLE_EQ(+EColumn.PartLengths[0], 2.4);
+  EXPECT_DOUBLE_EQ(+EColumn.PartLengths[1], 3.6);
+  for (const BarSet& b : EColumn.PartBars) {
+    EXPECT_EQ(b.sTrans1, 0.0);  // every part, not only the rows shown
+    EXPECT_EQ(b.legsTrans1, 0);
+    EXPECT_EQ(b.gapBottom, 30.0);
+    EXPECT_EQ(b.secondRows, 1);
+  }
+  EXPECT_EQ(+EColumn.PartBars[1].nBottom, 3);
+}
+
+TEST_F(ColumnPages, SymmetricLayoutGivesFiveBarsOnEachFaceAndKeepsTheStirrups) {
+  for (BarSet& b : EColumn.PartBars) {
+    b.useTransverse = 1;
+    b.dTrans1 = 8;
+    b.sTrans1 = 20;
+    b.legsTrans1 = 2;
+  }
+  int areaRows = 0;
+  std::string areaBottom;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(3);
+         return true;
+       },
+       [] {
+         if (ActivePage != 3) return false;
+         ClickButton(Page(), IDC_COLPARTS_RECTSECT);
+         return true;
+       },
+       [] {
+         HWND dialog = FindThreadDialog(GetMsg(11545));
+         if (!dialog) return false;
+         SendDlgItemMessageA(dialog, IDC_RECTSECT_COUNT, CB_SETCURSEL, 3, 0);  // 5 per face
+         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_RECTSECT_COUNT, CBN_SELCHANGE), 0);
+         return true;
+       },
+       [] { return true; },  // painted meanwhile
+       [] {
+         HWND dialog = FindThreadDialog(GetMsg(11545));
+         SaveWindowPicture(dialog, "screenshot_column_rectsect.bmp");
+         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(11545))) return false;
+         ClickButton(Page(), IDC_COLPARTS_SQTABLE);
+         return true;
+       },
+       [&] {
+         HWND dialog = FindThreadDialog(GetMsg(11544));
+         if (!dialog) return false;
+         HWND grid = GetDlgItem(dialog, IDC_SQTABLE_GRID);
+         areaRows = SSGetMaxRows(grid) - 1;
+         areaBottom = GridCellText(grid, 2, 2);
+         return true;
+       },
+       [] { return true; },
+       [] {
+         HWND dialog = FindThreadDialog(GetMsg(11544));
+         SaveWindowPicture(dialog, "screenshot_column_sqtable.bmp");
+         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(11544))) return false;
+         Close();
+         return true;
+       }});
+  const BarSet& b = EColumn.PartBars[0];
+  EXPECT_EQ(b.nBottom + b.nAddBottom, 5);
+  EXPECT_EQ(b.nTop + b.nAddTop, 5);
+  EXPECT_EQ(+b.nSide1, 3);
+  EXPECT_EQ(+b.useSide, 1);
+  EXPECT_EQ(+b.useTransverse, 1);
+  EXPECT_EQ(+b.sTrans1, 20.0);
+  EXPECT_EQ(+EColumn.PartBars[3].useAddTop, 1);
+  EXPECT_EQ(areaRows, 1);
+  EXPECT_FALSE(areaBottom.empty());
+}
+
+}  // namespace

@@ -84,9 +84,15 @@ HWND CreateOver(HWND page, int id, int cols, int rows) {
   return grid;
 }
 
+// The headings, each pair of columns of one heading under one cell.
 void Headings(HWND grid, std::initializer_list<int> headings, std::initializer_list<int> labels) {
-  int c = 1;
-  for (int m : headings) SSSetValue(grid, c++, SS_HEADER, GetMsg(m));
+  int c = 1, previous = 0;
+  for (int m : headings) {
+    SSSetValue(grid, c, SS_HEADER, GetMsg(m));
+    if (m == previous) AddGridCellSpan(grid, c - 1, SS_HEADER, 2, 1);
+    previous = m;
+    ++c;
+  }
   c = 1;
   for (int m : labels) SSSetValue(grid, c++, 1, GetMsg(m));
 }
@@ -174,6 +180,9 @@ void CreateSRGenGrids(HWND page) {
     PlainCells(TransGrid, 2, 2, 2);
     PlainCells(TransGrid, 5, 5, 2);
     for (int c : {3, 6}) FillDigitCombo(TransGrid, c, 2, 0);
+    // Each direction's three columns under one heading.
+    AddGridCellSpan(TransGrid, 1, SS_HEADER, 3, 1);
+    AddGridCellSpan(TransGrid, 4, SS_HEADER, 3, 1);
     LayoutTransverse();
   }
 }

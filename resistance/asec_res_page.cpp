@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "column/rect_sect_dialog.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
@@ -206,8 +207,6 @@ void InitGenPage(HWND page) {
   FillClassCombo(page, IDC_ASR_TIE_CLASS, ASecRes.TieClass);
   CheckDlgButton(page, IDC_ASR_SECOND_ROWS, ASecRes.Bars.secondRows == 1 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_BETSR_STRUCTURE, ASecRes.StructureFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
-  // The layout of bars in a rectangle comes with the column pages' dialog.
-  EnableItem(page, IDC_ASR_RECTSECT, false);
   EnableSRGenControls(page);
   PostMessageA(page, WM_ADD_OPTIONAL_PAGES, 0, 0);
   HideFactorIndicator();
@@ -244,6 +243,21 @@ void PickArea(HWND page, int k) {
   char text[256] = "";
   if (DialogBoxParamA(ResourceModule, "Square", page, DlgSquare, reinterpret_cast<LPARAM>(text)) == 1)
     SetDlgItemTextA(page, IDC_ASR_AREA_FIRST + k, text);
+}
+
+// The symmetric layout of a rectangle's bars, the dialog the column pages open too; the
+// stirrups and second rows stay as they are.
+void OpenRectSect(HWND page) {
+  if (!Detailed || ReadSRGenPage(page) || CheckSection(&ASecRes.Section, 1)) return;
+  BarSet bars = ASecRes.Bars;
+  const SectionData section = ASecRes.Section;
+  RectSectParam param = {ASecRes.BarClass, &section, &bars};
+  if (DialogBoxParamA(ResourceModule, "RectSect", page, DlgRectSect,
+                      reinterpret_cast<LPARAM>(&param)) != 1)
+    return;
+  ASecRes.Bars = bars;
+  FillSRGenGrids(page);
+  HideFactorIndicator();
 }
 
 void OpenMultLine(HWND page) {
@@ -310,6 +324,9 @@ bool HandleGenCommand(HWND page, int id, int code) {
       return true;
     case IDC_ASR_MULTLINE:
       OpenMultLine(page);
+      return true;
+    case IDC_ASR_RECTSECT:
+      OpenRectSect(page);
       return true;
     case CalcButtonId:
     case ReportButtonId:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "column/column_ids.h"
 #include "frame/app.h"
 #include "frame/launchers.h"
 #include "frame/menu_dialog.h"
@@ -53,6 +54,12 @@ std::string TabTitle(int index) {
   item.cchTextMax = sizeof text;
   TabCtrl_GetItem(PropSheet_GetTabControl(Sheet()), index, &item);
   return text;
+}
+
+// The open "RectSect" dialog, known by its picture.
+HWND RectSectDialog() {
+  HWND active = GetActiveWindow();
+  return active && GetDlgItem(active, IDC_RECTSECT_PICTURE) ? active : nullptr;
 }
 
 // The open "MultLine" dialog, known by its picture.
@@ -213,7 +220,8 @@ TEST_F(ASecResMode, TypedAreasWithTheirHelpersCalculateTraceAndReport) {
 TEST_F(ASecResMode, BarsInGridsOffThePlaneTraceEveryDiagram) {
   RebarSwitch = 1;
   int pagesPlanar = 0, pagesSpatial = 0, offered = 0, resistanceIndex = -1;
-  std::string bottomDiameter, indicator;
+  std::string bottomDiameter, indicator, cornerBars, addedBars;
+  bool rectSectShown = false;
   std::vector<int> traced;
   RunModalWithSteps(
       [] { ModeList[21112 - kFirstModeCommand].launcher(); },
@@ -222,6 +230,26 @@ TEST_F(ASecResMode, BarsInGridsOffThePlaneTraceEveryDiagram) {
          pagesPlanar = PageCount();
          bottomDiameter = GridCellText(GetDlgItem(Page(), IDC_ASR_MAIN_GRID), 1, 2);
          SaveWindowPicture(Sheet(), "screenshot_reinforced_section_grids.bmp");
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_ASR_RECTSECT, BN_CLICKED), 0);
+         return true;
+       },
+       [&] {
+         HWND dialog = RectSectDialog();
+         if (!dialog) return false;
+         rectSectShown = true;
+         // 3 bars a face: the corner bars and one more on each face and side.
+         HWND count = GetDlgItem(dialog, IDC_RECTSECT_COUNT);
+         SendMessageA(count, CB_SETCURSEL, 1, 0);
+         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_RECTSECT_COUNT, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(count));
+         ClickButton(dialog, IDOK);
+         return true;
+       },
+       [&] {
+         if (RectSectDialog()) return false;
+         HWND grid = GetDlgItem(Page(), IDC_ASR_MAIN_GRID);
+         cornerBars = GridCellText(grid, 2, 2);
+         addedBars = GridCellText(grid, 2, 3);
          CheckDlgButton(Page(), IDC_BETSR_PLANAR, BST_UNCHECKED);
          Click(IDC_BETSR_PLANAR);
          return true;
@@ -270,6 +298,9 @@ TEST_F(ASecResMode, BarsInGridsOffThePlaneTraceEveryDiagram) {
   EXPECT_EQ(pagesPlanar, 5);
   EXPECT_EQ(pagesSpatial, 4);
   EXPECT_EQ(bottomDiameter, "20");
+  EXPECT_TRUE(rectSectShown);
+  EXPECT_EQ(cornerBars, "2");
+  EXPECT_EQ(addedBars, "1");
   EXPECT_FALSE(indicator.empty());
   EXPECT_EQ(resistanceIndex, 3);
   EXPECT_EQ(offered, 5);

@@ -189,13 +189,7 @@ int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, Curv
   WriteSteel(s);
   WriteConcrete(s);
   if (s.Planar == 1) WriteCracks(s, detailed);
-  WriteRtfEmptyPars(1);
-  Bold(5580);
-  WriteRtfEmptyPars(1);
-  Par(Msg(11003, Quantity(s.NormDivisor, QuantitySectionProperty).c_str()));
-  Par(Msg(11004, Quantity(s.LongShare, QuantitySectionProperty).c_str()));
-  WriteRtfEmptyPars(1);
-  Par(Msg(5582, Esc(UnitSettings.force.name).c_str(), Esc(UnitSettings.moment.name).c_str()));
+  WriteSecResForces(s.NormDivisor, s.LongShare);
 
   // The curves are traced afresh; the curve on show and its diagram come back after, copied
   // rather than traced once more.

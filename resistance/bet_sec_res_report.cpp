@@ -27,7 +27,6 @@ std::string Msg(int message, const std::string& a = "", const std::string& b = "
   return SecResMsg(message, a, b);
 }
 std::string Esc(const char* text) { return EscapeRtfText(text); }
-std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
 std::string SectionValue(double cm) { return SecResSectionValue(cm); }
 
 
@@ -111,13 +110,7 @@ int WriteBetSecResReport(const SecResReportPictures& pictures, CurveCancelPoll p
     Bold(47497);
     Par(Msg(47498, "1"));
   }
-  WriteRtfEmptyPars(1);
-  Bold(5580);
-  WriteRtfEmptyPars(1);
-  Par(Msg(11003, Quantity(s.NormDivisor, QuantitySectionProperty).c_str()));
-  Par(Msg(11004, Quantity(s.LongShare, QuantitySectionProperty).c_str()));
-  WriteRtfEmptyPars(1);
-  Par(Msg(5582, Esc(UnitSettings.force.name).c_str(), Esc(UnitSettings.moment.name).c_str()));
+  WriteSecResForces(s.NormDivisor, s.LongShare);
 
   // The curves are traced afresh; the curve on show and its plane come back after, copied
   // rather than traced once more.

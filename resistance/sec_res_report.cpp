@@ -105,6 +105,16 @@ void WriteSecResConcrete(const SecResConcreteReport& c) {
   Par(SecResMsg(47496, Quantity(c.factor3, QuantityOther)));
 }
 
+void WriteSecResForces(double normDivisor, double longShare) {
+  WriteRtfEmptyPars(1);
+  WriteRtfFormatted(GetMsg(5580), 1);
+  WriteRtfEmptyPars(1);
+  Par(SecResMsg(11003, Quantity(normDivisor, QuantitySectionProperty)));
+  Par(SecResMsg(11004, Quantity(longShare, QuantitySectionProperty)));
+  WriteRtfEmptyPars(1);
+  Par(SecResMsg(5582, Esc(UnitSettings.force.name), Esc(UnitSettings.moment.name)));
+}
+
 void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
   double sum = 0;
   for (const SecResFixedPart& p : parts) sum += std::fabs(p.value);

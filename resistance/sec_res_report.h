@@ -56,6 +56,9 @@ SecResConcreteReport SecResConcreteOf(const State& s) {
           s.ConcreteFactor1, s.ConcreteFactor2, s.ConcreteFactor3};
 }
 
+// The forces block: the divisor of the normative forces, the long-term share, the units.
+void WriteSecResForces(double normDivisor, double longShare);
+
 // One fixed component of a curve's line: its name, value (N or N*m) and kind.
 struct SecResFixedPart {
   const char* name;

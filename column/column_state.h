@@ -195,6 +195,9 @@ void PrepareColumnState(ColumnMode mode, bool restored);
 // are brought into the pages' ranges (section/member_ranges.h). The library records of the
 // segments are left as they are. Always 0: a mended record is usable.
 int CheckColumnStateRecord(void* record);
+// The checking mode's record check: CheckColumnStateRecord, then the steps of every start of
+// the checking mode, so that a record opened from a file starts as a restored one does.
+int CheckEColumnStateRecord(void* record);
 
 // A launcher's start: restores the mode's instance from its state file (with the record
 // check) or sets the defaults, then the steps of every start.

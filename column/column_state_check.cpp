@@ -58,3 +58,9 @@ int CheckColumnStateRecord(void* record) {
   }
   return 0;
 }
+
+int CheckEColumnStateRecord(void* record) {
+  CheckColumnStateRecord(record);
+  StartEColumnState(static_cast<ColumnState*>(record));
+  return 0;
+}

@@ -267,6 +267,16 @@ TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   sound.Section.type = 1;
   CheckColumnStateRecord(&sound);
   EXPECT_EQ(+sound.Section.type, 0);
+
+  // The checking mode's check starts the record as its launcher does: one part of the
+  // height, length factors of 0 given as 1.
+  sound.PartCount = 0;
+  sound.Height = 3.3;
+  sound.LengthFactor2 = 0.0;
+  CheckEColumnStateRecord(&sound);
+  EXPECT_EQ(+sound.PartCount, 1);
+  EXPECT_EQ(+sound.PartLengths[0], 3.3);
+  EXPECT_EQ(+sound.LengthFactor2, 1.0);
 }
 
 }  // namespace

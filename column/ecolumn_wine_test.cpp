@@ -1,0 +1,188 @@
+// The column checking mode from its main-menu command: a planar rectangle and a spatial ring
+// of five parts calculated from the parts page, the results page with a row per part and
+// the chart of a part, the crack page while planar, the state file of 8298 bytes, and the
+// detailing and export buttons, which wait for the modes above this one.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <vector>
+#include <string>
+
+#include "column/column_ids.h"
+#include "column/column_test_column.h"
+#include "frame/expert_res_ids.h"
+#include "frame/launchers.h"
+#include "frame/messages.h"
+#include "frame/sheet_kit.h"
+#include "frame/state_file.h"
+#include "frame/units.h"
+#include "frame/wine_harness.h"
+#include "grid/spread.h"
+
+namespace {
+
+constexpr int kCaption = 17009;
+
+HWND Sheet() { return FindThreadDialog(GetMsg(kCaption)); }
+HWND Page() { return Sheet() ? CurrentSheetPage(Sheet()) : nullptr; }
+int PageCount() {
+  HWND tabs = reinterpret_cast<HWND>(SendMessageA(Sheet(), PSM_GETTABCONTROL, 0, 0));
+  return static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+}
+void ToPage(int index) { SendMessageA(Sheet(), PSM_SETCURSEL, index, 0); }
+void Close() { PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0); }
+HWND ResultsGrid() { return GetDlgItem(Page(), IDC_RESULTS_GRID); }
+
+void RunFromMenu() { FindMode(21116)->launcher(); }
+
+void MakeRing(ColumnState* s) {
+  MakeTestColumn(s);
+  s->Planar = 0;
+  s->Section.type = 4;
+  s->Section.b = 60;
+  s->Section.h = 0;
+  s->Height = 5.0;
+  s->PartCount = 5;
+  for (int p = 0; p < 5; ++p) {
+    s->PartLengths[p] = 1.0;
+    BarSet& bars = s->PartBars[p];
+    std::memset(&bars, 0, sizeof bars);
+    bars.dBottom = 20;
+    bars.nBottom = 10 + p;
+    bars.useTransverse = 1;
+    bars.dTrans1 = 8;
+    bars.sTrans1 = 20;
+    bars.legsTrans1 = 2;
+  }
+  s->Loads[0].Mz2 = 40e3;
+  s->Loads[0].Mkr = 5e3;
+}
+
+struct Results {
+  int pages = 0, activePage = -1, rows = 0;
+  std::string part, check, factor;
+  bool chart = false;
+  double milliseconds = 0;
+};
+
+// Calculate on the parts page, then the results page read and a part's chart opened.
+std::vector<std::function<bool()>> CalculateAndRead(Results* out, const char* picture) {
+  return {[] { return Page() != nullptr; },
+          [] {
+            ToPage(3);
+            return true;
+          },
+          [out] {
+            if (ActivePage != 3) return false;
+            LARGE_INTEGER start, end, frequency;
+            QueryPerformanceFrequency(&frequency);
+            QueryPerformanceCounter(&start);
+            SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+            QueryPerformanceCounter(&end);
+            out->milliseconds = 1000.0 * (end.QuadPart - start.QuadPart) / frequency.QuadPart;
+            return true;
+          },
+          [out, picture] {
+            HWND grid = ResultsGrid();
+            if (!grid) return false;
+            out->pages = PageCount();
+            out->activePage = ActivePage;
+            out->rows = SSGetMaxRows(grid);
+            out->part = GridCellText(grid, 1, 1);
+            out->check = GridCellText(grid, 2, 1);
+            out->factor = GridCellText(grid, 3, 1);
+            SaveWindowPicture(Sheet(), picture);
+            static SS_CELLCOORD cell = {1, 1};
+            PostMessageA(Page(), SSN_CLICK, IDC_RESULTS_GRID, reinterpret_cast<LPARAM>(&cell));
+            return true;
+          },
+          [out] {
+            HWND chart = FindThreadDialog(nullptr);
+            if (!chart || chart == Sheet()) return false;
+            out->chart = true;
+            PostMessageA(chart, WM_COMMAND, IDCANCEL, 0);
+            return true;
+          },
+          [] {
+            HWND top = FindThreadDialog(nullptr);
+            if (top && top != Sheet()) return false;
+            Close();
+            return true;
+          }};
+}
+
+class EColumnMode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UnitSettings.length.factor = 1.0;
+    UnitSettings.force.factor = 1000.0;
+    UnitSettings.moment.factor = 1000.0;
+    UnitSettings.section.factor = 0.01;
+    SetIniValue("GENERAL", "KeepLast", "1");
+    ClearShownBoxes();
+  }
+};
+
+TEST_F(EColumnMode, PlanarRectangleIsCheckedFromThePartsPage) {
+  MakeTestColumn(&EColumn);
+  SaveStateFile(&EColumn, sizeof EColumn, "EColumn");
+  Results r;
+  RunModalWithSteps(RunFromMenu, CalculateAndRead(&r, "screenshot_ecolumn_results.bmp"));
+  EXPECT_EQ(r.pages, 6);       // four input pages, the crack page and the results
+  EXPECT_EQ(r.activePage, 5);  // counted from 0
+  EXPECT_EQ(r.rows, 1);
+  EXPECT_EQ(r.part, "1");
+  EXPECT_FALSE(r.check.empty());
+  EXPECT_FALSE(r.factor.empty());
+  EXPECT_TRUE(r.chart);
+  EXPECT_GT(EColumn.ColumnPartFactors.Worst[0], 0.0);
+  std::printf("planar rectangle: calculation to the results page %.0f ms\n", r.milliseconds);
+
+  // The state file is the record, byte for byte.
+  std::ifstream file(ProgramFolder() + "EColumn.sav", std::ios::binary | std::ios::ate);
+  EXPECT_EQ(static_cast<long>(file.tellg()), 8298L);
+  static ColumnState saved;
+  ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "EColumn", CheckEColumnStateRecord), 0);
+  EXPECT_EQ(std::memcmp(&saved, &EColumn, sizeof saved), 0);
+}
+
+TEST_F(EColumnMode, SpatialRingOfFivePartsHasNoCrackPage) {
+  MakeRing(&EColumn);
+  SaveStateFile(&EColumn, sizeof EColumn, "EColumn");
+  Results r;
+  RunModalWithSteps(RunFromMenu, CalculateAndRead(&r, "screenshot_ecolumn_results_ring.bmp"));
+  EXPECT_EQ(r.pages, 5);
+  EXPECT_EQ(r.activePage, 4);
+  EXPECT_EQ(r.rows, 5);
+  EXPECT_TRUE(r.chart);
+  for (int p = 0; p < 5; ++p) EXPECT_GT(EColumn.ColumnPartFactors.Worst[p], 0.0) << p;
+  std::printf("spatial ring of 5 parts: calculation to the results page %.0f ms\n",
+              r.milliseconds);
+}
+
+TEST_F(EColumnMode, DetailingAndExportWaitForTheirModes) {
+  MakeTestColumn(&EColumn);
+  SaveStateFile(&EColumn, sizeof EColumn, "EColumn");
+  bool detailingOff = false, exportOff = false;
+  RunModalWithSteps(RunFromMenu,
+                    {[] { return Page() != nullptr; },
+                     [] {
+                       ToPage(3);
+                       return true;
+                     },
+                     [&] {
+                       if (ActivePage != 3) return false;
+                       detailingOff = !IsWindowEnabled(GetDlgItem(Page(), IDC_COLPARTS_DETAILING));
+                       exportOff = !IsWindowEnabled(GetDlgItem(Page(), IDC_COLPARTS_EXPORT));
+                       SaveWindowPicture(Sheet(), "screenshot_ecolumn_parts.bmp");
+                       Close();
+                       return true;
+                     }});
+  EXPECT_TRUE(detailingOff);
+  EXPECT_TRUE(exportOff);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // page and the results page with each part's governing check, its bar and its chart.
 #include "column/ecolumn_mode.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -121,7 +122,6 @@ void PartText(int part, int column, char* text, int size) {
   const int check = EColumn.ColumnPartFactors.CheckId[part];
   std::snprintf(text, static_cast<std::size_t>(size), "%s", check ? GetMsg(check) : "");
 }
-bool PartShown(int part) { return part < EColumn.PartCount; }
 void PartChart(HWND, int part) {
   double factors[kCheckFactorCount];
   std::memcpy(factors, EColumn.ColumnPartFactors.Factors[part], sizeof factors);
@@ -140,16 +140,18 @@ ExpertResBinding MakeResultsBinding(const SheetPage* info) {
   b.headings = kHeadings;
   b.widths = kWidths;
   b.rowText = PartText;
-  b.rowShown = PartShown;
+  b.rowShown = [](int) { return true; };  // every part, whatever its factor
   b.click = PartChart;
   return b;
 }
 
 const ExpertResBinding& ResultsBinding() {
   RefreshShownWorst();
-  static const ExpertResBinding planar = MakeResultsBinding(&kResultsPlanar);
-  static const ExpertResBinding spatial = MakeResultsBinding(&kResultsSpatial);
-  return EColumn.Planar == 1 ? planar : spatial;
+  static ExpertResBinding planar = MakeResultsBinding(&kResultsPlanar);
+  static ExpertResBinding spatial = MakeResultsBinding(&kResultsSpatial);
+  ExpertResBinding& b = EColumn.Planar == 1 ? planar : spatial;
+  b.count = std::clamp(static_cast<int>(EColumn.PartCount), 1, kColumnMaxParts);
+  return b;
 }
 
 INT_PTR CALLBACK DlgEColumnExpertRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -133,7 +133,7 @@ TEST_F(EColumnMode, PlanarRectangleIsCheckedFromThePartsPage) {
   RunModalWithSteps(RunFromMenu, CalculateAndRead(&r, "screenshot_ecolumn_results.bmp"));
   EXPECT_EQ(r.pages, 6);       // four input pages, the crack page and the results
   EXPECT_EQ(r.activePage, 5);  // counted from 0
-  EXPECT_EQ(r.rows, 1);
+  EXPECT_EQ(r.rows, 2);  // the part and the empty row every results grid keeps below
   EXPECT_EQ(r.part, "1");
   EXPECT_FALSE(r.check.empty());
   EXPECT_FALSE(r.factor.empty());
@@ -156,7 +156,7 @@ TEST_F(EColumnMode, SpatialRingOfFivePartsHasNoCrackPage) {
   RunModalWithSteps(RunFromMenu, CalculateAndRead(&r, "screenshot_ecolumn_results_ring.bmp"));
   EXPECT_EQ(r.pages, 5);
   EXPECT_EQ(r.activePage, 4);
-  EXPECT_EQ(r.rows, 5);
+  EXPECT_EQ(r.rows, 6);  // five parts and the empty row below
   EXPECT_TRUE(r.chart);
   for (int p = 0; p < 5; ++p) EXPECT_GT(EColumn.ColumnPartFactors.Worst[p], 0.0) << p;
   std::printf("spatial ring of 5 parts: calculation to the results page %.0f ms\n",

@@ -6,6 +6,7 @@
 #include "detailing/sheet_render.h"
 #include "detailing/shtamp_dialogs.h"
 #include "detailing/shtamp_texts.h"
+#include "column/column_state.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/controls.h"
@@ -95,6 +96,11 @@ void SetPaper(HWND window, int paper) {
   SizeConstrWindow(window);
 }
 
+// What the detailing sheet shows: the column of the column checking mode as it is now.
+DetailSheetContent SheetContent() {
+  return {&EColumn, AskConstrOption, ConstrState.a4Variant, BaseLevel, nullptr};
+}
+
 FontSpec CaptionFont() {
   FontSpec font = {};
   ReadIniFont("GENERAL", "DrawFont", &font, IniPath());
@@ -120,7 +126,8 @@ void Paint(HWND window) {
   SheetPass pass;
   if (PrepareSheetPass(ConstrState.view, target, CaptionFont(), &pass) == kSheetPassReady) {
     GdiCanvas canvas(dc);
-    RenderSheet(&canvas, pass, Shtamp3, Shtamp4);
+    DetailSheetContent content = SheetContent();
+    RenderSheet(&canvas, pass, Shtamp3, Shtamp4, &content);
   }
   if (ConstrState.strip) {
     InvalidateRect(ConstrState.strip, nullptr, TRUE);
@@ -145,7 +152,8 @@ void ExportSheet(HWND window) {
   target.acadHeight = PlotState.textHeight;
   SheetPass pass;
   PrepareSheetPass(ConstrState.view, target, CaptionFont(), &pass);
-  RenderSheet(nullptr, pass, Shtamp3, Shtamp4);  // closes the file, reporting a failed write
+  DetailSheetContent content = SheetContent();
+  RenderSheet(nullptr, pass, Shtamp3, Shtamp4, &content);  // closes the file, reporting a failed write
   ConstrState.exportFlag = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/messages.h"
+#include "section/bar_set.h"
 #include "section/material_tables.h"
 #include "section/section_data.h"
 
@@ -14,6 +15,12 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kMaxTieSpacingCm = 60.0f;
 constexpr float kMinTieSpacingCm = 1.0f;
+// Bars of the assortment: 3 to 60 mm; a group holds at most as many bars as a section may.
+constexpr double kMinBarDiameter = 3.0, kMaxBarDiameter = 60.0;
+constexpr int kMaxGroupBars = kMaxBarPoints;
+
+bool BadDiameter(double d) { return !(d >= kMinBarDiameter && d <= kMaxBarDiameter); }
+bool BadCount(int n) { return n < 0 || n > kMaxGroupBars; }
 
 // The bar groups of a part as the detailing sees them: switched-off groups are absent.
 struct PartBars {
@@ -570,6 +577,15 @@ ConstrInputProblem FindConstrInputProblem(const ColumnState& column) {
   const int type = column.Section.type;
   const BarSet& bars = column.PartBars[0];
   const PartBars p = ReadPartBars(bars, type);
+  if (type != kSectionRect && type != kSectionRing) return {11195, 0};
+  // The groups the sheet draws: counts and diameters of the assortment.
+  if (BadCount(bars.nBottom) || (bars.useAddBottom == 1 && BadCount(bars.nAddBottom)) ||
+      (bars.useSide == 1 && BadCount(bars.nSide1)) || BadCount(bars.nTop) ||
+      BadCount(bars.nSide2) || BadCount(bars.nAddTop))
+    return {11205, 1};
+  if ((p.n > 0 && BadDiameter(p.d)) || (p.na > 0 && BadDiameter(p.da)) ||
+      (p.ns > 0 && BadDiameter(p.ds)))
+    return {11204, 1};
   if (type == kSectionRect) {
     // The detailing draws the top face and the second side as mirrors of the first.
     if (bars.nTop != bars.nBottom || (bars.nTop > 0 && Differ(bars.dTop, bars.dBottom)))
@@ -590,14 +606,13 @@ ConstrInputProblem FindConstrInputProblem(const ColumnState& column) {
     if (bars.useAddBottom == 1 && bars.nAddBottom > 0) return {11193, 0};
     if (p.n < 8) return {11122, 0};
     if (Mm(column.Section.b) - 2 * Mm(column.Section.a) - p.d <= 0) return {11135, 0};
-  } else {
-    return {11195, 0};
   }
   int parts = std::clamp(column.PartCount, 1, kColumnMaxParts);
   for (int i = 0; i < parts; ++i) {
     PartBars part = ReadPartBars(column.PartBars[i], type);
     if (part.tieSpacing > 0 && (part.tieSpacing < kMinTieSpacingCm || part.tieSpacing > kMaxTieSpacingCm))
       return {11123, i + 1};
+    if (part.tieDiameter > 0 && BadDiameter(part.tieDiameter)) return {11204, i + 1};
   }
   if (!(ConcreteRb(column) > 0)) return {11194, 0};
   return {0, 0};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -145,6 +146,19 @@ TEST_F(DetailingTest, CheckRefusesWhatTheSheetCannotDraw) {
       {"spacing too small", [](ColumnState* c) { SetTies(c, 0, 8, 0.5); }, 11123, 1},
       {"concrete without Rb", [](ColumnState* c) { c->Concrete.concreteClass = -3; }, 11194, 0},
       {"T-section", [](ColumnState* c) { c->Section.type = 1; }, 11195, 0},
+      {"bars without a diameter", [](ColumnState* c) {
+         c->PartBars[0].dBottom = c->PartBars[0].dTop = 0;
+       }, 11204, 1},
+      {"bars of 70 mm", [](ColumnState* c) {
+         c->PartBars[0].dBottom = c->PartBars[0].dTop = 70;
+       }, 11204, 1},
+      {"ties of 1e300 mm", [](ColumnState* c) { SetTies(c, 0, 1e300, 20); }, 11204, 1},
+      {"a count beyond any section", [](ColumnState* c) {
+         c->PartBars[0].nBottom = c->PartBars[0].nTop = 2147483647;
+       }, 11205, 1},
+      {"a negative side count", [](ColumnState* c) {
+         SetSideBars(c, -5, 16);
+       }, 11205, 1},
       {"circle of 7", [](ColumnState* c) {
          c->Section.type = 4;
          c->PartBars[0].nBottom = 7;
@@ -344,6 +358,33 @@ TEST_F(DetailingTest, RoundColumn) {
   EXPECT_EQ(w.detail.faceBarsTotal, 1);
   EXPECT_EQ(w.shapeCount, 0);
   EXPECT_FLOAT_EQ(w.cage.addDiameterOrRadius, 210);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a damaged state file holds (after the record check, as every restore runs it),
+// the check and the detailing return; what they accept has finite results.
+TEST_F(DetailingTest, ArbitraryRecordsAreRefusedOrDetailedFinitely) {
+  unsigned seed = 12345;
+  auto next = [&]() { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 2000; ++round) {
+    ColumnState column = DetailingColumn(40, 40, 3, 20);
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(&column);
+    // Scatter bytes over the fields the detailing reads (the head and the bar sets).
+    for (int k = 0; k < 24; ++k) {
+      size_t at = next() % (offsetof(ColumnState, Concrete) + sizeof(ConcreteAndCracks));
+      bytes[at] = static_cast<unsigned char>(next() >> 16);
+    }
+    CheckColumnStateRecord(&column);
+    for (int option : {kDetailWeldedCages, kDetailTiedBars}) {
+      ColumnDetailing r = ComputeDetailing(column, option);
+      if (!r.detail.valid) continue;
+      EXPECT_TRUE(std::isfinite(r.detail.barLength) && std::isfinite(r.detail.cageMass));
+      EXPECT_LE(r.shapeCount, kMaxShapeItems);
+    }
+  }
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ int CheckConstrInput(HWND window, const ColumnState* column) {
   if (problem.message == 0) return 0;
   char text[512];
   if (problem.message == 11123) FormatMsg(text, sizeof text, 11123, problem.part);
+  else if (problem.message == 11204) FormatMsg(text, sizeof text, 11204, problem.part);
+  else if (problem.message == 11205) FormatMsg(text, sizeof text, 11205, problem.part);
   else std::snprintf(text, sizeof text, "%s", GetMsg(problem.message));
   ShowRtfText(window, text, nullptr, -1);
   return 1;

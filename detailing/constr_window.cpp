@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include "detailing/sheet_print.h"
 #include "detailing/sheet_render.h"
 #include "detailing/shtamp_dialogs.h"
 #include "detailing/shtamp_texts.h"
@@ -96,16 +97,8 @@ void SetPaper(HWND window, int paper) {
   SizeConstrWindow(window);
 }
 
-// What the detailing sheet shows: the column of the column checking mode as it is now.
-DetailSheetContent SheetContent() {
-  return {&EColumn, AskConstrOption, ConstrState.a4Variant, BaseLevel, nullptr};
-}
-
-FontSpec CaptionFont() {
-  FontSpec font = {};
-  ReadIniFont("GENERAL", "DrawFont", &font, IniPath());
-  return font;
-}
+DetailSheetContent SheetContent() { return ConstrSheetContent(); }
+FontSpec CaptionFont() { return ConstrCaptionFont(); }
 
 void Paint(HWND window) {
   PAINTSTRUCT ps;
@@ -239,6 +232,17 @@ void OnKey(HWND window, WPARAM key) {
 
 }  // namespace
 
+// What the detailing sheet shows: the column of the column checking mode as it is now.
+DetailSheetContent ConstrSheetContent() {
+  return {&EColumn, AskConstrOption, ConstrState.a4Variant, BaseLevel, nullptr};
+}
+
+FontSpec ConstrCaptionFont() {
+  FontSpec font = {};
+  ReadIniFont("GENERAL", "DrawFont", &font, IniPath());
+  return font;
+}
+
 void SizeConstrWindow(HWND window) {
   SheetScreenMetrics m;
   m.maximisedWidth = GetSystemMetrics(SM_CXMAXIMIZED);
@@ -284,7 +288,6 @@ void UpdateConstrMenu(HWND window) {
     SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdZoomReset, states.zoomReset);
     SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdZoomIn, states.zoomIn);
     SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdZoomOut, states.zoomOut);
-    SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdPrintSheet, FALSE);  // not built yet
   }
   SetConstrScroll(window);
 }
@@ -326,6 +329,9 @@ void DoConstrCommand(HWND window, int command) {
     case CmdZoomOut:
       ConstrState.view.zoom = SteppedSheetZoom(ConstrState.view.zoom, command == CmdZoomIn ? 1 : -1);
       UpdateConstrMenu(window);
+      break;
+    case CmdPrintSheet:
+      if (HDC printer = AskConstrPrinter(window)) PrintSheet(printer, window);
       break;
     case CmdExportDxf:
       ExportSheet(window);

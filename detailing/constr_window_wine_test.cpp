@@ -14,6 +14,7 @@
 
 #include "detailing/constr_ask.h"
 #include "detailing/constr_window.h"
+#include "detailing/sheet_window_test_support.h"
 #include "detailing/detailing_fixtures.h"
 #include "detailing/shtamp_ids.h"
 #include "detailing/shtamp_texts.h"
@@ -24,18 +25,6 @@
 #include "output/dxf_file.h"
 
 namespace {
-
-HWND SheetHandle = nullptr;
-
-// Opens the window and runs its messages until it is gone, as a modal window would.
-void RunSheetWindow() {
-  ASSERT_NE(OpenConstrWindow(&SheetHandle), nullptr);
-  MSG msg;
-  while (SheetHandle && GetMessageA(&msg, nullptr, 0, 0)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
 
 void Command(int command) { SendMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(command, 0), 0); }
 
@@ -75,13 +64,6 @@ bool AnswerFileDialog(const char* path) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
   return true;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
@@ -167,7 +149,7 @@ TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
          return true;
        }});
   EXPECT_EQ(SheetHandle, nullptr);
-  std::string file = ReadFile(dxf);
+  std::string file = ReadSheetFile(dxf);
   EXPECT_NE(file.find("KARKAS KR-1"), std::string::npos);
   // The cage sheet carries the title block alone, not the detailing's tables.
   EXPECT_EQ(file.find("\r\n\xCA\xC6 1"), std::string::npos);
@@ -308,8 +290,8 @@ TEST(ConstrWindow, CloseDuringAnExportWaitsForItsEnd) {
   EXPECT_EQ(SheetHandle, nullptr);
   ExportAndClose(quiet, false);
   EXPECT_EQ(SheetHandle, nullptr);
-  std::string file = ReadFile(late);
-  EXPECT_EQ(ReadFile(quiet), file);
+  std::string file = ReadSheetFile(late);
+  EXPECT_EQ(ReadSheetFile(quiet), file);
   ASSERT_GE(file.size(), 17u);
   EXPECT_EQ(file.substr(file.size() - 17), "ENDSEC\r\n 0\r\nEOF\r\n");
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "detailing/detail_sheet.h"
 #include "detailing/elevation.h"
@@ -53,6 +56,52 @@ TEST_F(DetailSheetTest, ElevationScaleLayoutAndLabels) {
   EXPECT_EQ(FormatLevel(-1.2), "- 1.200");
 }
 
+TEST_F(DetailSheetTest, DimensionPlacementsCutAndLevelMarks) {
+  // Scale 10, text height 45; a label of 2 characters is 3 x 27 = 81 units wide.
+  SheetPass pass = DevicePass(kSheetPaperA4);
+  struct Case {
+    const char* what;
+    std::function<int(Canvas*)> draw;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"horizontal before the start",
+       [&](Canvas* c) { return DrawDimHorizontal(c, pass, 0, 0, 100, 200, 1.0, 50, 100, kDimLabelBefore); },
+       {"text 59 189 \"50\"", "line 19 200 215 200", "line 110 190 90 210"}},
+      {"horizontal beyond the end",
+       [&](Canvas* c) { return DrawDimHorizontal(c, pass, 0, 0, 100, 200, 1.0, 50, 100, kDimLabelBeyond); },
+       {"text 244 189 \"50\"", "line 85 200 281 200", "line 110 190 90 210"}},
+      {"horizontal text before",
+       [&](Canvas* c) { return DrawDimHorizontalText(c, pass, 0, 0, 100, 200, 1.0, "ab", 100, kDimLabelBefore); },
+       {"text 51 189 \"ab\"", "line 19 200 215 200", "line 110 190 90 210"}},
+      {"horizontal text beyond",
+       [&](Canvas* c) { return DrawDimHorizontalText(c, pass, 0, 0, 100, 200, 1.0, "ab", 100, kDimLabelBeyond); },
+       {"text 252 189 \"ab\"", "line 85 200 281 200", "line 110 190 90 210"}},
+      {"vertical beyond the end",
+       [&](Canvas* c) { return DrawDimVertical(c, pass, 0, 0, 100, 1000, 1.0, 50, 100, kDimLabelBeyond); },
+       {"text 89 839 \"50\"", "line 100 1015 100 819", "line 110 1010 90 990"}},
+      {"tick only",
+       [&](Canvas* c) { return DrawDimHorizontal(c, pass, 0, 0, 100, 200, 0, 0, 100, kDimTickOnly); },
+       {"line 110 190 90 210"}},
+      {"level +3.45",
+       [&](Canvas* c) { DrawLevelMark(c, pass, 1000, 500, 3.45); return 0; },
+       {"text 770 439 \"+ 3.450\"", "line 900 500 609 500", "line 609 470 639 500",
+        "line 639 500 669 470", "line 639 500 639 450", "line 639 450 900 450"}},
+      {"cut mark 2",
+       [&](Canvas* c) { DrawCutMark(c, pass, 0, 0, -100, 100, 500, 2); return 0; },
+       {"text -148 445 \"2\"", "line -160 500 -100 500", "line -130 500 -130 420",
+        "line -133 460 -130 500", "line -130 500 -127 460", "text 148 445 \"2\"",
+        "line 160 500 100 500", "line 130 500 130 420", "line 133 460 130 500",
+        "line 130 500 127 460"}},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas(CanvasKind::kPrinter);
+    canvas.SetFont(pass.captionFont);
+    canvas.Take();
+    EXPECT_EQ(c.draw(&canvas), 0) << c.what;
+    EXPECT_EQ(canvas.Calls(), c.calls) << c.what;
+  }
+}
+
 // Every call of a sheet's content as UTF-8 lines.
 std::string Recorded(const DetailingFixture& f, int paper, int variant) {
   SheetPass pass = DevicePass(paper);
@@ -78,11 +127,6 @@ TEST_F(DetailSheetTest, SheetsMatchTheReviewedCopies) {
       EXPECT_EQ(text, ReadFile(folder + name)) << name;
     }
   }
-}
-
-std::string TestFilesDir() {
-  static const std::string dir = MakeEmptyTestFolder("detailing_test_files");
-  return dir;
 }
 
 TEST_F(DetailSheetTest, ExportedSheetsCarryTheContentInCodePage1251) {

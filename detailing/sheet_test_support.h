@@ -48,6 +48,13 @@ inline std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// BUILD/detailing_test_files/, emptied once per run: the drawing files the tests write,
+// which the independent reader checks afterwards.
+inline std::string TestFilesDir() {
+  static const std::string dir = MakeEmptyTestFolder("detailing_test_files");
+  return dir;
+}
+
 // A fresh program folder with the built messages and the default title texts.
 class DetailSheetTest : public ::testing::Test {
  protected:

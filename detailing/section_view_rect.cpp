@@ -504,7 +504,7 @@ std::string SectionViewCaption(int parts, int view) {
 std::string SectionSpacingText(const ColumnDetail& c, int parts, int view, bool turned) {
   const float* s = c.tieSpacing;
   char text[128];
-  const char* one = turned ? GetMsg(11204) : "\xF8\xE0\xE3 %g";  // "шаг %g"
+  const char* one = turned ? GetMsg(11168) : "\xF8\xE0\xE3 %g";  // "шаг %g"
   if (parts <= 2) {
     std::snprintf(text, sizeof text, one, s[view == 1 ? 0 : 1]);
   } else if (view == 1) {

@@ -122,7 +122,7 @@ TEST_F(DetailSheetTest, RoundViewsPutBarsRingAndLapWhereTheyBelong) {
 }
 
 TEST_F(DetailSheetTest, RoundViewsWrittenToTheDrawingFileCloseCleanly) {
-  static const std::string dir = MakeEmptyTestFolder("detailing_test_files");
+  const std::string dir = TestFilesDir();
   int index = 0;
   for (const RoundCase& c : kRoundCases) {
     const ColumnState column = RoundColumn(c);

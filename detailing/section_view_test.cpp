@@ -247,7 +247,7 @@ TEST_F(DetailSheetTest, TurnedViewStandsUprightAndMeasuresItsCovers) {
 }
 
 TEST_F(DetailSheetTest, ViewsWrittenToTheDrawingFileCloseCleanly) {
-  static const std::string dir = MakeEmptyTestFolder("detailing_test_files");
+  const std::string dir = TestFilesDir();
   int index = 0;
   for (const ViewCase& c : kCases) {
     const ColumnState column = CaseColumn(c);

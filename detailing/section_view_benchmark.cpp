@@ -26,12 +26,9 @@ SheetPass ScreenPass(int paper, bool cage) {
 // 0 welded rectangle, 1 tied 5 + 1 (a diamond), 2 tied 4 + 3 (two closed ties and a link),
 // 3 tied circle.
 DetailingFixture Fixture(int index) {
-  switch (index) {
-    case 0: return WeldedRectangleFixture();
-    case 1: return TiedFiveFaceFixture();
-    case 2: return TiedFourThreeFixture();
-    default: return TiedCircleFixture();
-  }
+  const DetailingFixture all[] = {WeldedRectangleFixture(), TiedFiveFaceFixture(),
+                                  TiedFourThreeFixture(), TiedCircleFixture()};
+  return all[index];
 }
 
 void BM_SectionView(benchmark::State& state) {

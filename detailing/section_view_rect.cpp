@@ -298,110 +298,102 @@ void DrawSpacingChains(Canvas* canvas, const SheetView& v, const ColumnDetail& c
   Chain across = {false, 0, v.xL + v.cx + r, v.xR - v.cx - r, v.sx, v.W, v.cx, d,
                   v.yB * sf + hh + e2, v.yB * sf + hh + 4 * S, v.yB * sf + hh + e2 + 1.5 * S};
   if (v.f.orientation == 0) {
+      if (ns > 0) {
+        up.m = ns + 1;
+        up.position = v.xR * sf + e;
+        up.extTo = v.xR * sf + e + 1.5 * S;
+        VerticalTexts(canvas, pass);
+        DrawChain(canvas, v, up);
+        HorizontalTexts(canvas, pass);
+      }
+      if (faceChain) {
+        across.m = nF - 1;
+        DrawChain(canvas, v, across);
+      }
+    } else {
+      if (ns > 0) {
+        across.m = ns + 1;
+        DrawChain(canvas, v, across);
+      }
+      if (faceChain) {
+        up.m = nF - 1;
+        up.position = v.xR * sf + e2;
+        up.extTo = v.xR * sf + e2 + 1.5 * S;
+        VerticalTexts(canvas, pass);
+        DrawChain(canvas, v, up);
+        HorizontalTexts(canvas, pass);
+      }
+    }
+  }
+
+  void Text(Canvas* canvas, int x, int y, const std::string& text) { PlotText(canvas, x, y, text.c_str()); }
+
+  // The callouts of a view: as laid out (face rows at the top and bottom) or turned (face
+  // columns at the left and right), each orientation with its own places.
+  void DrawCallouts(Canvas* canvas, const SheetView& v, const ColumnDetail& c, int option,
+                    const std::string& spacing) {
+    const double S = v.S, sf = v.sf, hh = v.hh, r = v.f.r, bd = v.f.bd;
+    const int TH = v.TH;
+    const double xL = v.xL, xR = v.xR, yT = v.yT, yB = v.yB, cx = v.cx, cy = v.cy, sx = v.sx, sy = v.sy;
+    const int nF = c.faceCount + c.addCount, ns = c.sideCount;
+    const bool welded = option == kDetailWeldedCages;
+    auto X = [&](double x, double off = 0) { return v.X + T(x * sf + off); };
+    auto Y = [&](double y, double off = 0) { return v.Y + T(y * sf + hh + off); };
+    if (v.f.orientation == 0) {
+    if (welded) {
+      const std::string cage = Number(c.position[kPosCage]);
+      const double x1 = (xL + cx + 0.6 * sx) * sf;
+      Text(canvas, v.X + T(x1 - 5 * S), Y(yT) - TH - TH / 4, cage);
+      PlotLine(canvas, v.X + T(x1 - 6 * S), Y(yT, -TH), v.X + T(x1 - 4 * S), Y(yT, -TH));
+      PlotLine(canvas, v.X + T(x1 - 4 * S), Y(yT, -TH), v.X + T(x1), Y(yT + cy));
+      Text(canvas, X(xL, -9 * S), Y(yB) + TH - TH / 4, cage);
+      PlotLine(canvas, X(xL, -10 * S), Y(yB, TH), X(xL, -8 * S), Y(yB, TH));
+      PlotLine(canvas, X(xL, -8 * S), Y(yB, TH), v.X + T(x1), Y(yB - cy));
+    }
+    if (!welded && c.addCount > 0) {
+      const std::string add = Number(c.position[kPosAdd]);
+      for (int k = 1; k <= c.addCount; ++k) {
+        Text(canvas, X(xL + cx + k * sx, -2 * S), Y(yT, -0.8 * TH), add);
+        Text(canvas, X(xL + cx + k * sx, -2 * S), Y(yB, 1.5 * TH), add);
+        PlotLine(canvas, X(xL + cx + r + k * sx), Y(yT + cy + r), X(xL + cx + r + k * sx, -2 * S),
+                 Y(yT, -0.7 * TH));
+        PlotLine(canvas, X(xL + cx + r + k * sx), Y(yB - cy - r), X(xL + cx + r + k * sx, -2 * S),
+                 Y(yB, 0.5 * TH));
+      }
+    }
     if (ns > 0) {
-      up.m = ns + 1;
-      up.position = v.xR * sf + e;
-      up.extTo = v.xR * sf + e + 1.5 * S;
-      VerticalTexts(canvas, pass);
-      DrawChain(canvas, v, up);
-      HorizontalTexts(canvas, pass);
+      const std::string side = Number(c.position[kPosSide]);
+      for (int k = 1; k <= ns; ++k) {
+        const double yk = (yB - cy - r - k * sy) * sf + hh;
+        Text(canvas, X(xL, -0.8 * TH), v.Y + T(yk + TH), side);
+        PlotLine(canvas, X(xL + cx), v.Y + T(yk), X(xL, -TH / 2), v.Y + T(yk + TH / 2));
+        Text(canvas, X(xR, 0.8 * TH), v.Y + T(yk + TH), side);
+        PlotLine(canvas, X(xR - cx), v.Y + T(yk), X(xR, TH / 2), v.Y + T(yk + TH / 2));
+      }
     }
-    if (faceChain) {
-      across.m = nF - 1;
-      DrawChain(canvas, v, across);
+    if (welded && v.f.view == 2 && ns > 0) {
+      Text(canvas, X(xR, S), Y(yB, 1.5 * TH), Number(c.position[kPosTransverse]));
+      PlotLine(canvas, X(xR, -S), Y(yB, 1.7 * TH), X(xR, 2 * S), Y(yB, 1.7 * TH));
+      for (int k = 1; k <= ns; ++k)
+        PlotLine(canvas, X(xR - cx - r - 0.8 * sx), Y(yB - cy - k * sy), X(xR, -S), Y(yB, 1.7 * TH));
     }
-  } else {
-    if (ns > 0) {
-      across.m = ns + 1;
-      DrawChain(canvas, v, across);
+    if (welded && v.f.view == 2 && nF > 2) {
+      const double x2 = (xR - cx - 0.6 * sx) * sf;
+      Text(canvas, v.X + T(x2 + 5 * S), Y(yT, -1.25 * TH), Number(c.position[kPosCrossTie]));
+      PlotLine(canvas, v.X + T(x2 + 6 * S), Y(yT, -TH), v.X + T(x2 + 4 * S), Y(yT, -TH));
+      for (int k = 1; k <= nF - 2; ++k)
+        PlotLine(canvas, v.X + T(x2 + 4 * S), Y(yT, -TH), X(xL + cx + k * sx), Y(yT + cy + bd + 0.5 * sy));
     }
-    if (faceChain) {
-      up.m = nF - 1;
-      up.position = v.xR * sf + e2;
-      up.extTo = v.xR * sf + e2 + 1.5 * S;
-      VerticalTexts(canvas, pass);
-      DrawChain(canvas, v, up);
-      HorizontalTexts(canvas, pass);
+    if (welded) {
+      const int w = SheetTextWidth(canvas, spacing.c_str(), TH);
+      const int x = X(xL, -4 * S) - w / 2;
+      Text(canvas, x, Y(yT, -1.75 * TH), Number(c.position[kPosCrossTie]));
+      Text(canvas, x, Y(yT, -0.5 * TH), spacing);
+      PlotLine(canvas, X(xL, -4 * S) - w, Y(yT, -1.5 * TH), X(xL, -4 * S), Y(yT, -1.5 * TH));
+      PlotLine(canvas, X(xL, -4 * S), Y(yT, -1.5 * TH), X(xL + cx), Y(yT + 0.5 * sy));
     }
+    return;
   }
-}
-
-void Text(Canvas* canvas, int x, int y, const std::string& text) { PlotText(canvas, x, y, text.c_str()); }
-
-// The callouts of a view as laid out (face rows at the top and bottom).
-void DrawCalloutsUpright(Canvas* canvas, const SheetView& v, const ColumnDetail& c, int option,
-                         const std::string& spacing) {
-  const double S = v.S, sf = v.sf, hh = v.hh, r = v.f.r, bd = v.f.bd;
-  const int TH = v.TH;
-  const double xL = v.xL, xR = v.xR, yT = v.yT, yB = v.yB, cx = v.cx, cy = v.cy, sx = v.sx, sy = v.sy;
-  const int nF = c.faceCount + c.addCount, ns = c.sideCount;
-  const bool welded = option == kDetailWeldedCages;
-  auto X = [&](double x, double off = 0) { return v.X + T(x * sf + off); };
-  auto Y = [&](double y, double off = 0) { return v.Y + T(y * sf + hh + off); };
-  if (welded) {
-    const std::string cage = Number(c.position[kPosCage]);
-    const double x1 = (xL + cx + 0.6 * sx) * sf;
-    Text(canvas, v.X + T(x1 - 5 * S), Y(yT) - TH - TH / 4, cage);
-    PlotLine(canvas, v.X + T(x1 - 6 * S), Y(yT, -TH), v.X + T(x1 - 4 * S), Y(yT, -TH));
-    PlotLine(canvas, v.X + T(x1 - 4 * S), Y(yT, -TH), v.X + T(x1), Y(yT + cy));
-    Text(canvas, X(xL, -9 * S), Y(yB) + TH - TH / 4, cage);
-    PlotLine(canvas, X(xL, -10 * S), Y(yB, TH), X(xL, -8 * S), Y(yB, TH));
-    PlotLine(canvas, X(xL, -8 * S), Y(yB, TH), v.X + T(x1), Y(yB - cy));
-  }
-  if (!welded && c.addCount > 0) {
-    const std::string add = Number(c.position[kPosAdd]);
-    for (int k = 1; k <= c.addCount; ++k) {
-      Text(canvas, X(xL + cx + k * sx, -2 * S), Y(yT, -0.8 * TH), add);
-      Text(canvas, X(xL + cx + k * sx, -2 * S), Y(yB, 1.5 * TH), add);
-      PlotLine(canvas, X(xL + cx + r + k * sx), Y(yT + cy + r), X(xL + cx + r + k * sx, -2 * S),
-               Y(yT, -0.7 * TH));
-      PlotLine(canvas, X(xL + cx + r + k * sx), Y(yB - cy - r), X(xL + cx + r + k * sx, -2 * S),
-               Y(yB, 0.5 * TH));
-    }
-  }
-  if (ns > 0) {
-    const std::string side = Number(c.position[kPosSide]);
-    for (int k = 1; k <= ns; ++k) {
-      const double yk = (yB - cy - r - k * sy) * sf + hh;
-      Text(canvas, X(xL, -0.8 * TH), v.Y + T(yk + TH), side);
-      PlotLine(canvas, X(xL + cx), v.Y + T(yk), X(xL, -TH / 2), v.Y + T(yk + TH / 2));
-      Text(canvas, X(xR, 0.8 * TH), v.Y + T(yk + TH), side);
-      PlotLine(canvas, X(xR - cx), v.Y + T(yk), X(xR, TH / 2), v.Y + T(yk + TH / 2));
-    }
-  }
-  if (welded && v.f.view == 2 && ns > 0) {
-    Text(canvas, X(xR, S), Y(yB, 1.5 * TH), Number(c.position[kPosTransverse]));
-    PlotLine(canvas, X(xR, -S), Y(yB, 1.7 * TH), X(xR, 2 * S), Y(yB, 1.7 * TH));
-    for (int k = 1; k <= ns; ++k)
-      PlotLine(canvas, X(xR - cx - r - 0.8 * sx), Y(yB - cy - k * sy), X(xR, -S), Y(yB, 1.7 * TH));
-  }
-  if (welded && v.f.view == 2 && nF > 2) {
-    const double x2 = (xR - cx - 0.6 * sx) * sf;
-    Text(canvas, v.X + T(x2 + 5 * S), Y(yT, -1.25 * TH), Number(c.position[kPosCrossTie]));
-    PlotLine(canvas, v.X + T(x2 + 6 * S), Y(yT, -TH), v.X + T(x2 + 4 * S), Y(yT, -TH));
-    for (int k = 1; k <= nF - 2; ++k)
-      PlotLine(canvas, v.X + T(x2 + 4 * S), Y(yT, -TH), X(xL + cx + k * sx), Y(yT + cy + bd + 0.5 * sy));
-  }
-  if (welded) {
-    const int w = SheetTextWidth(canvas, spacing.c_str(), TH);
-    const int x = X(xL, -4 * S) - w / 2;
-    Text(canvas, x, Y(yT, -1.75 * TH), Number(c.position[kPosCrossTie]));
-    Text(canvas, x, Y(yT, -0.5 * TH), spacing);
-    PlotLine(canvas, X(xL, -4 * S) - w, Y(yT, -1.5 * TH), X(xL, -4 * S), Y(yT, -1.5 * TH));
-    PlotLine(canvas, X(xL, -4 * S), Y(yT, -1.5 * TH), X(xL + cx), Y(yT + 0.5 * sy));
-  }
-}
-
-// The callouts of a turned view (face columns at the left and right).
-void DrawCalloutsTurned(Canvas* canvas, const SheetView& v, const ColumnDetail& c, int option,
-                        const std::string& spacing) {
-  const double S = v.S, sf = v.sf, hh = v.hh, r = v.f.r, bd = v.f.bd;
-  const int TH = v.TH;
-  const double xL = v.xL, xR = v.xR, yT = v.yT, yB = v.yB, cx = v.cx, cy = v.cy, sx = v.sx, sy = v.sy;
-  const int nF = c.faceCount + c.addCount, ns = c.sideCount;
-  const bool welded = option == kDetailWeldedCages;
-  auto X = [&](double x, double off = 0) { return v.X + T(x * sf + off); };
-  auto Y = [&](double y, double off = 0) { return v.Y + T(y * sf + hh + off); };
   if (welded) {
     const double y3 = (yB - cy - sy / 2) * sf + hh;
     Text(canvas, X(xL, -4 * S), v.Y + T(y3 - TH), Number(c.position[kPosCage]));
@@ -588,8 +580,7 @@ void DrawRectSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H,
   Layer(canvas, 12, 0.0f);
   if (!IsFile(canvas)) canvas->SetBackground(false, 0);
   const std::string spacing = SectionSpacingText(detail, parts, view, f.orientation == 1);
-  if (f.orientation == 0) DrawCalloutsUpright(canvas, v, detail, option, spacing);
-  else DrawCalloutsTurned(canvas, v, detail, option, spacing);
+  DrawCallouts(canvas, v, detail, option, spacing);
   if (option == kDetailTiedBars) {
     // The corner bars carry the face bars' position.
     const std::string face = Number(detail.position[kPosFace]);

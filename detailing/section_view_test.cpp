@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "detailing/section_view_rect.h"
+#include "detailing/section_view_ties.h"
 #include "detailing/sheet_test_support.h"
 #include "output/recording_canvas.h"
 
@@ -260,6 +261,40 @@ TEST_F(DetailSheetTest, ViewsWrittenToTheDrawingFileCloseCleanly) {
                       kViewScale, d.detail, column, c.option, view);
     ASSERT_TRUE(CloseDxf()) << path;
     EXPECT_NE(ReadFile(path).find("\r\nEOF\r\n"), std::string::npos) << path;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DetailSheetTest, TiesTakeTheGapOfTheirPassAndNeedFiveFaceBarsForADiamond) {
+  ColumnState column = DetailingColumn(40, 60, 4, 20);
+  SetSideBars(&column, 1, 20);
+  ColumnDetailing d = ComputeDetailing(column, kDetailTiedBars);
+  ASSERT_TRUE(d.detail.valid);
+  ASSERT_EQ(d.detail.diamondTiesPerLevel, 0);
+  // A diamond or an inner tie asked of a face row of four bars draws nothing: the closed
+  // tie's three corners and its hook alone.
+  d.detail.diamondTiesPerLevel = 1;
+  d.detail.innerTiesPerLevel = 2;
+  for (CanvasKind kind : {CanvasKind::kScreen, CanvasKind::kPrinter}) {
+    SheetPass pass = DevicePass(kSheetPaperA3, kind);
+    RecordingCanvas canvas(kind);
+    const RectViewFrame f = MakeRectViewFrame(pass, 1000, 200, 900, 1000, d.detail, 2);
+    EXPECT_EQ(f.g, kind == CanvasKind::kScreen ? 1 : 3);
+    DrawRectTies(&canvas, pass, f, d.detail);
+    int arcs = 0;
+    for (const std::string& call : canvas.Calls()) {
+      if (call.rfind("arc ", 0) != 0) continue;
+      ++arcs;
+      std::istringstream in(call.substr(4));
+      int l, t, r, b;
+      in >> l >> t >> r >> b;
+      // 400 mm wide at 1:10: the drawn bar 25 units, its node 12.5 plus the gap.
+      EXPECT_NEAR((r - l) / 2.0, 12.5 + f.g, 1.0);
+    }
+    EXPECT_EQ(arcs, 5);
   }
 }
 

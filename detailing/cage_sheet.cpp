@@ -27,7 +27,7 @@ bool IsFile(const Canvas* canvas) {
 }
 
 // The virtual frame of 1000 x 1000 units over the content area; its lowest 75 mm hold the
-// cage's specification.
+// cage's bar schedule.
 struct CageFrame {
   const SheetPass* pass;
   CanvasRect area;
@@ -158,8 +158,8 @@ void HeightChain(Canvas* canvas, const CageFrame& f, const CageSheetData& g, con
   SetSheetTextAlign(canvas, kAlignCenter, 0);
 }
 
-// The cage's specification under the drawing: its bars and its transverse bars or rings.
-void CageSpecification(Canvas* canvas, const CageFrame& f, const CageSheetData& g, bool round) {
+// The cage's bar schedule under the drawing: its bars and its transverse bars or rings.
+void DrawCageSchedule(Canvas* canvas, const CageFrame& f, const CageSheetData& g, bool round) {
   const SheetPass& pass = *f.pass;
   const int L = f.area.left, B = f.area.bottom;
   const double t = PassIsScreen(pass) ? 35 : 34;
@@ -351,7 +351,7 @@ void DrawRectCageSheet(Canvas* canvas, const SheetPass& pass, const CanvasRect& 
   // The heights right of the cage.
   const int xv = T(area.left + 500 * f.ux + f.o + 15 * f.S);
   HeightChain(canvas, f, g, e, xv, right + f.mm(4), 700, e.K * g.endDistance);
-  CageSpecification(canvas, f, g, false);
+  DrawCageSchedule(canvas, f, g, false);
   LeaveDrawing(canvas, pass);
 }
 
@@ -448,6 +448,6 @@ void DrawRoundCageSheet(Canvas* canvas, const SheetPass& pass, const CanvasRect&
   }
   const int xv = T(area.left + 350 * f.ux + 15 * S);
   HeightChain(canvas, f, g, e, xv, f.x(350) + f.mm(4), 710, 10 + e.K * g.endDistance);
-  CageSpecification(canvas, f, g, true);
+  DrawCageSchedule(canvas, f, g, true);
   LeaveDrawing(canvas, pass);
 }

@@ -1,7 +1,7 @@
 // The cage sheets of a welded detailing: one welded cage of the column drawn in a fixed
 // schematic proportion (a virtual frame of 1000 x 1000 units over the content area), its
 // cross-section, position callouts, the spacing of the transverse bars or rings per part,
-// dimension chains and the cage's small specification. The cage's values are computed from
+// dimension chains and the cage's small bar schedule. The cage's values are computed from
 // the column record on every call, so a cage sheet never depends on what was drawn before.
 // A null canvas is the drawing file.
 #pragma once

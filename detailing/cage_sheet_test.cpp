@@ -1,7 +1,7 @@
 // The cage sheets: the cage's normalised heights worked by hand, the leader note's two
 // directions, the bars, dots and callouts of rectangular cages of two, odd and even bar
 // counts, the axes of round cages of 8 and 9 bars, the rings counted over every part in the
-// cage's specification, and the drawing files of whole cage sheets, which the independent
+// cage's bar schedule, and the drawing files of whole cage sheets, which the independent
 // reader checks.
 #include <gtest/gtest.h>
 

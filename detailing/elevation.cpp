@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "detailing/section_view_rect.h"
+#include "detailing/section_view_round.h"
 #include "detailing/sheet_draw.h"
 #include "frame/messages.h"
 #include "output/dxf_file.h"
@@ -349,6 +351,31 @@ void DrawElevation(Canvas* canvas, const SheetPass& pass, int x0, int y0, int H,
     canvas->SetBrush({BrushStyle::kHollow, 0});
     canvas->SetPen({PenStyle::kSolid, 1, 0});
   }
+
+  // 6: the section views beside the elevation, at the first of five scales that fits them
+  // in their band.
+  const int hb = T(H * 0.3333333333333333);
+  const double small = std::min(c.width, c.depth), large = std::max(c.width, c.depth);
+  double viewSf = sf;
+  for (int k = 0; k < 5; ++k) {
+    const int n = ElevationScales[k];
+    if (small * S / n < 0.8 * W * 0.5 && large * S / n < hb * 0.5) {
+      viewSf = S * 1000.0 / n;
+      break;
+    }
+  }
+  const int views = parts == 1 ? 1 : 2;
+  const int u = parts == 1 ? T(0.6 * H) : 0;
+  const int viewX = pass.paper.paper == kSheetPaperA4 ? xc + W : xc + W / 2;
+  for (int j = 0; j < views; ++j) {
+    const int viewY = y0 + H - u - (views + j) * hb;
+    if (column.Section.type == kSectionRect)
+      DrawRectSection(canvas, pass, viewX, viewY, hb, viewSf, viewSf, c, column, option, j + 1);
+    else if (column.Section.type == kSectionRing)
+      DrawRoundSection(canvas, pass, viewX, viewY, hb, viewSf, viewSf, c, column, option, j + 1);
+  }
+  SetDxfLayer(10);
+  if (canvas) canvas->SetBrush({BrushStyle::kHollow, 0});
 }
 
 int DrawDimVertical(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "detailing/cage_sheet.h"
 #include "detailing/title_block.h"
 #include "frame/messages.h"
 #include "output/dxf_file.h"
 #include "output/plot.h"
+#include "section/section_data.h"
 
 namespace {
 
@@ -146,6 +148,13 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
     DetailSheetContent shown = *content;
     shown.text56 = Shtamp3Text(form3, 56);
     ComposeDetailSheet(canvas, pass, shown, ComputeDetailing(*content->column, content->option));
+  }
+  // The cage sheet of a welded detailing, above the title block's 55 mm.
+  if (content && content->column && pass.cage && content->option == kDetailWeldedCages) {
+    CanvasRect area = frame;
+    area.bottom -= PassUnits(pass, 55);
+    if (content->column->Section.type == kSectionRect) DrawRectCageSheet(canvas, pass, area, *content->column);
+    else DrawRoundCageSheet(canvas, pass, area, *content->column);
   }
   // Format captions below the frame.
   if (canvas) {

@@ -4,7 +4,9 @@ self weight), drawn on the transparency key, and the beam of the beam reinforcem
 mode's general page with its cantilevers and spans and its parts divided into zones (25000),
 and the section types of the checking mode's zone page with the bar groups its grid names
 (23400 rectangle, 23401 T with the flange at the bottom, 23402 T with the flange at the top,
-23403 I): the bottom and top bars, the second rows, the side bars and a stirrup.
+23403 I): the bottom and top bars, the second rows, the side bars and a stirrup; and the
+six support schemes of the single-span beam (icons 2030 to 2035: both ends fixed, fixed and
+hinged, hinged and fixed, both hinged, fixed and free, free and fixed).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -16,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from picture_kit import (  # noqa: E402
     CONCRETE, FONT_3X5, INK, LOAD, LOAD_LIGHT, PAPER, SILVER, STEEL, STEEL_DARK, _glyphs,
-    bitmap, main)
+    bitmap, icon, main)
 
 LOAD_WIDTH, LOAD_HEIGHT = 64, 40
 BEAM_Y = 30  # the beam's axis in the load pictures
@@ -142,6 +144,32 @@ def zone_section(shape):
     return draw
 
 
+def clamp(c, x, y, side, size):
+    """A clamped end at x: a wall line with hatching away from the span (side -1 left)."""
+    half = size // 3
+    c.vline(x, y - half, y + half, INK)
+    for k in range(-half, half + 1, 3):
+        c.line(x, y + k, x + side * 3, y + k + 3, INK)
+
+
+def support_scheme(left, right):
+    """One span with its two ends: "fixed", "hinged" or "free"."""
+    def draw(c, size):
+        y = size // 2
+        x0, x1 = size // 6, size - 1 - size // 6
+        c.fill_rect(x0, y - 1, x1, y, LOAD if size > 16 else INK)
+        for end, x, side in ((left, x0, -1), (right, x1, 1)):
+            if end == "fixed":
+                clamp(c, x, y, side, size)
+            elif end == "hinged":
+                c.pin_support(x, y + 1, max(2, size // 10))
+    return draw
+
+
+SCHEMES = [("fixed", "fixed"), ("fixed", "hinged"), ("hinged", "fixed"), ("hinged", "hinged"),
+           ("fixed", "free"), ("free", "fixed")]
+
+
 PICTURES = [
     bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
     bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
@@ -153,7 +181,8 @@ PICTURES = [
     bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
     bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),
     bitmap("bmp_23403.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("i_form")),
-]
+] + [icon("icon_%d.ico" % (2030 + k), [16, 32], support_scheme(*ends))
+     for k, ends in enumerate(SCHEMES)]
 
 if __name__ == "__main__":
     sys.exit(main(PICTURES))

@@ -43,6 +43,16 @@ struct Fixture {
   PSBeamStaticsStatus Run() { return ComputePSBeamForces(s, gForces, &gEnvelopes); }
 };
 
+// One load of each type on a 6 m span.
+struct OneLoad {
+  int type;
+  double value, position, length;
+};
+const OneLoad kEveryLoadType[] = {{kUniformLoad, 8000.0, 0, 0},
+                                  {kConcentratedForce, 20000.0, 2.0, 0},
+                                  {kConcentratedMoment, 15000.0, 2.5, 0},
+                                  {kPartialLoad, 12000.0, 1.0, 2.0}};
+
 // Worked by hand: a simply supported 6 m span with P at mid-span, M = P L / 4.
 TEST(PSBeamStatics, HingedSpanUnderAForceAtMidSpan) {
   const double P = 10000.0;
@@ -59,14 +69,6 @@ TEST(PSBeamStatics, HingedSpanUnderAForceAtMidSpan) {
 // Schemes 0 to 3 are the continuous beam of one span with the same ends: the closed forms
 // and the three-moment statics agree within the latter's integration error.
 TEST(PSBeamStatics, ClosedFormsAgreeWithTheContinuousStaticsOfOneSpan) {
-  struct LoadCase {
-    int type;
-    double value, position, length;
-  };
-  const LoadCase loads[] = {{kUniformLoad, 8000.0, 0, 0},
-                            {kConcentratedForce, 20000.0, 2.0, 0},
-                            {kConcentratedMoment, 15000.0, 2.5, 0},
-                            {kPartialLoad, 12000.0, 1.0, 2.0}};
   const struct {
     int scheme;
     bool leftFixed, rightFixed;
@@ -75,7 +77,7 @@ TEST(PSBeamStatics, ClosedFormsAgreeWithTheContinuousStaticsOfOneSpan) {
                  {kPSBeamHingedFixed, false, true},
                  {kPSBeamHingedHinged, false, false}};
   for (const auto& scheme : schemes) {
-    for (const LoadCase& load : loads) {
+    for (const OneLoad& load : kEveryLoadType) {
       SCOPED_TRACE(testing::Message() << "scheme " << scheme.scheme << ", load type " << load.type);
       Fixture f(scheme.scheme);
       f.Load(load.type, load.value, load.position, load.length);
@@ -111,16 +113,8 @@ TEST(PSBeamStatics, ClosedFormsAgreeWithTheContinuousStaticsOfOneSpan) {
 // right, its first moment about the hinge is zero (scheme 2), the concentrated moment too.
 TEST(PSBeamStatics, FixedEndsGiveMomentLinesWithoutAreaOrFirstMoment) {
   const double L = 6.0, h = L / kP;
-  struct LoadCase {
-    int type;
-    double value, position, length;
-  };
-  const LoadCase loads[] = {{kUniformLoad, 8000.0, 0, 0},
-                            {kConcentratedForce, 20000.0, 2.0, 0},
-                            {kConcentratedMoment, 15000.0, 2.5, 0},
-                            {kPartialLoad, 12000.0, 1.0, 2.0}};
   for (int scheme : {kPSBeamFixedFixed, kPSBeamHingedFixed}) {
-    for (const LoadCase& load : loads) {
+    for (const OneLoad& load : kEveryLoadType) {
       SCOPED_TRACE(testing::Message() << "scheme " << scheme << ", load type " << load.type);
       Fixture f(scheme, L);
       f.Load(load.type, load.value, load.position, load.length);

@@ -321,15 +321,8 @@ const PageKind kConcretePage = {kConcretePageIndex, ReadConcretePage, ShowConcre
 const PageKind kCrackPage = {kCrackPageIndex, ReadCrackPage, ShowCrackPageActive, InitCrackPage,
                              CrackChoice};
 
-INT_PTR HandleMaterialPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
-                           const PageKind& kind) {
-  if (message == WM_INITDIALOG) {
-    TakeBinding(page, lparam);
-    // A template without a binding stays empty rather than reach for a record.
-    if (GetWindowLongPtrA(page, DWLP_USER)) kind.init(page);
-    return TRUE;
-  }
-  if (!GetWindowLongPtrA(page, DWLP_USER)) return FALSE;
+INT_PTR HandleMaterialMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
+                              const PageKind& kind) {
   const BeamMaterialBinding& b = BindingOf(page);
   if (message == WM_COMMAND) {
     int id = LOWORD(wparam);
@@ -346,6 +339,26 @@ INT_PTR HandleMaterialPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
   INT_PTR result = FALSE;
   if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
+}
+
+INT_PTR HandleMaterialPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
+                           const PageKind& kind) {
+  if (message == WM_INITDIALOG) {
+    TakeBinding(page, lparam);
+    // A template without a binding stays empty rather than reach for a record.
+    if (!GetWindowLongPtrA(page, DWLP_USER)) return TRUE;
+    if (BindingOf(page).sync) BindingOf(page).sync(false);
+    kind.init(page);
+    return TRUE;
+  }
+  if (!GetWindowLongPtrA(page, DWLP_USER)) return FALSE;
+  const BeamMaterialBinding& b = BindingOf(page);
+  const bool notify = message == WM_NOTIFY;
+  if (b.sync && notify && reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE)
+    b.sync(false);
+  const INT_PTR result = HandleMaterialMessage(page, message, wparam, lparam, kind);
+  if (b.sync && (notify || message == WM_COMMAND)) b.sync(true);
+  return result;
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ struct BeamMaterialBinding {
   const SteelChoice* steel;
   const SectionData* section;
   int crackPage;
+  // For a mode whose record keeps these fields elsewhere: `record` is a working copy that
+  // sync(false) fills from the mode's record before the page shows it and sync(true)
+  // writes back after every command and notification. Null: `record` is the mode's own.
+  void (*sync)(bool toRecord) = nullptr;
 };
 
 // The page procedures; the template's parameter (SheetPageTemplate::param) is the mode's

@@ -237,13 +237,15 @@ void DrawPartialLoadSymbol(Canvas* canvas, const LoadSymbolPlace& at, int endX, 
   LoadDimension(canvas, at, at.x, endX, length);
 }
 
-void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total) {
+void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total,
+                           int arrows) {
   if (!(std::fabs(total) >= 1e-6)) return;
   SolidPen(canvas, 1, kDarkRed);
   SolidBrush(canvas, kDarkRed);
   canvas->SetTextColor(kDarkRed);
-  const int points[3] = {startX, (startX + endX) / 2, endX};
-  for (int x : points) LoadArrow(canvas, x, ya, h, total > 0);
+  const int gaps = std::max(arrows, 2) - 1;
+  for (int i = 0; i <= gaps; ++i)
+    LoadArrow(canvas, startX + (endX - startX) * i / gaps, ya, h, total > 0);
   const int lineY = ya - DeviceUnits(1.5 * h);
   canvas->Line(startX, lineY, endX, lineY);
   DistributedValue(canvas, startX, ya, h, total);

@@ -77,8 +77,11 @@ void DrawMomentSymbol(Canvas* canvas, const LoadSymbolPlace& at, double moment, 
 // A partial load from at.x to endX with its value, its start's position and its length.
 void DrawPartialLoadSymbol(Canvas* canvas, const LoadSymbolPlace& at, int endX, double value,
                            double position, double length);
-// A uniform load over a part from startX to endX; nothing when |total| < 1e-6.
-void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total);
+// A uniform load over a part from startX to endX with `arrows` arrows evenly spaced from
+// end to end (at least 2; the continuous beam draws 3 a part, the single span 11);
+// nothing when |total| < 1e-6.
+void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total,
+                           int arrows = 3);
 
 // Sorts loads by span code ascending (-1, 0, 1, ..., 5); the order within a part is not kept.
 void SortBeamLoads(BeamLoad* loads, int count);

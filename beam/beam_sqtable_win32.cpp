@@ -73,11 +73,11 @@ void FillZoneAreaGrid(HWND grid, const BeamState& s) {
   ShowWindow(grid, SW_SHOW);
 }
 
-INT_PTR CALLBACK DlgBeamSqTable(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR HandleAreaTableDialog(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam,
+                              void (*fill)(HWND grid, LPARAM param)) {
   switch (message) {
     case WM_INITDIALOG:
-      if (const auto* state = reinterpret_cast<const BeamState*>(lparam))
-        FillZoneAreaGrid(GetDlgItem(dialog, IDC_SQTABLE_GRID), *state);
+      fill(GetDlgItem(dialog, IDC_SQTABLE_GRID), lparam);
       PostMessageA(dialog, WM_FIT_AREA_ROWS, 0, 0);
       return TRUE;
     case WM_FIT_AREA_ROWS:
@@ -97,4 +97,10 @@ INT_PTR CALLBACK DlgBeamSqTable(HWND dialog, UINT message, WPARAM wparam, LPARAM
       break;
   }
   return FALSE;
+}
+
+INT_PTR CALLBACK DlgBeamSqTable(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleAreaTableDialog(dialog, message, wparam, lparam, [](HWND grid, LPARAM param) {
+    if (const auto* state = reinterpret_cast<const BeamState*>(param)) FillZoneAreaGrid(grid, *state);
+  });
 }

@@ -154,6 +154,8 @@ double GetDeflPartLength(int code);
 // are brought into the pages' ranges (section/member_ranges.h). The library records of the
 // zones are left as they are. Always 0: a mended record is usable.
 int CheckBeamStateRecord(void* record);
+// The load block's part of it: counts, kinds, factors, values, positions and lengths.
+void MendStoredBeamLoads(BeamLoads& loads);
 
 // A launcher's start: restores the mode's instance from its state file (with the record
 // check) or sets the defaults, then the steps of every start.

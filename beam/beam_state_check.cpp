@@ -5,9 +5,7 @@
 #include "section/member_ranges.h"
 #include "section/stored_records.h"
 
-namespace {
-
-void MendLoads(BeamLoads& loads) {
+void MendStoredBeamLoads(BeamLoads& loads) {
   ClampPackedInt(&loads.caseCount, 0, kBeamMaxCases);
   for (BeamLoadCase& lc : loads.cases) {
     ClampPackedInt(&lc.caseKind, 0, 4);
@@ -23,8 +21,6 @@ void MendLoads(BeamLoads& loads) {
   }
 }
 
-}  // namespace
-
 int CheckBeamStateRecord(void* record) {
   BeamState& s = *static_cast<BeamState*>(record);
   BeamGeometry& g = s.geometry;
@@ -35,7 +31,7 @@ int CheckBeamStateRecord(void* record) {
 
   MendStoredSection(s.section, 3);  // the beam modes offer no ring
 
-  MendLoads(s.loads);
+  MendStoredBeamLoads(s.loads);
 
   MendStoredSteel(s.steel);
   MendStoredConcreteAndCracks(s.concrete);

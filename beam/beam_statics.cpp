@@ -2,6 +2,7 @@
 // design envelopes, written into the caller's tables.
 #include "beam/beam_statics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -497,7 +498,7 @@ void CombineRow(int r, int mode, int caseCount, const double* m, const double* q
 // case c (load factor and long-term share). The flags of a row follow the order.
 void CombineModes(const BeamLoads& loads, const int* order, int orderCount,
                   const double (*scale)[kBeamMaxCases], const BeamForceRow* table,
-                  BeamEnvelopeTables* envelopes) {
+                  int rowCount, BeamEnvelopeTables* envelopes) {
   const int caseCount = UsedCaseCount(loads);
   CaseRole role[kBeamMaxCases];
   bool member[kBeamCombinationModes][kBeamMaxCases];
@@ -508,7 +509,7 @@ void CombineModes(const BeamLoads& loads, const int* order, int orderCount,
       // The normative modes leave out kinds 1 and 3.
       member[mode][c] = !(mode >= 2 && (kind == 1 || kind == kSpecialKind));
   }
-  for (int r = 0; r < kCombinedRows; ++r) {
+  for (int r = 0; r < rowCount; ++r) {
     double m[kBeamMaxCases], q[kBeamMaxCases];
     for (int i = 0; i < orderCount; ++i) {
       const int mode = order[i];
@@ -533,7 +534,27 @@ void CombineBeamForces(const BeamLoads& loads, int mode, const BeamForceRow* for
   double scale[kBeamCombinationModes][kBeamMaxCases];
   for (auto& row : scale)
     for (double& s : row) s = 1.0;
-  CombineModes(loads, &mode, 1, scale, forces, envelopes);
+  CombineModes(loads, &mode, 1, scale, forces, kCombinedRows, envelopes);
+}
+
+void CombineAllBeamModes(const BeamLoads& loads, const BeamForceRow* forces, int rowCount,
+                         BeamEnvelopeTables* envelopes) {
+  // Modes in the order 0, 2, 1, 3: the special-load flags are those the last one leaves.
+  // The forces are scaled on the fly instead of in the table, which therefore keeps the
+  // design values.
+  const int caseCount = UsedCaseCount(loads);
+  double scale[kBeamCombinationModes][kBeamMaxCases];
+  for (int c = 0; c < caseCount; ++c) {
+    const double gamma = GetLoadFactor(loads.cases[c].caseKind);
+    const double share = loads.cases[c].longTermShare;
+    scale[0][c] = 1.0;
+    scale[1][c] = share;
+    scale[2][c] = 1.0 / gamma;
+    scale[3][c] = share / gamma;
+  }
+  const int order[] = {0, 2, 1, 3};
+  CombineModes(loads, order, kBeamCombinationModes, scale, forces,
+               std::min(std::max(rowCount, 0), kBeamForceRows), envelopes);
 }
 
 BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoads& loads,
@@ -565,20 +586,7 @@ BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoad
     AverageRow(table, spanEndRow, spanEndRow - 1, kRightCantileverRow + 1, caseCount);
   }
 
-  // Modes in the order 0, 2, 1, 3: the special-load flags are those the last one leaves.
-  // The forces are scaled on the fly instead of in the table, which therefore keeps the
-  // design values.
-  double scale[kBeamCombinationModes][kBeamMaxCases];
-  for (int c = 0; c < caseCount; ++c) {
-    const double gamma = GetLoadFactor(loads.cases[c].caseKind);
-    const double share = loads.cases[c].longTermShare;
-    scale[0][c] = 1.0;
-    scale[1][c] = share;
-    scale[2][c] = 1.0 / gamma;
-    scale[3][c] = share / gamma;
-  }
-  const int order[] = {0, 2, 1, 3};
-  CombineModes(loads, order, kBeamCombinationModes, scale, table, envelopes);
+  CombineAllBeamModes(loads, table, kCombinedRows, envelopes);
   if (!TablesAreInRange(table, *envelopes, caseCount)) {
     ClearTables(table, envelopes);
     return {kBeamStaticsOverflow, -1};
@@ -596,6 +604,11 @@ BeamStaticsResult CalcBeamForces(const BeamState& state, const BeamLoads& loads,
                            GetConcreteUnitWeight(state.concrete.concreteKind, state.concrete.densityGrade, state.concrete.density)
                      : 0.0;
   return ComputeBeamForces(state.geometry, loads, selfWeight, forces, envelopes);
+}
+
+bool BeamForcesInRange(const BeamForceRow* forces, const BeamEnvelopeTables& envelopes,
+                       int caseCount) {
+  return TablesAreInRange(forces, envelopes, caseCount);
 }
 
 int GetBeamStaticsMessage(BeamStaticsStatus status) {

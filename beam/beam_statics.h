@@ -70,6 +70,18 @@ int GetBeamStaticsMessage(BeamStaticsStatus status);
 void CombineBeamForces(const BeamLoads& loads, int mode, const BeamForceRow* forces,
                        BeamEnvelopeTables* envelopes);
 
+// All four combination modes of the design forces in rows 0 to rowCount - 1 of `forces`
+// into `envelopes` (which the caller has cleared), each case's forces scaled as the mode
+// takes them (x long-term share, / load factor) on the fly, the table unchanged. The
+// continuous beam combines 1680 rows (its right tip stays 0), the single span all 241.
+void CombineAllBeamModes(const BeamLoads& loads, const BeamForceRow* forces, int rowCount,
+                         BeamEnvelopeTables* envelopes);
+
+// False when a force of the first caseCount cases or an envelope value is not finite or
+// beyond what the library can take as a float.
+bool BeamForcesInRange(const BeamForceRow* forces, const BeamEnvelopeTables& envelopes,
+                       int caseCount);
+
 // Load factor of a case kind: design value / normative value.
 double GetLoadFactor(int caseKind);
 // Combination factor of a temporary case of a kind when two or more temporary cases join

@@ -11,7 +11,9 @@ bottom, 2102 T with the flange at the top, 2103 I), the icons of the loads page'
 types (2001 uniform, 2003 force, 2005 moment, 2007 partial, 2009 self weight) and the legend
 of its diagrams (4999: M in the diagrams' blue, Q in their red, in the icon's left half),
 and the zone page's icons of the help on bar input (22500) and of the interchange file
-(32100).
+(32100); and the
+six support schemes of the single-span beam (icons 2030 to 2035: both ends fixed, fixed and
+hinged, hinged and fixed, both hinged, fixed and free, free and fixed).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -244,6 +246,32 @@ def export_icon(c, size):
     c.arrow_right(round(14 * k), size - 1 - round(2 * k), size // 2, LOAD, max(1, round(3 * k)))
 
 
+def clamp(c, x, y, side, size):
+    """A clamped end at x: a wall line with hatching away from the span (side -1 left)."""
+    half = size // 3
+    c.vline(x, y - half, y + half, INK)
+    for k in range(-half, half + 1, 3):
+        c.line(x, y + k, x + side * 3, y + k + 3, INK)
+
+
+def support_scheme(left, right):
+    """One span with its two ends: "fixed", "hinged" or "free"."""
+    def draw(c, size):
+        y = size // 2
+        x0, x1 = size // 6, size - 1 - size // 6
+        c.fill_rect(x0, y - 1, x1, y, LOAD if size > 16 else INK)
+        for end, x, side in ((left, x0, -1), (right, x1, 1)):
+            if end == "fixed":
+                clamp(c, x, y, side, size)
+            elif end == "hinged":
+                c.pin_support(x, y + 1, max(2, size // 10))
+    return draw
+
+
+SCHEMES = [("fixed", "fixed"), ("fixed", "hinged"), ("hinged", "fixed"), ("hinged", "hinged"),
+           ("fixed", "free"), ("free", "fixed")]
+
+
 PICTURES = [
     bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
     bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
@@ -268,7 +296,8 @@ PICTURES = [
     bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
     bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),
     bitmap("bmp_23403.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("i_form")),
-]
+] + [icon("icon_%d.ico" % (2030 + k), [16, 32], support_scheme(*ends))
+     for k, ends in enumerate(SCHEMES)]
 
 if __name__ == "__main__":
     sys.exit(main(PICTURES))

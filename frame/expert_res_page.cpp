@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "frame/app.h"
 #include "frame/controls.h"
@@ -79,7 +80,8 @@ void DrawFactorBar(const SS_DRAWCELL& cell, const ExpertResBinding& b) {
 void Activate(HWND page, const ExpertResBinding& b) {
   ActivePage = b.page->index;
   if (CalcButton) EnableWindow(CalcButton, FALSE);
-  if (ReportButton) EnableWindow(ReportButton, TRUE);
+  // A mode without a report of its results keeps the button off.
+  if (ReportButton) EnableWindow(ReportButton, b.report ? TRUE : FALSE);
   if (DebugMode) {
     HMENU menu = GetMenu(GetSheetWindow());
     EnableMenuItem(menu, CmdOpenState, MF_BYCOMMAND | MF_GRAYED);
@@ -100,6 +102,14 @@ void Activate(HWND page, const ExpertResBinding& b) {
 
 }  // namespace
 
+// A label "name!clauses" (the library's check labels) as "name (clauses)".
+static std::string ShownLabel(const char* message) {
+  std::string label = message;
+  const std::size_t mark = label.find('!');
+  if (mark != std::string::npos) label = label.substr(0, mark) + " (" + label.substr(mark + 1) + ")";
+  return label;
+}
+
 void FillExpertResGrid(HWND page, const ExpertResBinding& b) {
   HWND grid = ResultsGrid(page);
   const int texts = TextColumns(b), factorColumn = texts + 1, barColumn = texts + 2;
@@ -117,7 +127,7 @@ void FillExpertResGrid(HWND page, const ExpertResBinding& b) {
         SSSetValue(grid, col, i + 1, cell);
       }
     } else {
-      SSSetValue(grid, 1, i + 1, GetMsg(b.firstLabel + i));
+      SSSetValue(grid, 1, i + 1, ShownLabel(GetMsg(b.firstLabel + i)).c_str());
     }
     SSSetValue(grid, factorColumn, i + 1, FormatQuantity(b.results[i], QuantityCoefficient));
   }

@@ -13,7 +13,7 @@ struct ExpertResBinding {
   const double* results;       // the factors, count of them
   int count;
   int firstLabel;              // label of factor i: message firstLabel + i
-  int (*report)(HWND page);    // the Report button
+  int (*report)(HWND page);    // the Report button; null keeps it disabled
   bool (*failing)();           // when true the page warns with failingMessage as it opens
   int failingMessage;
   // A mode whose rows say more than a label (the beam's zones): `textColumns` columns of

@@ -22,7 +22,7 @@ const ModeListEntry ModeList[kModeCount] = {
     {21121, RunELocal3, 17014},  // tear-off (local/)
     {21122, RunZaklad, 17015},   // embedded parts (local/)
     {21123, RunEShort, 17016},   // short cantilevers (local/)
-    {21124, nullptr, 17017},     // RunPSBeam: the single-span beam
+    {21124, RunPSBeam, 17017},   // the single-span beam (beam/)
     {21125, nullptr, 17018},     // reserve: never a sheet
     {21126, nullptr, 17019},     // reserve: never a sheet
     {21127, RunBetSecRes, 17020},  // resistance of a concrete section

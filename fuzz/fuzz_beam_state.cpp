@@ -11,16 +11,6 @@
 #include "fuzz/fuzz_members.h"
 #include "fuzz/fuzz_support.h"
 
-namespace {
-
-void RequireFiniteTable(const double* values, std::size_t count, const char* what) {
-  for (std::size_t i = 0; i < count; ++i)
-    if (!std::isfinite(values[i]))
-      FuzzFault("%s holds %g at %zu after statics reported as done", what, values[i], i);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const BeamMode mode = kBeamCheckingMode;
   BeamState& beam = *GetBeamModeState(mode);

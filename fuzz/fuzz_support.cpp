@@ -78,6 +78,12 @@ void RequireFinite(double value, const char* what) {
   if (!std::isfinite(value)) FuzzFault("%s is %g, reported as a result", what, value);
 }
 
+void RequireFiniteTable(const double* values, std::size_t count, const char* what) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!std::isfinite(values[i]))
+      FuzzFault("%s holds %g at %zu after statics reported as done", what, values[i], i);
+}
+
 bool LoadFuzzedStateFile(const std::uint8_t* data, std::size_t size, const char* name,
                          void* record, std::size_t recordSize, StateRecordCheck check) {
   WriteFuzzFile(folder + name + ".sav", data, size);

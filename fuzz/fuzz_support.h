@@ -30,6 +30,8 @@ std::string ReadFuzzFile(const std::string& path);
 
 // A finite value, or a fault naming `what`.
 void RequireFinite(double value, const char* what);
+// Every value of a table the statics reported as done finite, or a fault naming `what`.
+void RequireFiniteTable(const double* values, std::size_t count, const char* what);
 
 // The fuzzer's bytes as a state file `name` of the program folder, loaded by LoadStateFile
 // with the mode's record check into `record`. True when the mode would start from it. A

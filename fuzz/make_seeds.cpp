@@ -15,6 +15,7 @@
 
 #include "armdll/arm_sample_records.h"
 #include "beam/beam_state.h"
+#include "beam/psbeam_state.h"
 #include "column/column_state.h"
 #include "local/elocal2_state.h"
 #include "resistance/sec_res_records.h"
@@ -90,6 +91,38 @@ BarSet Bars(double dBottom, int nBottom, double dTop, int nTop) {
   bars.sTrans1 = 150;
   bars.legsTrans1 = 2;
   return bars;
+}
+
+void PSBeamSeeds() {
+  static PSBeamState beam;
+  std::memset(&beam, 0, sizeof beam);
+  SetPSBeamDefaults(&beam);
+  beam.section = SectionData{kSectionRect, 30, 60, 0, 0, 0, 0, 3, 3};
+  beam.spanLength = 6.0;
+  beam.supportScheme = kPSBeamHingedHinged;
+  beam.loads.caseCount = 2;
+  beam.loads.cases[0].selfWeight = 1;
+  beam.loads.cases[0].longTermShare = 1.0;
+  beam.loads.cases[0].loadCount = 1;
+  beam.loads.cases[0].load[0] = BeamLoad{kUniformLoad, 0, 20e3, 0, 0};
+  BeamLoadCase& temporary = beam.loads.cases[1];
+  temporary.caseKind = 2;
+  temporary.longTermShare = 0.5;
+  temporary.loadCount = 3;
+  temporary.load[0] = BeamLoad{kConcentratedForce, 0, 50e3, 3.0, 0};
+  temporary.load[1] = BeamLoad{kPartialLoad, 0, 10e3, 1.0, 2.5};
+  temporary.load[2] = BeamLoad{kConcentratedMoment, 0, 15e3, 4.0, 0};
+  beam.barRows1[0] = PSBeamBarRow{20, 2, 16, 3, 30};
+  beam.barRows1[1] = PSBeamBarRow{0, 0, 16, 2, 25};
+  beam.barRows2[0] = PSBeamBarRow{0, 0, 12, 2, 30};
+  beam.transDiameter = 8;
+  beam.transSpacing = 15;
+  beam.transLegs = 2;
+  Seed("fuzz_psbeam_state", "hinged_rectangle", Raw(beam));
+  beam.supportScheme = kPSBeamFixedFixed;
+  beam.section = SectionData{kSectionI, 20, 60, 40, 12, 50, 10, 3, 3};
+  beam.barRows2[0] = PSBeamBarRow{14, 4, 12, 5, 30};
+  Seed("fuzz_psbeam_state", "fixed_i_form", Raw(beam));
 }
 
 void BeamSeeds() {
@@ -348,6 +381,7 @@ int main(int argc, char** argv) {
   out = argv[2];
   PunchingSeeds();
   BeamSeeds();
+  PSBeamSeeds();
   ColumnSeeds();
   ResistanceSeeds();
   TableSeeds();

@@ -1,0 +1,68 @@
+// Control ids of the single-span beam mode's pages. Included by the dialog script and the
+// pages.
+#pragma once
+
+// "PSBeam": span, support scheme, section, steel.
+#define IDC_PSBEAM_SPAN 103
+#define IDC_PSBEAM_LENGTH_UNIT 111
+#define IDC_PSBEAM_SECTION_UNIT 16010
+#define IDC_PSBEAM_TYPE_RECT 120          // 120..123: section types 0..3
+#define IDC_PSBEAM_TYPE_PICTURE 134
+#define IDC_PSBEAM_B 136
+#define IDC_PSBEAM_H 128
+#define IDC_PSBEAM_BF 137
+#define IDC_PSBEAM_HF 138
+#define IDC_PSBEAM_BF2 139
+#define IDC_PSBEAM_HF2 140
+#define IDC_PSBEAM_BF_LABEL 142
+#define IDC_PSBEAM_HF_LABEL 143
+#define IDC_PSBEAM_BF2_LABEL 144
+#define IDC_PSBEAM_HF2_LABEL 145
+#define IDC_PSBEAM_LONG_FACTOR 6103
+#define IDC_PSBEAM_TRANS_FACTOR 6104
+#define IDC_PSBEAM_FACTOR105 105
+#define IDC_PSBEAM_LONG_CLASS 6101
+#define IDC_PSBEAM_SECOND_CLASS 6102
+#define IDC_PSBEAM_TRANS_CLASS 102
+#define IDC_PSBEAM_SCHEME_FIRST 9102      // 9102..9107: support schemes 0..5
+#define IDC_PSBEAM_PREVIEW 1915
+
+// "PSBeamLoad": load cases, loads and the diagram.
+#define IDC_PSLOAD_CASE 101
+#define IDC_PSLOAD_ADD_CASE 102
+#define IDC_PSLOAD_DELETE_CASE 103
+#define IDC_PSLOAD_KIND 104
+#define IDC_PSLOAD_ADD_LOAD 105
+#define IDC_PSLOAD_SHARE 106
+#define IDC_PSLOAD_VALUE 120
+#define IDC_PSLOAD_POSITION 121
+#define IDC_PSLOAD_TYPE_PICTURE 130
+#define IDC_PSLOAD_DIAGRAM 131
+#define IDC_PSLOAD_POSITION_LABEL 140
+#define IDC_PSLOAD_VALUE_UNIT 150
+#define IDC_PSLOAD_POSITION_UNIT 151
+#define IDC_PSLOAD_CHOICE 160
+#define IDC_PSLOAD_DIAGRAM_UNITS 1900
+#define IDC_PSLOAD_LENGTH 14211
+#define IDC_PSLOAD_LENGTH_LABEL 14212
+#define IDC_PSLOAD_LENGTH_UNIT 14213
+#define IDC_PSLOAD_TYPE_FIRST 17110       // 17110..17114: uniform, force, moment, partial, self weight
+
+// "PSBeamParts": bar rows, stirrups, stresses, the section with its rows.
+#define IDC_PSPARTS_STRESS102 102
+#define IDC_PSPARTS_STRESS108 108
+#define IDC_PSPARTS_STRESS106 106
+#define IDC_PSPARTS_STRESS109 109
+#define IDC_PSPARTS_UNIT102 104
+#define IDC_PSPARTS_UNIT108 111
+#define IDC_PSPARTS_UNIT106 107
+#define IDC_PSPARTS_UNIT109 110
+#define IDC_PSPARTS_ROWS 7091
+#define IDC_PSPARTS_TRANS 7092
+#define IDC_PSPARTS_TYPE_PICTURE 7190
+#define IDC_PSPARTS_SECTION 7191
+#define IDC_PSPARTS_PREVIEW 1915
+#define IDC_PSPARTS_AREAS 1916
+
+// "PSBeamSecPreview": the section with its rows over the whole client area.
+#define IDC_PSPREVIEW_CLOSE 2

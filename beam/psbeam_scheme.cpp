@@ -1,0 +1,257 @@
+// The single-span beam's loads picture and diagrams, drawn with the load symbols every beam
+// picture shares (beam/beam_scheme.h).
+#include "beam/psbeam_scheme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "beam/beam_scheme.h"
+#include "beam/psbeam_calc.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr std::uint32_t kBlue = 0xFF0000;
+constexpr std::uint32_t kGreen = 0x008000;
+constexpr double kTinyLoad = 1e-4;
+
+void Text(Canvas* canvas, int x, int y, const char* text) {
+  canvas->Text(x, y, text, static_cast<int>(std::strlen(text)));
+}
+
+void Pen(Canvas* canvas, int width, std::uint32_t color) {
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, width, color});
+}
+
+double LengthFactor() { return UnitFactor(UnitSettings.length.factor); }
+double ForceFactor() { return UnitFactor(UnitSettings.force.factor); }
+double MomentFactor() { return UnitFactor(UnitSettings.moment.factor); }
+
+// Adds the later loads of `type` at the same relative position into load i and drops them.
+double MergeCoincident(BeamLoad* loads, int count, int i) {
+  double sum = loads[i].value;
+  for (int j = i + 1; j < count; ++j) {
+    if (loads[j].loadType != loads[i].loadType) continue;
+    if (std::fabs(loads[j].position - loads[i].position) < 1e-4 &&
+        std::fabs(loads[j].value) > kTinyLoad) {
+      sum += loads[j].value;
+      loads[j].value = 0.0;
+    }
+  }
+  return sum;
+}
+
+bool Finite(const BeamLoad& l) {
+  return std::isfinite(l.value) && std::isfinite(l.position) && std::isfinite(l.length);
+}
+
+}  // namespace
+
+void SortLoadsByType(BeamLoad* loads, int count) {
+  std::sort(loads, loads + std::max(count, 0),
+            [](const BeamLoad& a, const BeamLoad& b) { return a.loadType < b.loadType; });
+}
+
+void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
+                      double spanLength, const PSBeamState& state) {
+  ClearBeamPicture(canvas, box);
+  // Every position is a share of the span.
+  if (!(spanLength > 0) || !std::isfinite(spanLength)) return;
+  const FontSpec font = BeamPictureFont();
+  const int h = BeamPictureTextHeight(font);
+  canvas->SetFont(font);
+  canvas->SetBackground(false, kBeamWhite);
+  const int W = box.right - box.left;
+  const int drawn = DeviceUnits((W - W / 10) / 240.0 * 240.0);
+  const int x0 = box.left + (W - drawn) / 2;
+  const int ya = box.top + (box.bottom - box.top) / 2;
+  Pen(canvas, 2, kBlue);
+  canvas->Line(x0, ya, x0 + drawn, ya);
+
+  static BeamLoad loads[kBeamMaxLoads];
+  const int count = UsedLoadCount(loadCase);
+  std::memcpy(loads, loadCase.load, sizeof(BeamLoad) * count);
+  SortLoadsByType(loads, count);
+  auto xAt = [&](double metres) { return x0 + DeviceUnits(drawn * (metres / spanLength)); };
+
+  double uniform = 0.0;
+  for (int i = 0; i < count; ++i)
+    if (loads[i].loadType == kUniformLoad && Finite(loads[i])) uniform += loads[i].value;
+  uniform /= ForceFactor() / LengthFactor();
+  if (loadCase.selfWeight != 0) {
+    const double factor = loadCase.selfWeightFactor == 0 ? 1.0 : loadCase.selfWeightFactor;
+    const double weight = GetPSBeamSelfWeight(state) * factor * LengthFactor() / ForceFactor();
+    if (std::isfinite(weight)) uniform += weight;
+  }
+  DrawUniformLoadSymbol(canvas, x0, x0 + drawn, ya, h, uniform, 11);
+
+  // One dimension row per force, moment and partial load off the left end, in sorted order.
+  int level = 1;
+  for (int i = 0; i < count; ++i) {
+    BeamLoad& l = loads[i];
+    if (!Finite(l) || l.loadType == kUniformLoad || !(l.position >= 0 && l.position <= spanLength))
+      continue;
+    LoadSymbolPlace at{x0, xAt(l.position), ya, h, level};
+    if (l.loadType == kConcentratedForce) {
+      const double sum = MergeCoincident(loads, count, i) / ForceFactor();
+      if (!(std::fabs(sum) > kTinyLoad)) continue;
+      DrawForceSymbol(canvas, at, sum, l.position);
+      canvas->SetTextColor(kRed);
+      canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
+      const int r = DeviceUnits(1.25 * h);
+      Text(canvas, at.x + h / 3, sum > 0 ? ya - r - h / 3 : ya - h / 3,
+           FormatQuantity(sum, QuantityForce));
+    } else if (l.loadType == kConcentratedMoment) {
+      // A moment at the left end acts on the support alone: not drawn.
+      if (!(l.position > 0)) continue;
+      const double sum = MergeCoincident(loads, count, i) / MomentFactor();
+      if (!(std::fabs(sum) > kTinyLoad)) continue;
+      DrawMomentSymbol(canvas, at, sum, l.position);
+      canvas->SetTextColor(kGreen);
+      canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
+      Text(canvas, at.x, DeviceUnits(ya - 2.2 * h), FormatQuantity(sum, QuantityMoment));
+    } else if (l.loadType == kPartialLoad) {
+      if (!(l.length > 0)) continue;
+      DrawPartialLoadSymbol(canvas, at, xAt(std::min(l.position + l.length, spanLength)),
+                            l.value / (ForceFactor() / LengthFactor()), l.position, l.length);
+    } else {
+      continue;
+    }
+    if (l.position > 0) ++level;
+  }
+  if (level > 1) {
+    Pen(canvas, 1, kBeamBlack);
+    canvas->Line(x0, ya, x0, ya + DeviceUnits(1.25 * h * level));
+  }
+}
+
+void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const double* moments,
+                     const double* shears, int n) {
+  ClearBeamPicture(canvas, box);
+  if (n < 2) return;
+  const FontSpec font = BeamPictureFont();
+  const int h = BeamPictureTextHeight(font);
+  canvas->SetFont(font);
+  canvas->SetBackground(false, kBeamWhite);
+  const double W = box.right - box.left, H = box.bottom - box.top;
+  const double R = (W - static_cast<int>(W) / 10) / (n - 1);
+  const double o = (W - (n - 1) * R) * 0.5;
+  const int y0 = box.top + static_cast<int>(H) / 2;
+  const int axisLeft = box.left + DeviceUnits(o);
+  const int axisRight = box.left + DeviceUnits(o + (n - 1) * R);
+  Pen(canvas, 1, kBeamBlack);
+  canvas->Line(axisLeft, y0, axisRight, y0);
+  canvas->Line(axisRight, y0, axisRight - h / 3, y0 - h / 4);
+  canvas->Line(axisRight, y0, axisRight - h / 3, y0 + h / 4);
+  const int yTop = box.top + DeviceUnits(H / 20), yBottom = box.top + DeviceUnits(H - H / 20);
+  canvas->Line(axisLeft, yBottom, axisLeft, yTop);
+  canvas->Line(axisLeft, yTop, axisLeft - h / 4, yTop + h / 3);
+  canvas->Line(axisLeft, yTop, axisLeft + h / 4, yTop + h / 3);
+
+  const double* curves[2] = {moments, shears};
+  const std::uint32_t colours[2] = {kBlue, kRed};
+  const int types[2] = {QuantityMoment, QuantityForce};
+  static CanvasPoint points[kPSBeamPoints + 2];
+  const int used = std::min(n, kPSBeamPoints);
+  for (int c = 0; c < 2; ++c) {
+    const double* v = curves[c];
+    if (!v) continue;
+    double largest = 0, low = v[0], high = v[0];
+    int iLow = 0, iHigh = 0;
+    for (int i = 0; i < used; ++i) {
+      if (!std::isfinite(v[i])) return;  // never draw what was not computed
+      largest = std::max(largest, std::fabs(v[i]));
+      if (v[i] < low) low = v[i], iLow = i;
+      if (v[i] > high) high = v[i], iHigh = i;
+    }
+    const double scale = largest >= 1e-10 ? (H / 2 - H / 10) / largest : 0.0;
+    const int shift = c;  // the Q curve one unit lower
+    points[0] = {axisLeft, y0 + shift};
+    for (int i = 0; i < used; ++i)
+      points[i + 1] = {box.left + DeviceUnits(i * R + o), y0 + shift + DeviceUnits(v[i] * scale)};
+    points[used + 1] = {box.right - DeviceUnits(o), y0 + shift};
+    Pen(canvas, 1, colours[c]);
+    canvas->Polyline(points, used + 2);
+    canvas->SetTextColor(colours[c]);
+    auto label = [&](double value, int index, int y) {
+      const int x = box.left + DeviceUnits(index * R + o + h / 4.0);
+      canvas->SetTextAlign((x > (box.left + box.right) / 2 ? kAlignRight : kAlignLeft) | kAlignBaseline);
+      Text(canvas, x, y, value == 0.0 ? "" : FormatQuantity(value, types[c]));
+    };
+    label(high, iHigh, y0 + DeviceUnits(high * scale) + h);
+    if (high - low > 1e-5) label(low, iLow, y0 + DeviceUnits(low * scale));
+  }
+}
+
+void GetPSBeamDiagramValues(double* m, double* q, int index, int loadCase, int choice,
+                            const BeamForceRow* forces, const BeamEnvelopeTables& e) {
+  *m = *q = 0.0;
+  if (index < 0 || index >= kPSBeamPoints) return;
+  if (choice == 0) {
+    if (loadCase < 0 || loadCase >= kBeamMaxCases) return;
+    *m = forces[index][loadCase];
+    *q = forces[index][kBeamMaxCases + loadCase];
+    return;
+  }
+  if (choice < 1 || choice >= kPSBeamDiagramChoices) return;
+  const int mode = (choice - 1) / 4, envelope = (choice - 1) % 4;
+  switch (envelope) {
+    case 0: *m = e.mMax[index][mode]; *q = e.qAtMMax[index][mode]; break;
+    case 1: *m = e.mMin[index][mode]; *q = e.qAtMMin[index][mode]; break;
+    case 2: *m = e.mAtQMax[index][mode]; *q = e.qMax[index][mode]; break;
+    default: *m = e.mAtQMin[index][mode]; *q = e.qMin[index][mode]; break;
+  }
+}
+
+void DrawPSBeamDiagram(Canvas* canvas, const CanvasRect& box, const PSBeamState& state,
+                       int choice, int loadCase, const BeamForceRow* forces,
+                       const BeamEnvelopeTables& envelopes) {
+  ClearBeamPicture(canvas, box);
+  const int middle = box.top + (box.bottom - box.top) / 2;
+  const CanvasRect upper{box.left, box.top, box.right, middle};
+  const CanvasRect lower{box.left, middle, box.right, box.bottom};
+  static double m[kPSBeamPoints], q[kPSBeamPoints];
+  const int cases = UsedCaseCount(state.loads);
+  if (choice != 0 && cases == 0) return;
+  for (int k = 0; k < kPSBeamPoints; ++k) {
+    GetPSBeamDiagramValues(&m[k], &q[k], k, loadCase, choice, forces, envelopes);
+    m[k] /= MomentFactor();
+    q[k] /= ForceFactor();
+  }
+  if (choice == 0) {
+    if (loadCase >= 0 && loadCase < cases)
+      DrawPSBeamScheme(canvas, upper, state.loads.cases[loadCase], state.spanLength, state);
+    else
+      DrawPSBeamScheme(canvas, upper, BeamLoadCase{}, state.spanLength, state);
+    DrawForceCurves(canvas, lower, m, q, kPSBeamPoints);
+  } else {
+    DrawForceCurves(canvas, upper, m, nullptr, kPSBeamPoints);
+    DrawForceCurves(canvas, lower, nullptr, q, kPSBeamPoints);
+  }
+}
+
+const char* FormatPSBeamDiagramTip(int left, int right, int x, const PSBeamState& state,
+                                   int choice, int loadCase, const BeamForceRow* forces,
+                                   const BeamEnvelopeTables& envelopes) {
+  static char tip[160];
+  const int width = right - left;
+  int index = 0;
+  double distance = 0.0;
+  if (width > 0) {
+    index = std::min(std::max((x - left) * kPSBeamPoints / width, 0), kPSBeamPoints - 1);
+    distance = std::fabs(static_cast<double>(x - left) * state.spanLength / width);
+  }
+  double m = 0, q = 0;
+  GetPSBeamDiagramValues(&m, &q, index, loadCase, choice, forces, envelopes);
+  char length[48], moment[48];
+  std::snprintf(length, sizeof length, "%s", FormatQuantity(distance / LengthFactor(), QuantityLength));
+  std::snprintf(moment, sizeof moment, "%s", FormatQuantity(m / MomentFactor(), QuantityMoment));
+  std::snprintf(tip, sizeof tip, "L=%s,M=%s,Q=%s", length, moment,
+                FormatQuantity(q / ForceFactor(), QuantityForce));
+  return tip;
+}

@@ -1,0 +1,137 @@
+// The single-span beam's loads picture, curves and tip on the recording canvas.
+#include "beam/psbeam_scheme.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "beam/psbeam_calc.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/output_test_env.h"
+#include "output/recording_canvas.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+const CanvasRect kBox{0, 0, 600, 300};
+
+int Count(const Calls& calls, const std::string& start) {
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+    return c.rfind(start, 0) == 0;
+  }));
+}
+
+bool HasText(const Calls& calls, const std::string& text) {
+  return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) {
+    return c.rfind("text ", 0) == 0 && c.find("\"" + text + "\"") != std::string::npos;
+  });
+}
+
+class PSBeamPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpOutputTest("");
+    saved_ = UnitSettings;
+    for (QuantityUnit* u : {&UnitSettings.length, &UnitSettings.force, &UnitSettings.moment}) {
+      u->factor = 1;
+      u->precision = 2;
+      u->exponent = 0;
+    }
+    std::memset(&s_, 0, sizeof s_);
+    SetPSBeamDefaults(&s_);
+    s_.section = {kSectionRect, 30, 60, 0, 0, 0, 0, 3, 3};
+    s_.spanLength = 6.0;
+    s_.supportScheme = kPSBeamHingedHinged;
+    s_.loads.caseCount = 1;
+  }
+  void TearDown() override { UnitSettings = saved_; }
+
+  BeamLoadCase& Case() { return s_.loads.cases[0]; }
+  void Add(int type, double value, double position = 0, double length = 0) {
+    Case().load[Case().loadCount++] = {type, 0, value, position, length};
+  }
+  Calls Scheme() {
+    RecordingCanvas canvas;
+    DrawPSBeamScheme(&canvas, kBox, Case(), s_.spanLength, s_);
+    return canvas.Take();
+  }
+
+  UnitSettingsRecord saved_;
+  PSBeamState s_;
+};
+
+TEST_F(PSBeamPictureTest, CoincidentForcesAreOneArrowWithTheirSum) {
+  Add(kConcentratedForce, 1000.0, 3.0);
+  Add(kConcentratedForce, 500.0, 3.0);
+  Add(kConcentratedForce, 200.0, 1.5);
+  const Calls calls = Scheme();
+  EXPECT_EQ(Count(calls, "pen solid 3 255,0,0"), 2);  // two arrows
+  EXPECT_TRUE(HasText(calls, FormatQuantity(1500.0, QuantityForce)));
+  EXPECT_TRUE(HasText(calls, FormatQuantity(200.0, QuantityForce)));
+  EXPECT_FALSE(HasText(calls, FormatQuantity(1000.0, QuantityForce)));
+}
+
+TEST_F(PSBeamPictureTest, TheUniformLoadAndSelfWeightAreOneSymbolOfElevenArrows) {
+  Add(kUniformLoad, 1000.0);
+  Add(kUniformLoad, 500.0);
+  Case().selfWeight = 1;
+  const double weight = 0.3 * 0.6 * GetConcreteUnitWeight(0, 0, 2200.0);
+  const Calls calls = Scheme();
+  EXPECT_EQ(Count(calls, "polygon"), 11);
+  EXPECT_TRUE(HasText(calls, FormatQuantity(1500.0 + weight, QuantityForce)));
+}
+
+TEST_F(PSBeamPictureTest, AMomentAtTheLeftEndIsNotDrawnAndNoSpanDrawsNothing) {
+  Add(kConcentratedMoment, 800.0, 0.0);
+  EXPECT_EQ(Count(Scheme(), "arc"), 0);
+  Add(kConcentratedMoment, 900.0, 2.0);
+  EXPECT_EQ(Count(Scheme(), "arc"), 1);
+
+  s_.spanLength = 0.0;  // a file's span: the positions would divide by it
+  const Calls calls = Scheme();
+  EXPECT_EQ(Count(calls, "line"), 0);
+  EXPECT_EQ(Count(calls, "arc"), 0);
+}
+
+TEST_F(PSBeamPictureTest, TheTipReadsThePointUnderTheMouseWithinTheNarrowedRange) {
+  Add(kConcentratedForce, 10000.0, 3.0);
+  ASSERT_EQ(CalcPSBeamForces(s_), kPSBeamStaticsDone);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "L=%s,", FormatQuantity(0.0, QuantityLength));
+  std::string tip = FormatPSBeamDiagramTip(30, 570, 30, s_, 0, 0, BeamForceTable, BeamEnvelopes);
+  EXPECT_EQ(tip.rfind(expected, 0), 0u) << tip;
+  EXPECT_NE(tip.find(std::string("Q=") + FormatQuantity(5000.0, QuantityForce)), std::string::npos) << tip;
+  // The right edge is point 240, not 241; an empty range reads as its left end.
+  tip = FormatPSBeamDiagramTip(30, 570, 570, s_, 0, 0, BeamForceTable, BeamEnvelopes);
+  EXPECT_NE(tip.find(std::string("Q=") + FormatQuantity(-5000.0, QuantityForce)), std::string::npos) << tip;
+  tip = FormatPSBeamDiagramTip(30, 30, 30, s_, 1, 0, BeamForceTable, BeamEnvelopes);
+  EXPECT_EQ(tip.rfind(expected, 0), 0u) << tip;
+
+  // Entry 4 g + e + 1 is envelope e of mode g.
+  double m = 0, q = 0;
+  GetPSBeamDiagramValues(&m, &q, 120, 0, 1, BeamForceTable, BeamEnvelopes);
+  EXPECT_EQ(m, BeamEnvelopes.mMax[120][0]);
+  GetPSBeamDiagramValues(&m, &q, 120, 0, 16, BeamForceTable, BeamEnvelopes);
+  EXPECT_EQ(q, BeamEnvelopes.qMin[120][3]);
+  EXPECT_EQ(m, BeamEnvelopes.mAtQMin[120][3]);
+}
+
+TEST_F(PSBeamPictureTest, AnEnvelopeWithoutCasesIsAWhiteArea) {
+  s_.loads.caseCount = 0;
+  ASSERT_EQ(CalcPSBeamForces(s_), kPSBeamStaticsDone);
+  RecordingCanvas canvas;
+  DrawPSBeamDiagram(&canvas, kBox, s_, 5, -1, BeamForceTable, BeamEnvelopes);
+  const Calls calls = canvas.Take();
+  EXPECT_EQ(Count(calls, "line"), 0);
+  EXPECT_EQ(Count(calls, "polyline"), 0);
+  // The case choice shows the empty scheme and its axes.
+  RecordingCanvas scheme;
+  DrawPSBeamDiagram(&scheme, kBox, s_, 0, -1, BeamForceTable, BeamEnvelopes);
+  EXPECT_GT(Count(scheme.Take(), "line"), 0);
+}
+
+}  // namespace

@@ -10,12 +10,16 @@
 #include "column/column_load_page.h"
 #include "column/column_material_pages.h"
 #include "column/column_parts_page.h"
+#include "beam/abeam_report_win32.h"
 #include "column/ecolumn_check.h"
+#include "column/ecolumn_report.h"
 #include "frame/config.h"
 #include "frame/expert_res_page.h"
 #include "frame/launchers.h"
+#include "frame/menu_dialog.h"
 #include "frame/sheet_kit.h"
 #include "output/chart.h"
+#include "output/rtf_picture.h"
 
 namespace {
 
@@ -113,15 +117,22 @@ void PartChart(int part) {
 }
 const ExpertResParts kResultParts = {PartCount, PartWorst, PartCheck, PartChart};
 
+int WriteReport(HWND) {
+  if (WriteEColumnReport(EColumn, ABeamReportPicturesOfThePlatform(), GetMessageLevel(),
+                         RebarSwitch))
+    ShowRtfReport();
+  return 0;
+}
+
 // The results page follows the crack page of a planar column.
 const SheetPage kResultsPlanar = {&kMode, kCrackPage + 1, kHelpContext, nullptr, nullptr};
 const SheetPage kResultsSpatial = {&kMode, kCrackPage, kHelpContext, nullptr, nullptr};
 
 const ExpertResBinding& ResultsBinding() {
   static const ExpertResBinding planar = {&kResultsPlanar, &ResultsPage, nullptr, 0, 6000,
-                                          nullptr, nullptr, 0, &kResultParts};
+                                          WriteReport, nullptr, 0, &kResultParts};
   static const ExpertResBinding spatial = {&kResultsSpatial, &ResultsPage, nullptr, 0, 6000,
-                                           nullptr, nullptr, 0, &kResultParts};
+                                           WriteReport, nullptr, 0, &kResultParts};
   return EColumn.Planar == 1 ? planar : spatial;
 }
 

@@ -32,27 +32,8 @@ ABeamProblem Problem(int page, int item, int message) {
   return p;
 }
 
-bool UsesSelfWeight(const BeamLoads& loads) {
-  for (int c = 0; c < UsedCaseCount(loads); ++c)
-    if (loads.cases[c].selfWeight != 0) return true;
-  return false;
-}
-
 int ZoneCount(const BeamState& s, int part) {
   return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
-}
-
-// The zone lengths of a present part that the calculation cannot use: one negative or not
-// a number, or a sum that misses the part's length by more than 1 % of it.
-bool ZonesMissThePart(const BeamState& s, int part) {
-  const double length = s.geometry.partLength[part];
-  double sum = 0;
-  for (int z = 0; z < ZoneCount(s, part); ++z) {
-    const double zone = s.zoneLength[part][z];
-    if (!std::isfinite(zone) || zone < 0) return true;
-    sum += zone;
-  }
-  return !(std::fabs(sum - length) / length <= 0.01);
 }
 
 bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
@@ -60,16 +41,9 @@ bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
   const ConcreteAndCracks& c = s.concrete;
   switch (rule) {
     case 0:  // a present part without a usable length divides the zones by zero
-      if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans) {
+      if (BeamGeometryUnusable(g)) {
         *problem = Problem(kABeamGeneralPage, -1, GetBeamStaticsMessage(kBeamStaticsBadGeometry));
         return true;
-      }
-      for (int p = 0; p < kBeamPartCount; ++p) {
-        const double length = g.partLength[p];
-        if (IsBeamPartPresent(g, p) && !(length > 0 && std::isfinite(length))) {
-          *problem = Problem(kABeamGeneralPage, -1, GetBeamStaticsMessage(kBeamStaticsBadGeometry));
-          return true;
-        }
       }
       return false;
     case 1:
@@ -99,7 +73,7 @@ bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
       int index = 0;
       for (int p = 0; p < kBeamPartCount; ++p) {
         if (!IsBeamPartPresent(g, p)) continue;
-        if (ZonesMissThePart(s, p)) {
+        if (BeamZonesMissThePart(s, p)) {
           *problem = Problem(kABeamGeneralPage, -1, kMsgZoneLengths);
           problem->part = p;
           problem->partIndex = index;
@@ -117,12 +91,7 @@ bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
       }
       return false;
     case 10: {
-      if (c.concreteKind == 4 || !UsesSelfWeight(s.loads)) return false;
-      const bool heavy = c.concreteKind == 0;
-      const double low = heavy ? 2200 : 1800, high = heavy ? 2500 : 2200;
-      int message = 0;
-      if (!(c.density >= low)) message = heavy ? kMsgHeavyDensityLow : kMsgLightDensityLow;
-      else if (c.density > high) message = heavy ? kMsgHeavyDensityHigh : kMsgLightDensityHigh;
+      const int message = GetBeamDensityMessage(s);
       if (message == 0) return false;
       *problem = Problem(kABeamConcretePage, kItemDensity, message);
       return true;
@@ -147,6 +116,38 @@ void SetCode(char (&field)[N], const char* text) {
 }
 
 }  // namespace
+
+bool BeamGeometryUnusable(const BeamGeometry& g) {
+  if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans) return true;
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    const double length = g.partLength[p];
+    if (IsBeamPartPresent(g, p) && !(length > 0 && std::isfinite(length))) return true;
+  }
+  return false;
+}
+
+bool BeamZonesMissThePart(const BeamState& s, int part) {
+  const double length = s.geometry.partLength[part];
+  double sum = 0;
+  for (int z = 0; z < ZoneCount(s, part); ++z) {
+    const double zone = s.zoneLength[part][z];
+    if (!std::isfinite(zone) || zone < 0) return true;
+    sum += zone;
+  }
+  return !(std::fabs(sum - length) / length <= 0.01);
+}
+
+int GetBeamDensityMessage(const BeamState& s) {
+  const ConcreteAndCracks& c = s.concrete;
+  bool selfWeight = false;
+  for (int k = 0; k < UsedCaseCount(s.loads); ++k) selfWeight |= s.loads.cases[k].selfWeight != 0;
+  if (c.concreteKind == 4 || !selfWeight) return 0;
+  const bool heavy = c.concreteKind == 0;
+  const double low = heavy ? 2200 : 1800, high = heavy ? 2500 : 2200;
+  if (!(c.density >= low)) return heavy ? kMsgHeavyDensityLow : kMsgLightDensityLow;
+  if (c.density > high) return heavy ? kMsgHeavyDensityHigh : kMsgLightDensityHigh;
+  return 0;
+}
 
 bool FindABeamFieldProblem(const BeamState& state, int firstRule, ABeamProblem* problem) {
   return FindInRules(state, firstRule, kLastRule, problem);

@@ -70,6 +70,16 @@ struct ABeamCheckSink {
   const SectionCheckSink* section;
 };
 
+// Rules the beam modes' checks share. A span count outside 1..5 or a present part without a
+// usable length (the zones and the steps divide by it).
+bool BeamGeometryUnusable(const BeamGeometry& geometry);
+// Zone lengths of a present part (of a usable length) that cannot be used: one negative or
+// not a number, or a sum that misses the part's length by more than 1 % of it.
+bool BeamZonesMissThePart(const BeamState& state, int part);
+// The message of a density outside its kind's range while a load case takes the self
+// weight (14530..14533); 0 when it holds or does not matter (lightweight concrete).
+int GetBeamDensityMessage(const BeamState& state);
+
 // The first broken rule, or false when every rule holds; the section and the load rules
 // are not part of it (CheckABeamInput runs them in their place).
 bool FindABeamFieldProblem(const BeamState& state, int firstRule, ABeamProblem* problem);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beam/beam_elevation.h"
+#include "beam/beam_report_blocks.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -20,96 +21,11 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
-constexpr int kTableWidth = 8640;
+using namespace beam_report;
+
 constexpr int kResultsWidth = 10000;
 constexpr int kResultColumns = 19;
 constexpr float kFootnoteValue = 1e6f;
-
-// Unit names are the user's own texts.
-std::string UnitName(const char* name) { return EscapeRtfText(name); }
-std::string LengthUnit() { return UnitName(UnitSettings.length.name); }
-std::string ForceUnit() { return UnitName(UnitSettings.force.name); }
-std::string MomentUnit() { return UnitName(UnitSettings.moment.name); }
-std::string SectionUnit() { return UnitName(UnitSettings.section.name); }
-
-std::string Shown(double value, int type) { return FormatQuantity(value, type); }
-// Section sizes are stored in cm and shown in the section unit.
-std::string SectionSize(double cm) {
-  return Shown(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
-}
-
-void BoldPar(int id, int align) {
-  BeginRtfPar(align);
-  WriteRtfFormatted(GetMsg(id), kBold);
-}
-
-void Par(const std::string& text, int align = kLeft) { WriteRtfPar(text.c_str(), align); }
-
-std::string Msg(int id) { return GetMsg(id); }
-
-std::string Formatted(int id, const std::string& a) {
-  char text[1024];
-  FormatMsg(text, sizeof text, id, a.c_str());
-  return text;
-}
-
-std::string Formatted(int id, const std::string& a, const std::string& b) {
-  char text[1024];
-  FormatMsg(text, sizeof text, id, a.c_str(), b.c_str());
-  return text;
-}
-
-std::string Formatted(int id, int n, const std::string& a) {
-  char text[1024];
-  FormatMsg(text, sizeof text, id, n, a.c_str());
-  return text;
-}
-
-// A class message "В15|01234" shows the part before '|'.
-std::string ClassName(int index) {
-  std::string text = GetMsg(1300 + index);
-  const std::size_t bar = text.find('|');
-  return bar == std::string::npos ? text : text.substr(0, bar);
-}
-
-void Picture(const ABeamReportPictures& pictures, int width, int height, int goalWidth,
-             int goalHeight, void (*draw)(Canvas*, const CanvasRect&, const void*),
-             const void* data) {
-  if (pictures.picture)
-    pictures.picture(pictures.context, ABeamReportPicture{width, height, goalWidth, goalHeight, draw, data});
-}
-
-void Scheme(const ABeamReportPictures& pictures, void (*draw)(Canvas*, const CanvasRect&, const void*),
-            const void* data) {
-  Picture(pictures, 600, 300, 6000, 2500, draw, data);
-}
-
-struct SchemeData {
-  const BeamState* state;
-  const BeamLoadCase* loadCase;
-  int spanCode;
-};
-
-void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* data) {
-  const SchemeData& d = *static_cast<const SchemeData*>(data);
-  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode);
-}
-
-struct DiagramData {
-  const BeamGeometry* geometry;
-  const double* moments;
-  const double* shears;
-};
-
-void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
-  const DiagramData& d = *static_cast<const DiagramData*>(data);
-  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1);
-}
-
-void DrawBareSection(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawSection(canvas, box, static_cast<const SectionData*>(data), nullptr, 1);
-}
 
 struct PartsData {
   const BeamState* state;
@@ -119,12 +35,6 @@ struct PartsData {
 void DrawParts(Canvas* canvas, const CanvasRect& box, const void* data) {
   const PartsData& d = *static_cast<const PartsData*>(data);
   DrawABeamParts(canvas, box, *d.state, d.values, nullptr);
-}
-
-std::string PartName(int part) {
-  if (part == 0) return Msg(1000);
-  if (part == 6) return Msg(1001);
-  return std::to_string(part);
 }
 
 int SectionBitmap(const BeamState& s) {
@@ -142,44 +52,7 @@ void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures
   Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kCentre);
   BoldPar(5501, kLeft);
   WriteRtfEmptyPars(1);
-  const SchemeData scheme{&s, &s.loads.cases[0], kSchemeWithoutLoads};
-  Scheme(pictures, DrawScheme, &scheme);
-}
-
-void WriteSection(const BeamState& s, const ABeamReportPictures& pictures) {
-  BoldPar(5502, kLeft);
-  WriteRtfEmptyPars(1);
-  BeginRtfRowEqual(2, kTableWidth);
-  WriteRtf("\\intbl \\qc ");
-  if (pictures.bitmap) pictures.bitmap(pictures.context, SectionBitmap(s));
-  const SectionData& d = s.section;
-  const std::string unit = SectionUnit();
-  std::vector<std::string> lines = {Msg(5506), Formatted(5507, SectionSize(d.b), unit),
-                                    Formatted(5508, SectionSize(d.h), unit)};
-  if (d.type != 0) {
-    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
-    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
-  }
-  if (d.type == 3) {
-    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
-    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
-  }
-  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
-  lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
-  for (const std::string& line : lines) {
-    WriteRtf("\\par ");
-    WriteRtfText(line.c_str());
-  }
-  WriteRtf("\\cell \\intbl \\qc ");
-  const SectionData section = s.section;
-  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
-  WriteRtf("\\cell ");
-  EndRtfRow();
-}
-
-int UsedZoneCount(const BeamState& s, int part) {
-  const int count = s.zoneCount[part];
-  return count < 1 ? 1 : count > kBeamMaxZones ? kBeamMaxZones : count;
+  SchemePicture(pictures, s, s.loads.cases[0], kSchemeWithoutLoads);
 }
 
 void WriteZones(const BeamState& s) {
@@ -202,69 +75,11 @@ void WriteZones(const BeamState& s) {
   }
 }
 
-int Index(int value, int count) { return value < 0 ? 0 : value >= count ? count - 1 : value; }
-
-void WriteMaterials(const BeamState& s) {
-  WriteRtfEmptyPars(1);
-  BoldPar(5516, kLeft);
-  Par(Formatted(5517, Msg(1100 + Index(s.steel.longClass, 9))));
-  Par(Formatted(5518, Msg(1100 + Index(s.steel.transClass, 9))));
-  Par(Formatted(5519, Shown(s.steel.longFactor, QuantitySectionProperty)));
-  Par(Formatted(5520, Shown(s.steel.transFactor, QuantitySectionProperty)));
-  const ConcreteAndCracks& c = s.concrete;
-  WriteRtfEmptyPars(1);
-  BoldPar(5521, kLeft);
-  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
-  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
-  if (c.concreteKind == 4) {
-    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
-    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
-  }
-  WriteRtfEmptyPars(1);
-  Par(Msg(5526));
-  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
-  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
-  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
-  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
-}
-
-void WriteCracks(const BeamState& s) {
-  const ConcreteAndCracks& c = s.concrete;
-  WriteRtfEmptyPars(1);
-  BoldPar(5531, kLeft);
-  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
-  if (c.crackCheck != 1) return;
-  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
-  Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
-  Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
-                                    : Msg(1380 + Index(c.airHumidity, 4))));
-  Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
-  Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
-  Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
-  WriteRtfEmptyPars(1);
-  Par(Msg(5539));
-  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
-  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
-}
-
-// A column of the force table or of one envelope's mode in display units.
-std::vector<double> Column(const BeamForceRow* forces, int column, double factor) {
-  std::vector<double> values(kBeamForceRows);
-  for (int r = 0; r < kBeamForceRows; ++r) values[r] = forces[r][column] / factor;
-  return values;
-}
-
+// A column of one envelope's mode in display units.
 std::vector<double> Column(const double (*table)[kBeamCombinationModes], int mode, double factor) {
   std::vector<double> values(kBeamForceRows);
   for (int r = 0; r < kBeamForceRows; ++r) values[r] = table[r][mode] / factor;
   return values;
-}
-
-void DiagramPicture(const ABeamReportPictures& pictures, const BeamState& s, const double* m,
-                    const double* q) {
-  const BeamGeometry geometry = s.geometry;
-  const DiagramData data{&geometry, m, q};
-  Scheme(pictures, DrawDiagram, &data);
 }
 
 // The envelope tables of one pair: moment and shear of envelope e.
@@ -481,24 +296,13 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
                             const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BoldPar(5547, kLeft);
-  const double momentFactor = UnitFactor(UnitSettings.moment.factor);
-  const double forceFactor = UnitFactor(UnitSettings.force.factor);
   for (int i = 0; i < UsedCaseCount(s.loads); ++i) {
     const BeamLoadCase& loadCase = s.loads.cases[i];
     Par(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
     WriteRtfEmptyPars(1);
-    const SchemeData scheme{&s, &loadCase, -10};
-    Scheme(pictures, DrawScheme, &scheme);
-    WriteRtfEmptyPars(2);
-    Par(Formatted(5548, MomentUnit()));
-    WriteRtfEmptyPars(1);
-    const std::vector<double> m = Column(forces, i, momentFactor);
-    DiagramPicture(pictures, s, m.data(), nullptr);
-    Par(Formatted(5549, ForceUnit()));
-    const std::vector<double> q = Column(forces, kBeamMaxCases + i, forceFactor);
-    DiagramPicture(pictures, s, nullptr, q.data());
+    WriteLoadCaseDiagrams(s, forces, i, pictures);
   }
-  if (GetMessageLevel() != 1) return;
+  if (GetMessageLevel() == 0) return;
   BoldPar(5550, kLeft);
   Par(Msg(5551));
   WriteRtfEmptyPars(1);
@@ -549,10 +353,10 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   WriteRtf("\\margl1134 ");
   WriteTitleAndScheme(state, pictures);
   WriteRtfEmptyPars(1);
-  WriteSection(state, pictures);
+  WriteSectionBlock(state, SectionBitmap(state), pictures);
   WriteZones(state);
-  WriteMaterials(state);
-  WriteCracks(state);
+  WriteMaterialsBlock(state);
+  WriteReportCracks(state.concrete);
   if (UsedCaseCount(state.loads) > 0) {
     WriteABeamLoadsSection(state, forces, envelopes, pictures);
     WriteReactions(state, envelopes);
@@ -562,4 +366,18 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   const int complete = CloseRtf();
   ReportDrawing = 0;
   return complete;
+}
+
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures) {
+  WriteSectionBlock(state, bitmap, pictures);
+}
+
+void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes) {
+  WriteReactions(state, envelopes);
+}
+
+void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,
+                            int goalWidth, int goalHeight,
+                            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data) {
+  Picture(pictures, width, height, goalWidth, goalHeight, draw, data);
 }

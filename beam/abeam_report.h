@@ -41,7 +41,26 @@ const char* FormatSmallQuantity(double value, int quantityType);
 void GetABeamResultValues(const BeamState& state, int quantity,
                           double values[kBeamPartCount * kBeamMaxZones]);
 
-// The parts of the report, each written on its own.
+// The blocks the column reinforcement report writes too: the section's row (its type's
+// bitmap with the sizes, a picture of the section; a ring has diameters and one cover), the
+// steel and concrete, the crack requirements.
+void WriteReportSectionRow(const SectionData& section, int bitmap,
+                           const ABeamReportPictures& pictures);
+void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete);
+// The crack requirements under `heading`, with the selection's bar diameters when
+// `selection` is set (the reinforcement modes).
+void WriteReportCracks(const ConcreteAndCracks& concrete, int heading = 5531, bool selection = true);
+// The beam reports' section under its heading, and the support reactions of the four
+// extremes of the design envelopes.
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures);
+void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes);
+// A picture of `draw` through the report's pictures.
+void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,
+                            int goalWidth, int goalHeight,
+                            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data);
+
+// The loads of every case with their schemes and diagrams, and with a nonzero message level
+// the envelopes.
 void WriteABeamLoadsSection(const BeamState& state, const BeamForceRow* forces,
                             const BeamEnvelopeTables& envelopes,
                             const ABeamReportPictures& pictures);

@@ -14,6 +14,7 @@
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_test_beam.h"
+#include "beam/beam_report_test_support.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
@@ -31,73 +32,13 @@ namespace {
 
 constexpr ArmCallSettings kSp{0, 10.0};
 
-struct Drawn {
-  std::vector<int> bitmaps;
-  int pictures = 0;
-  int reportDrawing = 1;
-};
-
-void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmaps.push_back(id); }
-void Picture(void* context, const ABeamReportPicture& p) {
-  Drawn* drawn = static_cast<Drawn*>(context);
-  ++drawn->pictures;
-  drawn->reportDrawing &= ReportDrawing;
-  RecordingCanvas canvas;
-  p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
-}
-
-// The RTF writer writes every byte above 127 as \'xx.
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-// Every table row: from \trowd to \row.
-std::vector<std::string> Rows(const std::string& rtf) {
-  std::vector<std::string> rows;
-  std::size_t at = 0;
-  while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
-    const std::size_t end = rtf.find("\\row ", at);
-    rows.push_back(rtf.substr(at, end - at));
-    at = end;
-  }
-  return rows;
-}
-
-// Occurrences of the control word `word` (not followed by a letter: \cell is not \cellx).
-int Words(const std::string& text, const std::string& word) {
-  int count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const std::size_t next = at + word.size();
-    count += next >= text.size() || !std::isalpha(static_cast<unsigned char>(text[next]));
-  }
-  return count;
-}
-
 class ABeamReportTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(0); }
 
   void Start(int messageLevel) {
-    dir_ = MakeEmptyTestFolder("abeam_report_test");
-    std::ofstream(dir_ + "PELMO.INI", std::ios::binary)
-        << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_
-        << "none.rtf\r\nMessageLevel=" << messageLevel << "\r\n";
-    SetProgramFileName((dir_ + "pelmo.exe").c_str());
-    UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    UnitSettings.length = {"\xEC", 1.0, 3, 0};         // "м"
-    UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};   // "кН"
-    UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
-    UnitSettings.section = {"{cm}", 0.01, 1, 0};       // braces to escape
+    dir_ = StartBeamReportFolder("abeam_report_test", "MessageLevel=" + std::to_string(messageLevel));
+    UnitSettings.section = {"{cm}", 0.01, 1, 0};  // braces to escape
     state_ = MakeTestABeam(10e3);
     state_->resultFlag1 = 1;
   }
@@ -146,12 +87,6 @@ class ABeamReportTest : public ::testing::Test {
 
 BeamForceRow ABeamReportTest::forces_[kBeamForceRows];
 BeamEnvelopeTables ABeamReportTest::envelopes_;
-
-void ExpectWellFormedRows(const std::string& rtf) {
-  const std::vector<std::string> rows = Rows(rtf);
-  ASSERT_FALSE(rows.empty());
-  for (const std::string& row : rows) EXPECT_EQ(Words(row, "\\cellx"), Words(row, "\\cell")) << row;
-}
 
 TEST_F(ABeamReportTest, EveryRowHasAsManyCellsAsBoundsAndThePicturesItNeeds) {
   BeamState& s = *state_;

@@ -28,6 +28,8 @@ NewLoadProblem MakeNewLoad(const NewLoadFields& f, double partLength, const Load
   made.loadType = f.loadType;
   made.span = f.partCode;
   made.value = f.value * LoadValueFactor(f.loadType, units);
+  if (!(std::fabs(made.value) <= GetBeamLoadLimit(f.loadType)))
+    return {kMsgLoadValueOutsideRange, 120};
   if (f.loadType != kUniformLoad) {
     if (!f.hasPosition) return {1, 121};
     made.position = f.position * units.length;

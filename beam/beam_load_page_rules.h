@@ -23,8 +23,12 @@ struct LoadUnitFactors {
 // for a force, moment for a moment.
 double LoadValueFactor(int loadType, const LoadUnitFactors& units);
 
+// A load's value beyond what the statics accept for its type (GetBeamLoadLimit).
+constexpr int kMsgLoadValueOutsideRange = 306;
+
 // What is wrong with a load the user describes: the message (0 none, 1 a field that is no
-// number, 300 outside its part) and the field it concerns.
+// number, 300 outside its part, kMsgLoadValueOutsideRange a value beyond its type's limit)
+// and the field it concerns.
 struct NewLoadProblem {
   int message;
   int field;  // 120 value, 121 position, 14211 length

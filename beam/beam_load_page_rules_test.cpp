@@ -59,13 +59,18 @@ TEST(BeamLoadPageRules, ANewLoadAgainstItsPart) {
       {"partial load past the end", {3, 1, true, true, true, 5, 2, 4.001}, 300, 121},
       {"partial load of length 0", {3, 1, true, true, true, 5, 2, 0}, 1, 14211},
       {"partial load without a length", {3, 1, true, true, false, 5, 2, 0}, 1, 14211},
+      // kN/m and kN: 1e5 kN/m and 1e6 kN are the most the statics take.
+      {"uniform load at its limit", {0, 1, true, false, false, -1e5, 0, 0}, 0, 0},
+      {"uniform load beyond its limit", {0, 1, true, false, false, 1.0001e5, 0, 0}, 306, 120},
+      {"force beyond its limit", {1, 1, true, true, false, -1.0001e6, 1, 0}, 306, 120},
+      {"value that is not finite", {3, 1, true, true, true, nan, 1, 1}, 306, 120},
   };
   for (const auto& row : table) {
     BeamLoad load{};
     NewLoadProblem problem = MakeNewLoad(row.fields, 6.0, kKilonewtonMetres, &load);
     EXPECT_EQ(problem.message, row.message) << row.name;
     EXPECT_EQ(problem.field, row.field) << row.name;
-    if (row.message == 0) {
+    if (row.message == 0 && row.fields.value == 5) {
       EXPECT_DOUBLE_EQ(load.value, 5000.0) << row.name;
       EXPECT_EQ(load.span, 1);
     }

@@ -6,3 +6,6 @@
 
 // The dialog procedure; the dialog's parameter is the BeamState to show. Ends with 0.
 INT_PTR CALLBACK DlgPreviewBeam(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// The same dialog maximised with the elevation of the reinforcement mode: every zone's
+// section with the areas the selection kept.
+INT_PTR CALLBACK DlgABeamPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

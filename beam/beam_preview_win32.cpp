@@ -11,6 +11,7 @@ namespace {
 
 // The dialog is modal, so one shown at a time.
 const BeamState* previewBeamRecord = nullptr;
+void (*previewDrawing)(Canvas*, const CanvasRect&, const BeamState&) = DrawBeamParts;
 
 void PaintPreview(HWND dialog) {
   PAINTSTRUCT paint;
@@ -19,8 +20,8 @@ void PaintPreview(HWND dialog) {
   GetClientRect(dialog, &client);
   if (previewBeamRecord) {
     GdiCanvas canvas(dc);
-    DrawBeamParts(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                  *previewBeamRecord);
+    previewDrawing(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
+                   *previewBeamRecord);
   }
   EndPaint(dialog, &paint);
 }
@@ -31,6 +32,7 @@ INT_PTR CALLBACK DlgPreviewBeam(HWND dialog, UINT message, WPARAM wparam, LPARAM
   switch (message) {
     case WM_INITDIALOG:
       previewBeamRecord = reinterpret_cast<const BeamState*>(lparam);
+      previewDrawing = DrawBeamParts;
       CenterWindow(GetParent(dialog), dialog);
       return TRUE;
     case WM_SIZE:
@@ -53,4 +55,12 @@ INT_PTR CALLBACK DlgPreviewBeam(HWND dialog, UINT message, WPARAM wparam, LPARAM
       break;
   }
   return FALSE;
+}
+
+INT_PTR CALLBACK DlgABeamPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message != WM_INITDIALOG) return DlgPreviewBeam(dialog, message, wparam, lparam);
+  previewBeamRecord = reinterpret_cast<const BeamState*>(lparam);
+  previewDrawing = DrawABeamElevation;
+  ShowWindow(dialog, SW_MAXIMIZE);
+  return TRUE;
 }

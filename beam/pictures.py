@@ -4,7 +4,14 @@ self weight), drawn on the transparency key, and the beam of the beam reinforcem
 mode's general page with its cantilevers and spans and its parts divided into zones (25000),
 and the section types of the checking mode's zone page with the bar groups its grid names
 (23400 rectangle, 23401 T with the flange at the bottom, 23402 T with the flange at the top,
-23403 I): the bottom and top bars, the second rows, the side bars and a stirrup.
+23403 I): the bottom and top bars, the second rows, the side bars and a stirrup; the beam of
+the checking and deflection modes' general page without zones (25004) and the icons of the
+section types on the general pages' buttons (2100 rectangle, 2101 T with the flange at the
+bottom, 2102 T with the flange at the top, 2103 I), the icons of the loads page's load
+types (2001 uniform, 2003 force, 2005 moment, 2007 partial, 2009 self weight) and the legend
+of its diagrams (4999: M in the diagrams' blue, Q in their red, in the icon's left half),
+and the zone page's icons of the help on bar input (22500) and of the interchange file
+(32100).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -16,7 +23,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from picture_kit import (  # noqa: E402
     CONCRETE, FONT_3X5, INK, LOAD, LOAD_LIGHT, PAPER, SILVER, STEEL, STEEL_DARK, _glyphs,
-    bitmap, main)
+    bitmap, icon, main)
 
 LOAD_WIDTH, LOAD_HEIGHT = 64, 40
 BEAM_Y = 30  # the beam's axis in the load pictures
@@ -107,6 +114,29 @@ def continuous_beam(zones):
 ZONE_WIDTH, ZONE_HEIGHT = 90, 110
 
 
+def flange_widths(shape, web, flange):
+    """The half widths at the bottom and the top face of a shape."""
+    w0 = flange if shape in ("t_bottom", "i_form") else web
+    w1 = flange if shape in ("t_top", "i_form") else web
+    return w0, w1
+
+
+def outline(cx, top, bottom, web, w0, w1, depth):
+    """The section's outline around its axis cx: a web of half width `web` with flanges of
+    half widths w0 (bottom) and w1 (top) where they are wider, `depth` thick."""
+    points = [(cx - w1, top), (cx + w1, top)]
+    if w1 > web:
+        points += [(cx + w1, top + depth), (cx + web, top + depth)]
+    if w0 > web:
+        points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
+    points += [(cx + w0, bottom), (cx - w0, bottom)]
+    if w0 > web:
+        points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
+    if w1 > web:
+        points += [(cx - web, top + depth), (cx - w1, top + depth)]
+    return points
+
+
 def zone_section(shape):
     """The outline of the shape with its bars: both faces' first rows, the second rows a
     little inside, the side bars of the web, and the stirrup around the web's bars."""
@@ -114,19 +144,8 @@ def zone_section(shape):
         c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
         cx, top, bottom, flange, depth = ZONE_WIDTH // 2, 8, 100, 38, 16
         web = 26 if shape == "rectangle" else 17
-        w0 = flange if shape in ("t_bottom", "i_form") else web
-        w1 = flange if shape in ("t_top", "i_form") else web
-        points = [(cx - w1, top), (cx + w1, top)]
-        if w1 > web:
-            points += [(cx + w1, top + depth), (cx + web, top + depth)]
-        if w0 > web:
-            points += [(cx + web, bottom - depth), (cx + w0, bottom - depth)]
-        points += [(cx + w0, bottom), (cx - w0, bottom)]
-        if w0 > web:
-            points += [(cx - w0, bottom - depth), (cx - web, bottom - depth)]
-        if w1 > web:
-            points += [(cx - web, top + depth), (cx - w1, top + depth)]
-        c.fill_polygon(points, CONCRETE, INK)
+        w0, w1 = flange_widths(shape, web, flange)
+        c.fill_polygon(outline(cx, top, bottom, web, w0, w1, depth), CONCRETE, INK)
         inner = web - 4
         c.rect(cx - inner, top + 5, cx + inner, bottom - 5, STEEL_DARK)
         for y, half in ((bottom - 8, w0 - 8), (top + 8, w1 - 8)):
@@ -142,6 +161,89 @@ def zone_section(shape):
     return draw
 
 
+def section_type_icon(shape):
+    """The outline of a section type, filled, as small as a button's icon."""
+    def draw(c, size):
+        k = size / 32.0
+        cx = size // 2
+        top, bottom = round(3 * k), size - 1 - round(3 * k)
+        web, flange, depth = round(6 * k), round(13 * k), max(2, round(6 * k))
+        if shape == "rectangle":
+            web = flange = round(9 * k)
+        w0, w1 = flange_widths(shape, web, flange)
+        c.fill_polygon(outline(cx, top, bottom, web, w0, w1, depth), CONCRETE, INK)
+    return draw
+
+
+def load_type_icon(kind):
+    """The load picture's symbol over a short beam, as small as a button's icon."""
+    def draw(c, size):
+        k = size / 32.0
+        y = round(22 * k)
+        x0, x1 = round(3 * k), size - 1 - round(3 * k)
+        c.fill_rect(x0, y, x1, y + max(1, round(2 * k)), INK if kind != "self" else CONCRETE)
+        top = round(6 * k)
+        if kind in ("uniform", "self", "partial"):
+            a, b = (x0, x1) if kind != "partial" else (round(11 * k), round(22 * k))
+            colour = LOAD if kind != "self" else LOAD_LIGHT
+            c.hline(a, b, top, colour)
+            steps = max(1, (b - a) // max(3, round(5 * k)))
+            for n in range(steps + 1):
+                c.arrow_down(a + n * (b - a) // steps, top, y - 2, colour, max(1, round(2 * k)))
+        elif kind == "force":
+            c.arrow_down(size // 2, round(2 * k), y - 2, LOAD, max(1, round(3 * k)))
+        else:
+            cx, cy, r = size // 2, round(12 * k), max(3, round(7 * k))
+            for step in range(0, 241, 2):
+                a = math.radians(210 - step)
+                c.put(round(cx + r * math.cos(a)), round(cy - r * math.sin(a)), LOAD)
+            ex = round(cx + r * math.cos(math.radians(-30)))
+            ey = round(cy - r * math.sin(math.radians(-30)))
+            c.arrow_down(ex, ey - 2, ey + 1, LOAD, max(1, round(2 * k)))
+            c.fill_circle(cx, y - 1, 1, LOAD)
+        if kind == "self":
+            c.rect(x0, y - round(3 * k), x1, y + max(1, round(2 * k)), INK)
+    return draw
+
+
+LEGEND_FONT = _glyphs({"M": "#...#/##.##/#.#.#/#.#.#/#...#/#...#/#...#",
+                       "Q": ".###./#...#/#...#/#...#/#.#.#/#..#./.##.#"})
+
+
+def diagram_legend(c, size):
+    """M over a blue bulge and Q over a red step, in the icon's left half."""
+    half = size // 2
+    m_colour, q_colour = (0, 0, 255), (255, 0, 0)
+    c.fill_rect(0, 0, half - 1, size - 1, PAPER)
+    c.text(1, 1, "M", m_colour, LEGEND_FONT)
+    c.hline(1, half - 2, 9, INK)
+    for x in range(1, half - 1):
+        depth = round(4 * math.sin(math.pi * (x - 1) / (half - 3)))
+        c.vline(x, 9, 9 + depth, m_colour)
+    c.text(1, half + 1, "Q", q_colour, LEGEND_FONT)
+    c.hline(1, half - 2, half + 12, INK)
+    c.fill_rect(1, half + 9, half // 2 - 1, half + 12, q_colour)
+    c.fill_rect(half // 2, half + 12, half - 2, half + 15, q_colour)
+
+
+def bar_help_icon(c, size):
+    """A section's bars with a question mark."""
+    k = size / 32.0
+    c.box(round(2 * k), round(6 * k), round(20 * k), size - 1 - round(2 * k), CONCRETE, INK)
+    for x in (round(6 * k), round(11 * k), round(16 * k)):
+        c.fill_circle(x, size - 1 - round(6 * k), max(1, round(2 * k)), STEEL, STEEL_DARK)
+    c.text(size - 1 - round(10 * k), round(2 * k), "?", LOAD)
+
+
+def export_icon(c, size):
+    """A sheet of text with an arrow leaving it."""
+    k = size / 32.0
+    c.box(round(3 * k), round(2 * k), round(20 * k), size - 1 - round(2 * k), PAPER, INK)
+    for y in range(round(8 * k), size - round(6 * k), max(2, round(4 * k))):
+        c.hline(round(6 * k), round(17 * k), y, INK)
+    c.arrow_right(round(14 * k), size - 1 - round(2 * k), size // 2, LOAD, max(1, round(3 * k)))
+
+
 PICTURES = [
     bitmap("bmp_2613.bmp", LOAD_WIDTH, LOAD_HEIGHT, uniform_load, fill=SILVER),
     bitmap("bmp_2623.bmp", LOAD_WIDTH, LOAD_HEIGHT, force, fill=SILVER),
@@ -149,6 +251,19 @@ PICTURES = [
     bitmap("bmp_2643.bmp", LOAD_WIDTH, LOAD_HEIGHT, partial_load, fill=SILVER),
     bitmap("bmp_2653.bmp", LOAD_WIDTH, LOAD_HEIGHT, self_weight, fill=SILVER),
     bitmap("bmp_25000.bmp", BEAM_WIDTH, BEAM_HEIGHT, continuous_beam(True)),
+    bitmap("bmp_25004.bmp", BEAM_WIDTH, BEAM_HEIGHT, continuous_beam(False)),
+    icon("icon_2100.ico", [16, 32], section_type_icon("rectangle")),
+    icon("icon_2101.ico", [16, 32], section_type_icon("t_bottom")),
+    icon("icon_2102.ico", [16, 32], section_type_icon("t_top")),
+    icon("icon_2103.ico", [16, 32], section_type_icon("i_form")),
+    icon("icon_2001.ico", [16, 32], load_type_icon("uniform")),
+    icon("icon_2003.ico", [16, 32], load_type_icon("force")),
+    icon("icon_2005.ico", [16, 32], load_type_icon("moment")),
+    icon("icon_2007.ico", [16, 32], load_type_icon("partial")),
+    icon("icon_2009.ico", [16, 32], load_type_icon("self")),
+    icon("icon_4999.ico", [32], diagram_legend),
+    icon("icon_22500.ico", [16, 32], bar_help_icon),
+    icon("icon_32100.ico", [16, 32], export_icon),
     bitmap("bmp_23400.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("rectangle")),
     bitmap("bmp_23401.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_bottom")),
     bitmap("bmp_23402.bmp", ZONE_WIDTH, ZONE_HEIGHT, zone_section("t_top")),

@@ -23,13 +23,6 @@ constexpr std::uint32_t kBlue = 0xFF0000;   // 0x00BBGGRR
 constexpr std::uint32_t kTeal = 0x808000;
 constexpr double kSmallValue = 0.0001;
 
-// The vertical layout every column picture shares.
-struct ColumnAxis {
-  double scale;  // device units per metre
-  int yBottom, yTop;
-  int t;         // text height
-};
-
 int Parts(int partCount) { return std::min(partCount, kColumnMaxParts); }
 
 bool Drawable(double height, int partCount) {
@@ -43,7 +36,9 @@ void ClearBox(Canvas* canvas, const CanvasRect& box) {
   canvas->SetBrush(CanvasBrush{BrushStyle::kHollow, kWhite});
 }
 
-ColumnAxis MakeAxis(const CanvasRect& box, double height, int t) {
+}  // namespace
+
+ColumnAxis MakeColumnAxis(const CanvasRect& box, double height, int t) {
   const int h = box.bottom - box.top;
   ColumnAxis axis;
   axis.scale = (h - h / 10) / height;
@@ -54,9 +49,8 @@ ColumnAxis MakeAxis(const CanvasRect& box, double height, int t) {
   return axis;
 }
 
-// The blue axis with its end ticks, and a dimension per part `dimensionX` right of it.
-void DrawAxisAndParts(Canvas* canvas, const ColumnAxis& axis, int x, int dimensionX,
-                      int partCount, const double* lengths) {
+void DrawColumnAxisAndParts(Canvas* canvas, const ColumnAxis& axis, int x, int dimensionX,
+                            int partCount, const double* lengths) {
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBlue});
   canvas->Line(x, axis.yBottom, x, axis.yTop);
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlue});
@@ -75,6 +69,8 @@ void DrawAxisAndParts(Canvas* canvas, const ColumnAxis& axis, int x, int dimensi
                     1, axis.t);
   }
 }
+
+namespace {
 
 double MomentAt(double M, double Q, double q, double x) { return M - Q * x + q * x * x * 0.5; }
 
@@ -98,9 +94,9 @@ void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, double M, doubl
   const int t = BeamPictureTextHeight(font);
   CreateSectionFonts();
   canvas->SetFont(font);
-  const ColumnAxis axis = MakeAxis(box, height, t);
+  const ColumnAxis axis = MakeColumnAxis(box, height, t);
   const int xc = (box.left + box.right) / 2, w2 = (box.right - box.left) / 2;
-  DrawAxisAndParts(canvas, axis, xc, xc + w2 - 2 * t, partCount, partLengths);
+  DrawColumnAxisAndParts(canvas, axis, xc, xc + w2 - 2 * t, partCount, partLengths);
   canvas->SetFont(font);
 
   const bool moment = scheme == kColumnSchemeMy || scheme == kColumnSchemeMz;
@@ -186,9 +182,9 @@ void DrawColumnParts(Canvas* canvas, const CanvasRect& box, const ColumnState& r
   const FontSpec font = BeamPictureFont();
   const int t = BeamPictureTextHeight(font);
   CreateSectionFonts();
-  const ColumnAxis axis = MakeAxis(box, r.Height, t);
+  const ColumnAxis axis = MakeColumnAxis(box, r.Height, t);
   const int xAxis = box.left + (box.right - box.left) / 10;
-  DrawAxisAndParts(canvas, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
+  DrawColumnAxisAndParts(canvas, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
   const int n = Parts(r.PartCount);
   const int u = (axis.yBottom - axis.yTop) / n;
   const int left = box.left + 2 * (xAxis - box.left);
@@ -213,10 +209,10 @@ void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ColumnState&
   const int t = BeamPictureTextHeight(font);
   CreateSectionFonts();
   SectionFont.height = SectionFontTurned.height = font.height;
-  const ColumnAxis axis = MakeAxis(box, r.Height, t);
+  const ColumnAxis axis = MakeColumnAxis(box, r.Height, t);
   const int xa = (box.right - box.left) / 10;
   const int xAxis = box.left + xa;
-  DrawAxisAndParts(canvas, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
+  DrawColumnAxisAndParts(canvas, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
   canvas->SetBackground(true, kWhite);
   const int c = (box.right - box.left - 2 * xa) / 4;
   const int n = Parts(r.PartCount);

@@ -8,6 +8,18 @@
 #include "column/column_state.h"
 #include "output/canvas.h"
 
+// The vertical layout every column picture shares: the height scaled to nine tenths of
+// the box, centred in it.
+struct ColumnAxis {
+  double scale;  // device units per metre
+  int yBottom, yTop;
+  int t;         // text height
+};
+ColumnAxis MakeColumnAxis(const CanvasRect& box, double height, int t);
+// The blue axis at x with its end ticks, and a dimension per part `dimensionX` right of it.
+void DrawColumnAxisAndParts(Canvas* canvas, const ColumnAxis& axis, int x, int dimensionX,
+                            int partCount, const double* lengths);
+
 // Diagram numbers of DrawColumnLoadScheme and their titles.
 enum ColumnScheme {
   kColumnSchemeMy = 0,

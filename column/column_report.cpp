@@ -108,7 +108,7 @@ void WriteColumnReportTitle(const ColumnState& r, int titleMessage) {
 }
 
 void WriteColumnGeneralData(const ColumnState& r) {
-  BoldPar(5542, kLeft);
+  BoldPar(5503, kLeft);
   WriteRtfEmptyPars(1);
   const double length = UnitFactor(UnitSettings.length.factor);
   Par(Formatted(5555, FormatQuantity(r.Height / length, QuantityLength),
@@ -121,7 +121,7 @@ void WriteColumnGeneralData(const ColumnState& r) {
 }
 
 void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportPictures& pictures) {
-  BoldPar(5562, kLeft);
+  BoldPar(5504, kLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRowEqual(2, kTableWidth);
   WriteRtf("\\intbl \\qc ");

@@ -3,6 +3,7 @@
 // page and the results page with each part's governing check, its bar and its chart.
 #include "column/ecolumn_mode.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "column/column_checks_win32.h"
@@ -17,6 +18,7 @@
 #include "frame/expert_res_page.h"
 #include "frame/launchers.h"
 #include "frame/menu_dialog.h"
+#include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "output/chart.h"
 #include "output/rtf_picture.h"
@@ -107,15 +109,25 @@ void RemoveCrackPage() { RemoveSheetPage(&CrackPage); }
 
 // ---- the results page ----------------------------------------------------------------
 
-int PartCount() { return EColumn.PartCount; }
-double PartWorst(int part) { return EColumn.ColumnPartFactors.Worst[part]; }
-int PartCheck(int part) { return EColumn.ColumnPartFactors.CheckId[part]; }
-void PartChart(int part) {
-  double factors[kCheckFactorCount];  // the record is packed
+// What the results page shows, taken from the record after each calculation (the record is
+// packed): each part's largest factor, and its governing check.
+double PartWorst[kColumnMaxParts];
+
+void PartText(int row, int column, char* text, int size) {
+  if (column == 1) {
+    std::snprintf(text, size, "%d", row + 1);
+    return;
+  }
+  // A part that no check governs names none.
+  const int check = EColumn.ColumnPartFactors.CheckId[row];
+  std::snprintf(text, size, "%s", check ? GetMsg(check) : "");
+}
+bool EveryPart(int) { return true; }
+void PartChart(HWND, int part) {
+  double factors[kCheckFactorCount];
   std::memcpy(factors, EColumn.ColumnPartFactors.Factors[part], sizeof factors);
   ShowChart(factors, kCheckFactorCount, 6000);
 }
-const ExpertResParts kResultParts = {PartCount, PartWorst, PartCheck, PartChart};
 
 int WriteReport(HWND) {
   if (WriteEColumnReport(EColumn, ABeamReportPicturesOfThePlatform(), GetMessageLevel(),
@@ -127,13 +139,30 @@ int WriteReport(HWND) {
 // The results page follows the crack page of a planar column.
 const SheetPage kResultsPlanar = {&kMode, kCrackPage + 1, kHelpContext, nullptr, nullptr};
 const SheetPage kResultsSpatial = {&kMode, kCrackPage, kHelpContext, nullptr, nullptr};
+const int kResultHeadings[] = {11604, 11601, 11602, 11603};
+const int kResultWidths[] = {2, 8, 3, 7};
 
-const ExpertResBinding& ResultsBinding() {
-  static const ExpertResBinding planar = {&kResultsPlanar, &ResultsPage, nullptr, 0, 6000,
-                                          WriteReport, nullptr, 0, &kResultParts};
-  static const ExpertResBinding spatial = {&kResultsSpatial, &ResultsPage, nullptr, 0, 6000,
-                                           WriteReport, nullptr, 0, &kResultParts};
+ExpertResBinding MakeResultsBinding(const SheetPage* page) {
+  ExpertResBinding b = {page, &ResultsPage, PartWorst, 0, 6000, WriteReport, nullptr, 0};
+  b.textColumns = 2;
+  b.headings = kResultHeadings;
+  b.widths = kResultWidths;
+  b.rowText = PartText;
+  b.rowShown = EveryPart;
+  b.doubleClick = PartChart;
+  return b;
+}
+
+ExpertResBinding& ResultsBinding() {
+  static ExpertResBinding planar = MakeResultsBinding(&kResultsPlanar);
+  static ExpertResBinding spatial = MakeResultsBinding(&kResultsSpatial);
   return EColumn.Planar == 1 ? planar : spatial;
+}
+
+// The page shows the calculation just made.
+void TakeResults() {
+  std::memcpy(PartWorst, EColumn.ColumnPartFactors.Worst, sizeof PartWorst);
+  ResultsBinding().count = EColumn.PartCount;
 }
 
 INT_PTR CALLBACK DlgEColumnExpertRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -151,6 +180,7 @@ void CalculateEColumn(HWND) {
     return;
   }
   if (result.status != kColumnCalcDone) return;
+  TakeResults();
   static const SheetPageTemplate results = {"ExpertRes", DlgEColumnExpertRes, 0, 0};
   int index = AddSheetPage(&ResultsPage, results);
   if (index >= 0) PropSheet_SetCurSel(GetSheetWindow(), nullptr, index);

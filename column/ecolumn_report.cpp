@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 constexpr int kTitle = 11700;
-constexpr int kPartHeading = 11500;  // "part", as the parts grid names it
+constexpr int kPartHeading = 11604;  // "part", as the results page names it
 
 void BoldPar(int id, int align) {
   BeginRtfPar(align);
@@ -40,19 +40,19 @@ void DrawPartSection(Canvas* canvas, const CanvasRect& box, const void* data) {
 
 void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
   if (r.PartCount > 1) {
-    BoldPar(11703, kLeft);
+    BoldPar(11704, kLeft);
     WriteRtfEmptyPars(1);
     if (pictures.picture)
       pictures.picture(pictures.context, ABeamReportPicture{200, 200, 2000, 2000, DrawParts, &r});
   }
-  BoldPar(5543, kLeft);
+  BoldPar(5563, kLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow4(10, 10, 50);
   char text[256];
   WriteRtfCell(GetMsg(kPartHeading), kBold, kCentre);
   FormatMsg(text, sizeof text, 12105, EscapeRtfText(UnitSettings.length.name).c_str());
   WriteRtfCell(text, kBold, kCentre);
-  WriteRtfCell(GetMsg(12104), kBold, kCentre);
+  WriteRtfCell(GetMsg(12106), kBold, kCentre);
   WriteRtfCell(" ", kBold, kCentre);
   EndRtfRow();
   const int layout = ColumnReportLayout(r);

@@ -99,14 +99,14 @@ std::vector<std::function<bool()>> CalculateAndRead(Results* out, const char* pi
             if (!grid) return false;
             out->pages = PageCount();
             out->activePage = ActivePage;
-            out->rows = SSGetMaxRows(grid);
+            out->rows = SSGetMaxRows(grid) - 1;
             out->part = GridCellText(grid, 1, 1);
             out->check = GridCellText(grid, 2, 1);
             out->factor = GridCellText(grid, 3, 1);
             SaveWindowPicture(Sheet(), picture);
             SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(ReportButtonId, BN_CLICKED), 0);
             static SS_CELLCOORD cell = {1, 1};
-            PostMessageA(Page(), SSN_CLICK, IDC_RESULTS_GRID, reinterpret_cast<LPARAM>(&cell));
+            PostMessageA(Page(), SSN_DBLCLK, IDC_RESULTS_GRID, reinterpret_cast<LPARAM>(&cell));
             return true;
           },
           [out] {

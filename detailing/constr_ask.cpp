@@ -2,12 +2,16 @@
 #include "detailing/constr_ask.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "detailing/column_detailing.h"
 #include "detailing/constr_window.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
+#include "frame/messages.h"
 #include "frame/units.h"
+#include "output/rtf_message_box.h"
 
 namespace {
 
@@ -66,4 +70,16 @@ INT_PTR CALLBACK DlgAskConstr(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
 HWND OpenColumnSheet(HWND page, HWND* handle) {
   if (DialogBoxParamA(ResourceModule, "AskConstr", page, DlgAskConstr, 0) != IDOK) return nullptr;
   return OpenConstrWindow(handle);
+}
+
+int CheckConstrInput(HWND window, const ColumnState* column) {
+  ConstrInputProblem problem = FindConstrInputProblem(*column);
+  if (problem.message == 0) return 0;
+  char text[512];
+  if (problem.message == 11123) FormatMsg(text, sizeof text, 11123, problem.part);
+  else if (problem.message == 11204) FormatMsg(text, sizeof text, 11204, problem.part);
+  else if (problem.message == 11205) FormatMsg(text, sizeof text, 11205, problem.part);
+  else std::snprintf(text, sizeof text, "%s", GetMsg(problem.message));
+  ShowRtfText(window, text, nullptr, -1);
+  return 1;
 }

@@ -5,8 +5,14 @@
 
 #include <windows.h>
 
+#include "column/column_state.h"
+
 // Base levels beyond this many metres above or below zero are refused (message 11143).
 constexpr double kMaxBaseLevel = 1000.0;
+
+// Refuses a column that the detailing rules cannot draw: 1 after one message (owned by
+// `window`), 0 when the column can be detailed.
+int CheckConstrInput(HWND window, const ColumnState* column);
 
 INT_PTR CALLBACK DlgAskConstr(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -3,9 +3,11 @@
 
 #include <commctrl.h>
 
+#include "detailing/sheet_print.h"
 #include "detailing/sheet_render.h"
 #include "detailing/shtamp_dialogs.h"
 #include "detailing/shtamp_texts.h"
+#include "column/column_state.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/controls.h"
@@ -95,11 +97,8 @@ void SetPaper(HWND window, int paper) {
   SizeConstrWindow(window);
 }
 
-FontSpec CaptionFont() {
-  FontSpec font = {};
-  ReadIniFont("GENERAL", "DrawFont", &font, IniPath());
-  return font;
-}
+DetailSheetContent SheetContent() { return ConstrSheetContent(); }
+FontSpec CaptionFont() { return ConstrCaptionFont(); }
 
 void Paint(HWND window) {
   PAINTSTRUCT ps;
@@ -120,7 +119,8 @@ void Paint(HWND window) {
   SheetPass pass;
   if (PrepareSheetPass(ConstrState.view, target, CaptionFont(), &pass) == kSheetPassReady) {
     GdiCanvas canvas(dc);
-    RenderSheet(&canvas, pass, Shtamp3, Shtamp4);
+    DetailSheetContent content = SheetContent();
+    RenderSheet(&canvas, pass, Shtamp3, Shtamp4, &content);
   }
   if (ConstrState.strip) {
     InvalidateRect(ConstrState.strip, nullptr, TRUE);
@@ -145,7 +145,8 @@ void ExportSheet(HWND window) {
   target.acadHeight = PlotState.textHeight;
   SheetPass pass;
   PrepareSheetPass(ConstrState.view, target, CaptionFont(), &pass);
-  RenderSheet(nullptr, pass, Shtamp3, Shtamp4);  // closes the file, reporting a failed write
+  DetailSheetContent content = SheetContent();
+  RenderSheet(nullptr, pass, Shtamp3, Shtamp4, &content);  // closes the file, reporting a failed write
   ConstrState.exportFlag = 0;
 }
 
@@ -231,6 +232,17 @@ void OnKey(HWND window, WPARAM key) {
 
 }  // namespace
 
+// What the detailing sheet shows: the column of the column checking mode as it is now.
+DetailSheetContent ConstrSheetContent() {
+  return {&EColumn, AskConstrOption, ConstrState.a4Variant, BaseLevel, nullptr};
+}
+
+FontSpec ConstrCaptionFont() {
+  FontSpec font = {};
+  ReadIniFont("GENERAL", "DrawFont", &font, IniPath());
+  return font;
+}
+
 void SizeConstrWindow(HWND window) {
   SheetScreenMetrics m;
   m.maximisedWidth = GetSystemMetrics(SM_CXMAXIMIZED);
@@ -276,7 +288,6 @@ void UpdateConstrMenu(HWND window) {
     SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdZoomReset, states.zoomReset);
     SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdZoomIn, states.zoomIn);
     SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdZoomOut, states.zoomOut);
-    SendMessageA(ConstrState.toolbar, TB_ENABLEBUTTON, CmdPrintSheet, FALSE);  // not built yet
   }
   SetConstrScroll(window);
 }
@@ -318,6 +329,9 @@ void DoConstrCommand(HWND window, int command) {
     case CmdZoomOut:
       ConstrState.view.zoom = SteppedSheetZoom(ConstrState.view.zoom, command == CmdZoomIn ? 1 : -1);
       UpdateConstrMenu(window);
+      break;
+    case CmdPrintSheet:
+      if (HDC printer = AskConstrPrinter(window)) PrintSheet(printer, window);
       break;
     case CmdExportDxf:
       ExportSheet(window);

@@ -32,6 +32,7 @@ struct ConstrWindowState {
   int passDepth;     // passes under way (a file pass's dialogs dispatch messages)
   bool closePending; // a close asked for during a pass, done at its end
   HWND* openerHandle;  // the opener's copy of the window handle, cleared on destruction
+  HGLOBAL printerDevMode;  // the print dialog's device-mode block, held to the print's end
 };
 extern ConstrWindowState ConstrState;
 
@@ -47,6 +48,11 @@ LRESULT CALLBACK BackToolWndProc(HWND window, UINT message, WPARAM wparam, LPARA
 HWND OpenConstrWindow(HWND* handle);
 // Destroys the window now, or at the end of a pass under way.
 void CloseConstrWindow(HWND window);
+
+// What the detailing sheet shows (the column checking record as it is now) and the caption
+// font of the configuration, for every pass.
+DetailSheetContent ConstrSheetContent();
+FontSpec ConstrCaptionFont();
 
 void DoConstrCommand(HWND window, int command);
 void UpdateConstrMenu(HWND window);

@@ -14,6 +14,8 @@
 
 #include "detailing/constr_ask.h"
 #include "detailing/constr_window.h"
+#include "detailing/sheet_window_test_support.h"
+#include "detailing/detailing_fixtures.h"
 #include "detailing/shtamp_ids.h"
 #include "detailing/shtamp_texts.h"
 #include "frame/app.h"
@@ -23,18 +25,6 @@
 #include "output/dxf_file.h"
 
 namespace {
-
-HWND SheetHandle = nullptr;
-
-// Opens the window and runs its messages until it is gone, as a modal window would.
-void RunSheetWindow() {
-  ASSERT_NE(OpenConstrWindow(&SheetHandle), nullptr);
-  MSG msg;
-  while (SheetHandle && GetMessageA(&msg, nullptr, 0, 0)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
 
 void Command(int command) { SendMessageA(SheetHandle, WM_COMMAND, MAKEWPARAM(command, 0), 0); }
 
@@ -76,18 +66,12 @@ bool AnswerFileDialog(const char* path) {
   return true;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
   std::remove((ProgramFolder() + "PELMO.INI").c_str());
   std::string dxf = ProgramFolder() + "column_cage_sheet.dxf";
   std::remove(dxf.c_str());
   AskConstrOption = 0;
+  EColumn = TiedFiveFaceFixture().column;
   int a3Width = 0;
   RunModalWithSteps(
       RunSheetWindow,
@@ -100,6 +84,11 @@ TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
          EXPECT_FALSE(IsWindowVisible(ConstrState.verticalBar));
          a3Width = WindowWidth();
          SheetPicture("screenshot_sheet_a3.bmp");
+         AskConstrOption = 1;  // the same column as separate bars held by ties
+         InvalidateRect(SheetHandle, nullptr, TRUE);
+         SheetPicture("screenshot_sheet_a3_tied.bmp");
+         AskConstrOption = 0;
+         InvalidateRect(SheetHandle, nullptr, TRUE);
          // At zoom 0 the keys scroll nothing.
          SendMessageA(SheetHandle, WM_KEYDOWN, VK_DOWN, 0);
          EXPECT_EQ(ConstrState.vertical.position, 0);
@@ -125,6 +114,7 @@ TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
          Command(CmdSheetA4First);
          EXPECT_EQ(ConstrState.view.paper.paper, kSheetPaperA4);
          EXPECT_LT(WindowWidth(), a3Width);
+         SheetPicture("screenshot_sheet_a4_first.bmp");
          Command(CmdSheetA4Second);
          EXPECT_EQ(ConstrState.a4Variant, 2);
          SheetPicture("screenshot_sheet_a4.bmp");
@@ -159,8 +149,10 @@ TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
          return true;
        }});
   EXPECT_EQ(SheetHandle, nullptr);
-  std::string file = ReadFile(dxf);
+  std::string file = ReadSheetFile(dxf);
   EXPECT_NE(file.find("KARKAS KR-1"), std::string::npos);
+  // The cage sheet carries the title block alone, not the detailing's tables.
+  EXPECT_EQ(file.find("\r\n\xCA\xC6 1"), std::string::npos);
   ASSERT_GE(file.size(), 17u);
   EXPECT_EQ(file.substr(file.size() - 17), "ENDSEC\r\n 0\r\nEOF\r\n");
   EXPECT_EQ(GetIniValue("SHTAMP4", "Text55"), "KARKAS KR-1");
@@ -171,6 +163,25 @@ TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
 }  // namespace
 
 namespace {
+
+TEST(ConstrCheck, RefusesAColumnTheSheetCannotDrawAndPassesAGoodOne) {
+  ColumnState bad = DetailingColumn(40, 40, 3, 20);
+  bad.PartBars[0].dTop = 25;
+  int result = -1;
+  bool shown = false;
+  RunModalWithSteps([&] { result = CheckConstrInput(nullptr, &bad); },
+                    {[&] {
+                      HWND box = FindThreadDialog(nullptr);  // the rich-text box
+                      if (!box) return false;
+                      shown = true;
+                      PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                      return true;
+                    }});
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(result, 1);
+  ColumnState good = TiedCircleFixture().column;
+  EXPECT_EQ(CheckConstrInput(nullptr, &good), 0);
+}
 
 HWND AskDialog() { return FindThreadDialog(GetMsg(11199)); }
 
@@ -279,8 +290,8 @@ TEST(ConstrWindow, CloseDuringAnExportWaitsForItsEnd) {
   EXPECT_EQ(SheetHandle, nullptr);
   ExportAndClose(quiet, false);
   EXPECT_EQ(SheetHandle, nullptr);
-  std::string file = ReadFile(late);
-  EXPECT_EQ(ReadFile(quiet), file);
+  std::string file = ReadSheetFile(late);
+  EXPECT_EQ(ReadSheetFile(quiet), file);
   ASSERT_GE(file.size(), 17u);
   EXPECT_EQ(file.substr(file.size() - 17), "ENDSEC\r\n 0\r\nEOF\r\n");
 }

@@ -133,7 +133,7 @@ int PrepareSheetPass(const SheetView& view, const SheetTarget& target,
 }
 
 bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form3,
-                 const Shtamp4Texts& form4) {
+                 const Shtamp4Texts& form4, const DetailSheetContent* content) {
   bool device = PassIsDevice(pass);
   if (!device) {
     canvas = nullptr;
@@ -141,6 +141,12 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
   }
   if (device) DrawSheetBorder(canvas, pass);
   const CanvasRect& frame = pass.frame;
+  // The detailing, computed afresh for every render from the column as it is now.
+  if (content && content->column && !pass.cage) {
+    DetailSheetContent shown = *content;
+    shown.text56 = Shtamp3Text(form3, 56);
+    ComposeDetailSheet(canvas, pass, shown, ComputeDetailing(*content->column, content->option));
+  }
   // Format captions below the frame.
   if (canvas) {
     canvas->SetFont(pass.captionFont);

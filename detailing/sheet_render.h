@@ -6,6 +6,7 @@
 // captions.
 #pragma once
 
+#include "detailing/detail_sheet.h"
 #include "detailing/sheet_pass.h"
 #include "detailing/shtamp_texts.h"
 
@@ -44,10 +45,11 @@ int PrepareSheetPass(const SheetView& view, const SheetTarget& target,
                      const FontSpec& captionFont, SheetPass* pass);
 
 // Draws the sheet of a prepared pass: on `canvas` for a device, into the open drawing file
-// for a file pass (canvas null), which it then ends and closes. False when the file pass
+// for a file pass (canvas null), which it then ends and closes. The detailing sheet shows
+// the column of `content` (none: the frame and title block alone). False when the file pass
 // found no file open or the file could not be written (CloseDxf has told the user).
 bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form3,
-                 const Shtamp4Texts& form4);
+                 const Shtamp4Texts& form4, const DetailSheetContent* content = nullptr);
 
 // Opens the drawing file of a sheet export: the file's y flip for the paper's page and its
 // extent, then the file with its header. False when it cannot be created.

@@ -1,19 +1,26 @@
-// Speed of an empty detailing sheet's render (frame, captions, title block and side strip):
-// every paint and every scroll step runs it again, so it must stay well under a millisecond.
+// Speed of the detailing sheet's render: every paint and every scroll step runs it again,
+// the detailing computation included, so the empty sheet must stay well under a millisecond,
+// the computation under 20 microseconds and a whole A3 sheet under 2 milliseconds.
 #include <benchmark/benchmark.h>
 
+#include "detailing/detailing_fixtures.h"
 #include "detailing/sheet_render.h"
 #include "frame/rc_strings.h"
 #include "output/recording_canvas.h"
 
 namespace {
 
-void BM_EmptyA3SheetOnTheScreen(benchmark::State& state) {
-  UseRcStringsAsMessages(PELMO_BINARY_DIR);
-  SheetView view = {{kSheetPaperA3, true}, false, 0};
+SheetTarget A3Screen() {
   SheetTarget target = {};
   target.kind = CanvasKind::kScreen;
   target.screen = {{0, 0, 1271, 940}, 26, 17, 17, 1280, 1024, 96, 96, 0, 0};
+  return target;
+}
+
+void BM_EmptyA3SheetOnTheScreen(benchmark::State& state) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  SheetView view = {{kSheetPaperA3, true}, false, 0};
+  SheetTarget target = A3Screen();
   FontSpec font = {};
   for (auto _ : state) {
     SheetPass pass;
@@ -24,5 +31,43 @@ void BM_EmptyA3SheetOnTheScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EmptyA3SheetOnTheScreen);
+
+// The four columns of the sheet's pictures: 0 welded rectangle, 1 tied 5 + 1, 2 tied 4 + 3,
+// 3 tied circle.
+DetailingFixture Fixture(int index) {
+  switch (index) {
+    case 0: return WeldedRectangleFixture();
+    case 1: return TiedFiveFaceFixture();
+    case 2: return TiedFourThreeFixture();
+    default: return TiedCircleFixture();
+  }
+}
+
+void BM_ComputeDetailing(benchmark::State& state) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  DetailingFixture f = Fixture(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ColumnDetailing result = ComputeDetailing(f.column, f.option);
+    benchmark::DoNotOptimize(result.detail.barLength);
+  }
+}
+BENCHMARK(BM_ComputeDetailing)->DenseRange(0, 3)->ArgName("fixture");
+
+void BM_DetailedA3SheetOnTheScreen(benchmark::State& state) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  DetailingFixture f = Fixture(static_cast<int>(state.range(0)));
+  SheetView view = {{kSheetPaperA3, true}, false, 0};
+  SheetTarget target = A3Screen();
+  FontSpec font = {};
+  DetailSheetContent content = {&f.column, f.option, 1, 0.0, nullptr};
+  for (auto _ : state) {
+    SheetPass pass;
+    PrepareSheetPass(view, target, font, &pass);
+    RecordingCanvas canvas(CanvasKind::kScreen);
+    RenderSheet(&canvas, pass, Shtamp3, Shtamp4, &content);
+    benchmark::DoNotOptimize(canvas.Calls().size());
+  }
+}
+BENCHMARK(BM_DetailedA3SheetOnTheScreen)->DenseRange(0, 3)->ArgName("fixture");
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "detailing/sheet_render.h"
+#include "detailing/sheet_test_support.h"
 #include "detailing/shtamp_texts.h"
 #include "detailing/title_block.h"
 #include "frame/config.h"
@@ -23,21 +24,8 @@
 
 namespace {
 
-class SheetRenderTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static const std::string folder = MakeTestProgramFolder("detailing_test_app");
-    folder_ = folder;
-    UseRcStringsAsMessages(PELMO_BINARY_DIR);
-  }
-  void SetUp() override {
-    std::remove((folder_ + "PELMO.INI").c_str());
-    LoadShtamp3();
-    LoadShtamp4();
-  }
-  static std::string folder_;
-};
-std::string SheetRenderTest::folder_;
+// A fresh program folder with the built messages and the default title texts.
+using SheetRenderTest = DetailSheetTest;
 
 const FontSpec kFont = {};
 
@@ -238,18 +226,6 @@ TEST_F(SheetRenderTest, OverflowTestFormsLengthTimesHeightInIntegers) {
         << c.text;
     EXPECT_STREQ(buffer, c.text);
   }
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string TestFilesDir() {
-  static const std::string dir = MakeEmptyTestFolder("detailing_test_files");
-  return dir;
 }
 
 // The TEXT entity with `text`: its insertion x, justification and alignment x.

@@ -6,7 +6,6 @@
 
 #include "frame/app.h"
 #include "frame/controls.h"
-#include "frame/factor_bar.h"
 #include "frame/grid_tools.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
@@ -21,36 +20,27 @@ constexpr double kShownAtLeast = 1e-20;
 
 HWND ResultsGrid(HWND page) { return GetDlgItem(page, IDC_RESULTS_GRID); }
 
-// Columns of the grid and their shares of twenty: label, factor, bar; or part, check,
-// factor, bar.
-constexpr int kFactorShares[] = {7, 3, 10};
-constexpr int kPartShares[] = {2, 8, 3, 7};
-
-int ColumnCount(const ExpertResBinding& b) { return b.parts ? 4 : 3; }
-int BarColumn(const ExpertResBinding& b) { return ColumnCount(b); }
-int RowCount(const ExpertResBinding& b) { return b.parts ? b.parts->count() : b.count; }
-double RowFactor(const ExpertResBinding& b, int row) {
-  return b.parts ? b.parts->worst(row) : b.results[row];
-}
+int TextColumns(const ExpertResBinding& b) { return b.textColumns > 0 ? b.textColumns : 1; }
 
 void SetupGrid(HWND page, const ExpertResBinding& b) {
   HWND grid = ResultsGrid(page);
   SSSetGrayAreaColor(grid, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT));
   SetGridStandardTextTip(grid);
-  const int columns = ColumnCount(b);
+  const int columns = TextColumns(b) + 2;
   SSSetMaxCols(grid, columns);
   SSSetRowHeaderDisplay(grid, 0);
-  // The factor tables head their columns with 11601 to 11603, the part tables with 11600 on.
-  const int firstHeading = b.parts ? 11600 : 11601;
-  for (int col = 1; col <= columns; ++col) SSSetValue(grid, col, 0, GetMsg(firstHeading + col - 1));
+  static const int kHeadings[] = {11601, 11602, 11603};
+  static const int kWidths[] = {7, 3, 10};
+  const int* headings = b.headings ? b.headings : kHeadings;
+  const int* widths = b.widths ? b.widths : kWidths;
+  for (int col = 1; col <= columns; ++col) SSSetValue(grid, col, 0, GetMsg(headings[col - 1]));
   RECT client;
   SSGetClientRect(grid, &client);
   int header = 0;
   SSGetColWidthInPixels(grid, 0, &header);
   int width = client.right - client.left - header;
-  const int* shares = b.parts ? kPartShares : kFactorShares;
   for (int col = 1; col <= columns; ++col)
-    SSSetColWidthInPixels(grid, col, width * shares[col - 1] / 20);
+    SSSetColWidthInPixels(grid, col, width * widths[col - 1] / 20);
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(page, WM_GETFONT, 0, 0));
   if (font) SSSetFontRange(grid, -1, -1, -1, -1, font, FALSE);
   SSSetOperationMode(grid, 1);
@@ -58,30 +48,33 @@ void SetupGrid(HWND page, const ExpertResBinding& b) {
 
 double LargestResult(const ExpertResBinding& b) {
   double largest = 0;
-  for (int i = 0; i < RowCount(b); ++i) largest = std::max(largest, RowFactor(b, i));
+  for (int i = 0; i < b.count; ++i) largest = std::max(largest, b.results[i]);
   return largest;
 }
 
-// A bar of the factor against the largest one, red above 1, and a yellow line at 1.
+// A bar of the factor against the largest one (4 pixels where it would be thinner), red
+// above 1, and a yellow line at 1 (at the left edge when no factor is above 0). The line's
+// place is kept within the cell in floating point: a tiny largest factor puts it far
+// beyond what an int holds.
 void DrawFactorBar(const SS_DRAWCELL& cell, const ExpertResBinding& b) {
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FillRect(cell.hDC, &cell.Rect, white);
-  if (cell.Row < 1 || cell.Row > RowCount(b)) return;
-  // The factor tables show only the rows of positive factors: nothing to compare against
-  // when none is positive. A part's row shows its bar whatever its factor.
-  const double largest = LargestResult(b);
-  if (!b.parts && !(largest > 0)) return;
-  FactorBar bar = MeasureFactorBar(cell.Rect.left, cell.Rect.right, RowFactor(b, cell.Row - 1),
-                                   largest);
+  if (cell.Row < 1 || cell.Row > b.count) return;
+  double largest = LargestResult(b), v = b.results[cell.Row - 1];
+  int width = cell.Rect.right - cell.Rect.left;
+  double share = largest > 0 ? width * v / largest : 0.0;
+  int bar = share >= 1 ? static_cast<int>(std::min(share, double(width))) : 4;
   RECT r = cell.Rect;
-  r.right = bar.right;
-  HBRUSH fill = CreateSolidBrush(bar.failing ? RGB(255, 0, 0) : RGB(0, 255, 0));
+  r.right = r.left + bar;
+  HBRUSH fill = CreateSolidBrush(v > 1.0 ? RGB(255, 0, 0) : RGB(0, 255, 0));
   FillRect(cell.hDC, &r, fill);
   DeleteObject(fill);
+  double at = largest > 0 ? std::min(width * 1.0 / largest, double(width + 1)) : 0.0;
+  int one = cell.Rect.left + static_cast<int>(at);
   HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 255, 0));
   HGDIOBJ old = SelectObject(cell.hDC, pen);
-  MoveToEx(cell.hDC, bar.oneX, cell.Rect.top, nullptr);
-  LineTo(cell.hDC, bar.oneX, cell.Rect.bottom);
+  MoveToEx(cell.hDC, one, cell.Rect.top, nullptr);
+  LineTo(cell.hDC, one, cell.Rect.bottom);
   SelectObject(cell.hDC, old);
   DeleteObject(pen);
 }
@@ -97,8 +90,10 @@ void Activate(HWND page, const ExpertResBinding& b) {
   }
   FillExpertResGrid(page, b);
   HWND handover = GetDlgItem(page, IDC_RESULTS_HANDOVER);
-  EnableWindow(handover, FALSE);
-  ShowWindow(handover, SW_HIDE);
+  const bool offered = b.handover != nullptr;
+  if (offered && b.handoverMessage != 0) SetWindowTextA(handover, GetMsg(b.handoverMessage));
+  EnableWindow(handover, offered ? TRUE : FALSE);
+  ShowWindow(handover, offered ? SW_SHOW : SW_HIDE);
   if (b.failing && b.failing()) {
     char caption[128];
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
@@ -110,33 +105,30 @@ void Activate(HWND page, const ExpertResBinding& b) {
 
 void FillExpertResGrid(HWND page, const ExpertResBinding& b) {
   HWND grid = ResultsGrid(page);
-  const int rows = RowCount(b), bars = BarColumn(b);
+  const int texts = TextColumns(b), factorColumn = texts + 1, barColumn = texts + 2;
   SSSetBool(grid, SSB_REDRAW, FALSE);
-  SSClearDataRange(grid, 1, 1, bars, -1);
-  // The factor tables keep an empty row below their factors, as they always have.
-  SSSetMaxRows(grid, b.parts ? rows : rows + 1);
+  SSClearDataRange(grid, 1, 1, barColumn, -1);
+  SSSetMaxRows(grid, b.count + 1);
   SS_CELLTYPE text, drawn;
   SSSetTypeStaticText(grid, &text, SS_TEXT_WORDWRAP);
-  SSSetCellTypeRange(grid, 1, 1, bars - 1, rows + 1, &text);
-  for (int i = 0; i < rows; ++i) {
-    if (b.parts) {
-      char number[16];
-      std::snprintf(number, sizeof number, "%d", i + 1);
-      SSSetValue(grid, 1, i + 1, number);
-      // A part that no check governs names none.
-      int check = b.parts->checkMessage(i);
-      SSSetValue(grid, 2, i + 1, check ? GetMsg(check) : "");
-      SSSetValue(grid, 3, i + 1, FormatQuantity(b.parts->worst(i), QuantityCoefficient));
+  SSSetCellTypeRange(grid, 1, 1, factorColumn, b.count + 1, &text);
+  for (int i = 0; i < b.count; ++i) {
+    if (b.rowText) {
+      for (int col = 1; col <= texts; ++col) {
+        char cell[1024] = "";
+        b.rowText(i, col, cell, sizeof cell);
+        SSSetValue(grid, col, i + 1, cell);
+      }
     } else {
       SSSetValue(grid, 1, i + 1, GetMsg(b.firstLabel + i));
-      SSSetValue(grid, 2, i + 1, FormatQuantity(b.results[i], QuantityCoefficient));
     }
+    SSSetValue(grid, factorColumn, i + 1, FormatQuantity(b.results[i], QuantityCoefficient));
   }
   FitGridRowHeights(grid);
-  if (!b.parts)
-    for (int i = 0; i < rows; ++i) SSShowRow(grid, i + 1, b.results[i] >= kShownAtLeast);
+  for (int i = 0; i < b.count; ++i)
+    SSShowRow(grid, i + 1, b.rowShown ? b.rowShown(i) : b.results[i] >= kShownAtLeast);
   SSSetTypeOwnerDraw(grid, &drawn, 0);
-  SSSetCellTypeRange(grid, bars, 1, bars, rows + 1, &drawn);
+  SSSetCellTypeRange(grid, barColumn, 1, barColumn, b.count + 1, &drawn);
   SSSetBool(grid, SSB_REDRAW, TRUE);
   ShowWindow(grid, SW_SHOW);
 }
@@ -149,17 +141,16 @@ INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wparam, LPARAM lpara
       SetupGrid(page, b);
       FillExpertResGrid(page, b);
       return TRUE;
-    case SSN_CLICK:
-      // A part's row shows the chart of the part's factors.
-      if (const SS_CELLCOORD* cell = reinterpret_cast<const SS_CELLCOORD*>(lparam))
-        if (b.parts && cell->Row >= 1 && cell->Row <= RowCount(b)) b.parts->chart(cell->Row - 1);
-      return TRUE;
     case SSN_DRAWCELL:
       if (const SS_DRAWCELL* cell = reinterpret_cast<const SS_DRAWCELL*>(lparam))
         DrawFactorBar(*cell, b);
       return TRUE;
     case SSN_FITROWHEIGHTS:
       FitGridRowHeights(ResultsGrid(page));
+      return TRUE;
+    case SSN_DBLCLK:
+      if (const SS_CELLCOORD* cell = reinterpret_cast<const SS_CELLCOORD*>(lparam))
+        if (b.doubleClick && cell->Row >= 1 && cell->Row <= b.count) b.doubleClick(page, cell->Row - 1);
       return TRUE;
     case WM_NOTIFY: {
       const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
@@ -180,6 +171,10 @@ INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wparam, LPARAM lpara
         HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
         if (b.report) b.report(page);
         SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
+        return TRUE;
+      }
+      if (LOWORD(wparam) == IDC_RESULTS_HANDOVER && b.handover) {
+        b.handover(page);
         return TRUE;
       }
       break;

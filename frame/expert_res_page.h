@@ -7,16 +7,6 @@
 
 #include "frame/sheet_kit.h"
 
-// A page of one row per part of a member instead of one per factor: the part's number, the
-// name of its governing check, its largest factor and bar; a click on a part's row shows
-// the chart of its factors. Parts are counted from 0.
-struct ExpertResParts {
-  int (*count)();
-  double (*worst)(int part);
-  int (*checkMessage)(int part);  // the governing check's message, 0: none governs
-  void (*chart)(int part);
-};
-
 struct ExpertResBinding {
   const SheetPage* page;       // its index, help context and mode
   SheetAddedPage* added;       // the page as the sheet holds it
@@ -26,7 +16,19 @@ struct ExpertResBinding {
   int (*report)(HWND page);    // the Report button
   bool (*failing)();           // when true the page warns with failingMessage as it opens
   int failingMessage;
-  const ExpertResParts* parts; // null: one row per factor of `results`
+  // A mode whose rows say more than a label (the beam's zones): `textColumns` columns of
+  // text before the factor and its bar, with the headings and the widths (twentieths of
+  // the grid's width) of all the columns, each row's texts, which rows are shown (else those
+  // with a factor), what a double-click on a row opens, and the hand-over button with its
+  // text (0: the template's) and command (null hides the button).
+  int textColumns = 0;         // 0: the label column alone
+  const int* headings = nullptr;
+  const int* widths = nullptr;
+  void (*rowText)(int row, int column, char* text, int size) = nullptr;
+  bool (*rowShown)(int row) = nullptr;
+  void (*doubleClick)(HWND page, int row) = nullptr;
+  int handoverMessage = 0;
+  void (*handover)(HWND page) = nullptr;
 };
 
 // The page's dialog procedure for the binding.

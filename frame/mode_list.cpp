@@ -8,16 +8,16 @@ const ModeListEntry ModeList[kModeCount] = {
     {21107, RunBeton, 17000},    // concrete: characteristics (tables/)
     {21108, RunArmInfo, 17001},  // reinforcing steel: sizes and characteristics (tables/)
     {21109, RunCoef, 17002},     // coefficients (tables/)
-    {21110, nullptr, 17003},     // RunABeam: beam reinforcement
-    {21111, nullptr, 17004},     // RunAColumn: column reinforcement
+    {21110, RunABeam, 17003},    // beam reinforcement (beam/)
+    {21111, RunAColumn, 17004},  // column reinforcement (column/)
     {21112, nullptr, 17005},     // RunASecRes: resistance of a reinforced section
-    {21113, nullptr, 17006},     // RunDefl: beam deflections
+    {21113, RunDefl, 17006},     // beam deflections
     {21114, RunLimDef, 17007},   // limit deflections (tables/)
     {21115, RunOBeton, 17008},   // concrete: further tables (tables/)
     {21116, RunEColumn, 17009},  // column checking (column/)
     {21117, RunEPlate, 17010},   // plate checking (local/)
     {21118, RunELocal1, 17011},  // local compression with welded mesh (local/)
-    {21119, nullptr, 17012},     // RunEBeam: beam checking
+    {21119, RunEBeam, 17012},    // beam checking (beam/)
     {21120, RunELocal2, 17013},  // punching shear (local/)
     {21121, RunELocal3, 17014},  // tear-off (local/)
     {21122, RunZaklad, 17015},   // embedded parts (local/)

@@ -31,9 +31,19 @@ inline void WriteKeepLastIni(const std::string& folder, int keep) {
       << "[GENERAL]\r\nKeepLast=" << keep << "\r\n";
 }
 
-// The program folder of the kit's native tests (units, state files): one per test program.
+// The name of the running test program, so that programs running side by side that share
+// a fixture never share its folder.
+inline std::string TestProgramName() {
+  std::ifstream comm("/proc/self/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name.empty() ? std::string("tests") : name;
+}
+
+// The program folder of the tests that keep state files (units, state files, hand-overs):
+// one per test program.
 inline const std::string& KitTestFolder() {
-  static const std::string folder = MakeTestProgramFolder("sheetkit_test_app");
+  static const std::string folder = MakeTestProgramFolder("kit_folder_" + TestProgramName());
   return folder;
 }
 

@@ -3,6 +3,10 @@
 
 - every message number is defined once in the string fragments;
 - every GetMsg(N) and FormatMsg(..., N, ...) with a literal number names a defined message;
+- a backslash in a message is an escape the resource compiler knows (\\n, \\t, \\\\): an RTF
+  control word is written with a doubled backslash, else "\\nosupersub" becomes a line break;
+- every dialog template name and every bitmap or icon number is defined once in the
+  folders' resource scripts (a second one would silently replace the first);
 - a message used as a format (FormatMsg, or GetMsg(N) as the format of a printf-family call)
   has as many conversions as its callers pass arguments, and a literal argument fits its
   conversion (a quoted text for %s, a number otherwise).
@@ -21,6 +25,25 @@ ENTRY = re.compile(r'^\s*(\d+)\s*,?\s*"((?:[^"]|"")*)"\s*$')
 
 def unescape(text):
     return text.replace('""', '"').replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
+
+
+def escape_faults(raw):
+    """What is wrong with the backslashes of a message as the fragment spells it."""
+    faults, i = [], 0
+    while i < len(raw):
+        if raw[i] != "\\":
+            i += 1
+            continue
+        following = raw[i + 1:i + 2]
+        if following == "\\" or following == "t":
+            i += 2
+            continue
+        if following == "n" and not raw.startswith("osupersub", i + 2):
+            i += 2
+            continue
+        faults.append(raw[i:i + 12])
+        i += 2
+    return faults
 
 
 def read_strings(fragments, faults):
@@ -47,6 +70,9 @@ def read_strings(fragments, faults):
                     faults.append(f"{path}:{number}: message {key} defined again "
                                   f"(first in {messages[key][1]})")
                     continue
+                for bad in escape_faults(m.group(2)):
+                    faults.append(f"{path}:{number}: message {key}: lone backslash at "
+                                  f"'{bad}' (an RTF control word needs a doubled backslash)")
                 messages[key] = (unescape(m.group(2)), path)
     return messages
 
@@ -155,6 +181,35 @@ def check_sources(root, messages, faults):
                                        args[index + 1:], faults)
 
 
+RESOURCE = re.compile(r'^(\w+)\s+(DIALOGEX|DIALOG|BITMAP|ICON)\b')
+
+
+def check_resource_names(source, faults):
+    """Dialog templates, bitmaps and icons named twice in the resource scripts."""
+    seen = {}
+    for folder in SOURCE_DIRS:
+        directory = os.path.join(source, folder)
+        if not os.path.isdir(directory):
+            continue
+        for name in sorted(os.listdir(directory)):
+            # The executable's own script is another module than the dialog library.
+            if not name.endswith(".rc") or name.endswith("_test.rc") or name == "pelmo.rc":
+                continue
+            path = os.path.join(directory, name)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                for number, line in enumerate(f, 1):
+                    m = RESOURCE.match(line)
+                    if not m:
+                        continue
+                    kind = "dialog" if m.group(2).startswith("DIALOG") else m.group(2).lower()
+                    key = (kind, m.group(1).upper())
+                    if key in seen:
+                        faults.append(f"{path}:{number}: {kind} {m.group(1)} defined again "
+                                      f"(first in {seen[key]})")
+                    else:
+                        seen[key] = f"{path}:{number}"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
@@ -163,6 +218,7 @@ def main():
     faults = []
     messages = read_strings(options.fragments, faults)
     check_sources(options.source, messages, faults)
+    check_resource_names(options.source, faults)
     for fault in faults:
         print(fault)
     print(f"resource check: {len(messages)} messages, {len(faults)} faults")

@@ -60,7 +60,7 @@ void EndRun() {
 }
 
 const SheetPageTemplate kPages[] = {{"BetSRGen", DlgBetSRGen, 0},
-                                    {"BeamBet", DlgBetSecResBeamBet, 0},
+                                    {"SecResBet", DlgBetSecResBeamBet, 0},
                                     {"SecLoad", DlgBetSecResSecLoad, 0},
                                     {"Resistance", DlgBetSecResResistance, 0}};
 constexpr ModeSheet MakeBetSecResSheet() {
@@ -151,6 +151,9 @@ void InitGenPage(HWND page) {
                           reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
   }
   SetButtonIcon(page, IDC_BETSR_PREVIEW, 70);
+  const int tipControls[] = {IDC_BETSR_ECC1, IDC_BETSR_ECC2, IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2};
+  const int tipMessages[] = {48010, 48010, 48016, 48016};
+  AddControlTips(page, 4, tipControls, tipMessages);
   int type = BetSecRes.Section.type;
   if (type < 0 || type > 4) type = 0;
   CheckRadioButton(page, IDC_BETSR_TYPE_FIRST, IDC_BETSR_TYPE_FIRST + 4, IDC_BETSR_TYPE_FIRST + type);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
@@ -151,6 +152,9 @@ void WriteCurves(const SecResReportPictures& pictures, CurveCancelPoll poll, voi
   }
 }
 
+void WriteCaseBlocks(const std::vector<int>& counted, bool planar);
+void WriteCaseTable(const std::vector<int>& counted, bool planar);
+
 void WriteCases(bool planar) {
   const SecResResults& r = SecResResult;
   std::vector<int> counted;
@@ -159,6 +163,47 @@ void WriteCases(bool planar) {
   if (counted.empty()) return;
   Bold(47399);
   WriteRtfEmptyPars(1);
+  if (GetMessageLevel() != 0)
+    WriteCaseBlocks(counted, planar);
+  else
+    WriteCaseTable(counted, planar);
+  if (counted.size() > 1 && r.OverallCheckId != 0) {
+    WriteRtfEmptyPars(2);
+    const std::string value =
+        std::string("\\f2 ") + Quantity(r.OverallLargest, QuantityCoefficient) + "\\f0 ";
+    std::string check = GetMsg(r.OverallCheckId);
+    check = check.substr(0, check.find('!'));
+    WriteRtfFormatted(Msg(5219, value.c_str(), check.c_str()).c_str(), 1);
+  }
+}
+
+// The detailed level: each counted case's forces, then its factors with their labels.
+void WriteCaseBlocks(const std::vector<int>& counted, bool planar) {
+  const SecResResults& r = SecResResult;
+  const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
+  for (int i : counted) {
+    const SecResLoad& c = SecResLoads.Cases[i];
+    WriteRtfEmptyPars(1);
+    Par(Msg(47400, Quantity(c.N / ForceFactor(), QuantityForce).c_str(), f.c_str()));
+    Par(Msg(47401, Quantity(c.My / MomentFactor(), QuantityMoment).c_str(), m.c_str()));
+    Par(Msg(47402, Quantity(c.Qz / ForceFactor(), QuantityForce).c_str(), f.c_str()));
+    if (!planar) {
+      Par(Msg(47403, Quantity(c.Mz / MomentFactor(), QuantityMoment).c_str(), m.c_str()));
+      Par(Msg(47404, Quantity(c.Qy / ForceFactor(), QuantityForce).c_str(), f.c_str()));
+    }
+    Par(Msg(47406, Quantity(c.LongShare, QuantityCoefficient).c_str()));
+    // A case the library could not check is no pass: it says so, with no factors.
+    if (r.CaseNotChecked[i])
+      Par(GetMsg(47418));
+    else
+      WriteFactorTable(r.CaseFactors[i], kSecResFactorCount, 6000,
+                       static_cast<int>(r.CaseCheckId[i]), r.CaseLargest[i]);
+  }
+}
+
+// The brief level: one table, a row per counted case.
+void WriteCaseTable(const std::vector<int>& counted, bool planar) {
+  const SecResResults& r = SecResResult;
   const int columns = planar ? 6 : 8;
   BeginRtfRowEqual(columns, kTableWidth);
   const int heads[] = {47410, 47411, 47412, 47413, 47414};
@@ -193,14 +238,6 @@ void WriteCases(bool planar) {
       WriteRtfCell(r.CaseCheckId[i] > 0 ? RtfSmallMessage(static_cast<int>(r.CaseCheckId[i])) : " ", 0, 3);
     }
     EndRtfRow();
-  }
-  if (counted.size() > 1 && r.OverallCheckId != 0) {
-    WriteRtfEmptyPars(2);
-    const std::string value =
-        std::string("\\f2 ") + Quantity(r.OverallLargest, QuantityCoefficient) + "\\f0 ";
-    std::string check = GetMsg(r.OverallCheckId);
-    check = check.substr(0, check.find('!'));
-    WriteRtfFormatted(Msg(5219, value.c_str(), check.c_str()).c_str(), 1);
   }
 }
 

@@ -49,8 +49,7 @@ class BetSecResReport : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = MakeEmptyTestFolder("resistance_report_test");
-    UseResistanceTestFolder(std::string(kSnipIni) + "RTFReport=" + dir_ + "report\r\nRTFHeader=" +
-                            dir_ + "none.rtf\r\n");
+    UseMessageLevel(0);
     saved_ = UnitSettings;
     UnitSettings.force.factor = 1.0;
     UnitSettings.moment.factor = 1.0;
@@ -63,6 +62,10 @@ class BetSecResReport : public ::testing::Test {
   void TearDown() override {
     FreeInteractionCurve();
     UnitSettings = saved_;
+  }
+  void UseMessageLevel(int level) {
+    UseResistanceTestFolder(std::string(kSnipIni) + "RTFReport=" + dir_ + "report\r\nRTFHeader=" +
+                            dir_ + "none.rtf\r\nMessageLevel=" + std::to_string(level) + "\r\n");
   }
   UnitSettingsRecord saved_;
   std::string Report() { return ReadWholeFile(dir_ + "report.rtf"); }
@@ -110,6 +113,35 @@ TEST_F(BetSecResReport, ASpatialSectionHasFourCurvesAndMarksACaseNotChecked) {
   EXPECT_NE(r.find(RtfOf(GetMsg(47418))), std::string::npos);
   const int plane = BetSecRes.Plane;
   EXPECT_EQ(plane, 2);
+}
+
+// The load cases by message level: a table of forces and factors at level 0; at level 1 each
+// case's forces line by line with its factors by label, a case not checked saying so.
+TEST_F(BetSecResReport, LoadCasesAsATableOrCaseByCaseByMessageLevel) {
+  ASSERT_EQ(CalcBetSecResAll().message, 0);
+  SecResResult.CaseNotChecked[4] = 1;
+  SecResResult.CaseLargest[4] = -1;
+  // A factor of case 0 besides its governing one: its label is written at level 1 only.
+  const int other = SecResResult.CaseCheckId[0] == 6001 ? 2 : 1;
+  SecResResult.CaseFactors[0][other] = 0.3;
+  const std::string labelText = GetMsg(6000 + other);
+  const std::string label = RtfOf(labelText.substr(0, labelText.find('!')));
+  char line[256];
+  FormatMsg(line, sizeof line, 47400, FormatQuantity(SecResLoads.Cases[0].N, QuantityForce),
+            UnitSettings.force.name);
+  const std::string force = RtfOf(line);
+  for (int level : {0, 1}) {
+    UseMessageLevel(level);
+    Drawn drawn;
+    ASSERT_EQ(WriteBetSecResReport({Bitmap, Curve, &drawn}, nullptr, nullptr), 1);
+    const std::string r = Report();
+    EXPECT_EQ(r.find(force) != std::string::npos, level == 1) << level;
+    EXPECT_EQ(r.find(label) != std::string::npos, level == 1) << level;
+    EXPECT_NE(r.find(RtfOf(GetMsg(47418))), std::string::npos) << level;
+    // The brief table's heads only at level 0.
+    EXPECT_EQ(r.find(RtfOf(GetMsg(47417))) != std::string::npos, level == 0) << level;
+    EXPECT_NE(r.find(FormatQuantity(-8e5, QuantityForce)), std::string::npos) << level;
+  }
 }
 
 }  // namespace

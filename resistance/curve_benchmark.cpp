@@ -1,6 +1,6 @@
 // Speed of the curve traces and of the load-table run of the concrete section: the engine
 // over an ellipse (about 4,000 probes of 3,601 rays), the planar N-My trace of a plain
-// rectangle with the library, a run over 100 load cases and the read-out under the mouse.
+// rectangle with the library, its four spatial planes, a run over 100 load cases and the read-out under the mouse.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -39,6 +39,24 @@ void PlanarTraceOfARectangle(benchmark::State& state) {
   FreeInteractionCurve();
 }
 BENCHMARK(PlanarTraceOfARectangle)->Arg(301)->Unit(benchmark::kMillisecond);
+
+// The four spatial planes of the same rectangle, each with the other components fixed, as
+// the Resistance page traces them one by one.
+void SpatialTraceOfARectangle(benchmark::State& state) {
+  UseResistanceTestFolder();
+  BetSecRes = PlainRectangle(40, 60);
+  BetSecRes.Planar = 0;
+  BetSecRes.Plane = static_cast<int32_t>(state.range(0));
+  BetSecRes.FixedN = -300e3;
+  BetSecRes.FixedMz = 5e3;
+  BetSecRes.FixedQy = 2e3;
+  AllocateInteractionCurve(kMinCurvePoints);
+  CurveTraceStats stats{};
+  for (auto _ : state) BuildBetSecResCurve(nullptr, nullptr, &stats);
+  state.counters["probes"] = static_cast<double>(stats.probes);
+  FreeInteractionCurve();
+}
+BENCHMARK(SpatialTraceOfARectangle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The most a planar concrete trace can probe: every ray marched to its last step and then
 // bisected 101 times, each probe one library check (4 + 301 x 301 probes). The factor is

@@ -80,7 +80,7 @@
 #define IDC_BETSR_BF2 139
 #define IDC_BETSR_HF2 140
 
-// The concrete page "BeamBet" of the section modes.
+// The concrete page of the section modes (template "SecResBet": the beam modes own "BeamBet").
 #define IDC_BETSR_GRADE 101
 #define IDC_BETSR_KIND 102
 #define IDC_BETSR_HARDENING 103

@@ -1,0 +1,84 @@
+// Control ids of the beam modes' general, loads and zone pages ("BeamGen", "DefGen",
+// "BLoads", "BeamParts"). Included by the dialog script and the pages.
+#pragma once
+
+// The general pages.
+#define IDC_GEN_SPANS 1101
+#define IDC_GEN_LEFT_CANTILEVER 102
+#define IDC_GEN_RIGHT_CANTILEVER 110
+#define IDC_GEN_LEFT_FIXED 17101
+#define IDC_GEN_RIGHT_FIXED 17119
+#define IDC_GEN_LENGTH_FIRST 103    // 103..109: parts 0..6
+#define IDC_GEN_LENGTH_UNIT_FIRST 111  // 111..117
+#define IDC_GEN_TYPE_FIRST 120      // 120..123: section types 0..3
+#define IDC_GEN_TYPE_PICTURE 134
+#define IDC_GEN_B 136
+#define IDC_GEN_H 128
+#define IDC_GEN_BF 137
+#define IDC_GEN_HF 138
+#define IDC_GEN_BF2 139
+#define IDC_GEN_HF2 140
+#define IDC_GEN_BF_LABEL 142
+#define IDC_GEN_HF_LABEL 143
+#define IDC_GEN_BF2_LABEL 144
+#define IDC_GEN_HF2_LABEL 145
+#define IDC_GEN_COVER 191
+#define IDC_GEN_COVER2 192
+#define IDC_GEN_SECTION_UNIT 16010
+#define IDC_GEN_PREVIEW 1915
+#define IDC_GEN_BEAM_PICTURE 1922
+#define IDC_GEN_LONG_CLASS 6101
+#define IDC_GEN_TRANS_CLASS 6102
+#define IDC_GEN_LONG_FACTOR 6103
+#define IDC_GEN_TRANS_FACTOR 6104
+#define IDC_GEN_ZONE_COUNT 118      // "DefGen": the hidden division count
+#define IDC_GEN_ZONE_COUNT_LABEL 1119
+#define IDC_GEN_ZONE_PART 1102
+#define IDC_GEN_ZONES_IN_LENGTH 8001
+#define IDC_GEN_ZONES_IN_PERCENT 8002
+#define IDC_GEN_ZONE_CAPTION 8009
+#define IDC_GEN_ZONE_GRID 8003
+#define IDC_GEN_ZONE_PLACE 7091     // where the zone grid is created
+
+// The loads pages.
+#define IDC_LOADS_CASE 101
+#define IDC_LOADS_ADD_CASE 102
+#define IDC_LOADS_DELETE_CASE 103
+#define IDC_LOADS_KIND 104
+#define IDC_LOADS_ADD_LOAD 105
+#define IDC_LOADS_SHARE 106
+#define IDC_LOADS_VALUE 120
+#define IDC_LOADS_POSITION 121
+#define IDC_LOADS_LENGTH 14211
+#define IDC_LOADS_POSITION_LABEL 140
+#define IDC_LOADS_VALUE_UNIT 150
+#define IDC_LOADS_POSITION_UNIT 151
+#define IDC_LOADS_LENGTH_LABEL 14212
+#define IDC_LOADS_LENGTH_UNIT 14213
+#define IDC_LOADS_PART 1101
+#define IDC_LOADS_TYPE_PICTURE 130
+#define IDC_LOADS_DIAGRAM 131
+#define IDC_LOADS_CHOICE 160
+#define IDC_LOADS_UNITS_NOTE 1900
+#define IDC_LOADS_TYPE_FIRST 17110  // 17110..17114: uniform, force, moment, partial, self weight
+
+// The zone pages.
+#define IDC_PARTS_PART 1101
+#define IDC_PARTS_ZONE_COUNT 118
+#define IDC_PARTS_IN_LENGTH 8001
+#define IDC_PARTS_IN_PERCENT 8002
+#define IDC_PARTS_GRID 7091
+#define IDC_PARTS_TYPE_PICTURE 7190
+#define IDC_PARTS_ZONE_PICTURE_FIRST 7191  // 7191..7195
+#define IDC_PARTS_SWITCH_FIRST 7291         // 7291..7296 in the order of ZoneSwitch's boxes
+#define IDC_PARTS_GAP_BOTTOM 7391
+#define IDC_PARTS_GAP_TOP 7392
+#define IDC_PARTS_GAP_BOTTOM_LABEL 7393
+#define IDC_PARTS_GAP_TOP_LABEL 7394
+#define IDC_PARTS_GAP_BOTTOM_UNIT 7395
+#define IDC_PARTS_GAP_TOP_UNIT 7396
+#define IDC_PARTS_PREVIEW 1915
+#define IDC_PARTS_AREAS 1916
+#define IDC_PARTS_BAR_HELP 1979
+#define IDC_PARTS_EXPORT 7801
+#define IDC_PARTS_LIMIT_MOMENTS 7803

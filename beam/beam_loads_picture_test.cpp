@@ -1,0 +1,95 @@
+// The loads page's picture and tip on the recording canvas: the tip on a simple span under
+// a uniform load reads qL^2/8 and Q 0 at midspan from the tables the paint filled, and a
+// beam whose statics cannot be computed shows its scheme alone and gives no tip.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "beam/beam_loads_picture.h"
+#include "beam/beam_scheme.h"
+#include "frame/units.h"
+#include "output/output_test_env.h"
+#include "output/recording_canvas.h"
+
+namespace {
+
+const CanvasRect kBox{0, 0, 600, 400};
+// The tip range of the page: the item narrowed by a twentieth of its width at each side.
+constexpr int kLeft = 30, kRight = 570;
+
+class BeamLoadsPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpOutputTest("");
+    saved_ = UnitSettings;
+    for (QuantityUnit* u : {&UnitSettings.length, &UnitSettings.force, &UnitSettings.moment}) {
+      u->factor = 1;
+      u->precision = 2;
+      u->exponent = 0;
+    }
+    std::memset(&state_, 0, sizeof state_);
+    state_.geometry.partLength[1] = 6.0;  // one span of 6 m on two hinges
+    state_.loads.caseCount = 1;
+    state_.loads.cases[0].loadCount = 1;
+    state_.loads.cases[0].load[0] = {kUniformLoad, 1, 10000.0, 0.0, 0.0};  // 10 kN/m
+  }
+  void TearDown() override { UnitSettings = saved_; }
+
+  BeamLoadsTables Tables() {
+    return {forces_.data(), &envelopes_, moments_.data(), shears_.data(), false};
+  }
+
+  UnitSettingsRecord saved_;
+  BeamState state_;
+  std::vector<BeamForceRow> forces_ = std::vector<BeamForceRow>(kBeamForceRows);
+  BeamEnvelopeTables envelopes_{};
+  std::vector<double> moments_ = std::vector<double>(kBeamForceRows);
+  std::vector<double> shears_ = std::vector<double>(kBeamForceRows);
+};
+
+TEST_F(BeamLoadsPictureTest, TipAtMidspanOfASimpleSpanReadsQLSquaredOverEight) {
+  const BeamLoadsView views[] = {{0, 0, 1, {1, 1, 1}}, {1, 0, 1, {1, 1, 1}}};
+  for (const BeamLoadsView& view : views) {
+    RecordingCanvas canvas;
+    BeamLoadsTables tables = Tables();
+    DrawBeamLoadsView(&canvas, kBox, state_, view, &tables);
+    ASSERT_TRUE(tables.computed);
+    std::string tip;
+    ASSERT_TRUE(BeamLoadsTip(state_, view, tables, kLeft, kRight, (kLeft + kRight) / 2, &tip));
+    // 10 kN/m x 6 m x 6 m / 8 = 45 kN*m, no shear, 3 m from the support (worked by hand).
+    EXPECT_EQ(tip, "L=3.0,M=45000.0,Q=0.0") << "choice " << view.choice;
+    EXPECT_NEAR(tables.moments[kBeamPointsPerPart + 120], 45000.0, 1e-6);
+    // The tip reads what the paint left: a changed record shows nothing until repainted.
+    state_.loads.cases[0].load[0].value = 20000.0;
+    ASSERT_TRUE(BeamLoadsTip(state_, view, tables, kLeft, kRight, (kLeft + kRight) / 2, &tip));
+    EXPECT_EQ(tip, "L=3.0,M=45000.0,Q=0.0");
+    state_.loads.cases[0].load[0].value = 10000.0;
+  }
+}
+
+TEST_F(BeamLoadsPictureTest, StaticsThatCannotBeComputedShowTheSchemeAloneAndNoTip) {
+  state_.loads.cases[0].load[0].value = 1e300;  // forces beyond what the tables hold
+  RecordingCanvas shown, schemeAlone;
+  BeamLoadsTables tables = Tables();
+  DrawBeamLoadsView(&shown, kBox, state_, {0, 0, 1, {1, 1, 1}}, &tables);
+  EXPECT_FALSE(tables.computed);
+  ClearBeamPicture(&schemeAlone, kBox);
+  DrawBeamScheme(&schemeAlone, {0, 0, 600, 200}, state_.loads.cases[0], state_, 1);
+  EXPECT_FALSE(schemeAlone.Calls().empty());
+  EXPECT_EQ(shown.Calls(), schemeAlone.Calls());
+  std::string tip;
+  EXPECT_FALSE(BeamLoadsTip(state_, {0, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
+}
+
+TEST_F(BeamLoadsPictureTest, EnvelopesOfNoCaseDrawNothingAndGiveNoTip) {
+  state_.loads.caseCount = 0;
+  RecordingCanvas canvas;
+  BeamLoadsTables tables = Tables();
+  DrawBeamLoadsView(&canvas, kBox, state_, {5, 0, 1, {1, 1, 1}}, &tables);
+  std::string tip;
+  EXPECT_FALSE(BeamLoadsTip(state_, {5, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
+}
+
+}  // namespace

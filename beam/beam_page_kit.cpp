@@ -1,0 +1,148 @@
+// What the beam modes' input pages share on the platform side.
+#include "beam/beam_page_kit.h"
+
+#include <cstdio>
+#include <string>
+
+#include "beam/beam_general_rules.h"
+#include "frame/app.h"
+#include "frame/bad_value_box.h"
+#include "frame/bitmaps.h"
+#include "frame/grid_tools.h"
+#include "frame/sheet_kit.h"
+#include "grid/spread.h"
+#include "frame/controls.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/factor_indicator.h"
+#include "output/rtf_message_box.h"
+
+namespace {
+constexpr int kMsgOutsideRange = 306;
+}  // namespace
+
+void TakeBeamBinding(HWND page, LPARAM lparam) {
+  const auto* sheetPage = reinterpret_cast<const PROPSHEETPAGEA*>(lparam);
+  SetWindowLongPtrA(page, DWLP_USER, sheetPage ? sheetPage->lParam : 0);
+}
+
+const BeamInputBinding* FindBeamBinding(HWND page) {
+  return reinterpret_cast<const BeamInputBinding*>(GetWindowLongPtrA(page, DWLP_USER));
+}
+
+const BeamInputBinding& BeamBindingOf(HWND page) { return *FindBeamBinding(page); }
+BeamState& BeamRecordOf(HWND page) { return *BeamBindingOf(page).record; }
+
+void ShowBeamItem(HWND page, int id, bool on) {
+  ShowWindow(GetDlgItem(page, id), on ? SW_SHOW : SW_HIDE);
+}
+
+void EnableBeamItem(HWND page, int id, bool on) {
+  EnableWindow(GetDlgItem(page, id), on ? TRUE : FALSE);
+}
+
+void FillBeamMessages(HWND page, int id, int first, int count, int selected) {
+  SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < count; ++i) AddListString(page, id, GetMsg(first + i), 1, 0);
+  SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
+}
+
+void FillBeamPartCombo(HWND page, int id, const BeamGeometry& geometry) {
+  SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
+  int parts[kBeamPartCount];
+  int count = ListedBeamParts(geometry, parts);
+  char text[128];
+  for (int n = 0; n < count; ++n) {
+    int p = parts[n];
+    if (p == 0 || p == kBeamPartCount - 1)
+      std::snprintf(text, sizeof text, "%s", GetMsg(p == 0 ? 1000 : 1001));
+    else
+      FormatMsg(text, sizeof text, 1002, p);
+    AddListString(page, id, text, 1, 0);
+  }
+  SendDlgItemMessageA(page, id, CB_SETCURSEL, 0, 0);
+}
+
+void ShowBeamRangeMessage(HWND page, int id, ValueRange range, double factor, int quantity) {
+  std::string low = FormatQuantity(range.low / factor, quantity);
+  std::string high = FormatQuantity(range.high / factor, quantity);
+  char text[512], caption[128];
+  FormatMsg(text, sizeof text, kMsgOutsideRange, low.c_str(), high.c_str());
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  ShowRtfText(page, text, caption, id);
+}
+
+void DrawBeamPagePicture(const DRAWITEMSTRUCT* item, int bitmap, COLORREF key) {
+  if (!ResourceModule) return;
+  HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(bitmap));
+  if (!picture) return;
+  BITMAP info;
+  GetObjectA(picture, sizeof info, &info);
+  SetWindowPos(item->hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT r = {0, 0, info.bmWidth, info.bmHeight};
+  if (key == CLR_INVALID)
+    DrawBitmap(item->hDC, &r, picture);
+  else
+    DrawTransparentBitmap(item->hDC, &r, picture, key, GetSysColor(COLOR_3DFACE));
+  DeleteObject(picture);
+}
+
+HWND CreateBeamPageGrid(HWND page, int placeholderId, int gridId) {
+  HWND placeholder = GetDlgItem(page, placeholderId);
+  if (!placeholder) return nullptr;
+  RECT place;
+  GetWindowRect(placeholder, &place);
+  ScreenToClientRect(page, &place);
+  if (placeholderId == gridId)
+    DestroyWindow(placeholder);
+  else
+    ShowWindow(placeholder, SW_HIDE);
+  HWND grid = CreateWindowExA(0, SS_CLASSNAME, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
+                              place.left - 5, place.top, place.right - place.left + 10,
+                              place.bottom - place.top, page, reinterpret_cast<HMENU>(gridId),
+                              AppInstance, nullptr);
+  if (!grid) return nullptr;
+  SSSetGrayAreaColor(grid, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
+  SetGridStandardTextTip(grid);
+  SSSetGridColor(grid, RGB(0, 0, 0));
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(page, WM_GETFONT, 0, 0));
+  if (CalcButton) font = reinterpret_cast<HFONT>(SendMessageA(CalcButton, WM_GETFONT, 0, 0));
+  if (font) SSSetFontRange(grid, SS_ALLCOLS, SS_ALLROWS, SS_ALLCOLS, SS_ALLROWS, font, FALSE);
+  SSSetRowHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
+  return grid;
+}
+
+bool ReadBeamGridNumber(HWND page, HWND grid, int column, int row, double* value) {
+  char text[64] = "";
+  SSGetValue(grid, column, row, text, sizeof text);
+  int error = 0;
+  double read = ParseDouble(text, &error);
+  if (error || !(read >= 0)) {
+    ShowRtfMessage(page, -1, -1);
+    SSSetActiveCell(grid, column, row);
+    return false;
+  }
+  *value = read;
+  return true;
+}
+
+void DressBeamInputPage() {
+  if (CalcButton) EnableWindow(CalcButton, TRUE);
+  if (ReportButton) EnableWindow(ReportButton, FALSE);
+  HideFactorIndicator();
+}
+
+int ReadBeamZoneLengths(HWND page, HWND grid, BeamState* s, int part, double partLength) {
+  bool percent = s->zonePercent[part] != 0;
+  int count = s->zoneCount[part] >= 1 && s->zoneCount[part] <= kBeamMaxZones ? s->zoneCount[part] : 1;
+  for (int z = 0; z < count; ++z) {
+    double value = 0;
+    if (!ReadBeamGridNumber(page, grid, 2, z + 2, &value)) return 1;
+    s->zoneLength[part][z] =
+        StoredZoneLength(value, partLength, percent, UnitFactor(UnitSettings.length.factor));
+  }
+  return 0;
+}

@@ -1,0 +1,238 @@
+// The pieces that the beam and column reports write alike.
+#include "beam/beam_report_blocks.h"
+
+#include <cstdio>
+
+#include "beam/beam_scheme.h"
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/rtf_writer.h"
+#include "section/section_drawing.h"
+
+namespace beam_report {
+
+namespace {
+
+std::string UnitName(const char* name) { return EscapeRtfText(name); }
+
+struct SchemeData {
+  const BeamState* state;
+  const BeamLoadCase* loadCase;
+  int spanCode;
+};
+
+void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const SchemeData& d = *static_cast<const SchemeData*>(data);
+  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode);
+}
+
+struct DiagramData {
+  const BeamGeometry* geometry;
+  const double* moments;
+  const double* shears;
+};
+
+void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const DiagramData& d = *static_cast<const DiagramData*>(data);
+  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1);
+}
+
+void DrawBareSection(Canvas* canvas, const CanvasRect& box, const void* data) {
+  DrawSection(canvas, box, static_cast<const SectionData*>(data), nullptr, 1);
+}
+
+}  // namespace
+
+std::string LengthUnit() { return UnitName(UnitSettings.length.name); }
+std::string ForceUnit() { return UnitName(UnitSettings.force.name); }
+std::string MomentUnit() { return UnitName(UnitSettings.moment.name); }
+std::string SectionUnit() { return UnitName(UnitSettings.section.name); }
+
+std::string Shown(double value, int type) { return FormatQuantity(value, type); }
+
+std::string SectionSize(double cm) {
+  return Shown(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
+}
+
+void BoldPar(int id, int align) {
+  BeginRtfPar(align);
+  WriteRtfFormatted(GetMsg(id), kBold);
+}
+
+void Par(const std::string& text, int align) { WriteRtfPar(text.c_str(), align); }
+
+std::string Msg(int id) { return GetMsg(id); }
+
+std::string Formatted(int id, const std::string& a) {
+  char text[1024];
+  FormatMsg(text, sizeof text, id, a.c_str());
+  return text;
+}
+
+std::string Formatted(int id, const std::string& a, const std::string& b) {
+  char text[1024];
+  FormatMsg(text, sizeof text, id, a.c_str(), b.c_str());
+  return text;
+}
+
+std::string Formatted(int id, int n, const std::string& a) {
+  char text[1024];
+  FormatMsg(text, sizeof text, id, n, a.c_str());
+  return text;
+}
+
+std::string ClassName(int index) {
+  std::string text = GetMsg(1300 + index);
+  const std::size_t bar = text.find('|');
+  return bar == std::string::npos ? text : text.substr(0, bar);
+}
+
+std::string PartName(int part) {
+  if (part == 0) return Msg(1000);
+  if (part == 6) return Msg(1001);
+  return std::to_string(part);
+}
+
+int UsedZoneCount(const BeamState& s, int part) {
+  const int count = s.zoneCount[part];
+  return count < 1 ? 1 : count > kBeamMaxZones ? kBeamMaxZones : count;
+}
+
+int Index(int value, int count) { return value < 0 ? 0 : value >= count ? count - 1 : value; }
+
+void Picture(const ABeamReportPictures& pictures, int width, int height, int goalWidth,
+             int goalHeight, void (*draw)(Canvas*, const CanvasRect&, const void*),
+             const void* data) {
+  if (pictures.picture)
+    pictures.picture(pictures.context, ABeamReportPicture{width, height, goalWidth, goalHeight, draw, data});
+}
+
+void Scheme(const ABeamReportPictures& pictures, void (*draw)(Canvas*, const CanvasRect&, const void*),
+            const void* data) {
+  Picture(pictures, 600, 300, 6000, 2500, draw, data);
+}
+
+void SchemePicture(const ABeamReportPictures& pictures, const BeamState& s,
+                   const BeamLoadCase& loadCase, int spanCode) {
+  const SchemeData scheme{&s, &loadCase, spanCode};
+  Scheme(pictures, DrawScheme, &scheme);
+}
+
+void DiagramPicture(const ABeamReportPictures& pictures, const BeamState& s, const double* m,
+                    const double* q) {
+  const BeamGeometry geometry = s.geometry;
+  const DiagramData data{&geometry, m, q};
+  Scheme(pictures, DrawDiagram, &data);
+}
+
+std::vector<double> Column(const BeamForceRow* forces, int column, double factor) {
+  std::vector<double> values(kBeamForceRows);
+  for (int r = 0; r < kBeamForceRows; ++r) values[r] = forces[r][column] / factor;
+  return values;
+}
+
+void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures) {
+  BoldPar(5502, kLeft);
+  WriteRtfEmptyPars(1);
+  WriteReportSectionRow(s.section, bitmap, pictures);
+}
+
+void WriteMaterialsBlock(const BeamState& s) { WriteReportMaterials(s.steel, s.concrete); }
+
+void WriteCrackChoices(const ConcreteAndCracks& c) {
+  Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
+  Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
+                                    : Msg(1380 + Index(c.airHumidity, 4))));
+}
+
+void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int loadCase,
+                           const ABeamReportPictures& pictures) {
+  SchemePicture(pictures, s, s.loads.cases[loadCase], -10);
+  WriteRtfEmptyPars(2);
+  Par(Formatted(5548, MomentUnit()));
+  WriteRtfEmptyPars(1);
+  const std::vector<double> m = Column(forces, loadCase, UnitFactor(UnitSettings.moment.factor));
+  DiagramPicture(pictures, s, m.data(), nullptr);
+  Par(Formatted(5549, ForceUnit()));
+  const std::vector<double> q =
+      Column(forces, kBeamMaxCases + loadCase, UnitFactor(UnitSettings.force.factor));
+  DiagramPicture(pictures, s, nullptr, q.data());
+}
+
+}  // namespace beam_report
+
+void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures) {
+  using namespace beam_report;
+  BeginRtfRowEqual(2, kTableWidth);
+  WriteRtf("\\intbl \\qc ");
+  if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
+  const bool ring = d.type == kSectionRing;
+  const std::string unit = SectionUnit();
+  std::vector<std::string> lines = {Msg(5506), Formatted(ring ? 5553 : 5507, SectionSize(d.b), unit),
+                                    Formatted(ring ? 5554 : 5508, SectionSize(d.h), unit)};
+  if (d.type == kSectionTBottom || d.type == kSectionTTop || d.type == kSectionI) {
+    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
+    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
+  }
+  if (d.type == kSectionI) {
+    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
+    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
+  }
+  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
+  if (!ring) lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
+  for (const std::string& line : lines) {
+    WriteRtf("\\par ");
+    WriteRtfText(line.c_str());
+  }
+  WriteRtf("\\cell \\intbl \\qc ");
+  const SectionData section = d;
+  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
+  WriteRtf("\\cell ");
+  EndRtfRow();
+}
+
+void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) {
+  using namespace beam_report;
+  WriteRtfEmptyPars(1);
+  BoldPar(5516, kLeft);
+  Par(Formatted(5517, Msg(1100 + Index(steel.longClass, 9))));
+  Par(Formatted(5518, Msg(1100 + Index(steel.transClass, 9))));
+  Par(Formatted(5519, Shown(steel.longFactor, QuantitySectionProperty)));
+  Par(Formatted(5520, Shown(steel.transFactor, QuantitySectionProperty)));
+  WriteRtfEmptyPars(1);
+  BoldPar(5521, kLeft);
+  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
+  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
+  if (c.concreteKind == 4) {
+    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
+    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
+  }
+  WriteRtfEmptyPars(1);
+  Par(Msg(5526));
+  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
+  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
+  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
+  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
+}
+
+void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {
+  using namespace beam_report;
+  WriteRtfEmptyPars(1);
+  BoldPar(heading, kLeft);
+  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
+  if (c.crackCheck != 1) return;
+  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
+  WriteCrackChoices(c);
+  if (selection) {
+    Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
+    Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
+    Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
+  }
+  WriteRtfEmptyPars(1);
+  Par(Msg(5539));
+  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
+  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
+}

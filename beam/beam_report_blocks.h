@@ -1,0 +1,68 @@
+// What the reports of the beam modes write alike: the little writers of paragraphs and
+// messages in the user's units, the report pictures of the scheme, the diagrams and the
+// section, and the blocks of the section, the materials and one load case's diagrams.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "beam/abeam_report.h"
+#include "beam/beam_state.h"
+#include "beam/beam_statics.h"
+#include "output/canvas.h"
+
+namespace beam_report {
+
+constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
+constexpr int kTableWidth = 8640;
+
+// Unit names are the user's own texts: escaped for the report.
+std::string LengthUnit();
+std::string ForceUnit();
+std::string MomentUnit();
+std::string SectionUnit();
+
+std::string Shown(double value, int type);
+// Section sizes are stored in cm and shown in the section unit.
+std::string SectionSize(double cm);
+
+void BoldPar(int id, int align);
+void Par(const std::string& text, int align = kLeft);
+std::string Msg(int id);
+std::string Formatted(int id, const std::string& a);
+std::string Formatted(int id, const std::string& a, const std::string& b);
+std::string Formatted(int id, int n, const std::string& a);
+// A class message "В15|01234" shows the part before '|'.
+std::string ClassName(int index);
+// A part in the report's tables: the cantilevers by name, a span by its number.
+std::string PartName(int part);
+int UsedZoneCount(const BeamState& s, int part);
+// A stored list index brought into 0..count-1.
+int Index(int value, int count);
+
+void Picture(const ABeamReportPictures& pictures, int width, int height, int goalWidth,
+             int goalHeight, void (*draw)(Canvas*, const CanvasRect&, const void*),
+             const void* data);
+// A beam picture: 600 x 300 pixels shown as 6000 x 2500 twips.
+void Scheme(const ABeamReportPictures& pictures,
+            void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data);
+// The static scheme of one load case with part `spanCode` marked.
+void SchemePicture(const ABeamReportPictures& pictures, const BeamState& s,
+                   const BeamLoadCase& loadCase, int spanCode);
+// The diagrams of values in the force table's row layout (null leaves one out).
+void DiagramPicture(const ABeamReportPictures& pictures, const BeamState& s, const double* m,
+                    const double* q);
+// One column of the force table divided by a unit factor.
+std::vector<double> Column(const BeamForceRow* forces, int column, double factor);
+
+// The section: its bitmap, sizes and covers beside its picture with dimensions.
+void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures);
+// The steel classes and factors, the concrete and its coefficients.
+void WriteMaterialsBlock(const BeamState& s);
+// The two choices of the crack page that the library receives.
+void WriteCrackChoices(const ConcreteAndCracks& c);
+// One load case: its scheme with the loads, the moment and the shear diagrams.
+void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int loadCase,
+                           const ABeamReportPictures& pictures);
+
+}  // namespace beam_report

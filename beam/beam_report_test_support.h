@@ -1,0 +1,98 @@
+// What the beam reports' tests share: a program folder whose configuration names the report
+// file, the units of the reports, the pictures counted as they are drawn, and what they read
+// in a report: texts as the RTF writer writes them, the table rows and the control words.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <fstream>
+#include <vector>
+
+#include "beam/abeam_report.h"
+#include "frame/profile_native.h"
+#include "frame/rc_strings.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+#include "output/recording_canvas.h"
+#include "output/rtf_writer.h"
+
+// A fresh program folder named `name` with the report file and `general` (one more line of
+// the section GENERAL) in its configuration, the messages and the units m, kN, kN*m; returns
+// the folder with its separator. The section unit is the test's own.
+inline std::string StartBeamReportFolder(const std::string& name, const std::string& general) {
+  const std::string dir = MakeEmptyTestFolder(name);
+  std::ofstream(dir + "PELMO.INI", std::ios::binary)
+      << "[GENERAL]\r\nRTFReport=" << dir << "report\r\nRTFHeader=" << dir << "none.rtf\r\n"
+      << general << "\r\n";
+  SetProgramFileName((dir + "pelmo.exe").c_str());
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  UnitSettings.length = {"\xEC", 1.0, 3, 0};         // "м"
+  UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};   // "кН"
+  UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
+  return dir;
+}
+
+struct Drawn {
+  std::vector<int> bitmaps;
+  int pictures = 0;
+  int reportDrawing = 1;
+};
+
+inline void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmaps.push_back(id); }
+inline void Picture(void* context, const ABeamReportPicture& p) {
+  Drawn* drawn = static_cast<Drawn*>(context);
+  ++drawn->pictures;
+  drawn->reportDrawing &= ReportDrawing;
+  RecordingCanvas canvas;
+  p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
+}
+
+
+
+// The RTF writer writes every byte above 127 as \'xx.
+inline std::string RtfOf(const std::string& cp1251) {
+  std::string out;
+  char hex[8];
+  for (unsigned char c : cp1251) {
+    if (c > 127) {
+      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// Every table row: from \trowd to \row.
+inline std::vector<std::string> Rows(const std::string& rtf) {
+  std::vector<std::string> rows;
+  std::size_t at = 0;
+  while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
+    const std::size_t end = rtf.find("\\row ", at);
+    rows.push_back(rtf.substr(at, end - at));
+    at = end;
+  }
+  return rows;
+}
+
+// Occurrences of the control word `word` (not followed by a letter: \cell is not \cellx).
+inline int Words(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t next = at + word.size();
+    count += next >= text.size() || !std::isalpha(static_cast<unsigned char>(text[next]));
+  }
+  return count;
+}
+
+inline void ExpectWellFormedRows(const std::string& rtf) {
+  const std::vector<std::string> rows = Rows(rtf);
+  ASSERT_FALSE(rows.empty());
+  for (const std::string& row : rows) EXPECT_EQ(Words(row, "\\cellx"), Words(row, "\\cell")) << row;
+}
+

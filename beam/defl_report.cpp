@@ -1,0 +1,181 @@
+// The report of the deflection mode.
+#include "beam/defl_report.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/beam_elevation.h"
+#include "beam/beam_report_blocks.h"
+#include "beam/beam_scheme.h"
+#include "beam/defl_calc.h"
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/rtf_writer.h"
+#include "section/bar_set_text.h"
+#include "section/section_drawing.h"
+
+namespace {
+
+using namespace beam_report;
+
+constexpr int kDeflTableWidth = 8640;
+
+double SectionFactor() { return UnitFactor(UnitSettings.section.factor); }
+double LengthFactor() { return UnitFactor(UnitSettings.length.factor); }
+
+// A deflection entry (cm, negated) as shown: downward positive, in the section unit.
+double ShownInSectionUnit(double cm) { return cm * 0.01 / SectionFactor(); }
+
+int SectionTypeBitmap(int type) {
+  static const int kBitmaps[] = {23301, 23302, 23303, 23305, 23306};
+  return kBitmaps[Index(type, 5)];
+}
+
+struct ZoneSection {
+  const SectionData* section;
+  const BarSet* bars;
+};
+
+void DrawZoneSection(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const ZoneSection& z = *static_cast<const ZoneSection*>(data);
+  DrawSection(canvas, box, z.section, z.bars, 0);
+}
+
+void DrawZones(Canvas* canvas, const CanvasRect& box, const void* data) {
+  DrawBeamParts(canvas, box, *static_cast<const BeamState*>(data));
+}
+
+struct DeflectionLine {
+  const BeamGeometry* geometry;
+  const double* values;
+};
+
+void DrawDeflectionLine(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const DeflectionLine& d = *static_cast<const DeflectionLine*>(data);
+  DrawBeamDiagram(canvas, box, d.values, nullptr, *d.geometry, kBeamPointsPerPart + 1);
+}
+
+bool AnyPartWithZones(const BeamState& s) {
+  for (int p = 0; p < kBeamPartCount; ++p)
+    if (IsBeamPartPresent(s.geometry, p) && UsedZoneCount(s, p) > 1) return true;
+  return false;
+}
+
+void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
+  BoldPar(5543, kLeft);
+  WriteRtfEmptyPars(1);
+  BeginRtfRow5(10, 10, 10, 50);
+  WriteRtfCell(GetMsg(12101), kBold, kCentre);
+  WriteRtfCell(GetMsg(12102), kBold, kCentre);
+  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kBold, kCentre);
+  WriteRtfCell(GetMsg(12104), kBold, kCentre);
+  WriteRtfCell(" ", kBold, kCentre);
+  EndRtfRow();
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(s.geometry, p)) continue;
+    for (int z = 0; z < UsedZoneCount(s, p); ++z) {
+      BeginRtfRow5(10, 10, 10, 50);
+      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
+      WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
+      WriteRtfCell(Shown(s.zoneLength[p][z] / LengthFactor(), QuantityLength).c_str(), kPlain, kCentre);
+      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], 2), kPlain, kCentre);
+      WriteRtf("\\intbl \\qc ");
+      const ZoneSection zone{&s.section, &s.zoneBars[p][z]};
+      Picture(pictures, 100, 100, 1000, 1000, DrawZoneSection, &zone);
+      WriteRtf("\\cell ");
+      EndRtfRow();
+    }
+  }
+}
+
+void WriteDeflectionTable(const BeamState& s, const double* deflections) {
+  WriteRtfEmptyPars(1);
+  BoldPar(8544, kCentre);
+  WriteRtfEmptyPars(1);
+  BeginRtfRowEqual(5, kDeflTableWidth);
+  for (int id = 12200; id <= 12204; ++id) WriteRtfCell(FormatSmallMsg(id), kBold, kCentre);
+  EndRtfRow();
+  const std::string units[5] = {" ", SectionUnit(), LengthUnit(), SectionUnit(), LengthUnit()};
+  BeginRtfRowEqual(5, kDeflTableWidth);
+  for (const std::string& unit : units) WriteRtfCell(("\\fs16 " + unit).c_str(), kPlain, kCentre);
+  EndRtfRow();
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(s.geometry, p)) continue;
+    const DeflPartExtremes e = GetDeflPartExtremes(s, deflections, p);
+    BeginRtfRowEqual(5, kDeflTableWidth);
+    WriteRtfCell(("\\fs16 " + PartName(p)).c_str(), kPlain, kCentre);
+    WriteRtfCell(FormatSmallQuantity(ShownInSectionUnit(e.largest), QuantitySection), kPlain, kCentre);
+    WriteRtfCell(FormatSmallQuantity(e.largestAt / LengthFactor(), QuantityLength), kPlain, kCentre);
+    WriteRtfCell(FormatSmallQuantity(ShownInSectionUnit(e.smallest), QuantitySection), kPlain, kCentre);
+    WriteRtfCell(FormatSmallQuantity(e.smallestAt / LengthFactor(), QuantityLength), kPlain, kCentre);
+    EndRtfRow();
+  }
+}
+
+}  // namespace
+
+void WriteDeflLoadsSection(const BeamState& state, const BeamForceRow* forces,
+                           const ABeamReportPictures& pictures) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5547, kLeft);
+  WriteLoadCaseDiagrams(state, forces, 0, pictures);
+}
+
+void WriteDeflDiagram(const BeamState& state, const double* deflections,
+                      const ABeamReportPictures& pictures) {
+  std::vector<double> values(kBeamForceRows);
+  for (int r = 0; r < kBeamForceRows; ++r) values[r] = ShownInSectionUnit(-deflections[r]);
+  const BeamGeometry geometry = state.geometry;
+  const DeflectionLine line{&geometry, values.data()};
+  Scheme(pictures, DrawDeflectionLine, &line);
+  WriteRtfEmptyPars(1);
+}
+
+int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const double* deflections,
+                    const ABeamReportPictures& pictures) {
+  // A record from a file may hold any span count: the report walks a copy with one it can
+  // index by.
+  const std::unique_ptr<BeamState> copy(new BeamState(record));
+  if (copy->geometry.lastSpan < 0 || copy->geometry.lastSpan >= kBeamMaxSpans)
+    copy->geometry.lastSpan = 0;
+  const BeamState& s = *copy;
+  if (!OpenRtf()) return 0;
+  ReportDrawing = 1;
+  WriteRtf("\\margl1134 ");
+  BoldPar(8500, kCentre);
+  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kCentre);
+  BoldPar(5501, kLeft);
+  WriteRtfEmptyPars(1);
+  SchemePicture(pictures, s, s.loads.cases[0], -100);
+  WriteRtfEmptyPars(1);
+  WriteSectionBlock(s, SectionTypeBitmap(s.section.type), pictures);
+  WriteRtfEmptyPars(2);
+  WriteMaterialsBlock(s);
+  WriteRtfEmptyPars(1);
+  BoldPar(11631, kLeft);
+  WriteCrackChoices(s.concrete);
+  if (UsedCaseCount(s.loads) > 0) WriteDeflLoadsSection(s, forces, pictures);
+  WriteRtfEmptyPars(1);
+  if (AnyPartWithZones(s)) {
+    BoldPar(11703, kLeft);
+    WriteRtfEmptyPars(1);
+    Scheme(pictures, DrawZones, &s);
+  }
+  WriteZoneTable(s, pictures);
+  WriteDeflectionTable(s, deflections);
+  WriteRtfEmptyPars(1);
+  BeginRtfPar(kCentre);
+  WriteRtfFormatted(Formatted(8545, SectionUnit()).c_str(), kBold);
+  WriteDeflDiagram(s, deflections, pictures);
+  const std::string largest =
+      FormatSmallQuantity(ShownInSectionUnit(GetLargestDeflection(deflections)), QuantitySection);
+  BeginRtfPar(kLeft);
+  WriteRtfFormatted(Formatted(8546, largest, SectionUnit()).c_str(), kBold);
+  const int complete = CloseRtf();
+  ReportDrawing = 0;
+  return complete;
+}

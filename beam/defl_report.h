@@ -1,0 +1,23 @@
+// The report of the deflection mode: the beam's scheme, its section, materials and crack
+// choices, the load case with its diagrams, the zones with their bars, the largest and the
+// smallest deflection of every part, the deflection line and the largest deflection. It
+// reads the record, the force table of the load case and the deflection table as the last
+// calculation left them.
+#pragma once
+
+#include "beam/abeam_report.h"
+#include "beam/beam_state.h"
+#include "beam/beam_statics.h"
+
+// Writes the report; nothing when no report file could be opened. ReportDrawing is set
+// while it writes. Returns the result of CloseRtf (0 when the report was abandoned), or 0
+// when none opened; the page hands a complete report to the shell.
+int WriteDeflReport(const BeamState& state, const BeamForceRow* forces, const double* deflections,
+                    const ABeamReportPictures& pictures);
+
+// The loads section: the scheme of the load case and its two force diagrams.
+void WriteDeflLoadsSection(const BeamState& state, const BeamForceRow* forces,
+                           const ABeamReportPictures& pictures);
+// The deflection line as a picture, downward deflections in the section unit.
+void WriteDeflDiagram(const BeamState& state, const double* deflections,
+                      const ABeamReportPictures& pictures);

@@ -1,0 +1,143 @@
+// The deflection report: its tables well formed, the blocks that depend on the section, the
+// concrete, the code and the zones, and the deflections of the table and of the last line
+// in the user's section unit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "beam/beam_report_test_support.h"
+#include "beam/defl_calc.h"
+#include "beam/defl_report.h"
+#include "beam/defl_test_beam.h"
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/profile_native.h"
+#include "frame/rc_strings.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+#include "output/recording_canvas.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+class DeflReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(0); }
+
+  void Start(int codeType) {
+    dir_ = StartBeamReportFolder("defl_report_test", "CodeType=" + std::to_string(codeType));
+    UnitSettings.section = {"{mm}", 0.001, 2, 0};  // braces to escape
+    state_ = MakeTestDeflBeam();
+    BeamState& s = *state_;
+    s.loads.cases[0].loadCount = 1;
+    s.loads.cases[0].load[0] = BeamLoad{kUniformLoad, 1, 10e3, 0, 0};
+    CalcBeamForces(s, s.loads, forces_, &envelopes_);
+    std::memset(deflections_, 0, sizeof deflections_);
+  }
+
+  std::string Report(Drawn* drawn) {
+    const int missing = MissingMessageCount();
+    EXPECT_EQ(WriteDeflReport(*state_, forces_, deflections_, ABeamReportPictures{drawn, Bitmap, Picture}), 1);
+    EXPECT_EQ(MissingMessageCount(), missing);
+    EXPECT_EQ(ReportDrawing, 0);
+    return ReadWholeFile(dir_ + "report.rtf");
+  }
+
+  static bool Holds(const std::string& rtf, int id) {
+    return rtf.find(RtfOf(GetMsg(id))) != std::string::npos;
+  }
+
+  std::string dir_;
+  std::unique_ptr<BeamState> state_;
+  double deflections_[kBeamForceRows];
+  static BeamForceRow forces_[kBeamForceRows];
+  static BeamEnvelopeTables envelopes_;
+};
+
+BeamForceRow DeflReportTest::forces_[kBeamForceRows];
+BeamEnvelopeTables DeflReportTest::envelopes_;
+
+TEST_F(DeflReportTest, TablesAreWellFormedAndTheZonesPictureComesWithASecondZone) {
+  Drawn one;
+  std::string rtf = Report(&one);
+  ExpectWellFormedRows(rtf);
+  EXPECT_EQ(one.bitmaps, std::vector<int>{23301});
+  EXPECT_EQ(one.reportDrawing, 1);
+  // The scheme, the section, the case's scheme and two diagrams, one zone's section, the line.
+  EXPECT_EQ(one.pictures, 7);
+  EXPECT_FALSE(Holds(rtf, 11703));
+  EXPECT_NE(rtf.find("\\{mm\\}"), std::string::npos);
+  EXPECT_TRUE(Holds(rtf, 8500));
+
+  state_->zoneCount[1] = 2;
+  state_->zoneLength[1][0] = state_->zoneLength[1][1] = 3;
+  Drawn two;
+  rtf = Report(&two);
+  ExpectWellFormedRows(rtf);
+  EXPECT_TRUE(Holds(rtf, 11703));
+  EXPECT_EQ(two.pictures, 7 + 1 + 1);  // the zones picture and the second zone's section
+}
+
+// A size line of the section block: the size in mm with the escaped unit name.
+std::string SizeLine(int id, double cm) {
+  char text[512];
+  FormatMsg(text, sizeof text, id, FormatQuantity(cm * 10, QuantitySection), "\\{mm\\}");
+  return RtfOf(text);
+}
+
+TEST_F(DeflReportTest, TheSectionConcreteAndCodeDecideTheirLines) {
+  Drawn drawn;
+  std::string rtf = Report(&drawn);
+  for (int id : {5507, 5508, 5509, 5510}) {
+    const double cm[] = {30, 60, 3, 3};
+    EXPECT_NE(rtf.find(SizeLine(id, cm[id - 5507])), std::string::npos) << id;
+  }
+  for (int id : {5511, 5512, 5513, 5514}) EXPECT_EQ(rtf.find(SizeLine(id, 0)), std::string::npos) << id;
+  EXPECT_FALSE(Holds(rtf, 1220));  // no density grade for heavy concrete
+  EXPECT_TRUE(Holds(rtf, 1360));   // SNiP's humidity list (code type 0)
+
+  state_->section.type = 3;
+  state_->section.bf = state_->section.bf2 = 60;
+  state_->section.hf = state_->section.hf2 = 10;
+  state_->concrete.concreteKind = 4;
+  Drawn i;
+  rtf = Report(&i);
+  EXPECT_EQ(i.bitmaps, std::vector<int>{23305});
+  for (int id : {5511, 5513}) EXPECT_NE(rtf.find(SizeLine(id, 60)), std::string::npos) << id;
+  for (int id : {5512, 5514}) EXPECT_NE(rtf.find(SizeLine(id, 10)), std::string::npos) << id;
+  EXPECT_TRUE(Holds(rtf, 1220));
+  EXPECT_TRUE(Holds(rtf, 1200));
+
+  Start(1);
+  Drawn sp;
+  rtf = Report(&sp);
+  EXPECT_TRUE(Holds(rtf, 1380));
+  EXPECT_FALSE(Holds(rtf, 1360));
+}
+
+TEST_F(DeflReportTest, DeflectionsInTheSectionUnitDownwardPositive) {
+  // 12.5 mm down at mid-span, 0.4 mm up near the left support.
+  deflections_[240 + 120] = -1.25;
+  deflections_[240 + 4] = 0.04;
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  ExpectWellFormedRows(rtf);
+  std::string row;
+  for (const std::string& r : Rows(rtf))
+    if (r.find(FormatSmallQuantity(12.5, QuantitySection)) != std::string::npos) row = r;
+  ASSERT_FALSE(row.empty());
+  EXPECT_NE(row.find(FormatSmallQuantity(3.0, QuantityLength)), std::string::npos);
+  EXPECT_NE(row.find(FormatSmallQuantity(-0.4, QuantitySection)), std::string::npos);
+  EXPECT_NE(row.find(FormatSmallQuantity(0.1, QuantityLength)), std::string::npos);
+  char last[512];
+  FormatMsg(last, sizeof last, 8546, FormatSmallQuantity(12.5, QuantitySection), "\\{mm\\}");
+  EXPECT_NE(rtf.find(RtfOf(last)), std::string::npos);
+}
+
+}  // namespace

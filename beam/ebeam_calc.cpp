@@ -1,0 +1,358 @@
+// The beam checking calculation: input rules, zone assignment and one library check per
+// point.
+#include "beam/ebeam_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "beam/abeam_calc.h"
+#include "section/bar_set.h"
+#include "section/bar_set_services.h"
+
+namespace {
+
+constexpr int kPoints = kBeamPointsPerPart;
+constexpr int kForceFloats = 72;
+constexpr int kGroupFlags = 6;
+constexpr double kZeroFactor = 1e-30;
+
+EBeamProblem Problem(int page, int item, int message) {
+  EBeamProblem p;
+  std::memset(&p, 0, sizeof p);
+  p.page = page;
+  p.item = item;
+  p.message = message;
+  p.part = -1;
+  p.partRow = -1;
+  p.zone = -1;
+  return p;
+}
+
+int Refuse(const EBeamCheckSink* sink, const EBeamProblem& problem) {
+  if (sink && sink->show) sink->show(sink->context, problem);
+  return 1;
+}
+
+int ZoneCount(const BeamState& s, int part) {
+  return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
+}
+
+bool UsesSelfWeight(const BeamLoads& loads) {
+  for (int c = 0; c < UsedCaseCount(loads); ++c)
+    if (loads.cases[c].selfWeight != 0) return true;
+  return false;
+}
+
+// The span count and every present part's length, before anything divides by them.
+int CheckGeometry(const BeamState& s, const EBeamCheckSink* sink) {
+  const BeamGeometry& g = s.geometry;
+  const int message = GetBeamStaticsMessage(kBeamStaticsBadGeometry);
+  if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans)
+    return Refuse(sink, Problem(kEBeamGeneralPage, -1, message));
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    const double length = g.partLength[p];
+    if (IsBeamPartPresent(g, p) && !(length > 0 && std::isfinite(length))) {
+      EBeamProblem problem = Problem(kEBeamGeneralPage, -1, message);
+      problem.part = p;
+      return Refuse(sink, problem);
+    }
+  }
+  return 0;
+}
+
+// One zone's bars: counts, the steel the concrete can take, the transverse spacing and the
+// layout.
+int CheckZoneBars(BeamState* s, int part, int row, int zone, const EBeamCheckSink* sink) {
+  BarSet& bars = s->zoneBars[part][zone];
+  bars.secondRows = 1;
+  BarSetAreas areas;
+  std::memset(&areas, 0, sizeof areas);
+  double eqDiameter = 0, transDiameter = 0;
+  const int sum = SumBarSetAreas(s->section.type, &bars, &areas, &eqDiameter, &transDiameter);
+  EBeamProblem problem = Problem(kEBeamZonePage, -1, 0);
+  problem.part = part;
+  problem.partRow = row;
+  problem.zone = zone;
+  if (sum == kBarSetTooManyBars || sum >= 3) {
+    problem.message = sum == kBarSetTooManyBars ? kMsgEBeamTooManyBars : kMsgEBeamNoFaceBars;
+    return Refuse(sink, problem);
+  }
+  const SectionData& d = s->section;
+  const double half = 0.5 * d.b * (d.h - std::max(d.a, d.a2));
+  const double steel = 2 * (areas.areaSide1 + areas.areaSide2) + areas.areaBottom + areas.areaTop;
+  if (!(steel <= half) || !(areas.areaTrans1 <= half)) {
+    problem.message = kMsgEBeamTooMuchSteel;
+    problem.value = half;
+    return Refuse(sink, problem);
+  }
+  if (areas.spacingTrans1 > 60.0) {
+    problem.message = kMsgEBeamWideTransSpacing;
+    if (!(sink && sink->askToGoOn && sink->askToGoOn(sink->context, problem))) return 1;
+  }
+  const int quiet = sink && sink->layout ? 0 : 1;
+  return CheckBarSetLayout(&s->section, &bars, part, zone, quiet, sink ? sink->layout : nullptr);
+}
+
+int CheckSectionRules(const BeamState& s, const EBeamCheckSink* sink) {
+  if (sink && sink->section) return CheckSection(&s.section, 0, sink->section);
+  SectionProblem problem;
+  return FindSectionProblem(&s.section, 0, 1, &problem) && problem.kind != kSectionWarning;
+}
+
+int CheckLoads(BeamState* s, const EBeamCheckSink* sink) {
+  BeamLoadCheck loads;
+  std::memset(&loads, 0, sizeof loads);
+  if (CheckBeamLoadRules(s, true, &loads) != 0) {
+    EBeamProblem problem = Problem(loads.fault.page, loads.fault.item, loads.fault.message);
+    problem.hasLoadFault = true;
+    problem.loadFault = loads.fault;
+    return Refuse(sink, problem);
+  }
+  for (int w = 0; w < loads.warningCount && w < 2; ++w)
+    if (sink && sink->warn) sink->warn(sink->context, loads.warnings[w]);
+  return 0;
+}
+
+int CheckDensity(const BeamState& s, const EBeamCheckSink* sink) {
+  const ConcreteAndCracks& c = s.concrete;
+  if (c.concreteKind == 4 || !UsesSelfWeight(s.loads)) return 0;
+  const bool heavy = c.concreteKind == 0;
+  const double low = heavy ? 2200.0 : 1800.0, high = heavy ? 2500.0 : 2200.0;
+  int message = 0;
+  if (!(c.density >= low)) message = heavy ? 14530 : 14532;
+  else if (c.density > high) message = heavy ? 14531 : 14533;
+  if (message == 0) return 0;
+  return Refuse(sink, Problem(kEBeamConcretePage, 854, message));
+}
+
+// Row `into` of `to` from the rows base + step, + 2 step, + 3 step of `from`, in every
+// envelope: the parabola through them, exact for the forces of distributed loads.
+void ExtrapolateRow(const BeamEnvelopeTables& from, int base, int step, BeamEnvelopeTables* to,
+                    int into) {
+  const double (*source[])[kBeamCombinationModes] = {from.mMax, from.qAtMMax, from.mMin, from.qAtMMin,
+                                                     from.qMax, from.mAtQMax, from.qMin, from.mAtQMin};
+  double (*target[])[kBeamCombinationModes] = {to->mMax, to->qAtMMax, to->mMin, to->qAtMMin,
+                                               to->qMax, to->mAtQMax, to->qMin, to->mAtQMin};
+  for (int t = 0; t < 8; ++t)
+    for (int c = 0; c < kBeamCombinationModes; ++c)
+      target[t][into][c] = 3 * source[t][base + step][c] - 3 * source[t][base + 2 * step][c] +
+                           source[t][base + 3 * step][c];
+  const unsigned char* flagsFrom[] = {from.mMaxSpecial, from.mMinSpecial, from.qMaxSpecial, from.qMinSpecial};
+  unsigned char* flagsTo[] = {to->mMaxSpecial, to->mMinSpecial, to->qMaxSpecial, to->qMinSpecial};
+  for (int f = 0; f < 4; ++f) flagsTo[f][into] = flagsFrom[f][base + step];
+}
+
+void FillEndRow(BeamEnvelopeTables* e, int row, int step) { ExtrapolateRow(*e, row, step, e, row); }
+
+struct PointRecords {
+  ArmPar arm;
+  d9Char chars;
+  d10Tr cracks;
+  d11PA present;
+};
+
+void ClearResults(BeamState* s) { std::memset(&s->checkResults, 0, sizeof s->checkResults); }
+
+// Enveloped into the zone; false when a factor is not a number. The record is packed:
+// its fields are reached by name, never by pointer.
+bool AddFactors(BeamState* s, int part, int zone, const ArmPar& arm) {
+  for (int k = 0; k < kCheckFactorCount; ++k) {
+    const double factor = arm.CheckFactors[k];
+    if (!std::isfinite(factor)) return false;
+    if (factor > s->checkResults.zoneFactors[part][zone][k])
+      s->checkResults.zoneFactors[part][zone][k] = factor;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CheckEBeamZones(const BeamState& s, const EBeamCheckSink* sink) {
+  const BeamGeometry& g = s.geometry;
+  for (int pass = 0; pass < 2; ++pass) {
+    int row = 0;
+    for (int p = 0; p < kBeamPartCount; ++p) {
+      if (!IsBeamPartPresent(g, p)) continue;
+      EBeamProblem problem = Problem(kEBeamZonePage, -1, 0);
+      problem.part = p;
+      problem.partRow = row++;
+      double sum = 0;
+      for (int z = 0; z < ZoneCount(s, p); ++z) {
+        const double length = s.zoneLength[p][z];
+        if (pass == 0 && !(length > 0 && std::isfinite(length))) {
+          problem.message = kMsgEBeamZoneWithoutLength;
+          problem.zone = z;
+          return Refuse(sink, problem);
+        }
+        sum += length;
+      }
+      const double partLength = g.partLength[p];
+      if (pass == 1 && !(partLength > 0 && std::fabs(sum - partLength) / partLength <= 0.01)) {
+        problem.message = kMsgEBeamZoneLengths;
+        return Refuse(sink, problem);
+      }
+    }
+  }
+  return 0;
+}
+
+int CheckEBeamInput(BeamState* s, const EBeamCheckSink* sink) {
+  if (!(s->steel.longFactor > 0)) return Refuse(sink, Problem(kEBeamGeneralPage, 6103, kMsgBadValue));
+  if (!(s->steel.transFactor > 0)) return Refuse(sink, Problem(kEBeamGeneralPage, 6104, kMsgBadValue));
+  const ConcreteAndCracks& c = s->concrete;
+  if (!(c.rbFactor > 0)) return Refuse(sink, Problem(kEBeamConcretePage, 106, kMsgBadValue));
+  if (!(c.longTermBeta >= 0 && c.longTermBeta <= 2))
+    return Refuse(sink, Problem(kEBeamConcretePage, 105, kMsgBadValue));
+  if (CheckSectionRules(*s, sink)) return 1;
+  if (CheckGeometry(*s, sink)) return 1;
+  if (CheckEBeamZones(*s, sink)) return 1;
+  int row = 0;
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(s->geometry, p)) continue;
+    for (int z = 0; z < ZoneCount(*s, p); ++z)
+      if (CheckZoneBars(s, p, row, z, sink)) return 1;
+    ++row;
+  }
+  if (CheckLoads(s, sink)) return 1;
+  if (!(c.workFactor > 0)) return Refuse(sink, Problem(kEBeamConcretePage, 104, kMsgBadValue));
+  return CheckDensity(*s, sink);
+}
+
+int FindEBeamZone(const double* ends, int count, double x, double tolerance, int* second) {
+  *second = -1;
+  for (int k = 0; k < count; ++k) {
+    if (x <= ends[k] + tolerance) {
+      if (k + 1 < count && std::fabs(x - ends[k]) <= tolerance) *second = k + 1;
+      return k;
+    }
+  }
+  return count - 1;
+}
+
+void FillEBeamEndRows(const BeamGeometry& g, BeamEnvelopeTables* envelopes) {
+  if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans) return;
+  if (g.leftCantilever != 1) FillEndRow(envelopes, kPoints, 1);
+  if (g.rightCantilever != 1) FillEndRow(envelopes, (g.lastSpan + 2) * kPoints, -1);
+}
+
+void FillEBeamZoneBars(const SectionData& d, const BarSet& bars, bool sideAxes, d9Char* chars,
+                       d10Tr* cracks, d11PA* present) {
+  const double bottom = d.a + 0.1 * GetBottomBarsCentroid(&bars);
+  const double top = d.a2 + 0.1 * GetTopBarsCentroid(&bars);
+  const double coverMin = std::min(d.a, d.a2);
+  chars->axisBottom = static_cast<float>(bottom);
+  chars->axisTop = static_cast<float>(top);
+  chars->axisSide1 = sideAxes ? static_cast<float>(coverMin + 0.1 * GetSide1BarsCentroid(&bars)) : 0.0f;
+  chars->axisSide2 = sideAxes ? static_cast<float>(coverMin + 0.1 * GetSide2BarsCentroid(&bars)) : 0.0f;
+  cracks->barDiamBottom = static_cast<float>(GetBottomEquivDiameter(&bars));
+  cracks->barDiamTop = static_cast<float>(GetTopEquivDiameter(&bars));
+  cracks->transBarDiam = static_cast<float>(bars.dTrans1);
+  cracks->crackAxisBottom = static_cast<float>(bottom);
+  cracks->crackAxisTop = static_cast<float>(top);
+  BarSetAreas areas;
+  std::memset(&areas, 0, sizeof areas);
+  double eqDiameter = 0, transDiameter = 0;
+  SumBarSetAreas(d.type, &bars, &areas, &eqDiameter, &transDiameter);
+  const double firstEight[8] = {areas.areaBottom, areas.areaTop,    areas.areaSide1,
+                                areas.areaSide2,  areas.areaTrans1, areas.spacingTrans1,
+                                areas.areaTrans2, areas.spacingTrans2};
+  for (int i = 0; i < 8; ++i) present->areas[i] = static_cast<float>(firstEight[i]);
+  static_assert(sizeof present->areaTail == sizeof(BarSetAreas) - offsetof(BarSetAreas, eqAreaBottom),
+                "the tail of the areas goes to the library unchanged");
+  std::memcpy(present->areaTail,
+              reinterpret_cast<const unsigned char*>(&areas) + offsetof(BarSetAreas, eqAreaBottom),
+              sizeof present->areaTail);
+  present->coverBottom = static_cast<float>(d.a);
+  present->coverTop = static_cast<float>(d.a2);
+  present->coverMin = static_cast<float>(coverMin);
+}
+
+void SetEBeamGoverningChecks(BeamState* s) {
+  BeamCheckResults& r = s->checkResults;
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    for (int z = 0; z < kBeamMaxZones; ++z) {
+      double largest = 0;
+      int32_t governing = 0;
+      for (int k = 0; k < kCheckFactorCount; ++k) {
+        if (r.zoneFactors[p][z][k] < kZeroFactor) r.zoneFactors[p][z][k] = 0;
+        if (largest < r.zoneFactors[p][z][k]) {
+          largest = r.zoneFactors[p][z][k];
+          governing = 6000 + k;
+        }
+      }
+      r.zoneMaxFactor[p][z] = largest;
+      r.zoneGoverning[p][z] = governing;
+    }
+  }
+}
+
+EBeamCalcResult CheckEBeam(BeamState* state, const ArmCallSettings& settings,
+                           const EBeamCheckSink* sink, BeamForceRow* forces,
+                           BeamEnvelopeTables* envelopes, EBeamLibraryCall library) {
+  if (CheckEBeamInput(state, sink) != 0) return {kEBeamCalcRefused, 0, -1, -1};
+  ClearResults(state);
+  const BeamStaticsResult statics = CalcBeamForces(*state, state->loads, forces, envelopes);
+  if (statics.status != kBeamStaticsDone)
+    return {kEBeamCalcStopped, GetBeamStaticsMessage(statics.status), statics.part, -1};
+  FillEBeamEndRows(state->geometry, envelopes);
+
+  PointRecords r;
+  std::memset(&r, 0, sizeof r);
+  FillABeamArm(*state, &r.arm);
+  r.arm.task = 2;
+  FillABeamChars(*state, &r.chars);
+  FillABeamCracks(*state, &r.cracks);
+  r.cracks.crackMode = state->concrete.crackCheck != 0 ? 3 : 1;
+
+  // The ends of a part are sections of that part: their forces are taken from its own side
+  // (the table's row of a support holds one side's shear), into this row of their own.
+  const std::unique_ptr<BeamEnvelopeTables> endRows(new (std::nothrow) BeamEnvelopeTables);
+  if (!endRows) {
+    ClearResults(state);
+    return {kEBeamCalcStopped, kMsgEBeamNoMemory, -1, -1};
+  }
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(state->geometry, p)) continue;
+    const double length = state->geometry.partLength[p];
+    r.arm.elementLength = static_cast<float>(length);
+    const int count = ZoneCount(*state, p);
+    double ends[kBeamMaxZones];
+    double sum = 0;
+    for (int z = 0; z < count; ++z) ends[z] = sum += state->zoneLength[p][z];
+    int filledZone = -1;
+    for (int j = 0; j <= kPoints; ++j) {
+      const double x = j * length * (1.0 / kPoints);
+      int second = -1;
+      const int z = FindEBeamZone(ends, count, x, 1e-9 * length, &second);
+      BarSet& bars = state->zoneBars[p][z];
+      bars.secondRows = 1;
+      if (z != filledZone) {
+        FillEBeamZoneBars(state->section, bars, false, &r.chars, &r.cracks, &r.present);
+        filledZone = z;
+      }
+      float packed[kForceFloats] = {};
+      int16_t flags[kGroupFlags] = {};
+      const int row = kPoints * p + j;
+      if (j == 0 || j == kPoints) {
+        ExtrapolateRow(*envelopes, row, j == 0 ? 1 : -1, endRows.get(), 0);
+        PackEBeamForces(packed, flags, 0, *endRows);
+      } else {
+        PackEBeamForces(packed, flags, row, *envelopes);
+      }
+      r.arm.groupCount = 4;
+      int16_t error = 0;
+      library(settings, *state, &r.arm, &r.chars, &r.cracks, &r.present, packed, flags, &error, &bars);
+      if (error != 0 || !AddFactors(state, p, z, r.arm) ||
+          (second >= 0 && !AddFactors(state, p, second, r.arm))) {
+        ClearResults(state);
+        return {kEBeamCalcStopped, kMsgEBeamLibraryError, p, j};
+      }
+    }
+  }
+  SetEBeamGoverningChecks(state);
+  return {kEBeamCalcDone, 0, -1, -1};
+}

@@ -1,0 +1,225 @@
+// The report of the beam checking mode.
+#include "beam/ebeam_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "beam/beam_scheme.h"
+#include "beam/beam_zones_picture.h"
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/rtf_writer.h"
+#include "section/bar_set_text.h"
+#include "section/section_drawing.h"
+
+namespace {
+
+constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
+constexpr int kNotComputed = 414;
+
+void BoldPar(int id, int align) {
+  BeginRtfPar(align);
+  WriteRtfFormatted(GetMsg(id), kBold);
+}
+
+std::string PartName(int part) {
+  if (part == 0) return GetMsg(1000);
+  if (part == 6) return GetMsg(1001);
+  return std::to_string(part);
+}
+
+int ZoneCount(const BeamState& s, int part) {
+  const int count = s.zoneCount[part];
+  return count < 1 ? 1 : count > kBeamMaxZones ? kBeamMaxZones : count;
+}
+
+struct SchemeData {
+  const BeamState* state;
+};
+
+void DrawSchemeWithoutLoads(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const BeamState& s = *static_cast<const SchemeData*>(data)->state;
+  DrawBeamScheme(canvas, box, s.loads.cases[0], s, kSchemeWithoutLoads);
+}
+
+void DrawZones(Canvas* canvas, const CanvasRect& box, const void* data) {
+  DrawBeamZones(canvas, box, *static_cast<const SchemeData*>(data)->state);
+}
+
+struct ZoneSection {
+  SectionData section;
+  BarSet bars;
+};
+
+void DrawZoneSection(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const ZoneSection& z = *static_cast<const ZoneSection*>(data);
+  DrawSection(canvas, box, &z.section, &z.bars, 0);
+}
+
+struct LimitData {
+  const BeamState* state;
+  const BeamLimitMomentTables* limits;
+  BeamForceRow* forces;
+  BeamEnvelopeTables* envelopes;
+};
+
+void DrawLimits(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const LimitData& d = *static_cast<const LimitData*>(data);
+  DrawLimitMomentDiagram(canvas, box, *d.state, *d.limits, d.forces, d.envelopes);
+}
+
+void Scheme(const ABeamReportPictures& pictures, void (*draw)(Canvas*, const CanvasRect&, const void*),
+            const void* data) {
+  WriteBeamReportPicture(pictures, 600, 300, 6000, 2500, draw, data);
+}
+
+bool HasSeveralZones(const BeamState& s) {
+  for (int p = 0; p < kBeamPartCount; ++p)
+    if (IsBeamPartPresent(s.geometry, p) && ZoneCount(s, p) > 1) return true;
+  return false;
+}
+
+void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5543, kLeft);
+  WriteRtfEmptyPars(1);
+  BeginRtfRow5(10, 10, 10, 50);
+  char heading[256];
+  FormatMsg(heading, sizeof heading, 12103, EscapeRtfText(UnitSettings.length.name).c_str());
+  WriteRtfCell(GetMsg(12101), kBold, kCentre);
+  WriteRtfCell(GetMsg(12102), kBold, kCentre);
+  WriteRtfCell(heading, kBold, kCentre);
+  WriteRtfCell(GetMsg(12104), kBold, kCentre);
+  WriteRtfCell("", kPlain, kCentre);
+  EndRtfRow();
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(s.geometry, p)) continue;
+    for (int z = 0; z < ZoneCount(s, p); ++z) {
+      BeginRtfRow5(10, 10, 10, 50);
+      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
+      WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
+      WriteRtfCell(ShownLength(s.zoneLength[p][z]).c_str(), kPlain, kCentre);
+      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], kBarTextPlanar), kPlain, kLeft);
+      WriteRtf("\\intbl \\qc ");
+      const ZoneSection section{s.section, s.zoneBars[p][z]};
+      WriteBeamReportPicture(pictures, 100, 100, 1000, 1000, DrawZoneSection, &section);
+      WriteRtf("\\cell ");
+      EndRtfRow();
+    }
+  }
+}
+
+// A factor as the table shows it: a value not computed is said so and counts as failing.
+void FactorCell(double factor) {
+  if (!std::isfinite(factor)) {
+    WriteRtfCell(GetMsg(kNotComputed), kBold, kCentre);
+    return;
+  }
+  WriteRtfCell(FormatReportFactor(factor, QuantityMoment), factor > 1.0 ? kBold : kPlain, kCentre);
+}
+
+void WriteFactors(const BeamState& s) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5823, kCentre);
+  WriteRtfEmptyPars(1);
+  const bool everyCheck = GetMessageLevel() != 0;
+  BeginRtfRow4(10, 10, 20);
+  WriteRtfCell(GetMsg(1502), kBold, kCentre);
+  WriteRtfCell(GetMsg(5824), kBold, kCentre);
+  WriteRtfCell(GetMsg(5825), kBold, kCentre);
+  WriteRtfCell(GetMsg(everyCheck ? 11601 : 5826), kBold, kCentre);
+  EndRtfRow();
+  const BeamCheckResults& r = s.checkResults;
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    if (!IsBeamPartPresent(s.geometry, p)) continue;
+    bool partNamed = false;
+    for (int z = 0; z < ZoneCount(s, p); ++z) {
+      if (!everyCheck) {
+        BeginRtfRow4(10, 10, 20);
+        WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
+        WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
+        FactorCell(r.zoneMaxFactor[p][z]);
+        const int governing = r.zoneGoverning[p][z];
+        WriteRtfCell(governing >= 6000 && governing < 6000 + kCheckFactorCount ? GetMsg(governing) : "",
+                     kPlain, kLeft);
+        EndRtfRow();
+        continue;
+      }
+      bool zoneNamed = false;
+      for (int k = 0; k < kCheckFactorCount; ++k) {
+        const double factor = r.zoneFactors[p][z][k];
+        if (!(factor > 0) && std::isfinite(factor)) continue;
+        BeginRtfRow4(10, 10, 20);
+        WriteRtfCell(z == 0 && !partNamed ? PartName(p).c_str() : "", kPlain, kCentre);
+        WriteRtfCell(zoneNamed ? "" : std::to_string(z + 1).c_str(), kPlain, kCentre);
+        partNamed = zoneNamed = true;
+        FactorCell(factor);
+        WriteRtfCell(GetMsg(6000 + k), kPlain, kLeft);
+        EndRtfRow();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int GetEBeamSectionBitmap(int type) {
+  switch (type) {
+    case 1: return 23302;
+    case 2: return 23303;
+    case 3: return 23305;
+    case 4: return 23306;
+    default: return 23301;
+  }
+}
+
+int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
+                     BeamForceRow* forces, BeamEnvelopeTables* envelopes,
+                     BeamLimitMomentTables* limits, const ABeamReportPictures& pictures,
+                     LimitMomentLibraryCall library) {
+  // A record from a file may hold any span count: the report walks a copy with one it can
+  // index by; the limit-moment search marks the copy's bars.
+  const std::unique_ptr<BeamState> copy(new BeamState(record));
+  if (copy->geometry.lastSpan < 0 || copy->geometry.lastSpan >= kBeamMaxSpans)
+    copy->geometry.lastSpan = 0;
+  BeamState& state = *copy;
+  if (!OpenRtf()) return 0;
+  ReportDrawing = 1;
+  WriteRtf("\\margl1134 ");
+  BoldPar(12100, kCentre);
+  WriteRtfPar(GetMsg(62 + (GetCodeFlag() ? 1 : 0)), kCentre);
+  BoldPar(5501, kLeft);
+  WriteRtfEmptyPars(1);
+  const SchemeData scheme{&state};
+  Scheme(pictures, DrawSchemeWithoutLoads, &scheme);
+  WriteRtfEmptyPars(1);
+  WriteBeamSectionBlock(state, GetEBeamSectionBitmap(state.section.type), pictures);
+  WriteReportMaterials(state.steel, state.concrete);
+  WriteReportCracks(state.concrete, 11631, false);
+  if (UsedCaseCount(state.loads) > 0) {
+    WriteABeamLoadsSection(state, forces, *envelopes, pictures);
+    WriteBeamReactionsTable(state, *envelopes);
+  }
+  if (HasSeveralZones(state)) {
+    WriteRtfEmptyPars(1);
+    BoldPar(11703, kLeft);
+    WriteRtfEmptyPars(1);
+    Scheme(pictures, DrawZones, &scheme);
+  }
+  WriteZoneTable(state, pictures);
+  WriteFactors(state);
+  WriteRtfEmptyPars(1);
+  BoldPar(49100, kCentre);
+  WriteRtfEmptyPars(1);
+  ComputeBeamLimitMoments(&state, settings, limits, library);
+  const LimitData limitData{&state, limits, forces, envelopes};
+  Scheme(pictures, DrawLimits, &limitData);
+  const int complete = CloseRtf();
+  ReportDrawing = 0;
+  return complete;
+}

@@ -1,0 +1,234 @@
+// The report of the column reinforcement mode.
+#include "column/acolumn_report.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "column/acolumn_results.h"
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
+constexpr int kTableWidth = 8640;
+constexpr int kResultsWidth = 10000;
+constexpr int kMsgPlanarNote = 51;
+constexpr int kMsgColumnGeneral = 5503;  // the beam report's 5501 and 5502 name the beam
+constexpr int kMsgColumnSection = 5504;
+
+std::string Unit(const char* name) { return EscapeRtfText(name); }
+
+std::string Formatted(int id, const std::string& a, const std::string& b = std::string()) {
+  char text[1024];
+  FormatMsg(text, sizeof text, id, a.c_str(), b.c_str());
+  return text;
+}
+
+void Par(const std::string& text, int align = kLeft) { WriteRtfPar(text.c_str(), align); }
+
+void Heading(int id, int align = kLeft) {
+  BeginRtfPar(align);
+  WriteRtfFormatted(GetMsg(id), kBold);
+}
+
+std::string Small(const std::string& text) { return "\\fs16 " + text; }
+std::string SmallMsg(int id) { return Small(GetMsg(id)); }
+
+// A stored value in its unit, in the format of its quantity type.
+std::string Shown(double value, double factor, int type) {
+  return FormatQuantity(value / UnitFactor(factor), type);
+}
+std::string SectionSize(double cm) {
+  return FormatQuantity(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
+}
+
+int Segments(const ColumnState& r) {
+  return r.PartCount < 1 ? 1 : r.PartCount > kColumnMaxParts ? kColumnMaxParts : r.PartCount;
+}
+
+int SectionBitmap(const ColumnState& r) {
+  const bool sought = r.ResultSet2 == 1 || (r.ResultSet1 == 0 && r.ResultSet2 == 0);
+  switch (r.Section.type) {
+    case kSectionTTop: return 23003;
+    case kSectionI: return sought ? 23005 : 23004;
+    case kSectionRing: return 23006;
+    default: return sought ? 23001 : 23000;
+  }
+}
+
+void Bitmap(const ABeamReportPictures& pictures, int id) {
+  if (pictures.bitmap) pictures.bitmap(pictures.context, id);
+}
+
+void WriteGeneral(const ColumnState& r) {
+  Heading(kMsgColumnGeneral);
+  WriteRtfEmptyPars(1);
+  const std::string lengthUnit = Unit(UnitSettings.length.name);
+  const std::string sectionUnit = Unit(UnitSettings.section.name);
+  Par(Formatted(5555, Shown(r.Height, UnitSettings.length.factor, QuantityLength), lengthUnit));
+  Par(Formatted(5556, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
+  Par(Formatted(5557, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
+  const double eccentricities[2] = {r.Eccentricity1, r.Eccentricity2};
+  for (int k = 0; k < 2; ++k) {
+    if (eccentricities[k] == 0) Par(GetMsg(9558 + k));
+    else Par(Formatted(5558 + k, SectionSize(eccentricities[k]), sectionUnit));
+  }
+  // StructureFlag 1 is a statically determinate column.
+  Par(GetMsg(r.StructureFlag == 1 ? 11702 : 11701));
+}
+
+void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
+  WriteRtfEmptyPars(1);
+  BeginRtfRow2(20);
+  WriteRtfCell(SmallMsg(5824).c_str(), kBold, kCentre);
+  WriteRtfCell(Formatted(5595, Unit(UnitSettings.length.name)).c_str(), kBold, kCentre);
+  EndRtfRow();
+  for (int i = 0; i < Segments(r); ++i) {
+    BeginRtfRow2(20);
+    WriteRtfCell(std::to_string(i + 1).c_str(), kPlain, kCentre);
+    WriteRtfCell(Shown(r.PartLengths[i], UnitSettings.length.factor, QuantityLength).c_str(),
+                 kPlain, kCentre);
+    EndRtfRow();
+  }
+  if (layout == 2) Par(GetMsg(kMsgPlanarNote));
+  // The forces of the section modes' reports: in one plane, and all six components.
+  Bitmap(pictures, layout == 2 ? 25003 : 25007);
+}
+
+void WriteLoads(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
+  WriteRtfEmptyPars(1);
+  Heading(5547);
+  Bitmap(pictures, 11041);
+  const int columns = layout == 2 ? 9 : 15;
+  std::vector<std::string> header = {SmallMsg(5560), SmallMsg(5561), "N",
+                                     "M\\sub y1\\nosupersub ", "Q\\sub z1\\nosupersub ",
+                                     "M\\sub y2\\nosupersub ", "Q\\sub z2\\nosupersub ",
+                                     "q\\sub z\\nosupersub "};
+  if (layout == 3)
+    for (const char* name : {"M\\sub kr\\nosupersub ", "M\\sub z1\\nosupersub ",
+                             "Q\\sub y1\\nosupersub ", "M\\sub z2\\nosupersub ",
+                             "Q\\sub y2\\nosupersub ", "q\\sub y\\nosupersub "})
+      header.push_back(name);
+  header.push_back(SmallMsg(142));
+  const std::string force = Small(Unit(UnitSettings.force.name));
+  const std::string moment = Small(Unit(UnitSettings.moment.name));
+  const std::string load =
+      Small(Unit(UnitSettings.force.name) + "/" + Unit(UnitSettings.length.name));
+  std::vector<std::string> units = {"", "", force, moment, force, moment, force, load};
+  if (layout == 3)
+    for (const std::string& u : {moment, moment, force, moment, force, load}) units.push_back(u);
+  units.push_back("");
+  for (const std::vector<std::string>* row : {&header, &units}) {
+    BeginRtfRowEqual(columns, kTableWidth);
+    for (const std::string& cell : *row) WriteRtfCell(cell.c_str(), kPlain, kCentre);
+    EndRtfRow();
+  }
+  const double f = UnitSettings.force.factor, m = UnitSettings.moment.factor;
+  const double perLength = UnitFactor(f) / UnitFactor(UnitSettings.length.factor);
+  auto number = [](const std::string& text) { return "\\fs16 \\f2 " + text + " \\f0 "; };
+  const int loads = r.LoadCount < 0 ? 0 : r.LoadCount > kColumnMaxLoads ? kColumnMaxLoads : r.LoadCount;
+  for (int i = 0; i < loads; ++i) {
+    const ColumnLoad& l = r.Loads[i];
+    const int kind = l.Kind < 0 || l.Kind > 4 ? 0 : l.Kind;
+    std::vector<std::string> cells = {Small(std::to_string(i + 1)), SmallMsg(120 + kind)};
+    cells.push_back(number(Shown(l.N, f, QuantityForce)));
+    cells.push_back(number(Shown(l.My1, m, QuantityMoment)));
+    cells.push_back(number(Shown(l.Qz1, f, QuantityForce)));
+    cells.push_back(number(Shown(l.My2, m, QuantityMoment)));
+    cells.push_back(number(Shown(l.Qz2, f, QuantityForce)));
+    cells.push_back(number(FormatQuantity(l.qz / perLength, QuantityOther)));
+    if (layout == 3) {
+      cells.push_back(number(Shown(l.Mkr, m, QuantityMoment)));
+      cells.push_back(number(Shown(l.Mz1, m, QuantityMoment)));
+      cells.push_back(number(Shown(l.Qy1, f, QuantityForce)));
+      cells.push_back(number(Shown(l.Mz2, m, QuantityMoment)));
+      cells.push_back(number(Shown(l.Qy2, f, QuantityForce)));
+      cells.push_back(number(FormatQuantity(l.qy / perLength, QuantityOther)));
+    }
+    cells.push_back(l.SelfWeight == 1 ? "+" : "");
+    BeginRtfRowEqual(columns, kTableWidth);
+    for (const std::string& cell : cells) WriteRtfCell(cell.c_str(), kPlain, kCentre);
+    EndRtfRow();
+  }
+}
+
+void WriteResults(const ColumnState& r) {
+  WriteRtfEmptyPars(1);
+  Heading(5544);
+  WriteRtfEmptyPars(1);
+  const ResultsTable table = BuildAColumnReportTable(r);
+  const int columns = static_cast<int>(table.headings.size());
+  for (const std::vector<std::string>* row : {&table.headings, &table.units}) {
+    BeginRtfRowEqual(columns, kResultsWidth);
+    for (const std::string& cell : *row)
+      WriteRtfCell(Small(cell).c_str(), row == &table.headings ? kBold : kPlain, kCentre);
+    EndRtfRow();
+  }
+  for (const std::vector<std::string>& row : table.rows) {
+    BeginRtfRowEqual(columns, kResultsWidth);
+    for (int c = 0; c < columns; ++c)
+      WriteRtfCell(row[c].empty() ? "" : Small(row[c]).c_str(), kPlain, c < 2 ? kCentre : kCentre);
+    EndRtfRow();
+  }
+  if (table.footnote) Par(GetMsg(5545));
+}
+
+struct DiagramData {
+  const ColumnState* record;
+  const double* values;
+};
+
+void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const DiagramData& d = *static_cast<const DiagramData*>(data);
+  DrawAColumnAreaDiagram(canvas, box, *d.record, d.values, d.record->PartLengths, nullptr);
+}
+
+void WriteDiagrams(const ColumnState& r, const ABeamReportPictures& pictures) {
+  for (int q = 0; q < kResultQuantityCount; ++q) {
+    double values[kColumnMaxParts] = {};
+    GetAColumnQuantity(r, Segments(r), q, values);
+    bool any = false;
+    for (int i = 0; i < Segments(r); ++i) any |= values[i] != 0;
+    if (!any) continue;
+    BeginRtfPar(kLeft);
+    WriteRtfFormatted((std::string(GetMsg(2440 + q)) + "\\keepn ").c_str(), kBold);
+    WriteRtf("\r\n\\par\\keepn ");
+    const DiagramData data{&r, values};
+    if (pictures.picture)
+      pictures.picture(pictures.context, ABeamReportPicture{900, 450, 9000, 3750, DrawDiagram, &data});
+  }
+}
+
+}  // namespace
+
+int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pictures) {
+  if (!OpenRtf()) return 0;
+  const ColumnState& r = record;
+  const int layout = r.Planar == 1 && r.Section.type != kSectionRing ? 2 : 3;
+  ReportDrawing = 1;
+  WriteRtf("\\margl1134 ");
+  Heading(5552, kCentre);
+  if (layout == 2) Heading(9560, kCentre);
+  WriteRtfEmptyPars(2);
+  Par(GetMsg(62 + (GetCodeFlag() ? 1 : 0)));
+  WriteGeneral(r);
+  WriteRtfEmptyPars(1);
+  Heading(kMsgColumnSection);
+  WriteRtfEmptyPars(1);
+  WriteReportSectionRow(r.Section, SectionBitmap(r), pictures);
+  WriteSegments(r, layout, pictures);
+  WriteReportMaterials(r.Steel, r.Concrete);
+  if (r.Planar == 1) WriteReportCracks(r.Concrete);
+  WriteLoads(r, layout, pictures);
+  WriteResults(r);
+  WriteDiagrams(r, pictures);
+  const int complete = CloseRtf();
+  ReportDrawing = 0;
+  return complete;
+}

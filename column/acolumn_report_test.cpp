@@ -1,0 +1,209 @@
+// The column reinforcement report: well-formed tables, the results table as wide as its
+// header in every row with the columns the result sets, the plane and the ring leave, the
+// pictures and bitmaps of each layout, a diagram per quantity that is not 0 everywhere.
+#include "column/acolumn_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "column/column_test_column.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/profile_native.h"
+#include "frame/rc_strings.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+#include "output/recording_canvas.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+struct Drawn {
+  std::vector<int> bitmaps;
+  std::vector<int> sizes;  // width, height, goal width, goal height of each picture
+  int reportDrawing = 1;
+};
+
+void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmaps.push_back(id); }
+void Picture(void* context, const ABeamReportPicture& p) {
+  Drawn* drawn = static_cast<Drawn*>(context);
+  for (int v : {p.width, p.height, p.goalWidth, p.goalHeight}) drawn->sizes.push_back(v);
+  drawn->reportDrawing &= ReportDrawing;
+  RecordingCanvas canvas;
+  p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
+}
+
+std::string RtfOf(const std::string& cp1251) {
+  std::string out;
+  char hex[8];
+  for (unsigned char c : cp1251) {
+    if (c > 127) {
+      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Rows(const std::string& rtf) {
+  std::vector<std::string> rows;
+  std::size_t at = 0;
+  while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
+    const std::size_t end = rtf.find("\\row ", at);
+    rows.push_back(rtf.substr(at, end - at));
+    at = end;
+  }
+  return rows;
+}
+
+int Words(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t next = at + word.size();
+    count += next >= text.size() || !std::isalpha(static_cast<unsigned char>(text[next]));
+  }
+  return count;
+}
+
+class AColumnReportTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeEmptyTestFolder("acolumn_report_test");
+    std::ofstream(dir_ + "PELMO.INI", std::ios::binary)
+        << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_ << "none.rtf\r\n";
+    SetProgramFileName((dir_ + "pelmo.exe").c_str());
+    UseRcStringsAsMessages(PELMO_BINARY_DIR);
+    UnitSettings.length = {"\xEC", 1.0, 3, 0};
+    UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};
+    UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
+    UnitSettings.section = {"{cm}", 0.01, 1, 0};
+    MakeTestColumn(&s);
+    s.PartCount = 2;
+    s.PartLengths[0] = 1.0;
+    s.PartLengths[1] = 2.0;
+    for (int i = 0; i < 2; ++i) {
+      ArmPar& arm = s.SegmentResults[i];
+      std::memset(&arm, 0, sizeof arm);
+      for (int k = 0; k < 8; ++k) arm.row1[k] = 1.0f + k;  // quantities 10, 11 stay 0
+      arm.swArea1 = 0.5f;
+      arm.swSpacing1 = 20;
+      arm.swArea2 = 0.25f;
+      arm.swSpacing2 = 30;
+    }
+  }
+
+  std::string Report(Drawn* drawn) {
+    const int missing = MissingMessageCount();
+    EXPECT_EQ(WriteAColumnReport(s, ABeamReportPictures{drawn, Bitmap, Picture}), 1);
+    EXPECT_EQ(MissingMessageCount(), missing);
+    EXPECT_EQ(ReportDrawing, 0);
+    return ReadWholeFile(GetRtfReportPath());
+  }
+
+  // The rows of the results table: from its heading row (message 1702) on.
+  std::vector<std::string> ResultRows(const std::string& rtf) {
+    const std::vector<std::string> rows = Rows(rtf);
+    const std::string heading = RtfOf(GetMsg(1702));
+    std::vector<std::string> out;
+    bool in = false;
+    for (const std::string& row : rows) {
+      in |= row.find(heading) != std::string::npos;
+      if (in) out.push_back(row);
+    }
+    return out;
+  }
+
+  std::string dir_;
+  ColumnState s;
+};
+
+TEST_F(AColumnReportTest, ResultsTableColumnsOfEachLayout) {
+  struct Row {
+    const char* name;
+    int planar, type, set1, set2;
+    int cells;
+    int segmentsBitmap;
+  };
+  const Row rows[] = {
+      {"planar with both sets", 1, kSectionRect, 1, 1, 14, 25003},
+      {"spatial with set 2 clear", 0, kSectionRect, 1, 0, 11, 25007},
+      {"spatial with both sets", 0, kSectionRect, 1, 1, 16, 25007},
+      {"ring with set 1", 1, kSectionRing, 1, 0, 9, 25007},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    s.Planar = r.planar;
+    s.Section.type = r.type;
+    s.ResultSet1 = r.set1;
+    s.ResultSet2 = r.set2;
+    s.SegmentResults[0].hasRow2 = 1;
+    s.SegmentResults[0].row2[0] = 7.5f;
+    s.SegmentResults[0].swArea2Row2 = 0.35f;
+    Drawn drawn;
+    const std::string rtf = Report(&drawn);
+    for (const std::string& row : Rows(rtf)) EXPECT_EQ(Words(row, "\\cellx"), Words(row, "\\cell"));
+    const std::vector<std::string> results = ResultRows(rtf);
+    ASSERT_EQ(results.size(), 5u);  // two header rows, segment 1 with its second row, segment 2
+    for (const std::string& row : results) EXPECT_EQ(Words(row, "\\cell"), r.cells) << row;
+    EXPECT_NE(std::find(drawn.bitmaps.begin(), drawn.bitmaps.end(), r.segmentsBitmap),
+              drawn.bitmaps.end());
+    EXPECT_NE(std::find(drawn.bitmaps.begin(), drawn.bitmaps.end(), 11041), drawn.bitmaps.end());
+    const bool note = rtf.find(RtfOf(GetMsg(51))) != std::string::npos;
+    EXPECT_EQ(note, r.planar == 1 && r.type != kSectionRing);
+    // The second set's transverse area of direction 2 only where that column is shown.
+    EXPECT_EQ(results[3].find(FormatQuantity(0.35, 0)) != std::string::npos, r.planar == 0);
+    EXPECT_EQ(drawn.reportDrawing, 1);
+  }
+}
+
+TEST_F(AColumnReportTest, RingShowsDiametersAndOneCover) {
+  s.Section.type = kSectionRing;
+  s.Section.b = 50;
+  s.Section.h = 20;
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  char line[256];
+  FormatMsg(line, sizeof line, 5553, FormatQuantity(50, QuantitySection), "\\{cm\\}");
+  EXPECT_NE(rtf.find(RtfOf(line)), std::string::npos) << line;
+  EXPECT_EQ(rtf.find(RtfOf(GetMsg(5510)).substr(0, 6)), std::string::npos);
+  EXPECT_EQ(drawn.bitmaps.front(), 23006);
+}
+
+// A diagram per quantity that is not 0 in every segment, 900 x 450 shown at 9000 x 3750
+// twips; a segment without result counts as a value.
+TEST_F(AColumnReportTest, DiagramsOfTheQuantitiesThatAreNotZero) {
+  s.ResultSet1 = s.ResultSet2 = 1;
+  Drawn drawn;
+  std::string rtf = Report(&drawn);
+  const int pictures = static_cast<int>(drawn.sizes.size()) / 4;
+  EXPECT_EQ(pictures, 1 + 10);  // the section and quantities 0 to 9
+  EXPECT_EQ(std::vector<int>(drawn.sizes.end() - 4, drawn.sizes.end()),
+            (std::vector<int>{900, 450, 9000, 3750}));
+  EXPECT_EQ(rtf.find(RtfOf(GetMsg(2450))), std::string::npos);
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(2449))), std::string::npos);
+  s.SegmentResults[0].status = -1;
+  s.SegmentResults[1].status = 2;
+  Drawn failed;
+  rtf = Report(&failed);
+  EXPECT_EQ(static_cast<int>(failed.sizes.size()) / 4, 1 + 12);
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(9000))), std::string::npos);
+}
+
+TEST_F(AColumnReportTest, FootnoteOfAnAreaNotDetermined) {
+  s.SegmentResults[1].row1[5] = 1000000.0f;
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  EXPECT_NE(rtf.find("2 ##"), std::string::npos);
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(5545))), std::string::npos);
+}
+
+}  // namespace

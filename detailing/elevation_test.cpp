@@ -1,0 +1,158 @@
+// The elevation (scale, layout, dimension labels and their fit, level marks) and whole
+// detailing sheets of four columns on A3 and both A4 sheets: the device calls against
+// reviewed copies in testdata/, and the drawing files, which the independent reader checks
+// afterwards. Worked by hand from the elevation's layout rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "detailing/detail_sheet.h"
+#include "detailing/elevation.h"
+#include "detailing/sheet_test_support.h"
+#include "output/recording_canvas.h"
+
+namespace {
+
+TEST_F(DetailSheetTest, ElevationScaleLayoutAndLabels) {
+  // A bar of 3500 mm at 10 units per mm: 1:20 gives 1750 < 0.8 x 2320 and 400 x 10 / 20 =
+  // 200 < 925 / 2.
+  EXPECT_EQ(ChooseElevationScale(3500, 400, 10, 2320, 925), 20);
+  EXPECT_EQ(ChooseElevationScale(3500, 400, 10, 2320 / 3, 925), 75);
+  EXPECT_EQ(ChooseElevationScale(1e7, 400, 10, 100, 925), 500);  // none fits: 1:500
+
+  SheetPass pass = DevicePass(kSheetPaperA4);
+  ColumnDetailing r = ComputeDetailing(DetailingColumn(40, 40, 3, 20), kDetailTiedBars);
+  ElevationLayout e = LayOutElevation(pass, 200, 2320, 925, r.detail);
+  EXPECT_EQ(e.denominator, 20);
+  EXPECT_DOUBLE_EQ(e.sf, 500);
+  EXPECT_EQ(e.xc, 200 + 462);
+  EXPECT_EQ(e.yBarTop, 135);            // (2320 - 1750) / 2 - 150
+  EXPECT_EQ(e.yBottom, 135 + 1750);
+  EXPECT_EQ(e.yConcreteTop, 1885 - 1500);
+  EXPECT_EQ(e.inset, 20);               // 200 units = 20 mm wide: 2 mm
+
+  // A label of 12.5 reads 12, 12.51 reads 13; 3 characters at 45 need 72 units in the file.
+  RecordingCanvas fit(CanvasKind::kPrinter);
+  fit.SetFont(pass.captionFont);
+  fit.Take();
+  DrawDimVertical(&fit, pass, 0, 0, 0, 1000, 1.0, 12.5, 100, kDimLabelBefore);
+  EXPECT_EQ(fit.Calls()[0], "text -11 1056 \"12\"");  // TH / 4 left, 0.7 w below
+  EXPECT_EQ(DrawDimVertical(nullptr, pass, 0, 0, 0, 0, 0.71, 125, 100, kDimLabelInside), 1);
+  RecordingCanvas nothing(CanvasKind::kPrinter);
+  EXPECT_EQ(DrawDimVertical(&nothing, pass, 0, 0, 0, 0, 0.1, 12.51, 100, kDimLabelInside), 1);
+  EXPECT_TRUE(nothing.Calls().empty());
+  // A segment exactly as long as its label fits: "13" is 3 characters x 27 = 81 units.
+  RecordingCanvas exact(CanvasKind::kPrinter);
+  exact.SetFont(pass.captionFont);
+  exact.Take();
+  EXPECT_EQ(DrawDimVertical(&exact, pass, 0, 0, 0, 0, 0.81, 12.51, 100, kDimLabelInside), 0);
+  EXPECT_EQ(exact.Calls()[0], "text -11 -40 \"13\"");
+
+  EXPECT_EQ(FormatLevel(0.00005), "0.000");
+  EXPECT_EQ(FormatLevel(3.45), "+ 3.450");
+  EXPECT_EQ(FormatLevel(-1.2), "- 1.200");
+}
+
+TEST_F(DetailSheetTest, DimensionPlacementsCutAndLevelMarks) {
+  // Scale 10, text height 45; a label of 2 characters is 3 x 27 = 81 units wide.
+  SheetPass pass = DevicePass(kSheetPaperA4);
+  struct Case {
+    const char* what;
+    std::function<int(Canvas*)> draw;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"horizontal before the start",
+       [&](Canvas* c) { return DrawDimHorizontal(c, pass, 0, 0, 100, 200, 1.0, 50, 100, kDimLabelBefore); },
+       {"text 59 189 \"50\"", "line 19 200 215 200", "line 110 190 90 210"}},
+      {"horizontal beyond the end",
+       [&](Canvas* c) { return DrawDimHorizontal(c, pass, 0, 0, 100, 200, 1.0, 50, 100, kDimLabelBeyond); },
+       {"text 244 189 \"50\"", "line 85 200 281 200", "line 110 190 90 210"}},
+      {"horizontal text before",
+       [&](Canvas* c) { return DrawDimHorizontalText(c, pass, 0, 0, 100, 200, 1.0, "ab", 100, kDimLabelBefore); },
+       {"text 51 189 \"ab\"", "line 19 200 215 200", "line 110 190 90 210"}},
+      {"horizontal text beyond",
+       [&](Canvas* c) { return DrawDimHorizontalText(c, pass, 0, 0, 100, 200, 1.0, "ab", 100, kDimLabelBeyond); },
+       {"text 252 189 \"ab\"", "line 85 200 281 200", "line 110 190 90 210"}},
+      {"vertical beyond the end",
+       [&](Canvas* c) { return DrawDimVertical(c, pass, 0, 0, 100, 1000, 1.0, 50, 100, kDimLabelBeyond); },
+       {"text 89 839 \"50\"", "line 100 1015 100 819", "line 110 1010 90 990"}},
+      {"tick only",
+       [&](Canvas* c) { return DrawDimHorizontal(c, pass, 0, 0, 100, 200, 0, 0, 100, kDimTickOnly); },
+       {"line 110 190 90 210"}},
+      {"level +3.45",
+       [&](Canvas* c) { DrawLevelMark(c, pass, 1000, 500, 3.45); return 0; },
+       {"text 770 439 \"+ 3.450\"", "line 900 500 609 500", "line 609 470 639 500",
+        "line 639 500 669 470", "line 639 500 639 450", "line 639 450 900 450"}},
+      {"cut mark 2",
+       [&](Canvas* c) { DrawCutMark(c, pass, 0, 0, -100, 100, 500, 2); return 0; },
+       {"text -148 445 \"2\"", "line -160 500 -100 500", "line -130 500 -130 420",
+        "line -133 460 -130 500", "line -130 500 -127 460", "text 148 445 \"2\"",
+        "line 160 500 100 500", "line 130 500 130 420", "line 133 460 130 500",
+        "line 130 500 127 460"}},
+  };
+  for (const Case& c : cases) {
+    RecordingCanvas canvas(CanvasKind::kPrinter);
+    canvas.SetFont(pass.captionFont);
+    canvas.Take();
+    EXPECT_EQ(c.draw(&canvas), 0) << c.what;
+    EXPECT_EQ(canvas.Calls(), c.calls) << c.what;
+  }
+}
+
+// Every call of a sheet's content as UTF-8 lines.
+std::string Recorded(const DetailingFixture& f, int paper, int variant) {
+  SheetPass pass = DevicePass(paper);
+  RecordingCanvas canvas(CanvasKind::kPrinter);
+  DetailSheetContent content = {&f.column, f.option, variant, 0.0, "0123-KJ"};
+  ComposeDetailSheet(&canvas, pass, content, ComputeDetailing(f.column, f.option));
+  std::string text;
+  for (const std::string& call : canvas.Calls()) text += Utf8(call) + "\n";
+  return text;
+}
+
+TEST_F(DetailSheetTest, SheetsMatchTheReviewedCopies) {
+  struct Sheet {
+    const char* name;
+    int paper, variant;
+  } sheets[] = {{"a3", kSheetPaperA3, 1}, {"a4_1", kSheetPaperA4, 1}, {"a4_2", kSheetPaperA4, 2}};
+  const std::string folder = std::string(PELMO_SOURCE_DIR) + "/detailing/testdata/";
+  for (const DetailingFixture& f : Fixtures()) {
+    for (const Sheet& s : sheets) {
+      std::string name = std::string(f.name) + "_" + s.name + ".txt";
+      std::string text = Recorded(f, s.paper, s.variant);
+      if (std::getenv("PELMO_WRITE_GOLDEN")) std::ofstream(folder + name, std::ios::binary) << text;
+      EXPECT_EQ(text, ReadFile(folder + name)) << name;
+    }
+  }
+}
+
+TEST_F(DetailSheetTest, ExportedSheetsCarryTheContentInCodePage1251) {
+  for (const DetailingFixture& f : Fixtures()) {
+    for (int paper : {kSheetPaperA3, kSheetPaperA4}) {
+      for (int variant : {1, 2}) {
+        if (paper == kSheetPaperA3 && variant == 2) continue;
+        std::string path = TestFilesDir() + f.name + (paper == kSheetPaperA3 ? "_a3" : "_a4_") +
+                           (paper == kSheetPaperA3 ? "" : std::to_string(variant)) + ".dxf";
+        ASSERT_TRUE(BeginSheetExport(path.c_str(), paper));
+        SheetView view = {{paper, paper == kSheetPaperA3}, false, 0};
+        SheetTarget target = {};
+        target.kind = CanvasKind::kDrawingFile;
+        target.acadHeight = 2.5;
+        SheetPass pass;
+        ASSERT_EQ(PrepareSheetPass(view, target, FontSpec{}, &pass), kSheetPassReady);
+        DetailSheetContent content = {&f.column, f.option, variant, 0.0, nullptr};
+        ASSERT_TRUE(RenderSheet(nullptr, pass, Shtamp3, Shtamp4, &content));
+        std::string file = ReadFile(path);
+        bool tables = paper == kSheetPaperA3 || variant == 2;
+        EXPECT_EQ(file.find("\r\n\xCA\xC6 1") != std::string::npos, tables) << path;  // "КЖ 1"
+        EXPECT_EQ(file.find("\r\n\xCA\xEC" "1\r\n") != std::string::npos, tables) << path;  // "Км1"
+        EXPECT_NE(file.find("\r\nEOF\r\n"), std::string::npos) << path;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// What the drawers of the detailing sheet share: millimetres of paper from an origin, pens,
+// fonts and text alignment on a device or their drawing-file counterparts, text widths by
+// the sheet's rules, and the bar callout with its diameter sign. A null canvas is the
+// drawing file.
+#pragma once
+
+#include "detailing/sheet_pass.h"
+#include "output/canvas.h"
+
+// origin + trunc(mm x scale).
+int SheetAt(const SheetPass& pass, int origin, double mm);
+
+// Text alignment on the baseline: kAlignLeft, kAlignCenter or kAlignRight; in the drawing
+// file the justification 0, 1 or 2 and the angle.
+void SetSheetTextAlign(Canvas* canvas, int horizontal, int fileAngle = 0);
+
+// A solid pen of the width by device (screen or printer); in the drawing file the layer's
+// line type 0 and `thickness`.
+void SetSheetPen(Canvas* canvas, const SheetPass& pass, int screenWidth, int printerWidth,
+                 float thickness, PenStyle style = PenStyle::kSolid, int fileLineType = 0);
+
+// The caption font (or the symbol font) at a height, turned by `escapement` tenths of a
+// degree; nothing in the drawing file.
+void SetSheetFont(Canvas* canvas, const SheetPass& pass, int height, int escapement = 0);
+void SetSymbolFont(Canvas* canvas, const SheetPass& pass, int height);
+
+// Width of a text plus one character: on a device measured on the selected font, in the
+// drawing file trunc((characters + 1) x textHeight x 0.4).
+int SheetTextWidth(Canvas* canvas, const char* text, int textHeight);
+
+// The diameter sign at (x, y), left-aligned, then `rest` right after it; the sign's font is
+// the symbol font at `symbolHeight`, the rest the caption font at `textHeight`. Returns the
+// sign's width. The alignment is left afterwards.
+int DrawDiameterText(Canvas* canvas, const SheetPass& pass, int x, int y, const char* rest,
+                     int textHeight, int symbolHeight);
+// The width the sign and `rest` take together.
+int DiameterTextWidth(Canvas* canvas, const SheetPass& pass, const char* rest, int textHeight,
+                      int symbolHeight);

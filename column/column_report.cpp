@@ -1,10 +1,11 @@
-// The column reports' input blocks.
+// The column reports' input blocks, written with the beam reports' little writers.
 #include "column/column_report.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "beam/beam_report_blocks.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -15,42 +16,22 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1;
-constexpr int kTableWidth = 8640;
+using beam_report::BoldPar;
+using beam_report::ClassName;
+using beam_report::Formatted;
+using beam_report::kBold;
+using beam_report::kCentre;
+using beam_report::kLeft;
+using beam_report::kTableWidth;
+using beam_report::Msg;
+using beam_report::Par;
+using beam_report::SectionSize;
+using beam_report::SectionUnit;
+
 constexpr int kLoadsPicture = 2460;
 
-std::string Msg(int id) { return GetMsg(id); }
 // The user's texts are written as they are, RTF's special characters escaped.
 std::string Text(const char* text) { return EscapeRtfText(text); }
-
-void BoldPar(int id, int align) {
-  BeginRtfPar(align);
-  WriteRtfFormatted(GetMsg(id), kBold);
-}
-void Par(const std::string& text) { WriteRtfPar(text.c_str(), kLeft); }
-
-std::string Formatted(int id, const std::string& a) {
-  char text[1024];
-  FormatMsg(text, sizeof text, id, a.c_str());
-  return text;
-}
-std::string Formatted(int id, const std::string& a, const std::string& b) {
-  char text[1024];
-  FormatMsg(text, sizeof text, id, a.c_str(), b.c_str());
-  return text;
-}
-
-std::string SectionSize(double cm) {
-  return FormatQuantity(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
-}
-std::string SectionUnit() { return Text(UnitSettings.section.name); }
-
-// A list text "B15|01234" shows the part before '|'.
-std::string ListEntry(int id) {
-  std::string text = GetMsg(id);
-  const std::size_t bar = text.find('|');
-  return bar == std::string::npos ? text : text.substr(0, bar);
-}
 
 void DrawBareSection(Canvas* canvas, const CanvasRect& box, const void* data) {
   DrawSection(canvas, box, static_cast<const SectionData*>(data), nullptr, 1);
@@ -163,7 +144,7 @@ void WriteColumnMaterials(const ColumnState& r) {
   const ConcreteAndCracks& c = r.Concrete;
   BoldPar(5521, kLeft);
   Par(Formatted(5522, Msg(1180 + c.concreteKind)));
-  Par(Formatted(5523, ListEntry(1300 + c.concreteClass)));
+  Par(Formatted(5523, ClassName(c.concreteClass)));
   if (c.concreteKind == 4) {
     Par(Formatted(5524, Msg(1220 + c.densityGrade)));
     Par(Formatted(5525, Msg(1200 + c.lightweightVariant)));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_report_test_support.h"
 #include "column/column_test_column.h"
 #include "column/ecolumn_report.h"
 #include "frame/messages.h"
@@ -22,42 +23,6 @@
 
 namespace {
 
-struct Drawn {
-  std::vector<int> bitmaps;
-  int pictures = 0;
-};
-void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmaps.push_back(id); }
-void Picture(void* context, const ABeamReportPicture& p) {
-  ++static_cast<Drawn*>(context)->pictures;
-  RecordingCanvas canvas;
-  p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
-}
-
-// The writer writes every byte above 127 as \'xx.
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> Rows(const std::string& rtf) {
-  std::vector<std::string> rows;
-  std::size_t at = 0;
-  while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
-    const std::size_t end = rtf.find("\\row ", at);
-    rows.push_back(rtf.substr(at, end - at));
-    at = end;
-  }
-  return rows;
-}
 int Cells(const std::string& row) {
   int count = 0;
   for (std::size_t at = row.find("\\cell "); at != std::string::npos; at = row.find("\\cell ", at + 1))
@@ -149,6 +114,7 @@ TEST_F(EColumnReport, PlanarRectangleWithCracksNineLoadColumnsAndGoverningChecks
   EXPECT_FALSE(Has(rtf, 6003));  // not governing
   EXPECT_TRUE(Has(rtf, 5826));
   EXPECT_EQ(rtf.substr(rtf.size() - 1), "}");
+  ExpectWellFormedRows(rtf);
 }
 
 TEST_F(EColumnReport, DetailedLevelListsEveryCheckAboveZeroAndNothingForAPartWithout) {

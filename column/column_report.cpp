@@ -12,12 +12,10 @@
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
-#include "section/section_drawing.h"
 
 namespace {
 
 using beam_report::BoldPar;
-using beam_report::ClassName;
 using beam_report::Formatted;
 using beam_report::kBold;
 using beam_report::kCentre;
@@ -32,10 +30,6 @@ constexpr int kLoadsPicture = 2460;
 
 // The user's texts are written as they are, RTF's special characters escaped.
 std::string Text(const char* text) { return EscapeRtfText(text); }
-
-void DrawBareSection(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawSection(canvas, box, static_cast<const SectionData*>(data), nullptr, 1);
-}
 
 void Eccentricity(double value, int noneMessage, int message) {
   if (value == 0) Par(Msg(noneMessage));
@@ -104,57 +98,14 @@ void WriteColumnGeneralData(const ColumnState& r) {
 void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportPictures& pictures) {
   BoldPar(5504, kLeft);
   WriteRtfEmptyPars(1);
-  BeginRtfRowEqual(2, kTableWidth);
-  WriteRtf("\\intbl \\qc ");
-  if (pictures.bitmap) pictures.bitmap(pictures.context, typeBitmap);
-  const SectionData& d = r.Section;
-  const bool ring = d.type == 4;
-  const std::string unit = SectionUnit();
-  std::vector<std::string> lines = {Msg(5506), Formatted(ring ? 5553 : 5507, SectionSize(d.b), unit),
-                                    Formatted(ring ? 5554 : 5508, SectionSize(d.h), unit)};
-  if (d.type == 2 || d.type == 3) {
-    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
-    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
-  }
-  if (d.type == 3) {
-    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
-    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
-  }
-  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
-  if (!ring) lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
-  for (const std::string& line : lines) {
-    WriteRtf("\\par ");
-    WriteRtfText(line.c_str());
-  }
-  WriteRtf("\\cell \\intbl \\qc ");
   const SectionData section = r.Section;
-  if (pictures.picture)
-    pictures.picture(pictures.context,
-                     ABeamReportPicture{200, 200, 2000, 2000, DrawBareSection, &section});
-  WriteRtf("\\cell ");
-  EndRtfRow();
+  WriteReportSectionRow(section, typeBitmap, pictures);
 }
 
 void WriteColumnMaterials(const ColumnState& r) {
-  BoldPar(5516, kLeft);
-  Par(Formatted(5517, Msg(1100 + r.Steel.longClass)));
-  Par(Formatted(5518, Msg(1100 + r.Steel.transClass)));
-  Par(Formatted(5519, FormatQuantity(r.Steel.longFactor, QuantitySectionProperty)));
-  Par(Formatted(5520, FormatQuantity(r.Steel.transFactor, QuantitySectionProperty)));
-  const ConcreteAndCracks& c = r.Concrete;
-  BoldPar(5521, kLeft);
-  Par(Formatted(5522, Msg(1180 + c.concreteKind)));
-  Par(Formatted(5523, ClassName(c.concreteClass)));
-  if (c.concreteKind == 4) {
-    Par(Formatted(5524, Msg(1220 + c.densityGrade)));
-    Par(Formatted(5525, Msg(1200 + c.lightweightVariant)));
-  }
-  WriteRtfEmptyPars(1);
-  Par(Msg(5526));
-  Par(Formatted(5527, FormatQuantity(c.workFactor, QuantityCoefficient)));
-  Par(Formatted(5528, FormatQuantity(c.rbFactor, QuantitySectionProperty)));
-  Par(Formatted(5529, Msg(1190 + c.hardeningKind)));
-  Par(Formatted(5530, FormatQuantity(c.longTermBeta, QuantityOther)));
+  const SteelChoice steel = r.Steel;
+  const ConcreteAndCracks concrete = r.Concrete;
+  WriteReportMaterials(steel, concrete);
 }
 
 void WriteColumnCracks(const ColumnState& r, int headingMessage, bool withBars) {

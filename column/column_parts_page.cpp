@@ -668,7 +668,7 @@ void FillEColumnSqTable(HWND grid, const ColumnState& r) {
     SSSetColWidthInPixels(grid, c, 3 * (client.right - client.left - header) / 20);
     // The first column names the parts (as the results page does); the others are the beam
     // table's areas.
-    SetCell(grid, c, 0, GetMsg(c == 1 ? 11604 : 2000 + c));
+    SetCell(grid, c, 0, GetMsg(c == 1 ? 11596 : 2000 + c));
     SetCell(grid, c, 1, GetMsg(2100 + c));
     SSShowCol(grid, c, ColumnAreaColumnShown(r.Section.type, c) ? TRUE : FALSE);
   }

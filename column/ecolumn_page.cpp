@@ -3,6 +3,7 @@
 // page and the results page with each part's governing check, its bar and its chart.
 #include "column/ecolumn_mode.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -109,20 +110,22 @@ void RemoveCrackPage() { RemoveSheetPage(&CrackPage); }
 
 // ---- the results page ----------------------------------------------------------------
 
-// What the results page shows, taken from the record after each calculation (the record is
-// packed): each part's largest factor, and its governing check.
-double PartWorst[kColumnMaxParts];
+// The page reads each part's largest factor from a copy: the record is packed.
+double ShownWorst[kColumnMaxParts];
 
-void PartText(int row, int column, char* text, int size) {
+void RefreshShownWorst() {
+  std::memcpy(ShownWorst, EColumn.ColumnPartFactors.Worst, sizeof ShownWorst);
+}
+
+// A part's row: its number and the name of its governing check (none when none governs).
+void PartText(int part, int column, char* text, int size) {
   if (column == 1) {
-    std::snprintf(text, size, "%d", row + 1);
+    std::snprintf(text, static_cast<std::size_t>(size), "%d", part + 1);
     return;
   }
-  // A part that no check governs names none.
-  const int check = EColumn.ColumnPartFactors.CheckId[row];
-  std::snprintf(text, size, "%s", check ? GetMsg(check) : "");
+  const int check = EColumn.ColumnPartFactors.CheckId[part];
+  std::snprintf(text, static_cast<std::size_t>(size), "%s", check ? GetMsg(check) : "");
 }
-bool EveryPart(int) { return true; }
 void PartChart(HWND, int part) {
   double factors[kCheckFactorCount];
   std::memcpy(factors, EColumn.ColumnPartFactors.Factors[part], sizeof factors);
@@ -139,30 +142,27 @@ int WriteReport(HWND) {
 // The results page follows the crack page of a planar column.
 const SheetPage kResultsPlanar = {&kMode, kCrackPage + 1, kHelpContext, nullptr, nullptr};
 const SheetPage kResultsSpatial = {&kMode, kCrackPage, kHelpContext, nullptr, nullptr};
-const int kResultHeadings[] = {11604, 11601, 11602, 11603};
-const int kResultWidths[] = {2, 8, 3, 7};
 
-ExpertResBinding MakeResultsBinding(const SheetPage* page) {
-  ExpertResBinding b = {page, &ResultsPage, PartWorst, 0, 6000, WriteReport, nullptr, 0};
+ExpertResBinding MakeResultsBinding(const SheetPage* info) {
+  static const int kHeadings[] = {11596, 11601, 11602, 11603};
+  static const int kWidths[] = {2, 8, 3, 7};
+  ExpertResBinding b{info, &ResultsPage, ShownWorst, kColumnMaxParts, 6000, WriteReport, nullptr, 0};
   b.textColumns = 2;
-  b.headings = kResultHeadings;
-  b.widths = kResultWidths;
+  b.headings = kHeadings;
+  b.widths = kWidths;
   b.rowText = PartText;
-  b.rowShown = EveryPart;
-  b.doubleClick = PartChart;
+  b.rowShown = [](int) { return true; };  // every part, whatever its factor
+  b.click = PartChart;
   return b;
 }
 
-ExpertResBinding& ResultsBinding() {
+const ExpertResBinding& ResultsBinding() {
+  RefreshShownWorst();
   static ExpertResBinding planar = MakeResultsBinding(&kResultsPlanar);
   static ExpertResBinding spatial = MakeResultsBinding(&kResultsSpatial);
-  return EColumn.Planar == 1 ? planar : spatial;
-}
-
-// The page shows the calculation just made.
-void TakeResults() {
-  std::memcpy(PartWorst, EColumn.ColumnPartFactors.Worst, sizeof PartWorst);
-  ResultsBinding().count = EColumn.PartCount;
+  ExpertResBinding& b = EColumn.Planar == 1 ? planar : spatial;
+  b.count = std::clamp(static_cast<int>(EColumn.PartCount), 1, kColumnMaxParts);
+  return b;
 }
 
 INT_PTR CALLBACK DlgEColumnExpertRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -180,7 +180,6 @@ void CalculateEColumn(HWND) {
     return;
   }
   if (result.status != kColumnCalcDone) return;
-  TakeResults();
   static const SheetPageTemplate results = {"ExpertRes", DlgEColumnExpertRes, 0, 0};
   int index = AddSheetPage(&ResultsPage, results);
   if (index >= 0) PropSheet_SetCurSel(GetSheetWindow(), nullptr, index);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 constexpr int kTitle = 11700;
-constexpr int kPartHeading = 11604;  // "part", as the results page names it
+constexpr int kPartHeading = 11596;  // "part", as the results page names it
 
 void BoldPar(int id, int align) {
   BeginRtfPar(align);
@@ -45,7 +45,7 @@ void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
     if (pictures.picture)
       pictures.picture(pictures.context, ABeamReportPicture{200, 200, 2000, 2000, DrawParts, &r});
   }
-  BoldPar(5563, kLeft);
+  BoldPar(11705, kLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow4(10, 10, 50);
   char text[256];

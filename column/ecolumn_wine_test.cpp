@@ -99,14 +99,14 @@ std::vector<std::function<bool()>> CalculateAndRead(Results* out, const char* pi
             if (!grid) return false;
             out->pages = PageCount();
             out->activePage = ActivePage;
-            out->rows = SSGetMaxRows(grid) - 1;
+            out->rows = SSGetMaxRows(grid);
             out->part = GridCellText(grid, 1, 1);
             out->check = GridCellText(grid, 2, 1);
             out->factor = GridCellText(grid, 3, 1);
             SaveWindowPicture(Sheet(), picture);
             SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(ReportButtonId, BN_CLICKED), 0);
             static SS_CELLCOORD cell = {1, 1};
-            PostMessageA(Page(), SSN_DBLCLK, IDC_RESULTS_GRID, reinterpret_cast<LPARAM>(&cell));
+            PostMessageA(Page(), SSN_CLICK, IDC_RESULTS_GRID, reinterpret_cast<LPARAM>(&cell));
             return true;
           },
           [out] {
@@ -146,7 +146,7 @@ TEST_F(EColumnMode, PlanarRectangleIsCheckedFromThePartsPage) {
   RunModalWithSteps(RunFromMenu, CalculateAndRead(&r, "screenshot_ecolumn_results.bmp"));
   EXPECT_EQ(r.pages, 6);       // four input pages, the crack page and the results
   EXPECT_EQ(r.activePage, 5);  // counted from 0
-  EXPECT_EQ(r.rows, 1);
+  EXPECT_EQ(r.rows, 2);  // the part and the empty row every results grid keeps below
   EXPECT_EQ(r.part, "1");
   EXPECT_FALSE(r.check.empty());
   EXPECT_FALSE(r.factor.empty());
@@ -177,7 +177,7 @@ TEST_F(EColumnMode, SpatialRingOfFivePartsHasNoCrackPage) {
   RunModalWithSteps(RunFromMenu, CalculateAndRead(&r, "screenshot_ecolumn_results_ring.bmp"));
   EXPECT_EQ(r.pages, 5);
   EXPECT_EQ(r.activePage, 4);
-  EXPECT_EQ(r.rows, 5);
+  EXPECT_EQ(r.rows, 6);  // five parts and the empty row below
   EXPECT_TRUE(r.chart);
   for (int p = 0; p < 5; ++p) EXPECT_GT(EColumn.ColumnPartFactors.Worst[p], 0.0) << p;
   std::printf("spatial ring of 5 parts: calculation to the results page %.0f ms\n",

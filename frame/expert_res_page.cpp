@@ -6,6 +6,7 @@
 
 #include "frame/app.h"
 #include "frame/controls.h"
+#include "frame/factor_bar.h"
 #include "frame/grid_tools.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
@@ -60,21 +61,17 @@ void DrawFactorBar(const SS_DRAWCELL& cell, const ExpertResBinding& b) {
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FillRect(cell.hDC, &cell.Rect, white);
   if (cell.Row < 1 || cell.Row > b.count) return;
-  double largest = LargestResult(b), v = b.results[cell.Row - 1];
-  int width = cell.Rect.right - cell.Rect.left;
-  double share = largest > 0 ? width * v / largest : 0.0;
-  int bar = share >= 1 ? static_cast<int>(std::min(share, double(width))) : 4;
+  const FactorBar bar =
+      MeasureFactorBar(cell.Rect.left, cell.Rect.right, b.results[cell.Row - 1], LargestResult(b));
   RECT r = cell.Rect;
-  r.right = r.left + bar;
-  HBRUSH fill = CreateSolidBrush(v > 1.0 ? RGB(255, 0, 0) : RGB(0, 255, 0));
+  r.right = bar.right;
+  HBRUSH fill = CreateSolidBrush(bar.failing ? RGB(255, 0, 0) : RGB(0, 255, 0));
   FillRect(cell.hDC, &r, fill);
   DeleteObject(fill);
-  double at = largest > 0 ? std::min(width * 1.0 / largest, double(width + 1)) : 0.0;
-  int one = cell.Rect.left + static_cast<int>(at);
   HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 255, 0));
   HGDIOBJ old = SelectObject(cell.hDC, pen);
-  MoveToEx(cell.hDC, one, cell.Rect.top, nullptr);
-  LineTo(cell.hDC, one, cell.Rect.bottom);
+  MoveToEx(cell.hDC, bar.oneX, cell.Rect.top, nullptr);
+  LineTo(cell.hDC, bar.oneX, cell.Rect.bottom);
   SelectObject(cell.hDC, old);
   DeleteObject(pen);
 }
@@ -147,6 +144,10 @@ INT_PTR HandleExpertResPage(HWND page, UINT message, WPARAM wparam, LPARAM lpara
       return TRUE;
     case SSN_FITROWHEIGHTS:
       FitGridRowHeights(ResultsGrid(page));
+      return TRUE;
+    case SSN_CLICK:
+      if (const SS_CELLCOORD* cell = reinterpret_cast<const SS_CELLCOORD*>(lparam))
+        if (b.click && cell->Row >= 1 && cell->Row <= b.count) b.click(page, cell->Row - 1);
       return TRUE;
     case SSN_DBLCLK:
       if (const SS_CELLCOORD* cell = reinterpret_cast<const SS_CELLCOORD*>(lparam))

@@ -19,13 +19,14 @@ struct ExpertResBinding {
   // A mode whose rows say more than a label (the beam's zones): `textColumns` columns of
   // text before the factor and its bar, with the headings and the widths (twentieths of
   // the grid's width) of all the columns, each row's texts, which rows are shown (else those
-  // with a factor), what a double-click on a row opens, and the hand-over button with its
-  // text (0: the template's) and command (null hides the button).
+  // with a factor), what a click and a double-click on a row open, and the hand-over button
+  // with its text (0: the template's) and command (null hides the button).
   int textColumns = 0;         // 0: the label column alone
   const int* headings = nullptr;
   const int* widths = nullptr;
   void (*rowText)(int row, int column, char* text, int size) = nullptr;
   bool (*rowShown)(int row) = nullptr;
+  void (*click)(HWND page, int row) = nullptr;
   void (*doubleClick)(HWND page, int row) = nullptr;
   int handoverMessage = 0;
   void (*handover)(HWND page) = nullptr;

@@ -10,8 +10,8 @@ const ModeListEntry ModeList[kModeCount] = {
     {21109, RunCoef, 17002},     // coefficients (tables/)
     {21110, RunABeam, 17003},    // beam reinforcement (beam/)
     {21111, RunAColumn, 17004},  // column reinforcement (column/)
-    {21112, nullptr, 17005},     // RunASecRes: resistance of a reinforced section
-    {21113, RunDefl, 17006},     // beam deflections
+    {21112, RunASecRes, 17005},  // resistance of a reinforced section (resistance/)
+    {21113, RunDefl, 17006},     // beam deflections (beam/)
     {21114, RunLimDef, 17007},   // limit deflections (tables/)
     {21115, RunOBeton, 17008},   // concrete: further tables (tables/)
     {21116, RunEColumn, 17009},  // column checking (column/)

@@ -5,21 +5,12 @@
 #include <cstdint>
 
 #include "armdll/arm_records.h"
+#include "resistance/sec_res_call.h"
 #include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_records.h"
 #include "resistance/sec_res_run.h"
 
-// The library records of the section, filled once for a run of checks; each check copies
-// them and adds its forces.
-struct BetSecResCall {
-  ArmPar arm;
-  d9Char chars;
-  d10Tr cracks;
-  d11PA present;
-  bool rowsOfThree;
-  double longShare;    // of the record, the share of the next check
-  double normDivisor;
-};
+using BetSecResCall = SecResCall;
 
 // CodeFlag and BetSecResMaxPercent from the configuration, as a run of checks starts.
 void RefreshBetSecResSettings();
@@ -32,11 +23,6 @@ void PrepareBetSecResCall(const BetSecResState& state, BetSecResCall* call);
 // calls MainArm with the double argument 0.0.
 void CallMainArmBetSecRes(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,
                           float* forces, int16_t* groupFlags, int16_t* error, BarSet* rebar);
-
-// The four force rows (design, design long-term, normative, normative long-term) in tf and
-// tf*m: N, My, Qz each for rows of three, else N, T, My, Qz, Mz, Qy. False, with nothing
-// for the library, when a value does not fit a float.
-bool PackBetSecResForces(const BetSecResCall& call, const SecResForces& f, float forces[24]);
 
 // Checks the section of BetSecRes under the six components (N, My, Qz, T, Mz, Qy; N, N*m)
 // with the call's share: the largest of the 45 factors, its check and all of them into

@@ -108,7 +108,7 @@ TEST_F(BetSecResCheck, TheForceRowsAreDesignLongTermNormativeAndNormativeLongTer
   BetSecRes.LongShare = 0.5;
   BetSecRes.NormDivisor = 1.25;
   float f[24];
-  ASSERT_TRUE(PackBetSecResForces(Prepared(), {1 * kTf, 2 * kTf, 3 * kTf, 4 * kTf, 5 * kTf,
+  ASSERT_TRUE(PackSecResForces(Prepared(), {1 * kTf, 2 * kTf, 3 * kTf, 4 * kTf, 5 * kTf,
                                                6 * kTf}, f));
   const float expected[4][6] = {{1, 4, 2, 3, 5, 6},
                                 {0.5f, 2, 1, 1.5f, 2.5f, 3},
@@ -118,7 +118,7 @@ TEST_F(BetSecResCheck, TheForceRowsAreDesignLongTermNormativeAndNormativeLongTer
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(f[6 * r + k], expected[r][k], 2e-6) << r << " " << k;
 
   BetSecRes.Planar = 1;
-  ASSERT_TRUE(PackBetSecResForces(Prepared(), {1 * kTf, 2 * kTf, 3 * kTf, 4 * kTf, 5 * kTf,
+  ASSERT_TRUE(PackSecResForces(Prepared(), {1 * kTf, 2 * kTf, 3 * kTf, 4 * kTf, 5 * kTf,
                                                6 * kTf}, f));
   const float three[12] = {1, 2, 3, 0.5f, 1, 1.5f, 0.8f, 1.6f, 2.4f, 0.4f, 0.8f, 1.2f};
   for (int i = 0; i < 12; ++i) EXPECT_NEAR(f[i], three[i], 2e-6) << i;

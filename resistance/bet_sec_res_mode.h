@@ -25,11 +25,6 @@ int CheckBetSecResInput();
 // table and the indicator; with `report` also the report. 0 when it ran.
 int CalculateBetSecRes(HWND page, bool report);
 
-// The Resistance page's fixed values into the record: 0, or 1 after message 1.
-int ReadBetSecResFixed(HWND page);
-void FillBetSecResResistance(HWND page);
-void ShowBetSecResFixedFields(HWND page);
-
 // Polled once per ray of a trace started from the Resistance page (its window is the
 // context): drives the progress bar and lets only paint, timers and Escape through.
 int PollCancelBetSecRes(void* context, int percent);

@@ -27,6 +27,7 @@
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
+#include "resistance/sec_res_page_kit.h"
 #include "resistance/sec_res_records.h"
 #include "section/section_page.h"
 #include "section/section_preview.h"
@@ -52,10 +53,7 @@ void SetDefaults() {
 }
 void EndRun() {
   SaveSecLoadTable(kBetSecResLoadName);
-  for (HBITMAP* b : {&BetSecResPlanarPicture, &BetSecResSpatialPicture}) {
-    if (*b) DeleteObject(*b);
-    *b = nullptr;
-  }
+  FreeSecResPictures(&BetSecResPlanarPicture, &BetSecResSpatialPicture);
   FreeInteractionCurve();
 }
 
@@ -83,21 +81,8 @@ const SheetPage kGenPage = {&kMode, kBetSRGenPage, kHelpContext, ReadBetSRGenPag
 const SheetPage kBetPage = {&kMode, kBetSRBetPage, kHelpContext, ReadBetPage, nullptr};
 const SheetPage kLoadPage = {&kMode, kBetSRLoadPage, kHelpContext, ReadLoadPage, ShowLoadPage};
 
-void GetConcrete(SecResConcreteFields* f) {
-  *f = {BetSecRes.ConcreteKind, BetSecRes.ConcreteClass, BetSecRes.DensityGrade,
-        BetSecRes.Kind4Variant, BetSecRes.HardeningKind, BetSecRes.ConcreteFactor1,
-        BetSecRes.ConcreteFactor2, BetSecRes.ConcreteFactor3};
-}
-void SetConcrete(const SecResConcreteFields& f) {
-  BetSecRes.ConcreteKind = f.kind;
-  BetSecRes.ConcreteClass = f.concreteClass;
-  BetSecRes.DensityGrade = f.densityGrade;
-  BetSecRes.Kind4Variant = f.variant;
-  BetSecRes.HardeningKind = f.hardening;
-  BetSecRes.ConcreteFactor1 = f.factor1;
-  BetSecRes.ConcreteFactor2 = f.factor2;
-  BetSecRes.ConcreteFactor3 = f.factor3;
-}
+void GetConcrete(SecResConcreteFields* f) { GetSecResConcreteOf(BetSecRes, f); }
+void SetConcrete(const SecResConcreteFields& f) { SetSecResConcreteOf(&BetSecRes, f); }
 const SecResBetBinding kBetBinding = {&kBetPage, GetConcrete, SetConcrete, CalculateBetSecRes,
                                       SecResResult.CheckLargest, kBetSecResLoadName};
 
@@ -111,20 +96,7 @@ int ReadBetPage(HWND page) { return ReadSecResBetPage(page, kBetBinding); }
 int ReadLoadPage(HWND page) { return ReadSecLoadGrid(page, kLoadBinding); }
 void ShowLoadPage(HWND page) { FillSecLoadGrid(page, kLoadBinding); }
 
-HBITMAP LoadPicture(int id) {
-  if (!ResourceModule) return nullptr;
-  return static_cast<HBITMAP>(
-      LoadImageA(ResourceModule, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
-}
 
-void WriteReportBitmap(void*, int id) {
-  if (HBITMAP picture = LoadPicture(id)) WriteRtfBitmap(picture);
-}
-void WriteReportCurve(void*, const CurveAxes& axes, int grid) { WriteRtfCurve(axes, grid); }
-
-void ShowStop(HWND owner, int message) {
-  AppMessageBox(owner, GetMsg(message), GetMsg(0), MB_OK | MB_ICONSTOP);
-}
 
 // A rule broken on page p: the sheet goes there first, then the message over it.
 void ShowInputProblem(const SecResProblem& p) {
@@ -136,7 +108,6 @@ void ShowInputProblem(const SecResProblem& p) {
 
 // ---- "BetSRGen" ---------------------------------------------------------------------
 
-const double kLengthFactorSuggestions[] = {2.5, 2.0, 1.5, 1.2, 1.0, 0.9, 0.8, 0.7, 0.58, 0.54, 0.365};
 
 double SectionShown() { return 0.01 / UnitFactor(UnitSettings.section.factor); }
 
@@ -144,12 +115,7 @@ void ShowItem(HWND page, int id, bool show) { ShowWindow(GetDlgItem(page, id), s
 
 void InitGenPage(HWND page) {
   InitFirstSheetPage(page, kGenPage, 1, 1, 1, 1);
-  for (int combo : {IDC_BETSR_LFACTOR2, IDC_BETSR_LFACTOR1}) {
-    SendDlgItemMessageA(page, combo, CB_RESETCONTENT, 0, 0);
-    for (double v : kLengthFactorSuggestions)
-      SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0,
-                          reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
-  }
+  FillSecResLengthFactors(page, IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2);
   SetButtonIcon(page, IDC_BETSR_PREVIEW, 70);
   const int tipControls[] = {IDC_BETSR_ECC1, IDC_BETSR_ECC2, IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2};
   const int tipMessages[] = {48010, 48010, 48016, 48016};
@@ -167,15 +133,7 @@ void InitGenPage(HWND page) {
 void DrawTypePicture(const DRAWITEMSTRUCT* item) {
   const int type = BetSecRes.Section.type;
   if (type < 0 || type > 4) return;
-  HBITMAP picture = LoadPicture(32500 + type);
-  if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(item->hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT r = {0, 0, info.bmWidth, info.bmHeight};
-  DrawBitmap(item->hDC, &r, picture);
-  DeleteObject(picture);
+  DrawSecResTypePicture(item, 32500 + type, 0);
 }
 
 void PreviewSection(HWND page) {
@@ -184,20 +142,6 @@ void PreviewSection(HWND page) {
   DialogBoxParamA(ResourceModule, "SecPreview", page, DlgSecPreview, reinterpret_cast<LPARAM>(&param));
 }
 
-bool ReadPositive(HWND page, int id, double* value) {
-  if (!GetItemDouble(page, id, value) || !(*value > 0)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  return true;
-}
-bool ReadNumber(HWND page, int id, double* value) {
-  if (!GetItemDouble(page, id, value)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  return true;
-}
 
 bool IsEditChange(int id, int code) {
   switch (id) {
@@ -265,11 +209,11 @@ const ModeSheet& BetSecResSheet = kMode;
 
 void RunBetSecRes() {
   if (!AllocateInteractionCurve(ReadCurvePointCount())) {
-    ShowStop(nullptr, kMsgNoMemory);
+    ShowSecResStop(nullptr, kMsgNoMemory);
     return;
   }
-  BetSecResPlanarPicture = LoadPicture(25002);
-  BetSecResSpatialPicture = LoadPicture(25006);
+  BetSecResPlanarPicture = LoadSecResPicture(25002);
+  BetSecResSpatialPicture = LoadSecResPicture(25006);
   if (LoadStateFile(&SecResLoads, sizeof SecResLoads, kBetSecResLoadName, CheckSecResLoadRecord) != 0)
     SetSecResLoadDefaults(&SecResLoads);
   RunModeSheet(kMode);
@@ -284,7 +228,7 @@ int CheckBetSecResInput() {
   if (CheckSection(&BetSecRes.Section, 1)) return 1;
   const BetSecResScan scan = ScanBetSecResCases(BetSecRes, SecResLoads);
   HWND active = GetActiveWindow();
-  if (scan.libraryErrors) ShowStop(active, kMsgLibraryError);
+  if (scan.libraryErrors) ShowSecResStop(active, kMsgLibraryError);
   if (scan.warnZeroN)
     AppMessageBox(active, GetMsg(kMsgZeroNormalForce), GetMsg(0), MB_OK | MB_ICONEXCLAMATION);
   return 0;
@@ -295,7 +239,7 @@ int CalculateBetSecRes(HWND page, bool report) {
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const SecResProblem problem = CalcBetSecResAll();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
-  if (problem.message) ShowStop(page, problem.message);
+  if (problem.message) ShowSecResStop(page, problem.message);
   // A case the library could not check is no pass: the indicator says so.
   if (SecResResult.NotCheckedCount > 0)
     ShowFactorIndicator(SecResResult.OverallLargest, kMsgLibraryError);
@@ -304,7 +248,7 @@ int CalculateBetSecRes(HWND page, bool report) {
   if (report) {
     // From the Resistance page its traces show their progress and take Escape.
     const bool resistance = ActivePage == kBetSRResPage;
-    const SecResReportPictures pictures = {WriteReportBitmap, WriteReportCurve, nullptr};
+    const SecResReportPictures pictures = {WriteSecResReportBitmap, WriteSecResReportCurve, nullptr};
     old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     const int written = WriteBetSecResReport(pictures, resistance ? PollCancelBetSecRes : nullptr,
                                              resistance ? page : nullptr);
@@ -357,20 +301,20 @@ void FillBetSRGenPage(HWND page) {
 
 int ReadBetSRGenPage(HWND page) {
   double v = 0;
-  if (!ReadPositive(page, IDC_BETSR_LENGTH, &v)) return 1;
+  if (!ReadSecResPositive(page, IDC_BETSR_LENGTH, &v)) return 1;
   BetSecRes.ElementLength = v * UnitFactor(UnitSettings.length.factor);
   if (ReadSection(page, &BetSecRes.Section)) return 1;
-  if (!ReadNumber(page, IDC_BETSR_LFACTOR1, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR1, &v)) return 1;
   BetSecRes.LengthFactor1 = v;
-  if (!ReadNumber(page, IDC_BETSR_LFACTOR2, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR2, &v)) return 1;
   BetSecRes.LengthFactor2 = v;
-  if (!ReadNumber(page, IDC_BETSR_ECC1, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_ECC1, &v)) return 1;
   BetSecRes.Eccentricity1 = v / SectionShown();
-  if (!ReadNumber(page, IDC_BETSR_ECC2, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_ECC2, &v)) return 1;
   BetSecRes.Eccentricity2 = v / SectionShown();
-  if (!ReadPositive(page, IDC_BETSR_DIVISOR, &v)) return 1;
+  if (!ReadSecResPositive(page, IDC_BETSR_DIVISOR, &v)) return 1;
   BetSecRes.NormDivisor = v;
-  if (!ReadNumber(page, IDC_BETSR_SHARE, &v)) return 1;
+  if (!ReadSecResNumber(page, IDC_BETSR_SHARE, &v)) return 1;
   BetSecRes.LongShare = v;
   return 0;
 }

@@ -21,20 +21,6 @@
 
 namespace {
 
-// The RTF writer writes every byte above 127 as \'xx.
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 struct Drawn {
   std::vector<int> bitmaps;
@@ -83,6 +69,8 @@ TEST_F(BetSecResReport, APlanarSectionWithItsCurveCasesAndTheOverallFactor) {
   EXPECT_EQ(drawn.curves, std::vector<std::string>{"N-My"});
   const std::string r = Report();
   EXPECT_NE(r.find(RtfOf(GetMsg(54100))), std::string::npos);
+  // A list entry from the messages in a line of another message's format.
+  EXPECT_NE(r.find(RtfOf(GetMsg(1180))), std::string::npos);
   EXPECT_NE(r.find(RtfOf(GetMsg(2201))), std::string::npos);  // the fixed Qz
   EXPECT_NE(r.find(RtfOf(GetMsg(52000))), std::string::npos);  // the range, CurveGrid 1
   EXPECT_NE(r.find(RtfOf(GetMsg(47399))), std::string::npos);

@@ -1,6 +1,7 @@
-"""Pictures of the concrete-section mode: the section with the forces of the planar layout
+"""Pictures of the section resistance modes: the section with the forces of the planar layout
 (25002; in the report 25003) and of the spatial layout (25006; in the report 25007), the
-import button's icon (5150) and the curve-grid button's icon (5300).
+import button's icon (5150), the curve-grid button's icon (5300), and the rows of bars at
+a face with their distances that the reinforced section's "MultLine" shows (32200).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -106,6 +107,28 @@ def grid_icon(c, size):
     c.circle(m, m, s // 3, GOOD)
 
 
+def bar_rows(c):
+    """Rows of bars above the bottom face: the clear distance of row 1 from the face and of
+    each further row from the one below it."""
+    w, h = c.width, c.height
+    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+    x0, x1, y_face = 10, w - 30, h - 14
+    section(c, x0, 8, x1, y_face)
+    rows = [(y_face - 16, 6), (y_face - 36, 5), (y_face - 54, 4)]
+    for y, r in rows:
+        for k in range(4):
+            c.fill_circle(x0 + 14 + k * (x1 - x0 - 28) // 3, y, r, INK)
+    # The distances, clear of the bars: face to row 1, row 1 to row 2, row 2 to row 3.
+    xd = x1 + 8
+    edges = [(y_face, rows[0][0] + rows[0][1]),
+             (rows[0][0] - rows[0][1], rows[1][0] + rows[1][1]),
+             (rows[1][0] - rows[1][1], rows[2][0] + rows[2][1])]
+    for low, high in edges:
+        c.arrow_up(xd, low, high, LOAD, 2)
+        c.arrow_down(xd, high, low, LOAD, 2)
+    c.hline(x0 - 4, x1 + 12, y_face, INK)
+
+
 PICTURES = [
     bitmap("bmp_25002.bmp", 140, 110, planar_forces),
     bitmap("bmp_25003.bmp", 140, 110, planar_forces),
@@ -113,6 +136,7 @@ PICTURES = [
     bitmap("bmp_25007.bmp", 140, 120, spatial_forces),
     icon("icon_5150.ico", [16, 32], import_icon),
     icon("icon_5300.ico", [16, 32], grid_icon),
+    bitmap("bmp_32200.bmp", 120, 150, bar_rows),
 ]
 
 if __name__ == "__main__":

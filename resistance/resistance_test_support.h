@@ -2,6 +2,7 @@
 // program, with a configuration of the code SNiP 2.03.01-84* and the messages of the build.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -38,4 +39,19 @@ inline BetSecResState PlainRectangle(double b, double h) {
   s.ConcreteKind = 0;
   s.ConcreteClass = 6;  // B15
   return s;
+}
+
+// The RTF writer writes every byte above 127 as \'xx.
+inline std::string RtfOf(const std::string& cp1251) {
+  std::string out;
+  char hex[8];
+  for (unsigned char c : cp1251) {
+    if (c > 127) {
+      std::snprintf(hex, sizeof hex, "\\'%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
 }

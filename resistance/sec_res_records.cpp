@@ -173,6 +173,16 @@ int CheckASecResRecord(void* record) {
                    &s.Areas.areaTrans2, &s.Areas.spacingTrans2};
   for (void* field : areas) MendPackedDouble(field, 0.0);
   MendStoredBarSet(s.Bars);
+  // The grids offer 0 to 40 bars a group and 0 to 9 legs; the switches are 0 or 1.
+  BarSet& b = s.Bars;
+  for (void* n : {&b.nBottom, &b.nTop, &b.nSide1, &b.nSide2, &b.nAddBottom, &b.nAddTop,
+                  &b.nAddSide1, &b.nAddSide2, &b.nRow2Bottom, &b.nRow2Top})
+    ClampPackedInt(n, 0, 40);
+  ClampPackedInt(&b.legsTrans1, 0, 9);
+  ClampPackedInt(&b.legsTrans2, 0, 9);
+  for (void* flag : {&b.secondRows, &b.useRow2Bottom, &b.useRow2Top, &b.useAddBottom,
+                     &b.useAddTop, &b.useTransverse, &b.useSide})
+    ClampPackedInt(flag, 0, 1);
   return 0;
 }
 

@@ -1,0 +1,186 @@
+// The reinforced section's input rules: every rule with its page, item and message, the
+// areas' limits worked by hand, the bars of the detailed input summed into the record.
+#include "resistance/asec_res_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "resistance/resistance_ids.h"
+#include "section/bar_set_services.h"
+
+namespace {
+
+ASecResState Valid() {
+  ASecResState s;
+  std::memset(&s, 0, sizeof s);
+  SetASecResDefaults(&s);
+  MendASecResAtLaunch(&s);
+  s.ElementLength = 3;
+  s.Section = {kSectionRect, 30, 50, 0, 0, 0, 0, 4, 4};
+  s.Areas.areaBottom = 6.28;
+  s.Areas.areaTop = 2.26;
+  return s;
+}
+
+struct RuleCase {
+  const char* name;
+  void (*breakIt)(ASecResState& s);
+  int message, page, item;
+};
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(ASecResInput, EachFieldRuleNamesItsPageAndItem) {
+  const RuleCase cases[] = {
+      {"steel factor 1", [](ASecResState& s) { s.Factor1 = 0; }, 1, kASRGenPage, 6103},
+      {"steel factor 2", [](ASecResState& s) { s.Factor2 = -1; }, 1, kASRGenPage, 6104},
+      {"concrete 106", [](ASecResState& s) { s.ConcreteFactor2 = 0; }, 1, kASRBetPage, IDC_BETSR_FACTOR2},
+      {"concrete 104", [](ASecResState& s) { s.ConcreteFactor1 = kNaN; }, 1, kASRBetPage, IDC_BETSR_FACTOR1},
+      {"concrete 105", [](ASecResState& s) { s.ConcreteFactor3 = 2.5; }, 1, kASRBetPage, IDC_BETSR_FACTOR3},
+      {"eccentricity 1", [](ASecResState& s) { s.Eccentricity1 = -0.1; }, 1, kASRGenPage, 11106},
+      {"eccentricity 2", [](ASecResState& s) { s.Eccentricity2 = -0.1; }, 1, kASRGenPage, 11107},
+      {"crack distance", [](ASecResState& s) { s.CrackCheck = 1; s.CrackBarDistance = 3.9; },
+       8051, kASRCrackPage, 104},
+      {"length", [](ASecResState& s) { s.ElementLength = 0; }, 1, kASRGenPage, 11101},
+      {"length factor", [](ASecResState& s) { s.LengthFactor2 = 11; }, 1, kASRGenPage, 11105},
+      {"divisor", [](ASecResState& s) { s.NormDivisor = 0; }, 1, kASRGenPage, 7791},
+      {"share", [](ASecResState& s) { s.LongShare = 1.5; }, 1, kASRGenPage, 7792},
+      {"crack width", [](ASecResState& s) { s.CrackWidth2 = 0; }, 1, kASRCrackPage, 109},
+      {"fixed T", [](ASecResState& s) { s.FixedT = 1e16; }, 1, 4, IDC_RES_FIXED_T},
+  };
+  for (const RuleCase& c : cases) {
+    ASecResState s = Valid();
+    ASecResProblem p{};
+    ASSERT_FALSE(FindASecResFieldProblem(s, false, &p)) << c.name;
+    c.breakIt(s);
+    ASSERT_TRUE(FindASecResFieldProblem(s, false, &p)) << c.name;
+    EXPECT_EQ(p.message, c.message) << c.name;
+    EXPECT_EQ(p.page, c.page) << c.name;
+    EXPECT_EQ(p.item, c.item) << c.name;
+  }
+}
+
+TEST(ASecResInput, TheCrackDistanceCountsOnlyForTypedAreasOfAPlanarCheckedSection) {
+  ASecResState s = Valid();
+  s.CrackCheck = 1;
+  s.CrackBarDistance = 4;  // the larger cover exactly
+  ASecResProblem p{};
+  EXPECT_FALSE(FindASecResFieldProblem(s, false, &p));
+  s.CrackBarDistance = 3.9;
+  EXPECT_FALSE(FindASecResFieldProblem(s, true, &p));  // the bars give the distance
+  s.CrackCheck = 0;
+  EXPECT_FALSE(FindASecResFieldProblem(s, false, &p));
+  s.CrackCheck = 1;
+  s.Planar = 0;  // no crack page
+  EXPECT_FALSE(FindASecResFieldProblem(s, false, &p));
+  s.FixedQz = kNaN;  // the Resistance page of a spatial section is the fourth
+  ASSERT_TRUE(FindASecResFieldProblem(s, false, &p));
+  EXPECT_EQ(p.page, 3);
+}
+
+// b = 30, h = 50, a = a' = 4 cm: R = b h0 = 30 x 46 = 1380 cm2, the limit 690 cm2.
+TEST(ASecResInput, TheLongitudinalAreasStayWithinHalfTheWorkingConcrete) {
+  ASecResState s = Valid();
+  s.Areas = {300, 300, 30, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  ASecResProblem p{};
+  ASSERT_TRUE(FindASecResAreaProblem(s, &p));
+  EXPECT_EQ(p.message, kMsgAreaOverLargest);
+  EXPECT_TRUE(p.withValue);
+  EXPECT_DOUBLE_EQ(p.value, 690);
+  EXPECT_EQ(p.item, -1);
+  s.Areas.areaTop = 290;  // 690 exactly
+  EXPECT_FALSE(FindASecResAreaProblem(s, &p));
+}
+
+TEST(ASecResInput, EachAreaRuleOfARectangle) {
+  const RuleCase cases[] = {
+      {"bottom below 0", [](ASecResState& s) { s.Areas.areaBottom = -1; }, 1, kASRGenPage, 5111},
+      {"side 2 below 0", [](ASecResState& s) { s.Areas.areaSide2 = -1e-9; }, 1, kASRGenPage, 5114},
+      {"no face bars", [](ASecResState& s) { s.Areas.areaBottom = s.Areas.areaTop = 0; },
+       kMsgNoFaceBars, kASRGenPage, -1},
+      {"stirrups", [](ASecResState& s) { s.Areas.areaTrans1 = 691; }, kMsgAreaOverLargest, kASRGenPage, 5115},
+      {"no spacing", [](ASecResState& s) { s.Areas.areaTrans1 = 1; }, 1, kASRGenPage, 5116},
+      {"spacing", [](ASecResState& s) { s.Areas.areaTrans1 = 1; s.Areas.spacingTrans1 = 60.01; },
+       kMsgSpacingOver60, kASRGenPage, 5116},
+  };
+  for (const RuleCase& c : cases) {
+    ASecResState s = Valid();
+    ASecResProblem p{};
+    ASSERT_FALSE(FindASecResAreaProblem(s, &p)) << c.name;
+    c.breakIt(s);
+    ASSERT_TRUE(FindASecResAreaProblem(s, &p)) << c.name;
+    EXPECT_EQ(p.message, c.message) << c.name;
+    EXPECT_EQ(p.page, c.page) << c.name;
+    EXPECT_EQ(p.item, c.item) << c.name;
+  }
+  ASecResState s = Valid();
+  s.Areas.areaTrans1 = 1;
+  s.Areas.spacingTrans1 = 60;  // exactly 60 passes
+  ASecResProblem p{};
+  EXPECT_FALSE(FindASecResAreaProblem(s, &p));
+  s.Areas.areaBottom = 1e-30;  // the least sum the faces may have
+  s.Areas.areaTop = 0;
+  EXPECT_FALSE(FindASecResAreaProblem(s, &p));
+}
+
+// A ring D = 40, d = 0: R = 1256.637 cm2; least 0.6283, largest 628.3 cm2.
+TEST(ASecResInput, ARingsBarsLieBetweenItsLeastAndLargestArea) {
+  ASecResState s = Valid();
+  s.Section = {kSectionRing, 40, 0, 0, 0, 0, 0, 4, 4};
+  s.Areas = {0.628, -5, -5, -5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // sides not asked
+  ASecResProblem p{};
+  ASSERT_TRUE(FindASecResAreaProblem(s, &p));
+  EXPECT_EQ(p.message, kMsgAreaBelowLeast);
+  EXPECT_NEAR(p.value, 0.6283185, 1e-6);
+  EXPECT_EQ(p.item, 5111);
+  s.Areas.areaBottom = 0.6284;
+  EXPECT_FALSE(FindASecResAreaProblem(s, &p));
+  s.Areas.areaBottom = 628.4;
+  ASSERT_TRUE(FindASecResAreaProblem(s, &p));
+  EXPECT_EQ(p.message, kMsgAreaOverLargest);
+  EXPECT_NEAR(p.value, 628.3185, 1e-4);
+}
+
+TEST(ASecResInput, TheDetailedBarsAreSummedIntoTheRecord) {
+  ASecResState s = Valid();
+  s.Areas = {};
+  s.Bars.dBottom = 20;
+  s.Bars.nBottom = 3;
+  s.Bars.dAddBottom = 12;
+  s.Bars.nAddBottom = 2;
+  s.Bars.dTrans1 = 8;
+  s.Bars.sTrans1 = 20;
+  s.Bars.legsTrans1 = 2;
+  ASecResProblem p{};
+  const int sum = DeriveASecResAreas(&s);
+  EXPECT_EQ(sum, kBarSetNoTopBars);
+  EXPECT_FALSE(FindASecResDerivedProblem(sum, &p));
+  EXPECT_EQ(+s.Bars.useAddBottom, 1);
+  EXPECT_EQ(+s.Bars.useAddTop, 0);
+  EXPECT_NEAR(+s.Areas.areaBottom, 3 * 3.14159 + 2 * 1.13097, 1e-3);
+  EXPECT_NEAR(+s.Areas.areaTrans1, 2 * 0.50265, 1e-4);
+  EXPECT_GT(+s.BarDiameter, 12);
+  EXPECT_EQ(+s.TieDiameter, 8);
+
+  ASecResState none = Valid();
+  none.Areas = {};
+  ASSERT_TRUE(FindASecResDerivedProblem(DeriveASecResAreas(&none), &p));
+  EXPECT_EQ(p.message, kMsgNoFaceBars);
+  EXPECT_EQ(p.page, kASRGenPage);
+  EXPECT_EQ(p.item, -1);
+
+  ASecResState many = Valid();
+  many.Bars.dBottom = 10;
+  many.Bars.nBottom = 40;
+  many.Bars.dTop = 10;
+  many.Bars.nTop = 40;
+  many.Bars.dSide1 = 10;
+  many.Bars.nSide1 = 40;  // 120 bars with the sides
+  ASSERT_TRUE(FindASecResDerivedProblem(DeriveASecResAreas(&many), &p));
+  EXPECT_EQ(p.message, kMsgTooManyBars);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The reinforced section's report.
+#include "resistance/asec_res_report.h"
+
+#include <string>
+#include <vector>
+
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/rtf_writer.h"
+#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_curve.h"
+#include "resistance/sec_res_axes.h"
+#include "resistance/sec_res_records.h"
+#include "section/bar_set_text.h"
+
+namespace {
+
+const int kTypeBitmaps[5] = {23001, 23002, 23003, 23005, 23006};
+
+void Par(const std::string& text) { WriteRtfPar(text.c_str(), 1); }
+void Bold(int message) { WriteRtfFormatted(GetMsg(message), 1); }
+std::string Esc(const char* text) { return EscapeRtfText(text); }
+std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
+std::string Msg(int message, const std::string& a = "", const std::string& b = "") {
+  return SecResMsg(message, a, b);
+}
+
+
+bool HasAreas(const ASecResState& s) {
+  const BarSetAreas& A = s.Areas;
+  if (s.Section.type == kSectionRing) return A.areaBottom != 0.0;
+  const double first[6] = {A.areaBottom, A.areaTop, A.areaSide1, A.areaSide2, A.areaTrans1,
+                           A.spacingTrans1};
+  for (double v : first)
+    if (v != 0.0) return true;
+  return false;
+}
+
+void WriteBars(const ASecResState& s, bool detailed, bool planar) {
+  if (!HasAreas(s)) return;
+  WriteRtfEmptyPars(1);
+  Par(GetMsg(5543));
+  WriteRtfEmptyPars(1);
+  if (detailed) {
+    WriteBarSetReport(s.Section.type, &s.Bars, planar ? kBarTextPlanar : kBarTextSpatial);
+    return;
+  }
+  Par(GetMsg(5584));
+  const BarSetAreas& A = s.Areas;
+  const double values[8] = {A.areaBottom, A.areaTop,       A.areaSide1, A.areaSide2,
+                            A.areaTrans1, A.spacingTrans1, A.areaTrans2, A.spacingTrans2};
+  const int count = s.Section.type == kSectionRing ? 1 : 8;
+  for (int k = 0; k < count; ++k) {
+    if (values[k] == 0.0) continue;
+    std::string line = std::string(GetMsg(5563 + k)) + " = " + Quantity(values[k], QuantitySection);
+    line += std::string(" ") + GetMsg(5571 + k);
+    Par(line);
+  }
+}
+
+void WriteSection(const ASecResState& s, bool detailed, bool planar,
+                  const SecResReportPictures& pictures) {
+  Bold(47485);
+  WriteRtfEmptyPars(1);
+  const SectionData& d = s.Section;
+  const bool ring = d.type == kSectionRing;
+  const std::string unit = Esc(UnitSettings.section.name);
+  BeginRtfRowEqual(2, 8640);
+  WriteRtf("\\pard \\intbl \\qc ");
+  if (pictures.bitmap && d.type >= 0 && d.type <= 4)
+    pictures.bitmap(pictures.context, kTypeBitmaps[d.type] + (detailed ? 310 : 0));
+  auto line = [](const std::string& text) { WriteRtfPar(text.c_str(), 3); };
+  line(GetMsg(47486));
+  line(Msg(ring ? 5553 : 47487, SecResSectionValue(d.b).c_str(), unit.c_str()));
+  line(Msg(ring ? 5554 : 47488, SecResSectionValue(d.h).c_str(), unit.c_str()));
+  if (d.type >= 1 && d.type <= 3) {
+    line(Msg(47489, SecResSectionValue(d.bf).c_str(), unit.c_str()));
+    line(Msg(47490, SecResSectionValue(d.hf).c_str(), unit.c_str()));
+  }
+  if (d.type == 3) {
+    line(Msg(47491, SecResSectionValue(d.bf2).c_str(), unit.c_str()));
+    line(Msg(47492, SecResSectionValue(d.hf2).c_str(), unit.c_str()));
+  }
+  line(Msg(5509, SecResSectionValue(d.a).c_str(), unit.c_str()));
+  if (!ring) line(Msg(5510, SecResSectionValue(d.a2).c_str(), unit.c_str()));
+  WriteRtf("\\cell \\pard \\intbl \\qc ");
+  if (pictures.section) pictures.section(pictures.context, d, detailed ? &s.Bars : nullptr);
+  WriteBars(s, detailed, planar);
+  WriteRtf("\\cell ");
+  EndRtfRow();
+  WriteRtfEmptyPars(1);
+}
+
+void WriteSteel(const ASecResState& s) {
+  Bold(5516);
+  Par(Msg(5517, GetMsg(1100 + s.BarClass)));
+  Par(Msg(5518, GetMsg(1100 + s.TieClass)));
+  Par(Msg(5519, Quantity(s.Factor1, QuantitySectionProperty).c_str()));
+  Par(Msg(5520, Quantity(s.Factor2, QuantitySectionProperty).c_str()));
+  WriteRtfEmptyPars(1);
+}
+
+void WriteConcrete(const ASecResState& s) { WriteSecResConcrete(SecResConcreteOf(s)); }
+
+void WriteCracks(const ASecResState& s, bool detailed) {
+  WriteRtfEmptyPars(1);
+  Bold(5531);
+  Par(Msg(5532, s.CrackCheck != 0 ? "3" : "1"));
+  if (s.CrackCheck == 0) return;
+  const int code = GetCodeFlag();
+  Par(Msg(5533, GetMsg(1340 + s.CrackChoice1)));
+  Par(Msg(5534, GetMsg(1350 + s.CrackChoice2)));
+  Par(Msg(5535, GetMsg((code == 1 ? 1360 : 1380) + ASecResCrackChoice3(s, code))));
+  if (!detailed) {
+    Par(Msg(5536, Quantity(s.BarDiameter, QuantitySection).c_str()));
+    Par(Msg(5537, Quantity(s.TieDiameter, QuantitySection).c_str()));
+    Par(Msg(5538, SecResSectionValue(s.CrackBarDistance).c_str(),
+            Esc(UnitSettings.section.name).c_str()));
+  }
+  WriteRtfEmptyPars(1);
+  Par(GetMsg(5539));
+  Par(Msg(5540, Quantity(s.CrackWidth1, QuantitySection).c_str()));
+  Par(Msg(5541, Quantity(s.CrackWidth2, QuantitySection).c_str()));
+}
+
+// The fixed components written with each diagram: those it does not plot.
+std::vector<SecResFixedPart> FixedParts(const ASecResState& s, int code) {
+  const SecResFixedPart n = {"N", s.FixedN, false};
+  const SecResFixedPart qz = {"Qz", s.FixedQz, false}, qy = {"Qy", s.FixedQy, false};
+  const SecResFixedPart my = {"My", s.FixedMy, true}, mz = {"Mz", s.FixedMz, true};
+  const SecResFixedPart t = {"M\xEA\xF0", s.FixedT, true};  // M with the subscript of torsion
+  switch (code) {
+    case 0: return {{"Q", s.FixedQz, false}};
+    case 1: return {{"M", s.FixedMy, true}};
+    case 3: return {qz, qy, my, t};
+    case 4: return {n, qz, qy, t};
+    case 5: return {qy, my, mz, t};
+    case 6: return {qz, my, mz, t};
+    default: return {qz, qy, mz, t};
+  }
+}
+
+void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCancelPoll poll,
+                 void* context) {
+  ASecResState& s = ASecRes;
+  const bool planar = SecResRowsOfThree(s.Planar, s.Section);
+  std::vector<int> choices;
+  if (planar) {
+    choices.push_back(0);
+    if (s.Areas.areaTrans1 != 0.0) choices.push_back(1);
+  } else {
+    choices = {0, 1, 2, 3, 4};
+  }
+  for (int choice : choices) {
+    s.DiagramChoice = choice;
+    BuildASecResCurve(detailed, poll, context, nullptr);
+    const int code = GetASecResDiagram(s);
+    WriteSecResFixedLine(FixedParts(s, code));
+    char x[64], y[64];
+    CurveAxes axes = {x, y, QuantityForce, QuantityMoment, 1.0, 1.0};
+    GetASecResAxisNames(x, y, sizeof x);
+    GetASecResAxisUnits(&axes.xType, &axes.yType);
+    GetASecResAxisFactors(&axes.xFactor, &axes.yFactor);
+    if (pictures.curve) pictures.curve(pictures.context, axes, s.CurveGrid);
+    if (s.CurveGrid == 1) WriteSecResCurveRange(x, y, code);
+  }
+}
+
+}  // namespace
+
+int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, CurveCancelPoll poll,
+                       void* pollContext) {
+  if (!OpenRtf()) return 0;
+  ReportDrawing = 1;
+  const ASecResState& s = ASecRes;
+  const bool planar = SecResRowsOfThree(s.Planar, s.Section);
+  WriteRtfFormatted(GetMsg(5562), 1);
+  Par(GetMsg(GetCodeFlag() == 1 ? 47470 : 47471));
+  WriteRtfEmptyPars(1);
+  WriteSecResElement({s.ElementLength, s.LengthFactor1, s.LengthFactor2, s.Eccentricity1,
+                      s.Eccentricity2, s.StructureFlag},
+                     planar);
+  if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);
+  WriteRtfEmptyPars(1);
+  WriteSection(s, detailed, planar, pictures);
+  WriteSteel(s);
+  WriteConcrete(s);
+  if (s.Planar == 1) WriteCracks(s, detailed);
+  WriteSecResForces(s.NormDivisor, s.LongShare);
+
+  // The curves are traced afresh; the curve on show and its diagram come back after, copied
+  // rather than traced once more.
+  const int32_t choice = ASecRes.DiagramChoice;
+  const double largest = ASecRes.LargestFactor;
+  const int32_t checkId = ASecRes.CheckId;
+  const std::vector<CurvePoint> shown = KeepShownCurve();
+  WriteCurves(detailed, pictures, poll, pollContext);
+  ASecRes.DiagramChoice = choice;
+  ASecRes.LargestFactor = largest;
+  ASecRes.CheckId = checkId;
+  RestoreShownCurve(shown);
+
+  WriteSecResCases(planar, true);
+  ReportDrawing = 0;
+  return CloseRtf();
+}

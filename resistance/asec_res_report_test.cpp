@@ -1,0 +1,128 @@
+// The reinforced section's report: the bars typed or detailed, the steel and the cracks,
+// one curve per diagram of the layout with its fixed values, the load cases with column T,
+// and the diagram and curve on show left as they were.
+#include "resistance/asec_res_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_input.h"
+#include "resistance/resistance_test_support.h"
+
+namespace {
+
+std::string Head(int message) {
+  const std::string m = GetMsg(message);
+  return RtfOf(m.substr(0, m.find('%')));
+}
+
+struct Drawn {
+  std::vector<int> bitmaps;
+  std::vector<std::string> curves;
+  int sections = 0;
+  bool withBars = false;
+};
+void Bitmap(void* c, int id) { static_cast<Drawn*>(c)->bitmaps.push_back(id); }
+void Curve(void* c, const CurveAxes& axes, int) {
+  static_cast<Drawn*>(c)->curves.push_back(std::string(axes.xName) + "-" + axes.yName);
+}
+void Section(void* c, const SectionData&, const BarSet* bars) {
+  Drawn& d = *static_cast<Drawn*>(c);
+  ++d.sections;
+  d.withBars = bars != nullptr;
+}
+
+class ASecResReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeEmptyTestFolder("asec_res_report_test");
+    UseResistanceTestFolder(std::string(kSnipIni) + "RTFReport=" + dir_ + "report\r\nRTFHeader=" +
+                            dir_ + "none.rtf\r\nnCurvePoint=301\r\n");
+    saved_ = UnitSettings;
+    UnitSettings.force.factor = 1.0;
+    UnitSettings.moment.factor = 1.0;
+    std::memset(&ASecRes, 0, sizeof ASecRes);
+    SetASecResDefaults(&ASecRes);
+    MendASecResAtLaunch(&ASecRes);
+    ASecRes.ElementLength = 1;
+    ASecRes.Section = {kSectionRect, 30, 50, 0, 0, 0, 0, 4, 4};
+    ASecRes.Areas.areaBottom = 6.28;
+    ASecRes.Areas.areaTop = 6.28;
+    SetSecResLoadDefaults(&SecResLoads);
+    SecResLoads.Cases[0] = {-5e5, 2e4, 0, 0, 0, 0, 1};
+    SecResLoads.Cases[4] = {-8e5, 1e4, 0, 0, 0, 3e3, 0.5};
+    ASSERT_TRUE(AllocateInteractionCurve(kMinCurvePoints));
+  }
+  void TearDown() override {
+    FreeInteractionCurve();
+    UnitSettings = saved_;
+  }
+  std::string Report() { return ReadWholeFile(dir_ + "report.rtf"); }
+  UnitSettingsRecord saved_;
+  std::string dir_;
+};
+
+TEST_F(ASecResReport, APlanarSectionOfTypedAreasWithStirrupsHasTwoCurves) {
+  ASecRes.Areas.areaTrans1 = 1.01;
+  ASecRes.Areas.spacingTrans1 = 15;
+  ASecRes.CrackCheck = 1;
+  ASecRes.CrackChoice3 = 3;  // under SNiP the last of its three
+  ASecRes.BarDiameter = 20;
+  ASecRes.CrackBarDistance = 5;
+  ASecRes.FixedMy = 1e4;
+  ASSERT_EQ(CalcASecResAll(false).message, 0);
+  InteractionCurve.CurvePoints[7] = {1, 2};  // what the page shows
+  ASecRes.DiagramChoice = 1;
+  Drawn drawn;
+  ASSERT_EQ(WriteASecResReport(false, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  EXPECT_EQ(drawn.bitmaps, (std::vector<int>{25003, 23001}));
+  EXPECT_EQ(drawn.curves, (std::vector<std::string>{"N-My", "N-Qz"}));
+  EXPECT_EQ(drawn.sections, 1);
+  EXPECT_FALSE(drawn.withBars);
+  const std::string r = Report();
+  for (int m : {5562, 5516, 5584, 5563, 5567, 5531, 5539, 2201, 52000, 47399})
+    EXPECT_NE(r.find(Head(m)), std::string::npos) << m;
+  EXPECT_NE(r.find(RtfOf(GetMsg(1362))), std::string::npos);
+  EXPECT_EQ(r.find(RtfOf(GetMsg(5570))), std::string::npos);  // no second spacing typed
+  EXPECT_EQ(r.find(RtfOf(GetMsg(47415))), std::string::npos);  // no T in a plane
+  EXPECT_EQ(r.substr(r.size() - 1), "}");
+  const CurvePoint p = InteractionCurve.CurvePoints[7];
+  EXPECT_EQ(p.x, 1);
+  EXPECT_EQ(p.y, 2);
+  EXPECT_EQ(+ASecRes.DiagramChoice, 1);
+}
+
+TEST_F(ASecResReport, ASpatialSectionOfBarsHasFiveCurvesAndColumnT) {
+  ASecRes.Planar = 0;
+  ASecRes.CurveGrid = 0;
+  ASecRes.Bars.dBottom = 20;
+  ASecRes.Bars.nBottom = 2;
+  ASecRes.Bars.dTop = 20;
+  ASecRes.Bars.nTop = 2;
+  ASSERT_EQ(DeriveASecResAreas(&ASecRes), 0);
+  ASSERT_EQ(CalcASecResAll(true).message, 0);
+  Drawn drawn;
+  ASSERT_EQ(WriteASecResReport(true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  EXPECT_EQ(drawn.curves,
+            (std::vector<std::string>{"N-My", "N-Mz", "My-Mz", "N-Qz", "N-Qy"}));
+  EXPECT_EQ(drawn.bitmaps, (std::vector<int>{25007, 23311}));
+  EXPECT_TRUE(drawn.withBars);
+  const std::string r = Report();
+  EXPECT_EQ(r.find(Head(52000)), std::string::npos);  // no range without the grid
+  EXPECT_EQ(r.find(Head(5531)), std::string::npos);   // no cracks off the plane
+  EXPECT_NE(r.find(RtfOf(GetMsg(47415))), std::string::npos);
+  EXPECT_NE(r.find(FormatQuantity(3e3, QuantityMoment)), std::string::npos);
+  EXPECT_EQ(r.find(Head(5584)), std::string::npos);  // the bars described, not areas
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The reinforced-section mode driven from command 21112 through its real sheet, once with
+// typed areas (GENERAL "Rebar" 0) and once with bars in grids (1): the pages in their order
+// with the crack page of a plane and the Resistance page last, the planar switch, the
+// area helpers, Calculate with the indicator, each diagram traced, and the report read whole.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "column/column_ids.h"
+#include "frame/app.h"
+#include "frame/launchers.h"
+#include "frame/menu_dialog.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/sheet_kit.h"
+#include "frame/sheet_layout_test.h"
+#include "frame/state_file.h"
+#include "frame/units.h"
+#include "frame/wine_harness.h"
+#include "grid/spread.h"
+#include "output/rich_edit_reader.h"
+#include "output/rtf_picture.h"
+#include "output/rtf_writer.h"
+#include "resistance/asec_res_ids.h"
+#include "resistance/res_window.h"
+#include "resistance/sec_res_records.h"
+
+namespace {
+
+// The traces run many library checks; on a loaded machine they take their time.
+constexpr int kPatience = 3000;
+
+int shell_calls = 0;
+BOOL CountShell(SHELLEXECUTEINFOA*) {
+  ++shell_calls;
+  return TRUE;
+}
+
+HWND Sheet() { return FindThreadDialog(GetMsg(17005)); }
+HWND Page() { return CurrentSheetPage(Sheet()); }
+void Click(int command) { ClickButton(Page(), command); }
+int PageCount() {
+  HWND tabs = PropSheet_GetTabControl(Sheet());
+  return tabs ? TabCtrl_GetItemCount(tabs) : 0;
+}
+std::string TabTitle(int index) {
+  char text[128] = "";
+  TCITEMA item = {};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  TabCtrl_GetItem(PropSheet_GetTabControl(Sheet()), index, &item);
+  return text;
+}
+
+// The open "RectSect" dialog, known by its picture.
+HWND RectSectDialog() {
+  HWND active = GetActiveWindow();
+  return active && GetDlgItem(active, IDC_RECTSECT_PICTURE) ? active : nullptr;
+}
+
+// The open "MultLine" dialog, known by its picture.
+HWND MultLineDialog() {
+  HWND active = GetActiveWindow();
+  return active && GetDlgItem(active, IDC_MULTLINE_PICTURE) ? active : nullptr;
+}
+
+bool CurveIsEmpty() {
+  for (std::size_t i = 0; i < InteractionCurve.CurvePointCount; ++i)
+    if (InteractionCurve.CurvePoints[i].x != 0 || InteractionCurve.CurvePoints[i].y != 0)
+      return false;
+  return true;
+}
+
+// A rectangle 30 x 50 cm of B25 with A400, 1 m long, planar; its bars as areas and in
+// grids alike: 2 bars of 20 mm at each face, stirrups of 8 mm at 15 cm.
+void SaveStartingRecord() {
+  ASecResState s;
+  std::memset(&s, 0, sizeof s);
+  SetASecResDefaults(&s);
+  s.ElementLength = 1.0;
+  s.LengthFactor1 = s.LengthFactor2 = 1.0;
+  s.Section = {kSectionRect, 30, 50, 0, 0, 0, 0, 4, 4};
+  s.ConcreteClass = 8;
+  s.BarClass = 7;
+  s.TieClass = 7;
+  s.Areas.areaBottom = 6.28;
+  s.Areas.areaTop = 6.28;
+  s.Bars.dBottom = 20;
+  s.Bars.nBottom = 2;
+  s.Bars.dTop = 20;
+  s.Bars.nTop = 2;
+  s.Bars.dTrans1 = 8;
+  s.Bars.sTrans1 = 15;
+  s.Bars.legsTrans1 = 2;
+  s.CrackBarDistance = 5;
+  SaveStateFile(&s, sizeof s, "ASecRes");
+  SecResLoadTable t;
+  SetSecResLoadDefaults(&t);
+  t.Cases[0] = {-5e5, 5e4, 1e4, 0, 0, 0, 1};
+  t.Cases[1] = {2e5, 2e4, 0, 1e4, 0, 0, 0.5};
+  SaveStateFile(&t, sizeof t, "ASRLoad");
+}
+
+class ASecResMode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UnitSettings.length.factor = 1.0;
+    UnitSettings.force.factor = 1.0;
+    UnitSettings.moment.factor = 1.0;
+    UnitSettings.section.factor = 0.01;  // centimetres
+    SetIniValue("GENERAL", "KeepLast", "1");
+    SaveStartingRecord();
+    ClearShownBoxes();
+    SetShellExecuteHook(CountShell);
+    shell_calls = 0;
+  }
+  void TearDown() override {
+    SetShellExecuteHook(nullptr);
+    RebarSwitch = 0;
+  }
+};
+
+// Selects a diagram of the Resistance page as the user does; with the curve on it traces.
+void ChooseDiagram(int choice) {
+  HWND combo = GetDlgItem(Page(), IDC_RES_PLANE);
+  SendMessageA(combo, CB_SETCURSEL, choice, 0);
+  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_RES_PLANE, CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(combo));
+}
+
+TEST_F(ASecResMode, TypedAreasWithTheirHelpersCalculateTraceAndReport) {
+  RebarSwitch = 0;
+  int pages = 0, resistanceIndex = -1, offered = 0;
+  std::string crackTitle, area, indicator;
+  bool traced = false, multLineShown = false;
+  std::vector<std::string> faults;
+  RunModalWithSteps(
+      [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr && PageCount() == 5; },
+       [&] {
+         pages = PageCount();
+         crackTitle = TabTitle(3);
+         SaveWindowPicture(Sheet(), "screenshot_reinforced_section_areas.bmp");
+         // The rows of bars: the bottom face's area and centroid come back to the page.
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_ASR_MULTLINE, BN_CLICKED), 0);
+         return true;
+       },
+       [&] {
+         HWND dialog = MultLineDialog();
+         if (!dialog) return false;
+         multLineShown = true;
+         SaveWindowPicture(dialog, "screenshot_reinforced_section_multline.bmp");
+         HWND grid = GetDlgItem(dialog, IDC_MULTLINE_BOTTOM);
+         SSComboBoxSendMessage(grid, 1, 1, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>("16"));
+         SSComboBoxSendMessage(grid, 2, 1, CB_SETCURSEL, 4, 0);  // 4 bars
+         SSSetValue(grid, 5, 1, "30");
+         ClickButton(dialog, IDOK);
+         return true;
+       },
+       [&] {
+         if (MultLineDialog()) return false;
+         area = WindowText(GetDlgItem(Page(), IDC_ASR_AREA_FIRST));
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!IsWindowVisible(FactorValue)) return false;
+         indicator = WindowText(FactorValue);
+         faults = SheetLayoutFaults(Sheet());
+         PropSheet_SetCurSel(Sheet(), nullptr, 4);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 4) return false;
+         resistanceIndex = ActivePage;
+         offered = static_cast<int>(SendDlgItemMessageA(Page(), IDC_RES_PLANE, CB_GETCOUNT, 0, 0));
+         CheckDlgButton(Page(), IDC_RES_CURVE_ON, BST_CHECKED);
+         Click(IDC_RES_CURVE_ON);
+         return true;
+       },
+       [&] {
+         if (TraceRunning || CurveIsEmpty()) return false;
+         traced = true;
+         UpdateWindow(ResWindowHandle);
+         SaveWindowPicture(Sheet(), "screenshot_reinforced_section_curve.bmp");
+         Click(ReportButtonId);
+         return true;
+       },
+       [] {
+         if (shell_calls != 1) return false;
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, kPatience);
+  EXPECT_EQ(pages, 5);
+  EXPECT_FALSE(crackTitle.empty());
+  EXPECT_TRUE(multLineShown);
+  EXPECT_EQ(area, FormatQuantity(4 * 3.141592653589793 * 0.64, QuantitySectionProperty));
+  EXPECT_FALSE(indicator.empty());
+  EXPECT_TRUE(faults.empty()) << SheetLayoutReport(faults);
+  EXPECT_EQ(resistanceIndex, 4);
+  EXPECT_EQ(offered, 1);  // no stirrups typed: N-My alone
+  EXPECT_TRUE(traced);
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << "box: " << box.text;
+  ASSERT_EQ(shell_calls, 1);
+  const LoadedReport report = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
+  EXPECT_TRUE(report.read);
+  EXPECT_NE(report.text.find(GetMsg(5562)), std::string::npos);
+  EXPECT_NE(report.text.find(GetMsg(47399)), std::string::npos);
+  ASecResState saved;
+  ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "ASecRes", CheckASecResRecord), 0);
+  EXPECT_NEAR(saved.Section.a, 3 + 0.8, 1e-9);  // 30 mm clear and the bars' radius
+}
+
+TEST_F(ASecResMode, BarsInGridsOffThePlaneTraceEveryDiagram) {
+  RebarSwitch = 1;
+  int pagesPlanar = 0, pagesSpatial = 0, offered = 0, resistanceIndex = -1;
+  std::string bottomDiameter, indicator, cornerBars, addedBars;
+  bool rectSectShown = false;
+  std::vector<int> traced;
+  RunModalWithSteps(
+      [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr && PageCount() == 5; },
+       [&] {
+         pagesPlanar = PageCount();
+         bottomDiameter = GridCellText(GetDlgItem(Page(), IDC_ASR_MAIN_GRID), 1, 2);
+         SaveWindowPicture(Sheet(), "screenshot_reinforced_section_grids.bmp");
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_ASR_RECTSECT, BN_CLICKED), 0);
+         return true;
+       },
+       [&] {
+         HWND dialog = RectSectDialog();
+         if (!dialog) return false;
+         rectSectShown = true;
+         // 3 bars a face: the corner bars and one more on each face and side.
+         HWND count = GetDlgItem(dialog, IDC_RECTSECT_COUNT);
+         SendMessageA(count, CB_SETCURSEL, 1, 0);
+         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_RECTSECT_COUNT, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(count));
+         ClickButton(dialog, IDOK);
+         return true;
+       },
+       [&] {
+         if (RectSectDialog()) return false;
+         HWND grid = GetDlgItem(Page(), IDC_ASR_MAIN_GRID);
+         cornerBars = GridCellText(grid, 2, 2);
+         addedBars = GridCellText(grid, 2, 3);
+         CheckDlgButton(Page(), IDC_BETSR_PLANAR, BST_UNCHECKED);
+         Click(IDC_BETSR_PLANAR);
+         return true;
+       },
+       [&] {
+         if (PageCount() != 4) return false;
+         pagesSpatial = PageCount();
+         SaveWindowPicture(Sheet(), "screenshot_reinforced_section_grids_spatial.bmp");
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!IsWindowVisible(FactorValue)) return false;
+         indicator = WindowText(FactorValue);
+         PropSheet_SetCurSel(Sheet(), nullptr, 3);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         resistanceIndex = ActivePage;
+         offered = static_cast<int>(SendDlgItemMessageA(Page(), IDC_RES_PLANE, CB_GETCOUNT, 0, 0));
+         CheckDlgButton(Page(), IDC_RES_CURVE_ON, BST_CHECKED);
+         Click(IDC_RES_CURVE_ON);
+         return true;
+       },
+       [&] {
+         if (TraceRunning || CurveIsEmpty()) return false;
+         traced.push_back(ASecRes.DiagramChoice);
+         if (traced.size() == 3) {
+           UpdateWindow(ResWindowHandle);
+           SaveWindowPicture(Sheet(), "screenshot_reinforced_section_my_mz.bmp");
+         }
+         if (traced.size() < 5) {
+           ChooseDiagram(static_cast<int>(traced.size()));
+           return false;
+         }
+         Click(ReportButtonId);
+         return true;
+       },
+       [] {
+         if (shell_calls != 1) return false;
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, kPatience);
+  EXPECT_EQ(pagesPlanar, 5);
+  EXPECT_EQ(pagesSpatial, 4);
+  EXPECT_EQ(bottomDiameter, "20");
+  EXPECT_TRUE(rectSectShown);
+  EXPECT_EQ(cornerBars, "2");
+  EXPECT_EQ(addedBars, "1");
+  EXPECT_FALSE(indicator.empty());
+  EXPECT_EQ(resistanceIndex, 3);
+  EXPECT_EQ(offered, 5);
+  EXPECT_EQ(traced, (std::vector<int>{0, 1, 2, 3, 4}));
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << "box: " << box.text;
+  ASSERT_EQ(shell_calls, 1);
+  const LoadedReport report = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
+  EXPECT_TRUE(report.read);
+  EXPECT_GE(report.objects, 6);  // the scheme, the section and five curves
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// What the general pages and launchers of both section modes do alike: the pictures of the
+// dialog library, the report's platform pictures, the stop box, the length-factor
+// suggestions, the reading of a number or a positive number, the section-type picture and
+// the concrete page's fields of a record. Win32 code.
+#pragma once
+
+#include <windows.h>
+
+#include "resistance/curve_draw.h"
+#include "resistance/sec_res_bet_page.h"
+
+// A bitmap of the dialog library mapped to the 3-D colours, or null.
+HBITMAP LoadSecResPicture(int id);
+// Deletes the pictures and forgets them.
+void FreeSecResPictures(HBITMAP* planar, HBITMAP* spatial);
+
+// The report's bitmaps and curves (SecResReportPictures).
+void WriteSecResReportBitmap(void* context, int id);
+void WriteSecResReportCurve(void* context, const CurveAxes& axes, int grid);
+
+void ShowSecResStop(HWND owner, int message);
+
+// The editable combos of the two length factors with the usual values.
+void FillSecResLengthFactors(HWND page, int combo1, int combo2);
+// An item's number (an editable combo's text or selection too); false after message 1.
+bool ReadSecResNumber(HWND page, int id, double* value);
+bool ReadSecResPositive(HWND page, int id, double* value);
+
+// The owner-drawn section-type picture: bitmap `id`, else `fallback` (0: none), the item
+// sized to it.
+void DrawSecResTypePicture(const DRAWITEMSTRUCT* item, int id, int fallback);
+
+// The concrete page's fields of a mode's record, both ways.
+template <typename State>
+void GetSecResConcreteOf(const State& s, SecResConcreteFields* f) {
+  *f = {s.ConcreteKind,  s.ConcreteClass,   s.DensityGrade,    s.Kind4Variant,
+        s.HardeningKind, s.ConcreteFactor1, s.ConcreteFactor2, s.ConcreteFactor3};
+}
+template <typename State>
+void SetSecResConcreteOf(State* s, const SecResConcreteFields& f) {
+  s->ConcreteKind = f.kind;
+  s->ConcreteClass = f.concreteClass;
+  s->DensityGrade = f.densityGrade;
+  s->Kind4Variant = f.variant;
+  s->HardeningKind = f.hardening;
+  s->ConcreteFactor1 = f.factor1;
+  s->ConcreteFactor2 = f.factor2;
+  s->ConcreteFactor3 = f.factor3;
+}

@@ -1,0 +1,238 @@
+// The report blocks both section modes write alike.
+#include "resistance/sec_res_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "frame/config.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+constexpr int kTableWidth = 8640;
+
+double ForceFactor() { return UnitFactor(UnitSettings.force.factor); }
+double MomentFactor() { return UnitFactor(UnitSettings.moment.factor); }
+void Par(const std::string& text) { WriteRtfPar(text.c_str(), 1); }
+std::string Esc(const char* text) { return EscapeRtfText(text); }
+std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
+
+}  // namespace
+
+const char* RtfSmallQuantity(double value, int quantityType) {
+  static char text[128];
+  std::snprintf(text, sizeof text, "\\fs16 %s", FormatQuantity(value, quantityType));
+  return text;
+}
+
+const char* RtfSmallMessage(int message) {
+  static char text[1100];
+  std::snprintf(text, sizeof text, "\\fs16 %s", GetMsg(message));
+  return text;
+}
+
+std::string SecResAxisRtf(const char* name) {
+  std::string n = name;
+  if (n.size() <= 1) return n;
+  return n.substr(0, 1) + "\\sub " + n.substr(1) + "\\nosupersub ";
+}
+
+std::string SecResMsg(int message, const std::string& a, const std::string& b) {
+  char text[1024];
+  FormatMsg(text, sizeof text, message, a.c_str(), b.c_str());
+  return text;
+}
+
+std::string SecResSectionValue(double cm) {
+  return Quantity(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
+}
+
+void WriteSecResCurveRange(const char* xName, const char* yName, int code) {
+  if (code < 0 || code > 6) return;
+  const bool xMoment = code == 4;
+  const bool yMoment = code == 0 || code == 2 || code == 3 || code == 4;
+  const double fx = xMoment ? MomentFactor() : ForceFactor();
+  const double fy = yMoment ? MomentFactor() : ForceFactor();
+  const int tx = xMoment ? QuantityMoment : QuantityForce, ty = yMoment ? QuantityMoment : QuantityForce;
+  Par(GetMsg(52000));
+  Par(Quantity(CurveExtents.MinX / fx, tx) + " < " + SecResAxisRtf(xName) + " < " +
+      Quantity(CurveExtents.MaxX / fx, tx));
+  Par(Quantity(CurveExtents.MinY / fy, ty) + " < " + SecResAxisRtf(yName) + " < " +
+      Quantity(CurveExtents.MaxY / fy, ty));
+  WriteRtfEmptyPars(1);
+}
+
+void WriteSecResElement(const SecResElementFields& e, bool planar) {
+  WriteRtfFormatted(GetMsg(47484), 1);
+  WriteRtfEmptyPars(1);
+  const std::string length =
+      Quantity(e.elementLength / UnitFactor(UnitSettings.length.factor), QuantityLength);
+  Par(SecResMsg(5583, length.c_str(), Esc(UnitSettings.length.name).c_str()));
+  Par(SecResMsg(5556, Quantity(e.lengthFactor2, QuantityCoefficient).c_str()));
+  Par(SecResMsg(5557, Quantity(e.lengthFactor1, QuantityCoefficient).c_str()));
+  const std::string unit = Esc(UnitSettings.section.name);
+  Par(e.eccentricity1 == 0.0
+          ? std::string(GetMsg(9558))
+          : SecResMsg(5558, SecResSectionValue(e.eccentricity1).c_str(), unit.c_str()));
+  Par(e.eccentricity2 == 0.0
+          ? std::string(GetMsg(9559))
+          : SecResMsg(5559, SecResSectionValue(e.eccentricity2).c_str(), unit.c_str()));
+  Par(GetMsg(e.structureFlag == 1 ? 11701 : 11702));
+  if (planar) {
+    WriteRtfEmptyPars(1);
+    Par(GetMsg(47472));
+  }
+}
+
+void WriteSecResConcrete(const SecResConcreteReport& c) {
+  WriteRtfFormatted(GetMsg(5521), 1);
+  Par(SecResMsg(5522, GetMsg(1180 + c.kind)));
+  std::string name = GetMsg(1300 + c.concreteClass);
+  Par(SecResMsg(5523, name.substr(0, name.find('|'))));
+  if (c.kind == 4) {
+    Par(SecResMsg(5524, GetMsg(1220 + c.densityGrade)));
+    Par(SecResMsg(47473, GetMsg(1200 + c.variant)));
+  }
+  WriteRtfEmptyPars(1);
+  Par(GetMsg(47493));
+  Par(SecResMsg(47494, Quantity(c.factor1, QuantityCoefficient)));
+  Par(SecResMsg(47495, Quantity(c.factor2, QuantitySectionProperty)));
+  Par(SecResMsg(5525, GetMsg(47480 + c.hardening)));  // the hardening kinds
+  Par(SecResMsg(47496, Quantity(c.factor3, QuantityOther)));
+}
+
+void WriteSecResForces(double normDivisor, double longShare) {
+  WriteRtfEmptyPars(1);
+  WriteRtfFormatted(GetMsg(5580), 1);
+  WriteRtfEmptyPars(1);
+  Par(SecResMsg(11003, Quantity(normDivisor, QuantitySectionProperty)));
+  Par(SecResMsg(11004, Quantity(longShare, QuantitySectionProperty)));
+  WriteRtfEmptyPars(1);
+  Par(SecResMsg(5582, Esc(UnitSettings.force.name), Esc(UnitSettings.moment.name)));
+}
+
+void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
+  double sum = 0;
+  for (const SecResFixedPart& p : parts) sum += std::fabs(p.value);
+  if (!(sum > 0)) return;
+  std::string line;
+  for (const SecResFixedPart& p : parts) {
+    if (!line.empty()) line += ", ";
+    line += SecResAxisRtf(p.name) + " = " +
+            Quantity(p.value / (p.moment ? MomentFactor() : ForceFactor()),
+                     p.moment ? QuantityMoment : QuantityForce) +
+            " " + Esc(p.moment ? UnitSettings.moment.name : UnitSettings.force.name);
+  }
+  Par(GetMsg(2201));
+  Par(line);
+}
+
+namespace {
+
+// The detailed level: each counted case's forces, then its factors with their labels.
+void WriteSecResCaseBlocks(const std::vector<int>& counted, bool planar, bool torsion) {
+  const SecResResults& r = SecResResult;
+  const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
+  for (int i : counted) {
+    const SecResLoad& c = SecResLoads.Cases[i];
+    WriteRtfEmptyPars(1);
+    Par(SecResMsg(47400, Quantity(c.N / ForceFactor(), QuantityForce), f));
+    Par(SecResMsg(47401, Quantity(c.My / MomentFactor(), QuantityMoment), m));
+    Par(SecResMsg(47402, Quantity(c.Qz / ForceFactor(), QuantityForce), f));
+    if (!planar) {
+      Par(SecResMsg(47403, Quantity(c.Mz / MomentFactor(), QuantityMoment), m));
+      Par(SecResMsg(47404, Quantity(c.Qy / ForceFactor(), QuantityForce), f));
+      if (torsion) Par(SecResMsg(47405, Quantity(c.T / MomentFactor(), QuantityMoment), m));
+    }
+    Par(SecResMsg(47406, Quantity(c.LongShare, QuantityCoefficient)));
+    // A case the library could not check is no pass: it says so, with no factors.
+    if (r.CaseNotChecked[i])
+      Par(GetMsg(47418));
+    else
+      WriteFactorTable(r.CaseFactors[i], kSecResFactorCount, 6000,
+                       static_cast<int>(r.CaseCheckId[i]), r.CaseLargest[i]);
+  }
+}
+
+// The brief level: one table, a row per counted case.
+void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool torsion) {
+  const SecResResults& r = SecResResult;
+  const int forceColumns = planar ? 3 : torsion ? 6 : 5;
+  const int columns = forceColumns + 3;
+  BeginRtfRowEqual(columns, kTableWidth);
+  const int heads[] = {47410, 47411, 47412, 47413, 47414, 47415};
+  for (int k = 0; k < forceColumns; ++k) WriteRtfCell(GetMsg(heads[k]), 1, 3);
+  WriteRtfCell(RtfSmallMessage(47306), 1, 3);
+  WriteRtfCell(GetMsg(47416), 1, 3);
+  WriteRtfCell(RtfSmallMessage(47417), 1, 3);
+  EndRtfRow();
+  BeginRtfRowEqual(columns, kTableWidth);
+  const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
+  const std::string units[] = {f, m, f, m, f, m};
+  for (int k = 0; k < forceColumns; ++k) WriteRtfCell(units[k].c_str(), 0, 3);
+  for (int k = 0; k < 3; ++k) WriteRtfCell(" ", 0, 3);
+  EndRtfRow();
+  for (int i : counted) {
+    const SecResLoad& c = SecResLoads.Cases[i];
+    BeginRtfRowEqual(columns, kTableWidth);
+    WriteRtfCell(RtfSmallQuantity(c.N / ForceFactor(), QuantityForce), 0, 3);
+    WriteRtfCell(RtfSmallQuantity(c.My / MomentFactor(), QuantityMoment), 0, 3);
+    WriteRtfCell(RtfSmallQuantity(c.Qz / ForceFactor(), QuantityForce), 0, 3);
+    if (!planar) {
+      WriteRtfCell(RtfSmallQuantity(c.Mz / MomentFactor(), QuantityMoment), 0, 3);
+      WriteRtfCell(RtfSmallQuantity(c.Qy / ForceFactor(), QuantityForce), 0, 3);
+      if (torsion) WriteRtfCell(RtfSmallQuantity(c.T / MomentFactor(), QuantityMoment), 0, 3);
+    }
+    WriteRtfCell(RtfSmallQuantity(c.LongShare, QuantityCoefficient), 0, 3);
+    // A case the library could not check is no pass: it says so, with no factor.
+    if (r.CaseNotChecked[i]) {
+      WriteRtfCell(" ", 0, 3);
+      WriteRtfCell(RtfSmallMessage(47418), 0, 3);
+    } else {
+      WriteRtfCell(RtfSmallQuantity(r.CaseLargest[i], QuantityCoefficient), 0, 3);
+      WriteRtfCell(r.CaseCheckId[i] > 0 ? RtfSmallMessage(static_cast<int>(r.CaseCheckId[i])) : " ", 0, 3);
+    }
+    EndRtfRow();
+  }
+}
+
+}  // namespace
+
+void WriteSecResCases(bool planar, bool torsion) {
+  const SecResResults& r = SecResResult;
+  std::vector<int> counted;
+  for (int i = 0; i < kSecResCaseCount; ++i)
+    if (r.CaseLargest[i] != 0.0) counted.push_back(i);
+  if (counted.empty()) return;
+  WriteRtfFormatted(GetMsg(47399), 1);
+  WriteRtfEmptyPars(1);
+  if (GetMessageLevel() != 0)
+    WriteSecResCaseBlocks(counted, planar, torsion);
+  else
+    WriteSecResCaseTable(counted, planar, torsion);
+  if (counted.size() > 1 && r.OverallCheckId != 0) {
+    WriteRtfEmptyPars(2);
+    const std::string value =
+        std::string("\\f2 ") + Quantity(r.OverallLargest, QuantityCoefficient) + "\\f0 ";
+    std::string check = GetMsg(r.OverallCheckId);
+    check = check.substr(0, check.find('!'));
+    WriteRtfFormatted(SecResMsg(5219, value.c_str(), check.c_str()).c_str(), 1);
+  }
+}
+
+std::vector<CurvePoint> KeepShownCurve() {
+  const CurvePoint* points = InteractionCurve.CurvePoints;
+  std::vector<CurvePoint> shown(points ? InteractionCurve.CurvePointCount : 0);
+  if (!shown.empty()) std::memcpy(shown.data(), points, shown.size() * sizeof(CurvePoint));
+  return shown;
+}
+
+void RestoreShownCurve(const std::vector<CurvePoint>& shown) {
+  if (!shown.empty() && InteractionCurve.CurvePoints && shown.size() == InteractionCurve.CurvePointCount)
+    std::memcpy(InteractionCurve.CurvePoints, shown.data(), shown.size() * sizeof(CurvePoint));
+}

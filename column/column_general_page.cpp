@@ -8,6 +8,7 @@
 
 #include "beam/beam_concrete_rules.h"
 #include "column/column_ids.h"
+#include "column/column_page_pictures.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
@@ -130,16 +131,7 @@ void FollowPlanarFlag(HWND page) {
 void DrawTypePicture(HWND page, const DRAWITEMSTRUCT& item) {
   const ColumnGeneralBinding& b = BindingOf(page);
   int slot = TypeBitmapSlot(b.record->Section.type);
-  if (slot < 0 || !ResourceModule) return;
-  HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(b.typeBitmaps[slot]));
-  if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(item.hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT r = {item.rcItem.left, item.rcItem.top, info.bmWidth, info.bmHeight};
-  DrawBitmap(item.hDC, &r, picture);
-  DeleteObject(picture);
+  if (slot >= 0) DrawItemBitmap(item, b.typeBitmaps[slot]);
 }
 
 void InitGeneralPage(HWND page) {

@@ -7,6 +7,7 @@
 
 #include "column/column_ids.h"
 #include "column/column_load_rules.h"
+#include "column/column_page_pictures.h"
 #include "column/column_pictures.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -16,7 +17,6 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/factor_indicator.h"
-#include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
 
 namespace {
@@ -198,6 +198,11 @@ void Preview(HWND page) {
                   reinterpret_cast<LPARAM>(&preview));
 }
 
+void DrawLoadPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const auto& preview = *static_cast<const ColumnLoadPreview*>(data);
+  DrawColumnLoadSchemes(canvas, box, *preview.record, *preview.load);
+}
+
 bool IsValueEdit(int id) {
   for (const ValueField& f : kValueFields)
     if (f.id == id) return true;
@@ -328,37 +333,5 @@ INT_PTR CALLBACK DlgColumnLoad(HWND page, UINT message, WPARAM wparam, LPARAM lp
 }
 
 INT_PTR CALLBACK DlgColumnPreviewColLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lparam);
-      CenterWindow(GetParent(dialog), dialog);
-      SetWindowTextA(dialog, GetMsg(kPreviewTitle));
-      return TRUE;
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(dialog, &paint);
-      RECT client;
-      GetClientRect(dialog, &client);
-      const auto* preview =
-          reinterpret_cast<const ColumnLoadPreview*>(GetWindowLongPtrA(dialog, DWLP_USER));
-      if (preview) {
-        GdiCanvas canvas(dc);
-        DrawColumnLoadSchemes(&canvas, CanvasRect{client.left, client.top, client.right,
-                                                  client.bottom},
-                              *preview->record, *preview->load);
-      }
-      EndPaint(dialog, &paint);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 0);
-      return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, 0);
-      return TRUE;
-  }
-  return FALSE;
+  return HandleColumnPreview(dialog, message, wparam, lparam, kPreviewTitle, DrawLoadPreview);
 }

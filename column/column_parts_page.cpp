@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "column/column_ids.h"
+#include "column/column_page_pictures.h"
 #include "column/column_parts_rules.h"
 #include "column/column_pictures.h"
 #include "column/rect_sect_dialog.h"
@@ -276,17 +277,11 @@ bool ReadGap(HWND page, int id, bool on, double* gap) {
 }
 
 void DrawTypePicture(HWND page, const DRAWITEMSTRUCT& item) {
-  if (!ResourceModule) return;
-  HBITMAP picture = LoadBitmapA(
-      ResourceModule, MAKEINTRESOURCEA(kTypePictureBase + RecordOf(page).Section.type));
-  if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(item.hwndItem, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT r = {item.rcItem.left, item.rcItem.top, info.bmWidth, info.bmHeight};
-  DrawBitmap(item.hDC, &r, picture);
-  DeleteObject(picture);
+  DrawItemBitmap(item, kTypePictureBase + RecordOf(page).Section.type);
+}
+
+void DrawPartsPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
+  DrawColumnParts(canvas, box, *static_cast<const ColumnState*>(data));
 }
 
 void DrawPart(HWND page, const DRAWITEMSTRUCT& item, int part) {
@@ -671,8 +666,9 @@ void FillEColumnSqTable(HWND grid, const ColumnState& r) {
   SSGetColWidthInPixels(grid, 0, &header);
   for (int c = 1; c <= kColumns; ++c) {
     SSSetColWidthInPixels(grid, c, 3 * (client.right - client.left - header) / 20);
-    // The first column names the parts; the others are the beam table's areas.
-    SetCell(grid, c, 0, GetMsg(c == 1 ? 11500 : 2000 + c));
+    // The first column names the parts (as the results page does); the others are the beam
+    // table's areas.
+    SetCell(grid, c, 0, GetMsg(c == 1 ? 11596 : 2000 + c));
     SetCell(grid, c, 1, GetMsg(2100 + c));
     SSShowCol(grid, c, ColumnAreaColumnShown(r.Section.type, c) ? TRUE : FALSE);
   }
@@ -718,34 +714,5 @@ INT_PTR CALLBACK DlgEColumnSqTable(HWND dialog, UINT message, WPARAM wparam, LPA
 
 INT_PTR CALLBACK DlgEColumnPreviewColParts(HWND dialog, UINT message, WPARAM wparam,
                                            LPARAM lparam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lparam);
-      CenterWindow(GetParent(dialog), dialog);
-      SetWindowTextA(dialog, GetMsg(17009));
-      return TRUE;
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(dialog, &paint);
-      RECT client;
-      GetClientRect(dialog, &client);
-      if (const auto* record = reinterpret_cast<const ColumnState*>(GetWindowLongPtrA(dialog, DWLP_USER))) {
-        GdiCanvas canvas(dc);
-        DrawColumnParts(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                        *record);
-      }
-      EndPaint(dialog, &paint);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 0);
-      return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, 0);
-      return TRUE;
-  }
-  return FALSE;
+  return HandleColumnPreview(dialog, message, wparam, lparam, 17009, DrawPartsPreview);
 }

@@ -108,6 +108,8 @@ bool ColumnPartGridColumnShown(const ColumnState& r, int column) {
 int ColumnPartGridHeading(const ColumnState& r, int column) {
   if (column >= 22) return 11593 + column - 22;
   if (column >= 19 && r.Planar != 1 && !IsRing(r)) return 11590 + column - 19;
+  // The first column names the parts as the results page does.
+  if (column == 1) return 11596;
   return 11500 + column - 1;
 }
 

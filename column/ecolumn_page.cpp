@@ -12,13 +12,17 @@
 #include "column/column_load_page.h"
 #include "column/column_material_pages.h"
 #include "column/column_parts_page.h"
+#include "beam/abeam_report_win32.h"
 #include "column/ecolumn_check.h"
+#include "column/ecolumn_report.h"
 #include "frame/config.h"
 #include "frame/expert_res_page.h"
 #include "frame/launchers.h"
+#include "frame/menu_dialog.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "output/chart.h"
+#include "output/rtf_picture.h"
 
 namespace {
 
@@ -128,6 +132,13 @@ void PartChart(HWND, int part) {
   ShowChart(factors, kCheckFactorCount, 6000);
 }
 
+int WriteReport(HWND) {
+  if (WriteEColumnReport(EColumn, ABeamReportPicturesOfThePlatform(), GetMessageLevel(),
+                         RebarSwitch))
+    ShowRtfReport();
+  return 0;
+}
+
 // The results page follows the crack page of a planar column.
 const SheetPage kResultsPlanar = {&kMode, kCrackPage + 1, kHelpContext, nullptr, nullptr};
 const SheetPage kResultsSpatial = {&kMode, kCrackPage, kHelpContext, nullptr, nullptr};
@@ -135,7 +146,7 @@ const SheetPage kResultsSpatial = {&kMode, kCrackPage, kHelpContext, nullptr, nu
 ExpertResBinding MakeResultsBinding(const SheetPage* info) {
   static const int kHeadings[] = {11596, 11601, 11602, 11603};
   static const int kWidths[] = {2, 8, 3, 7};
-  ExpertResBinding b{info, &ResultsPage, ShownWorst, kColumnMaxParts, 6000, nullptr, nullptr, 0};
+  ExpertResBinding b{info, &ResultsPage, ShownWorst, kColumnMaxParts, 6000, WriteReport, nullptr, 0};
   b.textColumns = 2;
   b.headings = kHeadings;
   b.widths = kWidths;

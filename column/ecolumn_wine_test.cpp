@@ -21,6 +21,9 @@
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
+#include "output/rich_edit_reader.h"
+#include "output/rtf_picture.h"
+#include "output/rtf_writer.h"
 
 namespace {
 
@@ -61,6 +64,12 @@ void MakeRing(ColumnState* s) {
   s->Loads[0].Mkr = 5e3;
 }
 
+int reportsShown = 0;
+BOOL CountReport(SHELLEXECUTEINFOA*) {
+  ++reportsShown;
+  return TRUE;
+}
+
 struct Results {
   int pages = 0, activePage = -1, rows = 0;
   std::string part, check, factor;
@@ -95,6 +104,7 @@ std::vector<std::function<bool()>> CalculateAndRead(Results* out, const char* pi
             out->check = GridCellText(grid, 2, 1);
             out->factor = GridCellText(grid, 3, 1);
             SaveWindowPicture(Sheet(), picture);
+            SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(ReportButtonId, BN_CLICKED), 0);
             static SS_CELLCOORD cell = {1, 1};
             PostMessageA(Page(), SSN_CLICK, IDC_RESULTS_GRID, reinterpret_cast<LPARAM>(&cell));
             return true;
@@ -123,7 +133,10 @@ class EColumnMode : public ::testing::Test {
     UnitSettings.section.factor = 0.01;
     SetIniValue("GENERAL", "KeepLast", "1");
     ClearShownBoxes();
+    reportsShown = 0;
+    SetShellExecuteHook(CountReport);
   }
+  void TearDown() override { SetShellExecuteHook(nullptr); }
 };
 
 TEST_F(EColumnMode, PlanarRectangleIsCheckedFromThePartsPage) {
@@ -140,6 +153,14 @@ TEST_F(EColumnMode, PlanarRectangleIsCheckedFromThePartsPage) {
   EXPECT_TRUE(r.chart);
   EXPECT_GT(EColumn.ColumnPartFactors.Worst[0], 0.0);
   std::printf("planar rectangle: calculation to the results page %.0f ms\n", r.milliseconds);
+  EXPECT_EQ(reportsShown, 1);
+  for (const char* cls : {"RICHEDIT", "RichEdit20A"}) {
+    LoadedReport shown = LoadIntoRichEdit(cls, GetRtfReportPath());
+    EXPECT_TRUE(shown.read) << cls;
+    EXPECT_NE(shown.text.find(GetMsg(11700)), std::string::npos) << cls;
+    EXPECT_NE(shown.text.find(GetMsg(5823)), std::string::npos) << cls;
+    EXPECT_GE(shown.objects, 4) << cls;  // the bitmaps, the section, the part's section
+  }
 
   // The state file is the record, byte for byte.
   std::ifstream file(ProgramFolder() + "EColumn.sav", std::ios::binary | std::ios::ate);

@@ -1,0 +1,29 @@
+// The input blocks that both column reports write: the title, the general data, the
+// section with its picture, the steel and the concrete, the crack requirements and the load
+// cases. Portable; the pictures come through the platform's hooks (beam/abeam_report.h).
+#pragma once
+
+#include "beam/abeam_report.h"
+#include "column/column_state.h"
+
+// 2: a planar column that is not round (the planar forces only), else 3.
+int ColumnReportLayout(const ColumnState& record);
+
+// The title message, in layout 2 the planar note, and the design code.
+void WriteColumnReportTitle(const ColumnState& record, int titleMessage);
+// Height, effective-length factors, eccentricities, the structure's kind.
+void WriteColumnGeneralData(const ColumnState& record);
+// The section: its type's bitmap `typeBitmap`, its sizes, and its picture with dimensions.
+void WriteColumnSection(const ColumnState& record, int typeBitmap,
+                        const ABeamReportPictures& pictures);
+// Steel classes and factors, then the concrete.
+void WriteColumnMaterials(const ColumnState& record);
+// The crack requirements of a planar column (nothing for a spatial one); `withBars` adds
+// the bar diameters and the centroid distance of the reinforcement mode.
+void WriteColumnCracks(const ColumnState& record, int headingMessage, bool withBars);
+// The load cases as a table of 9 columns in layout 2, 15 in layout 3.
+void WriteColumnLoads(const ColumnState& record, const ABeamReportPictures& pictures);
+
+// "\fs16 " and the message, or the value in its format, in static buffers of their own.
+const char* ColumnCellMsg(int id);
+const char* ColumnCellNumber(double value, int type);

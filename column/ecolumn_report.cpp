@@ -1,0 +1,159 @@
+// The column checking report.
+#include "column/ecolumn_report.h"
+
+#include <cstdio>
+#include <string>
+
+#include "column/column_pictures.h"
+#include "column/column_report.h"
+#include "frame/messages.h"
+#include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
+#include "output/rtf_writer.h"
+#include "section/bar_set_text.h"
+#include "section/section_drawing.h"
+
+namespace {
+
+constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
+constexpr int kTitle = 11700;
+constexpr int kPartHeading = 11596;  // "part", as the results page names it
+
+void BoldPar(int id, int align) {
+  BeginRtfPar(align);
+  WriteRtfFormatted(GetMsg(id), kBold);
+}
+
+void DrawParts(Canvas* canvas, const CanvasRect& box, const void* data) {
+  DrawColumnParts(canvas, box, *static_cast<const ColumnState*>(data));
+}
+
+struct PartPicture {
+  SectionData section;
+  BarSet bars;
+};
+void DrawPartSection(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const PartPicture& p = *static_cast<const PartPicture*>(data);
+  DrawSection(canvas, box, &p.section, &p.bars, 0);
+}
+
+void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
+  if (r.PartCount > 1) {
+    BoldPar(11704, kLeft);
+    WriteRtfEmptyPars(1);
+    if (pictures.picture)
+      pictures.picture(pictures.context, ABeamReportPicture{200, 200, 2000, 2000, DrawParts, &r});
+  }
+  BoldPar(11705, kLeft);
+  WriteRtfEmptyPars(1);
+  BeginRtfRow4(10, 10, 50);
+  char text[256];
+  WriteRtfCell(GetMsg(kPartHeading), kBold, kCentre);
+  FormatMsg(text, sizeof text, 12105, EscapeRtfText(UnitSettings.length.name).c_str());
+  WriteRtfCell(text, kBold, kCentre);
+  WriteRtfCell(GetMsg(12106), kBold, kCentre);
+  WriteRtfCell(" ", kBold, kCentre);
+  EndRtfRow();
+  const int layout = ColumnReportLayout(r);
+  const double length = UnitFactor(UnitSettings.length.factor);
+  for (int p = 0; p < r.PartCount; ++p) {
+    BeginRtfRow4(10, 10, 50);
+    std::snprintf(text, sizeof text, "%d", p + 1);
+    WriteRtfCell(text, kPlain, kCentre);
+    WriteRtfCell(FormatQuantity(r.PartLengths[p] / length, QuantityLength), kPlain, kCentre);
+    const BarSet bars = r.PartBars[p];
+    WriteRtfCell(FormatBarSetText(&bars, layout), kPlain, kLeft);
+    WriteRtf("\\intbl \\qc ");
+    const PartPicture picture = {r.Section, bars};
+    if (pictures.picture)
+      pictures.picture(pictures.context,
+                       ABeamReportPicture{100, 100, 1000, 1000, DrawPartSection, &picture});
+    WriteRtf("\\cell ");
+    EndRtfRow();
+  }
+}
+
+// A check's name: its description, then its clauses after "; " (the message holds them
+// after a '!').
+std::string CheckName(int message) {
+  std::string text = GetMsg(message);
+  const std::size_t mark = text.find('!');
+  if (mark != std::string::npos) text.replace(mark, 1, "; ");
+  return text;
+}
+
+// A factor, bold above 1.0.
+void FactorCell(double value) {
+  const std::string text = ColumnCellNumber(value, QuantityCoefficient);
+  WriteRtfCell(text.c_str(), value > 1.0 ? kBold : kPlain, kCentre);
+}
+
+void WriteFactors(const ColumnState& r, int messageLevel) {
+  WriteRtfEmptyPars(1);
+  BoldPar(5823, kCentre);
+  WriteRtfEmptyPars(1);
+  BeginRtfRow3(10, 20);
+  WriteRtfCell(GetMsg(kPartHeading), kBold, kCentre);
+  WriteRtfCell(GetMsg(5825), kBold, kCentre);
+  WriteRtfCell(GetMsg(messageLevel == 0 ? 5826 : 11601), kBold, kCentre);
+  EndRtfRow();
+  const ColumnFactorResults& f = r.ColumnPartFactors;
+  char number[16];
+  for (int p = 0; p < r.PartCount; ++p) {
+    std::snprintf(number, sizeof number, "%d", p + 1);
+    if (messageLevel == 0) {
+      BeginRtfRow3(10, 20);
+      WriteRtfCell(number, kPlain, kCentre);
+      FactorCell(f.Worst[p]);
+      // A part that no check governs names none.
+      const int check = f.CheckId[p];
+      WriteRtfCell(check ? CheckName(check).c_str() : " ", kPlain, kLeft);
+      EndRtfRow();
+      continue;
+    }
+    bool first = true;
+    for (int k = 0; k < kCheckFactorCount; ++k) {
+      const double factor = f.Factors[p][k];
+      if (!(factor > 0)) continue;
+      BeginRtfRow3(10, 20);
+      WriteRtfCell(first ? number : " ", kPlain, kCentre);
+      FactorCell(factor);
+      WriteRtfCell(CheckName(6000 + k).c_str(), kPlain, kLeft);
+      EndRtfRow();
+      first = false;
+    }
+  }
+}
+
+}  // namespace
+
+int EColumnReportSectionBitmap(int sectionType, int rebarSwitch) {
+  // The column pictures with bars have no T-form with its flange at the top of their own:
+  // the beam's serves.
+  static const int kSections[] = {23001, 23002, 23003, 23005, 23006};
+  static const int kWithBars[] = {23311, 23311, 23303, 23315, 23316};
+  const int type = sectionType < 0 || sectionType > 4 ? 0 : sectionType;
+  return rebarSwitch ? kWithBars[type] : kSections[type];
+}
+
+int WriteEColumnReport(const ColumnState& r, const ABeamReportPictures& pictures,
+                       int messageLevel, int rebarSwitch) {
+  if (!OpenRtf()) return 0;
+  ReportDrawing = 1;
+  WriteColumnReportTitle(r, kTitle);
+  WriteColumnGeneralData(r);
+  WriteColumnSection(r, EColumnReportSectionBitmap(r.Section.type, rebarSwitch), pictures);
+  const bool planar = ColumnReportLayout(r) == 2;
+  if (planar) WriteRtfPar(GetMsg(51), kLeft);
+  // The force sets of the section modes' reports.
+  if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);
+  WriteColumnMaterials(r);
+  WriteColumnCracks(r, 11631, false);
+  WriteColumnLoads(r, pictures);
+  WriteParts(r, pictures);
+  WriteFactors(r, messageLevel);
+  const int closed = CloseRtf();
+  ReportDrawing = 0;
+  return closed;
+}

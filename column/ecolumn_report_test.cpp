@@ -1,0 +1,175 @@
+// The column checking report as its content: the section picture by type, the crack block
+// of a planar column (a planar ring too), 9 or 15 load columns, the parts table, the factor
+// rows at both message levels, bold only above 1.0, a part without a governing check.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "beam/beam_report_test_support.h"
+#include "column/column_test_column.h"
+#include "column/ecolumn_report.h"
+#include "frame/messages.h"
+#include "frame/profile_native.h"
+#include "frame/rc_strings.h"
+#include "frame/test_files.h"
+#include "frame/test_program_folder.h"
+#include "frame/units.h"
+#include "output/recording_canvas.h"
+#include "output/rtf_writer.h"
+
+namespace {
+
+int Cells(const std::string& row) {
+  int count = 0;
+  for (std::size_t at = row.find("\\cell "); at != std::string::npos; at = row.find("\\cell ", at + 1))
+    ++count;
+  return count;
+}
+// A message as the report writes it: a check's reference after "; " instead of "!".
+std::string Written(int message) {
+  std::string text = GetMsg(message);
+  const std::size_t mark = text.find('!');
+  if (mark != std::string::npos) text.replace(mark, 1, "; ");
+  return RtfOf(text);
+}
+bool Has(const std::string& rtf, int message) {
+  return rtf.find(Written(message)) != std::string::npos;
+}
+// The table row that holds `text`.
+std::string RowWith(const std::string& rtf, const std::string& text) {
+  for (const std::string& row : Rows(rtf))
+    if (row.find(text) != std::string::npos) return row;
+  return "";
+}
+
+class EColumnReport : public ::testing::Test {
+ protected:
+  void Start(int messageLevel) {
+    dir_ = MakeEmptyTestFolder("ecolumn_report_test");
+    std::ofstream(dir_ + "PELMO.INI", std::ios::binary)
+        << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_
+        << "none.rtf\r\nMessageLevel=" << messageLevel << "\r\n";
+    SetProgramFileName((dir_ + "pelmo.exe").c_str());
+    UseRcStringsAsMessages(PELMO_BINARY_DIR);
+    UnitSettings.length = {"\xEC", 1.0, 3, 0};
+    UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};
+    UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
+    UnitSettings.section = {"{cm}", 0.01, 1, 0};  // braces to escape
+    MakeTestColumn(&record_);
+    record_.Concrete.crackCheck = 1;
+    record_.PartCount = 2;
+    record_.PartLengths[0] = record_.PartLengths[1] = 1.5;
+    ColumnFactorResults& f = record_.ColumnPartFactors;
+    f.Factors[0][3] = 0.4;
+    f.Factors[0][7] = 1.0;
+    f.Worst[0] = 1.0;
+    f.CheckId[0] = 6007;
+    f.Factors[1][12] = 1.0001;
+    f.Worst[1] = 1.0001;
+    f.CheckId[1] = 6012;
+  }
+  std::string Report(Drawn* drawn, int messageLevel, int rebarSwitch = 0) {
+    const int missing = MissingMessageCount();
+    EXPECT_EQ(WriteEColumnReport(record_, ABeamReportPictures{drawn, Bitmap, Picture},
+                                 messageLevel, rebarSwitch),
+              1);
+    EXPECT_EQ(MissingMessageCount(), missing);
+    EXPECT_EQ(ReportDrawing, 0);
+    return ReadWholeFile(dir_ + "report.rtf");
+  }
+  std::string dir_;
+  ColumnState record_;
+};
+
+TEST_F(EColumnReport, PlanarRectangleWithCracksNineLoadColumnsAndGoverningChecks) {
+  Start(0);
+  Drawn drawn;
+  const std::string rtf = Report(&drawn, 0);
+  EXPECT_TRUE(Has(rtf, 11700));
+  EXPECT_TRUE(Has(rtf, 9560));  // planar
+  EXPECT_TRUE(Has(rtf, 51));
+  EXPECT_EQ(drawn.bitmaps, (std::vector<int>{23001, 25003, 2460}));
+  // the section, the elevation of the two parts, a section per part
+  EXPECT_EQ(drawn.pictures, 1 + 1 + 2);
+  EXPECT_TRUE(Has(rtf, 11631));
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(5532)).substr(0, 20)), std::string::npos);
+  EXPECT_FALSE(Has(rtf, 5536));  // no bar diameters in the checking mode
+  EXPECT_NE(rtf.find("\\{cm\\}"), std::string::npos);
+  const std::string loads = RowWith(rtf, RtfOf(GetMsg(5561)));
+  EXPECT_EQ(Cells(loads), 9);
+  const std::string permanent = RowWith(rtf, RtfOf(GetMsg(120)));
+  EXPECT_EQ(Cells(permanent), 9);
+  EXPECT_NE(permanent.find("\\f2 -500"), std::string::npos);  // N in kN as stored
+  // one row per part: 1.0 plain, 1.0001 bold
+  const std::string first = RowWith(rtf, Written(6007));
+  const std::string second = RowWith(rtf, Written(6012));
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(first.find("\\b "), std::string::npos);
+  EXPECT_NE(second.find("\\b "), std::string::npos);
+  EXPECT_FALSE(Has(rtf, 6003));  // not governing
+  EXPECT_TRUE(Has(rtf, 5826));
+  EXPECT_EQ(rtf.substr(rtf.size() - 1), "}");
+  ExpectWellFormedRows(rtf);
+}
+
+TEST_F(EColumnReport, DetailedLevelListsEveryCheckAboveZeroAndNothingForAPartWithout) {
+  Start(1);
+  record_.PartCount = 3;
+  record_.PartLengths[0] = record_.PartLengths[1] = record_.PartLengths[2] = 1.0;
+  Drawn drawn;
+  const std::string rtf = Report(&drawn, 1);
+  EXPECT_TRUE(Has(rtf, 11601));
+  EXPECT_TRUE(Has(rtf, 6003));
+  EXPECT_TRUE(Has(rtf, 6007));
+  EXPECT_TRUE(Has(rtf, 6012));
+  // part 1 numbered in its first row only; part 3 has no factor and no row
+  const std::string check3 = RowWith(rtf, Written(6003));
+  const std::string check7 = RowWith(rtf, Written(6007));
+  EXPECT_NE(check3.find("\\fs20 1\\cell"), std::string::npos);
+  EXPECT_EQ(check7.find("\\fs20 1\\cell"), std::string::npos);
+  EXPECT_EQ(rtf.find("\\fs20 3\\cell", rtf.find(RtfOf(GetMsg(5823)))), std::string::npos);
+}
+
+TEST_F(EColumnReport, APartThatNoCheckGovernsNamesNone) {
+  Start(0);
+  record_.PartCount = 1;
+  record_.ColumnPartFactors = {};
+  Drawn drawn;
+  const std::string rtf = Report(&drawn, 0);
+  EXPECT_FALSE(Has(rtf, 0));
+  EXPECT_EQ(drawn.pictures, 1 + 1);  // no elevation for one part
+}
+
+TEST_F(EColumnReport, SpatialRingHasFifteenLoadColumnsAndAPlanarRingItsCrackBlock) {
+  Start(0);
+  record_.Section.type = 4;
+  record_.Section.b = 60;
+  record_.Section.h = 0;
+  Drawn drawn;
+  std::string rtf = Report(&drawn, 0);
+  EXPECT_EQ(Cells(RowWith(rtf, RtfOf(GetMsg(5561)))), 15);
+  EXPECT_FALSE(Has(rtf, 9560));
+  EXPECT_TRUE(Has(rtf, 11631));  // planar: the crack data go to the library, so to the report
+  EXPECT_EQ(drawn.bitmaps.front(), 23006);
+  EXPECT_EQ(drawn.bitmaps[1], 25007);
+  record_.Planar = 0;
+  rtf = Report(&drawn, 0);
+  EXPECT_FALSE(Has(rtf, 11631));
+}
+
+TEST(EColumnReportBitmaps, BySectionTypeAndBarInput) {
+  const int sections[] = {23001, 23002, 23003, 23005, 23006};
+  const int withBars[] = {23311, 23311, 23303, 23315, 23316};
+  for (int type = 0; type <= 4; ++type) {
+    EXPECT_EQ(EColumnReportSectionBitmap(type, 0), sections[type]);
+    EXPECT_EQ(EColumnReportSectionBitmap(type, 1), withBars[type]);
+  }
+  EXPECT_EQ(EColumnReportSectionBitmap(9, 0), 23001);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "column/column_detailing_road.h"
 #include "column/column_ids.h"
 #include "column/column_page_pictures.h"
 #include "column/column_parts_rules.h"
@@ -28,6 +29,9 @@
 #include "section/section_drawing.h"
 
 namespace {
+
+// The detailing sheet window opened from this page; the window clears it when it goes.
+HWND ColumnSheetWindow = nullptr;
 
 constexpr int kCountEntries = 41;  // bars per group: 0 to 40
 constexpr int kTypePictureBase = 23400;
@@ -308,9 +312,7 @@ void InitPartsPage(HWND page) {
   ShowPartPictures(page);
   CheckRadioButton(page, IDC_COLUMN_ABSOLUTE, IDC_COLUMN_PERCENT,
                    r.LengthsInPercent == 1 ? IDC_COLUMN_PERCENT : IDC_COLUMN_ABSOLUTE);
-  // The drawing sheet and the interchange file belong to modes above this one, which have
-  // no way in here yet.
-  Enable(page, IDC_COLPARTS_DETAILING, false);
+  // The interchange file belongs to a layer above this one, which has no way in here yet.
   Enable(page, IDC_COLPARTS_EXPORT, false);
 }
 
@@ -431,6 +433,11 @@ bool HandleCommand(HWND page, int id, int code) {
       return true;
     case IDC_COLPARTS_RECTSECT:
       SymmetricLayout(page);
+      return true;
+    case IDC_COLPARTS_DETAILING:
+      // The sheet draws the column as the grid now holds it, once the rules accept it.
+      if (ReadColPartsGrid(page, 1) == 0 && CheckConstrInput(page, &r) == 0)
+        OpenColumnSheet(page, &ColumnSheetWindow);
       return true;
     case CalcButtonId:
     case ReportButtonId:

@@ -1,7 +1,7 @@
 // The column checking mode from its main-menu command: a planar rectangle and a spatial ring
 // of five parts calculated from the parts page, the results page with a row per part and
-// the chart of a part, the crack page while planar, the state file of 8298 bytes, and the
-// detailing and export buttons, which wait for the modes above this one.
+// the chart of a part, the crack page while planar, the state file of 8298 bytes, the
+// detailing button's road to the drawing sheet, and the export button, which waits.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -184,26 +184,58 @@ TEST_F(EColumnMode, SpatialRingOfFivePartsHasNoCrackPage) {
               r.milliseconds);
 }
 
-TEST_F(EColumnMode, DetailingAndExportWaitForTheirModes) {
+// The detailing button: a column whose top bars differ from its bottom bars is refused with
+// the rules' message, a good one gets the detailing options; the interchange file waits.
+TEST_F(EColumnMode, DetailingRefusesUnequalFaceBarsAndAsksForAGoodColumn) {
+  struct Run {
+    bool exportOff = false, shown = false, asked = false;
+  };
+  auto run = [](int topDiameter, Run* out, const char* picture) {
+    MakeTestColumn(&EColumn);
+    EColumn.PartBars[0].dTop = topDiameter;
+    SaveStateFile(&EColumn, sizeof EColumn, "EColumn");
+    RunModalWithSteps(RunFromMenu,
+                      {[] { return Page() != nullptr; },
+                       [] {
+                         ToPage(3);
+                         return true;
+                       },
+                       [out, picture] {
+                         if (ActivePage != 3) return false;
+                         out->exportOff = !IsWindowEnabled(GetDlgItem(Page(), IDC_COLPARTS_EXPORT));
+                         SaveWindowPicture(Sheet(), picture);
+                         PostMessageA(Page(), WM_COMMAND,
+                                      MAKEWPARAM(IDC_COLPARTS_DETAILING, BN_CLICKED), 0);
+                         return true;
+                       },
+                       [out] {
+                         // The refusal is a rich-text box, the options a dialog of their own.
+                         HWND ask = FindThreadDialog(GetMsg(11199));
+                         HWND box = FindThreadDialog(nullptr);
+                         if (ask) {
+                           out->asked = true;
+                           PostMessageA(ask, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                           return true;
+                         }
+                         if (!box || box == Sheet()) return false;
+                         out->shown = true;
+                         PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                         return true;
+                       },
+                       [] {
+                         Close();
+                         return true;
+                       }});
+  };
+  Run bad, good;
+  run(25, &bad, "screenshot_ecolumn_parts.bmp");
+  EXPECT_TRUE(bad.shown);
+  EXPECT_FALSE(bad.asked);
+  EXPECT_TRUE(bad.exportOff);
   MakeTestColumn(&EColumn);
-  SaveStateFile(&EColumn, sizeof EColumn, "EColumn");
-  bool detailingOff = false, exportOff = false;
-  RunModalWithSteps(RunFromMenu,
-                    {[] { return Page() != nullptr; },
-                     [] {
-                       ToPage(3);
-                       return true;
-                     },
-                     [&] {
-                       if (ActivePage != 3) return false;
-                       detailingOff = !IsWindowEnabled(GetDlgItem(Page(), IDC_COLPARTS_DETAILING));
-                       exportOff = !IsWindowEnabled(GetDlgItem(Page(), IDC_COLPARTS_EXPORT));
-                       SaveWindowPicture(Sheet(), "screenshot_ecolumn_parts.bmp");
-                       Close();
-                       return true;
-                     }});
-  EXPECT_TRUE(detailingOff);
-  EXPECT_TRUE(exportOff);
+  run(EColumn.PartBars[0].dBottom, &good, "screenshot_ecolumn_parts_good.bmp");
+  EXPECT_TRUE(good.asked);
+  EXPECT_FALSE(good.shown);
 }
 
 }  // namespace

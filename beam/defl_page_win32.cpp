@@ -6,18 +6,19 @@
 #include <cstdio>
 #include <string>
 
+#include "beam/abeam_report_win32.h"
+#include "beam/beam_concrete_rules.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_load_page_rules.h"
 #include "beam/beam_loads_picture.h"
 #include "beam/beam_material_pages.h"
-#include "beam/beam_concrete_rules.h"
 #include "beam/beam_page_kit.h"
 #include "beam/beam_scheme.h"
-#include "beam/abeam_report_win32.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
 #include "beam/defl_mode.h"
 #include "beam/defl_report.h"
+#include "beam/member_export_road.h"
 #include "datatip/datatip.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -59,8 +60,10 @@ INT_PTR CALLBACK DlgDefTr(HWND page, UINT message, WPARAM wparam, LPARAM lparam)
 void CalculateDefl(HWND page);
 
 extern const ModeSheet kDeflSheet;
+void ExportDeflBars(HWND) { ExportReinforcement(kExportDeflectionBeam); }
+
 const BeamInputBinding kDeflInput = {&kDeflSheet, &Defl, kDeflectionMode, kDeflHelp,
-                                     CalculateDefl, nullptr, nullptr};
+                                     CalculateDefl, nullptr, ExportDeflBars};
 const BeamMaterialBinding kDeflMaterials = {&kDeflSheet, &Defl, false, kDeflHelp, CalculateDefl};
 
 const SheetPageTemplate kDeflPages[] = {

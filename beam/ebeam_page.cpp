@@ -19,6 +19,7 @@
 #include "beam/ebeam_calc.h"
 #include "beam/ebeam_handover.h"
 #include "beam/ebeam_report.h"
+#include "beam/member_export_road.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/expert_res_page.h"
@@ -98,8 +99,10 @@ const ModeSheet kSheet = MakeSheet();
 void Calculate(HWND page);
 void LimitMoments(HWND page);
 
+void ExportBars(HWND) { ExportReinforcement(kExportCheckedBeam); }
+
 const BeamInputBinding kInput = {&kSheet, &EBeam, kBeamCheckingMode, kHelpContext, Calculate,
-                                 LimitMoments, nullptr};
+                                 LimitMoments, ExportBars};
 const BeamMaterialBinding kMaterials = {&kSheet, &EBeam, false, kHelpContext, Calculate};
 const SheetPage kResultsInfo = {&kSheet, kPageCount, kHelpContext, nullptr, nullptr};
 

@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "beam/beam_ids.h"
+#include "beam/member_export_road.h"
 #include "column/column_detailing_road.h"
 #include "column/column_ids.h"
 #include "column/column_page_pictures.h"
 #include "column/column_parts_rules.h"
 #include "column/column_pictures.h"
 #include "column/rect_sect_dialog.h"
-#include "beam/beam_ids.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/bitmaps.h"
@@ -312,8 +313,6 @@ void InitPartsPage(HWND page) {
   ShowPartPictures(page);
   CheckRadioButton(page, IDC_COLUMN_ABSOLUTE, IDC_COLUMN_PERCENT,
                    r.LengthsInPercent == 1 ? IDC_COLUMN_PERCENT : IDC_COLUMN_ABSOLUTE);
-  // The interchange file belongs to a layer above this one, which has no way in here yet.
-  Enable(page, IDC_COLPARTS_EXPORT, false);
 }
 
 void ActivatePartsPage(HWND page) {
@@ -433,6 +432,9 @@ bool HandleCommand(HWND page, int id, int code) {
       return true;
     case IDC_COLPARTS_RECTSECT:
       SymmetricLayout(page);
+      return true;
+    case IDC_COLPARTS_EXPORT:
+      if (ReadColPartsGrid(page, 1) == 0) ExportReinforcement(kExportColumn);
       return true;
     case IDC_COLPARTS_DETAILING:
       // The sheet draws the column as the grid now holds it, once the rules accept it.

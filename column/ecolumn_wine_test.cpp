@@ -1,7 +1,7 @@
 // The column checking mode from its main-menu command: a planar rectangle and a spatial ring
 // of five parts calculated from the parts page, the results page with a row per part and
 // the chart of a part, the crack page while planar, the state file of 8298 bytes, the
-// detailing button's road to the drawing sheet, and the export button, which waits.
+// detailing button's road to the drawing sheet and the export button on.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -185,10 +185,10 @@ TEST_F(EColumnMode, SpatialRingOfFivePartsHasNoCrackPage) {
 }
 
 // The detailing button: a column whose top bars differ from its bottom bars is refused with
-// the rules' message, a good one gets the detailing options; the interchange file waits.
+// the rules' message, a good one gets the detailing options; the interchange file is offered.
 TEST_F(EColumnMode, DetailingRefusesUnequalFaceBarsAndAsksForAGoodColumn) {
   struct Run {
-    bool exportOff = false, shown = false, asked = false;
+    bool exportOn = false, shown = false, asked = false;
   };
   auto run = [](int topDiameter, Run* out, const char* picture) {
     MakeTestColumn(&EColumn);
@@ -202,7 +202,7 @@ TEST_F(EColumnMode, DetailingRefusesUnequalFaceBarsAndAsksForAGoodColumn) {
                        },
                        [out, picture] {
                          if (ActivePage != 3) return false;
-                         out->exportOff = !IsWindowEnabled(GetDlgItem(Page(), IDC_COLPARTS_EXPORT));
+                         out->exportOn = IsWindowEnabled(GetDlgItem(Page(), IDC_COLPARTS_EXPORT)) != 0;
                          SaveWindowPicture(Sheet(), picture);
                          PostMessageA(Page(), WM_COMMAND,
                                       MAKEWPARAM(IDC_COLPARTS_DETAILING, BN_CLICKED), 0);
@@ -231,7 +231,7 @@ TEST_F(EColumnMode, DetailingRefusesUnequalFaceBarsAndAsksForAGoodColumn) {
   run(25, &bad, "screenshot_ecolumn_parts.bmp");
   EXPECT_TRUE(bad.shown);
   EXPECT_FALSE(bad.asked);
-  EXPECT_TRUE(bad.exportOff);
+  EXPECT_TRUE(bad.exportOn);
   MakeTestColumn(&EColumn);
   run(EColumn.PartBars[0].dBottom, &good, "screenshot_ecolumn_parts_good.bmp");
   EXPECT_TRUE(good.asked);

@@ -10,15 +10,11 @@
 
 #include <cstdio>
 
+#include "beam/member_export_road.h"
 #include "section/bar_set.h"
 #include "section/section_data.h"
 
-// Who hands the member over.
-enum ExportMemberKind {
-  kExportCheckedBeam = 0,     // the beam checking mode's beam
-  kExportDeflectionBeam = 1,  // the deflection mode's beam
-  kExportColumn = 2,          // the column checking mode's column
-};
+// Who hands the member over: ExportMemberKind of beam/member_export_road.h.
 
 // Facets of a round column's body: "nCircle" of "GENERAL", default 16. Fewer than three
 // make no solid and are taken as the default; more than the cap only lengthen the file.

@@ -30,8 +30,8 @@
 namespace {
 
 constexpr UINT WM_CHECK_LOADS = WM_USER + 1;
-constexpr int kTypeCount = 5;
-constexpr int kSelfWeightType = 4;
+constexpr int kTypeCount = kBeamLoadTypeCount;
+constexpr int kSelfWeightType = kBeamSelfWeightType;
 constexpr int kTypeIcons = 2001;      // 2001 + 2 type
 constexpr int kTypePictures = 2613;   // 2613 + 10 type
 constexpr int kLegendIcon = 4999;
@@ -49,16 +49,9 @@ struct LoadsPageState {
 };
 LoadsPageState loadsPage;
 
-LoadUnitFactors Units() {
-  return {UnitFactor(UnitSettings.force.factor), UnitFactor(UnitSettings.length.factor),
-          UnitFactor(UnitSettings.moment.factor)};
-}
+LoadUnitFactors Units() { return BeamLoadUnits(); }
 
-int LoadType(HWND page) {
-  for (int t = 0; t < kTypeCount; ++t)
-    if (IsDlgButtonChecked(page, IDC_LOADS_TYPE_FIRST + t) == BST_CHECKED) return t;
-  return 0;
-}
+int LoadType(HWND page) { return CheckedBeamLoadType(page); }
 
 BeamLoadCase* ShownCase(HWND page) {
   BeamState& s = BeamRecordOf(page);
@@ -68,31 +61,7 @@ BeamLoadCase* ShownCase(HWND page) {
 
 void Redraw(HWND page, int id) { InvalidateRect(GetDlgItem(page, id), nullptr, TRUE); }
 
-void ShowLoadFields(HWND page) {
-  const BeamState& s = BeamRecordOf(page);
-  int type = LoadType(page);
-  bool positioned = type >= kConcentratedForce && type <= kPartialLoad;
-  for (int id : {IDC_LOADS_POSITION_LABEL, IDC_LOADS_POSITION, IDC_LOADS_POSITION_UNIT})
-    ShowBeamItem(page, id, positioned);
-  for (int id : {IDC_LOADS_LENGTH_LABEL, IDC_LOADS_LENGTH, IDC_LOADS_LENGTH_UNIT})
-    ShowBeamItem(page, id, type == kPartialLoad);
-  EnableBeamItem(page, IDC_LOADS_VALUE, type != kSelfWeightType);
-  char unit[64];
-  if (type == kConcentratedForce)
-    std::snprintf(unit, sizeof unit, "%s", UnitSettings.force.name);
-  else if (type == kConcentratedMoment)
-    std::snprintf(unit, sizeof unit, "%s", UnitSettings.moment.name);
-  else
-    std::snprintf(unit, sizeof unit, "%s/%s", UnitSettings.force.name, UnitSettings.length.name);
-  SetDlgItemTextA(page, IDC_LOADS_VALUE_UNIT, unit);
-  if (type == kSelfWeightType) {
-    const ConcreteAndCracks& c = s.concrete;
-    double perLength = GetSectionArea(&s.section) *
-                       GetConcreteUnitWeight(c.concreteKind, c.densityGrade, c.density);
-    LoadUnitFactors u = Units();
-    SetItemQuantity(page, IDC_LOADS_VALUE, perLength * u.length / u.force, QuantityOther);
-  }
-}
+void ShowLoadFields(HWND page) { ShowBeamLoadFields(page, BeamRecordOf(page)); }
 
 bool CanAddLoad(HWND page) {
   const BeamLoadCase* shown = ShownCase(page);

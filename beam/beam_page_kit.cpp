@@ -5,6 +5,8 @@
 #include <string>
 
 #include "beam/beam_general_rules.h"
+#include "beam/beam_input_ids.h"
+#include "section/section_data.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/bitmaps.h"
@@ -145,4 +147,40 @@ int ReadBeamZoneLengths(HWND page, HWND grid, BeamState* s, int part, double par
         StoredZoneLength(value, partLength, percent, UnitFactor(UnitSettings.length.factor));
   }
   return 0;
+}
+
+LoadUnitFactors BeamLoadUnits() {
+  return {UnitFactor(UnitSettings.force.factor), UnitFactor(UnitSettings.length.factor),
+          UnitFactor(UnitSettings.moment.factor)};
+}
+
+int CheckedBeamLoadType(HWND page) {
+  for (int t = 0; t < kBeamLoadTypeCount; ++t)
+    if (IsDlgButtonChecked(page, IDC_LOADS_TYPE_FIRST + t) == BST_CHECKED) return t;
+  return 0;
+}
+
+void ShowBeamLoadFields(HWND page, const BeamState& beam) {
+  const int type = CheckedBeamLoadType(page);
+  const bool positioned = type >= kConcentratedForce && type <= kPartialLoad;
+  for (int id : {IDC_LOADS_POSITION_LABEL, IDC_LOADS_POSITION, IDC_LOADS_POSITION_UNIT})
+    ShowBeamItem(page, id, positioned);
+  for (int id : {IDC_LOADS_LENGTH_LABEL, IDC_LOADS_LENGTH, IDC_LOADS_LENGTH_UNIT})
+    ShowBeamItem(page, id, type == kPartialLoad);
+  EnableBeamItem(page, IDC_LOADS_VALUE, type != kBeamSelfWeightType);
+  char unit[128];
+  if (type == kConcentratedForce)
+    std::snprintf(unit, sizeof unit, "%s", UnitSettings.force.name);
+  else if (type == kConcentratedMoment)
+    std::snprintf(unit, sizeof unit, "%s", UnitSettings.moment.name);
+  else
+    std::snprintf(unit, sizeof unit, "%s/%s", UnitSettings.force.name, UnitSettings.length.name);
+  SetDlgItemTextA(page, IDC_LOADS_VALUE_UNIT, unit);
+  if (type == kBeamSelfWeightType) {
+    const ConcreteAndCracks& c = beam.concrete;
+    const double perLength = GetSectionArea(&beam.section) *
+                             GetConcreteUnitWeight(c.concreteKind, c.densityGrade, c.density);
+    const LoadUnitFactors u = BeamLoadUnits();
+    SetItemQuantity(page, IDC_LOADS_VALUE, perLength * u.length / u.force, QuantityOther);
+  }
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "beam/beam_input_pages.h"
+#include "beam/beam_load_page_rules.h"
 #include "section/member_ranges.h"
 
 // WM_INITDIALOG: keeps the template's parameter as the page's binding.
@@ -43,3 +44,14 @@ int ReadBeamZoneLengths(HWND page, HWND grid, BeamState* state, int part, double
 
 // PSN_SETACTIVE of an input page: Calculate on, Report off, no factor shown.
 void DressBeamInputPage();
+
+// The loads pages' load types (radios IDC_LOADS_TYPE_FIRST + type, the last the self weight).
+constexpr int kBeamLoadTypeCount = 5;
+constexpr int kBeamSelfWeightType = 4;
+// The units the loads pages show their loads in.
+LoadUnitFactors BeamLoadUnits();
+// The load type whose radio is on.
+int CheckedBeamLoadType(HWND page);
+// The value fields of that type: position and length shown as it has them, the value's
+// unit, and for the self weight the value of `beam`'s section and concrete.
+void ShowBeamLoadFields(HWND page, const BeamState& beam);

@@ -49,8 +49,8 @@ constexpr DWORD kDeflHelp = 7;
 constexpr int kDeflCaption = 17006;
 constexpr int kDeflCommand = 21113;
 constexpr int kBeamCheckingCommand = 21119;
-constexpr int kTypeCount = 5;
-constexpr int kSelfWeightType = 4;
+constexpr int kTypeCount = kBeamLoadTypeCount;
+constexpr int kSelfWeightType = kBeamSelfWeightType;
 constexpr int kTypeIcons = 2001;     // 2001 + 2 type
 constexpr int kTypePictures = 2613;  // 2613 + 10 type
 constexpr UINT WM_FIT_TABLE_ROWS = WM_USER + 271;
@@ -116,9 +116,7 @@ const ModeSheet kDeflSheet = MakeDeflSheet();
 double LengthFactor() { return UnitFactor(UnitSettings.length.factor); }
 double SectionFactor() { return UnitFactor(UnitSettings.section.factor); }
 
-LoadUnitFactors Units() {
-  return {UnitFactor(UnitSettings.force.factor), LengthFactor(), UnitFactor(UnitSettings.moment.factor)};
-}
+LoadUnitFactors Units() { return BeamLoadUnits(); }
 
 void Redraw(HWND page, int id) { InvalidateRect(GetDlgItem(page, id), nullptr, TRUE); }
 
@@ -216,11 +214,7 @@ struct DeflLoadsState {
 };
 DeflLoadsState loadsPage;
 
-int LoadType(HWND page) {
-  for (int t = 0; t < kTypeCount; ++t)
-    if (IsDlgButtonChecked(page, IDC_LOADS_TYPE_FIRST + t) == BST_CHECKED) return t;
-  return 0;
-}
+int LoadType(HWND page) { return CheckedBeamLoadType(page); }
 
 int SelectedPartCode(HWND page) {
   return LoadPartCodeOfEntry(Defl.geometry, GetComboSelection(page, IDC_LOADS_PART));
@@ -232,30 +226,7 @@ BeamLoadsTables LoadsTables() {
 }
 
 // The value fields of the load type whose button is on; the self weight shows its value.
-void UpdateDeflLoadFields(HWND page) {
-  const int type = LoadType(page);
-  const bool position = type == kConcentratedForce || type == kConcentratedMoment || type == kPartialLoad;
-  for (int id : {IDC_LOADS_POSITION_LABEL, IDC_LOADS_POSITION, IDC_LOADS_POSITION_UNIT})
-    ShowBeamItem(page, id, position);
-  for (int id : {IDC_LOADS_LENGTH_LABEL, IDC_LOADS_LENGTH, IDC_LOADS_LENGTH_UNIT})
-    ShowBeamItem(page, id, type == kPartialLoad);
-  EnableBeamItem(page, IDC_LOADS_VALUE, type != kSelfWeightType);
-  char unit[128];
-  if (type == kConcentratedForce)
-    std::snprintf(unit, sizeof unit, "%s", UnitSettings.force.name);
-  else if (type == kConcentratedMoment)
-    std::snprintf(unit, sizeof unit, "%s", UnitSettings.moment.name);
-  else
-    std::snprintf(unit, sizeof unit, "%s/%s", UnitSettings.force.name, UnitSettings.length.name);
-  SetDlgItemTextA(page, IDC_LOADS_VALUE_UNIT, unit);
-  if (type == kSelfWeightType) {
-    const ConcreteAndCracks& c = Defl.concrete;
-    const double perLength = GetSectionArea(&Defl.section) *
-                             GetConcreteUnitWeight(c.concreteKind, c.densityGrade, c.density);
-    const LoadUnitFactors u = Units();
-    SetItemQuantity(page, IDC_LOADS_VALUE, perLength * u.length / u.force, QuantityOther);
-  }
-}
+void UpdateDeflLoadFields(HWND page) { ShowBeamLoadFields(page, Defl); }
 
 void EnableDeflLoadButtons(HWND page) {
   EnableBeamItem(page, IDC_LOADS_ADD_LOAD, UsedLoadCount(Defl.loads.cases[0]) < kBeamMaxLoads);

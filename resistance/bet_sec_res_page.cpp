@@ -239,12 +239,7 @@ int CalculateBetSecRes(HWND page, bool report) {
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const SecResProblem problem = CalcBetSecResAll();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
-  if (problem.message) ShowSecResStop(page, problem.message);
-  // A case the library could not check is no pass: the indicator says so.
-  if (SecResResult.NotCheckedCount > 0)
-    ShowFactorIndicator(SecResResult.OverallLargest, kMsgLibraryError);
-  else
-    ShowFactorIndicator(SecResResult.OverallLargest, SecResResult.OverallCheckId);
+  ShowSecResRunOutcome(page, problem.message);
   if (report) {
     // From the Resistance page its traces show their progress and take Escape.
     const bool resistance = ActivePage == kBetSRResPage;

@@ -8,9 +8,12 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "output/factor_indicator.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
 #include "resistance/res_window.h"
+#include "resistance/sec_res_problem.h"
+#include "resistance/sec_res_records.h"
 
 namespace {
 
@@ -38,6 +41,13 @@ void WriteSecResReportCurve(void*, const CurveAxes& axes, int grid) { WriteRtfCu
 
 void ShowSecResStop(HWND owner, int message) {
   AppMessageBox(owner, GetMsg(message), GetMsg(0), MB_OK | MB_ICONSTOP);
+}
+
+void ShowSecResRunOutcome(HWND page, int stopMessage) {
+  if (stopMessage) ShowSecResStop(page, stopMessage);
+  const int check = SecResResult.NotCheckedCount > 0 ? kMsgLibraryError
+                                                     : static_cast<int>(SecResResult.OverallCheckId);
+  ShowFactorIndicator(SecResResult.OverallLargest, check);
 }
 
 void FillSecResLengthFactors(HWND page, int combo1, int combo2) {

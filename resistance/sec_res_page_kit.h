@@ -1,7 +1,7 @@
 // What the general pages and launchers of both section modes do alike: the pictures of the
-// dialog library, the report's platform pictures, the stop box, the length-factor
-// suggestions, the reading of a number or a positive number, the section-type picture and
-// the concrete page's fields of a record. Win32 code.
+// dialog library, the report's platform pictures, the stop box and a run's outcome, the
+// length-factor suggestions, the reading of a number or a positive number, the section-type
+// picture and the concrete page's fields of a record. Win32 code.
 #pragma once
 
 #include <windows.h>
@@ -19,6 +19,10 @@ void WriteSecResReportBitmap(void* context, int id);
 void WriteSecResReportCurve(void* context, const CurveAxes& axes, int grid);
 
 void ShowSecResStop(HWND owner, int message);
+// What a run over the load cases leaves on the sheet: its stop box (owned by `page`) when it
+// stopped, and the indicator with the largest factor, marked as the library's error when a
+// case could not be checked, since such a case is no pass.
+void ShowSecResRunOutcome(HWND page, int stopMessage);
 
 // The editable combos of the two length factors with the usual values.
 void FillSecResLengthFactors(HWND page, int combo1, int combo2);

@@ -1,5 +1,6 @@
 // Speed of the reinforced section's curve traces with the library: the planar N-My trace of
-// a rectangle with typed areas and the spatial My-Mz trace of its bars in grids.
+// a rectangle with typed areas, the spatial My-Mz trace of its bars in grids, and the five
+// spatial diagrams with stirrups and a fixed compression.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -45,5 +46,23 @@ void SpatialTraceOfReinforcedRectangle(benchmark::State& state) {
   FreeInteractionCurve();
 }
 BENCHMARK(SpatialTraceOfReinforcedRectangle)->Unit(benchmark::kMillisecond);
+
+// The same with stirrups of 8 mm at 15 cm in both directions and N fixed at 300 kN of
+// compression: the spacing check holds the factor at 0.9 whatever the load.
+void SpatialTraceWithStirrupsAndFixedN(benchmark::State& state) {
+  UseRectangle(0);
+  ASecRes.DiagramChoice = static_cast<int32_t>(state.range(0));
+  ASecRes.FixedN = -300e3;
+  ASecRes.Bars.useTransverse = 1;
+  ASecRes.Bars.dTrans1 = ASecRes.Bars.dTrans2 = 8;
+  ASecRes.Bars.sTrans1 = ASecRes.Bars.sTrans2 = 15;
+  ASecRes.Bars.legsTrans1 = ASecRes.Bars.legsTrans2 = 2;
+  DeriveASecResAreas(&ASecRes);
+  CurveTraceStats stats{};
+  for (auto _ : state) BuildASecResCurve(true, nullptr, nullptr, &stats);
+  state.counters["probes"] = static_cast<double>(stats.probes);
+  FreeInteractionCurve();
+}
+BENCHMARK(SpatialTraceWithStirrupsAndFixedN)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,13 +36,35 @@ struct Tracer {
           stats.axisExtents[axis] = r;
           break;
         }
-        if (step == 10) stats.axisExtents[axis] = r;
+        if (step == 10) {
+          stats.axisExtents[axis] = r;
+          if (f < 1 && !GrowPastLoadFreeFactor(angle, &stats.axisExtents[axis])) return false;
+        }
         f = std::max(f, 1e-10);
         x /= f;
         y /= f;
         r = std::min(std::sqrt(x * x + y * y), kMaxAxisRadius);
       }
     }
+    return true;
+  }
+
+  // A check that does not follow the load (the spacing of the stirrups, say) holds the
+  // factor just below 1 at any small load; dividing by it grows the radius by a few percent
+  // a step, and rays scaled on such an extent would creep towards the curve or stop short
+  // of it at their step limit. An axis still below 1 after its tenth step doubles its
+  // radius until the factor reaches 1 (or the radius its cap): the extent is then within
+  // twice the curve's crossing of the axis.
+  bool GrowPastLoadFreeFactor(double angle, double* extent) {
+    double r = *extent;
+    while (r < kMaxAxisRadius) {
+      r = std::min(2 * r, kMaxAxisRadius);
+      double f;
+      ++stats.axisProbes;
+      if (!Probe(r * std::cos(angle), r * std::sin(angle), false, &f)) return false;
+      if (f >= 1 - 0.005) break;
+    }
+    *extent = r;
     return true;
   }
 

@@ -52,8 +52,10 @@ TEST(CurveTrace, EveryPointOfAnEllipseLiesWithinATenthOfAPercentOfIt) {
         EXPECT_NEAR(std::remainder(angle - 2 * kPi * j / 301, 2 * kPi), 0, 1e-9) << j;
       }
     }
-    // At most 40 axis probes, and per ray the march and at most 101 halvings.
-    EXPECT_LE(stats.axisProbes, 40);
+    // At most 40 axis probes (an axis still below 1 after its tenth step doubles once
+    // more: the factor grows as the 1.5th power, the radius comes from far off the axis
+    // before), and per ray the march and at most 101 halvings.
+    EXPECT_LE(stats.axisProbes, 44);
     EXPECT_LE(stats.probes, 40 + 301 * (1 + 101));
     // The first march probe lies at twice the axis extents, beyond the curve: each ray
     // is one march probe and a bisection of a few halvings.
@@ -115,6 +117,34 @@ TEST(CurveTrace, AxisProbesThatNeverComeNearOneTakeTheRadiusOfTheTenthStep) {
   EXPECT_DOUBLE_EQ(stats.axisExtents[3], std::ldexp(1.0, -39));
   // Every ray bisects 101 times to the closest point of the first 100 probes.
   EXPECT_EQ(stats.probes, 40 + 301 * (1 + 101));
+}
+
+// A check that does not follow the load (the stirrup spacing against its limit, 0.96)
+// holds the factor below 1 until the ellipse takes over: the axes grow past it, the
+// rays reach the curve in a few probes each, and every point lies on the ellipse. With the
+// axis extents of the tenth step alone (about 1.5) the rays of the reinforced mode would
+// stop at t = 400 far inside the ellipse, keep the origin and cost 20,000 probes each.
+TEST(CurveTrace, AFactorThatDoesNotFollowTheLoadNeitherHoldsTheAxesNorTheRaysShort) {
+  struct Floor {
+    Ellipse e{1.6e5, 9e4};
+    static double Probe(void* context, double x, double y, bool withFixed) {
+      return std::fmax(0.96, Ellipse::Probe(&static_cast<Floor*>(context)->e, x, y, withFixed));
+    }
+  } floor;
+  std::vector<CurvePoint> points(301);
+  CurveTraceStats stats;
+  const CurveTraceSetup setup{Floor::Probe, &floor, nullptr, nullptr, kReinforcedMarchSteps};
+  ASSERT_EQ(TraceCurvePoints(setup, points.data(), points.size(), &stats), kCurveTraced);
+  for (std::size_t j = 0; j < points.size(); ++j)
+    EXPECT_NEAR(floor.e.Norm(points[j].x, points[j].y, true), 1.0, 1e-3) << j;
+  // Each axis crosses the ellipse's factor 0.96 within twice its crossing.
+  const double crossing[4] = {1.6e5, 9e4, 1.6e5, 9e4};
+  for (int axis = 0; axis < 4; ++axis) {
+    EXPECT_GE(stats.axisExtents[axis], std::pow(0.96, 2.0 / 3) * crossing[axis]) << axis;
+    EXPECT_LE(stats.axisExtents[axis], 2 * crossing[axis]) << axis;
+  }
+  EXPECT_LE(stats.axisProbes, 4 * (10 + 50));
+  EXPECT_LT(stats.probes, 4 * 60 + 301 * 16);
 }
 
 struct CancelAt {

@@ -187,7 +187,8 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
   Label(canvas, Pixel(b.right - 1.5 * F), oy - F / 3, kAlignLeft | kAlignBaseline, axes.xName);
 
   if (grid) {
-    // Left to right; a label that would run into the one before it is left out.
+    // Left to right; a label that would run into the one before it or past the picture's
+    // right edge is left out.
     std::vector<GridLine> sorted(columns.rbegin() + (columns.size() - CountNegative(columns)),
                                  columns.rend());
     sorted.insert(sorted.end(), columns.begin() + CountNegative(columns), columns.end());
@@ -197,16 +198,18 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
       const char* text = FormatQuantity(c.step * Sx / 6 / axes.xFactor, axes.xType);
       const int x = c.pixel + F / 4;
       const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
-      if (x < freeFrom) continue;
+      if (x < freeFrom || x + width > b.right) continue;
       PlotText(canvas, x, b.bottom - F / 4, text);
       freeFrom = x + width + F / 2;
     }
     // Upward on the screen is the positive direction of y; beside the axis, on its left
-    // where the right side has no room.
+    // where the right side has no room, and there left out where it would run into the
+    // axis's name.
     for (const GridLine& r : rows) {
       const char* text = FormatQuantity(-r.step * Sy / 6 / axes.yFactor, axes.yType);
       const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
       const bool left = ox + F / 4 + width > b.right;
+      if (left && r.pixel - F / 4 < b.top + 2 * F) continue;
       canvas->SetTextAlign((left ? kAlignRight : kAlignLeft) | kAlignBaseline);
       PlotText(canvas, left ? ox - F / 4 : ox + F / 4, r.pixel - F / 4, text);
     }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,59 @@ TEST_F(CurveDraw, ASmallestXReachedOnlyByTheLastPointIsStillLabelled) {
   const std::vector<std::string> calls = canvas.Take();
   const std::string at = "text " + std::to_string(static_cast<int>(view.originX - 7 * view.scaleX));
   EXPECT_EQ(CountPrefix(calls, at + " " + std::to_string(view.originY) + " \"-7"), 1);
+}
+
+// The boxes of the texts the picture writes, from the recording canvas's text extent
+// (3/5 of the font height a character) and the alignment set before each.
+struct TextBox {
+  int left, top, right, bottom;
+  std::string text;
+};
+std::vector<TextBox> TextBoxes(const std::vector<std::string>& calls) {
+  std::vector<TextBox> boxes;
+  int align = 0, height = 16;
+  for (const std::string& c : calls) {
+    if (c.rfind("align ", 0) == 0) align = std::stoi(c.substr(6));
+    if (c.rfind("font ", 0) == 0) height = std::abs(std::stoi(c.substr(5)));
+    if (c.rfind("text ", 0) != 0) continue;
+    int x = 0, y = 0;
+    std::sscanf(c.c_str(), "text %d %d", &x, &y);
+    const std::string text = c.substr(c.find('"') + 1, c.rfind('"') - c.find('"') - 1);
+    const int width = static_cast<int>(text.size()) * height * 3 / 5;
+    const int left = (align & 6) == 2 ? x - width : x;
+    const int top = (align & 24) == 24 ? y - height : y;
+    boxes.push_back({left, top, left + width, top + height, text});
+  }
+  return boxes;
+}
+
+// A compressed member's N-My curve: the y axis near the right edge, long labels. Every
+// text lies inside the picture and none runs into another (the rightmost tick label and
+// the top one beside the name are left out).
+TEST_F(CurveDraw, TickLabelsAndNamesStayInsideThePictureAndApart) {
+  for (double width : {600.0, 300.0}) {
+    SetEllipseCurve(-1.0e6, 0, 1.5e6, 2.46e5, 360);
+    RecordingCanvas canvas;
+    CurveView view{};
+    const CanvasRect bounds{0, 0, static_cast<int>(width), 300};
+    DrawInteractionCurve(&canvas, bounds, kAxes, 1, &view);
+    const std::vector<TextBox> boxes = TextBoxes(canvas.Take());
+    ASSERT_GT(boxes.size(), 6u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const TextBox& a = boxes[i];
+      EXPECT_GE(a.left, bounds.left) << a.text;
+      EXPECT_LE(a.right, bounds.right) << a.text;
+      EXPECT_GE(a.top, bounds.top) << a.text;
+      EXPECT_LE(a.bottom, bounds.bottom) << a.text;
+      for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+        const TextBox& b = boxes[k];
+        const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
+                           b.bottom <= a.top;
+        EXPECT_TRUE(apart) << a.text << " / " << b.text;
+      }
+    }
+    FreeInteractionCurve();
+  }
 }
 
 TEST_F(CurveDraw, AReportInAnOldPictureFormatDrawsTheOutlineUnfilled) {

@@ -27,6 +27,7 @@ struct Tracer {
     double r = 1.0;
     for (int axis = 0; axis < 4; ++axis) {
       const double angle = axis * kPi / 2;
+      double previous = -1;
       for (int step = 1; step <= 10; ++step) {
         double x = r * std::cos(angle), y = r * std::sin(angle);
         double f;
@@ -37,9 +38,20 @@ struct Tracer {
           break;
         }
         if (step == 10) stats.axisExtents[axis] = r;
-        f = std::max(f, 1e-10);
-        x /= f;
-        y /= f;
+        // A factor below 1 that the grown load left as it was belongs to a check that does
+        // not grow with the load (a detailing rule of the bars): dividing by it would creep
+        // outward by that ratio alone, so the load grows a hundredfold until the factors
+        // that do grow with it take over.
+        const bool unchanged = f > 0 && f < 1 && std::fabs(f - previous) <= 1e-9 * f;
+        previous = f;
+        if (unchanged) {
+          x *= 100;
+          y *= 100;
+        } else {
+          f = std::max(f, 1e-10);
+          x /= f;
+          y /= f;
+        }
         r = std::min(std::sqrt(x * x + y * y), kMaxAxisRadius);
       }
     }

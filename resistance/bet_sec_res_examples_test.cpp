@@ -1,0 +1,47 @@
+// Eccentric compression of a plain concrete element under both codes, run through the
+// concrete-section mode's own path: the record, the load table and the run over its cases.
+// No published manual example of a plain-concrete section was found, so the codes' clauses
+// are worked by hand with the numbers in the comment.
+#include "resistance/bet_sec_res_check.h"
+
+#include <gtest/gtest.h>
+
+#include "resistance/resistance_test_support.h"
+
+namespace {
+
+constexpr const char* kSpCodeIni = "[GENERAL]\r\nCodeType=1\r\n";
+
+// A rectangle b = 40 cm, h = 60 cm of heavy concrete B15, 1 m long (eta = 1: l0 / h is
+// far below the bound at which either code counts the deflection), statically
+// indeterminate, so e0 = max(M / N, ea) with ea = max(l / 600, h / 30) = 2 cm under both
+// codes (SP 4.2.6 adds "at least 1 cm"). SP 52-101-2003 6.1.6 and SNiP 2.03.01-84* 3.3 take
+// the zone whose centroid lies at the force: N <= Rb b (h - 2 e0), Rb = 8.5 MPa times 0.9
+// (SP gamma_b3, SNiP gamma_b9) = 7.65 MPa:
+// - e0 = 6 cm (N = 1200 kN, M = 72 kN*m): Nu = 7.65 * 40 * 48 = 1468.8 kN, 0.8170;
+//   1600 kN with 96 kN*m fails: 1.0893;
+// - N = 1500 kN alone, e0 = ea = 2 cm: Nu = 7.65 * 40 * 56 = 1713.6 kN, 0.8754.
+TEST(BetSecResExamples, EccentricCompressionOfAConcreteElementMeetsBothCodes) {
+  const struct { double N, M, utilisation; bool holds; } cases[] = {
+      {-1200, 72, 0.8170, true}, {-1600, 96, 1.0893, false}, {-1500, 0, 0.8754, true}};
+  for (const char* ini : {kSnipIni, kSpCodeIni}) {
+    UseResistanceTestFolder(ini);
+    BetSecRes = PlainRectangle(40, 60);
+    BetSecRes.LengthFactor1 = BetSecRes.LengthFactor2 = 1.0;
+    BetSecRes.StructureFlag = 1;  // the library's 0: e0 = max(e1, ea)
+    SetSecResLoadDefaults(&SecResLoads);
+    int k = 0;
+    for (const auto& c : cases) SecResLoads.Cases[k++] = {c.N * 1e3, c.M * 1e3, 0, 0, 0, 0, 1.0};
+    ASSERT_EQ(CalcBetSecResAll().message, 0) << ini;
+    k = 0;
+    for (const auto& c : cases) {
+      EXPECT_EQ(SecResResult.CaseNotChecked[k], 0);
+      EXPECT_NEAR(SecResResult.CaseFactors[k][17], c.utilisation, 0.01 * c.utilisation)
+          << ini << " N " << c.N;
+      EXPECT_EQ(SecResResult.CaseLargest[k] <= 1.0, c.holds) << ini << " N " << c.N;
+      ++k;
+    }
+  }
+}
+
+}  // namespace

@@ -226,6 +226,11 @@ TEST_F(ASecResExamples, ACircularColumnMeetsTheGeneralCaseOfTheNormalSection) {
     ASSERT_EQ(DeriveASecResAreas(&ASecRes), kBarSetNoTopBars);
     ASSERT_NEAR(ASecRes.Areas.areaBottom, 8 * 3.1416, 0.01);
     ExpectCases(cases, code, true);
+    // The same area typed, its bars' axis 4 cm inside the face: spread evenly on the
+    // circle too (it once lay on four bars only, 4.6 % weaker on this ray).
+    ASecRes.Section.a = 4;
+    ASecRes.Bars.nBottom = 0;
+    ExpectCases(cases, code, false);
   }
 }
 

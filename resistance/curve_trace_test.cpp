@@ -117,6 +117,27 @@ TEST(CurveTrace, AxisProbesThatNeverComeNearOneTakeTheRadiusOfTheTenthStep) {
   EXPECT_EQ(stats.probes, 40 + 301 * (1 + 101));
 }
 
+// A check whose factor does not grow with the load (a detailing rule of the bars, 0.88 at
+// every load) under the factor of an ellipse of a section's size: the axis stage must not
+// creep outward by that ratio alone, or no ray reaches the ellipse and every point stays
+// at the origin.
+TEST(CurveTrace, AFactorThatDoesNotGrowWithTheLoadLeavesTheCurveWhereTheOthersReachOne) {
+  struct Floor {
+    Ellipse e{3.6e6, 4e5};
+    static double Probe(void* context, double x, double y, bool withFixed) {
+      Floor& f = *static_cast<Floor*>(context);
+      return std::fmax(0.88, Ellipse::Probe(&f.e, x, y, withFixed));
+    }
+  } floor;
+  std::vector<CurvePoint> points(301);
+  CurveTraceStats stats;
+  ASSERT_EQ(TraceCurvePoints(TraceSetup(Floor::Probe, &floor), points.data(), 301, &stats),
+            kCurveTraced);
+  EXPECT_LE(stats.axisProbes, 40);
+  for (std::size_t j = 0; j < points.size(); ++j)
+    EXPECT_NEAR(floor.e.Norm(points[j].x, points[j].y, true), 1.0, 1e-3) << j;
+}
+
 struct CancelAt {
   int ray;
   std::vector<int> percents;

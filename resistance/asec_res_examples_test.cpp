@@ -131,6 +131,16 @@ class ASecResExamples : public ::testing::Test {
 // - e0 = 6 cm (N = 2500 kN, M = 150 kN*m), small eccentricity: SP x = 39.70 cm (xi 0.863 >
 //   xiR), sigma_s = (2 (1 - xi) / (1 - xiR) - 1) Rs: utilisation 0.8214; SNiP x = 40.38 cm,
 //   0.8768.
+// - slender in the plane of bending, l0 = 6 m (l0 / i = 41.6), the whole load long-term:
+//   eta = 1 / (1 - N / Ncr) on the ray, e = e0 eta + h/2 - a. SP 6.2.16: I = 416667 cm4,
+//   Is = 2 As (h/2 - a)^2 = 12992 cm4, Eb = 30000, Es = 200000 MPa, phi_l = 2, delta_e =
+//   e0 / h within 0.15 ... 1.5, kb = 0.15 / (phi_l (0.3 + delta_e)), D = kb Eb I + 0.7 Es
+//   Is, Ncr = pi^2 D / l0^2. SNiP (58): Ncr = 6.4 Eb / l0^2 (I / phi_l (0.11 / (0.1 +
+//   delta_e) + 0.1) + alpha Is), delta_e not below 0.5 - 0.01 l0 / h - 0.01 Rb = 0.2495.
+//   e0 = 40 cm (N = 800 kN, M = 320 kN*m): SP Ncr = 7323 kN, eta = 1.125 at the resistance,
+//   0.9838; SNiP Ncr = 7088 kN, eta = 1.129, 0.9886; 900 kN with 360 kN*m fails (1.107,
+//   1.112). e0 = 6 cm (N = 1500 kN, M = 90 kN*m): SP Ncr = 10698 kN, eta = 1.352, 0.5383;
+//   SNiP Ncr = 9227 kN, eta = 1.391, 0.5779.
 TEST_F(ASecResExamples, EccentricCompressionOfARectangleMeetsTheManualAndTheCodes) {
   const std::vector<ExampleCase> manual = {
       {"SP manual example 27", kSp, -800, 400, 0.9885, true},
@@ -148,10 +158,20 @@ TEST_F(ASecResExamples, EccentricCompressionOfARectangleMeetsTheManualAndTheCode
   ASecRes.Areas.areaBottom = 24.13;
   ASecRes.Areas.areaTop = 6.28;
   ExpectCases(manual, kSp, false);
+  const std::vector<ExampleCase> slender = {
+      {"SP 6.2.16 slender, e0 40 cm", kSp, -800, 320, 0.9838, true},
+      {"SP 6.2.16 slender, e0 40 cm, fails", kSp, -900, 360, 1.1068, false},
+      {"SP 6.2.16 slender, e0 6 cm", kSp, -1500, 90, 0.5383, true},
+      {"SNiP 3.24 slender, e0 40 cm", kSnip, -800, 320, 0.9886, true},
+      {"SNiP 3.24 slender, e0 40 cm, fails", kSnip, -900, 360, 1.1122, false},
+      {"SNiP 3.24 slender, e0 6 cm", kSnip, -1500, 90, 0.5779, true},
+  };
   for (Code code : {kSp, kSnip}) {
     ASecRes = ExampleSection(code, Rectangle(40, 50, 4, 4));
     ASecRes.Areas.areaBottom = ASecRes.Areas.areaTop = 14.73;
     ExpectCases(symmetric, code, false);
+    ASecRes.LengthFactor1 = 6.0;  // l0 = 6 m in the plane of bending, 1 m out of it
+    ExpectCases(slender, code, false);
   }
 }
 

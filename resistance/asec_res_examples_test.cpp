@@ -10,8 +10,10 @@
 // Rs = Rsc = 365 MPa, omega = 0.85 - 0.008 Rb = 0.7456, sigma_sc,u = 500 MPa (3.12*),
 // xiR = omega / (1 + Rs / 500 (1 - omega / 1.1)) = 0.604.
 //
-// Every member is 1 m long with length factors 1: l0 / i stays below 14, so eta = 1 as the
-// examples assume, and the first-order eccentricities lie above the accidental ones.
+// Every member is 1 m long with length factors 1 (but the slender rectangles): l0 / i stays
+// below 14, so eta = 1 as the examples assume, and the first-order eccentricities lie above
+// the accidental ones. The factors agree with the hand work to 0.05 %; the 1 % allowed
+// covers the rounding of the printed numbers.
 #include "resistance/asec_res_check.h"
 
 #include <gtest/gtest.h>

@@ -177,10 +177,12 @@ TEST_F(ASecResExamples, EccentricCompressionOfARectangleMeetsTheManualAndTheCode
   }
 }
 
-// The point where the ray of the origin through (x, y) crosses the traced curve, as a
-// multiple of (x, y); -1 when no segment of the curve crosses it.
+// The outermost point where the ray of the origin through (x, y) crosses the traced curve,
+// as a multiple of (x, y); -1 when no segment of the curve crosses it. (Where the curve
+// shrinks to the origin on one side, its segments from there cross the ray near it too.)
 double CurveCrossing(double x, double y) {
   const std::size_t n = InteractionCurve.CurvePointCount;
+  double outermost = -1;
   for (std::size_t j = 0; j < n; ++j) {
     const CurvePoint p = InteractionCurve.CurvePoints[j];
     const CurvePoint q = InteractionCurve.CurvePoints[(j + 1) % n];
@@ -189,9 +191,9 @@ double CurveCrossing(double x, double y) {
     if (det == 0) continue;
     const double s = ((-p.x) * (-y) - (-p.y) * (-x)) / det;
     const double t = ((q.x - p.x) * (-p.y) - (q.y - p.y) * (-p.x)) / det;
-    if (s >= 0 && s <= 1 && t > 0) return t;
+    if (s >= 0 && s <= 1 && t > 0) outermost = std::max(outermost, t);
   }
-  return -1;
+  return outermost;
 }
 
 // The traced N-My curve of the symmetric rectangle passes through the resistance the codes
@@ -338,6 +340,45 @@ TEST_F(ASecResExamples, ATSectionWithTheZoneInTheFlangeIsARectangleAsWideAsTheFl
     ASecRes.BarDiameter = 22;
     ASecRes.Areas.areaBottom = 15.20;
     ExpectCases(cases, code, false);
+  }
+}
+
+// The traced N-My curves of the other worked sections pass through their resistance on the
+// rays of their cases: the circle (detailed bars, the spatial N-My diagram) and the
+// rectangle with the tension between its bars. Their bars meet the detailing rules, which
+// the curve counts too. (The T-section above has no top bars, which a member in tension or
+// in compression must have at each face: those rules give their cap along both N axes, so
+// its curve shrinks to the origin and only the load table checks it.)
+TEST_F(ASecResExamples, TheNMyCurvesOfTheOtherSectionsPassThroughTheirResistance) {
+  enum Section { kCircle, kTensionBetween };
+  const struct { Section section; Code code; double N, My, utilisation; } cases[] = {
+      {kCircle, kSp, -0.9 * 133.17, 0.9 * 136.39, 0.9},
+      {kCircle, kSnip, -0.9 * 91.27, 0.9 * 133.79, 0.9},
+      {kTensionBetween, kSp, 300, 15, 0.8008},
+      {kTensionBetween, kSnip, 300, 15, 0.7789},
+  };
+  for (const auto& c : cases) {
+    UseCode(c.code);
+    const bool detailed = c.section == kCircle;
+    if (c.section == kCircle) {
+      ASecRes = ExampleSection(c.code, {kSectionRing, 40, 0, 0, 0, 0, 0, 3, 3});
+      ASecRes.Planar = 0;
+      ASecRes.BarDiameter = 20;
+      ASecRes.Bars.dBottom = 20;
+      ASecRes.Bars.nBottom = 8;
+      DeriveASecResAreas(&ASecRes);
+    } else {
+      ASecRes = ExampleSection(c.code, Rectangle(30, 50, 4, 4));
+      ASecRes.Areas.areaBottom = 9.82;
+      ASecRes.Areas.areaTop = 4.02;
+    }
+    ASecRes.DiagramChoice = 0;
+    ASSERT_EQ(GetASecResDiagram(ASecRes), detailed ? 2 : 0);
+    ASSERT_TRUE(AllocateInteractionCurve(301));
+    ASSERT_EQ(BuildASecResCurve(detailed, nullptr, nullptr, nullptr), kCurveTraced);
+    const double t = CurveCrossing(c.N * 1e3, c.My * 1e3);
+    EXPECT_NEAR(t, 1.0 / c.utilisation, 0.01 / c.utilisation) << c.section << " " << c.code;
+    FreeInteractionCurve();
   }
 }
 

@@ -222,6 +222,16 @@ TEST_F(ASecResExamples, TheNMyCurveOfASymmetricRectanglePassesThroughTheCodesRes
   }
 }
 
+// The column D = 40 cm with 8 d20 given bar by bar, 3 cm of cover to them.
+ASecResState CircularColumn(Code code) {
+  ASecResState s = ExampleSection(code, {kSectionRing, 40, 0, 0, 0, 0, 0, 3, 3});
+  s.Planar = 0;
+  s.BarDiameter = 20;
+  s.Bars.dBottom = 20;
+  s.Bars.nBottom = 8;
+  return s;
+}
+
 // A circular column D = 40 cm with 8 d20 (As,tot = 25.13 cm2) evenly on the circle of
 // radius 16 cm (cover 3 cm to the bars, axis 4 cm): no manual example of a circle was found,
 // so the general case of the normal section (SNiP 3.28, the rectangular block of SP 6.2.9
@@ -242,11 +252,7 @@ TEST_F(ASecResExamples, ACircularColumnMeetsTheGeneralCaseOfTheNormalSection) {
       {"SNiP circle by hand, 1.1", kSnip, -1.1 * 91.27, 1.1 * 133.79, 1.1, false},
   };
   for (Code code : {kSp, kSnip}) {
-    ASecRes = ExampleSection(code, {kSectionRing, 40, 0, 0, 0, 0, 0, 3, 3});
-    ASecRes.Planar = 0;
-    ASecRes.BarDiameter = 20;
-    ASecRes.Bars.dBottom = 20;
-    ASecRes.Bars.nBottom = 8;
+    ASecRes = CircularColumn(code);
     ASSERT_EQ(DeriveASecResAreas(&ASecRes), kBarSetNoTopBars);
     ASSERT_NEAR(ASecRes.Areas.areaBottom, 8 * 3.1416, 0.01);
     ExpectCases(cases, code, true);
@@ -361,12 +367,8 @@ TEST_F(ASecResExamples, TheNMyCurvesOfTheOtherSectionsPassThroughTheirResistance
     UseCode(c.code);
     const bool detailed = c.section == kCircle;
     if (c.section == kCircle) {
-      ASecRes = ExampleSection(c.code, {kSectionRing, 40, 0, 0, 0, 0, 0, 3, 3});
-      ASecRes.Planar = 0;
-      ASecRes.BarDiameter = 20;
-      ASecRes.Bars.dBottom = 20;
-      ASecRes.Bars.nBottom = 8;
-      DeriveASecResAreas(&ASecRes);
+      ASecRes = CircularColumn(c.code);
+      ASSERT_EQ(DeriveASecResAreas(&ASecRes), kBarSetNoTopBars);
     } else {
       ASecRes = ExampleSection(c.code, Rectangle(30, 50, 4, 4));
       ASecRes.Areas.areaBottom = 9.82;

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The bars a ring's typed area is spread over: the count the library checks its own choice
+// of a ring's bars with.
+constexpr int kSimpleRingBars = 8;
+
 const char* const kSteelNames[9] = {"A1", "A2", "A3", "A4", "A5", "A6", "BP1", "A400", "A500"};
 
 void SetSteelCode(int32_t steelClass, char code[5]) {
@@ -140,7 +144,12 @@ void PrepareASecResCall(const ASecResState& s, bool detailed, SecResCall* call) 
   // The library spreads the face areas over the counts of Rebar and adds its side groups:
   // bars left from a detailed input must not reach a check of typed areas.
   call->bars = s.Bars;
-  if (!detailed) ClearBarCounts(&call->bars);
+  if (!detailed) {
+    ClearBarCounts(&call->bars);
+    // A ring's typed area lies evenly on its circle, as the codes' circular sections take
+    // it; without a count the library would lay it on four bars only.
+    if (s.Section.type == kSectionRing) call->bars.nBottom = kSimpleRingBars;
+  }
 }
 
 void CallMainArmASecRes(ArmPar* arm, d9Char* chars, d10Tr* cracks, d11PA* present,

@@ -119,32 +119,39 @@ TEST(CurveTrace, AxisProbesThatNeverComeNearOneTakeTheRadiusOfTheTenthStep) {
   EXPECT_EQ(stats.probes, 40 + 301 * (1 + 101));
 }
 
-// A check that does not follow the load (the stirrup spacing against its limit, 0.96)
-// holds the factor below 1 until the ellipse takes over: the axes grow past it, the
-// rays reach the curve in a few probes each, and every point lies on the ellipse. With the
-// axis extents of the tenth step alone (about 1.5) the rays of the reinforced mode would
-// stop at t = 400 far inside the ellipse, keep the origin and cost 20,000 probes each.
+// A check that does not follow the load (a stirrup spacing against its limit, 0.96; a
+// detailing rule of the bars, 0.88) holds the factor below 1 until the ellipse of a
+// section's size takes over: the axes grow past it, the rays reach the curve in a few
+// probes each, and every point lies on the ellipse. With the axis extents of the tenth
+// step alone (a few newtons) the rays would creep in steps of that size and stop at their
+// step limit far inside the ellipse, at the origin.
 TEST(CurveTrace, AFactorThatDoesNotFollowTheLoadNeitherHoldsTheAxesNorTheRaysShort) {
   struct Floor {
-    Ellipse e{1.6e5, 9e4};
+    double floor;
+    Ellipse e;
+    int marchSteps;
     static double Probe(void* context, double x, double y, bool withFixed) {
-      return std::fmax(0.96, Ellipse::Probe(&static_cast<Floor*>(context)->e, x, y, withFixed));
+      Floor& f = *static_cast<Floor*>(context);
+      return std::fmax(f.floor, Ellipse::Probe(&f.e, x, y, withFixed));
     }
-  } floor;
-  std::vector<CurvePoint> points(301);
-  CurveTraceStats stats;
-  const CurveTraceSetup setup{Floor::Probe, &floor, nullptr, nullptr, kReinforcedMarchSteps};
-  ASSERT_EQ(TraceCurvePoints(setup, points.data(), points.size(), &stats), kCurveTraced);
-  for (std::size_t j = 0; j < points.size(); ++j)
-    EXPECT_NEAR(floor.e.Norm(points[j].x, points[j].y, true), 1.0, 1e-3) << j;
-  // Each axis crosses the ellipse's factor 0.96 within twice its crossing.
-  const double crossing[4] = {1.6e5, 9e4, 1.6e5, 9e4};
-  for (int axis = 0; axis < 4; ++axis) {
-    EXPECT_GE(stats.axisExtents[axis], std::pow(0.96, 2.0 / 3) * crossing[axis]) << axis;
-    EXPECT_LE(stats.axisExtents[axis], 2 * crossing[axis]) << axis;
+  };
+  for (Floor floor : {Floor{0.96, {1.6e5, 9e4}, kReinforcedMarchSteps},
+                      Floor{0.88, {3.6e6, 4e5}, kConcreteMarchSteps}}) {
+    std::vector<CurvePoint> points(301);
+    CurveTraceStats stats;
+    const CurveTraceSetup setup{Floor::Probe, &floor, nullptr, nullptr, floor.marchSteps};
+    ASSERT_EQ(TraceCurvePoints(setup, points.data(), points.size(), &stats), kCurveTraced);
+    for (std::size_t j = 0; j < points.size(); ++j)
+      EXPECT_NEAR(floor.e.Norm(points[j].x, points[j].y, true), 1.0, 1e-3) << j;
+    // Each axis crosses the ellipse's factor of the floor within twice its crossing.
+    const double crossing[4] = {floor.e.a, floor.e.b, floor.e.a, floor.e.b};
+    for (int axis = 0; axis < 4; ++axis) {
+      EXPECT_GE(stats.axisExtents[axis], std::pow(floor.floor, 2.0 / 3) * crossing[axis]) << axis;
+      EXPECT_LE(stats.axisExtents[axis], 2 * crossing[axis]) << axis;
+    }
+    EXPECT_LE(stats.axisProbes, 4 * (10 + 50));
+    EXPECT_LT(stats.probes, 4 * 60 + 301 * 16);
   }
-  EXPECT_LE(stats.axisProbes, 4 * (10 + 50));
-  EXPECT_LT(stats.probes, 4 * 60 + 301 * 16);
 }
 
 struct CancelAt {

@@ -67,7 +67,10 @@ bool AnswerFileDialog(const char* path) {
 }
 
 TEST(ConstrWindow, CommandsKeysWheelEditorExportAndClose) {
-  std::remove((ProgramFolder() + "PELMO.INI").c_str());
+  // What these windows keep in the configuration, from none; the rest of the shipped file
+  // (the bar lists among it) stays for the test programs that run after this one.
+  for (const char* section : {"SHTAMP3", "SHTAMP4", "FONT"}) SetIniValue(section, nullptr, nullptr);
+  SetIniValue("GENERAL", "DrawFont", nullptr);
   std::string dxf = ProgramFolder() + "column_cage_sheet.dxf";
   std::remove(dxf.c_str());
   AskConstrOption = 0;

@@ -28,7 +28,11 @@ INT_PTR RunEditor(const char* name, DLGPROC procedure,
 class ShtampEditors : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::remove((ProgramFolder() + "PELMO.INI").c_str());
+    // What these windows keep in the configuration, from none; the rest of the shipped file
+    // (the bar lists among it) stays for the test programs that run after this one.
+    for (const char* section : {"SHTAMP3", "SHTAMP4", "FONT"})
+      SetIniValue(section, nullptr, nullptr);
+    SetIniValue("GENERAL", "DrawFont", nullptr);
     LoadShtamp3();
     LoadShtamp4();
   }

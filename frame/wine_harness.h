@@ -48,7 +48,8 @@ void PumpMessages(int ms);
 // The folder of the running test program, with a trailing backslash.
 std::string ProgramFolder();
 
-// Sets or, with a null value, removes a key of the program folder's PELMO.INI.
+// Sets or, with a null value, removes a key of the program folder's PELMO.INI; with a null
+// key and value the whole section goes.
 void SetIniValue(const char* section, const char* key, const char* value);
 std::string GetIniValue(const char* section, const char* key);
 

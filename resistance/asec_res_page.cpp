@@ -43,8 +43,7 @@
 
 HBITMAP ASecResPlanarPicture = nullptr;
 HBITMAP ASecResSpatialPicture = nullptr;
-// The general page's picture of the faces (typed areas) or of the grids' bars, loaded by the
-// page and deleted when the sheet has ended.
+// Of the faces (typed areas) or of the grids' bars.
 HBITMAP ASecResPagePicture = nullptr;
 
 namespace {

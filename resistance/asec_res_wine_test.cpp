@@ -26,6 +26,7 @@
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
 #include "resistance/asec_res_ids.h"
+#include "resistance/asec_res_mode.h"
 #include "resistance/res_window.h"
 #include "resistance/sec_res_page_icons_test.h"
 #include "resistance/sec_res_records.h"
@@ -322,6 +323,8 @@ struct GeneralPageSeen {
   int pickerIcons = 0;
   bool layoutBitmap = false;
   SIZE picture = {};
+  HBITMAP loaded = nullptr;
+  bool deletedAfter = false;
   std::string rectangleTip, rectangleName, factorTip, coverTip;
   bool refused = false;
 };
@@ -342,8 +345,9 @@ GeneralPageSeen OpenGeneralPage(int rebar, const char* fresh, const char* iFormP
         for (int k = 0; k < 6; ++k)
           seen.pickerIcons += HasButtonImage(page, IDC_ASR_PICK_FIRST + k, IMAGE_ICON);
         seen.layoutBitmap = HasButtonImage(page, IDC_ASR_RECTSECT, IMAGE_BITMAP);
-        if (SendDlgItemMessageA(page, IDC_ASR_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0))
-          seen.picture = WindowSize(GetDlgItem(page, IDC_ASR_PICTURE));
+        seen.loaded = reinterpret_cast<HBITMAP>(
+            SendDlgItemMessageA(page, IDC_ASR_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        if (seen.loaded) seen.picture = WindowSize(GetDlgItem(page, IDC_ASR_PICTURE));
         seen.rectangleTip = TipOf(page, IDC_BETSR_TYPE_FIRST);
         seen.rectangleName = WindowText(GetDlgItem(page, IDC_BETSR_TYPE_FIRST));
         seen.factorTip = TipOf(page, IDC_ASR_FACTOR1);
@@ -361,6 +365,9 @@ GeneralPageSeen OpenGeneralPage(int rebar, const char* fresh, const char* iFormP
   for (auto& step : RefusalSteps(Sheet, IDC_BETSR_B, "30", refusedPicture, &seen.refused))
     steps.push_back(step);
   RunModalWithSteps([] { ModeList[21112 - kFirstModeCommand].launcher(); }, steps, 30, kPatience);
+  BITMAP info;
+  seen.deletedAfter = ASecResPagePicture == nullptr &&
+                      GetObjectA(seen.loaded, sizeof info, &info) == 0;
   return seen;
 }
 
@@ -392,6 +399,7 @@ TEST_F(ASecResMode, SectionTypesAreIconRadiosAndEachFormShowsItsPictures) {
     EXPECT_EQ(seen.layoutBitmap, form.layoutBitmap);
     EXPECT_EQ(seen.picture.cx, form.picture.cx);
     EXPECT_EQ(seen.picture.cy, form.picture.cy);
+    EXPECT_TRUE(seen.deletedAfter);
     // The radios show icons only: their names stay readable as tips.
     EXPECT_FALSE(seen.rectangleName.empty());
     EXPECT_EQ(seen.rectangleTip, seen.rectangleName);

@@ -7,7 +7,8 @@ and the section types of the checking mode's zone page with the bar groups its g
 23403 I): the bottom and top bars, the second rows, the side bars and a stirrup; the beam of
 the checking and deflection modes' general page without zones (25004) and the icons of the
 section types on the general pages' buttons (2100 rectangle, 2101 T with the flange at the
-bottom, 2102 T with the flange at the top, 2103 I), the icons of the loads page's load
+bottom, 2102 T with the flange at the top, 2103 I, 2104 ring or circle, which the column and
+section pages offer), the icons of the loads page's load
 types (2001 uniform, 2003 force, 2005 moment, 2007 partial, 2009 self weight) and the legend
 of its diagrams (4999: M in the diagrams' blue, Q in their red, in the icon's left half),
 and the zone page's icons of the help on bar input (22500) and of the interchange file
@@ -168,6 +169,12 @@ def section_type_icon(shape):
     def draw(c, size):
         k = size / 32.0
         cx = size // 2
+        if shape == "ring":
+            # A ring as thick as the other outlines' webs; its hole in the button's face.
+            outer = size // 2 - 1 - round(2 * k)
+            c.fill_circle(cx, cx, outer, CONCRETE, INK)
+            c.fill_circle(cx, cx, outer - max(3, round(6 * k)), SILVER, INK)
+            return
         top, bottom = round(3 * k), size - 1 - round(3 * k)
         web, flange, depth = round(6 * k), round(13 * k), max(2, round(6 * k))
         if shape == "rectangle":
@@ -284,6 +291,7 @@ PICTURES = [
     icon("icon_2101.ico", [16, 32], section_type_icon("t_bottom")),
     icon("icon_2102.ico", [16, 32], section_type_icon("t_top")),
     icon("icon_2103.ico", [16, 32], section_type_icon("i_form")),
+    icon("icon_2104.ico", [16, 32], section_type_icon("ring")),
     icon("icon_2001.ico", [16, 32], load_type_icon("uniform")),
     icon("icon_2003.ico", [16, 32], load_type_icon("force")),
     icon("icon_2005.ico", [16, 32], load_type_icon("moment")),

@@ -337,7 +337,7 @@ TEST_F(AColumnResults, FromTheMainMenuWithFiveSegmentsInPercent) {
   AColumn.PartCount = 1;
   AColumn.PartLengths[0] = AColumn.Height;
   HandStateOver("AColumn", &AColumn, sizeof AColumn);
-  int entries = 0;
+  int entries = 0, typeIcons = 0;
   RunModalWithSteps(
       [] {
         NextCommand = 21111;
@@ -345,8 +345,11 @@ TEST_F(AColumnResults, FromTheMainMenuWithFiveSegmentsInPercent) {
       },
       {
           [] { return Page() != nullptr; },
-          [] {
+          [&] {
             SaveWindowPicture(Sheet(), "screenshot_acolumn_colgen.bmp");
+            for (int id : {IDC_COLGEN_RECTANGLE, IDC_COLGEN_IFORM, IDC_COLGEN_RING, IDC_COLGEN_TFORM,
+                           IDC_COLUMN_HELP})
+              typeIcons += SendDlgItemMessageA(Page(), id, BM_GETIMAGE, IMAGE_ICON, 0) != 0;
             SendDlgItemMessageA(Page(), IDC_COLGEN_SEGMENTS, CB_SETCURSEL, 4, 0);
             SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_COLGEN_SEGMENTS, CBN_SELENDOK), 0);
             CheckRadioButton(Page(), IDC_COLUMN_ABSOLUTE, IDC_COLUMN_PERCENT, IDC_COLUMN_PERCENT);
@@ -373,6 +376,7 @@ TEST_F(AColumnResults, FromTheMainMenuWithFiveSegmentsInPercent) {
             return true;
           },
       });
+  EXPECT_EQ(typeIcons, 5);  // the four section types and the help
   EXPECT_GT(entries, 3);
   EXPECT_EQ(AColumn.PartCount, 5);
   EXPECT_EQ(AColumn.LengthsInPercent, 1);

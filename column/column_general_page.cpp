@@ -11,6 +11,7 @@
 #include "column/column_page_pictures.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
+#include "frame/config.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr double kLengthFactorSuggestions[] = {2.5, 2.0, 1.5, 1.2, 1.0, 0.9,
                                                0.8, 0.7, 0.58, 0.54, 0.365};
 constexpr int kPlanarForcesBitmap = 25002;
+constexpr int kHelpIcon = 22500;
+constexpr int kPreviewIcon = 70;
+constexpr DWORD kSectionHelpContext = 237;
 constexpr int kSpatialForcesBitmap = 25006;
 // Labels of the first two dimensions: b and h, or D and d of a ring.
 constexpr int kMsgLabelB = 11540;
@@ -59,6 +63,13 @@ bool ReadNumber(HWND page, int id, double* value) {
   }
   *value = read;
   return true;
+}
+
+// The icons of the type radios: rectangle, I-form, ring, T-form with the flange at the top.
+void SetTypeIcons(HWND page) {
+  const struct { int radio, icon; } icons[] = {{IDC_COLGEN_RECTANGLE, 2100}, {IDC_COLGEN_IFORM, 2103},
+                                                {IDC_COLGEN_RING, 2104}, {IDC_COLGEN_TFORM, 2102}};
+  for (const auto& i : icons) SetButtonIcon(page, i.radio, i.icon);
 }
 
 int TypeRadio(int type) {
@@ -150,7 +161,9 @@ void InitGeneralPage(HWND page) {
   FillLengthFactorCombo(page, IDC_COLGEN_LENGTH_FACTOR2);
   FillLengthFactorCombo(page, IDC_COLGEN_LENGTH_FACTOR1);
   FillColumnGeneralPage(page);
-  SetButtonIcon(page, IDC_COLUMN_PREVIEW, 70);
+  SetTypeIcons(page);
+  SetButtonIcon(page, IDC_COLUMN_HELP, kHelpIcon);
+  SetButtonIcon(page, IDC_COLUMN_PREVIEW, kPreviewIcon);
   CheckDlgButton(page, IDC_COLGEN_STRUCTURE, r.StructureFlag ? BST_CHECKED : BST_UNCHECKED);
   CheckRadioButton(page, IDC_COLGEN_RECTANGLE, IDC_COLGEN_TFORM, TypeRadio(r.Section.type));
   CheckDlgButton(page, IDC_COLGEN_PLANAR, r.Planar ? BST_CHECKED : BST_UNCHECKED);
@@ -212,6 +225,9 @@ bool HandleCommand(HWND page, int id, int code) {
       return true;
     case IDC_COLUMN_PREVIEW:
       PreviewSection(page);
+      return true;
+    case IDC_COLUMN_HELP:
+      WinHelpA(page, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT, kSectionHelpContext);
       return true;
     case CalcButtonId:
     case ReportButtonId:

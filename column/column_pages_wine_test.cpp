@@ -1,8 +1,11 @@
 // The column pages both column modes share, driven on a sheet of their own bound to the
 // checking record: the general page with the crack page following the planar flag, the
 // second eccentricity of a planar column, a height refused on its field; the loads page
-// with the signs of what is typed, Add and Delete, and edits applied when the page is left.
+// with the signs of what is typed, Add and Delete, and edits applied when the page is left;
+// the section types as icon radios with their names as tips, and the layout button's picture.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <cstring>
 #include <string>
@@ -182,7 +185,9 @@ TEST_F(ColumnPages, HeightThatIsNoPositiveNumberIsRefusedOnItsField) {
          return true;
        },
        [&] {
-         if (!AnswerBox()) return false;
+         if (!FindThreadDialog(GetMsg(151))) return false;
+         SaveWindowPicture(Sheet(), "screenshot_column_general_refused.bmp");
+         AnswerBox();
          ++refused;
          return true;
        },
@@ -421,6 +426,71 @@ TEST_F(ColumnPages, SymmetricLayoutGivesFiveBarsOnEachFaceAndKeepsTheStirrups) {
   EXPECT_EQ(+EColumn.PartBars[3].useAddTop, 1);
   EXPECT_EQ(areaRows, 1);
   EXPECT_FALSE(areaBottom.empty());
+}
+
+bool HasImage(int id, int kind) {
+  return SendDlgItemMessageA(Page(), id, BM_GETIMAGE, kind, 0) != 0;
+}
+std::string TipOf(int id) {
+  char text[1024] = "";
+  TOOLINFOA tool = {};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.hwnd = Page();
+  tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(Page(), id));
+  tool.lpszText = text;
+  if (SheetTip) SendMessageA(SheetTip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) {
+  const struct { int radio, type; } radios[] = {{IDC_COLGEN_IFORM, 3}, {IDC_COLGEN_RING, 4},
+                                                {IDC_COLGEN_TFORM, 2}, {IDC_COLGEN_RECTANGLE, 0}};
+  struct Seen {
+    bool icon;
+    std::string tip, name;
+    int stored, checked;
+  } seen[4] = {};
+  bool helpIcon = false, layoutBitmap = false, layoutShown = false;
+  std::string layoutTip, layoutName;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [&] {
+         for (int k = 0; k < 4; ++k) {
+           const int id = radios[k].radio;
+           seen[k].icon = HasImage(id, IMAGE_ICON);
+           seen[k].tip = TipOf(id);
+           seen[k].name = Text(id);
+           SendDlgItemMessageA(Page(), id, BM_CLICK, 0, 0);
+           seen[k].stored = EColumn.Section.type;
+           for (const auto& r : radios) seen[k].checked += IsDlgButtonChecked(Page(), r.radio) == BST_CHECKED;
+         }
+         helpIcon = HasImage(IDC_COLUMN_HELP, IMAGE_ICON);
+         ToPage(3);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         layoutBitmap = HasImage(IDC_COLPARTS_RECTSECT, IMAGE_BITMAP);
+         layoutShown = Visible(IDC_COLPARTS_RECTSECT);
+         layoutTip = TipOf(IDC_COLPARTS_RECTSECT);
+         layoutName = Text(IDC_COLPARTS_RECTSECT);
+         Close();
+         return true;
+       }});
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(radios[k].type);
+    EXPECT_TRUE(seen[k].icon);
+    EXPECT_FALSE(seen[k].name.empty());
+    EXPECT_EQ(seen[k].tip, seen[k].name);
+    EXPECT_EQ(seen[k].stored, radios[k].type);
+    EXPECT_EQ(seen[k].checked, 1);
+  }
+  EXPECT_TRUE(helpIcon);
+  EXPECT_TRUE(layoutBitmap);
+  EXPECT_TRUE(layoutShown);  // the rectangle chosen last
+  EXPECT_FALSE(layoutName.empty());
+  EXPECT_EQ(layoutTip, layoutName);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ HWND ColumnSheetWindow = nullptr;
 constexpr int kCountEntries = 41;  // bars per group: 0 to 40
 constexpr int kTypePictureBase = 23400;
 constexpr int kAreasTitle = 11544;
+constexpr int kRectSectBitmap = 31000;  // the symmetric layout's button
 
 // While the page writes the gap edits their change notices are no edits.
 bool WritingGaps = false;
@@ -302,6 +303,7 @@ void InitPartsPage(HWND page) {
   const ColumnState& r = RecordOf(page);
   AddPageTips(page);
   SetButtonIcon(page, IDC_COLUMN_PREVIEW, 70);
+  SetButtonBitmap(page, IDC_COLPARTS_RECTSECT, MAKEINTRESOURCEA(kRectSectBitmap), ResourceModule);
   SendDlgItemMessageA(page, IDC_COLPARTS_COUNT, CB_RESETCONTENT, 0, 0);
   char text[8];
   for (int n = 1; n <= kColumnMaxParts; ++n) {

@@ -4,7 +4,10 @@ transparency key), and the ring section with its bar groups of the parts page (2
 rectangle, the T-form and the I-form are the beam zone pictures 23400 to 23403); of the
 reinforcement mode's results, the legends of its table with the faces whose areas the table
 and the diagrams name AS1 to AS4 on a rectangle (23100) and on an I-form (23103), and the
-loads of a column case with their senses for the report (11041).
+loads of a column case with their senses for the report (11041); and the picture of the
+symmetric layout's button (31000: bars spaced evenly round a rectangle in its stirrup),
+which the parts page and the reinforced section's general page show, drawn on the
+transparency key.
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -172,6 +175,18 @@ def column_loads(c):
     c.text(x - 44, (top + base) // 2 - 3, "q", LOAD)
 
 
+def symmetric_layout(c):
+    w, h = c.width, c.height
+    x0, x1, y0, y1 = 6, w - 7, 4, h - 5
+    column_body(c, x0, y0, x1, y1)
+    c.rect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, STEEL_DARK)
+    face_bars(c, x0 + 5, x1 - 5, y0 + 5, 5)
+    face_bars(c, x0 + 5, x1 - 5, y1 - 5, 5)
+    for y in range(y0 + 5 + (y1 - y0 - 10) // 3, y1 - 6, (y1 - y0 - 10) // 3):
+        c.bar(x0 + 5, y)
+        c.bar(x1 - 5, y)
+
+
 PICTURES = [
     bitmap("bmp_25010.bmp", 60, 120, general_column),
     bitmap("bmp_2460.bmp", 200, 300, load_column, fill=SILVER),
@@ -179,6 +194,7 @@ PICTURES = [
     bitmap("bmp_23100.bmp", 140, 120, rectangle_legend),
     bitmap("bmp_23103.bmp", 140, 120, i_form_legend),
     bitmap("bmp_11041.bmp", 140, 130, column_loads),
+    bitmap("bmp_31000.bmp", 44, 32, symmetric_layout, fill=SILVER),
 ]
 
 if __name__ == "__main__":

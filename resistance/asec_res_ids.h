@@ -19,7 +19,7 @@
 #define IDC_ASR_MULTLINE 3789
 #define IDC_ASR_RECTSECT 16079
 #define IDC_ASR_AREA_FIRST 5111  // 5111 to 5118: the eight values of Areas
-#define IDC_ASR_PICK_FIRST 102   // 102 to 107: "Square" for 5111 to 5116
+#define IDC_ASR_PICK_FIRST 102   // 102 to 107: "Square" for 5111 to 5115 and 5117
 #define IDC_ASR_TRANS2_LABEL1 5109
 #define IDC_ASR_TRANS2_LABEL2 5110
 #define IDC_ASR_TRANS2_LABEL3 5125

@@ -58,6 +58,8 @@ int PollCancelASecRes(void* context, int percent);
 // The pictures of the load-table and Resistance pages, loaded while the sheet runs.
 extern HBITMAP ASecResPlanarPicture;
 extern HBITMAP ASecResSpatialPicture;
+// The general page's picture (item 1922), loaded by the page, deleted when the sheet ends.
+extern HBITMAP ASecResPagePicture;
 
 // The state file of the load table.
 constexpr const char* kASecResLoadName = "ASRLoad";

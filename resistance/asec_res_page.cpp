@@ -43,12 +43,18 @@
 
 HBITMAP ASecResPlanarPicture = nullptr;
 HBITMAP ASecResSpatialPicture = nullptr;
+// Of the faces (typed areas) or of the grids' bars.
+HBITMAP ASecResPagePicture = nullptr;
 
 namespace {
 
 constexpr int kModeCommand = 21112;
 constexpr int kHelpContext = 6;
 constexpr UINT WM_ADD_OPTIONAL_PAGES = WM_USER + 20;
+constexpr int kAreasPicture = 25008;
+constexpr int kGridsPicture = 25009;
+constexpr int kAreaPickerIcon = 60;
+constexpr int kRectSectBitmap = 31000;
 
 bool Detailed = false;
 
@@ -73,6 +79,8 @@ void ResetRunState() {
 void EndRun() {
   SaveSecLoadTable(kASecResLoadName);
   FreeSecResPictures(&ASecResPlanarPicture, &ASecResSpatialPicture);
+  if (ASecResPagePicture) DeleteObject(ASecResPagePicture);
+  ASecResPagePicture = nullptr;
   ResetRunState();
   FreeInteractionCurve();
 }
@@ -188,17 +196,44 @@ void FillClassCombo(HWND page, int id, int selected) {
   SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
 }
 
+// The tips of the steel, the eccentricities, the length factors and the covers; with the
+// grids only the covers'.
+void AddGenPageTips(HWND page) {
+  const int controls[] = {IDC_ASR_BAR_CLASS,  IDC_ASR_TIE_CLASS,  IDC_ASR_FACTOR1,
+                          IDC_ASR_FACTOR2,    IDC_BETSR_ECC1,     IDC_BETSR_ECC2,
+                          IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2, IDC_ASR_COVER_A,
+                          IDC_ASR_COVER_A2};
+  const int messages[] = {48007, 48005, 48006, 48006, 48010, 48010, 48016, 48016, 48011, 48011};
+  const int first = Detailed ? 8 : 0;
+  AddControlTips(page, 10 - first, controls + first, messages + first);
+}
+
+// Item 1922, sized to its picture; EnableSRGenControls shows it.
+void SetPagePicture(HWND page) {
+  if (!ASecResPagePicture) ASecResPagePicture = LoadSecResPicture(Detailed ? kGridsPicture : kAreasPicture);
+  if (!ASecResPagePicture) return;
+  BITMAP info = {};
+  GetObjectA(ASecResPagePicture, sizeof info, &info);
+  HWND item = GetDlgItem(page, IDC_ASR_PICTURE);
+  SendMessageA(item, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(ASecResPagePicture));
+  SetWindowPos(item, nullptr, 0, 0, info.bmWidth, info.bmHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void InitGenPage(HWND page) {
   InitFirstSheetPage(page, kGenPage, 1, 1, 1, 1);
+  AddGenPageTips(page);
   FillSecResLengthFactors(page, IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2);
   if (Detailed) {
     CreateSRGenGrids(page);
     FillSRGenDiameterLists(page);
+    SetButtonBitmap(page, IDC_ASR_RECTSECT, MAKEINTRESOURCEA(kRectSectBitmap), ResourceModule);
   } else {
     ASecRes.Planar = 1;
     EnableItem(page, IDC_BETSR_PLANAR, false);
+    for (int k = 0; k < 6; ++k) SetButtonIcon(page, IDC_ASR_PICK_FIRST + k, kAreaPickerIcon);
   }
-  SetButtonIcon(page, IDC_BETSR_PREVIEW, 70);
+  SetSecResPageIcons(page);
   int type = ASecRes.Section.type;
   if (type < 0 || type > 4) type = 0;
   CheckRadioButton(page, IDC_BETSR_TYPE_FIRST, IDC_BETSR_TYPE_FIRST + 4, IDC_BETSR_TYPE_FIRST + type);
@@ -207,6 +242,7 @@ void InitGenPage(HWND page) {
   FillClassCombo(page, IDC_ASR_TIE_CLASS, ASecRes.TieClass);
   CheckDlgButton(page, IDC_ASR_SECOND_ROWS, ASecRes.Bars.secondRows == 1 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_BETSR_STRUCTURE, ASecRes.StructureFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
+  SetPagePicture(page);
   EnableSRGenControls(page);
   PostMessageA(page, WM_ADD_OPTIONAL_PAGES, 0, 0);
   HideFactorIndicator();
@@ -239,10 +275,11 @@ void ClearCountsForRing() {
   b.legsTrans2 = 0;
 }
 
+// Pickers 102 to 106 fill the areas 5111 to 5115; 107 the second direction's stirrups 5117.
 void PickArea(HWND page, int k) {
   char text[256] = "";
   if (DialogBoxParamA(ResourceModule, "Square", page, DlgSquare, reinterpret_cast<LPARAM>(text)) == 1)
-    SetDlgItemTextA(page, IDC_ASR_AREA_FIRST + k, text);
+    SetDlgItemTextA(page, IDC_ASR_AREA_FIRST + (k < 5 ? k : 6), text);
 }
 
 // The symmetric layout of a rectangle's bars, the dialog the column pages open too; the
@@ -317,6 +354,9 @@ bool HandleGenCommand(HWND page, int id, int code) {
       return true;
     case IDC_BETSR_PREVIEW:
       PreviewSection(page);
+      return true;
+    case IDC_BETSR_HELP:
+      OpenSecResHelp(page);
       return true;
     case IDC_ASR_TABLE:
       if (ReadSRGenPage(page) == 0)
@@ -445,6 +485,7 @@ void EnableSRGenControls(HWND page) {
     EnableItem(page, IDC_BETSR_ECC2, true);
   }
   EnableItem(page, IDC_BETSR_PLANAR, Detailed);
+  ShowItem(page, IDC_ASR_PICTURE, ASecResPagePicture && type != kSectionI);
   if (Detailed) {
     const bool rows = ASecRes.Bars.secondRows == 1;
     ShowItem(page, IDC_ASR_ROW2_GRID, rows);
@@ -458,7 +499,8 @@ void EnableSRGenControls(HWND page) {
     for (int id : {IDC_ASR_PICK_FIRST + 4, IDC_ASR_AREA_FIRST + 4, IDC_ASR_AREA_FIRST + 5})
       EnableItem(page, id, true);
     for (int id : {IDC_ASR_TRANS2_LABEL1, IDC_ASR_TRANS2_LABEL2, IDC_ASR_TRANS2_LABEL3,
-                   IDC_ASR_TRANS2_LABEL4, IDC_ASR_AREA_FIRST + 6, IDC_ASR_AREA_FIRST + 7})
+                   IDC_ASR_TRANS2_LABEL4, IDC_ASR_AREA_FIRST + 6, IDC_ASR_AREA_FIRST + 7,
+                   IDC_ASR_PICK_FIRST + 5})
       ShowItem(page, id, !planar);
     ShowItem(page, IDC_ASR_MULTLINE, !ring);
   }

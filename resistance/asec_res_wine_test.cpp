@@ -1,7 +1,8 @@
 // The reinforced-section mode driven from command 21112 through its real sheet, once with
 // typed areas (GENERAL "Rebar" 0) and once with bars in grids (1): the pages in their order
 // with the crack page of a plane and the Resistance page last, the planar switch, the
-// area helpers, Calculate with the indicator, each diagram traced, and the report read whole.
+// area helpers, Calculate with the indicator, each diagram traced, and the report read whole;
+// the general page's icon radios, pictures and tips in both forms.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,7 +26,9 @@
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
 #include "resistance/asec_res_ids.h"
+#include "resistance/asec_res_mode.h"
 #include "resistance/res_window.h"
+#include "resistance/sec_res_page_icons_test.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -310,6 +313,107 @@ TEST_F(ASecResMode, BarsInGridsOffThePlaneTraceEveryDiagram) {
   const LoadedReport report = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
   EXPECT_TRUE(report.read);
   EXPECT_GE(report.objects, 6);  // the scheme, the section and five curves
+}
+
+// What one form of the general page shows of its section types and pictures.
+struct GeneralPageSeen {
+  std::vector<ClickedTypeRadio> clicks;
+  int typeIcons = 0;
+  bool helpIcon = false, previewIcon = false;
+  int pickerIcons = 0;
+  bool layoutBitmap = false;
+  SIZE picture = {};
+  HBITMAP loaded = nullptr;
+  bool deletedAfter = false;
+  std::string rectangleTip, rectangleName, factorTip, coverTip;
+  bool refused = false;
+};
+
+GeneralPageSeen OpenGeneralPage(int rebar, const char* fresh, const char* iFormPicture,
+                                const char* refusedPicture) {
+  RebarSwitch = rebar;
+  GeneralPageSeen seen;
+  std::vector<std::function<bool()>> steps = {
+      [] { return Page() != nullptr && PageCount() >= 4; },
+      [&] {
+        HWND page = Page();
+        SaveWindowPicture(Sheet(), fresh);
+        for (int k = 0; k < 5; ++k)
+          seen.typeIcons += HasButtonImage(page, IDC_BETSR_TYPE_FIRST + k, IMAGE_ICON);
+        seen.helpIcon = HasButtonImage(page, IDC_BETSR_HELP, IMAGE_ICON);
+        seen.previewIcon = HasButtonImage(page, IDC_BETSR_PREVIEW, IMAGE_ICON);
+        for (int k = 0; k < 6; ++k)
+          seen.pickerIcons += HasButtonImage(page, IDC_ASR_PICK_FIRST + k, IMAGE_ICON);
+        seen.layoutBitmap = HasButtonImage(page, IDC_ASR_RECTSECT, IMAGE_BITMAP);
+        seen.loaded = reinterpret_cast<HBITMAP>(
+            SendDlgItemMessageA(page, IDC_ASR_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        if (seen.loaded) seen.picture = WindowSize(GetDlgItem(page, IDC_ASR_PICTURE));
+        seen.rectangleTip = TipOf(page, IDC_BETSR_TYPE_FIRST);
+        seen.rectangleName = WindowText(GetDlgItem(page, IDC_BETSR_TYPE_FIRST));
+        seen.factorTip = TipOf(page, IDC_ASR_FACTOR1);
+        seen.coverTip = TipOf(page, IDC_ASR_COVER_A);
+        return true;
+      }};
+  for (auto& step : TypeRadioSteps(Page, [] { return +ASecRes.Section.type; }, iFormPicture,
+                                   &seen.clicks))
+    steps.push_back(step);
+  steps.push_back([] {
+    TypeInto(Page(), IDC_BETSR_B, "x");
+    PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+    return true;
+  });
+  for (auto& step : RefusalSteps(Sheet, IDC_BETSR_B, "30", refusedPicture, &seen.refused))
+    steps.push_back(step);
+  RunModalWithSteps([] { ModeList[21112 - kFirstModeCommand].launcher(); }, steps, 30, kPatience);
+  BITMAP info;
+  seen.deletedAfter = ASecResPagePicture == nullptr &&
+                      GetObjectA(seen.loaded, sizeof info, &info) == 0;
+  return seen;
+}
+
+TEST_F(ASecResMode, SectionTypesAreIconRadiosAndEachFormShowsItsPictures) {
+  const struct {
+    int rebar;
+    const char* fresh;
+    const char* iForm;
+    const char* refused;
+    int pickerIcons;
+    bool layoutBitmap;
+    SIZE picture;
+    bool factorTip;
+  } forms[] = {
+      {0, "screenshot_reinforced_section_areas_fresh.bmp",
+       "screenshot_reinforced_section_areas_iform.bmp",
+       "screenshot_reinforced_section_areas_refused.bmp", 6, false, {88, 88}, true},
+      {1, "screenshot_reinforced_section_grids_fresh.bmp",
+       "screenshot_reinforced_section_grids_iform.bmp",
+       "screenshot_reinforced_section_grids_refused.bmp", 0, true, {80, 80}, false},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.rebar);
+    const GeneralPageSeen seen = OpenGeneralPage(form.rebar, form.fresh, form.iForm, form.refused);
+    EXPECT_EQ(seen.typeIcons, 5);
+    EXPECT_TRUE(seen.helpIcon);
+    EXPECT_TRUE(seen.previewIcon);
+    EXPECT_EQ(seen.pickerIcons, form.pickerIcons);
+    EXPECT_EQ(seen.layoutBitmap, form.layoutBitmap);
+    EXPECT_EQ(seen.picture.cx, form.picture.cx);
+    EXPECT_EQ(seen.picture.cy, form.picture.cy);
+    EXPECT_TRUE(seen.deletedAfter);
+    // The radios show icons only: their names stay readable as tips.
+    EXPECT_FALSE(seen.rectangleName.empty());
+    EXPECT_EQ(seen.rectangleTip, seen.rectangleName);
+    EXPECT_EQ(seen.factorTip, form.factorTip ? GetMsg(48006) : "");
+    EXPECT_EQ(seen.coverTip, GetMsg(48011));
+    ASSERT_EQ(seen.clicks.size(), 5u);
+    for (const ClickedTypeRadio& c : seen.clicks) {
+      EXPECT_EQ(c.storedType, c.type);
+      EXPECT_EQ(c.checkedRadios, 1);
+      EXPECT_EQ(c.pages, 5) << c.type;  // the crack page of a plane, the Resistance page once
+      EXPECT_EQ(c.pictureShown, c.type != kSectionI) << c.type;
+    }
+    EXPECT_TRUE(seen.refused);
+  }
 }
 
 }  // namespace

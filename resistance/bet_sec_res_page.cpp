@@ -116,7 +116,7 @@ void ShowItem(HWND page, int id, bool show) { ShowWindow(GetDlgItem(page, id), s
 void InitGenPage(HWND page) {
   InitFirstSheetPage(page, kGenPage, 1, 1, 1, 1);
   FillSecResLengthFactors(page, IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2);
-  SetButtonIcon(page, IDC_BETSR_PREVIEW, 70);
+  SetSecResPageIcons(page);
   const int tipControls[] = {IDC_BETSR_ECC1, IDC_BETSR_ECC2, IDC_BETSR_LFACTOR1, IDC_BETSR_LFACTOR2};
   const int tipMessages[] = {48010, 48010, 48016, 48016};
   AddControlTips(page, 4, tipControls, tipMessages);
@@ -179,6 +179,9 @@ bool HandleGenCommand(HWND page, int id, int code) {
     case IDC_BETSR_ARMPAR:
       BetSecRes.ArmParFlag = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
       HideFactorIndicator();
+      return true;
+    case IDC_BETSR_HELP:
+      OpenSecResHelp(page);
       return true;
     case IDC_BETSR_PREVIEW:
       PreviewSection(page);

@@ -1,7 +1,7 @@
 // The concrete-section mode driven from command 21127 through its real sheet: a force file
 // imported into the load table, Calculate with the indicator, the curve traced and read out
 // under the mouse, Escape in the middle of a trace with a Report click that must be ignored,
-// and Exit keeping the record and the load table.
+// Exit keeping the record and the load table, and the general page's icon radios and tips.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +26,7 @@
 #include "resistance/res_window.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
+#include "resistance/sec_res_page_icons_test.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -253,6 +254,52 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
   EXPECT_EQ(saved.Cases[0].N, -1.0e6);
   EXPECT_EQ(saved.Cases[1].LongShare, 0.0);
   EXPECT_EQ(saved.Cases[5].LongShare, 1.0);
+}
+
+TEST_F(BetSecResMode, SectionTypesAreIconRadiosWithTheirNamesAsTips) {
+  std::vector<ClickedTypeRadio> clicks;
+  int typeIcons = 0;
+  bool helpIcon = false, refused = false;
+  std::string tips[5], names[5], eccentricityTip;
+  std::vector<std::function<bool()>> steps = {
+      [] { return Page() != nullptr; },
+      [&] {
+        HWND page = Page();
+        for (int k = 0; k < 5; ++k) {
+          typeIcons += HasButtonImage(page, IDC_BETSR_TYPE_FIRST + k, IMAGE_ICON);
+          tips[k] = TipOf(page, IDC_BETSR_TYPE_FIRST + k);
+          names[k] = WindowText(GetDlgItem(page, IDC_BETSR_TYPE_FIRST + k));
+        }
+        helpIcon = HasButtonImage(page, IDC_BETSR_HELP, IMAGE_ICON);
+        eccentricityTip = TipOf(page, IDC_BETSR_ECC1);
+        return true;
+      }};
+  for (auto& step : TypeRadioSteps(Page, [] { return +BetSecRes.Section.type; },
+                                   "screenshot_concrete_section_general_iform.bmp", &clicks))
+    steps.push_back(step);
+  steps.push_back([] {
+    TypeInto(Page(), IDC_BETSR_H, "-");
+    PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+    return true;
+  });
+  for (auto& step : RefusalSteps(Sheet, IDC_BETSR_H, "60",
+                                 "screenshot_concrete_section_general_refused.bmp", &refused))
+    steps.push_back(step);
+  RunModalWithSteps([] { ModeList[21127 - kFirstModeCommand].launcher(); }, steps);
+  EXPECT_EQ(typeIcons, 5);
+  EXPECT_TRUE(helpIcon);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_FALSE(names[k].empty()) << k;
+    EXPECT_EQ(tips[k], names[k]) << k;
+  }
+  EXPECT_EQ(eccentricityTip, GetMsg(48010));
+  ASSERT_EQ(clicks.size(), 5u);
+  for (const ClickedTypeRadio& c : clicks) {
+    EXPECT_EQ(c.storedType, c.type);
+    EXPECT_EQ(c.checkedRadios, 1);
+    EXPECT_EQ(c.pages, 4);
+  }
+  EXPECT_TRUE(refused);
 }
 
 }  // namespace

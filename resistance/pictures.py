@@ -1,7 +1,10 @@
 """Pictures of the section resistance modes: the section with the forces of the planar layout
 (25002; in the report 25003) and of the spatial layout (25006; in the report 25007), the
-import button's icon (5150), the curve-grid button's icon (5300), and the rows of bars at
-a face with their distances that the reinforced section's "MultLine" shows (32200).
+import button's icon (5150), the curve-grid button's icon (5300), the rows of bars at
+a face with their distances that the reinforced section's "MultLine" shows (32200), the
+reinforced section's general page pictures of the faces whose areas the page names (25008,
+typed areas) and of what its three bar grids hold (25009: the bars at the faces, the second
+rows, the stirrups), and the area pickers' icon (60: bars giving an area).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
 """
@@ -11,13 +14,16 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lang"))
 
 from picture_kit import (  # noqa: E402
-    CONCRETE, CONCRETE_DOT, GOOD, GRID, INK, LOAD, PAPER, WHITE,
+    CONCRETE, CONCRETE_DOT, GOOD, GRID, INK, LOAD, PAPER, STEEL, STEEL_DARK, WHITE,
     FONT_5X7, _glyphs, bitmap, icon, main)
 
 FONT_5X7.update(_glyphs({
     "Q": ".###./#...#/#...#/#...#/#.#.#/#..#./.##.#",
     "y": "...../...../#...#/#...#/.####/....#/.###.",
     "z": "...../...../#####/...#./..#../.#.../#####",
+    "s": "...../...../.###./#..../.###./....#/###..",
+    "w": "...../...../#...#/#...#/#.#.#/#.#.#/.#.#.",
+    "'": "..#../..#../.#.../...../...../...../.....",
 }))
 
 
@@ -129,6 +135,63 @@ def bar_rows(c):
     c.hline(x0 - 4, x1 + 12, y_face, INK)
 
 
+def face_row(c, x0, x1, y, count, big=True):
+    for k in range(count):
+        x = x0 + (x1 - x0) * k // (count - 1)
+        if big:
+            c.big_bar(x, y)
+        else:
+            c.bar(x, y, STEEL_DARK)
+
+
+def reinforced_faces(detailed):
+    """The section with its axes y (up) and z (right) and the bars of its four faces: As at
+    the bottom, A's at the top, As1 and As2 at the sides; with the grids' bars also the
+    second rows inside the bottom and top rows and the stirrup Asw."""
+    def draw(c):
+        w, h = c.width, c.height
+        c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+        cx, cy = w // 2, h // 2
+        # The room left round the section for the axes and the names.
+        half_width, half_height = (w - 40) // 2, (h - 24) // 2
+        x0, x1, y0, y1 = cx - half_width, cx + half_width, cy - half_height, cy + half_height
+        section(c, x0, y0, x1, y1)
+        if detailed:
+            c.rect(x0 + 3, y0 + 3, x1 - 3, y1 - 3, STEEL_DARK)
+            face_row(c, x0 + 8, x1 - 8, y1 - 15, 3, big=False)
+            face_row(c, x0 + 8, x1 - 8, y0 + 15, 3, big=False)
+        face_row(c, x0 + 8, x1 - 8, y1 - 8, 4)
+        face_row(c, x0 + 8, x1 - 8, y0 + 8, 4)
+        for y in (cy - 8, cy + 8):
+            c.big_bar(x0 + 8, y)
+            c.big_bar(x1 - 8, y)
+        c.line(x0 - 6, cy, x1 + 10, cy, INK, dash=(3, 2))
+        c.line(cx, y1 + 6, cx, y0 - 8, INK, dash=(3, 2))
+        c.arrow_right(x1 + 4, x1 + 12, cy, INK)
+        c.arrow_up(cx, y0 - 2, y0 - 10, INK)
+        c.text(x1 + 9, cy + 3, "z", INK)
+        c.text(cx + 3, y0 - 12, "y", INK)
+        c.text(cx - 5, y1 + 4, "As", STEEL)
+        c.text(cx - 25, y0 - 10, "A's", STEEL)
+        c.text(x0 - 18, cy + 12, "As1", STEEL)
+        c.text(x1 + 2, cy + 12, "As2", STEEL)
+        if detailed:
+            c.text(x1 + 2, y1 - 6, "Asw", STEEL_DARK)
+    return draw
+
+
+def area_pick_icon(c, size):
+    """Three bars over the strip of the area they give."""
+    k = size / 32.0
+    r = 3.5 * k
+    y = round(8 * k)
+    for x in (round(6 * k), size // 2, size - 1 - round(6 * k)):
+        c.fill_circle(x, y, r, STEEL, STEEL_DARK if size > 16 else None)
+    c.arrow_down(size // 2, round(y + r + 1), round(20 * k), LOAD, max(1, round(3 * k)))
+    c.box(round(2 * k), round(22 * k), size - 1 - round(2 * k), size - 1 - round(2 * k),
+          CONCRETE, INK)
+
+
 PICTURES = [
     bitmap("bmp_25002.bmp", 140, 110, planar_forces),
     bitmap("bmp_25003.bmp", 140, 110, planar_forces),
@@ -137,6 +200,9 @@ PICTURES = [
     icon("icon_5150.ico", [16, 32], import_icon),
     icon("icon_5300.ico", [16, 32], grid_icon),
     bitmap("bmp_32200.bmp", 120, 150, bar_rows),
+    bitmap("bmp_25008.bmp", 88, 88, reinforced_faces(False)),
+    bitmap("bmp_25009.bmp", 80, 80, reinforced_faces(True)),
+    icon("icon_60.ico", [16, 32], area_pick_icon),
 ]
 
 if __name__ == "__main__":

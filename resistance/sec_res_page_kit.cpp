@@ -3,6 +3,7 @@
 
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
+#include "frame/config.h"
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
@@ -12,10 +13,16 @@
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
 #include "resistance/res_window.h"
+#include "resistance/resistance_ids.h"
 #include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
+
+constexpr int kSectionTypeIcons = 2100;  // 2100 + type
+constexpr int kHelpIcon = 22500;
+constexpr int kPreviewIcon = 70;
+constexpr DWORD kSectionHelpContext = 237;
 
 const double kLengthFactorSuggestions[] = {2.5, 2.0, 1.5, 1.2, 1.0, 0.9, 0.8, 0.7, 0.58, 0.54, 0.365};
 
@@ -86,4 +93,15 @@ void DrawSecResTypePicture(const DRAWITEMSTRUCT* item, int id, int fallback) {
   RECT r = {0, 0, info.bmWidth, info.bmHeight};
   DrawBitmap(item->hDC, &r, picture);
   DeleteObject(picture);
+}
+
+void SetSecResPageIcons(HWND page) {
+  for (int type = 0; type < 5; ++type)
+    SetButtonIcon(page, IDC_BETSR_TYPE_FIRST + type, kSectionTypeIcons + type);
+  SetButtonIcon(page, IDC_BETSR_HELP, kHelpIcon);
+  SetButtonIcon(page, IDC_BETSR_PREVIEW, kPreviewIcon);
+}
+
+void OpenSecResHelp(HWND page) {
+  WinHelpA(page, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT, kSectionHelpContext);
 }

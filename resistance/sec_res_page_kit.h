@@ -1,7 +1,8 @@
 // What the general pages and launchers of both section modes do alike: the pictures of the
 // dialog library, the report's platform pictures, the stop box and a run's outcome, the
 // length-factor suggestions, the reading of a number or a positive number, the section-type
-// picture and the concrete page's fields of a record. Win32 code.
+// picture and icon radios, the help button, and the concrete page's fields of a record.
+// Win32 code.
 #pragma once
 
 #include <windows.h>
@@ -33,6 +34,12 @@ bool ReadSecResPositive(HWND page, int id, double* value);
 // The owner-drawn section-type picture: bitmap `id`, else `fallback` (0: none), the item
 // sized to it.
 void DrawSecResTypePicture(const DRAWITEMSTRUCT* item, int id, int fallback);
+
+// The icons of the five section-type radios (rectangle, T with the flange at the bottom, at
+// the top, I, ring), the help button's and the preview's.
+void SetSecResPageIcons(HWND page);
+// The help button of the general pages: the help on the section and its bars.
+void OpenSecResHelp(HWND page);
 
 // The concrete page's fields of a mode's record, both ways.
 template <typename State>

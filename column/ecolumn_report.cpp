@@ -74,15 +74,6 @@ void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
   }
 }
 
-// A check's name: its description, then its clauses after "; " (the message holds them
-// after a '!').
-std::string CheckName(int message) {
-  std::string text = GetMsg(message);
-  const std::size_t mark = text.find('!');
-  if (mark != std::string::npos) text.replace(mark, 1, "; ");
-  return text;
-}
-
 // A factor, bold above 1.0.
 void FactorCell(double value) {
   const std::string text = ColumnCellNumber(value, QuantityCoefficient);
@@ -108,7 +99,7 @@ void WriteFactors(const ColumnState& r, int messageLevel) {
       FactorCell(f.Worst[p]);
       // A part that no check governs names none.
       const int check = f.CheckId[p];
-      WriteRtfCell(check ? CheckName(check).c_str() : " ", kPlain, kLeft);
+      WriteRtfCell(check ? ReportCheckName(check).c_str() : " ", kPlain, kLeft);
       EndRtfRow();
       continue;
     }
@@ -119,7 +110,7 @@ void WriteFactors(const ColumnState& r, int messageLevel) {
       BeginRtfRow3(10, 20);
       WriteRtfCell(first ? number : " ", kPlain, kCentre);
       FactorCell(factor);
-      WriteRtfCell(CheckName(6000 + k).c_str(), kPlain, kLeft);
+      WriteRtfCell(ReportCheckName(6000 + k).c_str(), kPlain, kLeft);
       EndRtfRow();
       first = false;
     }

@@ -1,8 +1,10 @@
-// The helpers every report shares: unit factors, shown lengths and report factors.
+// The helpers every report shares: unit factors, shown lengths, report factors and the
+// names of the checks.
 #include "output/report_helpers.h"
 
 #include <cstdio>
 
+#include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
 
@@ -15,5 +17,12 @@ std::string ShownLength(double metres) {
 const char* FormatReportFactor(double value, int quantityType) {
   static char text[128];
   std::snprintf(text, sizeof text, "\\fs16 %s", FormatQuantity(value, quantityType));
+  return text;
+}
+
+std::string ReportCheckName(int message) {
+  std::string text = GetMsg(message);
+  const std::size_t mark = text.find('!');
+  if (mark != std::string::npos) text.replace(mark, 1, "; ");
   return text;
 }

@@ -12,6 +12,10 @@ std::string ShownLength(double metres);
 // "\fs16 " and the value in the format of its quantity type, in one static buffer.
 const char* FormatReportFactor(double value, int quantityType);
 
+// A check's name as a report writes it whole: its description, then its clauses after "; "
+// (the message holds them after a '!').
+std::string ReportCheckName(int message);
+
 // Pictures of a report that only the platform can make: a bitmap of the dialog library, and
 // a scheme drawn on a report canvas of 600 x 300 pixels shown at 6000 x 2500 twips.
 struct ReportPictures {

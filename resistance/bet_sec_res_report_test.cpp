@@ -77,6 +77,13 @@ TEST_F(BetSecResReport, APlanarSectionWithItsCurveCasesAndTheOverallFactor) {
   EXPECT_NE(r.find(FormatQuantity(-8e5, QuantityForce)), std::string::npos);
   std::string overall = GetMsg(5219);
   EXPECT_NE(r.find(RtfOf(overall.substr(0, overall.find('%')))), std::string::npos);
+  // A case's governing check whole in the table: its description, its clauses after "; ".
+  const std::string label = GetMsg(SecResResult.CaseCheckId[0]);
+  ASSERT_NE(label.find('!'), std::string::npos);
+  std::string check = label;
+  check.replace(check.find('!'), 1, "; ");
+  EXPECT_NE(r.find(RtfOf(check)), std::string::npos);
+  EXPECT_EQ(r.find(RtfOf(label)), std::string::npos);
   EXPECT_EQ(r.substr(r.size() - 1), "}");
   // The curve on show and the record's plane are those from before the report.
   const CurvePoint p = InteractionCurve.CurvePoints[7];

@@ -195,7 +195,9 @@ void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool tor
       WriteRtfCell(RtfSmallMessage(47418), 0, 3);
     } else {
       WriteRtfCell(RtfSmallQuantity(r.CaseLargest[i], QuantityCoefficient), 0, 3);
-      WriteRtfCell(r.CaseCheckId[i] > 0 ? RtfSmallMessage(static_cast<int>(r.CaseCheckId[i])) : " ", 0, 3);
+      const std::string check =
+          r.CaseCheckId[i] > 0 ? "\\fs16 " + ReportCheckName(static_cast<int>(r.CaseCheckId[i])) : " ";
+      WriteRtfCell(check.c_str(), 0, 3);
     }
     EndRtfRow();
   }

@@ -79,8 +79,8 @@ void WriteGeneral(const ColumnState& r) {
     if (eccentricities[k] == 0) Par(GetMsg(9558 + k));
     else Par(Formatted(5558 + k, SectionSize(eccentricities[k]), sectionUnit));
   }
-  // StructureFlag 1 is a statically determinate column.
-  Par(GetMsg(r.StructureFlag == 1 ? 11702 : 11701));
+  // StructureFlag 1 is a statically indeterminate column (the general page's check box).
+  Par(GetMsg(r.StructureFlag == 1 ? 11701 : 11702));
 }
 
 void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {

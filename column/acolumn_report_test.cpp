@@ -126,6 +126,18 @@ class AColumnReportTest : public testing::Test {
   ColumnState s;
 };
 
+// The general page's check box "statically indeterminate" sets the flag; the report says
+// what the box said.
+TEST_F(AColumnReportTest, TheStructureLineSaysWhatTheCheckBoxSaid) {
+  Drawn drawn;
+  for (int flag : {1, 0}) {
+    s.StructureFlag = flag;
+    const std::string rtf = Report(&drawn);
+    EXPECT_NE(rtf.find(RtfOf(GetMsg(flag == 1 ? 11701 : 11702))), std::string::npos) << flag;
+    EXPECT_EQ(rtf.find(RtfOf(GetMsg(flag == 1 ? 11702 : 11701))), std::string::npos) << flag;
+  }
+}
+
 TEST_F(AColumnReportTest, ResultsTableColumnsOfEachLayout) {
   struct Row {
     const char* name;

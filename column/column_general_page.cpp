@@ -107,16 +107,6 @@ HBITMAP LoadPicture(int id) {
                                          0, LR_LOADMAP3DCOLORS));
 }
 
-void SetStaticPicture(HWND page, int id, HBITMAP picture) {
-  if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  HWND item = GetDlgItem(page, id);
-  SendMessageA(item, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
-  SetWindowPos(item, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void FillClassCombo(HWND page, int id, int selected) {
   SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 9; ++i) AddListString(page, id, GetMsg(1100 + i), 1, 0);

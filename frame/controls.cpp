@@ -166,6 +166,14 @@ void SetButtonBitmap(HWND dialog, int id, const char* bitmap, HMODULE module) {
   SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
 }
 
+void SetStaticPicture(HWND dialog, int id, HBITMAP picture) {
+  HWND statics = GetDlgItem(dialog, id);
+  if (!statics || !picture) return;
+  SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+  BITMAP info = {};
+  if (GetObjectA(picture, sizeof info, &info)) SizeWindow(statics, info.bmWidth, info.bmHeight);
+}
+
 void ScreenToClientRect(HWND window, RECT* rect) {
   POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
   ScreenToClient(window, &corners[0]);

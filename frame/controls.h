@@ -26,6 +26,8 @@ void AddListString(HWND dialog, int id, const char* text, int kind, LPARAM itemD
 void SetButtonIcon(HWND dialog, int id, int icon);  // icon of ResourceModule
 void SetStaticIcon(HWND dialog, int id, const char* icon, HMODULE module);  // 0: system icons
 void SetButtonBitmap(HWND dialog, int id, const char* bitmap, HMODULE module);
+// A picture the caller keeps (and deletes) on a static control; nothing without either.
+void SetStaticPicture(HWND dialog, int id, HBITMAP picture);
 
 void ScreenToClientRect(HWND window, RECT* rect);
 // Centres `window` over `parent` (0: the desktop), its top-left corner kept on the screen.

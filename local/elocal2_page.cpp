@@ -156,20 +156,6 @@ void FillNumberCombo(HWND page, int combo, int first, int last, int step, int se
   SendDlgItemMessageA(page, combo, CB_SETCURSEL, selected, 0);
 }
 
-void LoadPagePicture(HWND page, int control, int bitmap, int slot) {
-  if (!ResourceModule) return;
-  HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(bitmap));
-  if (!picture) return;
-  if (PageBitmaps[slot]) DeleteObject(PageBitmaps[slot]);
-  PageBitmaps[slot] = picture;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  HWND statics = GetDlgItem(page, control);
-  SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
-  SetWindowPos(statics, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void ShowDiameters(HWND page) {
   double diameter = ELocal2.barDiameter;
   ShowBarDiameter(page, kBarDiameter, ELocal2.barClass, &diameter, kBarListLocal);
@@ -182,8 +168,8 @@ void InitLocal2Page(HWND page) {
   const int tipMessages[] = {48005};
   AddControlTips(page, 1, tipControls, tipMessages);
   CheckDlgButton(page, kBarsSwitch, ELocal2.hasBars ? BST_CHECKED : BST_UNCHECKED);
-  LoadPagePicture(page, kSchemePicture, 27000, 0);
-  LoadPagePicture(page, kBarsPicture, 27001, 1);
+  ShowLocalPagePicture(page, kSchemePicture, 27000, &PageBitmaps[0]);
+  ShowLocalPagePicture(page, kBarsPicture, 27001, &PageBitmaps[1]);
   SendDlgItemMessageA(page, kBarClass, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 5; ++i)
     SendDlgItemMessageA(page, kBarClass, CB_ADDSTRING, 0,

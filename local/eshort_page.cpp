@@ -224,13 +224,7 @@ void LoadPagePicture(HWND page) {
   if (!ResourceModule) return;
   FreePicture();
   PagePicture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(25001));
-  if (!PagePicture) return;
-  BITMAP info;
-  GetObjectA(PagePicture, sizeof info, &info);
-  HWND statics = GetDlgItem(page, IDC_ESHORT_PICTURE);
-  SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(PagePicture));
-  SetWindowPos(statics, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetStaticPicture(page, IDC_ESHORT_PICTURE, PagePicture);
 }
 
 void InitEShortPage(HWND page) {

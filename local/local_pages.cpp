@@ -17,14 +17,9 @@ void ShowLocalPagePicture(HWND page, int control, int bitmap, HBITMAP* kept) {
   if (!ResourceModule) return;
   HBITMAP picture = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(bitmap));
   if (!picture) return;
-  HWND statics = GetDlgItem(page, control);
-  SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+  SetStaticPicture(page, control, picture);
   if (*kept) DeleteObject(*kept);
   *kept = picture;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(statics, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FreeLocalPagePictures(HBITMAP* pictures, int count) {

@@ -141,13 +141,8 @@ void ShowDiameter(HWND page, int combo, int item, double ZakladState::*member) {
 
 void SetPicture(HWND page, int control, HBITMAP picture) {
   if (!picture) return;
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  HWND statics = GetDlgItem(page, control);
-  SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
-  SetWindowPos(statics, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(statics, nullptr, TRUE);
+  SetStaticPicture(page, control, picture);
+  InvalidateRect(GetDlgItem(page, control), nullptr, TRUE);
 }
 
 // The concrete class whose name the class combo shows.

@@ -209,15 +209,9 @@ void AddGenPageTips(HWND page) {
 }
 
 // Item 1922, sized to its picture; EnableSRGenControls shows it.
-void SetPagePicture(HWND page) {
+void ShowPagePicture(HWND page) {
   if (!ASecResPagePicture) ASecResPagePicture = LoadSecResPicture(Detailed ? kGridsPicture : kAreasPicture);
-  if (!ASecResPagePicture) return;
-  BITMAP info = {};
-  GetObjectA(ASecResPagePicture, sizeof info, &info);
-  HWND item = GetDlgItem(page, IDC_ASR_PICTURE);
-  SendMessageA(item, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(ASecResPagePicture));
-  SetWindowPos(item, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetStaticPicture(page, IDC_ASR_PICTURE, ASecResPagePicture);
 }
 
 void InitGenPage(HWND page) {
@@ -242,7 +236,7 @@ void InitGenPage(HWND page) {
   FillClassCombo(page, IDC_ASR_TIE_CLASS, ASecRes.TieClass);
   CheckDlgButton(page, IDC_ASR_SECOND_ROWS, ASecRes.Bars.secondRows == 1 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_BETSR_STRUCTURE, ASecRes.StructureFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
-  SetPagePicture(page);
+  ShowPagePicture(page);
   EnableSRGenControls(page);
   PostMessageA(page, WM_ADD_OPTIONAL_PAGES, 0, 0);
   HideFactorIndicator();

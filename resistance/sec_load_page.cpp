@@ -42,7 +42,7 @@ const char* GridCell(void* context, int column, int row) {
 
 void ShowLayoutPicture(HWND page, const SecLoadBinding& b) {
   HBITMAP* slot = b.planarLayout() ? b.planarPicture : b.spatialPicture;
-  if (slot) SetPagePicture(page, IDC_SECLOAD_PICTURE, *slot);
+  if (slot) SetStaticPicture(page, IDC_SECLOAD_PICTURE, *slot);
 }
 
 // Delete clears the force columns of the selected block; the share is never cleared so.
@@ -71,15 +71,6 @@ void ImportForces(HWND page, const SecLoadBinding& b) {
 
 }  // namespace
 
-void SetPagePicture(HWND page, int control, HBITMAP picture) {
-  HWND statics = GetDlgItem(page, control);
-  if (!statics || !picture) return;
-  SendMessageA(statics, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
-  BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
-  SetWindowPos(statics, nullptr, 0, 0, info.bmWidth, info.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 void SetForceFileAsker(ForceFileAsker asker) { AskForceFile = asker ? asker : AskForceFileName; }
 

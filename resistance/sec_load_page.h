@@ -35,10 +35,6 @@ INT_PTR HandleSecLoadPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
 // the mode call it before the record is saved and the program ends.
 void SaveSecLoadTable(const char* loadStateName);
 
-// A picture of the launcher's into a static control of `page`, which takes its size
-// without moving. Nothing without a picture.
-void SetPagePicture(HWND page, int control, HBITMAP picture);
-
 // The dialog that asks for the force file; tests put their own in its place. False when the
 // user cancels.
 using ForceFileAsker = bool (*)(HWND owner, char* path, std::size_t size);

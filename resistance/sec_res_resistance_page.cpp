@@ -218,7 +218,7 @@ void Activate(HWND page, const SecResResistanceBinding& b) {
                         reinterpret_cast<LPARAM>(GetMsg(b.choiceMessage(i))));
   SendDlgItemMessageA(page, IDC_RES_PLANE, CB_SETCURSEL, 0, 0);
   ShowAxisNames(page, b);
-  SetPagePicture(page, IDC_RES_PICTURE, b.planar() ? *b.planarPicture : *b.spatialPicture);
+  SetStaticPicture(page, IDC_RES_PICTURE, b.planar() ? *b.planarPicture : *b.spatialPicture);
   FillSecResResistance(page, b);
 }
 

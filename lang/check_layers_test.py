@@ -48,6 +48,35 @@ class LayerCheck(unittest.TestCase):
             with self.subTest(path=path):
                 self.assertEqual(self.faults({path: text}), [fault])
 
+    def test_relative_angle_bracket_and_every_source_kind_are_read(self):
+        cases = [
+            ("frame/a.cpp", '#include "../local/elocal2_mode.h"\n', "frame/a.cpp:1: frame may not include ../local/elocal2_mode.h"),
+            ("frame/sub/b.cpp", '#include "../../output/rtf.h"\n', "frame/sub/b.cpp:1: frame may not include ../../output/rtf.h"),
+            ("section/c.cpp", '#include <beam/beam_state.h>\n', "section/c.cpp:1: section may not include beam/beam_state.h"),
+            ("grid/d.hpp", '#include "frame/x.h"\n', "grid/d.hpp:1: grid may not include frame/x.h"),
+            ("output/e.inl", '#include "section/y.h"\n', "output/e.inl:1: output may not include section/y.h"),
+        ]
+        for path, text, fault in cases:
+            with self.subTest(path=path):
+                self.assertEqual(self.faults({path: text}), [fault])
+
+    def test_includes_in_comments_and_outside_headers_pass(self):
+        self.assertEqual(self.faults({
+            "frame/a.cpp": '/* was:\n#include "local/x.h"\n*/\n// #include "beam/y.h"\n'
+                           'const char* p = "/*";\n#include "frame/z.h"\n#include <vector>\n'
+                           '#include <gtest/gtest.h>\n#include "../frame/w.h"\n',
+        }), [])
+        # The compiler reads a comment as a blank: what follows it on its line still counts.
+        self.assertEqual(self.faults({"frame/b.cpp": '/* a */ #include "local/x.h"\n'}),
+                         ["frame/b.cpp:1: frame may not include local/x.h"])
+        self.assertEqual(self.faults({"frame/c.cpp": '/* a\n */\n#include "local/x.h"\n'}),
+                         ["frame/c.cpp:3: frame may not include local/x.h"])
+
+    def test_a_folder_with_sources_outside_the_table_is_a_fault(self):
+        self.assertEqual(self.faults({"newmode/page.cpp": '#include "frame/x.h"\n',
+                                      "scripts/tool.py": "", "cmake/x.cmake": ""}),
+                         ["newmode/page.cpp: folder newmode stands in no layer of the table"])
+
     def test_a_known_exception_passes_and_a_gone_one_is_reported(self):
         exceptions = {("frame/a.cpp", "local/b.h"), ("frame/c.cpp", "local/d.h")}
         faults, stale = check_layers.check(tree({"frame/a.cpp": '#include "local/b.h"\n'}),

@@ -137,8 +137,9 @@ void ExportSheet(HWND window) {
   if (!path) return;  // Cancel: nothing written, nothing shown
   if (!BeginSheetExport(path, ConstrState.view.paper.paper)) {
     MessageBoxA(window, GetMsg(11142), GetMsg(11199), MB_OK | MB_ICONERROR);
-    return;
+    return;  // the folder that refused the file is not the next default
   }
+  KeepDxfFolder(path);
   ConstrState.exportFlag = 1;
   SheetTarget target = {};
   target.kind = CanvasKind::kDrawingFile;

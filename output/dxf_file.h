@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 struct PlotStateRecord {
   std::int16_t layer;              // layer name: message 11150 + layer
@@ -61,6 +62,11 @@ void SaveDxfTextStyle();
 // Creates `path` (replacing a file there) and writes the header; false when it cannot be
 // created. A file still open is closed first without its end.
 bool OpenDxfFile(const char* path);
+// The folder of `path` ("C:\\" for a file at a drive's root), kept in DXFDir of "GENERAL" as
+// the save dialog's next start: called once a file has been created there, so that a folder
+// that refused the file never becomes the default.
+std::string DxfFolderOf(const char* path);
+void KeepDxfFolder(const char* path);
 // Asks for the name (AskDxfFileName) and opens it; throws the int 1 when the dialog is
 // cancelled or the file cannot be created. Windows only.
 void OpenDxf();

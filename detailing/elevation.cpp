@@ -120,6 +120,19 @@ void RealZones(const ColumnDetail& c, int parts, double lengths[], int counts[])
   }
 }
 
+}  // namespace
+
+double TopOfTieChain(const ColumnDetail& c, int parts) {
+  double lengths[kColumnMaxParts] = {};
+  int counts[kColumnMaxParts] = {};
+  RealZones(c, std::clamp(parts, 1, kColumnMaxParts), lengths, counts);
+  double below = c.endDistance;
+  for (int k = 0; k < std::clamp(parts, 1, kColumnMaxParts); ++k) below += lengths[k];
+  return std::max(0.0, c.columnHeight * 1000.0 - below);
+}
+
+namespace {
+
 void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const ElevationLayout& e,
                        const ColumnDetail& c, const ColumnState& column, int option,
                        double baseLevel) {
@@ -171,7 +184,15 @@ void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const Elev
       below += lengths[k];
       extension(y0 + e.yBottom - T(below * 0.001 * sf), 5 * S, 22 * S);
     }
-    DrawDimVertical(canvas, pass, xc, y0, xA, e.yBottom - below * 0.001 * sf, 0, 0, sf, kDimTickOnly);
+    // The piece above the last tie, so that the chain closes on the column's height.
+    const double rest = TopOfTieChain(c, parts);
+    if (rest >= 0.5) {
+      const double from = e.yBottom - below * 0.001 * sf;
+      if (DrawDimVertical(canvas, pass, xc, y0, xA, from, rest * 0.001, rest, sf, kDimLabelInside) == 1)
+        DrawDimVertical(canvas, pass, xc, y0, xA, from, rest * 0.001, rest, sf, kDimLabelInside, true);
+    } else {
+      DrawDimVertical(canvas, pass, xc, y0, xA, e.yBottom - below * 0.001 * sf, 0, 0, sf, kDimTickOnly);
+    }
     extension(y0 + e.yConcreteTop, 5 * S, 22 * S);
     if (DrawDimVertical(canvas, pass, xc, y0, xA, e.yConcreteTop, c.lapLength * 0.001, c.lapLength,
                         sf, kDimLabelInside) == 1)

@@ -32,6 +32,10 @@ struct ElevationLayout {
 };
 ElevationLayout LayOutElevation(const SheetPass& pass, int x0, int H, int W, const ColumnDetail& detail);
 
+// The tie chain's last piece, mm: from the topmost tie to the column's top, so that the end
+// distance, the zones and it add up to the column's height.
+double TopOfTieChain(const ColumnDetail& detail, int parts);
+
 // Zone lengths of the parts (whole mm): count x spacing, one spacing fewer for the topmost
 // part, the end distance added to part 1; never below 0.
 void ElevationZones(const ColumnDetail& detail, int parts, int zones[kColumnMaxParts]);

@@ -224,6 +224,14 @@ void DrawChain(Canvas* canvas, const SheetView& v, const Chain& c) {
       DrawDimHorizontal(canvas, pass, v.X, v.Y, start * v.sf, c.position, length, label, v.sf,
                         placement, true);
   };
+  auto textSegment = [&](double start, double length, const char* label, int placement) {
+    if (c.vertical)
+      DrawDimVerticalText(canvas, pass, v.X, v.Y, c.position, start * v.sf + v.hh, length, label,
+                          v.sf, placement, true);
+    else
+      DrawDimHorizontalText(canvas, pass, v.X, v.Y, start * v.sf, c.position, length, label, v.sf,
+                            placement, true);
+  };
   float s = static_cast<float>((c.E * 0.001 - 2 * c.cover - c.d * 0.001) / c.m * 1000.0);
   const bool even = static_cast<long long>(std::trunc(s)) % 5 == 0;
   RoundToStep(&s, 1, 5.0f);
@@ -234,20 +242,40 @@ void DrawChain(Canvas* canvas, const SheetView& v, const Chain& c) {
     extension(start);
   };
   if (even) {
-    for (int k = 0; k < c.m; ++k) put(along(c.p0, k));
+    char one[32];
+    std::snprintf(one, sizeof one, "%g", s);
+    if (T(length * v.sf) >= SheetTextWidth(canvas, one, v.TH)) {
+      for (int k = 0; k < c.m; ++k) put(along(c.p0, k));
+    } else {
+      // Pieces too short for their labels, which would run together, carry one label for
+      // the chain: "spacing x count = length".
+      char whole[64];
+      std::snprintf(whole, sizeof whole, "%gx%d=%g", s, c.m, s * c.m);
+      for (int k = 0; k < c.m; ++k) {
+        textSegment(along(c.p0, k), length, "", kDimLabelInside);
+        extension(along(c.p0, k));
+      }
+      textSegment(c.p0, c.m * length, whole, kDimLabelInside);
+    }
     segment(c.p1, 0, 0, kDimTickOnly);
     extension(c.p1);
     return;
   }
-  for (int k = 0; k < c.m / 2; ++k) put(along(c.p0, k));
-  segment(along(c.p0, c.m / 2), 0, 0, kDimTickOnly);
-  extension(along(c.p0, c.m / 2));
-  if (c.m <= 1) return;
-  const int rest = c.m % 2 == 0 ? c.m - 1 : c.m;
-  if (rest / 2 <= 0) return;
+  // Spacings of the rounded step from both ends and, between them, the piece that closes
+  // the chain on the real distance between the outer bars, labelled with what it measures.
+  const int fromFirst = c.m / 2, fromLast = (c.m % 2 == 0 ? c.m - 1 : c.m) / 2;
+  for (int k = 0; k < fromFirst; ++k) put(along(c.p0, k));
+  const int middle = c.m - fromFirst - fromLast;
+  const double closing = (c.E - 2 * c.cover * 1000 - c.d) - (fromFirst + fromLast) * static_cast<double>(s);
+  if (middle > 0) {
+    float label = static_cast<float>(closing);
+    RoundToStep(&label, 1, 1.0f);
+    segment(along(c.p0, fromFirst), middle * c.q, label, kDimLabelInside);
+    extension(along(c.p0, fromFirst));
+  }
   segment(c.p1, 0, 0, kDimTickOnly);
   extension(c.p1);
-  for (int k = 0; k < rest / 2; ++k) put(along(c.p1, -(k + 1)));
+  for (int k = 0; k < fromLast; ++k) put(along(c.p1, -(k + 1)));
 }
 
 void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts) {

@@ -244,17 +244,25 @@ FontSpec ConstrCaptionFont() {
   return font;
 }
 
+// Sized on the live work area (what the screen leaves beside task bars), not on the reported
+// maximised size, which may exceed the screen.
 void SizeConstrWindow(HWND window) {
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
   SheetScreenMetrics m;
-  m.maximisedWidth = GetSystemMetrics(SM_CXMAXIMIZED);
-  m.maximisedHeight = GetSystemMetrics(SM_CYMAXIMIZED);
+  const int padding = GetSystemMetrics(SM_CXPADDEDBORDER);
+  SetMaximisedFromWorkArea(&m, workWidth, workHeight, GetSystemMetrics(SM_CXSIZEFRAME) + padding,
+                           GetSystemMetrics(SM_CYSIZEFRAME) + padding);
   m.menuHeight = GetSystemMetrics(SM_CYMENU);
   m.captionHeight = GetSystemMetrics(SM_CYCAPTION);
   m.toolbarHeight = ToolbarHeight();
   m.verticalScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   m.horizontalScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
-  SheetWindowSize size = ComputeSheetWindowSize(m, ConstrState.view.paper.paper, ConstrState.view.zoom);
-  MoveWindow(window, 0, 0, size.width, size.height, TRUE);
+  SheetWindowSize size = FitSheetWindow(
+      ComputeSheetWindowSize(m, ConstrState.view.paper.paper, ConstrState.view.zoom), workWidth,
+      workHeight);
+  MoveWindow(window, work.left, work.top, size.width, size.height, TRUE);
 }
 
 void SetConstrScroll(HWND window) {

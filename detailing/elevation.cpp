@@ -58,7 +58,7 @@ std::string LabelOfValue(double value) {
 // The shared scheme of the four segment routines.
 int DrawSegment(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
                 double L, const std::string& label, bool isText, double sf, int placement,
-                bool forced, bool vertical) {
+                bool forced, bool vertical, int lift = 0) {
   const double s = pass.scale;
   const int TH = pass.textHeight[0];
   auto tick = [&]() {
@@ -83,7 +83,7 @@ int DrawSegment(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x,
       PlotText(canvas, lx, Y0 + T(y - length - 0.75 * w), text);
       PlotLine(canvas, lineX, Y0 + T(y + 1.5 * s), lineX, Y0 + T(y - length) - w);
     } else {
-      PlotText(canvas, lx, Y0 + T(y - length * 0.5), text);
+      PlotText(canvas, lx + lift, Y0 + T(y - length * 0.5), text);
       PlotLine(canvas, lineX, Y0 + T(y + 1.5 * s), lineX, Y0 + T(y - length - 1.5 * s));
     }
   } else {
@@ -96,7 +96,7 @@ int DrawSegment(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x,
       PlotText(canvas, X0 + T(x + length + (isText ? 0.65 : 0.55) * w), ly, text);
       PlotLine(canvas, X0 + T(x - 1.5 * s), lineY, X0 + T(x + length) + w, lineY);
     } else {
-      PlotText(canvas, X0 + T(x + length * 0.5), ly, text);
+      PlotText(canvas, X0 + T(x + length * 0.5), ly + lift, text);
       PlotLine(canvas, X0 + T(x - 1.5 * s), lineY, X0 + T(x + length + 1.5 * s), lineY);
     }
   }
@@ -400,18 +400,18 @@ void DrawElevation(Canvas* canvas, const SheetPass& pass, int x0, int y0, int H,
 }
 
 int DrawDimVertical(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
-                    double L, double value, double sf, int placement, bool forced) {
+                    double L, double value, double sf, int placement, bool forced, int lift) {
   return DrawSegment(canvas, pass, X0, Y0, x, y, L, LabelOfValue(value), false, sf, placement,
-                     forced, true);
+                     forced, true, lift);
 }
 int DrawDimVerticalText(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
                         double L, const char* text, double sf, int placement, bool forced) {
   return DrawSegment(canvas, pass, X0, Y0, x, y, L, text, true, sf, placement, forced, true);
 }
 int DrawDimHorizontal(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
-                      double L, double value, double sf, int placement, bool forced) {
+                      double L, double value, double sf, int placement, bool forced, int lift) {
   return DrawSegment(canvas, pass, X0, Y0, x, y, L, LabelOfValue(value), false, sf, placement,
-                     forced, false);
+                     forced, false, lift);
 }
 int DrawDimHorizontalText(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x,
                           double y, double L, const char* text, double sf, int placement,

@@ -216,13 +216,13 @@ void DrawChain(Canvas* canvas, const SheetView& v, const Chain& c) {
     if (c.vertical) PlotLine(canvas, v.X + T(c.extFrom), v.PY(p), v.X + T(c.extTo), v.PY(p));
     else PlotLine(canvas, v.PX(p), v.Y + T(c.extFrom), v.PX(p), v.Y + T(c.extTo));
   };
-  auto segment = [&](double start, double length, double label, int placement) {
+  auto segment = [&](double start, double length, double label, int placement, int lift = 0) {
     if (c.vertical)
       DrawDimVertical(canvas, pass, v.X, v.Y, c.position, start * v.sf + v.hh, length, label, v.sf,
-                      placement, true);
+                      placement, true, lift);
     else
       DrawDimHorizontal(canvas, pass, v.X, v.Y, start * v.sf, c.position, length, label, v.sf,
-                        placement, true);
+                        placement, true, lift);
   };
   auto textSegment = [&](double start, double length, const char* label, int placement) {
     if (c.vertical)
@@ -236,15 +236,19 @@ void DrawChain(Canvas* canvas, const SheetView& v, const Chain& c) {
   const bool even = static_cast<long long>(std::trunc(s)) % 5 == 0;
   RoundToStep(&s, 1, 5.0f);
   const double length = s * 0.001;
+  char one[32];
+  std::snprintf(one, sizeof one, "%g", s);
+  const bool fits = T(length * v.sf) >= SheetTextWidth(canvas, one, v.TH);
+  // Labels wider than their pieces alternate sides of the line, every second one on the side
+  // away from the section, so that they do not run together.
+  auto lift = [&](int piece) { return !fits && piece % 2 == 1 ? v.TH + v.TH / 4 : 0; };
   // A vertical segment starts at its lower end.
-  auto put = [&](double start) {
-    segment(start, length, s, kDimLabelInside);
+  auto put = [&](double start, int piece = 0) {
+    segment(start, length, s, kDimLabelInside, lift(piece));
     extension(start);
   };
   if (even) {
-    char one[32];
-    std::snprintf(one, sizeof one, "%g", s);
-    if (T(length * v.sf) >= SheetTextWidth(canvas, one, v.TH)) {
+    if (fits) {
       for (int k = 0; k < c.m; ++k) put(along(c.p0, k));
     } else {
       // Pieces too short for their labels, which would run together, carry one label for
@@ -264,18 +268,18 @@ void DrawChain(Canvas* canvas, const SheetView& v, const Chain& c) {
   // Spacings of the rounded step from both ends and, between them, the piece that closes
   // the chain on the real distance between the outer bars, labelled with what it measures.
   const int fromFirst = c.m / 2, fromLast = (c.m % 2 == 0 ? c.m - 1 : c.m) / 2;
-  for (int k = 0; k < fromFirst; ++k) put(along(c.p0, k));
+  for (int k = 0; k < fromFirst; ++k) put(along(c.p0, k), k);
   const int middle = c.m - fromFirst - fromLast;
   const double closing = (c.E - 2 * c.cover * 1000 - c.d) - (fromFirst + fromLast) * static_cast<double>(s);
   if (middle > 0) {
     float label = static_cast<float>(closing);
     RoundToStep(&label, 1, 1.0f);
-    segment(along(c.p0, fromFirst), middle * c.q, label, kDimLabelInside);
+    segment(along(c.p0, fromFirst), middle * c.q, label, kDimLabelInside, lift(fromFirst));
     extension(along(c.p0, fromFirst));
   }
   segment(c.p1, 0, 0, kDimTickOnly);
   extension(c.p1);
-  for (int k = 0; k < fromLast; ++k) put(along(c.p1, -(k + 1)));
+  for (int k = 0; k < fromLast; ++k) put(along(c.p1, -(k + 1)), c.m - 1 - k);
 }
 
 void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts) {

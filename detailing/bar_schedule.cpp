@@ -209,15 +209,8 @@ void DrawSpecification(Canvas* canvas, const SheetPass& pass, int left, int top,
       PlotText(canvas, x, y, row.name.c_str());
       Underline(canvas, pass, x, y, row.name.c_str(), textHeight);
     } else if (row.kind == ScheduleRow::kBar) {
-      // A long callout is drawn smaller rather than over the cell's right border.
-      const int room = DeviceUnits(61 * pass.scale);
-      int rowText = textHeight, rowSymbol = symbolHeight;
-      const int width = DiameterTextWidth(canvas, pass, row.name.c_str(), textHeight, symbolHeight);
-      if (canvas && width > room && width > 0) {
-        rowText = std::max(1, static_cast<int>(static_cast<long long>(textHeight) * room / width));
-        rowSymbol = std::max(1, static_cast<int>(static_cast<long long>(symbolHeight) * room / width));
-      }
-      DrawDiameterText(canvas, pass, SheetAt(pass, left, 78), y, row.name.c_str(), rowText, rowSymbol);
+      DrawFittedDiameterText(canvas, pass, SheetAt(pass, left, 78), y, row.name.c_str(), textHeight,
+                             symbolHeight, DeviceUnits(kScheduleNameRoom * pass.scale));
     } else {
       SetSheetTextAlign(canvas, kAlignLeft);
       PlotText(canvas, SheetAt(pass, left, 78), y, row.name.c_str());

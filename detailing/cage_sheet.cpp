@@ -194,7 +194,8 @@ void DrawCageSchedule(Canvas* canvas, const CageFrame& f, const CageSheetData& g
     PlotText(canvas, at(8), baseline(row), Number(position).c_str());
     char callout[128];
     std::snprintf(callout, sizeof callout, kBarCalloutFormat, diameter, className, standard, length);
-    DrawDiameterText(canvas, pass, at(78), baseline(row), callout, textHeight, h1);
+    DrawFittedDiameterText(canvas, pass, at(78), baseline(row), callout, textHeight, h1,
+                           DeviceUnits(kScheduleNameRoom * pass.scale));
     SetSheetFont(canvas, pass, textHeight);
     SetSheetTextAlign(canvas, kAlignCenter);
     std::snprintf(callout, sizeof callout, "%hd", static_cast<short>(quantity));

@@ -102,6 +102,16 @@ int DrawDiameterText(Canvas* canvas, const SheetPass& pass, int x, int y, const 
   return sign;
 }
 
+int DrawFittedDiameterText(Canvas* canvas, const SheetPass& pass, int x, int y, const char* rest,
+                           int textHeight, int symbolHeight, int room) {
+  const int width = DiameterTextWidth(canvas, pass, rest, textHeight, symbolHeight);
+  if (!IsFile(canvas) && width > room && width > 0 && room > 0) {
+    textHeight = std::max(1, static_cast<int>(static_cast<long long>(textHeight) * room / width));
+    symbolHeight = std::max(1, static_cast<int>(static_cast<long long>(symbolHeight) * room / width));
+  }
+  return DrawDiameterText(canvas, pass, x, y, rest, textHeight, symbolHeight);
+}
+
 int DiameterTextWidth(Canvas* canvas, const SheetPass& pass, const char* rest, int textHeight,
                       int symbolHeight) {
   int sign = DiameterSignWidth(canvas, pass, textHeight, symbolHeight);

@@ -38,6 +38,13 @@ int SheetTextWidth(Canvas* canvas, const char* text, int textHeight);
 // code before `rest`. Returns the sign's width. The alignment is left afterwards.
 int DrawDiameterText(Canvas* canvas, const SheetPass& pass, int x, int y, const char* rest,
                      int textHeight, int symbolHeight);
+// DrawDiameterText within `room` device units: on a device both heights shrink together for
+// a callout that would run over its cell's border.
+int DrawFittedDiameterText(Canvas* canvas, const SheetPass& pass, int x, int y, const char* rest,
+                           int textHeight, int symbolHeight, int room);
+// Room of a schedule's name column for a text starting 3 mm into it, mm: up to 1 mm before
+// its right border.
+constexpr double kScheduleNameRoom = 61;
 // The width the sign and `rest` take together.
 int DiameterTextWidth(Canvas* canvas, const SheetPass& pass, const char* rest, int textHeight,
                       int symbolHeight);

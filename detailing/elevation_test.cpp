@@ -181,6 +181,7 @@ bool Has(const std::vector<std::string>& texts, const std::string& text) {
 // (the twelfth tie at 3320) and 280 to the top make 3600. Its welded cage: bars of
 // 3600 + a lap of 500 = 4100 are 20 + 3300 + 780. A face of 400 - 2 x 40 - 25 = 295 between
 // the outer centres of five bars of 25 and 20: spacings of 73.75 drawn 75, 75, 70 and 75.
+// A cover chain on the spacing chain's line reaches the corner bars' centres.
 TEST_F(DetailSheetTest, DimensionChainsCloseOnTheirOverallDimensions) {
   ColumnState column = DetailingColumn(40, 40, 3, 20);
   column.Height = column.PartLengths[0] = 3.6;
@@ -210,6 +211,18 @@ TEST_F(DetailSheetTest, DimensionChainsCloseOnTheirOverallDimensions) {
   std::vector<std::string> across = TextsOf(view.Calls());
   EXPECT_EQ(std::count(across.begin(), across.end(), "75"), 3);
   EXPECT_TRUE(Has(across, "70"));
+
+  // One part: the covers and the spacings share a line on A3. Bars of 20 at a clear cover of
+  // 40 in 400: 40 + 10 to the corner bars' centres, two spacings of 150, 50 again.
+  ColumnState one = DetailingColumn(40, 40, 3, 20);
+  ColumnDetailing q = ComputeDetailing(one, kDetailTiedBars);
+  RecordingCanvas first(CanvasKind::kPrinter);
+  DrawRectSection(&first, DevicePass(kSheetPaperA3), 1000, 200, 900, 1000, 1000, q.detail, one,
+                  kDetailTiedBars, 1);
+  std::vector<std::string> line = TextsOf(first.Calls());
+  EXPECT_EQ(std::count(line.begin(), line.end(), "50"), 4);  // two across, two up
+  EXPECT_EQ(std::count(line.begin(), line.end(), "150"), 2);
+  EXPECT_FALSE(Has(line, "40"));
 }
 
 }  // namespace

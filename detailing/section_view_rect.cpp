@@ -282,18 +282,22 @@ void DrawChain(Canvas* canvas, const SheetView& v, const Chain& c) {
   for (int k = 0; k < fromLast; ++k) put(along(c.p1, -(k + 1)), c.m - 1 - k);
 }
 
-void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts) {
+// The covers are dimensioned from the face to the corner bars' centres (the clear cover plus
+// half the bar), where the spacing chains start, so that a chain sharing their line closes
+// on the side with no piece left unlabelled.
+void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts, double barDiameter) {
   const SheetPass& pass = *v.pass;
-  const double S = v.S, sf = v.sf, hh = v.hh;
+  const double S = v.S, sf = v.sf, hh = v.hh, r = v.f.r;
   const bool a3 = pass.paper.paper == kSheetPaperA3;
   const double yd = v.yB * sf + hh + 15 * S;
-  const double cxMm = v.cx * 1000, cyMm = v.cy * 1000;
-  DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xL * sf, yd, v.cx, cxMm, sf, kDimLabelBefore);
-  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xL + v.cx) * sf, yd, 0, 0, sf, kDimTickOnly);
-  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xR - v.cx) * sf, yd, v.cx, cxMm, sf, kDimLabelBeyond);
+  const double cxMm = v.cx * 1000 + barDiameter / 2, cyMm = v.cy * 1000 + barDiameter / 2;
+  const double cx = v.cx + r, cy = v.cy + r;  // drawn, to the drawn bars' centres
+  DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xL * sf, yd, cx, cxMm, sf, kDimLabelBefore);
+  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xL + cx) * sf, yd, 0, 0, sf, kDimTickOnly);
+  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xR - cx) * sf, yd, cx, cxMm, sf, kDimLabelBeyond);
   DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xR * sf, yd, 0, 0, sf, kDimTickOnly);
   for (double x : {v.xL, v.xR}) PlotLine(canvas, v.PX(x), v.PY(v.yB, 5 * S), v.PX(x), v.PY(v.yB, 24.5 * S));
-  for (double x : {v.xL + v.cx, v.xR - v.cx})
+  for (double x : {v.xL + cx, v.xR - cx})
     PlotLine(canvas, v.PX(x), v.PY(v.yB, 5 * S), v.PX(x), v.PY(v.yB, 16.5 * S));
   const double yw = yd + (a3 && parts == 5 ? 6 : 8) * S;
   DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xL * sf, yw, v.W * 0.001, v.W, sf, kDimLabelInside, true);
@@ -302,12 +306,12 @@ void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts) {
   VerticalTexts(canvas, pass);
   const double e = (a3 ? 15 : 10) * S;
   const double xd = v.xR * sf + e;
-  DrawDimVertical(canvas, pass, v.X, v.Y, xd, v.yB * sf + hh, v.cy, cyMm, sf, kDimLabelBefore);
-  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yB - v.cy) * sf + hh, 0, 0, sf, kDimTickOnly);
-  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yT + v.cy) * sf + hh, v.cy, cyMm, sf, kDimLabelBeyond);
+  DrawDimVertical(canvas, pass, v.X, v.Y, xd, v.yB * sf + hh, cy, cyMm, sf, kDimLabelBefore);
+  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yB - cy) * sf + hh, 0, 0, sf, kDimTickOnly);
+  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yT + cy) * sf + hh, cy, cyMm, sf, kDimLabelBeyond);
   DrawDimVertical(canvas, pass, v.X, v.Y, xd, v.yT * sf + hh, 0, 0, sf, kDimTickOnly);
   for (double y : {v.yT, v.yB}) PlotLine(canvas, v.PX(v.xR, 5 * S), v.PY(y), v.PX(v.xR, 9.5 * S + e), v.PY(y));
-  for (double y : {v.yT + v.cy, v.yB - v.cy})
+  for (double y : {v.yT + cy, v.yB - cy})
     PlotLine(canvas, v.PX(v.xR, 5 * S), v.PY(y), v.PX(v.xR, 1.5 * S + e), v.PY(y));
   DrawDimVertical(canvas, pass, v.X, v.Y, xd + 8 * S, v.yB * sf + hh, v.L * 0.001, v.L, sf,
                   kDimLabelInside, true);
@@ -605,7 +609,7 @@ void DrawRectSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H,
   Layer(canvas, 1, 0.0f);
   Pen(canvas, 1);
   HorizontalTexts(canvas, pass);
-  if (view == 1) DrawCoverChains(canvas, v, parts);
+  if (view == 1) DrawCoverChains(canvas, v, parts, detail.faceDiameter);
   if (view == 2 || parts == 1) DrawSpacingChains(canvas, v, detail, option, parts);
 
   // 6: the callouts and notes.

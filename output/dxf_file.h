@@ -1,4 +1,4 @@
-// The drawing file (DXF, release AC1006) and the state of the drawing primitives.
+// The drawing file (DXF, release AC1015, code page 1251) and the state of the drawing primitives.
 //
 // Device units are the sheet's 0.1 mm; a point (x, y) goes to the file as 0.1 x and
 // 0.1 (yOrigin[0] + yOrigin[1] - y), millimetres with y up. Lines end with CR LF whatever

@@ -81,7 +81,7 @@ void TypeKeys(HWND dialog, int control, const std::string& text) {
 TEST_F(ShtampEditors, TypingStopsAtWhatAFieldKeeps) {
   struct Case {
     int form, field;
-  } cases[] = {{3, 5}, {3, 1}, {3, 56}, {4, 73}, {4, 55}, {4, 78}};
+  } cases[] = {{3, 5}, {3, 1}, {3, 56}, {3, 60}, {4, 73}, {4, 55}, {4, 78}};  // 3/60: 29 kept
   for (const Case& k : cases) {
     SCOPED_TRACE(k.form * 100 + k.field);
     const int size = ShtampFieldSize(k.form, k.field);

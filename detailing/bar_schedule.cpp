@@ -1,4 +1,5 @@
 // The bar schedule of the detailing sheet: its rows and their drawing with the grid.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -104,11 +105,13 @@ std::vector<ScheduleRow> BuildScheduleRows(const ColumnDetail& c, const DetailMa
     if (round) FormatMsg(text, sizeof text, 11192, c.position[kPosCage]);
     else FormatMsg(text, sizeof text, 11191, c.position[kPosCage]);
     cage.name = text;
-    cage.quantity = Count(2);
+    // Two flat cages face each other; a round column has one spatial cage, its rings in it.
+    cage.quantity = Count(round ? 1 : 2);
     cage.mass = Mass(c.cageMass);
     rows.push_back(cage);
   }
-  rows.push_back(Heading(11132));
+  // The round spatial cage holds every bar and ring: no details are left to list.
+  if (!(welded && round)) rows.push_back(Heading(11132));
   const float d = c.faceDiameter, da = c.addDiameter, ds = c.sideDiameter, t = c.tieDiameter;
   const int n = c.faceCount, na = c.addCount, ns = c.sideCount;
   if (!welded) {
@@ -132,10 +135,10 @@ std::vector<ScheduleRow> BuildScheduleRows(const ColumnDetail& c, const DetailMa
       rows.push_back(Bar(P++, t, m.tieClassName, m.tieStandard, c.transverseLength,
                          N * c.sideBarsTotal, c.unitMass[kMassTransverse]));
     }
-    if (c.faceBarsTotal != 0) {
+    if (c.faceBarsTotal != 0 && !round) {
       float hook = 0;
       GetHookAllowance(d, t, &hook);
-      float length = round ? c.crossTieLength : c.crossTieLength + 2 * hook;
+      float length = c.crossTieLength + 2 * hook;
       rows.push_back(Bar(P++, t, m.tieClassName, m.tieStandard, length, N * c.faceBarsTotal,
                          c.unitMass[kMassCrossTie]));
     }
@@ -206,8 +209,8 @@ void DrawSpecification(Canvas* canvas, const SheetPass& pass, int left, int top,
       PlotText(canvas, x, y, row.name.c_str());
       Underline(canvas, pass, x, y, row.name.c_str(), textHeight);
     } else if (row.kind == ScheduleRow::kBar) {
-      DrawDiameterText(canvas, pass, SheetAt(pass, left, 78), y, row.name.c_str(), textHeight,
-                       symbolHeight);
+      DrawFittedDiameterText(canvas, pass, SheetAt(pass, left, 78), y, row.name.c_str(), textHeight,
+                             symbolHeight, DeviceUnits(kScheduleNameRoom * pass.scale));
     } else {
       SetSheetTextAlign(canvas, kAlignLeft);
       PlotText(canvas, SheetAt(pass, left, 78), y, row.name.c_str());
@@ -238,9 +241,14 @@ void DrawSpecificationGrid(Canvas* canvas, const SheetPass& pass, int left, int 
   SetSheetTextAlign(canvas, kAlignCenter);
   struct Heading {
     int message;
-    double x, y;
-  } headings[] = {{11174, 7, 9},  {11175, 45, 9},  {11176, 107, 9}, {11177, 145, 9},
-                  {11178, 158, 6}, {11179, 158, 12}, {11180, 175, 6}, {11181, 175, 12}};
-  for (const Heading& h : headings)
-    PlotText(canvas, SheetAt(pass, left, h.x), SheetAt(pass, topEdge, h.y), GetMsg(h.message));
+    double x, y, width;  // mm: the centre, the baseline, the column's width
+  } headings[] = {{11174, 7, 9, 15},  {11175, 45, 9, 60},  {11176, 107, 9, 65}, {11177, 145, 9, 10},
+                  {11178, 158, 6, 15}, {11179, 158, 12, 15}, {11180, 175, 6, 20}, {11181, 175, 12, 20}};
+  for (const Heading& h : headings) {
+    // A heading wider than its column, less a millimetre each side, is drawn smaller.
+    const char* text = GetMsg(h.message);
+    const int room = DeviceUnits((h.width - 2) * pass.scale);
+    SetSheetFont(canvas, pass, FittedTextHeight(canvas, pass, text, pass.textHeight[1], room));
+    PlotText(canvas, SheetAt(pass, left, h.x), SheetAt(pass, topEdge, h.y), text);
+  }
 }

@@ -148,7 +148,16 @@ void HeightChain(Canvas* canvas, const CageFrame& f, const CageSheetData& g, con
     below = e.boundary[k];
     extension(below, xv + f.mm(1.5));
   }
-  DrawDimVertical(canvas, pass, 0, 0, xv, f.y(100), 0, 0, f.uy, kDimTickOnly);
+  // From the topmost ring or transverse bar to the bar's top, so that the chain closes on the
+  // bar's length.
+  const double rest = CageChainTop(g);
+  if (rest >= 0.5) {
+    if (DrawDimVertical(canvas, pass, 0, 0, xv, f.y(100), 100, rest, f.uy, kDimLabelInside) == 1)
+      DrawDimVertical(canvas, pass, 0, 0, xv, f.y(100), 100, rest, f.uy, kDimLabelInside, true);
+    DrawDimVertical(canvas, pass, 0, 0, xv, f.y(0), 0, 0, f.uy, kDimTickOnly);
+  } else {
+    DrawDimVertical(canvas, pass, 0, 0, xv, f.y(100), 0, 0, f.uy, kDimTickOnly);
+  }
   const int xo = xv + f.mm(8);
   DrawDimVertical(canvas, pass, 0, 0, xo, f.y(bottomU), bottomU, g.barLength, f.uy, kDimLabelInside, true);
   DrawDimVertical(canvas, pass, 0, 0, xo, f.y(0), 0, 0, f.uy, kDimTickOnly);
@@ -185,7 +194,8 @@ void DrawCageSchedule(Canvas* canvas, const CageFrame& f, const CageSheetData& g
     PlotText(canvas, at(8), baseline(row), Number(position).c_str());
     char callout[128];
     std::snprintf(callout, sizeof callout, kBarCalloutFormat, diameter, className, standard, length);
-    DrawDiameterText(canvas, pass, at(78), baseline(row), callout, textHeight, h1);
+    DrawFittedDiameterText(canvas, pass, at(78), baseline(row), callout, textHeight, h1,
+                           DeviceUnits(kScheduleNameRoom * pass.scale));
     SetSheetFont(canvas, pass, textHeight);
     SetSheetTextAlign(canvas, kAlignCenter);
     std::snprintf(callout, sizeof callout, "%hd", static_cast<short>(quantity));
@@ -225,6 +235,13 @@ void LeaveDrawing(Canvas* canvas, const SheetPass& pass) {
 }
 
 }  // namespace
+
+double CageChainTop(const CageSheetData& g) {
+  double below = g.endDistance;
+  for (float L : g.spacedLength) below += std::max(0.0f, L);
+  const double rest = g.barLength - below;
+  return std::isfinite(rest) ? std::max(0.0, rest) : 0.0;
+}
 
 CageElevation LayOutCage(const CageSheetData& g) {
   CageElevation e = {};

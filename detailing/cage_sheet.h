@@ -31,3 +31,6 @@ struct CageElevation {
   double boundary[kColumnMaxParts];
 };
 CageElevation LayOutCage(const CageSheetData& cage);
+// The height chain's last piece, mm: from the topmost transverse bar or ring to the bar's
+// top, so that the end distance, the spaced lengths and it add up to the bar's length.
+double CageChainTop(const CageSheetData& cage);

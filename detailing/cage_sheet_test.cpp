@@ -131,6 +131,29 @@ TEST_F(DetailSheetTest, RoundCagesDrawOneOrTwoAxesAndCountEveryRing) {
   }
 }
 
+// The round cage's ring row and radius are those of the ring on its own circle (outside the
+// bars of 20 at a clear cover of 40 in a circle of 500): a ring of 10 mm is 430 across,
+// 430 pi = 1350.9 -> 1355, radius 215; a closed tie of 8 mm takes the tie's length. Worked
+// by hand.
+TEST_F(DetailSheetTest, RoundCageRowAndRadiusAreTheRingsOwn) {
+  struct Case {
+    double tie;
+    const char* row;
+    const char* radius;
+  } cases[] = {
+      {10, "10 А-I ГОСТ 5781-82* L=1355", "R215"},
+      // 428 pi = 1344.6 -> 1345; 1345 + 2 x 1345 / 8 = 336.25 + 2 hooks of 75 -> 1835.
+      {8, "8 А-I ГОСТ 5781-82* L=1835", "R215"},
+  };
+  for (const Case& k : cases) {
+    ColumnState column = RoundCage(8);
+    SetTies(&column, 0, k.tie, 20);
+    const std::vector<std::string> calls = Recorded(column);
+    EXPECT_TRUE(HasText(calls, k.row)) << k.row;
+    EXPECT_TRUE(HasText(calls, k.radius)) << k.radius;
+  }
+}
+
 TEST_F(DetailSheetTest, CageSheetsGoToTheDrawingFile) {
   const std::pair<const char*, ColumnState> cages[] = {
       {"cage_rect_2", Cage(2, 0, 1)}, {"cage_rect_3", Cage(3, 0, 3)}, {"cage_rect_4", Cage(4, 0, 2)},

@@ -114,9 +114,11 @@ void DetailRound(ColumnDetailing* out, float Rb, const ColumnState& column, int 
                  const float* lengths, float height) {
   ColumnDetail& c = out->detail;
   DetailMaterials& m = out->materials;
-  float D = c.width, d = c.faceDiameter, t = c.tieDiameter;
+  float d = c.faceDiameter, t = c.tieDiameter;
   int n = c.faceCount;
-  float Dc = D - 2 * c.cover;
+  // The tie is laid on its own circle, outside the bars, so the lap of two spacings
+  // between the ends is the lap the bent ring makes.
+  float Dc = RingTieDiameter(c);
   c.barSpacing1 = 2 * kPi / n;
   c.barSpacing2 = 360.0f / n;
   c.orientation = 0;
@@ -152,6 +154,7 @@ void DetailRound(ColumnDetailing* out, float Rb, const ColumnState& column, int 
   int parts = column.PartCount;
   for (int i = 0; i < parts; ++i)
     c.tieCount[i] = TieCountOfPart(i, parts, c.endDistance, height, lengths, c.tieSpacing, c.tieCount);
+  const float D = c.width;
   c.concreteVolume = kPi / 4 * (D / 1000) * (D / 1000) * (height / 1000);
   c.barLength = height + c.lapLength;
   c.unitMass[kMassFaceBar] = BarMass(d, c.barLength);
@@ -379,12 +382,12 @@ void FillCageSheet(ColumnDetailing* out, int sectionType) {
   std::memcpy(g.mainStandard, m.mainStandard, sizeof g.mainStandard);
   g.addCount = static_cast<short>(c.addCount);
   if (sectionType == kSectionRing) {
-    float radius = (c.width - 2 * c.cover) / 2;
+    float radius = RingTieDiameter(c) / 2;
     RoundToStep(&radius, 2, 5.0f);
     g.addDiameterOrRadius = radius;
     g.angleSteps[0] = c.barSpacing1;
     g.angleSteps[1] = c.barSpacing2;
-    g.transverseLength = c.closedTieLength;
+    g.transverseLength = c.crossTieLength;  // the ring, or the closed tie under 10 mm
   } else {
     g.addDiameterOrRadius = c.addDiameter;
     g.transverseLength = c.transverseLength;
@@ -433,7 +436,7 @@ void MergeShapeItems(ColumnDetailing* out, int option, int sectionType) {
       item.dims[0] = c.closedTieLegs[0];
       item.dims[1] = c.barSpacing1;
       item.dims[2] = c.barSpacing2;
-      item.radius = (c.width - 2 * c.cover) / 2;
+      item.radius = RingTieDiameter(c) / 2;
       AppendItem(out, item);
     }
     return;
@@ -550,6 +553,13 @@ float GetInnerTieLength(float A, float B, float hook, float f, float* slope, int
   *slope = s;
   RoundToStep(&length, 2, 5.0f);
   return length;
+}
+
+float BarCentreInset(float cover, float barDiameter) { return cover + barDiameter / 2; }
+
+float RingTieDiameter(const ColumnDetail& c) {
+  const float barCircle = c.width - 2 * BarCentreInset(c.cover, c.faceDiameter);
+  return barCircle + c.faceDiameter + c.tieDiameter;
 }
 
 float BarMass(float diameter, float length) {

@@ -107,7 +107,7 @@ struct BarShapeItem {
   float developedLength;
   float dims[3];
   float diameter;
-  float radius;  // kind 6: (D - 2a) / 2
+  float radius;  // kind 6: the radius of the tie's own circle (RingTieDiameter / 2)
   float mass;    // kg of one piece
   char className[10];
   char standard[25];
@@ -121,14 +121,14 @@ struct CageSheetData {
   char mainClassName[10];
   char mainStandard[25];
   short addCount;
-  float addDiameterOrRadius;  // rectangle: da; circle: (D - 2a) / 2 up to 5
+  float addDiameterOrRadius;  // rectangle: da; circle: the ring's radius up to 5
   float angleSteps[2];
   float endDistance;
   float clearFaceWidth;
   float tieDiameter;
   char tieClassName[10];
   char tieStandard[25];
-  float transverseLength;  // rectangle: transverse bar length; circle: closed tie length
+  float transverseLength;  // rectangle: transverse bar length; circle: the ring's length
   short tieCount[kColumnMaxParts];
   float tieSpacing[kColumnMaxParts];
   float spacedLength[kColumnMaxParts];
@@ -171,5 +171,10 @@ float GetInnerTieLength(float firstLeg, float secondLeg, float hook, float flat,
 void AddBarMass(short count, const short* diameters, float* masses, float diameter, float totalLength);
 // kg of one bar of `diameter` mm and `length` mm.
 float BarMass(float diameter, float length);
+// How far inside the concrete face the longitudinal bars' centres lie, mm: the cover a of the
+// column checking record is the clear cover to the bar's face.
+float BarCentreInset(float cover, float barDiameter);
+// The round tie's or ring's own circle (its centre line), mm: outside the bars, touching them.
+float RingTieDiameter(const ColumnDetail& detail);
 // The bar standard of a steel class (index 0..8), in code page 1251.
 const char* BarStandard(int steelClass);

@@ -333,16 +333,18 @@ TEST_F(DetailingTest, RoundColumn) {
   EXPECT_FLOAT_EQ(c.depth, 500);
   EXPECT_NEAR(c.barSpacing1, 2 * 3.14159265 / 10, 1e-6);
   EXPECT_FLOAT_EQ(c.barSpacing2, 36);
-  // C = 420 pi = 1319.5 -> 1320; hook 75: 1320 + 264 + 150 = 1734 -> 1735.
-  EXPECT_FLOAT_EQ(c.closedTieLegs[0], 1320);
-  EXPECT_FLOAT_EQ(c.closedTieLength, 1735);
+  // The tie of 5 mm runs outside the bars of 20, whose faces lie at the cover of 40: its
+  // own circle is 500 - 80 + 5 = 425 across. C = 425 pi = 1335.2 -> 1340; hook 75:
+  // 1340 + 268 + 150 = 1758 -> 1760.
+  EXPECT_FLOAT_EQ(c.closedTieLegs[0], 1340);
+  EXPECT_FLOAT_EQ(c.closedTieLength, 1760);
   EXPECT_NEAR(c.concreteVolume, 3.14159265 / 4 * 0.25 * 3, 1e-5);
   // No mirroring: n bars.
   EXPECT_NEAR(c.mainMasses[0], 10 * BarMass(20, 3500), 1e-3);
   ASSERT_EQ(r.shapeCount, 1);
   EXPECT_EQ(r.shapes[0].kind, 6);
   EXPECT_EQ(r.shapes[0].circleBars, 10);
-  EXPECT_FLOAT_EQ(r.shapes[0].radius, 210);
+  EXPECT_FLOAT_EQ(r.shapes[0].radius, 212.5f);
 
   // A circle of 400 mm holds 0.1257 m3 per metre of height.
   ColumnState d400 = circle.column;
@@ -354,10 +356,41 @@ TEST_F(DetailingTest, RoundColumn) {
   ColumnState welded = circle.column;
   SetTies(&welded, 0, 10, 30);
   ColumnDetailing w = ComputeDetailing(welded, kDetailWeldedCages);
-  EXPECT_FLOAT_EQ(w.detail.crossTieLength, 1320);
+  // The ring of 10 mm on its circle of 500 - 80 + 10 = 430: 1350.9 -> 1355, radius 215.
+  EXPECT_FLOAT_EQ(w.detail.crossTieLength, 1355);
   EXPECT_EQ(w.detail.faceBarsTotal, 1);
   EXPECT_EQ(w.shapeCount, 0);
-  EXPECT_FLOAT_EQ(w.cage.addDiameterOrRadius, 210);
+  EXPECT_FLOAT_EQ(w.cage.addDiameterOrRadius, 215);
+}
+
+// The round tie bent on its own circle (outside the bars: D - 2a + t across, a the clear
+// cover to the bar's face) keeps, after its two hooks, a lap of at least two bar spacings
+// measured on that circle, and no more than the rounding of 5 mm adds. Worked by hand.
+TEST_F(DetailingTest, RoundTieLapIsTwoSpacingsOnItsOwnCircle) {
+  struct Case {
+    double D, a;  // cm
+    int n;
+    double d, t;  // mm
+  } cases[] = {
+      {40, 4, 8, 20, 8},   // ring 328 mm: 1030.4 -> 1035, lap 2 x 1035 / 8 = 258.75
+      {50, 4, 10, 20, 5},  // ring 425 mm
+      {60, 3, 12, 25, 8},  // ring 548 mm
+  };
+  for (const Case& k : cases) {
+    DetailingFixture f = TiedCircleFixture();
+    f.column.Section.b = k.D;
+    f.column.Section.a = f.column.Section.a2 = k.a;
+    for (BarSet& bars : f.column.PartBars) bars.nBottom = k.n, bars.dBottom = k.d;
+    SetTies(&f.column, 0, k.t, 20);
+    ColumnDetailing r = ComputeDetailing(f.column, kDetailTiedBars);
+    ASSERT_EQ(r.detail.valid, 1) << k.D;
+    const double ring = k.D * 10 - 2 * k.a * 10 + k.t;
+    const double own = 3.14159265358979 * ring;
+    const double lap = r.detail.closedTieLength - 2 * r.detail.closedTieLegs[1] - own;
+    EXPECT_GE(lap, 2 * own / k.n - 1e-3) << k.D;
+    EXPECT_LE(lap, 2 * own / k.n + 5 + 2 * 5.0 / k.n + 5) << k.D;
+    EXPECT_NEAR(r.shapes[0].radius, ring / 2, 1e-3) << k.D;
+  }
 }
 
 }  // namespace

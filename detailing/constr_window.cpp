@@ -137,8 +137,9 @@ void ExportSheet(HWND window) {
   if (!path) return;  // Cancel: nothing written, nothing shown
   if (!BeginSheetExport(path, ConstrState.view.paper.paper)) {
     MessageBoxA(window, GetMsg(11142), GetMsg(11199), MB_OK | MB_ICONERROR);
-    return;
+    return;  // the folder that refused the file is not the next default
   }
+  KeepDxfFolder(path);
   ConstrState.exportFlag = 1;
   SheetTarget target = {};
   target.kind = CanvasKind::kDrawingFile;
@@ -243,17 +244,25 @@ FontSpec ConstrCaptionFont() {
   return font;
 }
 
+// Sized on the live work area (what the screen leaves beside task bars), not on the reported
+// maximised size, which may exceed the screen.
 void SizeConstrWindow(HWND window) {
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
   SheetScreenMetrics m;
-  m.maximisedWidth = GetSystemMetrics(SM_CXMAXIMIZED);
-  m.maximisedHeight = GetSystemMetrics(SM_CYMAXIMIZED);
+  const int padding = GetSystemMetrics(SM_CXPADDEDBORDER);
+  SetMaximisedFromWorkArea(&m, workWidth, workHeight, GetSystemMetrics(SM_CXSIZEFRAME) + padding,
+                           GetSystemMetrics(SM_CYSIZEFRAME) + padding);
   m.menuHeight = GetSystemMetrics(SM_CYMENU);
   m.captionHeight = GetSystemMetrics(SM_CYCAPTION);
   m.toolbarHeight = ToolbarHeight();
   m.verticalScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   m.horizontalScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
-  SheetWindowSize size = ComputeSheetWindowSize(m, ConstrState.view.paper.paper, ConstrState.view.zoom);
-  MoveWindow(window, 0, 0, size.width, size.height, TRUE);
+  SheetWindowSize size = FitSheetWindow(
+      ComputeSheetWindowSize(m, ConstrState.view.paper.paper, ConstrState.view.zoom), workWidth,
+      workHeight);
+  MoveWindow(window, work.left, work.top, size.width, size.height, TRUE);
 }
 
 void SetConstrScroll(HWND window) {

@@ -60,7 +60,8 @@ SteelMassList BuildSteelMassList(const ColumnDetail& detail, const DetailMateria
   return list;
 }
 
-int CountScheduleRows(const ColumnDetail& c, int option) {
+int CountScheduleRows(const ColumnDetail& c, int option, int sectionType) {
+  if (option == kDetailWeldedCages && sectionType == kSectionRing) return 6;
   if (option == kDetailWeldedCages) return c.sideCount > 0 ? 10 : 8;
   int rows = 5;
   const int d = Whole(c.faceDiameter), da = Whole(c.addDiameter), ds = Whole(c.sideDiameter);
@@ -116,7 +117,7 @@ void ComposeDetailSheet(Canvas* canvas, const SheetPass& pass, const DetailSheet
   const ColumnState& column = *content.column;
   const ColumnDetail& detail = detailing.detail;
   const SteelMassList steel = BuildSteelMassList(detail, detailing.materials);
-  const int rows = CountScheduleRows(detail, content.option);
+  const int rows = CountScheduleRows(detail, content.option, column.Section.type);
   const DetailSheetLayout layout = PlaceDetailSheet(pass, content.a4Variant);
   DetailMaterials& materials = detailing.materials;
   materials.sheetCount = layout.sheetCount;

@@ -24,9 +24,10 @@ struct SteelMassList {
 
 SteelMassList BuildSteelMassList(const ColumnDetail& detail, const DetailMaterials& materials);
 
-// Rows of the bar schedule: 8 (10 with side bars) for welded cages; for tied bars 5, one
-// more for additional and for side bars of their own diameter, one per tie kind.
-int CountScheduleRows(const ColumnDetail& detail, int option);
+// Rows of the bar schedule: 8 (10 with side bars) for welded flat cages, 6 for the round
+// spatial cage; for tied bars 5, one more for additional and for side bars of their own
+// diameter, one per tie kind.
+int CountScheduleRows(const ColumnDetail& detail, int option, int sectionType);
 
 // Where the blocks go in the frame (device units); a block not on the sheet is absent.
 struct DetailSheetLayout {

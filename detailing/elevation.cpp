@@ -58,7 +58,7 @@ std::string LabelOfValue(double value) {
 // The shared scheme of the four segment routines.
 int DrawSegment(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
                 double L, const std::string& label, bool isText, double sf, int placement,
-                bool forced, bool vertical) {
+                bool forced, bool vertical, int lift = 0) {
   const double s = pass.scale;
   const int TH = pass.textHeight[0];
   auto tick = [&]() {
@@ -83,7 +83,7 @@ int DrawSegment(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x,
       PlotText(canvas, lx, Y0 + T(y - length - 0.75 * w), text);
       PlotLine(canvas, lineX, Y0 + T(y + 1.5 * s), lineX, Y0 + T(y - length) - w);
     } else {
-      PlotText(canvas, lx, Y0 + T(y - length * 0.5), text);
+      PlotText(canvas, lx + lift, Y0 + T(y - length * 0.5), text);
       PlotLine(canvas, lineX, Y0 + T(y + 1.5 * s), lineX, Y0 + T(y - length - 1.5 * s));
     }
   } else {
@@ -96,7 +96,7 @@ int DrawSegment(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x,
       PlotText(canvas, X0 + T(x + length + (isText ? 0.65 : 0.55) * w), ly, text);
       PlotLine(canvas, X0 + T(x - 1.5 * s), lineY, X0 + T(x + length) + w, lineY);
     } else {
-      PlotText(canvas, X0 + T(x + length * 0.5), ly, text);
+      PlotText(canvas, X0 + T(x + length * 0.5), ly + lift, text);
       PlotLine(canvas, X0 + T(x - 1.5 * s), lineY, X0 + T(x + length + 1.5 * s), lineY);
     }
   }
@@ -119,6 +119,19 @@ void RealZones(const ColumnDetail& c, int parts, double lengths[], int counts[])
     lengths[k] = static_cast<double>(c.tieSpacing[k]) * counts[k];
   }
 }
+
+}  // namespace
+
+double TopOfTieChain(const ColumnDetail& c, int parts) {
+  double lengths[kColumnMaxParts] = {};
+  int counts[kColumnMaxParts] = {};
+  RealZones(c, std::clamp(parts, 1, kColumnMaxParts), lengths, counts);
+  double below = c.endDistance;
+  for (int k = 0; k < std::clamp(parts, 1, kColumnMaxParts); ++k) below += lengths[k];
+  return std::max(0.0, c.columnHeight * 1000.0 - below);
+}
+
+namespace {
 
 void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const ElevationLayout& e,
                        const ColumnDetail& c, const ColumnState& column, int option,
@@ -171,7 +184,15 @@ void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const Elev
       below += lengths[k];
       extension(y0 + e.yBottom - T(below * 0.001 * sf), 5 * S, 22 * S);
     }
-    DrawDimVertical(canvas, pass, xc, y0, xA, e.yBottom - below * 0.001 * sf, 0, 0, sf, kDimTickOnly);
+    // The piece above the last tie, so that the chain closes on the column's height.
+    const double rest = TopOfTieChain(c, parts);
+    if (rest >= 0.5) {
+      const double from = e.yBottom - below * 0.001 * sf;
+      if (DrawDimVertical(canvas, pass, xc, y0, xA, from, rest * 0.001, rest, sf, kDimLabelInside) == 1)
+        DrawDimVertical(canvas, pass, xc, y0, xA, from, rest * 0.001, rest, sf, kDimLabelInside, true);
+    } else {
+      DrawDimVertical(canvas, pass, xc, y0, xA, e.yBottom - below * 0.001 * sf, 0, 0, sf, kDimTickOnly);
+    }
     extension(y0 + e.yConcreteTop, 5 * S, 22 * S);
     if (DrawDimVertical(canvas, pass, xc, y0, xA, e.yConcreteTop, c.lapLength * 0.001, c.lapLength,
                         sf, kDimLabelInside) == 1)
@@ -379,18 +400,18 @@ void DrawElevation(Canvas* canvas, const SheetPass& pass, int x0, int y0, int H,
 }
 
 int DrawDimVertical(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
-                    double L, double value, double sf, int placement, bool forced) {
+                    double L, double value, double sf, int placement, bool forced, int lift) {
   return DrawSegment(canvas, pass, X0, Y0, x, y, L, LabelOfValue(value), false, sf, placement,
-                     forced, true);
+                     forced, true, lift);
 }
 int DrawDimVerticalText(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
                         double L, const char* text, double sf, int placement, bool forced) {
   return DrawSegment(canvas, pass, X0, Y0, x, y, L, text, true, sf, placement, forced, true);
 }
 int DrawDimHorizontal(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
-                      double L, double value, double sf, int placement, bool forced) {
+                      double L, double value, double sf, int placement, bool forced, int lift) {
   return DrawSegment(canvas, pass, X0, Y0, x, y, L, LabelOfValue(value), false, sf, placement,
-                     forced, false);
+                     forced, false, lift);
 }
 int DrawDimHorizontalText(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x,
                           double y, double L, const char* text, double sf, int placement,

@@ -32,6 +32,10 @@ struct ElevationLayout {
 };
 ElevationLayout LayOutElevation(const SheetPass& pass, int x0, int H, int W, const ColumnDetail& detail);
 
+// The tie chain's last piece, mm: from the topmost tie to the column's top, so that the end
+// distance, the zones and it add up to the column's height.
+double TopOfTieChain(const ColumnDetail& detail, int parts);
+
 // Zone lengths of the parts (whole mm): count x spacing, one spacing fewer for the topmost
 // part, the end distance added to part 1; never below 0.
 void ElevationZones(const ColumnDetail& detail, int parts, int zones[kColumnMaxParts]);
@@ -51,13 +55,17 @@ enum : int {
 
 // One dimension segment from (X0 + x, Y0 + y), up (vertical) or to the right (horizontal),
 // L model units long at sf device units per unit. 1, with nothing drawn, when the label does
-// not fit inside (placement 0, not forced); else 0.
+// not fit inside (placement 0, not forced); else 0. A label inside moves `lift` device units
+// down (horizontal) or right (vertical), to the line's other side for a lift of 1.25 text
+// heights: a chain's labels alternate sides so that they do not run together.
 int DrawDimVertical(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
-                    double L, double value, double sf, int placement, bool forced = false);
+                    double L, double value, double sf, int placement, bool forced = false,
+                    int lift = 0);
 int DrawDimVerticalText(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
                         double L, const char* text, double sf, int placement, bool forced = false);
 int DrawDimHorizontal(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x, double y,
-                      double L, double value, double sf, int placement, bool forced = false);
+                      double L, double value, double sf, int placement, bool forced = false,
+                      int lift = 0);
 int DrawDimHorizontalText(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double x,
                           double y, double L, const char* text, double sf, int placement,
                           bool forced = false);

@@ -4,13 +4,16 @@
 // afterwards. Worked by hand from the elevation's layout rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "detailing/cage_sheet.h"
 #include "detailing/detail_sheet.h"
 #include "detailing/elevation.h"
+#include "detailing/section_view_rect.h"
 #include "detailing/sheet_test_support.h"
 #include "output/recording_canvas.h"
 
@@ -153,6 +156,73 @@ TEST_F(DetailSheetTest, ExportedSheetsCarryTheContentInCodePage1251) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> TextsOf(const std::vector<std::string>& calls) {
+  std::vector<std::string> texts;
+  for (const std::string& call : calls) {
+    std::size_t open = call.find('"');
+    if (call.rfind("text ", 0) == 0 && open != std::string::npos)
+      texts.push_back(Utf8(call.substr(open + 1, call.size() - open - 2)));
+  }
+  return texts;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Every chain closes on its overall dimension with each piece labelled. A column of 3600 mm
+// with ties of 8 mm every 300 (worked by hand): the end distance 20, eleven spacings of 300
+// (the twelfth tie at 3320) and 280 to the top make 3600. Its welded cage: bars of
+// 3600 + a lap of 500 = 4100 are 20 + 3300 + 780. A face of 400 - 2 x 40 - 25 = 295 between
+// the outer centres of five bars of 25 and 20: spacings of 73.75 drawn 75, 75, 70 and 75.
+// A cover chain on the spacing chain's line reaches the corner bars' centres.
+TEST_F(DetailSheetTest, DimensionChainsCloseOnTheirOverallDimensions) {
+  ColumnState column = DetailingColumn(40, 40, 3, 20);
+  column.Height = column.PartLengths[0] = 3.6;
+  SetTies(&column, 0, 8, 30);
+  SheetPass pass = DevicePass(kSheetPaperA4);
+
+  ColumnDetailing tied = ComputeDetailing(column, kDetailTiedBars);
+  ASSERT_EQ(tied.detail.valid, 1);
+  RecordingCanvas elevation(CanvasKind::kPrinter);
+  DrawElevation(&elevation, pass, 200, 50, 2320, 925, tied.detail, column, kDetailTiedBars, 0.0);
+  const std::vector<std::string> up = TextsOf(elevation.Calls());
+  for (const char* piece : {"20", "300x11=3300", "280", "3600"}) EXPECT_TRUE(Has(up, piece)) << piece;
+
+  CageSheetData cage = ComputeDetailing(column, kDetailWeldedCages).cage;
+  EXPECT_FLOAT_EQ(cage.barLength, 4100);
+  EXPECT_DOUBLE_EQ(CageChainTop(cage), 780);
+  RecordingCanvas sheet(CanvasKind::kPrinter);
+  DrawRectCageSheet(&sheet, pass, {200, 50, 2050, 2920 - 550}, column);
+  const std::vector<std::string> cageTexts = TextsOf(sheet.Calls());
+  for (const char* piece : {"20", "300x11=3300", "780", "4100"}) EXPECT_TRUE(Has(cageTexts, piece)) << piece;
+
+  DetailingFixture five = TiedFiveFaceFixture();
+  ColumnDetailing d = ComputeDetailing(five.column, five.option);
+  RecordingCanvas view(CanvasKind::kPrinter);
+  DrawRectSection(&view, DevicePass(kSheetPaperA3), 1000, 200, 900, 1000, 1000, d.detail,
+                  five.column, five.option, 2);  // the spacing chains
+  std::vector<std::string> across = TextsOf(view.Calls());
+  EXPECT_EQ(std::count(across.begin(), across.end(), "75"), 3);
+  EXPECT_TRUE(Has(across, "70"));
+
+  // One part: the covers and the spacings share a line on A3. Bars of 20 at a clear cover of
+  // 40 in 400: 40 + 10 to the corner bars' centres, two spacings of 150, 50 again.
+  ColumnState one = DetailingColumn(40, 40, 3, 20);
+  ColumnDetailing q = ComputeDetailing(one, kDetailTiedBars);
+  RecordingCanvas first(CanvasKind::kPrinter);
+  DrawRectSection(&first, DevicePass(kSheetPaperA3), 1000, 200, 900, 1000, 1000, q.detail, one,
+                  kDetailTiedBars, 1);
+  std::vector<std::string> line = TextsOf(first.Calls());
+  EXPECT_EQ(std::count(line.begin(), line.end(), "50"), 4);  // two across, two up
+  EXPECT_EQ(std::count(line.begin(), line.end(), "150"), 2);
+  EXPECT_FALSE(Has(line, "40"));
 }
 
 }  // namespace

@@ -216,52 +216,88 @@ void DrawChain(Canvas* canvas, const SheetView& v, const Chain& c) {
     if (c.vertical) PlotLine(canvas, v.X + T(c.extFrom), v.PY(p), v.X + T(c.extTo), v.PY(p));
     else PlotLine(canvas, v.PX(p), v.Y + T(c.extFrom), v.PX(p), v.Y + T(c.extTo));
   };
-  auto segment = [&](double start, double length, double label, int placement) {
+  auto segment = [&](double start, double length, double label, int placement, int lift = 0) {
     if (c.vertical)
       DrawDimVertical(canvas, pass, v.X, v.Y, c.position, start * v.sf + v.hh, length, label, v.sf,
-                      placement, true);
+                      placement, true, lift);
     else
       DrawDimHorizontal(canvas, pass, v.X, v.Y, start * v.sf, c.position, length, label, v.sf,
-                        placement, true);
+                        placement, true, lift);
+  };
+  auto textSegment = [&](double start, double length, const char* label, int placement) {
+    if (c.vertical)
+      DrawDimVerticalText(canvas, pass, v.X, v.Y, c.position, start * v.sf + v.hh, length, label,
+                          v.sf, placement, true);
+    else
+      DrawDimHorizontalText(canvas, pass, v.X, v.Y, start * v.sf, c.position, length, label, v.sf,
+                            placement, true);
   };
   float s = static_cast<float>((c.E * 0.001 - 2 * c.cover - c.d * 0.001) / c.m * 1000.0);
   const bool even = static_cast<long long>(std::trunc(s)) % 5 == 0;
   RoundToStep(&s, 1, 5.0f);
   const double length = s * 0.001;
+  char one[32];
+  std::snprintf(one, sizeof one, "%g", s);
+  const bool fits = T(length * v.sf) >= SheetTextWidth(canvas, one, v.TH);
+  // Labels wider than their pieces alternate sides of the line, every second one on the side
+  // away from the section, so that they do not run together.
+  auto lift = [&](int piece) { return !fits && piece % 2 == 1 ? v.TH + v.TH / 4 : 0; };
   // A vertical segment starts at its lower end.
-  auto put = [&](double start) {
-    segment(start, length, s, kDimLabelInside);
+  auto put = [&](double start, int piece = 0) {
+    segment(start, length, s, kDimLabelInside, lift(piece));
     extension(start);
   };
   if (even) {
-    for (int k = 0; k < c.m; ++k) put(along(c.p0, k));
+    if (fits) {
+      for (int k = 0; k < c.m; ++k) put(along(c.p0, k));
+    } else {
+      // Pieces too short for their labels, which would run together, carry one label for
+      // the chain: "spacing x count = length".
+      char whole[64];
+      std::snprintf(whole, sizeof whole, "%gx%d=%g", s, c.m, s * c.m);
+      for (int k = 0; k < c.m; ++k) {
+        textSegment(along(c.p0, k), length, "", kDimLabelInside);
+        extension(along(c.p0, k));
+      }
+      textSegment(c.p0, c.m * length, whole, kDimLabelInside);
+    }
     segment(c.p1, 0, 0, kDimTickOnly);
     extension(c.p1);
     return;
   }
-  for (int k = 0; k < c.m / 2; ++k) put(along(c.p0, k));
-  segment(along(c.p0, c.m / 2), 0, 0, kDimTickOnly);
-  extension(along(c.p0, c.m / 2));
-  if (c.m <= 1) return;
-  const int rest = c.m % 2 == 0 ? c.m - 1 : c.m;
-  if (rest / 2 <= 0) return;
+  // Spacings of the rounded step from both ends and, between them, the piece that closes
+  // the chain on the real distance between the outer bars, labelled with what it measures.
+  const int fromFirst = c.m / 2, fromLast = (c.m % 2 == 0 ? c.m - 1 : c.m) / 2;
+  for (int k = 0; k < fromFirst; ++k) put(along(c.p0, k), k);
+  const int middle = c.m - fromFirst - fromLast;
+  const double closing = (c.E - 2 * c.cover * 1000 - c.d) - (fromFirst + fromLast) * static_cast<double>(s);
+  if (middle > 0) {
+    float label = static_cast<float>(closing);
+    RoundToStep(&label, 1, 1.0f);
+    segment(along(c.p0, fromFirst), middle * c.q, label, kDimLabelInside, lift(fromFirst));
+    extension(along(c.p0, fromFirst));
+  }
   segment(c.p1, 0, 0, kDimTickOnly);
   extension(c.p1);
-  for (int k = 0; k < rest / 2; ++k) put(along(c.p1, -(k + 1)));
+  for (int k = 0; k < fromLast; ++k) put(along(c.p1, -(k + 1)), c.m - 1 - k);
 }
 
-void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts) {
+// The covers are dimensioned from the face to the corner bars' centres (the clear cover plus
+// half the bar), where the spacing chains start, so that a chain sharing their line closes
+// on the side with no piece left unlabelled.
+void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts, double barDiameter) {
   const SheetPass& pass = *v.pass;
-  const double S = v.S, sf = v.sf, hh = v.hh;
+  const double S = v.S, sf = v.sf, hh = v.hh, r = v.f.r;
   const bool a3 = pass.paper.paper == kSheetPaperA3;
   const double yd = v.yB * sf + hh + 15 * S;
-  const double cxMm = v.cx * 1000, cyMm = v.cy * 1000;
-  DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xL * sf, yd, v.cx, cxMm, sf, kDimLabelBefore);
-  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xL + v.cx) * sf, yd, 0, 0, sf, kDimTickOnly);
-  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xR - v.cx) * sf, yd, v.cx, cxMm, sf, kDimLabelBeyond);
+  const double cxMm = v.cx * 1000 + barDiameter / 2, cyMm = v.cy * 1000 + barDiameter / 2;
+  const double cx = v.cx + r, cy = v.cy + r;  // drawn, to the drawn bars' centres
+  DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xL * sf, yd, cx, cxMm, sf, kDimLabelBefore);
+  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xL + cx) * sf, yd, 0, 0, sf, kDimTickOnly);
+  DrawDimHorizontal(canvas, pass, v.X, v.Y, (v.xR - cx) * sf, yd, cx, cxMm, sf, kDimLabelBeyond);
   DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xR * sf, yd, 0, 0, sf, kDimTickOnly);
   for (double x : {v.xL, v.xR}) PlotLine(canvas, v.PX(x), v.PY(v.yB, 5 * S), v.PX(x), v.PY(v.yB, 24.5 * S));
-  for (double x : {v.xL + v.cx, v.xR - v.cx})
+  for (double x : {v.xL + cx, v.xR - cx})
     PlotLine(canvas, v.PX(x), v.PY(v.yB, 5 * S), v.PX(x), v.PY(v.yB, 16.5 * S));
   const double yw = yd + (a3 && parts == 5 ? 6 : 8) * S;
   DrawDimHorizontal(canvas, pass, v.X, v.Y, v.xL * sf, yw, v.W * 0.001, v.W, sf, kDimLabelInside, true);
@@ -270,12 +306,12 @@ void DrawCoverChains(Canvas* canvas, const SheetView& v, int parts) {
   VerticalTexts(canvas, pass);
   const double e = (a3 ? 15 : 10) * S;
   const double xd = v.xR * sf + e;
-  DrawDimVertical(canvas, pass, v.X, v.Y, xd, v.yB * sf + hh, v.cy, cyMm, sf, kDimLabelBefore);
-  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yB - v.cy) * sf + hh, 0, 0, sf, kDimTickOnly);
-  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yT + v.cy) * sf + hh, v.cy, cyMm, sf, kDimLabelBeyond);
+  DrawDimVertical(canvas, pass, v.X, v.Y, xd, v.yB * sf + hh, cy, cyMm, sf, kDimLabelBefore);
+  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yB - cy) * sf + hh, 0, 0, sf, kDimTickOnly);
+  DrawDimVertical(canvas, pass, v.X, v.Y, xd, (v.yT + cy) * sf + hh, cy, cyMm, sf, kDimLabelBeyond);
   DrawDimVertical(canvas, pass, v.X, v.Y, xd, v.yT * sf + hh, 0, 0, sf, kDimTickOnly);
   for (double y : {v.yT, v.yB}) PlotLine(canvas, v.PX(v.xR, 5 * S), v.PY(y), v.PX(v.xR, 9.5 * S + e), v.PY(y));
-  for (double y : {v.yT + v.cy, v.yB - v.cy})
+  for (double y : {v.yT + cy, v.yB - cy})
     PlotLine(canvas, v.PX(v.xR, 5 * S), v.PY(y), v.PX(v.xR, 1.5 * S + e), v.PY(y));
   DrawDimVertical(canvas, pass, v.X, v.Y, xd + 8 * S, v.yB * sf + hh, v.L * 0.001, v.L, sf,
                   kDimLabelInside, true);
@@ -573,7 +609,7 @@ void DrawRectSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H,
   Layer(canvas, 1, 0.0f);
   Pen(canvas, 1);
   HorizontalTexts(canvas, pass);
-  if (view == 1) DrawCoverChains(canvas, v, parts);
+  if (view == 1) DrawCoverChains(canvas, v, parts, detail.faceDiameter);
   if (view == 2 || parts == 1) DrawSpacingChains(canvas, v, detail, option, parts);
 
   // 6: the callouts and notes.

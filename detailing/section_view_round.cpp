@@ -178,11 +178,15 @@ void DrawRoundSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H
     PlotLine(canvas, p.x - w, p.y, p.x, p.y);
   } else {
     const double gamma = kPi / 2 + 2 * theta;
+    // With 4 or 8 bars that bar lies on a centre line, which would hide a leader along it:
+    // the callout then stands a quarter step further round, its leader slanting to the bar.
+    const bool onCentreLine = std::fabs(std::sin(2 * gamma)) < 1e-6;
+    const double textAngle = onCentreLine ? gamma + theta / 4 : gamma;
     char quantity[32];
     std::snprintf(quantity, sizeof quantity, "%d \xF8\xF2.", n);  // "%d шт."
     std::snprintf(text, sizeof text, "%d", barPosition);
     const int w = SheetTextWidth(canvas, quantity, TH);
-    const CanvasPoint p = v.P(gamma, R * sf + 5 * S);
+    const CanvasPoint p = v.P(textAngle, R * sf + 5 * S);
     PlotText(canvas, p.x - w / 2, p.y - TH / 4, text);
     PlotText(canvas, p.x - w / 2, p.y - TH / 4 + TH, quantity);
     Line(canvas, p, v.P(gamma, (R - a) * sf));

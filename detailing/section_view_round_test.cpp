@@ -121,6 +121,34 @@ TEST_F(DetailSheetTest, RoundViewsPutBarsRingAndLapWhereTheyBelong) {
   }
 }
 
+// The tied bars' callout (position and "n шт.") stays clear of the horizontal centre line:
+// with 8 bars the bar it points at lies on that line. Its two text lines span from two text
+// heights above the quantity's baseline to a quarter below.
+TEST_F(DetailSheetTest, RoundBarCalloutLeavesTheCentreLines) {
+  SheetPass pass = DevicePass(kSheetPaperA4);
+  const int TH = pass.textHeight[0];
+  for (int n : {8, 10, 12, 16}) {
+    SCOPED_TRACE(n);
+    const ColumnState column = RoundColumn({"tied", n, 8, kDetailTiedBars});
+    ColumnDetailing d = ComputeDetailing(column, kDetailTiedBars);
+    ASSERT_TRUE(d.detail.valid);
+    RecordingCanvas canvas(CanvasKind::kPrinter);
+    DrawRoundSection(&canvas, pass, kX, kY, kH, kSf, kSf, d.detail, column, kDetailTiedBars, 2);
+    const double cx = kX, cy = kY + 2 * kH / 5;
+    bool found = false;
+    for (const std::string& call : canvas.Calls()) {
+      if (call.rfind("text ", 0) != 0 || call.find(" \xF8\xF2.") == std::string::npos) continue;
+      std::istringstream in(call.substr(5));
+      double x, y;
+      in >> x >> y;
+      found = true;
+      EXPECT_FALSE(cy > y - 2 * TH && cy < y + TH / 4) << call;  // the horizontal line
+      EXPECT_FALSE(cx > x && cx < x + 3 * TH) << call;            // the vertical line
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 TEST_F(DetailSheetTest, RoundViewsWrittenToTheDrawingFileCloseCleanly) {
   const std::string dir = TestFilesDir();
   int index = 0;

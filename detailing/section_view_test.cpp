@@ -225,7 +225,8 @@ TEST_F(DetailSheetTest, ViewCaptionsAndSpacingTextsFollowThePartCount) {
 
 TEST_F(DetailSheetTest, TurnedViewStandsUprightAndMeasuresItsCovers) {
   // b = 600, h = 400, a = 40, a' = 25: drawn 400 wide and 600 high; the chain under the
-  // view measures a, the one beside it the smaller cover.
+  // view measures a, the one beside it the smaller cover, each to the bars' centres (bars of
+  // 20: 50 and 35).
   ViewCase c = {"turned", 60, 40, 3, 0, 0, 8, kDetailTiedBars, 2.5};
   const std::vector<std::string> calls = RecordView(CaseColumn(c), c.option, 1);
   int outline = 0;
@@ -241,8 +242,8 @@ TEST_F(DetailSheetTest, TurnedViewStandsUprightAndMeasuresItsCovers) {
       if (call.find("\"" + text + "\"") != std::string::npos) return true;
     return false;
   };
-  EXPECT_TRUE(has("40"));
-  EXPECT_TRUE(has("25"));
+  EXPECT_TRUE(has("50"));
+  EXPECT_TRUE(has("35"));
   EXPECT_TRUE(has("400"));
   EXPECT_TRUE(has("600"));
 }

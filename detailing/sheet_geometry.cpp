@@ -26,6 +26,18 @@ SheetWindowSize ComputeSheetWindowSize(const SheetScreenMetrics& s, int paper, i
   return size;
 }
 
+void SetMaximisedFromWorkArea(SheetScreenMetrics* screen, int workWidth, int workHeight,
+                              int frameX, int frameY) {
+  screen->maximisedWidth = std::max(workWidth, 0) + 2 * std::max(frameX, 0);
+  screen->maximisedHeight = std::max(workHeight, 0) + 2 * std::max(frameY, 0);
+}
+
+SheetWindowSize FitSheetWindow(SheetWindowSize size, int workWidth, int workHeight) {
+  size.width = std::clamp(size.width, 0, std::max(workWidth, 0));
+  size.height = std::clamp(size.height, 0, std::max(workHeight, 0));
+  return size;
+}
+
 void ComputeSheetScroll(int clientWidth, int clientHeight, int zoom, SheetScrollBar* vertical,
                         SheetScrollBar* horizontal) {
   clientWidth = std::max(clientWidth, 0);

@@ -37,6 +37,12 @@ struct SheetWindowSize {
 // The window size for the paper at the zoom: the sheet fills the maximised height, or the
 // maximised width when it is too wide for it. Never negative.
 SheetWindowSize ComputeSheetWindowSize(const SheetScreenMetrics& screen, int paper, int zoom);
+// What a maximised window measures on a work area of `workWidth` x `workHeight` with the
+// window's sizing frame of `frameX`, `frameY` pixels: the frame lies beyond the area.
+void SetMaximisedFromWorkArea(SheetScreenMetrics* screen, int workWidth, int workHeight,
+                              int frameX, int frameY);
+// The window size held within the work area, so that no part of the sheet lies off the screen.
+SheetWindowSize FitSheetWindow(SheetWindowSize size, int workWidth, int workHeight);
 
 // Range and steps of one scroll bar.
 struct SheetScrollBar {

@@ -42,6 +42,32 @@ TEST(SheetWindowSize, FillsTheHeightOrTheWidth) {
   EXPECT_GE(tiny.height, 0);
 }
 
+// The window is sized on the work area, the maximised size being the area plus the sizing
+// frame beyond each edge, and held within the area: on a 1280 x 1024 screen with no task
+// bar the A4 window ends on the screen whatever the frame.
+TEST(SheetWindowSize, StaysWithinTheWorkArea) {
+  struct Case {
+    int frame, paper, width, height;
+  } cases[] = {
+      // Maximised 1032 high: H = 1032 - 20 - 13 - 26 = 973, 973 x 210 / 297 = 687; 1022 high.
+      {4, kSheetPaperA4, 687, 1022},
+      // Maximised 1040: H = 981, 693 wide; 1030 high is held at 1024.
+      {8, kSheetPaperA4, 693, 1024},
+      // A3: 973 x 420 / 297 = 1375 > 1288: 1288 x 297 / 420 = 910 + 69; 1288 wide held at 1280.
+      {4, kSheetPaperA3, 1280, 979},
+  };
+  for (const Case& c : cases) {
+    SheetScreenMetrics m = {0, 0, 20, 23, 26, 17, 17};
+    SetMaximisedFromWorkArea(&m, 1280, 1024, c.frame, c.frame);
+    SheetWindowSize size = FitSheetWindow(ComputeSheetWindowSize(m, c.paper, 0), 1280, 1024);
+    EXPECT_EQ(size.width, c.width) << c.frame << " " << c.paper;
+    EXPECT_EQ(size.height, c.height) << c.frame << " " << c.paper;
+  }
+  SheetWindowSize none = FitSheetWindow({700, 900}, -5, 0);
+  EXPECT_EQ(none.width, 0);
+  EXPECT_EQ(none.height, 0);
+}
+
 TEST(SheetScroll, RangesFollowTheClientAreaAndTheZoom) {
   SheetScrollBar vertical = {300, 0, 0, 5}, horizontal = {40, 0, 0, 5};
   ComputeSheetScroll(1271, 920, 4, &vertical, &horizontal);

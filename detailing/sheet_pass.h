@@ -17,7 +17,7 @@ struct SheetPass {
   double fit;            // drawn sheet to device (the drawing file: 1)
   double printerFit;     // text fit of the device (the drawing file: 1)
   int textHeight[4];     // device units
-  FontSpec captionFont, verticalFont, symbolFont;
+  FontSpec captionFont, verticalFont;
 };
 
 // The pass draws with a canvas on a device and writes the drawing file without one.

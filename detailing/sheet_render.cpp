@@ -42,10 +42,6 @@ void MakeFonts(SheetPass* pass, const FontSpec& captionFont) {
   pass->verticalFont.height = DeviceUnits(pass->captionFont.height * 0.9);
   pass->verticalFont.escapement = 900;
   pass->verticalFont.orientation = 900;
-  pass->symbolFont = pass->captionFont;
-  std::strcpy(pass->symbolFont.face_name, "Symbol");
-  pass->symbolFont.char_set = 1;
-  pass->symbolFont.pitch_and_family = 0;
 }
 
 int PrepareFilePass(const SheetView& view, double acadHeight, SheetPass* pass) {

@@ -34,14 +34,15 @@ TEST_F(DetailSheetTest, RowsCountedAreRowsWritten) {
       ASSERT_EQ(r.detail.valid, 1) << f.name;
       std::vector<ScheduleRow> rows =
           BuildScheduleRows(r.detail, r.materials, option, f.column.Section.type, "X");
-      EXPECT_EQ(static_cast<int>(rows.size()), CountScheduleRows(r.detail, option))
+      EXPECT_EQ(static_cast<int>(rows.size()),
+                CountScheduleRows(r.detail, option, f.column.Section.type))
           << f.name << " option " << option;
     }
   }
   // Tied, additional bars of another diameter, no side bars, closed ties only: 7 rows.
   ColumnState c = DetailingColumn(40, 40, 2, 20);
   SetAddBars(&c, 1, 16);
-  EXPECT_EQ(CountScheduleRows(ComputeDetailing(c, kDetailTiedBars).detail, kDetailTiedBars), 7);
+  EXPECT_EQ(CountScheduleRows(ComputeDetailing(c, kDetailTiedBars).detail, kDetailTiedBars, 0), 7);
 }
 
 TEST_F(DetailSheetTest, ScheduleRowsOfEachDetailing) {
@@ -80,17 +81,36 @@ TEST_F(DetailSheetTest, ScheduleRowsOfEachDetailing) {
   EXPECT_EQ(rows[2].quantity, "10");
 }
 
+// Every row that carries a quantity and a unit mass, the cages included, adds up to the
+// steel table's total: what the schedule lists is what the table weighs, nothing twice.
 TEST_F(DetailSheetTest, ScheduleMassesAddUpToTheSteelTable) {
-  for (const DetailingFixture& f : {TiedFiveFaceFixture(), TiedFourThreeFixture(), TiedCircleFixture()}) {
+  DetailingFixture weldedSides = WeldedRectangleFixture();
+  weldedSides.name = "welded_rect_sides";
+  SetSideBars(&weldedSides.column, 2, 16);
+  DetailingFixture weldedCircle = TiedCircleFixture();  // rings of 10 mm: the welded ring
+  weldedCircle.name = "welded_circle_ring";
+  weldedCircle.option = kDetailWeldedCages;
+  SetTies(&weldedCircle.column, 0, 10, 30);
+  DetailingFixture weldedCircleTie = TiedCircleFixture();  // ties under 10 mm: a closed tie
+  weldedCircleTie.name = "welded_circle_tie";
+  weldedCircleTie.option = kDetailWeldedCages;
+  std::vector<DetailingFixture> all = Fixtures();
+  for (const DetailingFixture& f : {weldedSides, weldedCircle, weldedCircleTie}) all.push_back(f);
+  for (const DetailingFixture& f : all) {
     ColumnDetailing r = ComputeDetailing(f.column, f.option);
+    ASSERT_EQ(r.detail.valid, 1) << f.name;
     std::vector<ScheduleRow> rows =
         BuildScheduleRows(r.detail, r.materials, f.option, f.column.Section.type, "");
     double schedule = 0, mainSchedule = 0;
+    int pieces = 0;
     for (const ScheduleRow& row : rows) {
-      if (row.kind != ScheduleRow::kBar) continue;
-      double m = std::atoi(row.quantity.c_str()) * std::atof(row.mass.c_str());
+      if (row.quantity.empty() || row.mass.empty()) continue;
+      const int quantity = std::atoi(row.quantity.c_str());
+      const double m = quantity * std::atof(row.mass.c_str());
       schedule += m;
-      if (row.name.find("L=" + std::to_string(static_cast<int>(r.detail.barLength))) != std::string::npos)
+      pieces += quantity;
+      if (row.kind == ScheduleRow::kBar &&
+          row.name.find("L=" + std::to_string(static_cast<int>(r.detail.barLength))) != std::string::npos)
         mainSchedule += m;
     }
     SteelMassList list = BuildSteelMassList(r.detail, r.materials);
@@ -100,11 +120,24 @@ TEST_F(DetailSheetTest, ScheduleMassesAddUpToTheSteelTable) {
       if (i >= kSteelGroupLength) mainTable += list.entries[i].mass;  // bars A-III after ties A-I
     }
     // The schedule rounds unit masses to 0.01 kg.
-    int pieces = 0;
-    for (const ScheduleRow& row : rows) pieces += std::atoi(row.quantity.c_str());
     EXPECT_NEAR(schedule, table, 0.005 * pieces + 1e-3) << f.name;
-    EXPECT_NEAR(mainSchedule, mainTable, 0.005 * pieces + 1e-3) << f.name;
+    if (f.option == kDetailTiedBars) {  // a cage row holds bars and ties in one mass
+      EXPECT_NEAR(mainSchedule, mainTable, 0.005 * pieces + 1e-3) << f.name;
+    }
   }
+}
+
+// A round column in welded cages: one spatial cage, its rings listed in it and nowhere else.
+TEST_F(DetailSheetTest, RoundCageIsListedOnce) {
+  DetailingFixture f = TiedCircleFixture();
+  SetTies(&f.column, 0, 10, 30);
+  ColumnDetailing r = ComputeDetailing(f.column, kDetailWeldedCages);
+  std::vector<ScheduleRow> rows = BuildScheduleRows(r.detail, r.materials, kDetailWeldedCages, 4, "");
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(Utf8(rows[3].name), "Каркас КР-1");
+  EXPECT_EQ(rows[3].quantity, "1");
+  for (const ScheduleRow& row : rows) EXPECT_NE(row.kind, ScheduleRow::kBar) << Utf8(row.name);
+  EXPECT_EQ(Utf8(rows[4].name), "Материалы");
 }
 
 TEST_F(DetailSheetTest, SteelAndShapeTables) {

@@ -12,10 +12,9 @@ constexpr const char* kSheetRangeFormat = "\xCA\xC6 %hd-%hd";
 constexpr const char* kBarCalloutFormat = "%g %s %s L=%g";
 // "%4.2f м3": the concrete volume.
 constexpr const char* kConcreteVolumeFormat = "%4.2f \xEC" "3";
-// The diameter sign: a character of the "Symbol" font on a device, the drawing file's
-// escape of the Unicode sign.
-constexpr const char* kDeviceDiameterSign = "\xC6";
-constexpr const char* kFileDiameterSign = "\\U+2205";
+// The diameter sign in the drawing file: the control code CAD readers show as the sign (a
+// device draws the sign itself).
+constexpr const char* kFileDiameterSign = "%%c";
 
 // Class names of the steel table by class code 1..9: "А-I" ... "А500С".
 const char* SteelClassName(int classCode);

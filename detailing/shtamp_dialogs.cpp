@@ -13,9 +13,12 @@ struct ShtampEditor {
   char* fields;
 };
 
+// Each field takes no more characters than its text keeps, so what is typed is what OK takes.
 void ShowTexts(HWND dialog, const ShtampEditor& editor) {
-  for (int n = 1; n <= editor.count; ++n)
+  for (int n = 1; n <= editor.count; ++n) {
+    SendDlgItemMessageA(dialog, editor.base + n, EM_LIMITTEXT, ShtampFieldSize(editor.form, n) - 1, 0);
     SetDlgItemTextA(dialog, editor.base + n, editor.fields + ShtampFieldOffset(editor.form, n));
+  }
 }
 
 void TakeTexts(HWND dialog, const ShtampEditor& editor) {
@@ -51,7 +54,8 @@ INT_PTR EditorMessage(const ShtampEditor& editor, HWND dialog, UINT message, WPA
 
 }  // namespace
 
-INT_PTR CALLBACK DlgSelShtamp3(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+extern "C" __declspec(dllexport) INT_PTR CALLBACK DlgSelShtamp3(HWND dialog, UINT message,
+                                                                 WPARAM wparam, LPARAM) {
   return EditorMessage({3, kShtamp3Count, IDC_SHTAMP3_BASE, Shtamp3.fields}, dialog, message,
                        wparam);
 }

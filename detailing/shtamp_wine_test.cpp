@@ -1,6 +1,7 @@
 // The title-block editors driven through their real dialogs: the texts shown, a text longer
-// than its field cut on OK, Cancel and the close box leaving the texts, and the texts written
-// to the configuration file and read back.
+// than its field cut on OK, typing stopped at what a field keeps, Cancel and the close box
+// leaving the texts, the texts written to the configuration file and read back, and the
+// form-3 editor's export under its plain name.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -67,6 +68,46 @@ TEST_F(ShtampEditors, OkTakesTheTextsCutAtTheirFields) {
   EXPECT_STREQ(Shtamp3Text(Shtamp3, 5), "1234567890");
   EXPECT_STREQ(Shtamp3Text(Shtamp3, 1), " ");  // a blank survives the file
   EXPECT_STREQ(Shtamp3Text(Shtamp3, 55), "Примечание");
+}
+
+// Keys typed into a field, one character after another, as the user types them.
+void TypeKeys(HWND dialog, int control, const std::string& text) {
+  HWND field = GetDlgItem(dialog, control);
+  SetFocus(field);
+  for (unsigned char c : text) SendMessageA(field, WM_CHAR, c, 1);
+}
+
+// A field takes no more characters than its text keeps: what the user sees is what OK keeps.
+TEST_F(ShtampEditors, TypingStopsAtWhatAFieldKeeps) {
+  struct Case {
+    int form, field;
+  } cases[] = {{3, 5}, {3, 1}, {3, 56}, {3, 60}, {4, 73}, {4, 55}, {4, 78}};  // 3/60: 29 kept
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.form * 100 + k.field);
+    const int size = ShtampFieldSize(k.form, k.field);
+    ASSERT_GT(size, 1);
+    const int id = (k.form == 3 ? IDC_SHTAMP3_BASE : IDC_SHTAMP4_BASE) + k.field;
+    std::string typed;
+    for (int i = 0; i < size + 5; ++i) typed += static_cast<char>(i % 2 ? '\xC0' + i % 32 : '0' + i % 10);
+    std::string shown;
+    RunEditor(k.form == 3 ? "DShtamp3" : "DShtamp4", k.form == 3 ? DlgSelShtamp3 : DlgSelShtamp4,
+              {[] { return Editor() != nullptr; },
+               [&] {
+                 SetDlgItemTextA(Editor(), id, "");  // the field emptied, as select-all and delete
+                 TypeKeys(Editor(), id, typed);
+                 shown = WindowText(GetDlgItem(Editor(), id));
+                 ClickButton(Editor(), IDOK);
+                 return true;
+               }});
+    EXPECT_EQ(shown, typed.substr(0, size - 1));
+    const char* kept = k.form == 3 ? Shtamp3Text(Shtamp3, k.field) : Shtamp4Text(Shtamp4, k.field);
+    EXPECT_EQ(std::string(kept), shown);
+  }
+}
+
+TEST_F(ShtampEditors, TheFormThreeEditorIsExportedByItsName) {
+  FARPROC exported = GetProcAddress(GetModuleHandleA(nullptr), "DlgSelShtamp3");
+  EXPECT_EQ(reinterpret_cast<void*>(exported), reinterpret_cast<void*>(&DlgSelShtamp3));
 }
 
 TEST_F(ShtampEditors, CancelAndTheCloseBoxLeaveTheTexts) {

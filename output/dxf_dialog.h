@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
-// The save dialog of the drawing file; the full path in a static buffer, or null on Cancel.
-// The chosen folder is kept in DXFDir of "GENERAL".
+// The save dialog of the drawing file, starting in DXFDir of "GENERAL"; the full path in a
+// static buffer, or null on Cancel. The caller keeps the folder (KeepDxfFolder) once the
+// file has been created there.
 const char* AskDxfFileName();
 
 // "DXFfile": the font file (item 1600), text height, width factor and oblique angle (1601 to

@@ -70,17 +70,14 @@ const char* AskDxfFileName() {
   path[0] = '\0';
   FileDialogSpec spec = {GetActiveWindow(), 408, 409, true, OFN_OVERWRITEPROMPT, "DXF",
                          folder[0] ? folder : nullptr};
-  int file_offset = 0;
-  if (!AskFileName(spec, path, sizeof path, &file_offset)) return nullptr;
-  std::string chosen_folder(path, file_offset);
-  if (chosen_folder.size() > 3 && chosen_folder.back() == '\\') chosen_folder.pop_back();
-  WriteProfileText("GENERAL", "DXFDir", chosen_folder.c_str(), IniPath());
+  if (!AskFileName(spec, path, sizeof path)) return nullptr;
   return path;
 }
 
 void OpenDxf() {
   const char* path = AskDxfFileName();
   if (!path || !OpenDxfFile(path)) throw 1;
+  KeepDxfFolder(path);
 }
 
 INT_PTR CALLBACK DlgDXFfile(HWND dialog, UINT message, WPARAM wparam, LPARAM) {

@@ -1,4 +1,4 @@
-// The drawing-file writer: header, tables and entities of a DXF file of release AC1006.
+// The drawing-file writer: header, tables and entities of a DXF file of release AC1015.
 #include "output/dxf_file.h"
 
 #include <algorithm>
@@ -181,13 +181,68 @@ bool CloseDxf() {
   return true;
 }
 
+namespace {
+
+// The page is 297 mm high on either paper (device units).
+constexpr double kDxfPageHeight = 2970;
+
+// The layers the drawing uses: 0 to 12, named by messages 11150 on.
+constexpr int kDxfLayerCount = 13;
+
+void PutDxfLayers() {
+  PutList({" 0", "TABLE", " 2", "LAYER", " 5", "2", " 100", "AcDbSymbolTable", " 70"});
+  PutInt(kDxfLayerCount);
+  for (int layer = 0; layer < kDxfLayerCount; ++layer) {
+    char handle[16];
+    std::snprintf(handle, sizeof handle, "%X", layer == 0 ? 0x10 : 0x20 + layer);
+    PutList({" 0", "LAYER", " 5", handle, " 100", "AcDbSymbolTableRecord",
+             " 100", "AcDbLayerTableRecord", " 2"});
+    Put(GetMsg(11150 + layer));
+    PutList({" 70", "0", " 62", "7", " 6", "CONTINUOUS"});
+  }
+  PutList({" 0", "ENDTAB"});
+}
+
+// The dimension style the header names, with the reader's defaults.
+void PutDxfDimensionStyle() {
+  PutList({" 0", "TABLE", " 2", "DIMSTYLE", " 5", "30", " 100", "AcDbSymbolTable", " 70", "1",
+           " 0", "DIMSTYLE", " 105", "31", " 100", "AcDbSymbolTableRecord",
+           " 100", "AcDbDimStyleTableRecord", " 2", "PELMO_D", " 70", "0",
+           " 0", "ENDTAB"});
+}
+
+}  // namespace
+
+std::string DxfFolderOf(const char* path) {
+  std::string folder = path ? path : "";
+  const std::size_t slash = folder.find_last_of("\\/");
+  if (slash == std::string::npos) return "";
+  folder.resize(slash);
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+  return folder;
+}
+
+void KeepDxfFolder(const char* path) {
+  const std::string folder = DxfFolderOf(path);
+  if (!folder.empty()) WriteProfileText("GENERAL", "DXFDir", folder.c_str(), IniPath());
+}
+
 void WriteDxfHeader() {
-  const char* extent = PlotState.paper == 2 ? "420.0" : "297.0";
+  // The extents are the sheet of the paper exported: A4 upright, A3 across.
+  const double width = PlotState.paper == 2 ? 4200 : 2100;
+  // The file's structures (handles, subclass markers) are those of release AC1015; the
+  // code page lets a reader decode the Cyrillic texts without being told.
   PutList({" 0", "SECTION", " 2", "HEADER",
-           " 9", "$ACADVER", " 1", "AC1006",
+           " 9", "$ACADVER", " 1", "AC1015",
+           " 9", "$DWGCODEPAGE", " 3", "ANSI_1251",
            " 9", "$INSBASE", " 10", "0.0", " 20", "0.0", " 30", "0.0",
-           " 9", "$EXTMIN", " 10", "0.0", " 20", "0.0", " 30", "0.0",
-           " 9", "$EXTMAX", " 10", extent, " 20", extent, " 30", "0.0",
+           " 9", "$EXTMIN", " 10"});
+  PutReal(FileX(0));
+  Put(" 20"); PutReal(FileY(kDxfPageHeight));
+  PutList({" 30", "0.0", " 9", "$EXTMAX", " 10"});
+  PutReal(FileX(width));
+  Put(" 20"); PutReal(FileY(0));
+  PutList({" 30", "0.0",
            " 9", "$QTEXTMODE", " 70", "0",
            " 9", "$TEXTSIZE", " 40", "2.5",
            " 9", "$TEXTSTYLE", " 7", "PELMO",
@@ -211,10 +266,8 @@ void WriteDxfHeader() {
            " 3", "Center", " 72", "65", " 73", "4", " 40", "8.0",
            " 49", "5.0", " 49", "-1.0", " 49", "1.0", " 49", "-1.0",
            " 0", "ENDTAB"});
-  PutList({" 0", "TABLE", " 2", "LAYER", " 5", "2", " 100", "AcDbSymbolTable", " 70", " 1",
-           " 0", "LAYER", " 5", "10", " 100", "AcDbSymbolTableRecord",
-           " 100", "AcDbLayerTableRecord", " 2", "0", " 70", "0", " 62", "7", " 6", "CONTINUOUS",
-           " 0", "ENDTAB"});
+  PutDxfLayers();
+  PutDxfDimensionStyle();
   PutList({" 0", "TABLE", " 2", "STYLE", " 5", "3", " 100", "AcDbSymbolTable", " 70", "2",
            " 0", "STYLE", " 5", "11", " 100", "AcDbSymbolTableRecord",
            " 100", "AcDbTextStyleTableRecord", " 2", "PELMO", " 70", "0", " 40", "2.5",

@@ -1,4 +1,4 @@
-// The drawing file (DXF, release AC1006) and the state of the drawing primitives.
+// The drawing file (DXF, release AC1015, code page 1251) and the state of the drawing primitives.
 //
 // Device units are the sheet's 0.1 mm; a point (x, y) goes to the file as 0.1 x and
 // 0.1 (yOrigin[0] + yOrigin[1] - y), millimetres with y up. Lines end with CR LF whatever
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 struct PlotStateRecord {
   std::int16_t layer;              // layer name: message 11150 + layer
@@ -61,6 +62,11 @@ void SaveDxfTextStyle();
 // Creates `path` (replacing a file there) and writes the header; false when it cannot be
 // created. A file still open is closed first without its end.
 bool OpenDxfFile(const char* path);
+// The folder of `path` ("C:\\" for a file at a drive's root), kept in DXFDir of "GENERAL" as
+// the save dialog's next start: called once a file has been created there, so that a folder
+// that refused the file never becomes the default.
+std::string DxfFolderOf(const char* path);
+void KeepDxfFolder(const char* path);
 // Asks for the name (AskDxfFileName) and opens it; throws the int 1 when the dialog is
 // cancelled or the file cannot be created. Windows only.
 void OpenDxf();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/config.h"
+#include "frame/profile.h"
 #include "output/output_messages_native.h"
 #include "output/output_test_env.h"
 #include "output/plot.h"
@@ -28,31 +30,54 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-const std::vector<std::string> kHeader = {
-    " 0", "SECTION", " 2", "HEADER", " 9", "$ACADVER", " 1", "AC1006", " 9", "$INSBASE", " 10",
-    "0.0", " 20", "0.0", " 30", "0.0", " 9", "$EXTMIN", " 10", "0.0", " 20", "0.0", " 30", "0.0",
-    " 9", "$EXTMAX", " 10", "297.0", " 20", "297.0", " 30", "0.0", " 9", "$QTEXTMODE", " 70",
-    "0", " 9", "$TEXTSIZE", " 40", "2.5", " 9", "$TEXTSTYLE", " 7", "PELMO", " 9", "$CLAYER",
-    " 8", "0", " 9", "$CELTYPE", " 6", "Continuous", " 9", "$THICKNESS", " 40", "0.0", " 9",
-    "$DIMSTYLE", " 2", "PELMO_D", " 0", "ENDSEC",
-    " 0", "SECTION", " 2", "TABLES",
-    " 0", "TABLE", " 2", "LTYPE", " 5", "5", " 100", "AcDbSymbolTable", " 70", "1",
-    " 0", "LTYPE", " 5", "16", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
-    " 2", "Continuous", " 70", "0", "3", "Solid line", " 72", "65", " 73", "0", " 40", "0.0",
-    " 0", "LTYPE", " 5", "63", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
-    " 2", "DASHED", " 70", "64", " 3", "dashed line", " 72", "65", " 73", "2", " 40", "3.0",
-    " 49", "2.0", " 49", "-1.0",
-    " 0", "LTYPE", " 5", "64", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
-    " 2", "CENTER", " 70", "0", " 3", "Center", " 72", "65", " 73", "4", " 40", "8.0", " 49",
-    "5.0", " 49", "-1.0", " 49", "1.0", " 49", "-1.0", " 0", "ENDTAB",
-    " 0", "TABLE", " 2", "LAYER", " 5", "2", " 100", "AcDbSymbolTable", " 70", " 1",
-    " 0", "LAYER", " 5", "10", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLayerTableRecord",
-    " 2", "0", " 70", "0", " 62", "7", " 6", "CONTINUOUS", " 0", "ENDTAB",
-    " 0", "TABLE", " 2", "STYLE", " 5", "3", " 100", "AcDbSymbolTable", " 70", "2",
-    " 0", "STYLE", " 5", "11", " 100", "AcDbSymbolTableRecord", " 100", "AcDbTextStyleTableRecord",
-    " 2", "PELMO", " 70", "0", " 40", "2.5", " 41", "0.7", " 50", "15.0", " 71", "0", " 42", "2.5",
-    " 3", "Romans.shx ", " 0", "ENDTAB",
-    " 0", "ENDSEC", " 0", "SECTION", " 2", "ENTITIES", " 0"};
+// The header and tables of a file on the export origin (y 0 at device 2920): the page of
+// 210 (A4) or 420 mm (A3) by 297 mm spans y -5 to 292; every layer the drawing can use is
+// declared, and the dimension style the header names.
+std::vector<std::string> Header(const char* pageWidth) {
+  std::vector<std::string> h = {
+      " 0", "SECTION", " 2", "HEADER", " 9", "$ACADVER", " 1", "AC1015",
+      " 9", "$DWGCODEPAGE", " 3", "ANSI_1251", " 9", "$INSBASE", " 10",
+      "0.0", " 20", "0.0", " 30", "0.0", " 9", "$EXTMIN", " 10", "0.000000", " 20", "-5.000000",
+      " 30", "0.0", " 9", "$EXTMAX", " 10", pageWidth, " 20", "292.000000", " 30", "0.0",
+      " 9", "$QTEXTMODE", " 70",
+      "0", " 9", "$TEXTSIZE", " 40", "2.5", " 9", "$TEXTSTYLE", " 7", "PELMO", " 9", "$CLAYER",
+      " 8", "0", " 9", "$CELTYPE", " 6", "Continuous", " 9", "$THICKNESS", " 40", "0.0", " 9",
+      "$DIMSTYLE", " 2", "PELMO_D", " 0", "ENDSEC",
+      " 0", "SECTION", " 2", "TABLES",
+      " 0", "TABLE", " 2", "LTYPE", " 5", "5", " 100", "AcDbSymbolTable", " 70", "1",
+      " 0", "LTYPE", " 5", "16", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
+      " 2", "Continuous", " 70", "0", "3", "Solid line", " 72", "65", " 73", "0", " 40", "0.0",
+      " 0", "LTYPE", " 5", "63", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
+      " 2", "DASHED", " 70", "64", " 3", "dashed line", " 72", "65", " 73", "2", " 40", "3.0",
+      " 49", "2.0", " 49", "-1.0",
+      " 0", "LTYPE", " 5", "64", " 100", "AcDbSymbolTableRecord", " 100", "AcDbLinetypeTableRecord",
+      " 2", "CENTER", " 70", "0", " 3", "Center", " 72", "65", " 73", "4", " 40", "8.0", " 49",
+      "5.0", " 49", "-1.0", " 49", "1.0", " 49", "-1.0", " 0", "ENDTAB",
+      " 0", "TABLE", " 2", "LAYER", " 5", "2", " 100", "AcDbSymbolTable", " 70", "13"};
+  const char* const layers[][2] = {
+      {"10", "0"},        {"21", "AXES"},   {"22", "LAYER_2"},    {"23", "CONCRETE"},
+      {"24", "LAYER_4"},  {"25", "TABLES"}, {"26", "SHAPES"},     {"27", "SHAPE_DIMS"},
+      {"28", "LAYER_8"},  {"29", "LAYER_9"}, {"2A", "TEXT"},      {"2B", "REBAR"},
+      {"2C", "CALLOUTS"}};
+  for (const auto& layer : layers) {
+    h.insert(h.end(), {" 0", "LAYER", " 5", layer[0], " 100", "AcDbSymbolTableRecord", " 100",
+                       "AcDbLayerTableRecord", " 2", layer[1], " 70", "0", " 62", "7", " 6",
+                       "CONTINUOUS"});
+  }
+  h.insert(h.end(), {
+      " 0", "ENDTAB",
+      " 0", "TABLE", " 2", "DIMSTYLE", " 5", "30", " 100", "AcDbSymbolTable", " 70", "1",
+      " 0", "DIMSTYLE", " 105", "31", " 100", "AcDbSymbolTableRecord", " 100",
+      "AcDbDimStyleTableRecord", " 2", "PELMO_D", " 70", "0", " 0", "ENDTAB",
+      " 0", "TABLE", " 2", "STYLE", " 5", "3", " 100", "AcDbSymbolTable", " 70", "2",
+      " 0", "STYLE", " 5", "11", " 100", "AcDbSymbolTableRecord", " 100", "AcDbTextStyleTableRecord",
+      " 2", "PELMO", " 70", "0", " 40", "2.5", " 41", "0.7", " 50", "15.0", " 71", "0", " 42", "2.5",
+      " 3", "Romans.shx ", " 0", "ENDTAB",
+      " 0", "ENDSEC", " 0", "SECTION", " 2", "ENTITIES", " 0"});
+  return h;
+}
+
+const std::vector<std::string> kHeader = Header("210.000000");
 
 class DxfTest : public ::testing::Test {
  protected:
@@ -93,9 +118,10 @@ TEST_F(DxfTest, HeaderAndTables) {
   ASSERT_TRUE(OpenDxfFile(path.c_str()));
   ASSERT_TRUE(CloseDxf());
   lines = Lines(ReadWholeFile(path));
-  ASSERT_GT(lines.size(), 30u);
-  EXPECT_EQ(lines[27], "420.0");
-  EXPECT_EQ(lines[29], "420.0");
+  std::vector<std::string> a3 = Header("420.000000");
+  ASSERT_GT(lines.size(), 36u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 36),
+            std::vector<std::string>(a3.begin(), a3.begin() + 36));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "gost%d.shx "), lines.end());
 
   // A font name from the configuration with a line break stays one group value.
@@ -337,6 +363,27 @@ TEST_F(DxfTest, DialogNumbers) {
     FormatDxfNumber(f.value, text, sizeof text);
     EXPECT_STREQ(text, f.text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The save dialog's next folder is that of a file that was created; a path without a folder
+// changes nothing.
+TEST_F(DxfTest, TheFolderOfACreatedFileIsKept) {
+  const struct { const char* path; const char* folder; } cases[] = {
+      {"C:\\work\\sheets\\column.dxf", "C:\\work\\sheets"},
+      {"C:\\column.dxf", "C:\\"},
+      {"/tmp/out/column.dxf", "/tmp/out"},
+      {"column.dxf", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DxfFolderOf(c.path), c.folder) << c.path;
+  KeepDxfFolder("D:\\drawings\\a.dxf");
+  KeepDxfFolder("b.dxf");
+  char kept[260] = "";
+  ReadProfileText("GENERAL", "DXFDir", "", kept, sizeof kept, IniPath());
+  EXPECT_STREQ(kept, "D:\\drawings");
 }
 
 }  // namespace

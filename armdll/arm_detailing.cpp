@@ -96,14 +96,20 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   // Without force groups nothing is checked: which faces are stretched is not known.
   if (in.materials.plainConcrete || in.groupCount == 0) return;
   const ArmGeometry& g = in.geometry;
-  bool tensionBottom = false, tensionTop = false, compressed = false;
+  bool tensionBottom = false, tensionTop = false, compressed = false, stretched = false;
+  bool shear = false;
   for (int k = 0; k < in.groupCount; ++k) {
     const ArmForces f = GetArmForces(in, k, 0);
     if (f.M1 > 0) tensionBottom = true;
     if (f.M1 < 0) tensionTop = true;
-    if (f.N > 0) tensionBottom = tensionTop = true;
+    if (f.N > 0) tensionBottom = tensionTop = stretched = true;
     if (f.N < 0) compressed = true;
+    if (f.Q1 != 0 || f.Q2 != 0) shear = true;
   }
+  // A member in tension without shear in any group is a tie: the beam's stirrup spacings
+  // (k 39, 40) are those of stirrups that carry a shear force, the ties' 15 d (k 41) holds
+  // compressed bars; neither applies to it.
+  const bool tie = stretched && !compressed && !shear;
   double bottom = 0, top = 0, total = 0;
   for (int i = 0; i < count; ++i) {
     total += bars[i].area;
@@ -198,13 +204,18 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
     }
   }
 
-  // Diameters of the longitudinal bars given.
+  // Diameters of the longitudinal bars, mm: those given for the faces and the side bars'
+  // (of their areas), every bar of a compressed member being compressed under some load.
   double dMin = 0, dMax = 0;
-  for (double d : in.crackBarDiameter) {
-    if (!(d > 0)) continue;
+  auto take = [&](double d) {
+    if (!(d > 0)) return;
     dMin = dMin > 0 ? std::min(dMin, d) : d;
     dMax = std::max(dMax, d);
-  }
+  };
+  for (double d : in.crackBarDiameter) take(d);
+  for (int i = 0; i < count; ++i)
+    if (bars[i].face == kFaceSideLow || bars[i].face == kFaceSideHigh)
+      take(10 * BarDiameter(bars[i].area));
   // Longitudinal bars of compressed members at least 12 mm (k 43).
   if (compressed && dMin > 0) Raise(factors, kCheckBarDiameter, 12 / dMin);
 
@@ -215,7 +226,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
       double limit = 50;
       if (dMin > 0) limit = std::min(limit, 15 * dMin * 0.1);
       Raise(factors, kCheckStirrupColumn, s / limit);
-    } else {
+    } else if (!tie) {
       const double h0 = g.h - std::min(in.axisBottom, in.axisTop);
       const double support = GreatestStirrupSpacing(in, g.h, h0, true);
       const double span = GreatestStirrupSpacing(in, g.h, h0, false);

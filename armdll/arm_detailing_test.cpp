@@ -144,6 +144,68 @@ TEST(Detailing, SideBarsOfHighBeams) {
   EXPECT_EQ(factor(80, -500e3, 0), 0.0);   // a compressed member: not a beam
 }
 
+TEST(Detailing, TieAndStirrupSpacingOfColumns) {
+  // SNiP 5.22, SP 8.3: the ties of a compressed member at most 15 d of the least compressed
+  // longitudinal bar and 50 cm; every bar of a compressed member counts, the side bars too.
+  // SNiP 5.27 / SP 8.3.11 space the stirrups of a member that carry its shear: near a
+  // support SNiP h/3 = 20 cm (h 60 > 45), SP 0.5 h0 = 28 cm. A member in tension without
+  // shear (a column in tension, Q = 0) is held by neither rule.
+  struct Case {
+    const char* name;
+    int code;
+    int section;      // 0 rectangle 30 x 60; 2 T-form, web 30, flange 90 x 15 at the top
+    float faceD;      // mm, the bars of the faces
+    float sideD;      // mm, one side bar a side at mid-height; 0 none
+    double N, Q;      // N
+    float spacing;    // cm
+    int k;
+    double expected;
+  };
+  const Case cases[] = {
+      // The side bars of 20 mm govern, 15 d = 30 cm, against 37.5 of the face bars.
+      {"T-form ties SNiP", 1, 2, 25, 20, -500e3, 0, 35, kCheckStirrupColumn, 35.0 / 30},
+      {"T-form ties SP", 0, 2, 25, 20, -500e3, 0, 35, kCheckStirrupColumn, 35.0 / 30},
+      {"ties, the face bars least", 1, 0, 16, 20, -500e3, 0, 30, kCheckStirrupColumn,
+       30.0 / 24},
+      // Longitudinal bars of a compressed member at least 12 mm: side bars of 10 mm.
+      {"side bars below 12 mm", 1, 0, 20, 10, -500e3, 0, 0, kCheckBarDiameter, 12.0 / 10},
+      // In tension without shear: no stirrup rule at all.
+      {"tension, no shear, support", 1, 0, 20, 0, 300e3, 0, 30, kCheckStirrupSupport, 0},
+      {"tension, no shear, span", 1, 0, 20, 0, 300e3, 0, 30, kCheckStirrupSpan, 0},
+      {"tension, no shear, ties", 1, 0, 20, 0, 300e3, 0, 30, kCheckStirrupColumn, 0},
+      // In tension with shear the stirrups carry it: the rule of stirrups near a support.
+      {"tension with shear SNiP", 1, 0, 20, 0, 300e3, 50e3, 30, kCheckStirrupSupport,
+       30.0 / 20},
+      {"tension with shear SP", 0, 0, 20, 0, 300e3, 50e3, 30, kCheckStirrupSupport, 30.0 / 28},
+      {"tension with shear, no ties", 1, 0, 20, 0, 300e3, 50e3, 30, kCheckStirrupColumn, 0},
+  };
+  for (const Case& d : cases) {
+    SCOPED_TRACE(d.name);
+    ArmCall c;
+    c.arm.codeFlag = static_cast<int16_t>(d.code);
+    if (d.section == 2)
+      c.Tee(2, 30, 60, 90, 15, 4, 4);
+    else
+      c.Rect(30, 60, 4, 4);
+    c.Areas(10, 10);
+    c.cracks.barDiamBottom = c.cracks.barDiamTop = d.faceD;
+    c.withBars = true;
+    c.bars.nBottom = c.bars.nTop = 2;
+    c.bars.dBottom = c.bars.dTop = d.faceD;
+    if (d.sideD > 0) {
+      c.bars.useSide = 1;
+      c.bars.nSide1 = 1;
+      c.bars.dSide1 = d.sideD;
+    }
+    c.present.areas[4] = 1;
+    c.present.areas[5] = d.spacing;
+    c.AddGroup(d.N, 0, d.Q);
+    c.Run();
+    ASSERT_EQ(c.error, 0);
+    EXPECT_NEAR(+c.arm.CheckFactors[d.k], d.expected, 1e-5 * std::max(1.0, d.expected));
+  }
+}
+
 TEST(Detailing, ForcesDoNotScaleTheRules) {
   // A rule's factor is the same under twice the forces.
   auto factor = [](double scale) {

@@ -40,8 +40,8 @@ ArmInput& Decode(ArmCall& c) {
 // the resistance's moment along the load's lies, for some directions of the moment, beyond
 // the half-turn around it where the search used to stop, and the factor was the cap 1e6. A
 // section symmetric about its vertical axis resists oblique bending no better than the
-// bending of plane 1 alone, alike for Mz of either sign, and the factor runs continuously
-// with the direction of the moment.
+// bending of plane 1 alone (but for what the face bars carry below 2a', see below), alike
+// for Mz of either sign, and the factor runs continuously with the direction of the moment.
 TEST(ObliqueSearch, TensionWithUnsymmetricBarsHasAResistanceInEveryDirection) {
   const int steps = 72;
   std::vector<double> factor(steps), planar(steps);
@@ -56,7 +56,11 @@ TEST(ObliqueSearch, TensionWithUnsymmetricBarsHasAResistanceInEveryDirection) {
   for (int k = 0; k < steps; ++k) {
     if (k % (steps / 4) == 0) continue;  // one moment 0: the planar checks hold
     EXPECT_LT(factor[k], 10.0) << k;
-    EXPECT_GE(factor[k], planar[k] * (1 - 1e-7)) << k;
+    // Plane 1 alone takes the bars of the compressed face at Rsc only from x = 2a' on and
+    // leaves them out in a shallower zone; the oblique zone gives every bar the stress of
+    // its depth (the general case), so near plane 1 it may hold a little more: here up to
+    // 3.2 %, where the bottom bars lie in the stretched part of a shallow zone (M1 < 0).
+    EXPECT_GE(factor[k], planar[k] * 0.96) << k;
     EXPECT_NEAR(factor[k], factor[(steps / 2 - k + steps) % steps], 1e-6 * factor[k]) << k;
     const int next = k + 1;
     if (next % (steps / 4) != 0) {

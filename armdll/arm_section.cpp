@@ -163,6 +163,7 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
   }
   const double centre = plane == 1 ? g.yc : g.xc;
   p->tc = topCompressed ? extent - centre : centre;
+  bool faceBars[kMaxLayers] = {};
   double tMax = extent;
   for (int i = 0; i < barCount; ++i) {
     if (!(bars[i].area > 0)) continue;
@@ -177,10 +178,24 @@ void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int p
       ++p->layerCount;
     }
     p->layerA[k] += bars[i].area;
+    if (bars[i].face == kFaceBottom || bars[i].face == kFaceTop) faceBars[k] = true;
     tMax = std::max(tMax, t);
   }
   p->xLimit = 4.0 * tMax;
   p->tensionBetweenFaces = g.type != kSectionRing && (plane == 1 || g.type == kSectionRect);
+  p->faceLayer = -1;
+  if (g.type == kSectionRing || p->layerCount == 0) return;
+  // A's only with bars in the other half as well, as the codes' As: bars of the compressed
+  // half alone are the section's only steel in that sense and keep their law.
+  int nearest = 0;
+  bool farBars = false;
+  for (int k = 0; k < p->layerCount; ++k) {
+    if (p->layerT[k] < p->layerT[nearest]) nearest = k;
+    if (p->layerT[k] > 0.5 * extent) farBars = true;
+  }
+  if (farBars && faceBars[nearest] && p->layerT[nearest] > 0 &&
+      p->layerT[nearest] < 0.5 * extent)
+    p->faceLayer = nearest;
 }
 
 double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, double N,
@@ -224,7 +239,18 @@ double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, d
   return force / N;
 }
 
-ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
+namespace {
+
+// The stress of the face layer at depth t (see ArmPlane::faceLayer); `shortOf`: the state
+// just short of x = 2 t.
+double FaceLayerStress(const ArmPlane& p, const ArmMaterials& m, double t, double x,
+                       bool shortOf) {
+  if (shortOf ? x > 2 * t : x >= 2 * t) return -m.Rsc;
+  if (p.tensionBetweenFaces) return 0;
+  return std::max(0.0, BarStress(m, x / t));
+}
+
+ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, bool shortOf) {
   double ac = 0, sc = 0;
   for (int k = 0; k < p.stripCount; ++k) {
     const double t0 = p.stripT0[k];
@@ -237,12 +263,19 @@ ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double
   ArmLimitState s{-m.Rb * ac, m.Rb * sc};
   for (int k = 0; k < p.layerCount; ++k) {
     const double t = p.layerT[k];
-    const double sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
+    double sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
+    if (k == p.faceLayer) sigma = FaceLayerStress(p, m, t, x, shortOf);
     const double f = sigma * p.layerA[k];
     s.N += f;
     s.M += f * (t - p.tc);
   }
   return s;
+}
+
+}  // namespace
+
+ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
+  return StateAtDepth(p, m, x, false);
 }
 
 namespace {
@@ -301,7 +334,12 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
     if (gPrev == 0) {
       along = sPrev.N * dn + sPrev.M * dm;
     } else if ((gPrev > 0) != (g > 0) || g == 0) {
-      if (g == 0) {
+      if (fam.x[k] == fam.x[k - 1]) {
+        // The straight run at the face layer's 2 t: the crossing in closed form.
+        const double u = gPrev / (gPrev - g);
+        along = (sPrev.N + u * (s.N - sPrev.N)) * dn + (sPrev.M + u * (s.M - sPrev.M)) * dm;
+        if (along > 0 && (best == 0 || along < best)) *depth = fam.x[k];
+      } else if (g == 0) {
         along = s.N * dn + s.M * dm;
       } else {
         ArmLimitState root;
@@ -340,7 +378,9 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
     xs[n++] = p.stripT0[k];
     xs[n++] = p.stripT1[k];
   }
-  for (int k = 0; k < p.layerCount && n + 2 <= kMaxFamilySamples; ++k) {
+  const double jump = p.faceLayer >= 0 ? 2 * p.layerT[p.faceLayer] : -1;
+  if (jump > 0) xs[n++] = jump;
+  for (int k = 0; k < p.layerCount && n + 2 <= kMaxFamilySamples - 1; ++k) {
     xs[n++] = p.layerT[k] * m.xiR;
     xs[n++] = p.layerT[k] * 1.1;
   }
@@ -349,6 +389,11 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
   f->count = 0;
   for (int k = 0; k < n; ++k) {
     if (k > 0 && (xs[k] <= xs[k - 1] || xs[k] > p.xLimit)) continue;
+    if (xs[k] == jump && f->count < kMaxFamilySamples - 1) {
+      f->x[f->count] = xs[k];
+      f->s[f->count] = StateAtDepth(p, m, xs[k], true);
+      ++f->count;
+    }
     f->x[f->count] = xs[k];
     f->s[f->count] = LimitStateAtDepth(p, m, xs[k]);
     ++f->count;
@@ -369,7 +414,6 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const
   const double len = std::hypot(N, M);
   if (!(len > 0) || !std::isfinite(len)) return 0;
   const double between = TensionBetweenFacesMultiplier(up, m, N, M);
-  if (between >= 0) return between;
   const double dn = N / len, dm = M / len;
   double none[2] = {0, 0};
   if (depths == nullptr) depths = none;
@@ -378,5 +422,10 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const
   double best = 0;
   if (a > 0) best = a;
   if (b > 0 && (best == 0 || b < best)) best = b;
+  // Between the faces the bars alone hold at least the clause's force; where bars between
+  // the faces (side bars) in tension balanced by a compressed zone hold more, that state
+  // counts too, so that the resistance runs on without a step where the force's line
+  // passes the bars of a face and the zone is counted again.
+  if (between >= 0) return std::max(between, best / len);
   return best / len;
 }

@@ -51,6 +51,15 @@ struct ArmPlane {
   // taken by the bars alone (SNiP 3.27a, SP 6.2.20a): rectangles in both planes, T- and
   // I-forms in plane 1, not a ring.
   bool tensionBetweenFaces;
+  // The layer of the bars at the compressed face, A's (-1 none): the layer nearest to it,
+  // when it holds bars of the bottom or top face, lies in the half next to it and the other
+  // half holds bars too; never in a ring. As the codes take A's in bending (SNiP 3.15-3.18,
+  // SP 6.2.10-6.2.14) it works at Rsc only where x >= 2 t; in a shallower zone it is left
+  // out (planes with tensionBetweenFaces: the force between the faces is the clause's) or
+  // keeps only the tension of its law. At x = 2 t the curve runs straight from the one
+  // state to the other: the bar's stress rising from 0 to Rsc with the zone's resultant at
+  // the bar, that is the moment about A's, Rs As (h0 - a').
+  int faceLayer;
 };
 
 // Limit forces per unit: MPa and cm, so forces in MPa*cm2 (100 N), moments in MPa*cm3.
@@ -76,6 +85,7 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
 void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int plane,
                    bool topCompressed, ArmPlane* p);
 
+// The state at depth x; the face layer's Rsc counts from x = 2 t on (see faceLayer).
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
 
 // SNiP 3.27a, SP 6.2.20a: the load multiplier of a tension N > 0 with moment M (the plane's
@@ -90,10 +100,12 @@ double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, d
 // strips' edges and evenly over the depth: the interaction curve as sampled before a load's
 // crossing is refined. It depends on the plane and the materials only, so it is taken once
 // and serves every load.
-constexpr int kMaxFamilySamples = 2 * kMaxLayers + 2 * kMaxArmRects + 8;
+constexpr int kMaxFamilySamples = 2 * kMaxLayers + 2 * kMaxArmRects + 10;
 
 struct ArmFamily {
-  int count;  // increasing depths, the first 0, none beyond the plane's xLimit
+  // Increasing depths, the first 0, none beyond the plane's xLimit; at the face layer's
+  // 2 t the depth is there twice: the state just short of it, then the state at it.
+  int count;
   double x[kMaxFamilySamples];
   ArmLimitState s[kMaxFamilySamples];  // M in the plane's own sense
 };

@@ -165,10 +165,22 @@ TEST(TensionBetweenFaces, SideBarsCarryWhatTheStaticsAsks) {
   const double all = code.Rs * (4.02 + 4.02 + side);
   EXPECT_NEAR(FactorOf(centre), N / 100 / all, 1e-6);
   // The force at the bottom bars (e0 21 cm): the top bars (42 cm above) and the side bars
-  // (21 cm above) can only pull upwards, so nothing balances them: the bottom bars alone.
+  // (21 cm above) can only pull upwards, so the bars alone give the bottom bars' Rs As.
+  // A compressed zone at the top does better, as beyond the bottom bars: the side bars at
+  // Rs balanced about the force's line by a block of depth x, Rb b x (46 - x/2) =
+  // Rs A_side 21, the top bars left out (x below 2a' = 8 cm), N = Rs (As + A_side) - Rb b x;
+  // the two meet there, so the resistance runs on across the line.
   ArmCall atFace = c;
   atFace.AddGroup(N, N * 0.21, 0);
-  EXPECT_NEAR(FactorOf(atFace), N / 100 / (code.Rs * 4.02), 1e-6);
+  const double Rbb = 14.5 * 30;
+  const double x = 46 - std::sqrt(46 * 46 - 2 * code.Rs * side * 21 / Rbb);
+  ASSERT_LT(x, 8.0);
+  const double zone = code.Rs * (4.02 + side) - Rbb * x;
+  ASSERT_GT(zone, code.Rs * 4.02);
+  EXPECT_NEAR(FactorOf(atFace), N / 100 / zone, 1e-6);
+  ArmCall beyond = c;
+  beyond.AddGroup(N, N * 0.21001, 0);  // 0.01 mm beyond
+  EXPECT_NEAR(FactorOf(beyond), N / 100 / zone, 1e-4 * N / 100 / zone);
   // Halfway (e0 10.5 cm, the force at 14.5): the top bars' moment about the force's line is
   // 4.02 * 31.5, the side bars' side * 10.5 and the bottom bars' 4.02 * 10.5 against them;
   // the top bars are let go first, in part.

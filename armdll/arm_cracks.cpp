@@ -13,15 +13,20 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
       in.groupFlags[g] == kSpecialCombination)
     return;
   const ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
-  if (full.M1 == 0) return;
-  const double d = in.crackBarDiameter[full.M1 > 0 ? 0 : 1];
-  const ArmCrackWidths w = NormalCrackWidths(in, bars, count, full, longTerm, d, in.barSurface);
-  if (in.crackWidth[0] == 0)
-    factors[kCheckCrackForm1] = std::max(factors[kCheckCrackForm1], w.formation);
-  if (in.crackWidth[0] > 0)
-    factors[kCheckCrackShort1] = std::max(factors[kCheckCrackShort1], w.shortTerm / in.crackWidth[0]);
-  if (in.crackWidth[1] > 0)
-    factors[kCheckCrackLong1] = std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
+  // A tension without moment stretches both faces: each is checked with its own bars.
+  if (full.M1 == 0 && !(full.N > 0)) return;
+  for (const bool positive : {true, false}) {
+    if (full.M1 != 0 && positive != (full.M1 > 0)) continue;
+    const double d = in.crackBarDiameter[positive ? 0 : 1];
+    const ArmCrackWidths w =
+        NormalCrackWidths(in, bars, count, full, longTerm, d, in.barSurface, positive);
+    if (in.crackWidth[0] == 0)
+      factors[kCheckCrackForm1] = std::max(factors[kCheckCrackForm1], w.formation);
+    if (in.crackWidth[0] > 0)
+      factors[kCheckCrackShort1] = std::max(factors[kCheckCrackShort1], w.shortTerm / in.crackWidth[0]);
+    if (in.crackWidth[1] > 0)
+      factors[kCheckCrackLong1] = std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
+  }
 }
 
 void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g,
@@ -50,7 +55,8 @@ void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g
   // The stretched side holds the corner bars of both faces: the larger diameter.
   const double d = std::max(in.crackBarDiameter[0], in.crackBarDiameter[1]);
   const ArmCrackWidths w =
-      NormalCrackWidths(turned, turned.bars, turned.barCount, full, longTerm, d, in.barSurface);
+      NormalCrackWidths(turned, turned.bars, turned.barCount, full, longTerm, d, in.barSurface,
+                        full.M1 > 0);
   if (!std::isfinite(w.formation) || !std::isfinite(w.shortTerm) || !std::isfinite(w.longTerm)) return;
   if (in.crackWidth[0] == 0)
     factors[kCheckCrackForm2] = std::max(factors[kCheckCrackForm2], w.formation);

@@ -92,7 +92,8 @@ void ConcreteTensionFactors(const ArmInput& in, double* factors) {
   BuildArmPlanes(in, in.bars, 0, &planes);
   for (int grp = 0; grp < in.groupCount; ++grp) {
     const ArmForces f = GetArmForces(in, grp, 0);
-    if (f.N < 0 && !in.concreteTension) continue;
+    // Without the option only bending counts the tensile resistance (k 17 fails a tension).
+    if (f.N != 0 && !in.concreteTension) continue;
     const ArmForces fl = GetArmForces(in, grp, 1);
     double M1, M2, Ml1, Ml2;
     GetPlaneMoments(in, f, &M1, &M2);

@@ -6,7 +6,8 @@
 
 // Raises the factor of the check with the tensile resistance of concrete (k 18): every
 // group when the section's option counts it (members in which cracks are not permitted),
-// otherwise the groups without compression, which the zone of Rb alone cannot take.
+// otherwise the groups in bending alone, which the zone of Rb cannot take (a tension then
+// fails the check of that zone, k 17, at the cap).
 void ConcreteTensionFactors(const ArmInput& in, double* factors);
 
 // Raises the factor of the shear of a concrete element (k 19), planes 1 and 2.

@@ -3,13 +3,18 @@
 // whose calculation did not succeed fails loudly instead of timing the refusal.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+// The console's report as Google Benchmark's main writes it (in colour on a terminal only),
+// counting the runs that stopped with an error.
 class ErrorCountingReporter : public benchmark::ConsoleReporter {
  public:
+  ErrorCountingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
   int errors = 0;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)

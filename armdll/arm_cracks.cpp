@@ -8,6 +8,22 @@
 #include "armdll/arm_strength.h"
 #include "section/material_tables.h"
 
+namespace {
+
+// Raises the factors of one plane's normal cracks: formation where cracks are not allowed,
+// else the widths against the allowed ones. Widths that are no numbers raise nothing.
+void RaiseNormalCrackFactors(const ArmInput& in, const ArmCrackWidths& w, int formation,
+                             int shortTerm, int longTerm, double* factors) {
+  if (!std::isfinite(w.formation) || !std::isfinite(w.shortTerm) || !std::isfinite(w.longTerm)) return;
+  if (in.crackWidth[0] == 0) factors[formation] = std::max(factors[formation], w.formation);
+  if (in.crackWidth[0] > 0)
+    factors[shortTerm] = std::max(factors[shortTerm], w.shortTerm / in.crackWidth[0]);
+  if (in.crackWidth[1] > 0)
+    factors[longTerm] = std::max(factors[longTerm], w.longTerm / in.crackWidth[1]);
+}
+
+}  // namespace
+
 void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors) {
   if (!in.crackChecks || in.geometry.type == kSectionRing ||
       in.groupFlags[g] == kSpecialCombination)
@@ -20,12 +36,7 @@ void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, doub
     const double d = in.crackBarDiameter[positive ? 0 : 1];
     const ArmCrackWidths w =
         NormalCrackWidths(in, bars, count, full, longTerm, d, in.barSurface, positive);
-    if (in.crackWidth[0] == 0)
-      factors[kCheckCrackForm1] = std::max(factors[kCheckCrackForm1], w.formation);
-    if (in.crackWidth[0] > 0)
-      factors[kCheckCrackShort1] = std::max(factors[kCheckCrackShort1], w.shortTerm / in.crackWidth[0]);
-    if (in.crackWidth[1] > 0)
-      factors[kCheckCrackLong1] = std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
+    RaiseNormalCrackFactors(in, w, kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1, factors);
   }
 }
 
@@ -57,13 +68,7 @@ void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g
   const ArmCrackWidths w =
       NormalCrackWidths(turned, turned.bars, turned.barCount, full, longTerm, d, in.barSurface,
                         full.M1 > 0);
-  if (!std::isfinite(w.formation) || !std::isfinite(w.shortTerm) || !std::isfinite(w.longTerm)) return;
-  if (in.crackWidth[0] == 0)
-    factors[kCheckCrackForm2] = std::max(factors[kCheckCrackForm2], w.formation);
-  if (in.crackWidth[0] > 0)
-    factors[kCheckCrackShort2] = std::max(factors[kCheckCrackShort2], w.shortTerm / in.crackWidth[0]);
-  if (in.crackWidth[1] > 0)
-    factors[kCheckCrackLong2] = std::max(factors[kCheckCrackLong2], w.longTerm / in.crackWidth[1]);
+  RaiseNormalCrackFactors(in, w, kCheckCrackForm2, kCheckCrackShort2, kCheckCrackLong2, factors);
 }
 
 double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,

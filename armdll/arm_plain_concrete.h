@@ -12,3 +12,8 @@ void ConcreteTensionFactors(const ArmInput& in, double* factors);
 
 // Raises the factor of the shear of a concrete element (k 19), planes 1 and 2.
 void ConcreteShearFactors(const ArmInput& in, double* factors);
+
+// Whether a concrete section is to resist the tension N (working units) without the
+// section's option of the tensile resistance of concrete, which it cannot: N above a
+// billionth of Rbt A, below which it is the rounding of a load in bending alone.
+bool IsUnresistedTension(const ArmInput& in, double N);

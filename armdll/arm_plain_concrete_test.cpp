@@ -94,10 +94,12 @@ TEST(ConcreteTension, EccentricCompressionAndTension) {
   {
     // Bending is no case of the zone of Rb alone: k 17 stays 0 and only the tensile
     // resistance of concrete checks it, with the option or without.
+    // A tension of a millionth of a newton is the rounding of such a load, not a tension.
     for (bool option : {false, true}) {
       ArmCall c = ConcreteCall(1, 0, 30, 60);
       if (option) c.SetSectionModeFlag();
       c.AddGroup(0, 20e3, 0);
+      c.AddGroup(1e-6, 20e3, 0);
       EXPECT_NEAR(Factor(c, kCheckConcreteTension), 20000 / K, 1e-5) << option;
       EXPECT_EQ(+c.arm.CheckFactors[kCheckConcreteCompression], 0.0) << option;
     }

@@ -35,7 +35,7 @@ int CheckStrength(const ArmInput& in, double* factors) {
     // section's option that resistance counts in bending alone: no zone of Rb takes a
     // tension, which fails at the cap here.
     if (in.materials.plainConcrete && !(f.N < 0)) {
-      if (f.N > 0 && !in.concreteTension) {
+      if (IsUnresistedTension(in, f.N)) {
         factors[kCheckNormal1] = kFactorCap;
         if (kFactorCap > largest) governing = g;
         largest = kFactorCap;

@@ -23,14 +23,16 @@ class BetSecResTension : public ::testing::Test {
   }
   void TearDown() override { FreeInteractionCurve(); }
 
-  // The greatest tension of the traced curve.
-  void Trace(double* largestN) {
+  // The greatest tension of the traced curve and its largest moment in compression.
+  void Trace(double* largestN, double* largestM = nullptr) {
     ASSERT_TRUE(AllocateInteractionCurve(301));
     ASSERT_EQ(BuildBetSecResCurve(nullptr, nullptr, nullptr), kCurveTraced);
     *largestN = -1e300;
+    if (largestM) *largestM = 0;
     for (std::size_t j = 0; j < InteractionCurve.CurvePointCount; ++j) {
       const CurvePoint& p = InteractionCurve.CurvePoints[j];
       *largestN = std::max(*largestN, p.x);
+      if (largestM && p.x <= 0) *largestM = std::max(*largestM, std::fabs(p.y));
     }
   }
 };
@@ -59,9 +61,12 @@ TEST_F(BetSecResTension, WithoutTheOptionATensionCaseFails) {
 // the axis). The tracer must place a ray whose factor exceeds 1 at every load it probes
 // at the origin, not at the closest of its probes.
 TEST_F(BetSecResTension, WithoutTheOptionTheCurveEndsAtNZero) {
-  double N;
-  Trace(&N);
+  double N, M;
+  Trace(&N, &M);
   EXPECT_LE(N, 1.0);
+  // The zone of Rb alone: N = Rb b x at e0 = (h - x) / 2 gives at most M = Rb b h^2 / 8 =
+  // 0.9 x 11.5 MPa x 40 x 40^2 / 8 cm3 = 82.8 kN*m, at x = h / 2 (1 m long: eta = 1).
+  EXPECT_NEAR(M / (0.9 * 11.5e6 * 0.4 * 0.16 / 8), 1.0, 0.01);
 }
 
 TEST_F(BetSecResTension, WithTheOptionTheCurveReachesRbtA) {

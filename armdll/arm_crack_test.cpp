@@ -252,18 +252,32 @@ TEST(CrackWidthUnderN, ACentralTieCracksBothFaces) {
 // Nn = -300 kN: es = (M + |N| ys) / |N| = 76 cm from As (ys = 26 cm).
 const AxialCase kCompressed = {30, 60, 4, 10, 0, -300e3, 150e3};
 
-TEST(CrackWidthUnderN, SnipCompressionByTheLeverArmOfEccentricCompression) {
-  // SNiP 4.15 (148), 4.28 (161), (162): sigma_s = N (es - z) / (As z), xi with
-  // delta = N es / (b h0^2 Rb,ser) and the term (1.5 + phi_f) / (11.5 es / h0 - 5).
-  const double h0 = 56, es = 76, mu = 10.0 / (30 * h0), alpha = 200000.0 / 30000;
-  const double delta = 300e3 * es / 100 / (30 * h0 * h0 * 18.5);
-  const double xi = 1 / (1.8 + (1 + 5 * delta) / (10 * mu * alpha)) + 1.5 / (11.5 * es / h0 - 5);
-  const double z = h0 * (1 - xi / 2);
-  const double sigma = 300e3 * (es - z) / (10 * z) / 100;  // MPa
-  EXPECT_NEAR(sigma, 181.5, 0.5);
-  const double width = sigma / 200000 * 20 * (3.5 - 100 * mu) * std::cbrt(20.0);
-  const ArmCall c = RunAxial(kCompressed, 1, 0.4f);
-  EXPECT_NEAR(+c.arm.CheckFactors[kCheckCrackShort1], width / 0.4, 1e-4 * width);
+TEST(CrackWidthUnderN, SnipEccentricCompressionAndTensionByTheirLeverArms) {
+  // SNiP 4.15 (148), 4.28 (161), (162): sigma_s = N (es -/+ z) / (As z), es the distance of
+  // N from As (ys = 26 cm from the centroid); xi with delta = N es / (b h0^2 Rb,ser) and the
+  // term +/- 1.5 / (11.5 es / h0 -/+ 5), upper signs in compression, lower in tension
+  // (e0 = 150 cm, above 0.8 h0); delta 1.2 in tension.
+  struct Case {
+    double N, M;          // normative, N and N*m
+    double es, sigma;     // cm and MPa by hand
+  };
+  const Case cases[] = {{-300e3, 150e3, 76, 181.5}, {100e3, 150e3, 124, 338.4}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "N " << k.N);
+    const double h0 = 56, mu = 10.0 / (30 * h0), alpha = 200000.0 / 30000, N = std::fabs(k.N);
+    const double sign = k.N < 0 ? 1 : -1;  // the upper signs in compression
+    const double delta = N * k.es / 100 / (30 * h0 * h0 * 18.5);
+    const double xi = 1 / (1.8 + (1 + 5 * delta) / (10 * mu * alpha)) +
+                      sign * 1.5 / (11.5 * k.es / h0 - sign * 5);
+    const double z = h0 * (1 - xi / 2);
+    const double sigma = N * (k.es - sign * z) / (10 * z) / 100;  // MPa
+    EXPECT_NEAR(sigma, k.sigma, 0.5);
+    const double width = (k.N > 0 ? 1.2 : 1.0) * sigma / 200000 * 20 * (3.5 - 100 * mu) *
+                         std::cbrt(20.0);
+    const AxialCase axial = {30, 60, 4, 10, 0, k.N, k.M};
+    const ArmCall c = RunAxial(axial, 1, 0.4f);
+    EXPECT_NEAR(+c.arm.CheckFactors[kCheckCrackShort1], width / 0.4, 1e-4 * width);
+  }
 }
 
 TEST(CrackWidthUnderN, SpCompressionByTheCrackedElasticSection) {

@@ -308,9 +308,9 @@ double CrackedSteelStress(const CrackView& c, double as1, double as2, double N, 
 }
 
 // SNiP 2.03.01-84* 4.15, 4.28: sigma_s = (M + N (z - ys)) / (As z), that is N (es -/+ z) /
-// (As z) with es the distance of N from As; z by (161), (162) with delta of Ms = N es and,
-// in compression, the term (1.5 + phi_f) / (11.5 es / h0 - 5); in tension with e0 < 0.8 h0
-// z = zs, the distance between the bars.
+// (As z) with es the distance of N from As; z by (161), (162) with delta of Ms = N es and
+// the term +/- (1.5 + phi_f) / (11.5 es / h0 -/+ 5), the upper signs in compression, the
+// lower in tension; in tension with e0 < 0.8 h0 z = zs, the distance between the bars.
 double SnipSteelStress(const CrackView& c, const ArmMaterials& m, double N, double M) {
   const BeamView& v = c.v;
   const double Ms = M - N * c.ys;
@@ -322,16 +322,18 @@ double SnipSteelStress(const CrackView& c, const ArmMaterials& m, double N, doub
     if (!(Ms > 0)) return 0.0;
     double xi;
     z = SnipLeverArm(v, m, Ms, 0.45, &xi);
-    if (N < 0) {
-      const double es = Ms / -N, mu = v.As / (v.b * v.h0), alpha = m.Es / m.Eb;
+    if (N != 0) {
+      const double es = Ms / std::fabs(N), mu = v.As / (v.b * v.h0), alpha = m.Es / m.Eb;
       const double phiF = ((v.bfc - v.b) * v.hfc + alpha * v.As2 / (2.0 * 0.45)) / (v.b * v.h0);
       const double lambda = phiF * (1.0 - v.hfc / (2.0 * v.h0));
       const double delta = Ms / (v.b * v.h0 * v.h0 * m.RbSer);
-      const double denominator = 11.5 * es / v.h0 - 5.0;
-      xi = denominator > 0
-               ? std::min(1.0, 1.0 / (1.8 + (1.0 + 5.0 * (delta + lambda)) / (10.0 * mu * alpha)) +
-                                   (1.5 + phiF) / denominator)
-               : 1.0;
+      const double bending = 1.0 / (1.8 + (1.0 + 5.0 * (delta + lambda)) / (10.0 * mu * alpha));
+      if (N < 0) {
+        const double denominator = 11.5 * es / v.h0 - 5.0;
+        xi = denominator > 0 ? std::min(1.0, bending + (1.5 + phiF) / denominator) : 1.0;
+      } else {
+        xi = std::max(1e-6, bending - (1.5 + phiF) / (11.5 * es / v.h0 + 5.0));
+      }
       z = std::max(0.1 * v.h0,
                    v.h0 * (1.0 - (v.hfc / v.h0 * phiF + xi * xi) / (2.0 * (phiF + xi))));
     }

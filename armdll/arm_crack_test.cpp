@@ -280,6 +280,22 @@ TEST(CrackWidthUnderN, SnipEccentricCompressionAndTensionByTheirLeverArms) {
   }
 }
 
+TEST(CrackWidthUnderN, SnipFormationUnderCompressionAboutTheReducedKern) {
+  // SNiP 4.5: Mr = M - N phi r with r = Wred / Ared and phi = 1.6 - sigma_b / Rb,ser within
+  // 0.7 ... 1, sigma_b = N / Ared + M (h - y) / Ired of the uncracked section; Mcrc =
+  // 1.75 Rbt,ser Wred (B25: Rbt,ser 1.6, Rb,ser 18.5 MPa). Nn = -1500 kN, Mn = 150 kN*m on
+  // the 30 x 60 beam: phi = 0.74, Mr = 31 kN*m, no crack; M alone gave 2.67.
+  const AxialCase k = {30, 60, 4, 10, 0, -1500e3, 150e3};
+  const double alpha = 200000.0 / 30000;
+  const Uncracked u = UncrackedRect(k, alpha);
+  const double A = 1800 + alpha * 10, I = u.W * u.y;
+  const double sigmaB = 15000 / A + 150e3 * (60 - u.y) / I;  // MPa
+  const double phi = std::min(1.0, std::max(0.7, 1.6 - sigmaB / 18.5));
+  const double Mr = 150e3 - 1500e3 * phi * u.r / 100, Mcrc = 1.75 * 1.6 * u.W;
+  EXPECT_NEAR(phi, 0.736, 2e-3);
+  EXPECT_NEAR(+RunAxial(k, 1, 0).arm.CheckFactors[kCheckCrackForm1], Mr / Mcrc, 1e-4);
+}
+
 TEST(CrackWidthUnderN, SpCompressionByTheCrackedElasticSection) {
   // SP 7.2.12: the cracked transformed section under N at es from As, alpha_s1 = Es / Eb,red,
   // Eb,red = Rb,ser / 0.0015. Its compressed depth x solves the rectangle's cubic

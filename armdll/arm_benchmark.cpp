@@ -1,11 +1,29 @@
 // One check call (task 2, four force groups) as the beam checking mode makes it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "armdll/arm_test_support.h"
+#include "cmake/benchmark_check.h"
 
 namespace {
+
+// The call succeeds and its largest strength factor (k 0 to 4) lies in [low, high].
+bool Checked(benchmark::State& state, ArmCall& c, double low, double high) {
+  c.Run();
+  if (!BenchmarkSucceeded(state, c.error == 0, "the library refused the call")) return false;
+  double largest = 0;
+  for (int k = 0; k <= 4; ++k) largest = std::max<double>(largest, c.arm.CheckFactors[k]);
+  return BenchmarkInRange(state, "the largest strength factor", largest, low, high);
+}
+
+// The choice succeeds and holds: status 0, its strength factor at most 1.
+bool Chosen(benchmark::State& state, ArmCall& c) {
+  c.Run();
+  return BenchmarkSucceeded(state, c.error == 0 && c.arm.status == 0, "no bars were chosen") &&
+         BenchmarkInRange(state, "the choice's strength factor", c.arm.row1[8], 0.5, 1 + 1e-6);
+}
 
 ArmCall BeamCheck(float code) {
   ArmCall c;
@@ -24,8 +42,12 @@ ArmCall BeamCheck(float code) {
   return c;
 }
 
+// 12 cm2 at the bottom of 30 x 60 (SP, B25, A400) under 180 kN*m: x = 355 (12 - 4) / (14.5 x
+// 30) = 6.5 cm below 2a' = 8 cm, Mu = Rs As (h0 - a') = 355 x 12 x 52 = 221.5 kN*m, 0.81;
+// the top 4 cm2 under 60 kN*m about as much. The flange in compression only adds to Mu.
 void CheckCall(benchmark::State& state, float code) {
   ArmCall c = BeamCheck(code);
+  if (!Checked(state, c, 0.6, 0.9)) return;
   for (auto _ : state) {
     c.Run();
     double f0 = c.arm.CheckFactors[0];
@@ -43,6 +65,9 @@ void ColumnCall(benchmark::State& state) {
   c.AddGroup(-1.2e6, -40e3, 10e3, 0.8);
   c.AddGroup(-0.9e6, 80e3, 10e3, 0.8);
   c.AddGroup(-1.6e6, 10e3, 10e3, 0.8);
+  // 40 x 40, B25, 16 cm2 of A400, 6 m: Rb A + Rsc As = 14.5 x 1600 + 355 x 16 = 2888 kN
+  // against 1.6 MN with the eccentricities and the slenderness: a factor of 0.6 to 1.2.
+  if (!Checked(state, c, 0.6, 1.2)) return;
   for (auto _ : state) {
     c.Run();
     double f0 = c.arm.CheckFactors[0];
@@ -65,6 +90,8 @@ void SpatialColumnCall(benchmark::State& state, double torsion) {
   c.arm.elementLength = 4;
   for (int g = 0; g < 12; ++g)
     c.AddSpatialGroup({-(8e5 + 5e4 * g), torsion, (g % 3 - 1) * 6e4, 0, (g % 4 - 1.5) * 3e4, 0});
+  // Up to 1.35 MN with both moments on 40 x 40 with 20 cm2: well within, far from idle.
+  if (!Checked(state, c, 0.3, 1.2)) return;
   for (auto _ : state) {
     c.Run();
     double f0 = c.arm.CheckFactors[0];
@@ -83,6 +110,7 @@ void SelectionCall(benchmark::State& state) {
     c.AddGroup(0, 180e3 * 4 * t * (1 - t) - 40e3, 90e3 * (1 - 2 * t), 0.7);
     c.AddGroup(0, 170e3 * 4 * t * (1 - t) - 50e3, 70e3 * (1 - 2 * t), 0.7);
   }
+  if (!Chosen(state, c)) return;
   for (auto _ : state) {
     c.Run();
     float r0 = c.arm.row1[0];
@@ -103,6 +131,7 @@ void SpatialSelectionCall(benchmark::State& state) {
       c.AddSpatialGroup({-(8e5 + 5e4 * g), 0, (g % 3 - 1) * 6e4 * (1 - t), 0,
                          (g % 4 - 1.5) * 3e4 * (1 - t), 0});
   }
+  if (!Chosen(state, c)) return;
   for (auto _ : state) {
     c.Run();
     float r0 = c.arm.row1[0];
@@ -124,8 +153,7 @@ void BeamCheckSequence(benchmark::State& state) {
       c.AddGroup(0, 90e3 * 4 * t * (1 - t), 110e3 * (1 - 2 * t), 0.7);
       c.AddGroup(0, 20e3 - 100e3 * t, -100e3 * (1 - 2 * t), 0.7);
       c.Run();
-      double f0 = c.arm.CheckFactors[0];
-      benchmark::DoNotOptimize(f0);
+      if (!BenchmarkSucceeded(state, c.error == 0, "the library refused a call")) return;
     }
   }
 }
@@ -146,8 +174,7 @@ void InteractionCurveSequence(benchmark::State& state) {
         c.flags.clear();
         c.AddGroup(-2e6 * k * std::cos(angle), 400e3 * k * std::sin(angle), 0, 0.8);
         c.Run();
-        double f0 = c.arm.CheckFactors[0];
-        benchmark::DoNotOptimize(f0);
+        if (!BenchmarkSucceeded(state, c.error == 0, "the library refused a call")) return;
       }
     }
   }

@@ -8,20 +8,36 @@
 #include "armdll/arm_strength.h"
 #include "section/material_tables.h"
 
+namespace {
+
+// Raises the factors of one plane's normal cracks: formation where cracks are not allowed,
+// else the widths against the allowed ones. Widths that are no numbers raise nothing.
+void RaiseNormalCrackFactors(const ArmInput& in, const ArmCrackWidths& w, int formation,
+                             int shortTerm, int longTerm, double* factors) {
+  if (!std::isfinite(w.formation) || !std::isfinite(w.shortTerm) || !std::isfinite(w.longTerm)) return;
+  if (in.crackWidth[0] == 0) factors[formation] = std::max(factors[formation], w.formation);
+  if (in.crackWidth[0] > 0)
+    factors[shortTerm] = std::max(factors[shortTerm], w.shortTerm / in.crackWidth[0]);
+  if (in.crackWidth[1] > 0)
+    factors[longTerm] = std::max(factors[longTerm], w.longTerm / in.crackWidth[1]);
+}
+
+}  // namespace
+
 void CrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g, double* factors) {
   if (!in.crackChecks || in.geometry.type == kSectionRing ||
       in.groupFlags[g] == kSpecialCombination)
     return;
   const ArmForces full = GetArmForces(in, g, 2), longTerm = GetArmForces(in, g, 3);
-  if (full.M1 == 0) return;
-  const double d = in.crackBarDiameter[full.M1 > 0 ? 0 : 1];
-  const ArmCrackWidths w = NormalCrackWidths(in, bars, count, full, longTerm, d, in.barSurface);
-  if (in.crackWidth[0] == 0)
-    factors[kCheckCrackForm1] = std::max(factors[kCheckCrackForm1], w.formation);
-  if (in.crackWidth[0] > 0)
-    factors[kCheckCrackShort1] = std::max(factors[kCheckCrackShort1], w.shortTerm / in.crackWidth[0]);
-  if (in.crackWidth[1] > 0)
-    factors[kCheckCrackLong1] = std::max(factors[kCheckCrackLong1], w.longTerm / in.crackWidth[1]);
+  // A tension without moment stretches both faces: each is checked with its own bars.
+  if (full.M1 == 0 && !(full.N > 0)) return;
+  for (const bool positive : {true, false}) {
+    if (full.M1 != 0 && positive != (full.M1 > 0)) continue;
+    const double d = in.crackBarDiameter[positive ? 0 : 1];
+    const ArmCrackWidths w =
+        NormalCrackWidths(in, bars, count, full, longTerm, d, in.barSurface, positive);
+    RaiseNormalCrackFactors(in, w, kCheckCrackForm1, kCheckCrackShort1, kCheckCrackLong1, factors);
+  }
 }
 
 void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g,
@@ -50,14 +66,9 @@ void CrackFactorsPlane2(const ArmInput& in, const ArmBar* bars, int count, int g
   // The stretched side holds the corner bars of both faces: the larger diameter.
   const double d = std::max(in.crackBarDiameter[0], in.crackBarDiameter[1]);
   const ArmCrackWidths w =
-      NormalCrackWidths(turned, turned.bars, turned.barCount, full, longTerm, d, in.barSurface);
-  if (!std::isfinite(w.formation) || !std::isfinite(w.shortTerm) || !std::isfinite(w.longTerm)) return;
-  if (in.crackWidth[0] == 0)
-    factors[kCheckCrackForm2] = std::max(factors[kCheckCrackForm2], w.formation);
-  if (in.crackWidth[0] > 0)
-    factors[kCheckCrackShort2] = std::max(factors[kCheckCrackShort2], w.shortTerm / in.crackWidth[0]);
-  if (in.crackWidth[1] > 0)
-    factors[kCheckCrackLong2] = std::max(factors[kCheckCrackLong2], w.longTerm / in.crackWidth[1]);
+      NormalCrackWidths(turned, turned.bars, turned.barCount, full, longTerm, d, in.barSurface,
+                        full.M1 > 0);
+  RaiseNormalCrackFactors(in, w, kCheckCrackForm2, kCheckCrackShort2, kCheckCrackLong2, factors);
 }
 
 double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,

@@ -20,12 +20,14 @@ struct ArmCrackWidths {
   bool cracked;
 };
 
-// Normal cracks in plane 1 under the normative forces with the given bars: widths by the
-// code (0 while the moment stays below the crack moment). `surface`: 0 periodic profile,
-// 1 smooth, 2 wire.
+// Normal cracks in plane 1 under the normative forces with the given bars, the face
+// stretched by a positive moment (the bottom) when `positive`, else the top: widths by the
+// code from the steel stress of N and M together (0 while the moment about the kern point,
+// M + N r, stays below the crack moment), `formation` that moment over the crack moment.
+// `surface`: 0 periodic profile, 1 smooth, 2 wire.
 ArmCrackWidths NormalCrackWidths(const ArmInput& in, const ArmBar* bars, int count,
                                  const ArmForces& full, const ArmForces& longTerm,
-                                 double barDiameter, int surface);
+                                 double barDiameter, int surface, bool positive);
 
 // Moment of crack formation (MPa*cm3) for moments of the given sign.
 double CrackMoment(const ArmInput& in, const ArmBar* bars, int count, bool positive);

@@ -86,13 +86,18 @@ double PlaneFactor(const ArmInput& in, const ArmPlanes& planes, int plane, doubl
 
 }  // namespace
 
+bool IsUnresistedTension(const ArmInput& in, double N) {
+  return !in.concreteTension && N > 1e-9 * in.materials.Rbt * in.geometry.area;
+}
+
 void ConcreteTensionFactors(const ArmInput& in, double* factors) {
   if (!in.materials.plainConcrete || !(in.materials.Rbt > 0)) return;
   ArmPlanes planes;
   BuildArmPlanes(in, in.bars, 0, &planes);
   for (int grp = 0; grp < in.groupCount; ++grp) {
     const ArmForces f = GetArmForces(in, grp, 0);
-    if (f.N < 0 && !in.concreteTension) continue;
+    // Without the option only bending counts the tensile resistance (k 17 fails a tension).
+    if ((f.N < 0 && !in.concreteTension) || IsUnresistedTension(in, f.N)) continue;
     const ArmForces fl = GetArmForces(in, grp, 1);
     double M1, M2, Ml1, Ml2;
     GetPlaneMoments(in, f, &M1, &M2);

@@ -85,25 +85,55 @@ TEST(ConcreteTension, EccentricCompressionAndTension) {
     EXPECT_EQ(Factor(c, kCheckConcreteTension), 0.0);
   }
   {
-    // Central tension: N <= Rbt A governs N r <= Rbt Wpl.
+    // Central tension with the section's option: N <= Rbt A governs N r <= Rbt Wpl.
     ArmCall c = ConcreteCall(0, 0, 30, 60);
+    c.SetSectionModeFlag();
     c.AddGroup(0.4 * kRbt * 1800 * 100, 0, 0);
     EXPECT_NEAR(Factor(c, kCheckConcreteTension), 0.4, 1e-5);
   }
   {
-    // Bending and tension are no cases of the zone of Rb alone: k 17 stays 0 and only the
-    // tensile resistance of concrete checks them.
-    ArmCall c = ConcreteCall(1, 0, 30, 60);
-    c.AddGroup(0, 20e3, 0);
-    c.AddGroup(100e3, 20e3, 0);
-    EXPECT_GT(Factor(c, kCheckConcreteTension), 0.0);
-    EXPECT_EQ(+c.arm.CheckFactors[kCheckConcreteCompression], 0.0);
+    // Bending is no case of the zone of Rb alone: k 17 stays 0 and only the tensile
+    // resistance of concrete checks it, with the option or without.
+    // A tension of a millionth of a newton is the rounding of such a load, not a tension.
+    for (bool option : {false, true}) {
+      ArmCall c = ConcreteCall(1, 0, 30, 60);
+      if (option) c.SetSectionModeFlag();
+      c.AddGroup(0, 20e3, 0);
+      c.AddGroup(1e-6, 20e3, 0);
+      EXPECT_NEAR(Factor(c, kCheckConcreteTension), 20000 / K, 1e-5) << option;
+      EXPECT_EQ(+c.arm.CheckFactors[kCheckConcreteCompression], 0.0) << option;
+    }
   }
   {
-    // Eccentric tension, N = 100 kN, M = 20 kN*m (SNiP): M + N r against Rbt Wpl.
+    // Eccentric tension with the option, N = 100 kN, M = 20 kN*m (SNiP): M + N r against
+    // Rbt Wpl; no zone of Rb takes it (k 17 0).
     ArmCall c = ConcreteCall(1, 0, 30, 60);
+    c.SetSectionModeFlag();
     c.AddGroup(100e3, 20e3, 0);
     EXPECT_NEAR(Factor(c, kCheckConcreteTension), (20000 + 1000 * 10) / K, 1e-5);
+    EXPECT_EQ(+c.arm.CheckFactors[kCheckConcreteCompression], 0.0);
+  }
+}
+
+TEST(ConcreteTension, WithoutTheOptionATensionFindsNoResistance) {
+  // The concrete-section mode with "the tensile resistance of concrete" unticked: the section
+  // has only the zone of Rb, which takes no tension. 40 x 40 of B20, N = +100 kN, M = 0
+  // passed at 100 / (Rbt A) = 100 / (0.9 MPa * 1600 cm2) = 0.694 on k 18 before; a tension
+  // with a moment, or one in the other code, likewise. Each fails k 17 at the cap and is
+  // not counted on k 18.
+  struct Case {
+    int code;
+    double N, M;  // N and N*m
+  };
+  const Case cases[] = {{1, 100e3, 0}, {0, 100e3, 0}, {1, 100e3, 20e3}, {0, 1e3, -5e3}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << k.code << " N " << k.N << " M " << k.M);
+    ArmCall c = ConcreteCall(k.code, 0, 40, 40);
+    c.chars.concreteClassValue = 20;
+    c.AddGroup(-10e3, 0, 0);  // a slight compression, well within the zone of Rb
+    c.AddGroup(k.N, k.M, 0);
+    EXPECT_EQ(Factor(c, kCheckConcreteCompression), 1e6);
+    EXPECT_EQ(+c.arm.CheckFactors[kCheckConcreteTension], 0.0);
   }
 }
 

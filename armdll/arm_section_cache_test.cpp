@@ -55,6 +55,14 @@ struct ChangedChoice {
 };
 const ChangedChoice kChangedChoices[] = {{29, false}, {31, true}};
 
+// Records whose crack checks see N now (the steel stress from N and M together, the
+// formation by the moment about the kern point): their crack factors k 20 to 28 are new.
+// In the choices 31 and 60 the crack requirements under N decide the bars, so the choice
+// and the factors of its bars are new as well: they must hold.
+const int kCracksUnderN[] = {4, 7, 9, 21, 36, 40, 49, 53, 57};
+const int kChoicesByCracksUnderN[] = {31, 60};
+constexpr int kFirstCrackCheck = 20, kLastCrackCheck = 28;
+
 constexpr int kRow1 = kCheckFactorCount, kRow2 = kCheckFactorCount + 10;
 
 double Total(const double* row) { return row[0] + row[1] + 2 * row[2]; }
@@ -77,8 +85,18 @@ TEST(SectionCache, SampleRecordsGiveThePreviousLibrarysResults) {
         from = changed.secondRow ? kRow2 : 0;
         to = changed.secondRow ? kRow2 + 8 : kRow1 + 10;
       }
+    bool cracksUnderN = false;
+    for (int record : kCracksUnderN) cracksUnderN = cracksUnderN || record == i;
+    for (int record : kChoicesByCracksUnderN)
+      if (record == i) {
+        EXPECT_LE(now[kRow1 + 8], 1 + 1e-6) << "record " << i;  // governing factor
+        EXPECT_EQ(now[kSampleOutputCount - 1], before[kSampleOutputCount - 1]) << "record " << i;
+        from = 0;
+        to = kSampleOutputCount;
+      }
     for (int k = 0; k < kSampleOutputCount; ++k) {
       if (k >= from && k < to) continue;
+      if (cracksUnderN && k >= kFirstCrackCheck && k <= kLastCrackCheck) continue;
       double expected = before[k];
       for (const Changed& changed : kChanged)
         if (changed.record == i && changed.column == k) expected = changed.now;

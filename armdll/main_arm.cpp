@@ -31,8 +31,17 @@ int CheckStrength(const ArmInput& in, double* factors) {
     const ArmForces f = GetArmForces(in, g, 0);
     const ArmForces fl = GetArmForces(in, g, 1);
     // A concrete section resists bending and tension only by the tensile resistance of
-    // concrete (k 18); the zone of Rb alone is the check of compressed groups.
-    if (in.materials.plainConcrete && !(f.N < 0)) continue;
+    // concrete (k 18); the zone of Rb alone is the check of compressed groups. Without the
+    // section's option that resistance counts in bending alone: no zone of Rb takes a
+    // tension, which fails at the cap here.
+    if (in.materials.plainConcrete && !(f.N < 0)) {
+      if (IsUnresistedTension(in, f.N)) {
+        factors[kCheckNormal1] = kFactorCap;
+        if (kFactorCap > largest) governing = g;
+        largest = kFactorCap;
+      }
+      continue;
+    }
     double M1, M2, Ml1, Ml2;
     GetPlaneMoments(in, f, &M1, &M2);
     GetPlaneMoments(in, fl, &Ml1, &Ml2);

@@ -3,10 +3,12 @@
 // part (35 calls). Measure in a build without the sanitizers (-DPELMO_SANITIZE=OFF).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "beam/abeam_calc.h"
+#include "cmake/benchmark_check.h"
 #include "frame/rc_strings.h"
 
 namespace {
@@ -51,18 +53,35 @@ std::unique_ptr<BeamState> MakeBeam(bool fiveSpans) {
   return s;
 }
 
-void BM_OneZoneOf241Points(benchmark::State& bench) {
-  UseRcStringsAsMessages(PELMO_BINARY_DIR);
-  std::unique_ptr<BeamState> s = MakeBeam(false);
-  for (auto _ : bench) benchmark::DoNotOptimize(CalcABeamZones(s.get(), kSettings, envelopes));
+// The selection succeeds and gives, for 15 kN/m and the beam's weight on spans of 5 to 7 m
+// (M about q l^2 / 10, some 90 kN*m), bottom bars of a few cm2 at the largest moment, the
+// governing zone at its strength (factor 1) or the least reinforcement.
+bool Selected(benchmark::State& bench, const BeamState& s, const ABeamCalcResult& r) {
+  if (!BenchmarkSucceeded(bench, r.status == kABeamCalcDone, "the calculation stopped")) return false;
+  double bottom = 0, factor = 0;
+  for (int p = 0; p < kBeamPartCount; ++p)
+    for (int z = 0; z < s.zoneCount[p]; ++z) {
+      bottom = std::max<double>(bottom, s.zoneArm[p][z].row1[0]);
+      factor = std::max<double>(factor, s.zoneArm[p][z].row1[8]);
+    }
+  return BenchmarkInRange(bench, "the largest bottom area, cm2", bottom, 2, 15) &&
+         BenchmarkInRange(bench, "the largest strength factor", factor, 0.9, 1.0 + 1e-6);
 }
+
+void ZoneBenchmark(benchmark::State& bench, bool fiveSpans) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  std::unique_ptr<BeamState> s = MakeBeam(fiveSpans);
+  if (!Selected(bench, *s, CalcABeamZones(s.get(), kSettings, envelopes))) return;
+  for (auto _ : bench) {
+    const ABeamCalcResult r = CalcABeamZones(s.get(), kSettings, envelopes);
+    if (!BenchmarkSucceeded(bench, r.status == kABeamCalcDone, "the calculation stopped")) break;
+  }
+}
+
+void BM_OneZoneOf241Points(benchmark::State& bench) { ZoneBenchmark(bench, false); }
 BENCHMARK(BM_OneZoneOf241Points)->Unit(benchmark::kMillisecond);
 
-void BM_FiveSpansTwoCantileversFiveZones(benchmark::State& bench) {
-  UseRcStringsAsMessages(PELMO_BINARY_DIR);
-  std::unique_ptr<BeamState> s = MakeBeam(true);
-  for (auto _ : bench) benchmark::DoNotOptimize(CalcABeamZones(s.get(), kSettings, envelopes));
-}
+void BM_FiveSpansTwoCantileversFiveZones(benchmark::State& bench) { ZoneBenchmark(bench, true); }
 BENCHMARK(BM_FiveSpansTwoCantileversFiveZones)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beam/beam_loads_picture.h"
+#include "cmake/benchmark_check.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
 
@@ -48,9 +49,16 @@ void BM_LoadsPageRepaint(benchmark::State& state) {
   BeamLoadsTables tables = {BeamForceTable, &BeamEnvelopes, moments.data(), shears.data(), false};
   const BeamLoadsView view = {static_cast<int>(state.range(0)), 3, 1, {1000.0, 1.0, 1000.0}};
   RecordingCanvas canvas;
+  // The statics are computed and drawn: the hundred loads of the case with a call or more
+  // each, or the envelope's lines.
+  DrawBeamLoadsView(&canvas, {0, 0, 700, 200}, beam, view, &tables);
+  if (!BenchmarkSucceeded(state, tables.computed, "the statics of the picture stopped") ||
+      !BenchmarkInRange(state, "the picture's drawing calls", static_cast<double>(canvas.Take().size()),
+                        20, 1e6))
+    return;
   for (auto _ : state) {
     DrawBeamLoadsView(&canvas, {0, 0, 700, 200}, beam, view, &tables);
-    benchmark::DoNotOptimize(tables.computed);
+    if (!BenchmarkSucceeded(state, tables.computed, "the statics of the picture stopped")) break;
     canvas.Take();
   }
 }

@@ -3,7 +3,10 @@
 // per point of the beam, up to 1680 times per calculation.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "beam/beam_statics.h"
+#include "cmake/benchmark_check.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ void BM_FiveSpansTenCases(benchmark::State& state) {
   for (auto _ : state) {
     BeamStaticsResult result =
         ComputeBeamForces(geometry, loads, 3000.0, BeamForceTable, &BeamEnvelopes);
+    if (!BenchmarkSucceeded(state, result.status == kBeamStaticsDone, "the statics stopped")) break;
     benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }
@@ -52,9 +56,19 @@ void BM_FiveSpansUnitLoad(benchmark::State& state) {
   loads.cases[0].selfWeight = 0;
   loads.cases[0].loadCount = 1;
   loads.cases[0].load[0] = {kConcentratedForce, 3, 1.0, 2.0, 0.0};
+  // 1 N at a = 2 m of the 7 m span: the moment under it lies between that of the span
+  // clamped at both ends, 2 a^2 b^2 / L^3 = 0.583 N*m, and that of the simple span,
+  // a b / L = 1.429 N*m.
+  const BeamStaticsResult first = ComputeBeamForces(geometry, loads, 0.0, BeamForceTable, &BeamEnvelopes);
+  if (!BenchmarkSucceeded(state, first.status == kBeamStaticsDone, "the statics stopped")) return;
+  double largest = 0;
+  for (int point = 0; point <= kBeamPointsPerPart; ++point)
+    largest = std::max(largest, BeamForceTable[kBeamPointsPerPart * 3 + point][0]);
+  if (!BenchmarkInRange(state, "the span's largest moment, N*m", largest, 0.583, 1.429)) return;
   for (auto _ : state) {
     BeamStaticsResult result =
         ComputeBeamForces(geometry, loads, 0.0, BeamForceTable, &BeamEnvelopes);
+    if (!BenchmarkSucceeded(state, result.status == kBeamStaticsDone, "the statics stopped")) break;
     benchmark::DoNotOptimize(result);
     benchmark::ClobberMemory();
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "beam/defl_calc.h"
+#include "cmake/benchmark_check.h"
 #include "frame/rc_strings.h"
 
 namespace {
@@ -46,12 +47,16 @@ std::unique_ptr<BeamState> MakeBeam() {
 void BM_FiveSpansTwoCantilevers(benchmark::State& bench) {
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
   std::unique_ptr<BeamState> s = MakeBeam();
+  // 4 bars of 16 mm at each face of 30 x 60 under 15 kN/m and its weight, half of it
+  // long-term, on spans up to 7 m: a deflection of the order of a centimetre.
+  const DeflCalcResult first = CalcDeflTables(s.get(), kSettings, forces, CallMainArmDefl);
+  if (!BenchmarkSucceeded(bench, first.status == kDeflCalcDone, "the calculation stopped") ||
+      !BenchmarkInRange(bench, "the largest deflection, cm", GetLargestDeflection(DeflectionTable),
+                        0.2, 10))
+    return;
   for (auto _ : bench) {
     const DeflCalcResult r = CalcDeflTables(s.get(), kSettings, forces, CallMainArmDefl);
-    if (r.status != kDeflCalcDone) {
-      bench.SkipWithError("the calculation stopped");
-      break;
-    }
+    if (!BenchmarkSucceeded(bench, r.status == kDeflCalcDone, "the calculation stopped")) break;
   }
 }
 BENCHMARK(BM_FiveSpansTwoCantilevers)->Unit(benchmark::kMillisecond);

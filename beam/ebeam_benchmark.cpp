@@ -3,11 +3,13 @@
 // of its zones. Measure in a build without the sanitizers (-DPELMO_SANITIZE=OFF).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "beam/beam_limit_moments.h"
 #include "beam/ebeam_calc.h"
 #include "beam/ebeam_test_beam.h"
+#include "cmake/benchmark_check.h"
 #include "frame/rc_strings.h"
 
 namespace {
@@ -33,19 +35,37 @@ std::unique_ptr<BeamState> MakeBeam() {
   return s;
 }
 
+// The check succeeds, and the test beam's bars under 15 kN/m on spans of 5 to 7 m are
+// neither idle nor failed far beyond their strength: its largest factor is of order 1.
+bool Checked(benchmark::State& bench, BeamState* s) {
+  const EBeamCalcResult r = CheckEBeam(s, kSettings, nullptr, forces, &envelopes);
+  if (!BenchmarkSucceeded(bench, r.status == kEBeamCalcDone, "the calculation stopped")) return false;
+  double largest = 0;
+  for (int p = 0; p < kBeamPartCount; ++p)
+    for (int z = 0; z < s->zoneCount[p]; ++z) largest = std::max<double>(largest, s->checkResults.zoneMaxFactor[p][z]);
+  return BenchmarkInRange(bench, "the largest factor", largest, 0.2, 5);
+}
+
 void BM_CheckFiveSpansTwoCantileversFiveZones(benchmark::State& bench) {
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
   std::unique_ptr<BeamState> s = MakeBeam();
-  for (auto _ : bench)
-    benchmark::DoNotOptimize(CheckEBeam(s.get(), kSettings, nullptr, forces, &envelopes).status);
+  if (!Checked(bench, s.get())) return;
+  for (auto _ : bench) {
+    const EBeamCalcResult r = CheckEBeam(s.get(), kSettings, nullptr, forces, &envelopes);
+    if (!BenchmarkSucceeded(bench, r.status == kEBeamCalcDone, "the calculation stopped")) break;
+  }
 }
 BENCHMARK(BM_CheckFiveSpansTwoCantileversFiveZones)->Unit(benchmark::kMillisecond);
 
 void BM_LimitMomentsOf35Zones(benchmark::State& bench) {
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
   std::unique_ptr<BeamState> s = MakeBeam();
+  if (!Checked(bench, s.get())) return;
   BeamLimitMomentTables tables;
-  for (auto _ : bench) benchmark::DoNotOptimize(ComputeBeamLimitMoments(s.get(), kSettings, &tables));
+  for (auto _ : bench)
+    if (!BenchmarkSucceeded(bench, ComputeBeamLimitMoments(s.get(), kSettings, &tables) == 0,
+                            "a limit-moment search stopped"))
+      break;
 }
 BENCHMARK(BM_LimitMomentsOf35Zones)->Unit(benchmark::kMillisecond);
 

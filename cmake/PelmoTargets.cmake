@@ -78,6 +78,8 @@ function(pelmo_native_test name)
   target_link_libraries(${name} PRIVATE pelmo_options ${ARG_LIBS} ${PELMO_GTEST_MAIN})
   target_compile_definitions(${name} PRIVATE PELMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              PELMO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The tests read the messages from the build's code-page-1251 copies of the fragments.
+  add_dependencies(${name} pelmo_cp1251_strings)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES LABELS native)
 endfunction()
@@ -106,8 +108,11 @@ function(pelmo_benchmark name)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE pelmo_options ${ARG_LIBS} benchmark::benchmark_main)
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/cmake/benchmark_main.cpp)
+  target_link_libraries(${name} PRIVATE pelmo_options ${ARG_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE PELMO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The benchmarks read the messages from the build's code-page-1251 copies of the fragments.
+  add_dependencies(${name} pelmo_cp1251_strings)
 endfunction()
 
 # pelmo_wine_test(<name> <sources>... [LIBS <libs>...])

@@ -8,6 +8,7 @@
 #include "column/column_forces.h"
 #include "column/column_test_column.h"
 #include "column/ecolumn_check.h"
+#include "cmake/benchmark_check.h"
 #include "frame/rc_strings.h"
 
 namespace {
@@ -34,9 +35,18 @@ void BM_ColumnForcesTenCases(benchmark::State& run) {
     load.Mkr = 100.0 * c;
     load.LongShare = 0.1 * c;
   }
+  // Case 9 has N = -1 MN and no weight of its own: its compression at the far end is
+  // still 1 MN.
+  if (!BenchmarkSucceeded(run, CalcColumnForces(s, s.Height, s.LoadCount, s.Loads, ColumnStationForces,
+                                                &ColumnEnvelopes) == kColumnForcesDone,
+                          "the forces stopped") ||
+      !BenchmarkInRange(run, "the compression of case 9 at the far end, N",
+                        -ColumnStationForces[kColumnSteps][kColumnN][9], 0.999e6, 1.001e6))
+    return;
   for (auto _ : run) {
-    CalcColumnForces(s, s.Height, s.LoadCount, s.Loads, ColumnStationForces, &ColumnEnvelopes);
-    benchmark::DoNotOptimize(ColumnEnvelopes.values[0][0][0][0]);
+    const ColumnForcesStatus status =
+        CalcColumnForces(s, s.Height, s.LoadCount, s.Loads, ColumnStationForces, &ColumnEnvelopes);
+    if (!BenchmarkSucceeded(run, status == kColumnForcesDone, "the forces stopped")) break;
   }
 }
 BENCHMARK(BM_ColumnForcesTenCases)->Unit(benchmark::kMicrosecond);
@@ -58,9 +68,17 @@ void PrepareColumn(ColumnState* s, int planar, int parts) {
 void BM_ColumnCheck(benchmark::State& run) {
   static ColumnState s;
   PrepareColumn(&s, static_cast<int>(run.range(0)), 1);
+  // The test column is checked to the end, its bars carrying the loads at a factor of
+  // order 1 (neither idle nor far beyond their strength).
+  const ColumnCalcResult first =
+      CheckEColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+  if (!BenchmarkSucceeded(run, first.status == kColumnCalcDone, "the check stopped") ||
+      !BenchmarkInRange(run, "the largest factor", s.ColumnPartFactors.Worst[0], 0.1, 5))
+    return;
   for (auto _ : run) {
-    CheckEColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
-    benchmark::DoNotOptimize(s.ColumnPartFactors.Worst[0]);
+    const ColumnCalcResult r =
+        CheckEColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    if (!BenchmarkSucceeded(run, r.status == kColumnCalcDone, "the check stopped")) break;
   }
 }
 BENCHMARK(BM_ColumnCheck)->Arg(1)->Arg(0)->ArgName("planar")->Unit(benchmark::kMillisecond);
@@ -68,9 +86,19 @@ BENCHMARK(BM_ColumnCheck)->Arg(1)->Arg(0)->ArgName("planar")->Unit(benchmark::kM
 void BM_ColumnDesignFiveSpatialSegments(benchmark::State& run) {
   static ColumnState s;
   PrepareColumn(&s, 0, 5);
+  // Every segment gets bars that hold: its governing strength factor at most 1.
+  const ColumnCalcResult first =
+      CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+  if (!BenchmarkSucceeded(run, first.status == kColumnCalcDone, "the design stopped")) return;
+  for (int k = 0; k < 5; ++k)
+    if (!BenchmarkSucceeded(run, s.SegmentResults[k].status == 0, "a segment found no bars") ||
+        !BenchmarkInRange(run, "a segment's strength factor", s.SegmentResults[k].row1[8], 0.05,
+                          1 + 1e-6))
+      return;
   for (auto _ : run) {
-    CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
-    benchmark::DoNotOptimize(s.SegmentResults[4].row1[0]);
+    const ColumnCalcResult r =
+        CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    if (!BenchmarkSucceeded(run, r.status == kColumnCalcDone, "the design stopped")) break;
   }
 }
 BENCHMARK(BM_ColumnDesignFiveSpatialSegments)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // afresh, under 1 millisecond, both drawn on the recording canvas.
 #include <benchmark/benchmark.h>
 
+#include "cmake/benchmark_check.h"
 #include "detailing/cage_sheet.h"
 #include "detailing/detailing_fixtures.h"
 #include "detailing/section_view_rect.h"
@@ -36,14 +37,19 @@ void BM_SectionView(benchmark::State& state) {
   const DetailingFixture f = Fixture(static_cast<int>(state.range(0)));
   const ColumnDetailing d = ComputeDetailing(f.column, f.option);
   const SheetPass pass = ScreenPass(kSheetPaperA3, false);
-  for (auto _ : state) {
+  auto draw = [&]() {
     RecordingCanvas canvas(CanvasKind::kScreen);
     if (f.column.Section.type == 4)
       DrawRoundSection(&canvas, pass, 600, 100, 300, 2000, 2000, d.detail, f.column, f.option, 1);
     else
       DrawRectSection(&canvas, pass, 600, 100, 300, 2000, 2000, d.detail, f.column, f.option, 1);
-    benchmark::DoNotOptimize(canvas.Calls().size());
-  }
+    return static_cast<double>(canvas.Calls().size());
+  };
+  // The outline, every bar (6 to 14 of them) and the ties, each a call or more.
+  if (!BenchmarkSucceeded(state, d.detail.valid != 0, "the detailing failed") ||
+      !BenchmarkInRange(state, "the view's drawing calls", draw(), 10, 1e5))
+    return;
+  for (auto _ : state) benchmark::DoNotOptimize(draw());
 }
 BENCHMARK(BM_SectionView)->DenseRange(0, 3)->ArgName("fixture");
 
@@ -54,12 +60,15 @@ void BM_CageSheet(benchmark::State& state) {
   const SheetPass pass = ScreenPass(kSheetPaperA4, true);
   CanvasRect area = pass.frame;
   area.bottom -= PassUnits(pass, 55);
-  for (auto _ : state) {
+  auto draw = [&]() {
     RecordingCanvas canvas(CanvasKind::kScreen);
     if (f.column.Section.type == 4) DrawRoundCageSheet(&canvas, pass, area, f.column);
     else DrawRectCageSheet(&canvas, pass, area, f.column);
-    benchmark::DoNotOptimize(canvas.Calls().size());
-  }
+    return static_cast<double>(canvas.Calls().size());
+  };
+  // The cages with their bars, dimensions and texts.
+  if (!BenchmarkInRange(state, "the cage sheet's drawing calls", draw(), 20, 1e6)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(draw());
 }
 BENCHMARK(BM_CageSheet)->DenseRange(0, 1)->ArgName("round");
 

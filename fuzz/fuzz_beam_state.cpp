@@ -5,19 +5,16 @@
 #include <cstdint>
 
 #include "beam/beam_arm_contract.h"
-#include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "export/reinforcement_export_member.h"
+#include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_members.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const BeamMode mode = kBeamCheckingMode;
-  BeamState& beam = *GetBeamModeState(mode);
-  const bool restored = LoadFuzzedStateFile(data, size, GetBeamStateName(mode), &beam,
-                                            sizeof beam, CheckBeamStateRecord);
+  BeamState* restored = RestoreFuzzedBeam(data, size, kBeamCheckingMode);
   if (!restored) return 0;
-  PrepareBeamState(mode, restored);
+  BeamState& beam = *restored;
 
   const BeamStaticsResult statics = CalcBeamForces(beam, beam.loads, BeamForceTable, &BeamEnvelopes);
   if (statics.status == kBeamStaticsDone) {

@@ -17,6 +17,7 @@
 #include "frame/profile.h"
 #include "frame/profile_native.h"
 #include "frame/rc_strings.h"
+#include "output/rtf_writer.h"
 
 namespace {
 
@@ -79,9 +80,13 @@ void RequireFinite(double value, const char* what) {
 }
 
 void RequireFiniteTable(const double* values, std::size_t count, const char* what) {
-  for (std::size_t i = 0; i < count; ++i)
-    if (!std::isfinite(values[i]))
-      FuzzFault("%s holds %g at %zu after statics reported as done", what, values[i], i);
+  // Tables of the packed records need not lie on a double's alignment.
+  for (std::size_t i = 0; i < count; ++i) {
+    double value;
+    std::memcpy(&value, values + i, sizeof value);
+    if (!std::isfinite(value))
+      FuzzFault("%s holds %g at %zu after the calculation reported as done", what, value, i);
+  }
 }
 
 bool LoadFuzzedStateFile(const std::uint8_t* data, std::size_t size, const char* name,
@@ -124,6 +129,14 @@ std::size_t FindNonFiniteWord(const std::string& text) {
   }
   return std::string::npos;
 }
+
+void RequireShownFinite(const std::string& text, const char* what) {
+  std::size_t at = FindNonFiniteWord(text);
+  if (at != std::string::npos)
+    FuzzFault("%s shows a number that is not finite: ...%s", what, text.substr(at, 40).c_str());
+}
+
+void RequireReportFinite(const char* what) { RequireShownFinite(ReadFuzzFile(GetRtfReportPath()), what); }
 
 void FuzzInput::Bytes(void* out, std::size_t count) {
   std::size_t take = count < Left() ? count : Left();

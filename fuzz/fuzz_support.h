@@ -30,7 +30,8 @@ std::string ReadFuzzFile(const std::string& path);
 
 // A finite value, or a fault naming `what`.
 void RequireFinite(double value, const char* what);
-// Every value of a table the statics reported as done finite, or a fault naming `what`.
+// Every value of a table a calculation reported as done finite, or a fault naming `what`;
+// the table may lie unaligned in a packed record.
 void RequireFiniteTable(const double* values, std::size_t count, const char* what);
 
 // The fuzzer's bytes as a state file `name` of the program folder, loaded by LoadStateFile
@@ -39,6 +40,12 @@ void RequireFiniteTable(const double* values, std::size_t count, const char* wha
 // applied again, still changes the record.
 bool LoadFuzzedStateFile(const std::uint8_t* data, std::size_t size, const char* name,
                          void* record, std::size_t recordSize, StateRecordCheck check);
+
+// A fault when `text` shows a number that is not finite ("nan" or "inf" as a word), naming
+// `what` and quoting the place.
+void RequireShownFinite(const std::string& text, const char* what);
+// The same for the report file the last report wrote (the RTF report of the folder).
+void RequireReportFinite(const char* what);
 
 // Where `text` holds "nan" or "inf" as a word of its own (a number that is not finite as
 // printf writes it), the position; std::string::npos when nowhere.

@@ -17,7 +17,14 @@
 #include "beam/beam_state.h"
 #include "beam/psbeam_state.h"
 #include "column/column_state.h"
+#include "detailing/detailing_fixtures.h"
+#include "local/elocal1_state.h"
 #include "local/elocal2_state.h"
+#include "local/elocal3_state.h"
+#include "local/eshort_state.h"
+#include "local/local_test_records.h"
+#include "local/zaklad_state.h"
+#include "resistance/asec_res_input.h"
 #include "resistance/sec_res_records.h"
 #include "tables/ref_table_csv.h"
 
@@ -125,12 +132,12 @@ void PSBeamSeeds() {
   Seed("fuzz_psbeam_state", "fixed_i_form", Raw(beam));
 }
 
-void BeamSeeds() {
+void BeamSeeds(BeamMode mode, const std::vector<std::string>& targets) {
   // Two spans of 6 m, 30 x 60 cm, a permanent case with the self weight and a uniform load,
   // a temporary case with a force and a partial load; a T-form with a left cantilever.
   static BeamState beam;
   std::memset(&beam, 0, sizeof beam);
-  SetBeamDefaults(&beam, kBeamCheckingMode);
+  SetBeamDefaults(&beam, mode);
   beam.geometry.lastSpan = 1;
   beam.geometry.partLength[1] = beam.geometry.partLength[2] = 6.0;
   beam.section.type = kSectionRect;
@@ -155,7 +162,7 @@ void BeamSeeds() {
     beam.zoneLength[p][0] = beam.geometry.partLength[p];
     beam.zoneBars[p][0] = Bars(20, 3, 14, 2);
   }
-  Seed("fuzz_beam_state", "two_spans", Raw(beam));
+  for (const std::string& target : targets) Seed(target, "two_spans", Raw(beam));
   beam.geometry.leftCantilever = 1;
   beam.geometry.partLength[0] = 1.5;
   beam.geometry.leftFixed = 1;
@@ -170,14 +177,17 @@ void BeamSeeds() {
   beam.zoneBars[1][2] = Bars(16, 2, 20, 3);
   beam.loads.cases[1].load[2] = BeamLoad{kConcentratedMoment, -1, 15e3, 0.5, 0};
   beam.loads.cases[1].loadCount = 3;
-  Seed("fuzz_beam_state", "tee_with_cantilever", Raw(beam));
+  for (const std::string& target : targets) Seed(target, "tee_with_cantilever", Raw(beam));
 }
 
-void ColumnSeeds() {
+void ColumnSeeds(bool checking, const std::vector<std::string>& targets) {
   // A column 3.6 m of 40 x 40 cm with two load cases, and a ring of 50 cm in two parts.
   static ColumnState column;
   std::memset(&column, 0, sizeof column);
-  SetEColumnDefaults(&column);
+  if (checking)
+    SetEColumnDefaults(&column);
+  else
+    SetAColumnDefaults(&column);
   column.Height = 3.6;
   column.Section.type = kSectionRect;
   column.Section.b = column.Section.h = 40;
@@ -194,7 +204,7 @@ void ColumnSeeds() {
   column.Loads[1].Mz2 = 15e3;
   column.Loads[1].Qy1 = 8e3;
   column.Loads[1].LongShare = 0.3;
-  Seed("fuzz_column_state", "square", Raw(column));
+  for (const std::string& target : targets) Seed(target, "square", Raw(column));
   column.Section.type = kSectionRing;
   column.Section.b = 50;
   column.Section.h = 30;
@@ -203,7 +213,7 @@ void ColumnSeeds() {
   column.PartLengths[0] = column.PartLengths[1] = 1.8;
   column.PartBars[0].nBottom = 8;
   column.PartBars[1] = Bars(16, 10, 0, 0);
-  Seed("fuzz_column_state", "ring", Raw(column));
+  for (const std::string& target : targets) Seed(target, "ring", Raw(column));
 }
 
 void ResistanceSeeds() {
@@ -233,6 +243,113 @@ void ResistanceSeeds() {
   loads.Cases[1].N = 1e4;
   loads.Cases[1].LongShare = 0.3;
   Seed("fuzz_sec_res_state", "loads", std::string(1, '\2') + Raw(loads));
+  // The calculations of both modes: the byte that picks the mode and its input, the record,
+  // the load table. A short plain rectangle 40 x 60 cm of B15, 1 m long; the reinforced
+  // rectangle of B25 with A400 bars, from typed areas and from its bars.
+  MendBetSecResAtLaunch(&concrete);
+  concrete.ElementLength = 1.0;
+  concrete.Section = SectionData{kSectionRect, 40, 60, 0, 0, 0, 0, 4, 4};
+  concrete.ConcreteClass = 6;
+  Seed("fuzz_section_resistance", "concrete", std::string(1, '\0') + Raw(concrete) + Raw(loads));
+  MendASecResAtLaunch(&reinforced);
+  reinforced.ElementLength = 1.0;
+  reinforced.ConcreteClass = 8;
+  reinforced.BarClass = 7;
+  reinforced.Bars.sTrans1 = 15;
+  DeriveASecResAreas(&reinforced);
+  Seed("fuzz_section_resistance", "reinforced_areas", std::string(1, '\1') + Raw(reinforced) + Raw(loads));
+  Seed("fuzz_section_resistance", "reinforced_bars", std::string(1, '\2') + Raw(reinforced) + Raw(loads));
+}
+
+void LocalSeeds() {
+  // Local compression: 300 kN on 0.2 x 0.1 m with meshes of 6 x 6 bars 8 mm at 50 mm.
+  ELocal1State compression;
+  std::memset(&compression, 0, sizeof compression);
+  SetELocal1Defaults(&compression);
+  compression.P = 300e3;
+  compression.a = 0.2;
+  compression.b = 0.1;
+  compression.c = compression.d = 0.05;
+  compression.l = 1.0;
+  Seed("fuzz_local_compression", "without_meshes", Raw(compression));
+  compression.hasMeshes = 1;
+  compression.d1 = compression.d2 = 8;
+  compression.N1 = compression.N2 = 6;
+  compression.s1 = compression.s2 = 0.05;
+  compression.t = 0.015;
+  compression.s = 0.1;
+  compression.meshCountIndex = 2;
+  Seed("fuzz_local_compression", "with_meshes", Raw(compression));
+  // Tear-off: 100 kN hung at a depth of 0.6 m, bars of 8 mm A-I.
+  ELocal3State tearOff;
+  std::memset(&tearOff, 0, sizeof tearOff);
+  SetELocal3Defaults(&tearOff);
+  tearOff.P = 100e3;
+  tearOff.depth = 0.6;
+  tearOff.Hn = 0.4;
+  tearOff.B = 0.2;
+  tearOff.diameter = 8;
+  tearOff.countIndex = 1;
+  tearOff.a = tearOff.b = 0.05;
+  Seed("fuzz_tear_off", "hung_load", Raw(tearOff));
+  // A welded short cantilever 0.6 m deep under 200 kN.
+  EShortState cantilever;
+  std::memset(&cantilever, 0, sizeof cantilever);
+  cantilever.kind = cantilever.variant = 1;
+  cantilever.h = 0.6;
+  cantilever.h1 = 0.3;
+  cantilever.c = 0.03;
+  cantilever.class1 = cantilever.class2 = 2;
+  cantilever.d1 = 16;
+  cantilever.d2 = 12;
+  cantilever.nmIndex = 2;
+  cantilever.naIndex = 1;
+  cantilever.b = 0.4;
+  cantilever.bs = 0.3;
+  cantilever.a = 0.05;
+  cantilever.l = 0.3;
+  cantilever.L1 = 0.25;
+  cantilever.C1 = 0.1;
+  cantilever.C2 = 0.2;
+  cantilever.Hw = 0.5;
+  cantilever.aw = 0.05;
+  cantilever.lw = 0.1;
+  cantilever.kf = 6;
+  cantilever.Rwf = 180;
+  cantilever.M = 10e3;
+  cantilever.Q = 200e3;
+  cantilever.concrete.classIndex = 6;
+  cantilever.gammaB2 = 1;
+  Seed("fuzz_short_cantilever", "welded", Raw(cantilever));
+  // An embedded part with two groups of anchors under a shear and a tension.
+  ZakladState part;
+  std::memset(&part, 0, sizeof part);
+  part.kind = 1;
+  part.concreteClass = 6;
+  part.class1 = 2;
+  part.d1 = 16;
+  part.d2 = 12;
+  part.Ry = 3e8;
+  part.t = 0.012;
+  part.La = part.Lan = 0.3;
+  part.gamma = 30;
+  part.Bx = part.By = part.Bxn = part.Byn = 0.05;
+  part.nbIndex = 1;
+  part.Ax = 0.2;
+  part.Qx = 20e3;
+  part.N = 10e3;
+  part.cXGiven = 1;
+  part.cX = 0.2;
+  Seed("fuzz_embedded_part", "two_groups", Raw(part));
+  // The plates of the plate's tests: a strip fixed at both ends and a square plate.
+  Seed("fuzz_plate", "strip", Raw(StripCase()));
+  Seed("fuzz_plate", "square", Raw(SquareCase()));
+}
+
+void DetailingSeeds() {
+  for (const DetailingFixture& f : {WeldedRectangleFixture(), TiedFiveFaceFixture(),
+                                    TiedFourThreeFixture(), TiedCircleFixture()})
+    Seed("fuzz_detailing", f.name, Raw(f.column));
 }
 
 void TableSeeds() {
@@ -256,6 +373,9 @@ void ConfigSeeds() {
              "[COLOR]\r\nSection=128,128,128\r\n");
   const std::string units = ReadSource("data/units07.INI");
   Seed("fuzz_units", "shipped", ini + std::string(1, '\0') + units);
+  Seed("fuzz_title_blocks", "shipped", ini);
+  Seed("fuzz_title_blocks", "titles",
+       "[SHTAMP3]\r\nText1=\" Жилой дом \"\r\nText2='Колонна К-1'\r\n[SHTAMP4]\r\nText1=Лист\r\n");
   Seed("fuzz_units", "chosen_units",
        "[GENERAL]\r\nLanguage=0\r\nLanguage1=Russian,7\r\nInputLength=1\r\nInputForce=2\r\n"
        "LengthPoint=2\r\nForceExp=1\r\nMomentForce=1\r\nMomentLength=1\r\n" +
@@ -380,9 +500,14 @@ int main(int argc, char** argv) {
   source = argv[1];
   out = argv[2];
   PunchingSeeds();
-  BeamSeeds();
+  LocalSeeds();
+  BeamSeeds(kBeamCheckingMode, {"fuzz_beam_state", "fuzz_beam_checking"});
+  BeamSeeds(kBeamReinforcementMode, {"fuzz_beam_reinforcement"});
+  BeamSeeds(kDeflectionMode, {"fuzz_deflections"});
   PSBeamSeeds();
-  ColumnSeeds();
+  ColumnSeeds(true, {"fuzz_column_state", "fuzz_column_checking"});
+  ColumnSeeds(false, {"fuzz_column_reinforcement"});
+  DetailingSeeds();
   ResistanceSeeds();
   TableSeeds();
   ConfigSeeds();

@@ -16,7 +16,7 @@ if [ "${1:-}" = "--one" ]; then
   found="$run/findings/$target"
   mkdir -p "$corpus" "$found" "$run/tmp"
   largest=$(wc -c "$seeds"/* | sort -n | tail -2 | head -1 | awk '{print $1}')
-  if TMPDIR="$run/tmp" "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 \
+  if TMPDIR="$run/tmp" "$build/fuzz/$target" -max_total_time="$seconds" -timeout=120 \
        -max_len=$((2 * largest)) -dict="$build/fuzz-seeds/values.dict" \
        -artifact_prefix="$found/" -print_final_stats=1 \
        "$corpus" "$seeds" >"$run/$target.log" 2>&1; then

@@ -1,0 +1,45 @@
+#include "fuzz/fuzz_calculations.h"
+
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "output/recording_canvas.h"
+
+namespace {
+
+void Ignore(void*, const ColumnProblem&) {}
+bool GoOn(void*, const ColumnProblem&) { return true; }
+
+void DrawPicture(void*, const ABeamReportPicture& picture) {
+  RecordingCanvas canvas;
+  picture.draw(&canvas, CanvasRect{0, 0, picture.width, picture.height}, picture.data);
+  for (const std::string& call : canvas.Calls()) RequireShownFinite(call, "a report picture");
+}
+
+}  // namespace
+
+BeamState* RestoreFuzzedBeam(const std::uint8_t* data, std::size_t size, BeamMode mode) {
+  BeamState& beam = *GetBeamModeState(mode);
+  if (!LoadFuzzedStateFile(data, size, GetBeamStateName(mode), &beam, sizeof beam,
+                           CheckBeamStateRecord))
+    return nullptr;
+  PrepareBeamState(mode, true);
+  return &beam;
+}
+
+ColumnState* RestoreFuzzedColumn(const std::uint8_t* data, std::size_t size, ColumnMode mode) {
+  ColumnState& column = *GetColumnModeState(mode);
+  if (!LoadFuzzedStateFile(data, size, GetColumnStateName(mode), &column, sizeof column,
+                           CheckColumnStateRecord))
+    return nullptr;
+  PrepareColumnState(mode, true);
+  return &column;
+}
+
+int FuzzCodeFlag(const std::uint8_t* data, std::size_t size) {
+  return size > 0 && (data[size - 1] & 1) ? 1 : 0;
+}
+
+ColumnCheckSink FuzzColumnSink() { return {nullptr, Ignore, GoOn, nullptr, nullptr}; }
+
+ABeamReportPictures FuzzReportPictures() { return {nullptr, nullptr, DrawPicture}; }

@@ -15,9 +15,11 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "grid/spread.h"
+#include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
+#include "resistance/asec_res_input.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_res_records.h"
 #include "section/bar_set_services.h"
@@ -28,6 +30,9 @@ namespace {
 HWND MainGrid, RowGrid, TransGrid;
 
 bool Spatial() { return ASecRes.Planar != 1 && ASecRes.Section.type != kSectionRing; }
+
+// The record holds the stirrup spacing in cm; the grid shows it in the page's section unit.
+double SpacingShown() { return 0.01 / UnitFactor(UnitSettings.section.factor); }
 
 HFONT ButtonFont() {
   return CalcButton ? reinterpret_cast<HFONT>(SendMessageA(CalcButton, WM_GETFONT, 0, 0)) : nullptr;
@@ -106,6 +111,10 @@ void PlainCells(HWND grid, int col1, int col2, int row) {
 void LayoutTransverse() {
   if (!TransGrid) return;
   const bool spatial = Spatial();
+  // The spacing's label names the page's unit.
+  char spacing[64];
+  FormatMsg(spacing, sizeof spacing, kMsgSpacingHeading, UnitSettings.section.name);
+  for (int c : {2, 5}) SSSetValue(TransGrid, c, 1, spacing);
   for (int c = 1; c <= 3; ++c) SSSetValue(TransGrid, c, SS_HEADER, GetMsg(spatial ? 10020 : 10002));
   for (int c = 4; c <= 6; ++c) {
     SSSetValue(TransGrid, c, SS_HEADER, GetMsg(10021));
@@ -221,10 +230,10 @@ void FillSRGenGrids(HWND page) {
   }
   if (TransGrid) {
     SelectComboNumber(TransGrid, 3, 2, b.legsTrans1);
-    SetLength(TransGrid, 2, 2, b.sTrans1);
+    SetLength(TransGrid, 2, 2, b.sTrans1 * SpacingShown());
     if (Spatial()) {
       SelectComboNumber(TransGrid, 6, 2, b.legsTrans2);
-      SetLength(TransGrid, 5, 2, b.sTrans2);
+      SetLength(TransGrid, 5, 2, b.sTrans2 * SpacingShown());
     }
   }
   LayoutSRGenGrids(page);
@@ -283,15 +292,21 @@ int ReadSRGenGrids(HWND page, bool quiet) {
   bool selected = false;
   b.legsTrans1 = ComboNumber(TransGrid, 3, 2, &selected);
   if (!ReadLength(page, TransGrid, 2, 2, quiet, &v)) return 1;
-  b.sTrans1 = v;
+  b.sTrans1 = v / SpacingShown();
   if (!Spatial()) return 0;
   double dt2 = b.dTrans2;
   ReadDiameter(TransGrid, 4, 2, &dt2);
   b.dTrans2 = dt2;
   b.legsTrans2 = ComboNumber(TransGrid, 6, 2, &selected);
   if (!ReadLength(page, TransGrid, 5, 2, quiet, &v)) return 1;
-  b.sTrans2 = v;
+  b.sTrans2 = v / SpacingShown();
   return 0;
+}
+
+void ActivateSRGenSpacingCell(int direction) {
+  if (!TransGrid) return;
+  SetFocus(TransGrid);
+  SSSetActiveCell(TransGrid, direction == 2 ? 5 : 2, 2);
 }
 
 // ---- "Square" ------------------------------------------------------------------------

@@ -39,13 +39,38 @@ bool HasAreas(const ASecResState& s) {
   return false;
 }
 
+// The stirrups of the grids, each direction the page shows that has legs and a spacing.
+void WriteStirrups(const ASecResState& s, bool planar) {
+  const BarSet& b = s.Bars;
+  const bool second = !planar && s.Section.type != kSectionRing;
+  const std::string unit = Esc(UnitSettings.section.name);
+  for (int direction = 1; direction <= (second ? 2 : 1); ++direction) {
+    const double spacing = direction == 1 ? b.sTrans1 : b.sTrans2;
+    const int legs = direction == 1 ? b.legsTrans1 : b.legsTrans2;
+    const double diameter = direction == 1 ? b.dTrans1 : b.dTrans2;
+    if (spacing == 0.0 || legs <= 0) continue;
+    const std::string spacingText = SecResSectionValue(spacing) + " " + unit;
+    char text[1024];
+    if (direction == 1 && planar)
+      FormatMsg(text, sizeof text, 5585, legs, diameter, spacingText.c_str());
+    else
+      FormatMsg(text, sizeof text, 5596, direction == 1 ? "Z" : "Y", legs, diameter,
+                spacingText.c_str());
+    WriteRtfPar(text, 0);  // left, as the bar lines before it
+  }
+}
+
 void WriteBars(const ASecResState& s, bool detailed, bool planar) {
   if (!HasAreas(s)) return;
   WriteRtfEmptyPars(1);
   Par(GetMsg(5543));
   WriteRtfEmptyPars(1);
   if (detailed) {
-    WriteBarSetReport(s.Section.type, &s.Bars, planar ? kBarTextPlanar : kBarTextSpatial);
+    // The stirrups are written here, their spacing in the page's unit and named so.
+    BarSet bars = s.Bars;
+    bars.legsTrans1 = bars.legsTrans2 = 0;
+    WriteBarSetReport(s.Section.type, &bars, planar ? kBarTextPlanar : kBarTextSpatial);
+    WriteStirrups(s, planar);
     return;
   }
   Par(GetMsg(5584));
@@ -156,9 +181,17 @@ void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCance
   }
   for (int choice : choices) {
     s.DiagramChoice = choice;
-    BuildASecResCurve(detailed, poll, context, nullptr);
     const int code = GetASecResDiagram(s);
     WriteSecResFixedLine(FixedParts(s, code));
+    // Where the page refuses the curve, the report says why instead of drawing a point.
+    int libraryMessage = 0;
+    const SecResProblem refused = CheckASecResFixedPoint(detailed, &libraryMessage);
+    if (refused.message) {
+      WriteRtfEmptyPars(1);
+      Par(GetMsg(refused.message));
+      continue;
+    }
+    BuildASecResCurve(detailed, poll, context, nullptr);
     char x[64], y[64];
     CurveAxes axes = {x, y, QuantityForce, QuantityMoment, 1.0, 1.0};
     GetASecResAxisNames(x, y, sizeof x);

@@ -256,6 +256,93 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
   EXPECT_EQ(saved.Cases[5].LongShare, 1.0);
 }
 
+// The curve check box clicked as the user clicks it.
+// Posted: the trace it starts runs from the sheet's own loop, not inside a step.
+void ClickCurveBox() { PostMessageA(GetDlgItem(Page(), IDC_RES_CURVE_ON), BM_CLICK, 0, 0); }
+
+// A pair chosen in the Resistance page's list as the user chooses it.
+void ChoosePair(int choice) {
+  HWND combo = GetDlgItem(Page(), IDC_RES_PLANE);
+  SendMessageA(combo, CB_SETCURSEL, choice, 0);
+  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_RES_PLANE, CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(combo));
+}
+
+// A curve belongs to the section and the pair it was traced for. Traced N-My, then b
+// changed on the section page: back on the Resistance page no curve of the old section is
+// drawn. Traced N-Qz, then the page left and entered again: the page comes back on N-My,
+// and the N-Qz curve is not drawn under its names.
+TEST_F(BetSecResMode, ACurveDoesNotOutliveTheSectionOrThePairItWasTracedFor) {
+  BetSecResState s;
+  ASSERT_EQ(LoadStateFile(&s, sizeof s, "BetSecRes", CheckBetSecResRecord), 0);
+  s.Planar = 0;
+  SaveStateFile(&s, sizeof s, "BetSecRes");
+  bool tracedMy = false, tracedQz = false, emptyAfterB = false, emptyAfterLeave = false;
+  bool boxOnAfterB = true, boxOnAfterLeave = true;
+  int pairAfterLeave = -1;
+  std::string yName, qzName;
+  RunModalWithSteps(
+      [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr; },
+       [] { return SelectPage(3); },
+       [] {
+         if (ActivePage != 3) return false;
+         ClickCurveBox();
+         return true;
+       },
+       [&] {
+         if (TraceRunning || CurveIsEmpty()) return false;
+         tracedMy = true;
+         return SelectPage(0);
+       },
+       [] {
+         if (ActivePage != 0) return false;
+         TypeInto(Page(), IDC_BETSR_B, "50");
+         return SelectPage(3);
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         emptyAfterB = CurveIsEmpty();
+         boxOnAfterB = IsDlgButtonChecked(Page(), IDC_RES_CURVE_ON) == BST_CHECKED;
+         UpdateWindow(BetResWindowHandle);
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_after_change.bmp");
+         ClickCurveBox();
+         ChoosePair(2);
+         return true;
+       },
+       [&] {
+         if (TraceRunning || CurveIsEmpty() || BetSecRes.Plane != 2) return false;
+         tracedQz = true;
+         qzName = WindowText(GetDlgItem(Page(), IDC_RES_Y_NAME));
+         return SelectPage(2);
+       },
+       [] {
+         if (ActivePage != 2) return false;
+         return SelectPage(3);
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         emptyAfterLeave = CurveIsEmpty();
+         boxOnAfterLeave = IsDlgButtonChecked(Page(), IDC_RES_CURVE_ON) == BST_CHECKED;
+         pairAfterLeave = static_cast<int>(SendDlgItemMessageA(Page(), IDC_RES_PLANE, CB_GETCURSEL, 0, 0));
+         yName = WindowText(GetDlgItem(Page(), IDC_RES_Y_NAME));
+         UpdateWindow(BetResWindowHandle);
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_after_leave.bmp");
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, 3000);
+  EXPECT_TRUE(tracedMy);
+  EXPECT_TRUE(emptyAfterB);
+  EXPECT_FALSE(boxOnAfterB);
+  EXPECT_TRUE(tracedQz);
+  EXPECT_TRUE(emptyAfterLeave);
+  EXPECT_FALSE(boxOnAfterLeave);
+  EXPECT_EQ(pairAfterLeave, 0);
+  EXPECT_NE(yName, qzName);  // the page names My again, the curve of Qz is gone
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << "box: " << box.text;
+}
+
 TEST_F(BetSecResMode, SectionTypesAreIconRadiosWithTheirNamesAsTips) {
   std::vector<ClickedTypeRadio> clicks;
   int typeIcons = 0;

@@ -99,12 +99,12 @@ struct Tracer {
 
   // Halves [low, high] (factor below 1 at low, above at high) until a probe comes within
   // 0.001 of 1. Where the factor jumps over 1 (a clause that takes over at a line of the
-  // section), no probe ever does: after 101 probes the bracket has shrunk to the jump and
-  // its safe end is the point.
+  // section), no probe ever does: once the bracket has shrunk to a billionth of its radius
+  // (or after 101 probes) it holds the jump, and its safe end is the point.
   bool Bisect(double c, double s, double ex, double ey, double low, double high,
               CurvePoint* point) {
     for (int probe = 1;; ++probe) {
-      if (probe == 102) {
+      if (probe == 102 || high - low <= 1e-9 * high) {
         *point = {c * low * ex, s * low * ey};
         return true;
       }

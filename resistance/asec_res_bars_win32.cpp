@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -243,6 +244,11 @@ void LayoutSRGenGrids(HWND) {
   if (!MainGrid) return;
   const int type = ASecRes.Section.type;
   const bool ring = type == kSectionRing;
+  // A ring's bars lie at its one face, not at a bottom one.
+  const std::string face = GetMsg(ring ? kMsgRingBarsHeading : 10003);
+  for (HWND grid : {MainGrid, RowGrid})
+    if (grid)
+      for (int c : {1, 2}) SSSetValue(grid, c, SS_HEADER, face.c_str());
   for (int c = 3; c <= 8; ++c) SSShowCol(MainGrid, c, !ring && !(type == kSectionRect && c >= 7));
   FitColumns(MainGrid, ring ? 2 : type == kSectionRect ? 6 : 8, 8);
   if (RowGrid) {

@@ -42,6 +42,8 @@ enum ASecResMessage {
   kMsgStirrupsBelowDiameter1 = 10013,
   kMsgStirrupsWithoutSpacing2 = 10014,  // the stirrups along y
   kMsgStirrupsBelowDiameter2 = 10015,
+  kMsgRingBarsHeading = 10016,  // the grids' heading of a ring's bars
+  kMsgRingBars = 10017,         // the report's line of them
 };
 
 struct ASecResProblem {

@@ -12,8 +12,10 @@
 #include "output/rtf_writer.h"
 #include "resistance/asec_res_check.h"
 #include "resistance/asec_res_curve.h"
+#include "resistance/asec_res_input.h"
 #include "resistance/sec_res_axes.h"
 #include "resistance/sec_res_records.h"
+#include "section/bar_set_services.h"
 #include "section/bar_set_text.h"
 
 namespace {
@@ -37,6 +39,29 @@ bool HasAreas(const ASecResState& s) {
   for (double v : first)
     if (v != 0.0) return true;
   return false;
+}
+
+// The bars of a ring, all at its one face: the main and the additional ones and a second
+// row with its clear distance, in one paragraph.
+void WriteRingBars(const BarSet& b) {
+  const bool row2 = b.secondRows == 1 && b.nRow2Bottom != 0;
+  if (b.nBottom == 0 && b.nAddBottom == 0 && !row2) return;
+  char text[1024];
+  FormatMsg(text, sizeof text, kMsgRingBars, b.nBottom, b.dBottom);
+  std::string line = text;
+  if (b.nAddBottom != 0) {
+    FormatMsg(text, sizeof text, 5589, b.nAddBottom, b.dAddBottom);
+    line += text;
+  }
+  if (row2) {
+    FormatMsg(text, sizeof text, 5591, b.nRow2Bottom, b.dRow2Bottom);
+    line += text;
+    const double gapMm = b.gapBottom != 0.0 ? b.gapBottom : GetBottomRowGap(&b);
+    const std::string gap = SecResSectionValue(0.1 * gapMm) + " " + Esc(UnitSettings.section.name);
+    FormatMsg(text, sizeof text, 10050, gap.c_str());
+    line += std::string(" ") + text;
+  }
+  WriteRtfPar(line.c_str(), 0);
 }
 
 // The stirrups of the grids, each direction the page shows that has legs and a spacing.
@@ -66,9 +91,14 @@ void WriteBars(const ASecResState& s, bool detailed, bool planar) {
   Par(GetMsg(5543));
   WriteRtfEmptyPars(1);
   if (detailed) {
-    // The stirrups are written here, their spacing in the page's unit and named so.
+    // The stirrups are written here, their spacing in the page's unit and named so; a
+    // ring's bars by the name the page gives them.
     BarSet bars = s.Bars;
     bars.legsTrans1 = bars.legsTrans2 = 0;
+    if (s.Section.type == kSectionRing) {
+      WriteRingBars(bars);
+      bars.nBottom = bars.nAddBottom = bars.nRow2Bottom = 0;
+    }
     WriteBarSetReport(s.Section.type, &bars, planar ? kBarTextPlanar : kBarTextSpatial);
     WriteStirrups(s, planar);
     return;

@@ -160,3 +160,26 @@ TEST_F(ASecResReport, ACurveRefusedForALoadFreeRuleIsReportedByItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ring's bars lie at its one face: the report names them as the page's grid heads them,
+// with the additional bars and a second row in the same line, never as bottom bars.
+TEST_F(ASecResReport, ARingsBarsAreNamedAsThePageNamesThem) {
+  ASecRes.Section = {kSectionRing, 60, 40, 0, 0, 0, 0, 4, 4};
+  ASecRes.Bars.dBottom = 20;
+  ASecRes.Bars.nBottom = 12;
+  ASecRes.Bars.dAddBottom = 16;
+  ASecRes.Bars.nAddBottom = 4;
+  ASecResProblem problem;
+  ASSERT_FALSE(FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem));  // no top face
+  ASSERT_EQ(CalcASecResAll(true).message, 0);
+  Drawn drawn;
+  ASSERT_EQ(WriteASecResReport(true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  const std::string r = Report();
+  EXPECT_NE(r.find(Head(kMsgRingBars)), std::string::npos);
+  EXPECT_EQ(r.find(Head(5588)), std::string::npos);
+  EXPECT_NE(r.find(Head(5589)), std::string::npos);  // " + 4 of 16"
+}
+
+}  // namespace

@@ -163,7 +163,8 @@ void WriteConcrete(const ASecResState& s) { WriteSecResConcrete(SecResConcreteOf
 void WriteCracks(const ASecResState& s, bool detailed) {
   WriteRtfEmptyPars(1);
   Bold(5531);
-  Par(Msg(5532, s.CrackCheck != 0 ? "3" : "1"));
+  // The crack page's own words: without a limit on crack widths, or the third category.
+  Par(GetMsg(s.CrackCheck != 0 ? 1321 : 1320));
   if (s.CrackCheck == 0) return;
   const int code = GetCodeFlag();
   Par(Msg(5533, GetMsg(1340 + s.CrackChoice1)));

@@ -163,6 +163,24 @@ TEST_F(ASecResReport, ACurveRefusedForALoadFreeRuleIsReportedByItsReason) {
 
 namespace {
 
+// The crack block says what the crack page says: "without a limit on crack widths" for a
+// section not checked for cracks (never "category 1", which allows no cracks at all), the
+// third category for one that is.
+TEST_F(ASecResReport, TheCrackBlockSaysWhatTheCrackPageSays) {
+  for (int check : {0, 1}) {
+    ASecRes.CrackCheck = check;
+    ASecRes.BarDiameter = 20;
+    ASecRes.CrackBarDistance = 5;
+    ASSERT_EQ(CalcASecResAll(false).message, 0);
+    Drawn drawn;
+    ASSERT_EQ(WriteASecResReport(false, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+    const std::string r = Report();
+    EXPECT_NE(r.find(RtfOf(GetMsg(check ? 1321 : 1320))), std::string::npos) << check;
+    EXPECT_EQ(r.find(RtfOf(GetMsg(check ? 1320 : 1321))), std::string::npos) << check;
+    EXPECT_EQ(r.find(Head(5532)), std::string::npos) << check;
+  }
+}
+
 // A ring's bars lie at its one face: the report names them as the page's grid heads them,
 // with the additional bars and a second row in the same line, never as bottom bars.
 TEST_F(ASecResReport, ARingsBarsAreNamedAsThePageNamesThem) {

@@ -129,12 +129,7 @@ class ASecResMode : public ::testing::Test {
 };
 
 // Selects a diagram of the Resistance page as the user does; with the curve on it traces.
-void ChooseDiagram(int choice) {
-  HWND combo = GetDlgItem(Page(), IDC_RES_PLANE);
-  SendMessageA(combo, CB_SETCURSEL, choice, 0);
-  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_RES_PLANE, CBN_SELENDOK),
-               reinterpret_cast<LPARAM>(combo));
-}
+void ChooseDiagram(int choice) { ChooseResistancePair(Page(), choice); }
 
 TEST_F(ASecResMode, TypedAreasWithTheirHelpersCalculateTraceAndReport) {
   RebarSwitch = 0;

@@ -260,14 +260,6 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
 // Posted: the trace it starts runs from the sheet's own loop, not inside a step.
 void ClickCurveBox() { PostMessageA(GetDlgItem(Page(), IDC_RES_CURVE_ON), BM_CLICK, 0, 0); }
 
-// A pair chosen in the Resistance page's list as the user chooses it.
-void ChoosePair(int choice) {
-  HWND combo = GetDlgItem(Page(), IDC_RES_PLANE);
-  SendMessageA(combo, CB_SETCURSEL, choice, 0);
-  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_RES_PLANE, CBN_SELENDOK),
-               reinterpret_cast<LPARAM>(combo));
-}
-
 // A curve belongs to the section and the pair it was traced for. Traced N-My, then b
 // changed on the section page: back on the Resistance page no curve of the old section is
 // drawn. Traced N-Qz, then the page left and entered again: the page comes back on N-My,
@@ -307,7 +299,7 @@ TEST_F(BetSecResMode, ACurveDoesNotOutliveTheSectionOrThePairItWasTracedFor) {
          UpdateWindow(BetResWindowHandle);
          SaveWindowPicture(Sheet(), "screenshot_concrete_section_after_change.bmp");
          ClickCurveBox();
-         ChoosePair(2);
+         ChooseResistancePair(Page(), 2);
          return true;
        },
        [&] {

@@ -257,6 +257,85 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
 }
 
 // The curve check box clicked as the user clicks it.
+// A force file of `count` in its header and as many cases (case i: N = -1000 (i + 1) N,
+// share 0.5), in the program folder.
+std::string WriteForceFile(const char* name, int16_t count, int cases) {
+  std::string bytes("ZORVRSU", 8);
+  bytes.push_back(static_cast<char>(count & 0xff));
+  bytes.push_back(static_cast<char>((count >> 8) & 0xff));
+  for (int i = 0; i < cases; ++i) {
+    const double values[7] = {-1000.0 * (i + 1), 0, 0, 0, 0, 0, 0.5};
+    bytes.append(reinterpret_cast<const char*>(values), sizeof values);
+  }
+  const std::string path = ProgramFolder() + name;
+  WriteWholeFile(path, bytes);
+  return path;
+}
+std::string AskedForceFile;
+bool AskThatFile(HWND, char* path, std::size_t size) {
+  std::snprintf(path, size, "%s", AskedForceFile.c_str());
+  return true;
+}
+
+// The load page as the user meets it: Calculate on an empty table says there is no case; a
+// file of 101 cases fills the table and says that the last was left; a file with a
+// negative count is refused and the table stays.
+TEST_F(BetSecResMode, TheLoadPageTellsOfAnEmptyTableAndOfWhatAForceFileBrings) {
+  SetForceFileAsker(AskThatFile);
+  const std::string many = WriteForceFile("many.rsu", 101, 101);
+  const std::string negative = WriteForceFile("negative.rsu", -1, 3);
+  std::string hundredth, afterRefusal, refusal;
+  bool indicatorAfterEmpty = true;
+  size_t boxesAfterEmpty = 0, boxesAfterMany = 0;
+  RunModalWithSteps(
+      [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr; },
+       [] { return SelectPage(2); },
+       [&] {
+         if (ActivePage != 2) return false;
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (ShownBoxes.empty()) return false;
+         boxesAfterEmpty = ShownBoxes.size();
+         indicatorAfterEmpty = IsWindowVisible(FactorValue) != 0;
+         AskedForceFile = many;
+         Click(IDC_SECLOAD_IMPORT);
+         return true;
+       },
+       [&] {
+         if (ShownBoxes.size() == boxesAfterEmpty) return false;
+         boxesAfterMany = ShownBoxes.size();
+         hundredth = GridCellText(GetDlgItem(Page(), IDC_SECLOAD_GRID), 1, 100);
+         AskedForceFile = negative;
+         Click(IDC_SECLOAD_IMPORT);
+         return true;
+       },
+       [&] {
+         HWND box = GetActiveWindow();
+         if (!box || box == Sheet() || !GetDlgItem(box, 101)) return false;
+         refusal = WindowText(GetDlgItem(box, 101));
+         SaveWindowPicture(box, "screenshot_concrete_section_force_file_refused.bmp");
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (GetActiveWindow() != Sheet()) return false;
+         afterRefusal = GridCellText(GetDlgItem(Page(), IDC_SECLOAD_GRID), 1, 100);
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  ASSERT_EQ(boxesAfterEmpty, 1u);
+  EXPECT_EQ(ShownBoxes[0].text, GetMsg(47315));
+  EXPECT_FALSE(indicatorAfterEmpty);
+  ASSERT_EQ(boxesAfterMany, 2u);
+  EXPECT_NE(ShownBoxes[1].text.find("101"), std::string::npos) << ShownBoxes[1].text;
+  EXPECT_EQ(hundredth, FormatQuantity(-1.0e5, QuantityForce));
+  EXPECT_NE(refusal.find("-1"), std::string::npos) << refusal;
+  EXPECT_EQ(afterRefusal, hundredth);
+}
+
 // Posted: the trace it starts runs from the sheet's own loop, not inside a step.
 void ClickCurveBox() { PostMessageA(GetDlgItem(Page(), IDC_RES_CURVE_ON), BM_CLICK, 0, 0); }
 

@@ -32,8 +32,10 @@ HWND MainGrid, RowGrid, TransGrid;
 
 bool Spatial() { return ASecRes.Planar != 1 && ASecRes.Section.type != kSectionRing; }
 
-// The record holds the stirrup spacing in cm; the grid shows it in the page's section unit.
+// The record holds the stirrup spacing in cm and the second rows' clear gaps in mm; the
+// grids show both in the page's section unit.
 double SpacingShown() { return 0.01 / UnitFactor(UnitSettings.section.factor); }
+double GapShown() { return 0.1 * SpacingShown(); }
 
 HFONT ButtonFont() {
   return CalcButton ? reinterpret_cast<HFONT>(SendMessageA(CalcButton, WM_GETFONT, 0, 0)) : nullptr;
@@ -226,8 +228,8 @@ void FillSRGenGrids(HWND page) {
   if (RowGrid) {
     SelectComboNumber(RowGrid, 2, 2, b.nRow2Bottom);
     SelectComboNumber(RowGrid, 4, 2, b.nRow2Top);
-    SetLength(RowGrid, 5, 2, b.gapBottom);
-    SetLength(RowGrid, 6, 2, b.gapTop);
+    SetLength(RowGrid, 5, 2, b.gapBottom * GapShown());
+    SetLength(RowGrid, 6, 2, b.gapTop * GapShown());
   }
   if (TransGrid) {
     SelectComboNumber(TransGrid, 3, 2, b.legsTrans1);
@@ -252,6 +254,7 @@ void LayoutSRGenGrids(HWND) {
   for (int c = 3; c <= 8; ++c) SSShowCol(MainGrid, c, !ring && !(type == kSectionRect && c >= 7));
   FitColumns(MainGrid, ring ? 2 : type == kSectionRect ? 6 : 8, 8);
   if (RowGrid) {
+    for (int c : {5, 6}) SSSetValue(RowGrid, c, 1, UnitSettings.section.name);
     for (int c : {3, 4, 6}) SSShowCol(RowGrid, c, !ring);
     FitColumns(RowGrid, ring ? 3 : 6, 6);
   }
@@ -285,10 +288,10 @@ int ReadSRGenGrids(HWND page, bool quiet) {
     b.nRow2Bottom = ComboIndex(RowGrid, 2, 2);
     b.nRow2Top = ComboIndex(RowGrid, 4, 2);
     if (!ReadLength(page, RowGrid, 5, 2, quiet, &v)) return 1;
-    b.gapBottom = v;
+    b.gapBottom = v / GapShown();
     if (ASecRes.Section.type != kSectionRing) {
       if (!ReadLength(page, RowGrid, 6, 2, quiet, &v)) return 1;
-      b.gapTop = v;
+      b.gapTop = v / GapShown();
     }
   }
   if (!TransGrid) return 0;

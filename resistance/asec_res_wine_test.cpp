@@ -329,7 +329,8 @@ void TypeIntoCell(HWND grid, int col, int row, const char* text) {
   SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
 }
 
-// The stirrup spacing of the grids in the page's own unit, here the shipped default, metres:
+// The stirrup spacing and the second rows' gap of the grids in the page's own unit, here
+// the shipped default, metres:
 // 40 x 60 cm of B25 under SP 52-101-2003, 2 bars of 20 mm at each face 4 cm clear of it,
 // stirrups of 8 mm A-I (A240, Rsw = 170 MPa) with two legs, one case Qz = 600 kN.
 // Worked by hand (SP 52-101-2003 6.2.34): h0 = 60 - 4 - 2.0 / 2 = 55 cm; Asw = 2 x 50.27 =
@@ -348,13 +349,15 @@ TEST_F(ASecResMode, TheStirrupSpacingIsTypedAndReportedInThePagesUnit) {
   s.Section = {kSectionRect, 40, 60, 0, 0, 0, 0, 4, 4};
   s.TieClass = 0;
   s.Bars.sTrans1 = 20;
+  s.Bars.secondRows = 1;  // the second rows' grid with its gap, no bars in it
+  s.Bars.gapBottom = 30;  // mm in the record
   SaveStateFile(&s, sizeof s, "ASecRes");
   SecResLoadTable t;
   SetSecResLoadDefaults(&t);
   t.Cases[0] = {0, 0, 6e5, 0, 0, 0, 1};
   SaveStateFile(&t, sizeof t, "ASRLoad");
   RebarSwitch = 1;
-  std::string label, shown, indicator;
+  std::string label, shown, indicator, gapLabel, gap;
   double typed = 0;
   std::string refusal;
   RunModalWithSteps(
@@ -364,6 +367,9 @@ TEST_F(ASecResMode, TheStirrupSpacingIsTypedAndReportedInThePagesUnit) {
          HWND grid = GetDlgItem(Page(), IDC_ASR_TRANS_GRID);
          label = GridCellText(grid, 2, 1);
          shown = GridCellText(grid, 2, 2);
+         HWND rows = GetDlgItem(Page(), IDC_ASR_ROW2_GRID);
+         gapLabel = GridCellText(rows, 5, 1);
+         gap = GridCellText(rows, 5, 2);
          TypeIntoCell(grid, 2, 2, "0,15");
          Click(CalcButtonId);
          return true;
@@ -400,6 +406,8 @@ TEST_F(ASecResMode, TheStirrupSpacingIsTypedAndReportedInThePagesUnit) {
   FormatMsg(heading, sizeof heading, 10011, UnitSettings.section.name);
   EXPECT_EQ(label, heading);
   EXPECT_EQ(shown, FormatQuantity(0.2, QuantitySection));
+  EXPECT_EQ(gapLabel, UnitSettings.section.name);  // the clear gap of the second rows too
+  EXPECT_EQ(gap, FormatQuantity(0.03, QuantitySection));
   EXPECT_DOUBLE_EQ(typed, 15.0);  // cm in the record
   int error = 0;
   EXPECT_NEAR(ParseDouble(indicator.c_str(), &error), 2.864, 0.005) << indicator;

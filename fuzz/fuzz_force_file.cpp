@@ -6,6 +6,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "resistance/force_file.h"
+#include "resistance/sec_load_grid.h"
 #include "resistance/sec_res_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SecResProblem problem = ParseForceFile(data, size, &table);
   if (problem.message != 0) {
     if (problem.message != kMsgForceFileShort && problem.message != kMsgForceFileBadTag &&
-        problem.message != kMsgForceFileNotFinite)
+        problem.message != kMsgForceFileNotFinite &&
+        problem.message != kMsgForceFileNegativeCount &&
+        problem.message != kMsgForceFileValueTooLarge &&
+        problem.message != kMsgForceFileShareOutOfRange)
       FuzzFault("the force file is refused with message %d", problem.message);
     if (std::memcmp(&table, &before, sizeof table) != 0)
       FuzzFault("a refused force file changed the load table");
@@ -35,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SecResLoad& c = table.Cases[i];
     for (double v : {c.N, c.My, c.Qz, c.Mz, c.Qy, c.T, c.LongShare})
       RequireFinite(v, "an imported force");
+    for (double v : {c.N, c.My, c.Qz, c.Mz, c.Qy, c.T})
+      if (!(std::fabs(v) <= kMaxSecLoadValue)) FuzzFault("case %d takes a force the grid refuses", i);
+    if (!IsSecLoadShareValid(c.LongShare)) FuzzFault("case %d takes a share outside 0 to 1", i);
     if (i >= rows && (c.N != 0 || c.My != 0 || c.Qz != 0 || c.Mz != 0 || c.Qy != 0 ||
                       c.T != 0 || c.LongShare != 1.0))
       FuzzFault("row %d after the file's %d cases is not empty", i, rows);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -15,9 +16,11 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "grid/spread.h"
+#include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
+#include "resistance/asec_res_input.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_res_records.h"
 #include "section/bar_set_services.h"
@@ -28,6 +31,11 @@ namespace {
 HWND MainGrid, RowGrid, TransGrid;
 
 bool Spatial() { return ASecRes.Planar != 1 && ASecRes.Section.type != kSectionRing; }
+
+// The record holds the stirrup spacing in cm and the second rows' clear gaps in mm; the
+// grids show both in the page's section unit.
+double SpacingShown() { return 0.01 / UnitFactor(UnitSettings.section.factor); }
+double GapShown() { return 0.1 * SpacingShown(); }
 
 HFONT ButtonFont() {
   return CalcButton ? reinterpret_cast<HFONT>(SendMessageA(CalcButton, WM_GETFONT, 0, 0)) : nullptr;
@@ -106,6 +114,10 @@ void PlainCells(HWND grid, int col1, int col2, int row) {
 void LayoutTransverse() {
   if (!TransGrid) return;
   const bool spatial = Spatial();
+  // The spacing's label names the page's unit.
+  char spacing[64];
+  FormatMsg(spacing, sizeof spacing, kMsgSpacingHeading, UnitSettings.section.name);
+  for (int c : {2, 5}) SSSetValue(TransGrid, c, 1, spacing);
   for (int c = 1; c <= 3; ++c) SSSetValue(TransGrid, c, SS_HEADER, GetMsg(spatial ? 10020 : 10002));
   for (int c = 4; c <= 6; ++c) {
     SSSetValue(TransGrid, c, SS_HEADER, GetMsg(10021));
@@ -216,15 +228,15 @@ void FillSRGenGrids(HWND page) {
   if (RowGrid) {
     SelectComboNumber(RowGrid, 2, 2, b.nRow2Bottom);
     SelectComboNumber(RowGrid, 4, 2, b.nRow2Top);
-    SetLength(RowGrid, 5, 2, b.gapBottom);
-    SetLength(RowGrid, 6, 2, b.gapTop);
+    SetLength(RowGrid, 5, 2, b.gapBottom * GapShown());
+    SetLength(RowGrid, 6, 2, b.gapTop * GapShown());
   }
   if (TransGrid) {
     SelectComboNumber(TransGrid, 3, 2, b.legsTrans1);
-    SetLength(TransGrid, 2, 2, b.sTrans1);
+    SetLength(TransGrid, 2, 2, b.sTrans1 * SpacingShown());
     if (Spatial()) {
       SelectComboNumber(TransGrid, 6, 2, b.legsTrans2);
-      SetLength(TransGrid, 5, 2, b.sTrans2);
+      SetLength(TransGrid, 5, 2, b.sTrans2 * SpacingShown());
     }
   }
   LayoutSRGenGrids(page);
@@ -234,9 +246,15 @@ void LayoutSRGenGrids(HWND) {
   if (!MainGrid) return;
   const int type = ASecRes.Section.type;
   const bool ring = type == kSectionRing;
+  // A ring's bars lie at its one face, not at a bottom one.
+  const std::string face = GetMsg(ring ? kMsgRingBarsHeading : 10003);
+  for (HWND grid : {MainGrid, RowGrid})
+    if (grid)
+      for (int c : {1, 2}) SSSetValue(grid, c, SS_HEADER, face.c_str());
   for (int c = 3; c <= 8; ++c) SSShowCol(MainGrid, c, !ring && !(type == kSectionRect && c >= 7));
   FitColumns(MainGrid, ring ? 2 : type == kSectionRect ? 6 : 8, 8);
   if (RowGrid) {
+    for (int c : {5, 6}) SSSetValue(RowGrid, c, 1, UnitSettings.section.name);
     for (int c : {3, 4, 6}) SSShowCol(RowGrid, c, !ring);
     FitColumns(RowGrid, ring ? 3 : 6, 6);
   }
@@ -270,10 +288,10 @@ int ReadSRGenGrids(HWND page, bool quiet) {
     b.nRow2Bottom = ComboIndex(RowGrid, 2, 2);
     b.nRow2Top = ComboIndex(RowGrid, 4, 2);
     if (!ReadLength(page, RowGrid, 5, 2, quiet, &v)) return 1;
-    b.gapBottom = v;
+    b.gapBottom = v / GapShown();
     if (ASecRes.Section.type != kSectionRing) {
       if (!ReadLength(page, RowGrid, 6, 2, quiet, &v)) return 1;
-      b.gapTop = v;
+      b.gapTop = v / GapShown();
     }
   }
   if (!TransGrid) return 0;
@@ -283,15 +301,21 @@ int ReadSRGenGrids(HWND page, bool quiet) {
   bool selected = false;
   b.legsTrans1 = ComboNumber(TransGrid, 3, 2, &selected);
   if (!ReadLength(page, TransGrid, 2, 2, quiet, &v)) return 1;
-  b.sTrans1 = v;
+  b.sTrans1 = v / SpacingShown();
   if (!Spatial()) return 0;
   double dt2 = b.dTrans2;
   ReadDiameter(TransGrid, 4, 2, &dt2);
   b.dTrans2 = dt2;
   b.legsTrans2 = ComboNumber(TransGrid, 6, 2, &selected);
   if (!ReadLength(page, TransGrid, 5, 2, quiet, &v)) return 1;
-  b.sTrans2 = v;
+  b.sTrans2 = v / SpacingShown();
   return 0;
+}
+
+void ActivateSRGenSpacingCell(int direction) {
+  if (!TransGrid) return;
+  SetFocus(TransGrid);
+  SSSetActiveCell(TransGrid, direction == 2 ? 5 : 2, 2);
 }
 
 // ---- "Square" ------------------------------------------------------------------------

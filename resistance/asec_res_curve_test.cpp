@@ -70,3 +70,35 @@ TEST(ASecResCurve, AStirrupSpacingNearItsLimitNeitherMovesTheCurveNorHoldsItsRay
 }
 
 }  // namespace
+
+namespace {
+
+// A section symmetric about its y axis (the same bars at both faces, the same covers) has a
+// symmetric N-My curve: ray count - j of the trace is ray j mirrored, +My against -My, and
+// every point of either sense carries the factor 1.
+TEST(ASecResCurve, ASymmetricSectionGivesAnNMyCurveSymmetricInMy) {
+  UseResistanceTestFolder();
+  AllocateInteractionCurve(kMinCurvePoints);
+  UseBarsWithStirrupsAt(10);
+  ASecRes.DiagramChoice = 0;  // N-My
+  const std::vector<CurvePoint> curve = TracedCurve(nullptr);
+  RefreshASecResSettings();
+  SecResCall call;
+  PrepareASecResCall(ASecRes, true, &call);
+  double largestN = 0, largestM = 0;
+  for (const CurvePoint& p : curve) {
+    largestN = std::fmax(largestN, std::fabs(p.x));
+    largestM = std::fmax(largestM, std::fabs(p.y));
+  }
+  ASSERT_GT(largestM, 1e4);
+  const std::size_t count = curve.size();
+  for (std::size_t j = 1; j < count; ++j) {
+    EXPECT_NEAR(curve[count - j].x, curve[j].x, 1e-3 * largestN) << j;
+    EXPECT_NEAR(curve[count - j].y, -curve[j].y, 1e-3 * largestM) << j;
+  }
+  for (std::size_t j = 0; j < count; j += 10)
+    EXPECT_NEAR(CheckASecResLoad(call, curve[j].x, curve[j].y, 0, 0, 0, 0), 1.0, 0.01) << j;
+  FreeInteractionCurve();
+}
+
+}  // namespace

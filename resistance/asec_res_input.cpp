@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "resistance/bet_sec_res_input.h"
-#include "resistance/resistance_ids.h"
+#include "resistance/asec_res_ids.h"
 #include "section/bar_set_services.h"
 
 namespace {
@@ -108,6 +108,31 @@ bool FindASecResDerivedProblem(int sumResult, ASecResProblem* p) {
   *p = {sumResult == kBarSetTooManyBars ? kMsgTooManyBars : kMsgNoFaceBars, kASRGenPage, -1,
         false, false, 0.0, 0};
   return true;
+}
+
+bool FindASecResStirrupProblem(const ASecResState& s, ASecResProblem* p, int* direction) {
+  const BarSet& b = s.Bars;
+  const bool second = s.Planar != 1 && s.Section.type != kSectionRing;
+  const struct {
+    double diameterMm, spacingCm;
+    int legs, withoutSpacing, belowDiameter;
+  } sets[2] = {{b.dTrans1, b.sTrans1, b.legsTrans1, kMsgStirrupsWithoutSpacing1,
+                kMsgStirrupsBelowDiameter1},
+               {b.dTrans2, b.sTrans2, b.legsTrans2, kMsgStirrupsWithoutSpacing2,
+                kMsgStirrupsBelowDiameter2}};
+  for (int k = 0; k < (second ? 2 : 1); ++k) {
+    const auto& t = sets[k];
+    if (!(t.diameterMm > 0) || t.legs <= 0) continue;
+    int message = 0;
+    if (t.spacingCm == 0) message = t.withoutSpacing;
+    else if (!(10 * t.spacingCm >= t.diameterMm)) message = t.belowDiameter;
+    if (message) {
+      *p = {message, kASRGenPage, IDC_ASR_TRANS_GRID, true, false, 0.0, 0};
+      *direction = k + 1;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool FindASecResFieldProblem(const ASecResState& s, bool detailed, ASecResProblem* p) {

@@ -37,6 +37,13 @@ enum ASecResMessage {
   kMsgAreaBelowLeast = 47419,    // with the least area
   kMsgAreaOverLargest = 47420,   // with the largest area
   kMsgSpacingOver60 = 47421,     // a warning's caption
+  kMsgSpacingHeading = 10011,    // the grid's label of the spacing, with the unit's name
+  kMsgStirrupsWithoutSpacing1 = 10012,
+  kMsgStirrupsBelowDiameter1 = 10013,
+  kMsgStirrupsWithoutSpacing2 = 10014,  // the stirrups along y
+  kMsgStirrupsBelowDiameter2 = 10015,
+  kMsgRingBarsHeading = 10016,  // the grids' heading of a ring's bars
+  kMsgRingBars = 10017,         // the report's line of them
 };
 
 struct ASecResProblem {
@@ -54,6 +61,13 @@ struct ASecResProblem {
 int DeriveASecResAreas(ASecResState* state);
 // Its refusal: 8053 for more than 100 bars, 8052 when neither face has bars.
 bool FindASecResDerivedProblem(int sumResult, ASecResProblem* problem);
+
+// The stirrups of the grids (the first direction, and along y for a spatial section that is
+// no ring), each with a diameter and legs: a spacing of 0 (which would drop them unseen) or
+// one below the bar's diameter is refused. `direction` gets 1 or 2, the page's item is the
+// transverse grid.
+bool FindASecResStirrupProblem(const ASecResState& state, ASecResProblem* problem,
+                               int* direction);
 
 // The first field outside its range, from the factors of the steel and the concrete to the
 // fixed components of the curve; the crack distance below the larger cover.

@@ -184,3 +184,53 @@ TEST(ASecResInput, TheDetailedBarsAreSummedIntoTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stirrups of the grids given a diameter and legs: a spacing of 0 would drop them from the
+// check without a word, and one below the bar's diameter cannot be built (8 mm bars at
+// 1.5 mm, what "0,15" m became when the cell was read in cm). The second direction counts
+// only where the page shows it: a spatial section that is no ring.
+TEST(ASecResInput, StirrupsWithoutASpacingOrCloserThanTheirDiameterAreRefused) {
+  const struct {
+    const char* what;
+    int planar, type;
+    double d1, s1;
+    int legs1;
+    double d2, s2;
+    int legs2;
+    int message, direction;
+  } cases[] = {
+      {"8 mm at 0", 1, kSectionRect, 8, 0, 2, 0, 0, 0, kMsgStirrupsWithoutSpacing1, 1},
+      {"8 mm at 1.5 mm", 1, kSectionRect, 8, 0.15, 2, 0, 0, 0, kMsgStirrupsBelowDiameter1, 1},
+      {"8 mm at 7.9 mm", 1, kSectionRect, 8, 0.79, 2, 0, 0, 0, kMsgStirrupsBelowDiameter1, 1},
+      {"8 mm at 8 mm", 1, kSectionRect, 8, 0.8, 2, 0, 0, 0, 0, 0},
+      {"8 mm at 150 mm", 1, kSectionRect, 8, 15, 2, 0, 0, 0, 0, 0},
+      {"no legs, no spacing", 1, kSectionRect, 8, 0, 0, 0, 0, 0, 0, 0},
+      {"spacing NaN", 1, kSectionRect, 8, kNaN, 2, 0, 0, 0, kMsgStirrupsBelowDiameter1, 1},
+      {"along y at 0", 0, kSectionRect, 8, 15, 2, 10, 0, 2, kMsgStirrupsWithoutSpacing2, 2},
+      {"along y at 5 mm", 0, kSectionRect, 8, 15, 2, 10, 0.5, 2, kMsgStirrupsBelowDiameter2, 2},
+      {"along y, planar", 1, kSectionRect, 8, 15, 2, 10, 0, 2, 0, 0},
+      {"along y, ring", 0, kSectionRing, 8, 15, 2, 10, 0, 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ASecResState s = Valid();
+    s.Planar = c.planar;
+    s.Section.type = c.type;
+    s.Bars.dTrans1 = c.d1;
+    s.Bars.sTrans1 = c.s1;
+    s.Bars.legsTrans1 = c.legs1;
+    s.Bars.dTrans2 = c.d2;
+    s.Bars.sTrans2 = c.s2;
+    s.Bars.legsTrans2 = c.legs2;
+    ASecResProblem p{};
+    int direction = 0;
+    EXPECT_EQ(FindASecResStirrupProblem(s, &p, &direction), c.message != 0) << c.what;
+    if (!c.message) continue;
+    EXPECT_EQ(p.message, c.message) << c.what;
+    EXPECT_EQ(p.page, kASRGenPage) << c.what;
+    EXPECT_EQ(direction, c.direction) << c.what;
+  }
+}
+
+}  // namespace

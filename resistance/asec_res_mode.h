@@ -48,6 +48,8 @@ void FillSRGenGrids(HWND page);
 void LayoutSRGenGrids(HWND page);
 int ReadSRGenGrids(HWND page, bool quiet);
 void FillSRGenDiameterLists(HWND page);
+// The spacing cell of the stirrups of `direction` (1, 2) active, the grid focused.
+void ActivateSRGenSpacingCell(int direction);
 INT_PTR CALLBACK DlgSquare(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK DlgMultLine(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK DlgSqTableSR(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -424,6 +424,12 @@ int CheckASecResInput() {
     ShowInputProblem(problem);
     return 1;
   }
+  int direction = 0;
+  if (Detailed && FindASecResStirrupProblem(ASecRes, &problem, &direction)) {
+    ShowInputProblem(problem);
+    ActivateSRGenSpacingCell(direction);
+    return 1;
+  }
   if (FindASecResFieldProblem(ASecRes, Detailed, &problem)) {
     ShowInputProblem(problem);
     return 1;

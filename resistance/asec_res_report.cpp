@@ -12,8 +12,10 @@
 #include "output/rtf_writer.h"
 #include "resistance/asec_res_check.h"
 #include "resistance/asec_res_curve.h"
+#include "resistance/asec_res_input.h"
 #include "resistance/sec_res_axes.h"
 #include "resistance/sec_res_records.h"
+#include "section/bar_set_services.h"
 #include "section/bar_set_text.h"
 
 namespace {
@@ -39,13 +41,66 @@ bool HasAreas(const ASecResState& s) {
   return false;
 }
 
+// The bars of a ring, all at its one face: the main and the additional ones and a second
+// row with its clear distance, in one paragraph.
+void WriteRingBars(const BarSet& b) {
+  const bool row2 = b.secondRows == 1 && b.nRow2Bottom != 0;
+  if (b.nBottom == 0 && b.nAddBottom == 0 && !row2) return;
+  char text[1024];
+  FormatMsg(text, sizeof text, kMsgRingBars, b.nBottom, b.dBottom);
+  std::string line = text;
+  if (b.nAddBottom != 0) {
+    FormatMsg(text, sizeof text, 5589, b.nAddBottom, b.dAddBottom);
+    line += text;
+  }
+  if (row2) {
+    FormatMsg(text, sizeof text, 5591, b.nRow2Bottom, b.dRow2Bottom);
+    line += text;
+    const double gapMm = b.gapBottom != 0.0 ? b.gapBottom : GetBottomRowGap(&b);
+    const std::string gap = SecResSectionValue(0.1 * gapMm) + " " + Esc(UnitSettings.section.name);
+    FormatMsg(text, sizeof text, 10050, gap.c_str());
+    line += std::string(" ") + text;
+  }
+  WriteRtfPar(line.c_str(), 0);
+}
+
+// The stirrups of the grids, each direction the page shows that has legs and a spacing.
+void WriteStirrups(const ASecResState& s, bool planar) {
+  const BarSet& b = s.Bars;
+  const bool second = !planar && s.Section.type != kSectionRing;
+  const std::string unit = Esc(UnitSettings.section.name);
+  for (int direction = 1; direction <= (second ? 2 : 1); ++direction) {
+    const double spacing = direction == 1 ? b.sTrans1 : b.sTrans2;
+    const int legs = direction == 1 ? b.legsTrans1 : b.legsTrans2;
+    const double diameter = direction == 1 ? b.dTrans1 : b.dTrans2;
+    if (spacing == 0.0 || legs <= 0) continue;
+    const std::string spacingText = SecResSectionValue(spacing) + " " + unit;
+    char text[1024];
+    if (direction == 1 && planar)
+      FormatMsg(text, sizeof text, 5585, legs, diameter, spacingText.c_str());
+    else
+      FormatMsg(text, sizeof text, 5596, direction == 1 ? "Z" : "Y", legs, diameter,
+                spacingText.c_str());
+    WriteRtfPar(text, 0);  // left, as the bar lines before it
+  }
+}
+
 void WriteBars(const ASecResState& s, bool detailed, bool planar) {
   if (!HasAreas(s)) return;
   WriteRtfEmptyPars(1);
   Par(GetMsg(5543));
   WriteRtfEmptyPars(1);
   if (detailed) {
-    WriteBarSetReport(s.Section.type, &s.Bars, planar ? kBarTextPlanar : kBarTextSpatial);
+    // The stirrups are written here, their spacing in the page's unit and named so; a
+    // ring's bars by the name the page gives them.
+    BarSet bars = s.Bars;
+    bars.legsTrans1 = bars.legsTrans2 = 0;
+    if (s.Section.type == kSectionRing) {
+      WriteRingBars(bars);
+      bars.nBottom = bars.nAddBottom = bars.nRow2Bottom = 0;
+    }
+    WriteBarSetReport(s.Section.type, &bars, planar ? kBarTextPlanar : kBarTextSpatial);
+    WriteStirrups(s, planar);
     return;
   }
   Par(GetMsg(5584));
@@ -108,7 +163,8 @@ void WriteConcrete(const ASecResState& s) { WriteSecResConcrete(SecResConcreteOf
 void WriteCracks(const ASecResState& s, bool detailed) {
   WriteRtfEmptyPars(1);
   Bold(5531);
-  Par(Msg(5532, s.CrackCheck != 0 ? "3" : "1"));
+  // The crack page's own words: without a limit on crack widths, or the third category.
+  Par(GetMsg(s.CrackCheck != 0 ? 1321 : 1320));
   if (s.CrackCheck == 0) return;
   const int code = GetCodeFlag();
   Par(Msg(5533, GetMsg(1340 + s.CrackChoice1)));
@@ -156,9 +212,17 @@ void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCance
   }
   for (int choice : choices) {
     s.DiagramChoice = choice;
-    BuildASecResCurve(detailed, poll, context, nullptr);
     const int code = GetASecResDiagram(s);
     WriteSecResFixedLine(FixedParts(s, code));
+    // Where the page refuses the curve, the report says why instead of drawing a point.
+    int libraryMessage = 0;
+    const SecResProblem refused = CheckASecResFixedPoint(detailed, &libraryMessage);
+    if (refused.message) {
+      WriteRtfEmptyPars(1);
+      Par(GetMsg(refused.message));
+      continue;
+    }
+    BuildASecResCurve(detailed, poll, context, nullptr);
     char x[64], y[64];
     CurveAxes axes = {x, y, QuantityForce, QuantityMoment, 1.0, 1.0};
     GetASecResAxisNames(x, y, sizeof x);

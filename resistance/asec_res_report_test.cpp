@@ -16,6 +16,7 @@
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
 #include "resistance/asec_res_check.h"
+#include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
 #include "resistance/resistance_test_support.h"
 
@@ -123,6 +124,80 @@ TEST_F(ASecResReport, ASpatialSectionOfBarsHasFiveCurvesAndColumnT) {
   EXPECT_NE(r.find(RtfOf(GetMsg(47415))), std::string::npos);
   EXPECT_NE(r.find(FormatQuantity(3e3, QuantityMoment)), std::string::npos);
   EXPECT_EQ(r.find(Head(5584)), std::string::npos);  // the bars described, not areas
+}
+
+}  // namespace
+
+namespace {
+
+// A rule that does not follow the load governs: stirrups of 8 mm at 30 cm on a member 50 cm
+// high, where SNiP 2.03.01-84* 5.27 allows h / 3 = 16.7 cm (factor 30 / 16.7 = 1.8 at any
+// load). The page refuses such a curve; the report writes the reason for both diagrams
+// instead of a curve shrunk to the origin. The stirrups are written with their spacing in
+// the section unit, named (0,30 m here).
+TEST_F(ASecResReport, ACurveRefusedForALoadFreeRuleIsReportedByItsReason) {
+  UnitSettings.section.factor = 1.0;
+  std::snprintf(UnitSettings.section.name, sizeof UnitSettings.section.name, "%s", "m");
+  ASecRes.Bars.dBottom = ASecRes.Bars.dTop = 20;
+  ASecRes.Bars.nBottom = ASecRes.Bars.nTop = 2;
+  ASecRes.Bars.dTrans1 = 8;
+  ASecRes.Bars.legsTrans1 = 2;
+  ASecRes.Bars.sTrans1 = 30;
+  ASSERT_EQ(DeriveASecResAreas(&ASecRes), 0);
+  int libraryMessage = 0;
+  ASSERT_EQ(CheckASecResFixedPoint(true, &libraryMessage).message, kMsgFixedPointOutside);
+  ASSERT_EQ(CalcASecResAll(true).message, 0);
+  Drawn drawn;
+  ASSERT_EQ(WriteASecResReport(true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  EXPECT_TRUE(drawn.curves.empty());
+  const std::string r = Report();
+  const std::string reason = RtfOf(GetMsg(kMsgFixedPointOutside));
+  const std::size_t first = r.find(reason);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(r.find(reason, first + 1), std::string::npos);  // N-My and N-Qz
+  EXPECT_EQ(r.find(Head(52000)), std::string::npos);         // no range of a curve
+  EXPECT_NE(r.find(std::string(FormatQuantity(0.3, QuantitySection)) + " m"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The crack block says what the crack page says: "without a limit on crack widths" for a
+// section not checked for cracks (never "category 1", which allows no cracks at all), the
+// third category for one that is.
+TEST_F(ASecResReport, TheCrackBlockSaysWhatTheCrackPageSays) {
+  for (int check : {0, 1}) {
+    ASecRes.CrackCheck = check;
+    ASecRes.BarDiameter = 20;
+    ASecRes.CrackBarDistance = 5;
+    ASSERT_EQ(CalcASecResAll(false).message, 0);
+    Drawn drawn;
+    ASSERT_EQ(WriteASecResReport(false, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+    const std::string r = Report();
+    EXPECT_NE(r.find(RtfOf(GetMsg(check ? 1321 : 1320))), std::string::npos) << check;
+    EXPECT_EQ(r.find(RtfOf(GetMsg(check ? 1320 : 1321))), std::string::npos) << check;
+    EXPECT_EQ(r.find(Head(5532)), std::string::npos) << check;
+  }
+}
+
+// A ring's bars lie at its one face: the report names them as the page's grid heads them,
+// with the additional bars and a second row in the same line, never as bottom bars.
+TEST_F(ASecResReport, ARingsBarsAreNamedAsThePageNamesThem) {
+  ASecRes.Section = {kSectionRing, 60, 40, 0, 0, 0, 0, 4, 4};
+  ASecRes.Bars.dBottom = 20;
+  ASecRes.Bars.nBottom = 12;
+  ASecRes.Bars.dAddBottom = 16;
+  ASecRes.Bars.nAddBottom = 4;
+  ASecResProblem problem;
+  ASSERT_FALSE(FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem));  // no top face
+  ASSERT_EQ(CalcASecResAll(true).message, 0);
+  Drawn drawn;
+  ASSERT_EQ(WriteASecResReport(true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  const std::string r = Report();
+  EXPECT_NE(r.find(Head(kMsgRingBars)), std::string::npos);
+  EXPECT_EQ(r.find(Head(5588)), std::string::npos);
+  EXPECT_NE(r.find(Head(5589)), std::string::npos);  // " + 4 of 16"
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
 #include "output/rich_edit_reader.h"
+#include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
 #include "resistance/asec_res_ids.h"
@@ -128,12 +129,7 @@ class ASecResMode : public ::testing::Test {
 };
 
 // Selects a diagram of the Resistance page as the user does; with the curve on it traces.
-void ChooseDiagram(int choice) {
-  HWND combo = GetDlgItem(Page(), IDC_RES_PLANE);
-  SendMessageA(combo, CB_SETCURSEL, choice, 0);
-  SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_RES_PLANE, CBN_SELENDOK),
-               reinterpret_cast<LPARAM>(combo));
-}
+void ChooseDiagram(int choice) { ChooseResistancePair(Page(), choice); }
 
 TEST_F(ASecResMode, TypedAreasWithTheirHelpersCalculateTraceAndReport) {
   RebarSwitch = 0;
@@ -313,6 +309,118 @@ TEST_F(ASecResMode, BarsInGridsOffThePlaneTraceEveryDiagram) {
   const LoadedReport report = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
   EXPECT_TRUE(report.read);
   EXPECT_GE(report.objects, 6);  // the scheme, the section and five curves
+}
+
+// The open rich-text message box, known by its text control.
+HWND RtfBox() {
+  HWND active = GetActiveWindow();
+  return active && active != Sheet() && GetDlgItem(active, kRtfBoxTextId) ? active : nullptr;
+}
+
+// Types `text` into a cell of a grid as the user does: the cell made current, the first
+// key to the grid (which opens its editor), the rest to the editor, Return to end.
+void TypeIntoCell(HWND grid, int col, int row, const char* text) {
+  SetFocus(grid);
+  SSSetActiveCell(grid, col, row);
+  SendMessageA(grid, WM_CHAR, static_cast<unsigned char>(text[0]), 0);
+  HWND editor = GetFocus();
+  for (const char* c = text + 1; *c; ++c)
+    SendMessageA(editor, WM_CHAR, static_cast<unsigned char>(*c), 0);
+  SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// The stirrup spacing and the second rows' gap of the grids in the page's own unit, here
+// the shipped default, metres:
+// 40 x 60 cm of B25 under SP 52-101-2003, 2 bars of 20 mm at each face 4 cm clear of it,
+// stirrups of 8 mm A-I (A240, Rsw = 170 MPa) with two legs, one case Qz = 600 kN.
+// Worked by hand (SP 52-101-2003 6.2.34): h0 = 60 - 4 - 2.0 / 2 = 55 cm; Asw = 2 x 50.27 =
+// 100.5 mm2; qsw = 170 x 100.5 / 150 = 113.9 N/mm; the critical crack at c = 3 h0 with
+// c0 = 2 h0 gives Qb = 0.5 Rbt b h0 = 0.5 x 1.05 x 400 x 550 = 115.5 kN and Qsw = 0.75 qsw c0
+// = 0.75 x 113.9 x 1100 = 94.0 kN, so the factor 600 / 209.5 = 2.864. Typed "0,15" once
+// meant 1.5 mm: the inclined section passed at 0.18 and a detailing rule governed at 0.8.
+// A spacing of 0 with the stirrups given is refused rather than read as none.
+TEST_F(ASecResMode, TheStirrupSpacingIsTypedAndReportedInThePagesUnit) {
+  const UnitSettingsRecord units = UnitSettings;
+  LoadUnits();
+  ASSERT_EQ(UnitSettings.section.factor, 1.0);  // metres, as shipped
+  SetIniValue("GENERAL", "CodeType", "1");
+  ASecResState s;
+  ASSERT_EQ(LoadStateFile(&s, sizeof s, "ASecRes", CheckASecResRecord), 0);
+  s.Section = {kSectionRect, 40, 60, 0, 0, 0, 0, 4, 4};
+  s.TieClass = 0;
+  s.Bars.sTrans1 = 20;
+  s.Bars.secondRows = 1;  // the second rows' grid with its gap, no bars in it
+  s.Bars.gapBottom = 30;  // mm in the record
+  SaveStateFile(&s, sizeof s, "ASecRes");
+  SecResLoadTable t;
+  SetSecResLoadDefaults(&t);
+  t.Cases[0] = {0, 0, 6e5, 0, 0, 0, 1};
+  SaveStateFile(&t, sizeof t, "ASRLoad");
+  RebarSwitch = 1;
+  std::string label, shown, indicator, gapLabel, gap;
+  double typed = 0;
+  std::string refusal;
+  RunModalWithSteps(
+      [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr && PageCount() == 5; },
+       [&] {
+         HWND grid = GetDlgItem(Page(), IDC_ASR_TRANS_GRID);
+         label = GridCellText(grid, 2, 1);
+         shown = GridCellText(grid, 2, 2);
+         HWND rows = GetDlgItem(Page(), IDC_ASR_ROW2_GRID);
+         gapLabel = GridCellText(rows, 5, 1);
+         gap = GridCellText(rows, 5, 2);
+         TypeIntoCell(grid, 2, 2, "0,15");
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (!IsWindowVisible(FactorValue)) return false;
+         indicator = WindowText(FactorValue);
+         typed = ASecRes.Bars.sTrans1;
+         SaveWindowPicture(Sheet(), "screenshot_reinforced_section_spacing_m.bmp");
+         Click(ReportButtonId);
+         return true;
+       },
+       [&] {
+         if (shell_calls != 1) return false;
+         TypeIntoCell(GetDlgItem(Page(), IDC_ASR_TRANS_GRID), 2, 2, "0");
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+         return true;
+       },
+       [&] {
+         HWND box = RtfBox();
+         if (!box) return false;
+         refusal = WindowText(GetDlgItem(box, kRtfBoxTextId));
+         SaveWindowPicture(box, "screenshot_reinforced_section_spacing_refused.bmp");
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] {
+         if (RtfBox()) return false;
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, kPatience);
+  char heading[64];
+  FormatMsg(heading, sizeof heading, 10011, UnitSettings.section.name);
+  EXPECT_EQ(label, heading);
+  EXPECT_EQ(shown, FormatQuantity(0.2, QuantitySection));
+  EXPECT_EQ(gapLabel, UnitSettings.section.name);  // the clear gap of the second rows too
+  EXPECT_EQ(gap, FormatQuantity(0.03, QuantitySection));
+  EXPECT_DOUBLE_EQ(typed, 15.0);  // cm in the record
+  int error = 0;
+  EXPECT_NEAR(ParseDouble(indicator.c_str(), &error), 2.864, 0.005) << indicator;
+  EXPECT_EQ(error, 0);
+  EXPECT_NE(refusal.find(GetMsg(10012)), std::string::npos) << refusal;
+  ASSERT_EQ(shell_calls, 1);
+  const LoadedReport report = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
+  EXPECT_TRUE(report.read);
+  const std::string spacing =
+      std::string(FormatQuantity(0.15, QuantitySection)) + " " + UnitSettings.section.name;
+  EXPECT_NE(report.text.find(spacing), std::string::npos) << spacing;
+  SetIniValue("GENERAL", "CodeType", nullptr);
+  UnitSettings = units;
 }
 
 // What one form of the general page shows of its section types and pictures.

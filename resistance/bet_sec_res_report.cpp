@@ -77,8 +77,16 @@ void WriteCurves(const SecResReportPictures& pictures, CurveCancelPoll poll, voi
   const int rangeCodes[4] = {planar ? 0 : 2, 3, 5, 5};
   for (int plane = 0; plane < planes; ++plane) {
     BetSecRes.Plane = plane;
-    BuildBetSecResCurve(poll, context, nullptr);
     WriteFixedLine(BetSecRes, plane, planar);
+    // Where the page refuses the curve, the report says why instead of drawing a point.
+    int libraryMessage = 0;
+    const SecResProblem refused = CheckBetSecResFixedPoint(&libraryMessage);
+    if (refused.message) {
+      WriteRtfEmptyPars(1);
+      Par(GetMsg(refused.message));
+      continue;
+    }
+    BuildBetSecResCurve(poll, context, nullptr);
     char x[64], y[64];
     CurveAxes axes = {x, y, QuantityForce, QuantityMoment, 1.0, 1.0};
     GetBetSecResAxisNames(x, y, sizeof x);
@@ -105,11 +113,6 @@ int WriteBetSecResReport(const SecResReportPictures& pictures, CurveCancelPoll p
   WriteRtfEmptyPars(1);
   WriteSection(s, pictures);
   WriteConcrete(s);
-  if (s.Planar == 1) {
-    WriteRtfEmptyPars(1);
-    Bold(47497);
-    Par(Msg(47498, "1"));
-  }
   WriteSecResForces(s.NormDivisor, s.LongShare);
 
   // The curves are traced afresh; the curve on show and its plane come back after, copied

@@ -17,6 +17,7 @@
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
 #include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_curve.h"
 #include "resistance/resistance_test_support.h"
 
 namespace {
@@ -108,6 +109,27 @@ TEST_F(BetSecResReport, ASpatialSectionHasFourCurvesAndMarksACaseNotChecked) {
   EXPECT_NE(r.find(RtfOf(GetMsg(47418))), std::string::npos);
   const int plane = BetSecRes.Plane;
   EXPECT_EQ(plane, 2);
+}
+
+// The concrete section has no crack data: its report says nothing of crack resistance.
+// A fixed shear the section cannot carry on its own (the page refuses that curve) is
+// reported by the page's refusal, not drawn as a curve shrunk to a point.
+TEST_F(BetSecResReport, NoCrackLineAndARefusedCurveIsReportedByItsReason) {
+  ASSERT_EQ(CalcBetSecResAll().message, 0);
+  BetSecRes.Plane = 0;
+  BetSecRes.FixedQz = 5e6;  // 5000 kN on 40 x 60 cm of plain concrete
+  int libraryMessage = 0;
+  ASSERT_EQ(CheckBetSecResFixedPoint(&libraryMessage).message, kMsgFixedPointOutside);
+  Drawn drawn;
+  ASSERT_EQ(WriteBetSecResReport({Bitmap, Curve, &drawn}, nullptr, nullptr), 1);
+  EXPECT_TRUE(drawn.curves.empty());
+  const std::string r = Report();
+  EXPECT_NE(r.find(RtfOf(GetMsg(kMsgFixedPointOutside))), std::string::npos);
+  EXPECT_NE(r.find(RtfOf(GetMsg(2201))), std::string::npos);  // the fixed Qz that refused it
+  EXPECT_EQ(r.find(RtfOf(GetMsg(52000))), std::string::npos);  // no range of a curve
+  const std::string category = GetMsg(47498);
+  EXPECT_EQ(r.find(RtfOf(GetMsg(47497))), std::string::npos);
+  EXPECT_EQ(r.find(RtfOf(category.substr(0, category.find('%')))), std::string::npos);
 }
 
 // The load cases by message level: a table of forces and factors at level 0; at level 1 each

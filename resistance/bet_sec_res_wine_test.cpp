@@ -256,6 +256,164 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
   EXPECT_EQ(saved.Cases[5].LongShare, 1.0);
 }
 
+// The curve check box clicked as the user clicks it.
+// A force file of `count` in its header and as many cases (case i: N = -1000 (i + 1) N,
+// share 0.5), in the program folder.
+std::string WriteForceFile(const char* name, int16_t count, int cases) {
+  std::string bytes("ZORVRSU", 8);
+  bytes.push_back(static_cast<char>(count & 0xff));
+  bytes.push_back(static_cast<char>((count >> 8) & 0xff));
+  for (int i = 0; i < cases; ++i) {
+    const double values[7] = {-1000.0 * (i + 1), 0, 0, 0, 0, 0, 0.5};
+    bytes.append(reinterpret_cast<const char*>(values), sizeof values);
+  }
+  const std::string path = ProgramFolder() + name;
+  WriteWholeFile(path, bytes);
+  return path;
+}
+std::string AskedForceFile;
+bool AskThatFile(HWND, char* path, std::size_t size) {
+  std::snprintf(path, size, "%s", AskedForceFile.c_str());
+  return true;
+}
+
+// The load page as the user meets it: Calculate on an empty table says there is no case; a
+// file of 101 cases fills the table and says that the last was left; a file with a
+// negative count is refused and the table stays.
+TEST_F(BetSecResMode, TheLoadPageTellsOfAnEmptyTableAndOfWhatAForceFileBrings) {
+  SetForceFileAsker(AskThatFile);
+  const std::string many = WriteForceFile("many.rsu", 101, 101);
+  const std::string negative = WriteForceFile("negative.rsu", -1, 3);
+  std::string hundredth, afterRefusal, refusal;
+  bool indicatorAfterEmpty = true;
+  size_t boxesAfterEmpty = 0, boxesAfterMany = 0;
+  RunModalWithSteps(
+      [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr; },
+       [] { return SelectPage(2); },
+       [&] {
+         if (ActivePage != 2) return false;
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         if (ShownBoxes.empty()) return false;
+         boxesAfterEmpty = ShownBoxes.size();
+         indicatorAfterEmpty = IsWindowVisible(FactorValue) != 0;
+         AskedForceFile = many;
+         Click(IDC_SECLOAD_IMPORT);
+         return true;
+       },
+       [&] {
+         if (ShownBoxes.size() == boxesAfterEmpty) return false;
+         boxesAfterMany = ShownBoxes.size();
+         hundredth = GridCellText(GetDlgItem(Page(), IDC_SECLOAD_GRID), 1, 100);
+         AskedForceFile = negative;
+         Click(IDC_SECLOAD_IMPORT);
+         return true;
+       },
+       [&] {
+         HWND box = GetActiveWindow();
+         if (!box || box == Sheet() || !GetDlgItem(box, 101)) return false;
+         refusal = WindowText(GetDlgItem(box, 101));
+         SaveWindowPicture(box, "screenshot_concrete_section_force_file_refused.bmp");
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (GetActiveWindow() != Sheet()) return false;
+         afterRefusal = GridCellText(GetDlgItem(Page(), IDC_SECLOAD_GRID), 1, 100);
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  ASSERT_EQ(boxesAfterEmpty, 1u);
+  EXPECT_EQ(ShownBoxes[0].text, GetMsg(47315));
+  EXPECT_FALSE(indicatorAfterEmpty);
+  ASSERT_EQ(boxesAfterMany, 2u);
+  EXPECT_NE(ShownBoxes[1].text.find("101"), std::string::npos) << ShownBoxes[1].text;
+  EXPECT_EQ(hundredth, FormatQuantity(-1.0e5, QuantityForce));
+  EXPECT_NE(refusal.find("-1"), std::string::npos) << refusal;
+  EXPECT_EQ(afterRefusal, hundredth);
+}
+
+// Posted: the trace it starts runs from the sheet's own loop, not inside a step.
+void ClickCurveBox() { PostMessageA(GetDlgItem(Page(), IDC_RES_CURVE_ON), BM_CLICK, 0, 0); }
+
+// A curve belongs to the section and the pair it was traced for. Traced N-My, then b
+// changed on the section page: back on the Resistance page no curve of the old section is
+// drawn. Traced N-Qz, then the page left and entered again: the page comes back on N-My,
+// and the N-Qz curve is not drawn under its names.
+TEST_F(BetSecResMode, ACurveDoesNotOutliveTheSectionOrThePairItWasTracedFor) {
+  BetSecResState s;
+  ASSERT_EQ(LoadStateFile(&s, sizeof s, "BetSecRes", CheckBetSecResRecord), 0);
+  s.Planar = 0;
+  SaveStateFile(&s, sizeof s, "BetSecRes");
+  bool tracedMy = false, tracedQz = false, emptyAfterB = false, emptyAfterLeave = false;
+  bool boxOnAfterB = true, boxOnAfterLeave = true;
+  int pairAfterLeave = -1;
+  std::string yName, qzName;
+  RunModalWithSteps(
+      [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr; },
+       [] { return SelectPage(3); },
+       [] {
+         if (ActivePage != 3) return false;
+         ClickCurveBox();
+         return true;
+       },
+       [&] {
+         if (TraceRunning || CurveIsEmpty()) return false;
+         tracedMy = true;
+         return SelectPage(0);
+       },
+       [] {
+         if (ActivePage != 0) return false;
+         TypeInto(Page(), IDC_BETSR_B, "50");
+         return SelectPage(3);
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         emptyAfterB = CurveIsEmpty();
+         boxOnAfterB = IsDlgButtonChecked(Page(), IDC_RES_CURVE_ON) == BST_CHECKED;
+         UpdateWindow(BetResWindowHandle);
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_after_change.bmp");
+         ClickCurveBox();
+         ChooseResistancePair(Page(), 2);
+         return true;
+       },
+       [&] {
+         if (TraceRunning || CurveIsEmpty() || BetSecRes.Plane != 2) return false;
+         tracedQz = true;
+         qzName = WindowText(GetDlgItem(Page(), IDC_RES_Y_NAME));
+         return SelectPage(2);
+       },
+       [] {
+         if (ActivePage != 2) return false;
+         return SelectPage(3);
+       },
+       [&] {
+         if (ActivePage != 3) return false;
+         emptyAfterLeave = CurveIsEmpty();
+         boxOnAfterLeave = IsDlgButtonChecked(Page(), IDC_RES_CURVE_ON) == BST_CHECKED;
+         pairAfterLeave = static_cast<int>(SendDlgItemMessageA(Page(), IDC_RES_PLANE, CB_GETCURSEL, 0, 0));
+         yName = WindowText(GetDlgItem(Page(), IDC_RES_Y_NAME));
+         UpdateWindow(BetResWindowHandle);
+         SaveWindowPicture(Sheet(), "screenshot_concrete_section_after_leave.bmp");
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, 3000);
+  EXPECT_TRUE(tracedMy);
+  EXPECT_TRUE(emptyAfterB);
+  EXPECT_FALSE(boxOnAfterB);
+  EXPECT_TRUE(tracedQz);
+  EXPECT_TRUE(emptyAfterLeave);
+  EXPECT_FALSE(boxOnAfterLeave);
+  EXPECT_EQ(pairAfterLeave, 0);
+  EXPECT_NE(yName, qzName);  // the page names My again, the curve of Qz is gone
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << "box: " << box.text;
+}
+
 TEST_F(BetSecResMode, SectionTypesAreIconRadiosWithTheirNamesAsTips) {
   std::vector<ClickedTypeRadio> clicks;
   int typeIcons = 0;

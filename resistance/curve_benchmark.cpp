@@ -88,7 +88,7 @@ void SpatialTraceOfARectangle(benchmark::State& state) {
 BENCHMARK(SpatialTraceOfARectangle)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The most a planar concrete trace can probe: every ray marched to its last step and then
-// bisected 101 times, each probe one library check (4 + 301 x 301 probes). The factor is
+// its bracket halved to the jump of the factor there, each probe one library check. The factor is
 // made up from the ray's length; the library checks, of loads that differ as the probes
 // do, are made for their cost alone.
 struct WorstCase {

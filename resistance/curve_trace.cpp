@@ -9,6 +9,12 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The rays are scaled so that t = 0.01 reaches an axis's crossing; the step limit counts in
+// units of 0.02 (twice the crossing).
+constexpr double kMarchUnit = 0.02;
+// The march's first step and its least one: an eighth of an axis's crossing; further out it
+// grows with the radius, an eighth of it a step, so a long ray costs tens of probes.
+constexpr double kFirstMarchStep = 0.00125;
 
 struct Tracer {
   const CurveTraceSetup& setup;
@@ -69,11 +75,15 @@ struct Tracer {
   }
 
   // One ray: false after a library error; the point stays (0, 0) when the factor never
-  // exceeds 1 within the step limit.
+  // exceeds 1 within the step limit. The march starts at the origin and takes its first
+  // crossing of 1: a factor that falls below 1 again further out (a check whose boundary is
+  // not star-shaped, a notch) never lets the ray pass a stretch beyond 1, and each ray is
+  // traced on its own, so that a check symmetric about an axis gives a mirrored curve.
   bool Ray(double angle, double ex, double ey, CurvePoint* point) {
     const double c = std::cos(angle), s = std::sin(angle);
-    for (int step = 1; step <= setup.marchSteps; ++step) {
-      const double t = 0.02 * step;
+    const double last = kMarchUnit * setup.marchSteps;
+    double low = 0;
+    for (double t = kFirstMarchStep;; t = std::min(last, t + std::max(kFirstMarchStep, t / 8))) {
       const double x = c * t * ex, y = s * t * ey;
       double f;
       if (!Probe(x, y, true, &f)) return false;
@@ -81,34 +91,33 @@ struct Tracer {
         *point = {x, y};
         return true;
       }
-      if (f > 1) return Bisect(c, s, ex, ey, 0.02 * (step - 1), t, {x, y}, point);
+      if (f > 1) return Bisect(c, s, ex, ey, low, t, point);
+      if (t >= last) return true;
+      low = t;
     }
-    return true;
   }
 
+  // Halves [low, high] (factor below 1 at low, above at high) until a probe comes within
+  // 0.001 of 1. Where the factor jumps over 1 (a clause that takes over at a line of the
+  // section), no probe ever does: once the bracket has shrunk to a billionth of its radius
+  // (or after 101 probes) it holds the jump, and its safe end is the point.
   bool Bisect(double c, double s, double ex, double ey, double low, double high,
-              CurvePoint closest, CurvePoint* point) {
-    double distance = 1e50;
+              CurvePoint* point) {
     for (int probe = 1;; ++probe) {
+      if (probe == 102 || high - low <= 1e-9 * high) {
+        *point = {c * low * ex, s * low * ey};
+        return true;
+      }
       const double t = (low + high) / 2;
       const double x = c * t * ex, y = s * t * ey;
       double f;
       if (!Probe(x, y, true, &f)) return false;
-      const double off = std::fabs(f - 1);
-      if (off < 0.001) {
+      if (std::fabs(f - 1) < 0.001) {
         *point = {x, y};
-        return true;
-      }
-      if (probe == 101) {
-        *point = closest;  // the closest of the first 100
         return true;
       }
       if (f > 1) high = t;
       else low = t;
-      if (off < distance) {
-        closest = {x, y};
-        distance = off;
-      }
     }
   }
 };

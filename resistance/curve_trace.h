@@ -1,8 +1,9 @@
 // The interaction curve of a section in the plane of two force components: the closed line
 // on which the largest check factor is 1, traced over a probe function. Four rays along the
 // axes fix the scale of the two components; then every ray of the curve's point count,
-// spread evenly over the turn, is marched outward and bisected to the factor 1. Both
-// section modes trace through it; only their probes and step limits differ.
+// spread evenly over the turn, is marched outward from the origin in steps of an eighth of
+// the radius reached and bisected to its first factor of 1. Both section modes trace
+// through it; only their probes and step limits differ.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,7 @@ using CurveProbe = double (*)(void* context, double x, double y, bool withFixed)
 // cancelled the trace. The Resistance pages poll their message queue for Escape here.
 using CurveCancelPoll = int (*)(void* context, int percent);
 
+// The reach of a ray in units of twice the axis's crossing.
 constexpr int kConcreteMarchSteps = 200;      // t up to 4
 constexpr int kReinforcedMarchSteps = 20000;  // t up to 400
 

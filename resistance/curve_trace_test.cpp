@@ -115,7 +115,7 @@ TEST(CurveTrace, AxisProbesThatNeverComeNearOneTakeTheRadiusOfTheTenthStep) {
   EXPECT_DOUBLE_EQ(stats.axisExtents[0], std::ldexp(1.0, -9));
   EXPECT_DOUBLE_EQ(stats.axisExtents[1], std::ldexp(1.0, -19));
   EXPECT_DOUBLE_EQ(stats.axisExtents[3], std::ldexp(1.0, -39));
-  // Every ray bisects 101 times to the closest point of the first 100 probes.
+  // Every ray bisects 101 times and takes the safe end of its bracket, the origin.
   EXPECT_EQ(stats.probes, 40 + 301 * (1 + 101));
 }
 
@@ -152,6 +152,61 @@ TEST(CurveTrace, AFactorThatDoesNotFollowTheLoadNeitherHoldsTheAxesNorTheRaysSho
     EXPECT_LE(stats.axisProbes, 4 * (10 + 50));
     EXPECT_LT(stats.probes, 4 * 60 + 301 * 16);
   }
+}
+
+// A check symmetric about the x axis whose boundary is not star-shaped from the origin: a
+// band of factor 1.3 stands inside the ellipse at either sense of y, from 0.55 to 0.7 of
+// its radius over a sector of the turn (a clause that governs only where the force passes
+// a row of bars, say), so that along the rays through it the factor passes 1, falls below
+// 1 beyond the band and passes 1 again at the ellipse. Each ray must stop at its first
+// crossing, and the two senses must give mirrored curves.
+struct Banded {
+  Ellipse e{2e6, 1.5e5};
+  static constexpr double kInner = 0.55, kOuter = 0.7;
+  bool InBand(double x, double y) const {
+    const double u = x / e.a, v = std::fabs(y) / e.b;
+    const double r = std::sqrt(u * u + v * v), angle = std::atan2(v, u) * 180 / kPi;
+    return r >= kInner && r <= kOuter && angle >= 25 && angle <= 50;
+  }
+  static double Probe(void* context, double x, double y, bool withFixed) {
+    const Banded& b = *static_cast<Banded*>(context);
+    const double ellipse = Ellipse::Probe(const_cast<Ellipse*>(&b.e), x, y, withFixed);
+    return b.InBand(x, y) ? std::fmax(1.3, ellipse) : ellipse;
+  }
+};
+
+TEST(CurveTrace, EachRayStopsAtItsFirstCrossingAndASymmetricCheckGivesAMirroredCurve) {
+  Banded banded;
+  const std::size_t count = 301;
+  std::vector<CurvePoint> points(count);
+  ASSERT_EQ(TraceCurvePoints(TraceSetup(Banded::Probe, &banded), points.data(), count, nullptr),
+            kCurveTraced);
+  int atBand = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    const CurvePoint p = points[j];
+    // Nothing between the origin and the point is beyond the boundary.
+    for (int k = 1; k < 400; ++k) {
+      const double u = k / 400.0;
+      EXPECT_LT(Banded::Probe(&banded, u * p.x, u * p.y, true), 1.001) << j << " at " << u;
+    }
+    // The point lies on the band's inner edge or on the ellipse.
+    const double r = banded.e.Norm(p.x, p.y, true);
+    if (r < 0.99) {
+      ++atBand;
+      EXPECT_NEAR(r, Banded::kInner, 2e-3) << j;
+    } else {
+      EXPECT_NEAR(r, 1.0, 1e-3) << j;
+    }
+    // Ray count - j is ray j mirrored in the x axis.
+    if (j > 0) {
+      const CurvePoint m = points[count - j];
+      EXPECT_NEAR(m.x, p.x, 1e-6 * banded.e.a) << j;
+      EXPECT_NEAR(m.y, -p.y, 1e-6 * banded.e.b) << j;
+    }
+  }
+  // Both bands are met, by the same number of rays.
+  EXPECT_GE(atBand, 20);
+  EXPECT_EQ(atBand % 2, 0);
 }
 
 struct CancelAt {

@@ -9,9 +9,11 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/test_files.h"
+#include "resistance/resistance_test_support.h"
 
 namespace {
 
@@ -126,20 +128,78 @@ TEST(ForceFile, EveryValueThatIsNoFiniteNumberIsRefused) {
   }
 }
 
-TEST(ForceFile, TheCountTakesAtMostAHundredCasesAndANegativeOneNone) {
+// The table holds 100 cases: a file of more loads the first 100 and says how many it left,
+// one of fewer says nothing.
+TEST(ForceFile, TheCountTakesAtMostAHundredCasesAndTellsWhatItLeft) {
+  UseResistanceTestFolder();
   const struct {
     int16_t count;
     int cases;
     int rows;
-  } cases[] = {{0, 0, 0}, {-5, 0, 0}, {-5, 3, 0}, {250, 250, 100}, {100, 120, 100}, {2, 9, 2}};
+  } cases[] = {{0, 0, 0}, {250, 250, 100}, {101, 101, 100}, {100, 120, 100}, {2, 9, 2}};
   for (const auto& c : cases) {
     std::vector<unsigned char> bytes = ForceFile(c.count, c.cases);
     SecResLoadTable t = Before();
-    ASSERT_EQ(ParseForceFile(bytes.data(), bytes.size(), &t).message, 0) << c.count;
+    ForceFileNote note;
+    ASSERT_EQ(ParseForceFile(bytes.data(), bytes.size(), &t, &note).message, 0) << c.count;
     for (int i = 0; i < kSecResCaseCount; ++i) {
       EXPECT_EQ(+t.Cases[i].N, i < c.rows ? -1000.0 * (i + 1) : 0.0) << c.count << " " << i;
       EXPECT_EQ(+t.Cases[i].LongShare, i < c.rows ? 0.5 : 1.0) << c.count << " " << i;
     }
+    EXPECT_EQ(note.dropped, c.count - c.rows) << c.count;
+    char text[512];
+    FormatForceFileMessage(0, note, text, sizeof text);
+    if (c.count > 100) {
+      const std::string told = text;
+      EXPECT_NE(told.find(std::to_string(c.count)), std::string::npos) << told;
+      EXPECT_NE(told.find(std::to_string(c.count - 100)), std::string::npos) << told;
+    } else {
+      EXPECT_STREQ(text, "") << c.count;
+    }
+  }
+}
+
+// What the load grid refuses, the import refuses, naming the case; a negative count no
+// longer clears the table. The user's table stays as it was.
+TEST(ForceFile, AFileWithValuesTheGridRefusesOrANegativeCountChangesNothing) {
+  UseResistanceTestFolder();
+  auto withValue = [](int field, double value) {
+    std::vector<unsigned char> bytes = ForceFile(3, 3);
+    std::memcpy(bytes.data() + 10 + 56 * 1 + 8 * field, &value, sizeof value);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    int message;
+    const char* named;  // what the message text holds
+  } cases[] = {
+      {"count -5, no records", ForceFile(-5, 0), kMsgForceFileNegativeCount, "-5"},
+      {"count -1, three records", ForceFile(-1, 3), kMsgForceFileNegativeCount, "-1"},
+      {"N = 1e30 N in case 2", withValue(0, 1e30), kMsgForceFileValueTooLarge, "2"},
+      {"My = -2e15 N*m", withValue(1, -2e15), kMsgForceFileValueTooLarge, "My"},
+      {"T = 1.0000001e15 N*m", withValue(5, 1.0000001e15), kMsgForceFileValueTooLarge, "T"},
+      {"share -1", withValue(6, -1.0), kMsgForceFileShareOutOfRange, "2"},
+      {"share 5", withValue(6, 5.0), kMsgForceFileShareOutOfRange, "2"},
+      {"share 1.0000001", withValue(6, 1.0000001), kMsgForceFileShareOutOfRange, "2"},
+  };
+  for (const auto& c : cases) {
+    SecResLoadTable t = Before();
+    const SecResLoadTable before = t;
+    ForceFileNote note;
+    const SecResProblem p = ParseForceFile(c.bytes.data(), c.bytes.size(), &t, &note);
+    EXPECT_EQ(p.message, c.message) << c.what;
+    EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0) << c.what;
+    char text[512];
+    FormatForceFileMessage(p.message, note, text, sizeof text);
+    EXPECT_NE(std::string(text).find(c.named), std::string::npos) << c.what << ": " << text;
+  }
+  // The bounds themselves are taken, as the grid takes them.
+  for (const auto& edge : {std::make_pair(0, -1e15), std::make_pair(4, 1e15),
+                           std::make_pair(6, 0.0), std::make_pair(6, 1.0)}) {
+    const std::vector<unsigned char> bytes = withValue(edge.first, edge.second);
+    SecResLoadTable t = Before();
+    EXPECT_EQ(ParseForceFile(bytes.data(), bytes.size(), &t).message, 0) << edge.first;
   }
 }
 
@@ -149,7 +209,9 @@ TEST(ForceFile, AFileOfMoreThanAHundredCasesIsImportedFromDisk) {
   const std::vector<unsigned char> bytes = ForceFile(300, 300);
   WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
   SecResLoadTable t = Before();
-  ASSERT_EQ(ImportForceFile(path.c_str(), &t).message, 0);
+  ForceFileNote note;
+  ASSERT_EQ(ImportForceFile(path.c_str(), &t, &note).message, 0);
+  EXPECT_EQ(note.dropped, 200);
   EXPECT_EQ(+t.Cases[99].N, -100000.0);
   EXPECT_EQ(+t.Cases[99].My, 99.0);
 }

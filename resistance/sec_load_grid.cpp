@@ -36,10 +36,6 @@ void SetField(SecResLoad* load, const SecLoadColumn& c, double v) {
   std::memcpy(reinterpret_cast<unsigned char*>(load) + c.offset, &v, sizeof v);
 }
 
-// Beyond it a value no longer fits the library's floats with room to spare; the same bound
-// holds the curve's axis radius.
-constexpr double kMaxLoadValue = 1e15;
-
 bool Blank(const char* text) {
   for (; *text; ++text)
     if (*text != ' ' && *text != '\t') return false;
@@ -78,7 +74,8 @@ bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,
       if (text && !Blank(text)) {
         int error = 0;
         value = ParseDouble(text, &error) * SecLoadColumnFactor(columns[c]);
-        if (error || !(std::fabs(value) <= kMaxLoadValue)) {
+        const bool share = columns[c].quantityType == QuantityCoefficient;
+        if (error || !(share ? IsSecLoadShareValid(value) : std::fabs(value) <= kMaxSecLoadValue)) {
           *badColumn = c + 1;
           *badRow = row;
           return false;

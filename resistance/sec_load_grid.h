@@ -13,6 +13,15 @@ struct SecLoadColumn {
   int headingMessage;  // a format with the unit's name, except for the share
 };
 
+// The largest force or moment a load case takes, N or N*m: beyond it a value no longer fits
+// the library's floats with room to spare; the same bound holds the curve's axis radius.
+constexpr double kMaxSecLoadValue = 1e15;
+// The long-term share of a case's load: from 0 to 1.
+inline bool IsSecLoadShareValid(double share) { return share >= 0 && share <= 1; }
+
+// Refused shares (a text that is no number, a value outside 0 to 1) are told so.
+constexpr int kMsgLoadShareRange = 47314;
+
 constexpr int kPlanarLoadColumns = 4;
 constexpr int kSpatialLoadColumns = 7;
 
@@ -26,8 +35,9 @@ double SecLoadColumnFactor(const SecLoadColumn& column);
 const char* FormatSecLoadCell(const SecResLoad& load, const SecLoadColumn& column);
 
 // Reads every row of the layout's cells into `table`: an empty cell is 0.0, a number (at
-// most 1e15 N or N*m in size) is taken times its column's factor, fields without a column stay 0. `cell` gives the text of
-// grid cell (column, row), both from 1. The table changes only when every cell reads:
+// most kMaxSecLoadValue in size, a share from 0 to 1) is taken times its column's factor,
+// fields without a column stay 0. `cell` gives the text of grid cell (column, row), both
+// from 1. The table changes only when every cell reads:
 // otherwise false with the first bad cell in *badColumn, *badRow.
 using SecLoadCellText = const char* (*)(void* context, int column, int row);
 bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,

@@ -85,6 +85,36 @@ TEST_F(SecLoadGrid, ABadCellLeavesTheWholeTableAsItWasAndNamesTheCell) {
   }
 }
 
+// The long-term share is a part of the load: from 0 to 1, in either layout.
+TEST_F(SecLoadGrid, AShareOutsideZeroToOneIsABadCellAndTheBoundsAreTaken) {
+  const struct {
+    bool planar;
+    int column;
+    const char* text;
+    bool taken;
+  } cases[] = {{true, 4, "-1", false},   {true, 4, "5", false},     {false, 7, "1.01", false},
+               {false, 7, "-0.001", false}, {true, 4, "0", true},  {false, 7, "1", true},
+               {true, 4, "0.7", true}};
+  for (const auto& c : cases) {
+    Cells cells;
+    cells.text[{1, 3}] = "100";
+    cells.text[{c.column, 3}] = c.text;
+    SecResLoadTable table;
+    SetSecResLoadDefaults(&table);
+    int badColumn = 0, badRow = 0;
+    EXPECT_EQ(ReadSecLoadCells(c.planar, Cells::Get, &cells, &table, &badColumn, &badRow),
+              c.taken)
+        << c.text;
+    if (!c.taken) {
+      EXPECT_EQ(badColumn, c.column) << c.text;
+      EXPECT_EQ(badRow, 3) << c.text;
+      EXPECT_EQ(table.Cases[2].N, 0.0) << c.text;
+    } else {
+      EXPECT_EQ(table.Cases[2].N, 1e5) << c.text;
+    }
+  }
+}
+
 TEST_F(SecLoadGrid, ZeroShowsAsAnEmptyCellAndOtherValuesInTheUsersUnit) {
   const SecLoadColumn* columns;
   ASSERT_EQ(GetSecLoadColumns(false, &columns), kSpatialLoadColumns);

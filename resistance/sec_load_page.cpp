@@ -10,12 +10,14 @@
 #include "frame/controls.h"
 #include "frame/file_dialog.h"
 #include "frame/grid_tools.h"
+#include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/state_file.h"
 #include "frame/units.h"
 #include "grid/spread.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
+#include "output/rtf_message_box.h"
 #include "resistance/force_file.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_grid.h"
@@ -60,13 +62,18 @@ void ClearSelectedForces(HWND page, const SecLoadBinding& b) {
 void ImportForces(HWND page, const SecLoadBinding& b) {
   char path[MAX_PATH];
   if (!AskForceFile(page, path, sizeof path)) return;
-  const SecResProblem problem = ImportForceFile(path, &SecResLoads);
+  ForceFileNote note;
+  const SecResProblem problem = ImportForceFile(path, &SecResLoads, &note);
+  char text[1024];
+  FormatForceFileMessage(problem.message, note, text, sizeof text);
   if (problem.message) {
-    ShowRtfMessage(page, -1, problem.message);
+    ShowRtfText(page, text, nullptr, -1);
     return;
   }
   FillSecLoadGrid(page, b);
   HideFactorIndicator();
+  // The first hundred cases are in the table; the rest of the file is told, not dropped unseen.
+  if (text[0]) AppMessageBox(page, text, GetMsg(0), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -129,7 +136,10 @@ int ReadSecLoadGrid(HWND page, const SecLoadBinding& b, bool quiet) {
   if (ReadSecLoadCells(b.planarLayout(), GridCell, grid, &SecResLoads, &badColumn, &badRow))
     return 0;
   if (!quiet) {
-    ShowRtfMessage(page, -1, -1);
+    const SecLoadColumn* columns;
+    GetSecLoadColumns(b.planarLayout(), &columns);
+    const bool share = columns[badColumn - 1].quantityType == QuantityCoefficient;
+    ShowRtfMessage(page, -1, share ? kMsgLoadShareRange : -1);
     SSSetActiveCell(grid, badColumn, badRow);
   }
   return 1;

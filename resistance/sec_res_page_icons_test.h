@@ -1,5 +1,5 @@
-// What the Wine tests of the section modes' general pages share: the section-type radios
-// clicked one by one as the user does, the images the page's buttons carry and the tips the
+// What the Wine tests of the section modes' pages share: a pair chosen on the Resistance
+// page, the section-type radios clicked one by one as the user does, the images the page's buttons carry and the tips the
 // sheet keeps for its controls.
 #pragma once
 
@@ -14,6 +14,15 @@
 #include "frame/sheet_kit.h"
 #include "frame/wine_harness.h"
 #include "resistance/resistance_ids.h"
+
+// Chooses a pair in the list of a Resistance page as the user does: the selection, then the
+// list's notice; with the curve on, the page traces it.
+inline void ChooseResistancePair(HWND page, int choice) {
+  HWND combo = GetDlgItem(page, IDC_RES_PLANE);
+  SendMessageA(combo, CB_SETCURSEL, choice, 0);
+  SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_RES_PLANE, CBN_SELENDOK),
+               reinterpret_cast<LPARAM>(combo));
+}
 
 // What the page shows after a click on the radio of one section type.
 struct ClickedTypeRadio {

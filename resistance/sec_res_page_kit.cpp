@@ -52,6 +52,11 @@ void ShowSecResStop(HWND owner, int message) {
 
 void ShowSecResRunOutcome(HWND page, int stopMessage) {
   if (stopMessage) ShowSecResStop(page, stopMessage);
+  // Nothing was checked: no factor to show, not even a 0.
+  if (stopMessage == kMsgNoLoadCase) {
+    HideFactorIndicator();
+    return;
+  }
   const int check = SecResResult.NotCheckedCount > 0 ? kMsgLibraryError
                                                      : static_cast<int>(SecResResult.OverallCheckId);
   ShowFactorIndicator(SecResResult.OverallLargest, check);

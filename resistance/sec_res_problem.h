@@ -12,5 +12,7 @@ constexpr SecResProblem kSecResNoProblem = {0, -1, -1};
 
 constexpr int kMsgNoMemory = 36;
 constexpr int kMsgFixedPointOutside = 2200;  // the fixed components at or beyond the curve
+// No case of the load table is filled in: a run that checked nothing.
+constexpr int kMsgNoLoadCase = 47315;
 // The library could not check the section: shown once per run of checks.
 constexpr int kMsgLibraryError = 8050;

@@ -222,11 +222,21 @@ void Activate(HWND page, const SecResResistanceBinding& b) {
   FillSecResResistance(page, b);
 }
 
+// The curve belongs to the input it was traced on: away from the page the section, the
+// materials or the bars may change, and the page comes back on the first pair. So the
+// curve goes with the page, and comes back only by a new trace.
+void DropCurve(HWND page, const SecResResistanceBinding& b) {
+  CurveOff(page);
+  ClearInteractionCurve();
+  ClearResWindowReadout(page);
+  RepaintCurve(b);
+}
+
 int Leave(HWND page, const SecResResistanceBinding& b) {
   HideFactorIndicator();
   if (ReadSecResFixed(page, b)) return 1;
   if (TraceRunning) return 1;
-  CurveOff(page);
+  DropCurve(page, b);
   return 0;
 }
 
@@ -272,7 +282,8 @@ bool HandleCommand(HWND page, int id, int code, const SecResResistanceBinding& b
       ShowPreferences(page);
       HideFactorIndicator();
       FillSecResResistance(page, b);
-      RepaintCurve(b);
+      // The design code among the preferences shapes the curve.
+      DropCurve(page, b);
       return true;
     case CmdOpenState:
     case CmdSaveState:

@@ -16,10 +16,12 @@ bool GetSecResCaseForces(const SecResLoad& load, bool rowsOfThree, SecResForces*
 SecResProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
                              SecResCaseCheck check, void* context, SecResResults* results) {
   std::memset(results, 0, sizeof *results);
+  int filled = 0;
   for (int i = 0; i < kSecResCaseCount; ++i) {
     const SecResLoad& load = table.Cases[i];
     SecResForces forces;
     if (!GetSecResCaseForces(load, rowsOfThree, &forces)) continue;
+    ++filled;
     double* factors = results->CaseFactors[i];
     if (!check(context, forces, load.LongShare, factors)) {
       std::memset(factors, 0, kSecResFactorCount * sizeof *factors);
@@ -44,6 +46,7 @@ SecResProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
       results->OverallCheckId = id;
     }
   }
+  if (filled == 0) return {kMsgNoLoadCase, -1, -1};
   if (results->NotCheckedCount > 0) return {kMsgLibraryError, -1, -1};
   return kSecResNoProblem;
 }

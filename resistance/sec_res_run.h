@@ -24,6 +24,7 @@ bool GetSecResCaseForces(const SecResLoad& load, bool rowsOfThree, SecResForces*
 // largest of them and its check (strictly greater replaces, from 0, so ties keep the lower
 // index and the earlier case), then the maxima over the cases. A case the library could
 // not check is marked in CaseNotChecked, its CaseLargest -1, and counts in no maximum.
-// Returns message 8050 (no page, no field) when any case was not checked.
+// Returns message 8050 (no page, no field) when any case was not checked, 47315 when no
+// case of the table is filled in (nothing was checked).
 SecResProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
                              SecResCaseCheck check, void* context, SecResResults* results);

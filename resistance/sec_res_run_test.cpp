@@ -128,6 +128,31 @@ TEST(SecResRun, FactorsThatAreAllZeroNameNoCheckAndAnEmptyTableLeavesAllZero) {
   EXPECT_EQ(std::memcmp(&r, &zero, sizeof r), 0);
 }
 
+// Nothing to check is said so, never shown as a factor of 0: an empty table, and a planar
+// table whose only forces are in the columns a planar section does not take.
+TEST(SecResRun, ATableWithoutACaseToCheckIsToldAndChecksNothing) {
+  SecResLoadTable outOfPlane = EmptyTable();
+  outOfPlane.Cases[3].Mz = 5e4;
+  outOfPlane.Cases[7].T = 1e3;
+  const struct {
+    const char* what;
+    SecResLoadTable table;
+    bool rowsOfThree;
+    int message;
+  } cases[] = {{"empty, spatial", EmptyTable(), false, kMsgNoLoadCase},
+               {"empty, planar", EmptyTable(), true, kMsgNoLoadCase},
+               {"Mz and T only, planar", outOfPlane, true, kMsgNoLoadCase},
+               {"Mz and T only, spatial", outOfPlane, false, 0}};
+  for (const auto& c : cases) {
+    FakeCheck fake;
+    SecResResults r;
+    EXPECT_EQ(RunSecResCases(c.table, c.rowsOfThree, FakeCheck::Check, &fake, &r).message,
+              c.message)
+        << c.what;
+    EXPECT_EQ(fake.seen.size(), c.message ? 0u : 2u) << c.what;
+  }
+}
+
 // A case the library cannot check is no pass: it is marked, counts in no maximum, and the
 // run reports the error once however many cases it struck.
 TEST(SecResRun, CasesTheLibraryCouldNotCheckAreMarkedAndReportedOnce) {

@@ -81,37 +81,49 @@ TEST_F(BetSecResCurve, FixedComponentsWithinTheCurveKeepTheRecordsGoverningCheck
 
 // SNiP 2.03.01-84* worked by hand for the rectangle b = 40 cm, h = 60 cm of B15, 1 m long
 // (eta = 1): in compression with e0 = M/N above ea = 2 cm, 3.1-3.3: N = Rb b (h - 2 e0),
-// Rb = 0.9 x 8.5 MPa; in tension, 3.4-3.6: M + N h/6 = Rbt Wpl, Wpl = 1.75 b h^2 / 6, and
-// N = Rbt b h, Rbt = 0.75 MPa. (No published example of a plain-concrete curve was found.)
+// Rb = 0.9 x 8.5 MPa; in tension, with the tensile resistance of concrete taken into account,
+// 3.4-3.6: M + N h/6 = Rbt Wpl, Wpl = 1.75 b h^2 / 6, and N = Rbt b h, Rbt = 0.75 MPa; without
+// it the section takes no tension and the curve ends at N = 0. (No published example of a
+// plain-concrete curve was found.)
 TEST_F(BetSecResCurve, TheNMyCurveOfAPlainRectangleFollowsTheCodesConcreteElementFormulas) {
   BetSecRes.FixedQz = BetSecRes.FixedQy = BetSecRes.FixedMz = BetSecRes.FixedMy = 0;
   BetSecRes.FixedN = 0;
   BetSecRes.Plane = 2;  // a planar rectangle traces N-My whatever is stored
   ASSERT_TRUE(AllocateInteractionCurve(301));
-  CurveTraceStats stats;
-  ASSERT_EQ(BuildBetSecResCurve(nullptr, nullptr, &stats), kCurveTraced);
-  EXPECT_EQ(TraceRunning, 0);
   const double Rb = 0.9 * 8.5e6, Rbt = 0.75e6, b = 0.4, h = 0.6;
   const double bending = Rbt * 1.75 * b * h * h / 6;
-  int compressed = 0, stretched = 0;
-  for (std::size_t j = 0; j < InteractionCurve.CurvePointCount; ++j) {
-    const double N = InteractionCurve.CurvePoints[j].x, M = InteractionCurve.CurvePoints[j].y;
-    // From e0 = 0.375 h on the library takes no compression at all (its factor is the cap
-    // at every load of the ray): the point there is the trace's closest probe, no limit.
-    if (N < 0 && std::fabs(M / N) > 0.025 && std::fabs(M / N) < 0.2) {
-      const double e0 = std::fabs(M / N);
-      EXPECT_NEAR(-N / (Rb * b * (h - 2 * e0)), 1.0, 1.5e-3) << j;
-      ++compressed;
-    } else if (N > 0) {
-      const double factor = std::fmax((std::fabs(M) + N * h / 6) / bending, N / (Rbt * b * h));
-      EXPECT_NEAR(factor, 1.0, 1.5e-3) << j;
-      ++stretched;
+  for (int tension : {0, 1}) {
+    BetSecRes.ArmParFlag = tension;
+    CurveTraceStats stats;
+    ASSERT_EQ(BuildBetSecResCurve(nullptr, nullptr, &stats), kCurveTraced);
+    EXPECT_EQ(TraceRunning, 0);
+    int compressed = 0, stretched = 0;
+    for (std::size_t j = 0; j < InteractionCurve.CurvePointCount; ++j) {
+      const double N = InteractionCurve.CurvePoints[j].x, M = InteractionCurve.CurvePoints[j].y;
+      // From e0 = 0.375 h on the library takes no compression at all (its factor is the cap
+      // at every load of the ray): the point there is the trace's closest probe, no limit.
+      if (!tension && N < 0 && std::fabs(M / N) > 0.025 && std::fabs(M / N) < 0.2) {
+        const double e0 = std::fabs(M / N);
+        EXPECT_NEAR(-N / (Rb * b * (h - 2 * e0)), 1.0, 1.5e-3) << j;
+        ++compressed;
+      } else if (N > 0) {
+        if (!tension) {
+          EXPECT_LT(N, 1.0) << j;  // no tension without the concrete's tensile resistance
+          continue;
+        }
+        const double factor = std::fmax((std::fabs(M) + N * h / 6) / bending, N / (Rbt * b * h));
+        EXPECT_NEAR(factor, 1.0, 1.5e-3) << j;
+        ++stretched;
+      }
+    }
+    if (tension) {
+      EXPECT_GT(stretched, 50);
+      // One library check per probe, the records filled once.
+      EXPECT_LT(stats.probes, 40 + 301 * 20);
+    } else {
+      EXPECT_GT(compressed, 50);
     }
   }
-  EXPECT_GT(compressed, 50);
-  EXPECT_GT(stretched, 50);
-  // One library check per probe, the records filled once.
-  EXPECT_LT(stats.probes, 40 + 301 * 20);
 }
 
 TEST_F(BetSecResCurve, ATraceTheLibraryCannotCheckEndsEmpty) {

@@ -222,6 +222,7 @@ int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pic
   Heading(kMsgColumnSection);
   WriteRtfEmptyPars(1);
   WriteReportSectionRow(r.Section, SectionBitmap(r), pictures);
+  Par(GetMsg(r.Section.type == kSectionRing ? 11709 : 11708));
   WriteSegments(r, layout, pictures);
   WriteReportMaterials(r.Steel, r.Concrete);
   if (r.Planar == 1) WriteReportCracks(r.Concrete);

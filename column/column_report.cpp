@@ -100,6 +100,7 @@ void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportP
   WriteRtfEmptyPars(1);
   const SectionData section = r.Section;
   WriteReportSectionRow(section, typeBitmap, pictures);
+  Par(Msg(section.type == kSectionRing ? 11707 : 11706));
 }
 
 void WriteColumnMaterials(const ColumnState& r) {

@@ -162,6 +162,20 @@ TEST_F(EColumnReport, SpatialRingHasFifteenLoadColumnsAndAPlanarRingItsCrackBloc
   EXPECT_FALSE(Has(rtf, 11631));
 }
 
+// The report states what the covers are: clear covers to the bars' faces (one of a ring).
+TEST_F(EColumnReport, SectionBlockSaysTheCoversAreToTheBarsFaces) {
+  Start(0);
+  Drawn drawn;
+  std::string rtf = Report(&drawn, 0);
+  EXPECT_TRUE(Has(rtf, 11706));
+  record_.Section.type = kSectionRing;
+  record_.Section.b = 60;
+  record_.Section.h = 0;
+  rtf = Report(&drawn, 0);
+  EXPECT_TRUE(Has(rtf, 11707));
+  EXPECT_FALSE(Has(rtf, 11706));
+}
+
 TEST(EColumnReportBitmaps, BySectionTypeAndBarInput) {
   const int sections[] = {23001, 23002, 23003, 23005, 23006};
   const int withBars[] = {23311, 23311, 23303, 23315, 23316};

@@ -35,7 +35,6 @@ namespace {
 HWND ColumnSheetWindow = nullptr;
 
 constexpr int kCountEntries = 41;  // bars per group: 0 to 40
-constexpr int kTypePictureBase = 23400;
 constexpr int kAreasTitle = 11544;
 constexpr int kRectSectBitmap = 31000;  // the symmetric layout's button
 
@@ -283,7 +282,8 @@ bool ReadGap(HWND page, int id, bool on, double* gap) {
 }
 
 void DrawTypePicture(HWND page, const DRAWITEMSTRUCT& item) {
-  DrawItemBitmap(item, kTypePictureBase + RecordOf(page).Section.type);
+  const ColumnState& r = RecordOf(page);
+  DrawItemBitmap(item, ColumnPartsTypePicture(r.Section, ColumnPartOptionOn(r, kPartRow2Bottom)));
 }
 
 void DrawPartsPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
@@ -575,6 +575,8 @@ void ApplyColPartsOptions(HWND page) {
   if (any) FillColPartsGrid(page, 0);
   else SetGapEdits(page);
   RepaintParts(page);
+  // The ring's picture shows its second row while the row is on.
+  InvalidateRect(GetDlgItem(page, IDC_COLPARTS_TYPE_PICTURE), nullptr, TRUE);
 }
 
 INT_PTR CALLBACK DlgColParts(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -1,6 +1,7 @@
 // The report of the column reinforcement mode.
 #include "column/acolumn_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -117,14 +118,22 @@ void WriteResults(const ColumnState& r) {
   WriteRtfEmptyPars(1);
   const ResultsTable table = BuildAColumnReportTable(r);
   const int columns = static_cast<int>(table.headings.size());
+  // The segment and the result («Участок», «Армирование», «Подобрано») kept whole, the
+  // quantities sharing the rest of the line.
+  std::vector<int> widths(columns, 0);
+  constexpr int kSegmentWidth = 800, kResultWidth = 1200;
+  for (int c = 0; c < columns; ++c)
+    widths[c] = c == 0 ? kSegmentWidth
+                : c == 1 ? kResultWidth
+                         : (kResultsWidth - kSegmentWidth - kResultWidth) / std::max(1, columns - 2);
   for (const std::vector<std::string>* row : {&table.headings, &table.units}) {
-    BeginRtfRowEqual(columns, kResultsWidth);
+    BeginRtfRowWidths(widths.data(), columns);
     for (const std::string& cell : *row)
       WriteRtfCell(Small(cell).c_str(), row == &table.headings ? kBold : kPlain, kCentre);
     EndRtfRow();
   }
   for (const std::vector<std::string>& row : table.rows) {
-    BeginRtfRowEqual(columns, kResultsWidth);
+    BeginRtfRowWidths(widths.data(), columns);
     for (int c = 0; c < columns; ++c)
       WriteRtfCell(row[c].empty() ? "" : Small(row[c]).c_str(), kPlain, c < 2 ? kCentre : kCentre);
     EndRtfRow();

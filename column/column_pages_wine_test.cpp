@@ -493,7 +493,7 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
     int stored, checked;
   } seen[4] = {};
   bool helpIcon = false, layoutBitmap = false, layoutShown = false;
-  std::string layoutTip, layoutName;
+  std::string layoutTip, layoutName, coverTip;
   RunModalWithSteps(
       [] { RunModeSheet(kSheet); },
       {[] { return Page() != nullptr; },
@@ -508,6 +508,7 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
            for (const auto& r : radios) seen[k].checked += IsDlgButtonChecked(Page(), r.radio) == BST_CHECKED;
          }
          helpIcon = HasImage(IDC_COLUMN_HELP, IMAGE_ICON);
+         coverTip = TipOf(IDC_COLGEN_COVER);
          ToPage(3);
          return true;
        },
@@ -529,6 +530,8 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
     EXPECT_EQ(seen[k].checked, 1);
   }
   EXPECT_TRUE(helpIcon);
+  // The checking mode's covers are clear covers, and the tip says so.
+  EXPECT_EQ(coverTip, GetMsg(5847));
   EXPECT_TRUE(layoutBitmap);
   EXPECT_TRUE(layoutShown);  // the rectangle chosen last
   EXPECT_FALSE(layoutName.empty());

@@ -360,7 +360,7 @@ void InitGeneralPage(HWND page, const SheetPage& info) {
   const int tipControls[] = {IDC_GEN_LONG_CLASS, IDC_GEN_TRANS_CLASS, IDC_GEN_LONG_FACTOR,
                              IDC_GEN_TRANS_FACTOR, IDC_GEN_COVER, IDC_GEN_COVER2};
   // The checking and deflection pages (the only ones with cover tips) take clear covers.
-  const int tipMessages[] = {48005, 48005, 48006, 48006, 5847, 5847};
+  const int tipMessages[] = {48005, 48005, 48006, 48006, 5846, 5846};
   AddControlTips(page, Zoned(page) ? 4 : 6, tipControls, tipMessages);
   if (Zoned(page)) {
     FillNumbers(page, IDC_GEN_ZONE_COUNT, 1, kBeamMaxZones, 0);

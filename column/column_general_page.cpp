@@ -147,7 +147,7 @@ void InitGeneralPage(HWND page) {
                              IDC_COLGEN_LENGTH_FACTOR1, IDC_COLGEN_LENGTH_FACTOR2};
   // The checking mode (the one that checks its section on every read) takes its covers as
   // clear covers to the bars' faces, the reinforcement mode as distances to the bars' axes.
-  const int coverTip = b.checkSection ? 5847 : 48011;
+  const int coverTip = b.checkSection ? 5846 : 48011;
   const int tipMessages[] = {48007, 48005, 48006, 48006, 48010, 48010, coverTip, coverTip, 48016, 48016};
   AddControlTips(page, 10, tipControls, tipMessages);
   if (b.initSegments) b.initSegments(page);

@@ -531,7 +531,7 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
   }
   EXPECT_TRUE(helpIcon);
   // The checking mode's covers are clear covers, and the tip says so.
-  EXPECT_EQ(coverTip, GetMsg(5847));
+  EXPECT_EQ(coverTip, GetMsg(5846));
   EXPECT_TRUE(layoutBitmap);
   EXPECT_TRUE(layoutShown);  // the rectangle chosen last
   EXPECT_FALSE(layoutName.empty());

@@ -359,7 +359,8 @@ void InitGeneralPage(HWND page, const SheetPage& info) {
   InitFirstSheetPage(page, info, 1, 1, 0, 0);
   const int tipControls[] = {IDC_GEN_LONG_CLASS, IDC_GEN_TRANS_CLASS, IDC_GEN_LONG_FACTOR,
                              IDC_GEN_TRANS_FACTOR, IDC_GEN_COVER, IDC_GEN_COVER2};
-  const int tipMessages[] = {48005, 48005, 48006, 48006, 48011, 48011};
+  // The checking and deflection pages (the only ones with cover tips) take clear covers.
+  const int tipMessages[] = {48005, 48005, 48006, 48006, 5846, 5846};
   AddControlTips(page, Zoned(page) ? 4 : 6, tipControls, tipMessages);
   if (Zoned(page)) {
     FillNumbers(page, IDC_GEN_ZONE_COUNT, 1, kBeamMaxZones, 0);

@@ -101,6 +101,41 @@ TEST(AColumnHandOver, CoversFromTheAxesToTheFaces) {
   }
 }
 
+// The design takes a and a' as the distances of the bars' axes, the check as clear covers.
+// Designed with a = 4, a' = 3 cm and handed over with 28 mm bars (covers 2.6 and 1.6 cm),
+// the check puts every axis back where the design had it: 4 and 3 cm from the faces, the
+// side faces' bars 3 cm in (the smaller cover), with and without side bars.
+TEST(AColumnHandOver, TheCheckKeepsTheDesignsBarAxes) {
+  struct Row {
+    const char* name;
+    SegmentAreas areas;
+  };
+  for (const Row& row : {Row{"corner bars only", {12, 12, 0, 0, 0, 0, 0}},
+                         Row{"with side bars", {12, 12, 6, 6, 0, 0, 0}}}) {
+    SCOPED_TRACE(row.name);
+    ColumnState a = Designed(row.areas, row.areas);
+    a.Section.a = 4;
+    a.Section.a2 = 3;
+    d9Char designed;
+    std::memset(&designed, 0, sizeof designed);
+    FillAColumnChars(a, &designed);
+    ColumnState e;
+    ASSERT_EQ(MakeEColumnFromAColumn(a, 28, 8, &e).message, 0);
+    d9Char checked;
+    d10Tr cracks;
+    d11PA present;
+    std::memset(&checked, 0, sizeof checked);
+    FillEColumnStation(e, e.PartBars[0], &checked, &cracks, &present);
+    EXPECT_NEAR(+checked.axisBottom, 4.0, 1e-5);
+    EXPECT_NEAR(+checked.axisTop, 3.0, 1e-5);
+    EXPECT_NEAR(+checked.axisBottom, +designed.axisBottom, 1e-5);
+    EXPECT_NEAR(+checked.axisTop, +designed.axisTop, 1e-5);
+    EXPECT_NEAR(+checked.axisSide1, +designed.axisSide1, 1e-5);
+    EXPECT_NEAR(+checked.axisSide2, +designed.axisSide2, 1e-5);
+    EXPECT_NEAR(+checked.axisSide1, 3.0, 1e-5);
+  }
+}
+
 TEST(AColumnHandOver, RefusalsLeaveTheCheckingRecordAsItWas) {
   struct Row {
     const char* name;

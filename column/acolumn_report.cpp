@@ -1,11 +1,14 @@
 // The report of the column reinforcement mode.
 #include "column/acolumn_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "column/acolumn_results.h"
+#include "column/column_load_rules.h"
+#include "column/column_report.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -72,8 +75,9 @@ void WriteGeneral(const ColumnState& r) {
   const std::string lengthUnit = Unit(UnitSettings.length.name);
   const std::string sectionUnit = Unit(UnitSettings.section.name);
   Par(Formatted(5555, Shown(r.Height, UnitSettings.length.factor, QuantityLength), lengthUnit));
-  Par(Formatted(5556, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
+  // In the page's order: plane zx, then plane yx.
   Par(Formatted(5557, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
+  Par(Formatted(5556, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
   const double eccentricities[2] = {r.Eccentricity1, r.Eccentricity2};
   for (int k = 0; k < 2; ++k) {
     if (eccentricities[k] == 0) Par(GetMsg(9558 + k));
@@ -86,7 +90,7 @@ void WriteGeneral(const ColumnState& r) {
 void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BeginRtfRow2(20);
-  WriteRtfCell(SmallMsg(5824).c_str(), kBold, kCentre);
+  WriteRtfCell(SmallMsg(11596).c_str(), kBold, kCentre);
   WriteRtfCell(Formatted(5595, Unit(UnitSettings.length.name)).c_str(), kBold, kCentre);
   EndRtfRow();
   for (int i = 0; i < Segments(r); ++i) {
@@ -105,57 +109,7 @@ void WriteLoads(const ColumnState& r, int layout, const ABeamReportPictures& pic
   WriteRtfEmptyPars(1);
   Heading(5547);
   Bitmap(pictures, 11041);
-  const int columns = layout == 2 ? 9 : 15;
-  std::vector<std::string> header = {SmallMsg(5560), SmallMsg(5561), "N",
-                                     "M\\sub y1\\nosupersub ", "Q\\sub z1\\nosupersub ",
-                                     "M\\sub y2\\nosupersub ", "Q\\sub z2\\nosupersub ",
-                                     "q\\sub z\\nosupersub "};
-  if (layout == 3)
-    for (const char* name : {"M\\sub kr\\nosupersub ", "M\\sub z1\\nosupersub ",
-                             "Q\\sub y1\\nosupersub ", "M\\sub z2\\nosupersub ",
-                             "Q\\sub y2\\nosupersub ", "q\\sub y\\nosupersub "})
-      header.push_back(name);
-  header.push_back(SmallMsg(142));
-  const std::string force = Small(Unit(UnitSettings.force.name));
-  const std::string moment = Small(Unit(UnitSettings.moment.name));
-  const std::string load =
-      Small(Unit(UnitSettings.force.name) + "/" + Unit(UnitSettings.length.name));
-  std::vector<std::string> units = {"", "", force, moment, force, moment, force, load};
-  if (layout == 3)
-    for (const std::string& u : {moment, moment, force, moment, force, load}) units.push_back(u);
-  units.push_back("");
-  for (const std::vector<std::string>* row : {&header, &units}) {
-    BeginRtfRowEqual(columns, kTableWidth);
-    for (const std::string& cell : *row) WriteRtfCell(cell.c_str(), kPlain, kCentre);
-    EndRtfRow();
-  }
-  const double f = UnitSettings.force.factor, m = UnitSettings.moment.factor;
-  const double perLength = UnitFactor(f) / UnitFactor(UnitSettings.length.factor);
-  auto number = [](const std::string& text) { return "\\fs16 \\f2 " + text + " \\f0 "; };
-  const int loads = r.LoadCount < 0 ? 0 : r.LoadCount > kColumnMaxLoads ? kColumnMaxLoads : r.LoadCount;
-  for (int i = 0; i < loads; ++i) {
-    const ColumnLoad& l = r.Loads[i];
-    const int kind = l.Kind < 0 || l.Kind > 4 ? 0 : l.Kind;
-    std::vector<std::string> cells = {Small(std::to_string(i + 1)), SmallMsg(120 + kind)};
-    cells.push_back(number(Shown(l.N, f, QuantityForce)));
-    cells.push_back(number(Shown(l.My1, m, QuantityMoment)));
-    cells.push_back(number(Shown(l.Qz1, f, QuantityForce)));
-    cells.push_back(number(Shown(l.My2, m, QuantityMoment)));
-    cells.push_back(number(Shown(l.Qz2, f, QuantityForce)));
-    cells.push_back(number(FormatQuantity(l.qz / perLength, QuantityOther)));
-    if (layout == 3) {
-      cells.push_back(number(Shown(l.Mkr, m, QuantityMoment)));
-      cells.push_back(number(Shown(l.Mz1, m, QuantityMoment)));
-      cells.push_back(number(Shown(l.Qy1, f, QuantityForce)));
-      cells.push_back(number(Shown(l.Mz2, m, QuantityMoment)));
-      cells.push_back(number(Shown(l.Qy2, f, QuantityForce)));
-      cells.push_back(number(FormatQuantity(l.qy / perLength, QuantityOther)));
-    }
-    cells.push_back(l.SelfWeight == 1 ? "+" : "");
-    BeginRtfRowEqual(columns, kTableWidth);
-    for (const std::string& cell : cells) WriteRtfCell(cell.c_str(), kPlain, kCentre);
-    EndRtfRow();
-  }
+  WriteColumnLoadTables(r, layout == 3);
 }
 
 void WriteResults(const ColumnState& r) {
@@ -164,14 +118,22 @@ void WriteResults(const ColumnState& r) {
   WriteRtfEmptyPars(1);
   const ResultsTable table = BuildAColumnReportTable(r);
   const int columns = static_cast<int>(table.headings.size());
+  // The segment and the result («Участок», «Армирование», «Подобрано») kept whole, the
+  // quantities sharing the rest of the line.
+  std::vector<int> widths(columns, 0);
+  constexpr int kSegmentWidth = 800, kResultWidth = 1200;
+  for (int c = 0; c < columns; ++c)
+    widths[c] = c == 0 ? kSegmentWidth
+                : c == 1 ? kResultWidth
+                         : (kResultsWidth - kSegmentWidth - kResultWidth) / std::max(1, columns - 2);
   for (const std::vector<std::string>* row : {&table.headings, &table.units}) {
-    BeginRtfRowEqual(columns, kResultsWidth);
+    BeginRtfRowWidths(widths.data(), columns);
     for (const std::string& cell : *row)
       WriteRtfCell(Small(cell).c_str(), row == &table.headings ? kBold : kPlain, kCentre);
     EndRtfRow();
   }
   for (const std::vector<std::string>& row : table.rows) {
-    BeginRtfRowEqual(columns, kResultsWidth);
+    BeginRtfRowWidths(widths.data(), columns);
     for (int c = 0; c < columns; ++c)
       WriteRtfCell(row[c].empty() ? "" : Small(row[c]).c_str(), kPlain, c < 2 ? kCentre : kCentre);
     EndRtfRow();
@@ -222,6 +184,7 @@ int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pic
   Heading(kMsgColumnSection);
   WriteRtfEmptyPars(1);
   WriteReportSectionRow(r.Section, SectionBitmap(r), pictures);
+  Par(GetMsg(r.Section.type == kSectionRing ? 11709 : 11708));
   WriteSegments(r, layout, pictures);
   WriteReportMaterials(r.Steel, r.Concrete);
   if (r.Planar == 1) WriteReportCracks(r.Concrete);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "column/column_load_rules.h"
 #include "column/column_test_column.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -136,6 +137,24 @@ TEST_F(AColumnReportTest, TheStructureLineSaysWhatTheCheckBoxSaid) {
     EXPECT_NE(rtf.find(RtfOf(GetMsg(flag == 1 ? 11701 : 11702))), std::string::npos) << flag;
     EXPECT_EQ(rtf.find(RtfOf(GetMsg(flag == 1 ? 11702 : 11701))), std::string::npos) << flag;
   }
+}
+
+// The report writes the column reports' load tables: N as the loads page shows it, a typed
+// +1700 kN (compression) printed 1700, with the sign's note; and it says the covers are
+// distances to the bars' centroids.
+TEST_F(AColumnReportTest, LoadsKeepThePagesSignAndCoversTheirMeaning) {
+  Drawn drawn;
+  ColumnLoadFields typed = {};
+  typed.N = 1700;
+  StoreColumnLoadFields(typed, GetColumnLoadUnits(), false, &s.Loads[0]);
+  const std::string rtf = Report(&drawn);
+  std::string permanent;
+  for (const std::string& r : Rows(rtf))
+    if (r.find(RtfOf(GetMsg(120))) != std::string::npos) permanent = r;
+  EXPECT_NE(permanent.find("\\f2 1700"), std::string::npos) << permanent;
+  EXPECT_EQ(permanent.find("-1700"), std::string::npos) << permanent;
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(11710))), std::string::npos);
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(11708))), std::string::npos);
 }
 
 TEST_F(AColumnReportTest, ResultsTableColumnsOfEachLayout) {

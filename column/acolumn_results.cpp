@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kNotDetermined = 1000000.0f;
 constexpr int kColumns = 16;
+constexpr int kMsgSegmentHeading = 11596;
 
 int Segments(const ColumnState& r) {
   return r.PartCount < 1 ? 1 : r.PartCount > kColumnMaxParts ? kColumnMaxParts : r.PartCount;
@@ -22,7 +23,8 @@ std::string Number(float value) { return FormatQuantity(value, 0); }
 ResultsTable FullTable(const ColumnState& r, int headingBase, int unitBase, int firstUnit) {
   ResultsTable table;
   for (int c = 1; c <= kColumns; ++c) {
-    table.headings.push_back(GetMsg(c == 1 ? 5824 : headingBase + c));
+    // The column's rows are its segments, «Участок», not the beam's zones.
+    table.headings.push_back(GetMsg(c == 1 ? kMsgSegmentHeading : headingBase + c));
     table.units.push_back(GetMsg(c == 1 ? firstUnit : unitBase + c));
     table.widths.push_back(c == 2 ? 3 : 2);
   }

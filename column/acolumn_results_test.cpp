@@ -121,6 +121,9 @@ TEST_F(AColumnResultsTest, ColumnsTheGridAndTheReportKeep) {
     EXPECT_EQ(grid.headings.size(), static_cast<size_t>(r.gridColumns));
     EXPECT_EQ(report.headings.size(), static_cast<size_t>(r.reportColumns));
     EXPECT_EQ(grid.headings.back(), r.lastGridHeading);
+    // The rows are the column's segments, not zones.
+    EXPECT_EQ(grid.headings.front(), GetMsg(11596));
+    EXPECT_EQ(report.headings.front(), GetMsg(11596));
     for (const ResultsTable* t : {&grid, &report}) {
       EXPECT_EQ(t->units.size(), t->headings.size());
       for (const auto& row : t->rows) EXPECT_EQ(row.size(), t->headings.size());

@@ -145,7 +145,10 @@ void InitGeneralPage(HWND page) {
                              IDC_COLGEN_ECCENTRICITY1, IDC_COLGEN_ECCENTRICITY2,
                              IDC_COLGEN_COVER,         IDC_COLGEN_COVER2,
                              IDC_COLGEN_LENGTH_FACTOR1, IDC_COLGEN_LENGTH_FACTOR2};
-  const int tipMessages[] = {48007, 48005, 48006, 48006, 48010, 48010, 48011, 48011, 48016, 48016};
+  // The checking mode (the one that checks its section on every read) takes its covers as
+  // clear covers to the bars' faces, the reinforcement mode as distances to the bars' axes.
+  const int coverTip = b.checkSection ? 5846 : 48011;
+  const int tipMessages[] = {48007, 48005, 48006, 48006, 48010, 48010, coverTip, coverTip, 48016, 48016};
   AddControlTips(page, 10, tipControls, tipMessages);
   if (b.initSegments) b.initSegments(page);
   FillLengthFactorCombo(page, IDC_COLGEN_LENGTH_FACTOR2);

@@ -35,10 +35,7 @@ ColumnState& RecordOf(HWND page) { return *BindingOf(page)->record; }
 
 void Enable(HWND page, int id, bool on) { EnableWindow(GetDlgItem(page, id), on ? TRUE : FALSE); }
 
-ColumnLoadUnits Units() {
-  return {UnitFactor(UnitSettings.force.factor), UnitFactor(UnitSettings.moment.factor),
-          UnitFactor(UnitSettings.length.factor)};
-}
+ColumnLoadUnits Units() { return GetColumnLoadUnits(); }
 
 // The fields of the values, the second plane's after the first's.
 struct ValueField {

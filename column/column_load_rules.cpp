@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "frame/units.h"
+#include "output/report_helpers.h"
+
 bool ColumnLoadHasSecondPlane(const ColumnState& record) {
   return record.Planar == 0 || record.Section.type == 4;
 }
@@ -25,19 +28,31 @@ void DeriveColumnLoadShears(const ColumnState& record, ColumnLoad* load) {
   load->Qy2 = load->qy * L + load->Qy1;
 }
 
+namespace {
+
+// The opposite sign; an empty value stays +0 (a negated 0 would be shown "-0,0").
+double Opposite(double value) { return 0.0 - value; }
+
+}  // namespace
+
+ColumnLoadUnits GetColumnLoadUnits() {
+  return {UnitFactor(UnitSettings.force.factor), UnitFactor(UnitSettings.moment.factor),
+          UnitFactor(UnitSettings.length.factor)};
+}
+
 ColumnLoadFields ShowColumnLoadFields(const ColumnLoad& load, const ColumnLoadUnits& u,
                                       bool secondPlane) {
   const double distributed = u.force / u.length;
   ColumnLoadFields f = {};
-  f.qz = -load.qz / distributed;
-  f.N = -load.N / u.force;
+  f.qz = Opposite(load.qz / distributed);
+  f.N = Opposite(load.N / u.force);
   f.My1 = load.My1 / u.moment;
   f.Qz1 = load.Qz1 / u.force;
   f.My2 = load.My2 / u.moment;
   f.Qz2 = load.Qz2 / u.force;
   f.LongShare = load.LongShare;
   if (secondPlane) {
-    f.qy = -load.qy / distributed;
+    f.qy = Opposite(load.qy / distributed);
     f.Mkr = load.Mkr / u.moment;
     f.Mz1 = load.Mz1 / u.moment;
     f.Qy1 = load.Qy1 / u.force;

@@ -30,7 +30,11 @@ bool ColumnLoadKindHasShare(int kind);
 // positive number gives no span to divide by: the shears are then 0.
 void DeriveColumnLoadShears(const ColumnState& record, ColumnLoad* load);
 
-// The values the page shows for `load`.
+// The unit factors of the user's units (frame/units.h), as the page and the reports take them.
+ColumnLoadUnits GetColumnLoadUnits();
+
+// The values the page shows for `load`, in the user's units: N > 0 is compression. The
+// reports write the same values.
 ColumnLoadFields ShowColumnLoadFields(const ColumnLoad& load, const ColumnLoadUnits& units,
                                       bool secondPlane);
 // The typed values into `load`: N and the distributed loads with the sign reversed; without

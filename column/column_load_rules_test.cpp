@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -37,6 +38,20 @@ TEST(ColumnLoadRules, TypedAxialForceAndLoadsAreStoredWithTheOppositeSign) {
   EXPECT_DOUBLE_EQ(shown.qz, 5);
   EXPECT_DOUBLE_EQ(shown.qy, 3);
   EXPECT_DOUBLE_EQ(shown.My1, 20);
+}
+
+// An empty axial force or distributed load is shown as 0, not as a negated 0 ("-0,0").
+TEST(ColumnLoadRules, EmptyNegatedFieldsAreShownAsPlainZero) {
+  ColumnLoad load = {};
+  ColumnLoadFields shown = ShowColumnLoadFields(load, kKilo, true);
+  for (double value : {shown.N, shown.qz, shown.qy}) {
+    EXPECT_EQ(value, 0.0);
+    EXPECT_FALSE(std::signbit(value));
+  }
+  // A typed 0 stored back is shown as 0 too.
+  StoreColumnLoadFields(shown, kKilo, true, &load);
+  shown = ShowColumnLoadFields(load, kKilo, true);
+  for (double value : {shown.N, shown.qz, shown.qy}) EXPECT_FALSE(std::signbit(value));
 }
 
 TEST(ColumnLoadRules, SecondPlaneBelongsToSpatialColumnsAndRings) {

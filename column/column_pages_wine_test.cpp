@@ -356,6 +356,48 @@ TEST_F(ColumnPages, PartsGridTakesLengthsAndBarsAndRefusesWhatIsNoLength) {
   EXPECT_EQ(+EColumn.PartBars[1].nBottom, 3);
 }
 
+// A stored diameter that no list holds (13 mm) is named when the parts page opens and kept
+// when the page is read back, never replaced by the list's first diameter in silence.
+TEST_F(ColumnPages, StoredDiameterBeyondTheListsIsNamedAndKept) {
+  EColumn.PartCount = 1;
+  EColumn.PartLengths[0] = EColumn.Height;
+  BarSet& b = EColumn.PartBars[0];
+  b.dBottom = 13;
+  b.dTop = 20;
+  b.nBottom = b.nTop = 2;
+  std::string named, top;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         // Posted: the page's box then runs its loop after this step has returned.
+         PostMessageA(Sheet(), PSM_SETCURSEL, 3, 0);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(151));
+         if (!box) return false;
+         named = WindowText(GetDlgItem(box, 101));
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151)) || ActivePage != 3) return false;
+         top = GridCellText(PartsGrid(), 7, 2);
+         ToPage(0);  // the parts page is read back
+         return true;
+       },
+       [&] {
+         Close();
+         return true;
+       }});
+  EXPECT_NE(named.find("13"), std::string::npos) << named;
+  EXPECT_NE(named.find(GetMsg(ColumnPartGridHeading(EColumn, 3))), std::string::npos) << named;
+  EXPECT_EQ(top, "20");
+  EXPECT_EQ(+EColumn.PartBars[0].dBottom, 13.0);
+  EXPECT_EQ(+EColumn.PartBars[0].dTop, 20.0);
+}
+
 TEST_F(ColumnPages, SymmetricLayoutGivesFiveBarsOnEachFaceAndKeepsTheStirrups) {
   for (BarSet& b : EColumn.PartBars) {
     b.useTransverse = 1;
@@ -451,7 +493,7 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
     int stored, checked;
   } seen[4] = {};
   bool helpIcon = false, layoutBitmap = false, layoutShown = false;
-  std::string layoutTip, layoutName;
+  std::string layoutTip, layoutName, coverTip;
   RunModalWithSteps(
       [] { RunModeSheet(kSheet); },
       {[] { return Page() != nullptr; },
@@ -466,6 +508,7 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
            for (const auto& r : radios) seen[k].checked += IsDlgButtonChecked(Page(), r.radio) == BST_CHECKED;
          }
          helpIcon = HasImage(IDC_COLUMN_HELP, IMAGE_ICON);
+         coverTip = TipOf(IDC_COLGEN_COVER);
          ToPage(3);
          return true;
        },
@@ -487,6 +530,8 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
     EXPECT_EQ(seen[k].checked, 1);
   }
   EXPECT_TRUE(helpIcon);
+  // The checking mode's covers are clear covers, and the tip says so.
+  EXPECT_EQ(coverTip, GetMsg(5846));
   EXPECT_TRUE(layoutBitmap);
   EXPECT_TRUE(layoutShown);  // the rectangle chosen last
   EXPECT_FALSE(layoutName.empty());

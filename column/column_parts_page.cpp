@@ -3,8 +3,10 @@
 // on the record are column/column_parts_rules; this file moves them to and from the window.
 #include "column/column_parts_page.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "beam/beam_ids.h"
 #include "beam/member_export_road.h"
@@ -26,6 +28,7 @@
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
+#include "output/rtf_message_box.h"
 #include "section/grid_combo.h"
 #include "section/section_drawing.h"
 
@@ -34,8 +37,12 @@ namespace {
 // The detailing sheet window opened from this page; the window clears it when it goes.
 HWND ColumnSheetWindow = nullptr;
 
+// The first stored diameter that the grid's last fill found in none of its lists, as the
+// message that names it; empty when every diameter was listed.
+std::string UnlistedDiameter;
+
 constexpr int kCountEntries = 41;  // bars per group: 0 to 40
-constexpr int kTypePictureBase = 23400;
+constexpr int kMsgUnlistedDiameter = 11546;  // %s the diameter, %d the part, %s the column
 constexpr int kAreasTitle = 11544;
 constexpr int kRectSectBitmap = 31000;  // the symmetric layout's button
 
@@ -221,6 +228,32 @@ HWND CreateColPartsGrid(HWND page) {
   return grid;
 }
 
+// Selects the stored diameter `d` (mm) in a filled diameter list. A group without bars keeps
+// the list's first item; a diameter the list does not hold leaves no item selected, so that
+// reading the page back keeps it, and is named in UnlistedDiameter.
+void SelectStoredDiameter(HWND grid, const ColumnState& r, int col, int part, double d) {
+  const int row = part + 2;
+  if (d == 0) return;
+  if (std::isfinite(d) && d == std::round(d) && d > 0 && d < 1000) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(d));
+    const LRESULT found = SSComboBoxSendMessage(grid, col, row, CB_FINDSTRINGEXACT,
+                                                static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+    if (found != CB_ERR) {
+      SSComboBoxSendMessage(grid, col, row, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+      return;
+    }
+  }
+  SSComboBoxSendMessage(grid, col, row, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  if (!UnlistedDiameter.empty()) return;
+  char column[256];
+  std::snprintf(column, sizeof column, "%s", GetMsg(ColumnPartGridHeading(r, col)));
+  char text[1024];
+  FormatMsg(text, sizeof text, kMsgUnlistedDiameter, FormatQuantity(d, QuantityOther), part + 1,
+            column);
+  UnlistedDiameter = text;
+}
+
 void FillPartCombos(HWND grid, const ColumnState& r, int part) {
   const BarSet& bars = r.PartBars[part];
   const int row = part + 2;
@@ -228,16 +261,17 @@ void FillPartCombos(HWND grid, const ColumnState& r, int part) {
   for (int g = 0; g < kGroupCount; ++g) {
     const int col = DiameterColumn(g);
     FillBarDiameterCombo(grid, col, row, barClass, 0);
-    SelectComboNumber(grid, col, row, static_cast<int>(GroupDiameter(bars, g)));
+    if (GroupExists(r, g)) SelectStoredDiameter(grid, r, col, part, GroupDiameter(bars, g));
     int count = GroupCount(bars, g);
     FillCountCombo(grid, col + 1, row, count < 0 || count >= kCountEntries ? 0 : count,
                    kCountEntries);
   }
+  // The tie diameters are read back whatever the options say.
   FillBarDiameterCombo(grid, 19, row, tieClass, 0);
-  SelectComboNumber(grid, 19, row, static_cast<int>(bars.dTrans1));
+  SelectStoredDiameter(grid, r, 19, part, bars.dTrans1);
   FillDigitCombo(grid, 21, row, bars.legsTrans1 >= 0 && bars.legsTrans1 <= 9 ? bars.legsTrans1 : 0);
   FillBarDiameterCombo(grid, 22, row, tieClass, 0);
-  SelectComboNumber(grid, 22, row, static_cast<int>(bars.dTrans2));
+  SelectStoredDiameter(grid, r, 22, part, bars.dTrans2);
   FillDigitCombo(grid, 24, row, bars.legsTrans2 >= 0 && bars.legsTrans2 <= 9 ? bars.legsTrans2 : 0);
 }
 
@@ -283,7 +317,8 @@ bool ReadGap(HWND page, int id, bool on, double* gap) {
 }
 
 void DrawTypePicture(HWND page, const DRAWITEMSTRUCT& item) {
-  DrawItemBitmap(item, kTypePictureBase + RecordOf(page).Section.type);
+  const ColumnState& r = RecordOf(page);
+  DrawItemBitmap(item, ColumnPartsTypePicture(r.Section, ColumnPartOptionOn(r, kPartRow2Bottom)));
 }
 
 void DrawPartsPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
@@ -326,6 +361,8 @@ void ActivatePartsPage(HWND page) {
   FillColPartsGrid(page, 1);
   SetColPartsChecks(page);
   ApplyColPartsOptions(page);
+  // A stored diameter beyond the lists stays as it is; the user is told which one.
+  if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(151), -1);
   Show(page, IDC_COLPARTS_DETAILING, r.Section.type == 0 || r.Section.type == 4);
   InvalidateRect(GetDlgItem(page, IDC_COLPARTS_TYPE_PICTURE), nullptr, TRUE);
 }
@@ -497,6 +534,7 @@ void FillColPartsGrid(HWND page, int showColumns) {
   SSSetLock(grid, 2, 2, r.PartCount == 1 ? TRUE : FALSE);
   if (r.PartCount == 1) r.PartLengths[0] = r.Height;
   ShowLengths(page);
+  UnlistedDiameter.clear();
   for (int p = 0; p < r.PartCount; ++p) {
     const BarSet& bars = r.PartBars[p];
     SetCell(grid, 20, p + 2, FormatQuantity(bars.sTrans1, QuantitySection));
@@ -575,6 +613,8 @@ void ApplyColPartsOptions(HWND page) {
   if (any) FillColPartsGrid(page, 0);
   else SetGapEdits(page);
   RepaintParts(page);
+  // The ring's picture shows its second row while the row is on.
+  InvalidateRect(GetDlgItem(page, IDC_COLPARTS_TYPE_PICTURE), nullptr, TRUE);
 }
 
 INT_PTR CALLBACK DlgColParts(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -145,3 +145,9 @@ bool ColumnAreaColumnShown(int sectionType, int column) {
   if (sectionType == 0) return column != 5;
   return true;
 }
+
+int ColumnPartsTypePicture(const SectionData& section, bool secondRow) {
+  if (section.type != kSectionRing) return 23400 + (section.type < 0 || section.type > 3 ? 0 : section.type);
+  const bool solid = !(section.h > 0);
+  return (secondRow ? 23406 : 23404) + (solid ? 1 : 0);
+}

@@ -30,6 +30,11 @@ void ClearColumnPartGroups(ColumnState* record);
 // switches and counts become 0 in all five parts.
 void ClearRingPartGroups(ColumnState* record);
 
+// The bitmap of the parts page's section picture: the beam zones' sections 23400 to 23403 by
+// type; a ring 23404, a solid circle (inner diameter 0) 23405, each with its second row
+// 23406 and 23407.
+int ColumnPartsTypePicture(const SectionData& section, bool secondRow);
+
 // Whether grid column 1..24 is shown for the record's section, plane and options.
 bool ColumnPartGridColumnShown(const ColumnState& record, int column);
 // The heading message of grid column 1..24 (the transverse columns of a spatial column

@@ -156,6 +156,27 @@ TEST(ColumnPartGrid, ColumnsBySectionPlaneAndOptions) {
   EXPECT_EQ(ColumnPartGridUnit(2), 11551);
 }
 
+// The section picture follows the data: a solid circle is drawn solid, the second row only
+// while it is on.
+TEST(ColumnPartPicture, FollowsTheSectionAndTheSecondRow) {
+  struct Row {
+    int type;
+    double inner;
+    bool secondRow;
+    int bitmap;
+  };
+  for (const Row& row : {Row{kSectionRect, 0, true, 23400}, Row{kSectionI, 0, false, 23403},
+                         Row{kSectionRing, 20, false, 23404}, Row{kSectionRing, 0, false, 23405},
+                         Row{kSectionRing, 20, true, 23406}, Row{kSectionRing, 0, true, 23407}}) {
+    SectionData section = {};
+    section.type = row.type;
+    section.b = 40;
+    section.h = row.inner;
+    EXPECT_EQ(ColumnPartsTypePicture(section, row.secondRow), row.bitmap)
+        << row.type << " " << row.inner << " " << row.secondRow;
+  }
+}
+
 TEST(ColumnPartLengths, ShownInPercentOfAHeightThatMayBeZero) {
   ColumnState s = Column(0, 1);
   s.PartLengths[0] = 3.0;

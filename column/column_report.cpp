@@ -1,6 +1,8 @@
 // The column reports' input blocks, written with the beam reports' little writers.
 #include "column/column_report.h"
 
+#include "column/column_load_rules.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,20 +38,10 @@ void Eccentricity(double value, int noneMessage, int message) {
   else Par(Formatted(message, SectionSize(value), SectionUnit()));
 }
 
-std::string ForceCell(double newtons) {
-  return FormatQuantity(newtons / UnitFactor(UnitSettings.force.factor), QuantityForce);
-}
-std::string MomentCell(double nm) {
-  return FormatQuantity(nm / UnitFactor(UnitSettings.moment.factor), QuantityMoment);
-}
-std::string LoadCell(double perMetre) {
-  const double factor = UnitFactor(UnitSettings.force.factor) / UnitFactor(UnitSettings.length.factor);
-  return FormatQuantity(perMetre / factor, QuantityOther);
-}
 
 void ValueCell(const std::string& value) {
   char text[256];
-  std::snprintf(text, sizeof text, "\\fs16 \\f2 %s \\f0 ", value.c_str());
+  std::snprintf(text, sizeof text, "\\fs14 \\f2 %s \\f0 ", value.c_str());
   WriteRtfCell(text, 0, kCentre);
 }
 void UnitCell(const std::string& unit) {
@@ -88,8 +80,9 @@ void WriteColumnGeneralData(const ColumnState& r) {
   const double length = UnitFactor(UnitSettings.length.factor);
   Par(Formatted(5555, FormatQuantity(r.Height / length, QuantityLength),
                 Text(UnitSettings.length.name)));
-  Par(Formatted(5556, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
+  // In the page's order: plane zx, then plane yx.
   Par(Formatted(5557, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
+  Par(Formatted(5556, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
   Eccentricity(r.Eccentricity1, 9558, 5558);
   Eccentricity(r.Eccentricity2, 9559, 5559);
   Par(Msg(r.StructureFlag == 1 ? 11701 : 11702));
@@ -100,6 +93,7 @@ void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportP
   WriteRtfEmptyPars(1);
   const SectionData section = r.Section;
   WriteReportSectionRow(section, typeBitmap, pictures);
+  Par(Msg(section.type == kSectionRing ? 11707 : 11706));
 }
 
 void WriteColumnMaterials(const ColumnState& r) {
@@ -129,57 +123,74 @@ void WriteColumnCracks(const ColumnState& r, int headingMessage, bool withBars) 
 }
 
 void WriteColumnLoads(const ColumnState& r, const ABeamReportPictures& pictures) {
-  const bool spatial = ColumnReportLayout(r) == 3;
-  const int columns = spatial ? 15 : 9;
   BoldPar(5547, kLeft);
   if (pictures.bitmap) pictures.bitmap(pictures.context, kLoadsPicture);
-  BeginRtfRowEqual(columns, kTableWidth);
-  WriteRtfCell(ColumnCellMsg(5560), 0, kCentre);
-  WriteRtfCell(ColumnCellMsg(5561), 0, kCentre);
-  std::vector<const char*> heads = {"N", "M\\sub y1\\nosupersub ", "Q\\sub z1\\nosupersub ",
-                                    "M\\sub y2\\nosupersub ", "Q\\sub z2\\nosupersub ",
-                                    "q\\sub z\\nosupersub "};
-  if (spatial)
-    for (const char* h : {"M\\sub kr\\nosupersub ", "M\\sub z1\\nosupersub ", "Q\\sub y1\\nosupersub ",
-                          "M\\sub z2\\nosupersub ", "Q\\sub y2\\nosupersub ", "q\\sub y\\nosupersub "})
-      heads.push_back(h);
-  for (const char* h : heads) WriteRtfCell((std::string("\\fs16 ") + h).c_str(), 0, kCentre);
-  WriteRtfCell(ColumnCellMsg(142), 0, kCentre);
-  EndRtfRow();
+  WriteColumnLoadTables(r, ColumnReportLayout(r) == 3);
+}
 
+void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
+  // Widths in twips that hold a kind's name ("Кратковременная") and a signed force of seven
+  // digits in newtons ("-1500000.0" in 7-point Courier) without breaking them; the second
+  // plane of a spatial column in a table of its own below the first, as the 8640 twips of
+  // the line could not hold both.
+  constexpr int kNumberWidth = 950, kKindWidth = 1350, kValueWidth = 940, kSelfWeightWidth = 700;
   const std::string force = Text(UnitSettings.force.name), moment = Text(UnitSettings.moment.name);
   const std::string load = force + "/" + Text(UnitSettings.length.name);
-  BeginRtfRowEqual(columns, kTableWidth);
-  WriteRtfCell(" ", 0, kCentre);
-  WriteRtfCell(" ", 0, kCentre);
-  for (const std::string& unit : {force, moment, force, moment, force, load}) UnitCell(unit);
-  if (spatial)
-    for (const std::string& unit : {moment, moment, force, moment, force, load}) UnitCell(unit);
-  WriteRtfCell(" ", 0, kCentre);
-  EndRtfRow();
-
-  for (int k = 0; k < r.LoadCount && k < kColumnMaxLoads; ++k) {
-    const ColumnLoad& l = r.Loads[k];
-    BeginRtfRowEqual(columns, kTableWidth);
-    char number[16];
-    std::snprintf(number, sizeof number, "\\fs16 %d", k + 1);
-    WriteRtfCell(number, 0, kCentre);
-    WriteRtfCell(ColumnCellMsg(120 + l.Kind), 0, kCentre);
-    ValueCell(ForceCell(l.N));
-    ValueCell(MomentCell(l.My1));
-    ValueCell(ForceCell(l.Qz1));
-    ValueCell(MomentCell(l.My2));
-    ValueCell(ForceCell(l.Qz2));
-    ValueCell(LoadCell(l.qz));
+  struct Column {
+    const char* heading;
+    const std::string* unit;
+    double ColumnLoadFields::*value;
+    int type;
+  };
+  const Column first[] = {{"N", &force, &ColumnLoadFields::N, QuantityForce},
+                          {"M\\sub y1\\nosupersub ", &moment, &ColumnLoadFields::My1, QuantityMoment},
+                          {"Q\\sub z1\\nosupersub ", &force, &ColumnLoadFields::Qz1, QuantityForce},
+                          {"M\\sub y2\\nosupersub ", &moment, &ColumnLoadFields::My2, QuantityMoment},
+                          {"Q\\sub z2\\nosupersub ", &force, &ColumnLoadFields::Qz2, QuantityForce},
+                          {"q\\sub z\\nosupersub ", &load, &ColumnLoadFields::qz, QuantityOther}};
+  const Column second[] = {{"M\\sub kr\\nosupersub ", &moment, &ColumnLoadFields::Mkr, QuantityMoment},
+                           {"M\\sub z1\\nosupersub ", &moment, &ColumnLoadFields::Mz1, QuantityMoment},
+                           {"Q\\sub y1\\nosupersub ", &force, &ColumnLoadFields::Qy1, QuantityForce},
+                           {"M\\sub z2\\nosupersub ", &moment, &ColumnLoadFields::Mz2, QuantityMoment},
+                           {"Q\\sub y2\\nosupersub ", &force, &ColumnLoadFields::Qy2, QuantityForce},
+                           {"q\\sub y\\nosupersub ", &load, &ColumnLoadFields::qy, QuantityOther}};
+  const int loads = r.LoadCount < 0 ? 0 : r.LoadCount > kColumnMaxLoads ? kColumnMaxLoads : r.LoadCount;
+  for (int plane = 0; plane < (spatial ? 2 : 1); ++plane) {
+    const Column* columns = plane == 0 ? first : second;
+    const bool selfWeight = plane == 0;
     if (spatial) {
-      ValueCell(MomentCell(l.Mkr));
-      ValueCell(MomentCell(l.Mz1));
-      ValueCell(ForceCell(l.Qy1));
-      ValueCell(MomentCell(l.Mz2));
-      ValueCell(ForceCell(l.Qy2));
-      ValueCell(LoadCell(l.qy));
+      Par(Msg(plane == 0 ? 11711 : 11712));
+      WriteRtfEmptyPars(1);  // the caption's own paragraph, not the table's first cell
     }
-    WriteRtfCell(l.SelfWeight == 1 ? "+" : " ", 0, kCentre);
+    int widths[9] = {kNumberWidth, kKindWidth};
+    int count = 2;
+    for (int c = 0; c < 6; ++c) widths[count++] = kValueWidth;
+    if (selfWeight) widths[count++] = kSelfWeightWidth;
+    BeginRtfRowWidths(widths, count);
+    WriteRtfCell(ColumnCellMsg(5560), 0, kCentre);
+    WriteRtfCell(ColumnCellMsg(5561), 0, kCentre);
+    for (int c = 0; c < 6; ++c) WriteRtfCell((std::string("\\fs16 ") + columns[c].heading).c_str(), 0, kCentre);
+    if (selfWeight) WriteRtfCell(ColumnCellMsg(142), 0, kCentre);
     EndRtfRow();
+    BeginRtfRowWidths(widths, count);
+    WriteRtfCell(" ", 0, kCentre);
+    WriteRtfCell(" ", 0, kCentre);
+    for (int c = 0; c < 6; ++c) UnitCell(*columns[c].unit);
+    if (selfWeight) WriteRtfCell(" ", 0, kCentre);
+    EndRtfRow();
+    for (int k = 0; k < loads; ++k) {
+      // The values as the loads page shows them, N > 0 compression.
+      const ColumnLoadFields shown = ShowColumnLoadFields(r.Loads[k], GetColumnLoadUnits(), true);
+      const int kind = r.Loads[k].Kind < 0 || r.Loads[k].Kind > 4 ? 0 : r.Loads[k].Kind;
+      BeginRtfRowWidths(widths, count);
+      char number[16];
+      std::snprintf(number, sizeof number, "\\fs16 %d", k + 1);
+      WriteRtfCell(number, 0, kCentre);
+      WriteRtfCell(ColumnCellMsg(120 + kind), 0, kCentre);
+      for (int c = 0; c < 6; ++c) ValueCell(FormatQuantity(shown.*columns[c].value, columns[c].type));
+      if (selfWeight) WriteRtfCell(r.Loads[k].SelfWeight == 1 ? "+" : " ", 0, kCentre);
+      EndRtfRow();
+    }
   }
+  Par(Msg(11710));
 }

@@ -21,8 +21,12 @@ void WriteColumnMaterials(const ColumnState& record);
 // The crack requirements of a planar column (nothing for a spatial one); `withBars` adds
 // the bar diameters and the centroid distance of the reinforcement mode.
 void WriteColumnCracks(const ColumnState& record, int headingMessage, bool withBars);
-// The load cases as a table of 9 columns in layout 2, 15 in layout 3.
+// The heading, the loads picture and the load tables.
 void WriteColumnLoads(const ColumnState& record, const ABeamReportPictures& pictures);
+// The load cases as the loads page shows them (N > 0 compression, said below the tables):
+// number, kind, the six values of plane zx and the self weight; a spatial column (`spatial`)
+// has the torsion and the values of plane yx in a second table with number and kind.
+void WriteColumnLoadTables(const ColumnState& record, bool spatial);
 
 // "\fs16 " and the message, or the value in its format, in static buffers of their own.
 const char* ColumnCellMsg(int id);

@@ -19,6 +19,32 @@ void MendLoad(ColumnLoad& load) {
   ClampPackedValue(&load.LongShare, kLongTermShareRange, 1.0);
 }
 
+// The parts page's ranges: diameters of its lists (3 to 80 mm, 0 for none), 0 to 40 bars a
+// group, 0 to 9 legs, spacings and row gaps not below 0. A value the page could not show
+// would be replaced by the list's first item when the page is read back.
+constexpr ValueRange kPartDiameterRange = {3.0, 80.0};  // mm
+constexpr int kPartMostBars = 40;
+constexpr int kPartMostLegs = 9;
+constexpr ValueRange kPartGapRange = {0.0, 10000.0};  // mm
+
+void MendPartBars(BarSet& bars) {
+  MendStoredBarSet(bars);
+  void* diameters[] = {&bars.dBottom,    &bars.dTop,       &bars.dSide1,      &bars.dSide2,
+                       &bars.dAddBottom, &bars.dAddTop,    &bars.dAddSide1,   &bars.dAddSide2,
+                       &bars.dRow2Bottom, &bars.dRow2Top,  &bars.dTrans1,     &bars.dTrans2};
+  for (void* field : diameters) ClampPackedPositive(field, kPartDiameterRange, 0.0);
+  void* counts[] = {&bars.nBottom,    &bars.nTop,       &bars.nSide1,      &bars.nSide2,
+                    &bars.nAddBottom, &bars.nAddTop,    &bars.nAddSide1,   &bars.nAddSide2,
+                    &bars.nRow2Bottom, &bars.nRow2Top};
+  for (void* field : counts) ClampPackedInt(field, 0, kPartMostBars);
+  ClampPackedInt(&bars.legsTrans1, 0, kPartMostLegs);
+  ClampPackedInt(&bars.legsTrans2, 0, kPartMostLegs);
+  ClampPackedValue(&bars.sTrans1, kUserSpacingRange, 0.0);
+  ClampPackedValue(&bars.sTrans2, kUserSpacingRange, 0.0);
+  ClampPackedValue(&bars.gapBottom, kPartGapRange, 0.0);
+  ClampPackedValue(&bars.gapTop, kPartGapRange, 0.0);
+}
+
 }  // namespace
 
 int CheckColumnStateRecord(void* record) {
@@ -42,7 +68,7 @@ int CheckColumnStateRecord(void* record) {
   MendStoredSteel(s.Steel);
   for (int p = 0; p < kColumnMaxParts; ++p) {
     ClampPackedPositive(&s.PartLengths[p], kMemberLengthRange, 0.0);
-    MendStoredBarSet(s.PartBars[p]);
+    MendPartBars(s.PartBars[p]);
   }
 
   MendStoredConcreteAndCracks(s.Concrete);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "column/column_test_column.h"
 #include "frame/test_program_folder.h"
 #include "section/section_check.h"
 
@@ -250,6 +251,40 @@ TEST(ColumnStateRecordCheck, MendsCountsIndexesAndNumbersOfADamagedFile) {
   EXPECT_EQ(+s.Steel.transFactor, 10.0);
   EXPECT_EQ(+s.Concrete.rbFactor, 10.0);
   EXPECT_EQ(+s.Concrete.crackWidth2, 0.0);
+
+  // Bar diameters, counts, legs, spacings and gaps beyond the parts page's lists and fields:
+  // a diameter of 1e300 mm would reach the page's int conversion, a count of 500 its list.
+  std::memset(&s, 0, sizeof s);
+  BarSet& bars = s.PartBars[1];
+  bars.dBottom = 1e300;
+  bars.dTop = 1.5;
+  bars.dSide1 = -20;
+  bars.dTrans1 = 90;
+  bars.nBottom = 500;
+  bars.nSide2 = -1;
+  bars.nRow2Top = 41;
+  bars.legsTrans1 = 12;
+  bars.legsTrans2 = -2;
+  bars.sTrans1 = -5;
+  bars.sTrans2 = 1e300;
+  bars.gapBottom = -1;
+  s.PartBars[0] = FourCornerBars(28);
+  static ColumnState kept;
+  std::memcpy(&kept, &s, sizeof s);
+  EXPECT_EQ(CheckColumnStateRecord(&s), 0);
+  EXPECT_EQ(+bars.dBottom, 80.0);
+  EXPECT_EQ(+bars.dTop, 3.0);
+  EXPECT_EQ(+bars.dSide1, 0.0);
+  EXPECT_EQ(+bars.dTrans1, 80.0);
+  EXPECT_EQ(+bars.nBottom, 40);
+  EXPECT_EQ(+bars.nSide2, 0);
+  EXPECT_EQ(+bars.nRow2Top, 40);
+  EXPECT_EQ(+bars.legsTrans1, 9);
+  EXPECT_EQ(+bars.legsTrans2, 0);
+  EXPECT_EQ(+bars.sTrans1, 0.0);
+  EXPECT_EQ(+bars.sTrans2, 10000.0);
+  EXPECT_EQ(+bars.gapBottom, 0.0);
+  EXPECT_EQ(std::memcmp(&kept.PartBars[0], &s.PartBars[0], sizeof(BarSet)), 0);
 
   // A sound record passes unchanged, a record of no parts included.
   static ColumnState sound, copy;

@@ -280,6 +280,24 @@ void Capture(const ArmCallSettings& settings, const ColumnState& record, ArmPar*
   (void)forces, (void)flags, (void)error, (void)bars;
 }
 
+// The cover rule on the clear cover as typed (SP 52-101 8.3.2 and SNiP 5.5: not below the bar
+// diameter and not below 20 mm in a column), worked by hand for 28 mm bars: a clear cover
+// of 26 mm gives 28 / 26 = 1.077 and fails; one of 40 mm gives 28 / 40 = 0.70 and passes.
+TEST_F(ColumnWorked, CoverRuleTakesTheTypedClearCover) {
+  struct Row {
+    double cover;  // cm
+    double factor;
+  };
+  for (const Row row : {Row{2.6, 28.0 / 26.0}, Row{4.0, 0.70}}) {
+    SCOPED_TRACE(row.cover);
+    s.Section.a = s.Section.a2 = row.cover;
+    s.PartBars[0] = FourCornerBars(28);
+    ASSERT_EQ(CheckEColumn(&s, kSp, &kAcceptWarnings, ColumnStationForces, &ColumnEnvelopes).status,
+              kColumnCalcDone);
+    EXPECT_NEAR(+s.ColumnPartFactors.Factors[0][kCheckCover], row.factor, 1e-4);
+  }
+}
+
 TEST(ColumnRecords, TheFourLibraryRecordsOfACheck) {
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
   ColumnState s;

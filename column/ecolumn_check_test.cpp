@@ -171,6 +171,52 @@ TEST_F(EColumnCalc, ARoundColumnInOnePlaneIsPackedSpatially) {
   EXPECT_EQ(fake.groupCounts[0], kColumnGroups);
 }
 
+// The covers of the checking mode are clear covers to the bars' faces, so every axis the
+// library gets lies half a bar further in. A rectangle 40 x 40 cm, a = 4, a' = 3 cm: the
+// side faces have the smaller cover, 3 cm. Worked by hand: without side bars the side's bars
+// are the corner bars of the two faces, their centroid sum(A y) / sum(A) with A ~ d^2 and
+// y = d / 2 from the cover line; with side bars those bars, d / 2 in.
+TEST(EColumnStation, AxesLieHalfABarInsideTheClearCovers) {
+  struct Row {
+    const char* name;
+    double dBottom, dTop, dSide;
+    int useSide;
+    float bottom, top, side;  // cm from the faces
+  };
+  const Row rows[] = {
+      {"four corner bars of 28", 28, 28, 0, 0, 5.4f, 4.4f, 4.4f},
+      // (28^2 * 14 + 20^2 * 10) / (28^2 + 20^2) = 14976 / 1184 = 12.649 mm
+      {"corners of 28 below and 20 above", 28, 20, 0, 0, 5.4f, 4.0f, 4.2649f},
+      {"side bars of 16", 28, 28, 16, 1, 5.4f, 4.4f, 3.8f},
+      {"side bars switched off are not the side's bars", 28, 28, 16, 0, 5.4f, 4.4f, 4.4f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ColumnState s;
+    MakeTestColumn(&s);
+    s.Section.a = 4;
+    s.Section.a2 = 3;
+    BarSet bars = FourCornerBars(row.dBottom);
+    bars.dTop = row.dTop;
+    if (row.dSide > 0) {
+      bars.nSide1 = bars.nSide2 = 1;
+      bars.dSide1 = bars.dSide2 = row.dSide;
+    }
+    bars.useSide = row.useSide;
+    d9Char chars;
+    d10Tr cracks;
+    d11PA present;
+    std::memset(&chars, 0, sizeof chars);
+    FillEColumnStation(s, bars, &chars, &cracks, &present);
+    EXPECT_FLOAT_EQ(+chars.axisBottom, row.bottom);
+    EXPECT_FLOAT_EQ(+chars.axisTop, row.top);
+    EXPECT_NEAR(+chars.axisSide1, row.side, 1e-4);
+    EXPECT_NEAR(+chars.axisSide2, row.side, 1e-4);
+    EXPECT_FLOAT_EQ(+present.coverBottom, 4.0f);
+    EXPECT_FLOAT_EQ(+present.coverMin, 3.0f);
+  }
+}
+
 // The input rules row by row: the change that breaks the rule, and where it is shown.
 struct RuleRow {
   const char* name;

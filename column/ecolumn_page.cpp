@@ -22,6 +22,7 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "output/chart.h"
+#include "output/report_helpers.h"
 #include "output/rtf_picture.h"
 
 namespace {
@@ -124,7 +125,8 @@ void PartText(int part, int column, char* text, int size) {
     return;
   }
   const int check = EColumn.ColumnPartFactors.CheckId[part];
-  std::snprintf(text, static_cast<std::size_t>(size), "%s", check ? GetMsg(check) : "");
+  // The library's name holds its clauses after a '!': written whole, as the report does.
+  std::snprintf(text, static_cast<std::size_t>(size), "%s", check ? ReportCheckName(check).c_str() : "");
 }
 void PartChart(HWND, int part) {
   double factors[kCheckFactorCount];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beam/beam_report_test_support.h"
+#include "column/column_load_rules.h"
 #include "column/column_test_column.h"
 #include "column/ecolumn_report.h"
 #include "frame/messages.h"
@@ -103,7 +104,7 @@ TEST_F(EColumnReport, PlanarRectangleWithCracksNineLoadColumnsAndGoverningChecks
   EXPECT_EQ(Cells(loads), 9);
   const std::string permanent = RowWith(rtf, RtfOf(GetMsg(120)));
   EXPECT_EQ(Cells(permanent), 9);
-  EXPECT_NE(permanent.find("\\f2 -500"), std::string::npos);  // N in kN as stored
+  EXPECT_NE(permanent.find("\\f2 500"), std::string::npos);  // N in kN as the page shows it
   // one row per part: 1.0 plain, 1.0001 bold
   const std::string first = RowWith(rtf, Written(6007));
   const std::string second = RowWith(rtf, Written(6012));
@@ -145,14 +146,21 @@ TEST_F(EColumnReport, APartThatNoCheckGovernsNamesNone) {
   EXPECT_EQ(drawn.pictures, 1 + 1);  // no elevation for one part
 }
 
-TEST_F(EColumnReport, SpatialRingHasFifteenLoadColumnsAndAPlanarRingItsCrackBlock) {
+TEST_F(EColumnReport, SpatialRingHasBothPlanesLoadTablesAndAPlanarRingItsCrackBlock) {
   Start(0);
   record_.Section.type = 4;
   record_.Section.b = 60;
   record_.Section.h = 0;
   Drawn drawn;
   std::string rtf = Report(&drawn, 0);
-  EXPECT_EQ(Cells(RowWith(rtf, RtfOf(GetMsg(5561)))), 15);
+  // Plane zx with the self weight, then the torsion and plane yx, each under its name.
+  std::vector<int> headingCells;
+  for (const std::string& row : Rows(rtf))
+    if (row.find(RtfOf(GetMsg(5561))) != std::string::npos) headingCells.push_back(Cells(row));
+  EXPECT_EQ(headingCells, (std::vector<int>{9, 8}));
+  EXPECT_NE(RowWith(rtf, "M\\sub kr").find("Q\\sub y1"), std::string::npos);
+  EXPECT_TRUE(Has(rtf, 11711));
+  EXPECT_TRUE(Has(rtf, 11712));
   EXPECT_FALSE(Has(rtf, 9560));
   EXPECT_TRUE(Has(rtf, 11631));  // planar: the crack data go to the library, so to the report
   EXPECT_EQ(drawn.bitmaps.front(), 23006);
@@ -160,6 +168,43 @@ TEST_F(EColumnReport, SpatialRingHasFifteenLoadColumnsAndAPlanarRingItsCrackBloc
   record_.Planar = 0;
   rtf = Report(&drawn, 0);
   EXPECT_FALSE(Has(rtf, 11631));
+}
+
+// The axial force as the loads page shows and takes it, N > 0 compression, and the report
+// says so: a typed +1700 kN (compression) is printed 1700, a typed -1500 kN (tension) -1500.
+TEST_F(EColumnReport, AxialForceKeepsThePagesSignAndTheReportNamesIt) {
+  Start(0);
+  struct Row {
+    double typed;  // kN as typed on the loads page
+    const char* printed;
+    const char* notPrinted;
+  };
+  for (const Row& row : {Row{1700, "\\f2 1700", "-1700"}, Row{-1500, "\\f2 -1500", "\\f2 1500"}}) {
+    SCOPED_TRACE(row.typed);
+    ColumnLoadFields typed = {};
+    typed.N = row.typed;
+    StoreColumnLoadFields(typed, GetColumnLoadUnits(), false, &record_.Loads[0]);
+    Drawn drawn;
+    const std::string rtf = Report(&drawn, 0);
+    const std::string permanent = RowWith(rtf, RtfOf(GetMsg(120)));
+    EXPECT_NE(permanent.find(row.printed), std::string::npos) << permanent;
+    EXPECT_EQ(permanent.find(row.notPrinted), std::string::npos) << permanent;
+    EXPECT_TRUE(Has(rtf, 11710));
+  }
+}
+
+// The report states what the covers are: clear covers to the bars' faces (one of a ring).
+TEST_F(EColumnReport, SectionBlockSaysTheCoversAreToTheBarsFaces) {
+  Start(0);
+  Drawn drawn;
+  std::string rtf = Report(&drawn, 0);
+  EXPECT_TRUE(Has(rtf, 11706));
+  record_.Section.type = kSectionRing;
+  record_.Section.b = 60;
+  record_.Section.h = 0;
+  rtf = Report(&drawn, 0);
+  EXPECT_TRUE(Has(rtf, 11707));
+  EXPECT_FALSE(Has(rtf, 11706));
 }
 
 TEST(EColumnReportBitmaps, BySectionTypeAndBarInput) {

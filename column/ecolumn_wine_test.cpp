@@ -21,6 +21,7 @@
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
+#include "output/report_helpers.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
@@ -149,6 +150,9 @@ TEST_F(EColumnMode, PlanarRectangleIsCheckedFromThePartsPage) {
   EXPECT_EQ(r.rows, 2);  // the part and the empty row every results grid keeps below
   EXPECT_EQ(r.part, "1");
   EXPECT_FALSE(r.check.empty());
+  // The governing check whole, its clauses after "; ", never the library's raw "!".
+  EXPECT_EQ(r.check.find('!'), std::string::npos) << r.check;
+  EXPECT_EQ(r.check, ReportCheckName(EColumn.ColumnPartFactors.CheckId[0]));
   EXPECT_FALSE(r.factor.empty());
   EXPECT_TRUE(r.chart);
   EXPECT_GT(EColumn.ColumnPartFactors.Worst[0], 0.0);

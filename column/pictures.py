@@ -94,19 +94,26 @@ def load_column(c):
 RING_WIDTH, RING_HEIGHT = 90, 110
 
 
-def ring_section(c):
-    """The ring with its bars on one circle, the second row a little inside, and the stirrup."""
-    c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
-    cx, cy, outer, inner = RING_WIDTH // 2, RING_HEIGHT // 2, 40, 18
-    c.fill_circle(cx, cy, outer, CONCRETE, INK)
-    c.fill_circle(cx, cy, inner, PAPER, INK)
-    c.circle(cx, cy, outer - 5, STEEL_DARK)
-    for k in range(12):
-        a = 2 * math.pi * k / 12
-        c.big_bar(round(cx + (outer - 9) * math.cos(a)), round(cy + (outer - 9) * math.sin(a)))
-    for k in range(8):
-        a = 2 * math.pi * (k + 0.5) / 8
-        c.bar(round(cx + (outer - 16) * math.cos(a)), round(cy + (outer - 16) * math.sin(a)), STEEL_DARK)
+def ring_section(hollow, second_row):
+    """The ring (or the solid circle) with its bars on one circle and the stirrup; with the
+    second row, its bars a little inside between those of the first."""
+    def draw(c):
+        c.fill_rect(0, 0, c.width - 1, c.height - 1, PAPER)
+        cx, cy, outer, inner = RING_WIDTH // 2, RING_HEIGHT // 2, 40, 18
+        c.fill_circle(cx, cy, outer, CONCRETE, INK)
+        if hollow:
+            c.fill_circle(cx, cy, inner, PAPER, INK)
+        c.circle(cx, cy, outer - 5, STEEL_DARK)
+        for k in range(12):
+            a = 2 * math.pi * k / 12
+            c.big_bar(round(cx + (outer - 9) * math.cos(a)), round(cy + (outer - 9) * math.sin(a)))
+        if not second_row:
+            return
+        for k in range(8):
+            a = 2 * math.pi * (k + 0.5) / 8
+            c.bar(round(cx + (outer - 16) * math.cos(a)), round(cy + (outer - 16) * math.sin(a)),
+                  STEEL_DARK)
+    return draw
 
 
 def face_bars(c, x0, x1, y, count):
@@ -190,7 +197,10 @@ def symmetric_layout(c):
 PICTURES = [
     bitmap("bmp_25010.bmp", 60, 120, general_column),
     bitmap("bmp_2460.bmp", 200, 300, load_column, fill=SILVER),
-    bitmap("bmp_23404.bmp", RING_WIDTH, RING_HEIGHT, ring_section),
+    bitmap("bmp_23404.bmp", RING_WIDTH, RING_HEIGHT, ring_section(True, False)),
+    bitmap("bmp_23405.bmp", RING_WIDTH, RING_HEIGHT, ring_section(False, False)),
+    bitmap("bmp_23406.bmp", RING_WIDTH, RING_HEIGHT, ring_section(True, True)),
+    bitmap("bmp_23407.bmp", RING_WIDTH, RING_HEIGHT, ring_section(False, True)),
     bitmap("bmp_23100.bmp", 140, 120, rectangle_legend),
     bitmap("bmp_23103.bmp", 140, 120, i_form_legend),
     bitmap("bmp_11041.bmp", 140, 130, column_loads),

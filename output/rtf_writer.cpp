@@ -256,6 +256,15 @@ void BeginRtfRowEqual(int count, int width) {
   PutRow(bounds, count);
 }
 
+void BeginRtfRowWidths(const int* widths, int count) {
+  if (count < 1) count = 1;
+  if (count > 64) count = 64;
+  long bounds[64];
+  long right = 0;
+  for (int i = 0; i < count; ++i) bounds[i] = right += std::max(widths[i], 1);
+  PutRow(bounds, count);
+}
+
 void BeginRtfRow2(int p1) { PutPercentRow({p1}); }
 void BeginRtfRow3(int p1, int p2) { PutPercentRow({p1, p2}); }
 void BeginRtfRow4(int p1, int p2, int p3) { PutPercentRow({p1, p2, p3}); }

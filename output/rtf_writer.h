@@ -54,6 +54,8 @@ void WriteRtfFormatted(const char* text, int format);
 // Format codes: 1 bold, 2 italic, 3 underline, 4 superscript, 5 subscript, other plain.
 // Alignment codes: 1 left, 2 right, 3 centred, 4 justified, other none.
 void BeginRtfRowEqual(int count, int width);
+// A row of `count` cells (1 to 64) of the widths in twips, from the left margin.
+void BeginRtfRowWidths(const int* widths, int count);
 void BeginRtfRow2(int p1);
 void BeginRtfRow3(int p1, int p2);
 void BeginRtfRow4(int p1, int p2, int p3);

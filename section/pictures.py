@@ -7,6 +7,7 @@ d of a ring) and the covers a and a'.
                   sought at both faces of a rectangle and an I-form
   23301 to 23306  the beam checking and deflection modes: the bars at the bottom and top faces
   23311, 23315, 23316  the column checking mode: the bars at every face
+                  (both take the covers as clear covers: a and a' end at the bars' faces)
   32500 to 32504  the concrete section: the shape and its dimensions alone
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
@@ -159,9 +160,18 @@ class Shape:
                     c.put(x, y, OUTLINE if self.edge(x, y) else SECTION)
 
 
-def bars(c, points):
+def bars(c, points, r=2):
     for x, y in points:
-        c.fill_circle(x, y, 2, BLACK)
+        c.fill_circle(x, y, r, BLACK)
+
+
+# The given bars of the checking modes: bigger, their near faces on the cover lines, so that
+# the covers' dimensions end at the bars' faces, not at their centres.
+GIVEN = 3
+
+
+def given_bars(c, points):
+    bars(c, points, GIVEN)
 
 
 def spread(x0, x1, count):
@@ -208,12 +218,14 @@ def rectangle(c, variant):
         axis(c, x0 + 3, x1 - 3, yb)
         axis(c, x0 + 3, x1 - 3, yt)
         bars(c, [(x, y) for y in (yb, yt) for x in spread(x0 + COVER, x1 - COVER, 3)])
-    elif variant == "beam":
-        bars(c, [(x, yb) for x in spread(x0 + COVER, x1 - COVER, 3)])
-        bars(c, [(x, yt) for x in spread(x0 + COVER, x1 - COVER, 2)])
     else:
-        bars(c, [(x, y) for y in (yb, yt) for x in spread(x0 + COVER, x1 - COVER, 3)])
-        bars(c, [(x0 + COVER, (TOP + BOTTOM) // 2), (x1 - COVER, (TOP + BOTTOM) // 2)])
+        g0, g1, gb, gt = x0 + COVER + GIVEN, x1 - COVER - GIVEN, yb - GIVEN, yt + GIVEN
+        if variant == "beam":
+            given_bars(c, [(x, gb) for x in spread(g0, g1, 3)])
+            given_bars(c, [(x, gt) for x in spread(g0, g1, 2)])
+        else:
+            given_bars(c, [(x, y) for y in (gb, gt) for x in spread(g0, g1, 3)])
+            given_bars(c, [(g0, (TOP + BOTTOM) // 2), (g1, (TOP + BOTTOM) // 2)])
     covers(c, x1, TOP, BOTTOM)
 
 
@@ -234,8 +246,8 @@ def t_bottom(c, variant):
         axis(c, f0 + 3, f1 - 3, yb)
         axis(c, w0 + 3, w1 - 3, yt)
     else:
-        bars(c, [(x, yb) for x in spread(f0 + COVER, f1 - COVER, 4)])
-        bars(c, [(x, yt) for x in spread(w0 + COVER, w1 - COVER, 2)])
+        given_bars(c, [(x, yb - GIVEN) for x in spread(f0 + COVER + GIVEN, f1 - COVER - GIVEN, 4)])
+        given_bars(c, [(x, yt + GIVEN) for x in spread(w0 + COVER + GIVEN, w1 - COVER - GIVEN, 2)])
     covers(c, f1, TOP, BOTTOM, top_edge_right=w1)
 
 
@@ -256,8 +268,8 @@ def t_top(c, variant):
         axis(c, w0 + 3, w1 - 3, yb)
         axis(c, f0 + 3, f1 - 3, yt)
     else:
-        bars(c, [(x, yb) for x in spread(w0 + COVER, w1 - COVER, 2)])
-        bars(c, [(x, yt) for x in spread(f0 + COVER, f1 - COVER, 4)])
+        given_bars(c, [(x, yb - GIVEN) for x in spread(w0 + COVER + GIVEN, w1 - COVER - GIVEN, 2)])
+        given_bars(c, [(x, yt + GIVEN) for x in spread(f0 + COVER + GIVEN, f1 - COVER - GIVEN, 4)])
     # a beside the web at the bottom, a' beside the flange at the top
     dim_v(c, w1 + 6, BOTTOM - COVER, BOTTOM, w1, "a")
     dim_v(c, f1 + 6, TOP, TOP + COVER, f1, "a'")
@@ -291,12 +303,10 @@ def i_form(c, variant):
         axis(c, b0 + 3, b1 - 3, ya)
         axis(c, t0 + 3, t1 - 3, yc)
         bars(c, [(x, y) for y in (ya, yc) for x in spread(b0 + COVER, b1 - COVER, 3)])
-    elif variant == "beam":
-        bars(c, [(x, ya) for x in spread(b0 + COVER, b1 - COVER, 3)])
-        bars(c, [(x, yc) for x in spread(t0 + COVER, t1 - COVER, 4)])
     else:
-        bars(c, [(x, ya) for x in spread(b0 + COVER, b1 - COVER, 4)])
-        bars(c, [(x, yc) for x in spread(t0 + COVER, t1 - COVER, 4)])
+        bottom = spread(b0 + COVER + GIVEN, b1 - COVER - GIVEN, 3 if variant == "beam" else 4)
+        given_bars(c, [(x, ya - GIVEN) for x in bottom])
+        given_bars(c, [(x, yc + GIVEN) for x in spread(t0 + COVER + GIVEN, t1 - COVER - GIVEN, 4)])
     dim_v(c, b1 + 6, BOTTOM - COVER, BOTTOM, b1, "a")
     dim_v(c, t1 + 6, TOP, TOP + COVER, t1, "a'")
 
@@ -324,9 +334,10 @@ def ring(c, variant):
                 angle = 2 * math.pi * i / 96
                 c.put(cx + 0.5 + rb * math.cos(angle), cy + 0.5 + rb * math.sin(angle), AXIS)
     else:
-        bars(c, [(round(x - 0.5), round(y - 0.5)) for x, y in points])
-    # the cover on the right, from the outer edge in to the bars' circle
-    x0, x1 = cx + rb, cx + ro
+        given_bars(c, [(round(x - 0.5), round(y - 0.5)) for x, y in points])
+    # the cover on the right, from the outer edge in to the bars' circle (to their outer
+    # faces for the given bars)
+    x0, x1 = cx + rb + (0 if variant == "sought" else GIVEN), cx + ro
     c.hline(x0 - 5, x1 + 5, cy, DIMENSION)
     arrow(c, x0, cy, 1, 0)
     arrow(c, x1, cy, -1, 0)

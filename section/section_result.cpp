@@ -65,22 +65,18 @@ void DrawResultParts(Canvas* canvas, const SectionData* s, double k, int originX
     FillPartsInset(canvas, at, parts, count, 2, kSectionRed);
     return;
   }
+  // The second view is the symmetric choice: element 5 at the bottom face, element 6 at the
+  // top face (the library's A's of that choice), and no side bars.
   const bool second = viewFlag == 1;
   canvas->SetFont(SectionFont);
   WriteSectionText(canvas, originX, originY + th / 2, kAlignTop | kAlignCenter,
-                   AreaText(Area(result, second ? 5 : 1)));
+                   AreaText(Area(result, second ? 6 : 1)));
   WriteSectionText(canvas, originX, at.Y(s->h) - th / 2, kAlignBottom | kAlignCenter,
                    AreaText(Area(result, second ? 5 : 0)));
 
   SideArea rows[2];
   int rowCount = 0;
-  if (second) {
-    // The middle part: the rectangle itself, the I-form's web.
-    const SectionPart& middle = parts[count / 2];
-    if (Area(result, 6) > kSideAreaShown)
-      rows[rowCount++] = SideArea{count / 2, (middle.yTop + middle.yBottom) / 2,
-                                  Area(result, 6)};
-  } else if (Area(result, 2) > kSideAreaShown || Area(result, 3) > kSideAreaShown) {
+  if (!second && (Area(result, 2) > kSideAreaShown || Area(result, 3) > kSideAreaShown)) {
     const SectionPart& top = parts[0];
     const SectionPart& bottom = parts[count - 1];
     if (count == 1) {

@@ -10,7 +10,8 @@
 
 // Areas (cm2) read from the result's first row: 0 bottom face, 1 top face, 2 sides of the
 // part that meets the bottom face, 3 sides of the part that meets the top face, 5 and 6 the
-// faces and sides of the second view (5 also the ring's value); a nonzero status, or one of
+// bottom and top faces of the second view, the symmetric choice, which has no side bars (5
+// also the ring's value); a nonzero status, or one of
 // these areas not a finite number, is a selection without a result.
 //
 // Fitted into `box` less th on every side, with no margin. The view flag matters for the

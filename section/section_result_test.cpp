@@ -184,16 +184,17 @@ TEST_F(SectionResultTest, FacesAreWrittenAtTheTopAndBottomEdges) {
   // top text th / 2 below the top edge, bottom text th / 2 above the bottom edge
   const Case cases[] = {
       {"rectangle", kRect, 0, "text 165 22 \"1.25\"", "text 165 508 \"3.75\""},
-      {"rectangle, second view", kRect, 1, "text 165 22 \"7.75\"", "text 165 508 \"7.75\""},
+      // the symmetric view: element 6 at the top, element 5 at the bottom
+      {"rectangle, second view", kRect, 1, "text 165 22 \"7.25\"", "text 165 508 \"7.75\""},
       {"flange at the bottom", kTBottom, 0, "text 165 172 \"1.25\"", "text 165 358 \"3.75\""},
       {"flange at the top, no second view", kTTop, 1, "text 165 172 \"1.25\"",
        "text 165 358 \"3.75\""},
-      {"I-form, second view", kI, 1, "text 165 72 \"7.75\"", "text 165 458 \"7.75\""},
+      {"I-form, second view", kI, 1, "text 165 72 \"7.25\"", "text 165 458 \"7.75\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<std::string> calls =
-        Draw(c.section, Result({3.75f, 1.25f, 0, 0, 0, 7.75f, 0}), kBox, c.view);
+        Draw(c.section, Result({3.75f, 1.25f, 0, 0, 0, 7.75f, 7.25f}), kBox, c.view);
     EXPECT_EQ(AlignOf(calls, c.top), kAlignTop | kAlignCenter) << Joined(calls);
     EXPECT_EQ(AlignOf(calls, c.bottom), kAlignBottom | kAlignCenter);
     EXPECT_EQ(CountStarting(calls, "text "), 2) << "no side areas to write";
@@ -220,12 +221,12 @@ TEST_F(SectionResultTest, SideAreasAreWrittenOnlyWhenEitherExceedsTheThreshold) 
         Draw(kRect, Result({1, 1, c.e2, c.e3}), kBox, 0);
     EXPECT_EQ(CountStarting(calls, "text "), c.written ? 6 : 2) << Joined(calls);
   }
-  // the second view asks only element 6
-  const Case second[] = {{0, 0.0001f, false}, {0, 0.0002f, true}};
-  for (const Case& c : second) {
+  // The second view, the symmetric choice, has no side bars: its element 6 is the top face's
+  // area, never written at the sides, whatever the side areas of the first view.
+  for (float e6 : {0.0001f, 0.0002f, 5.0f}) {
     const std::vector<std::string> calls =
-        Draw(kRect, Result({1, 1, 5, 5, 0, 1, c.e3}), kBox, 1);
-    EXPECT_EQ(CountStarting(calls, "text "), c.written ? 4 : 2) << Joined(calls);
+        Draw(kRect, Result({1, 1, 5, 5, 0, 1, e6}), kBox, 1);
+    EXPECT_EQ(CountStarting(calls, "text "), 2) << Joined(calls);
   }
 }
 
@@ -242,7 +243,6 @@ TEST_F(SectionResultTest, SideAreasStandAtTheirPartsInsideBothSides) {
   const Case cases[] = {
       // a quarter of the height from each face: 15 + 125 and 15 + 375
       {"rectangle", kRect, 0, {{22, 308, 140}, {22, 308, 390}}, {"3.25", "2.25"}},
-      {"rectangle, second view", kRect, 1, {{22, 308, 265}}, {"6.75"}},
       // web y 165..315 (mid 240, x 115..215), flange 315..365 (mid 340, x 15..315)
       {"flange at the bottom", kTBottom, 0, {{122, 208, 240}, {22, 308, 340}},
        {"3.25", "2.25"}},
@@ -250,8 +250,6 @@ TEST_F(SectionResultTest, SideAreasStandAtTheirPartsInsideBothSides) {
       {"flange at the top", kTTop, 0, {{22, 308, 190}, {122, 208, 290}}, {"3.25", "2.25"}},
       // top flange 65..125 (x 15..315), bottom flange 415..465 (x 65..265), web not written
       {"I-form", kI, 0, {{22, 308, 95}, {72, 258, 440}}, {"3.25", "2.25"}},
-      // the web, 125..415, at its mid-height
-      {"I-form, second view", kI, 1, {{122, 208, 270}}, {"6.75"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

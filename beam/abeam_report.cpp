@@ -10,6 +10,7 @@
 
 #include "beam/beam_elevation.h"
 #include "beam/beam_report_blocks.h"
+#include "beam/beam_results.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -189,8 +190,10 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
           WriteRtfCell(FormatSmallQuantity(v, QuantityOther), kPlain, kCentre);
         }
       };
-      for (int k = 0; k < 10; ++k)
+      for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 50 + 4 * k), k == 4 || k == 5);
+      const std::string governing = "\\fs16 " + ABeamGoverningText(s, p, z);
+      WriteRtfCell(governing.c_str(), kPlain, kCentre);
       value(FloatAt(arm, 170), false);
       value(FloatAt(arm, 266), false);
       EndRtfRow();
@@ -199,8 +202,9 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
       WriteRtfCell("", kPlain, kCentre);
       WriteRtfCell("", kPlain, kCentre);
       WriteRtfCell(FormatSmallMsg(1651), kPlain, kLeft);
-      for (int k = 0; k < 10; ++k)
+      for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 130 + 4 * k), false);
+      WriteRtfCell("", kPlain, kCentre);  // the group: the second row has none of its own
       value(FloatAt(arm, 234), false);
       WriteRtfCell("", kPlain, kCentre);  // the spacing column: the second row has none
       EndRtfRow();
@@ -229,7 +233,8 @@ void WriteResults(const BeamState& s) {
 }
 
 void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures) {
-  for (int q = 0; q < 12; ++q) {
+  // Quantity 11, the governing force group, is no amount to draw: the table names it.
+  for (int q = 0; q < 11; ++q) {
     if (!ResultColumnShown(s, q + 3)) continue;
     double values[kBeamPartCount * kBeamMaxZones];
     GetABeamResultValues(s, q, values);

@@ -16,6 +16,12 @@ namespace beam_report {
 
 namespace {
 
+// The report's names of the concrete page's and the crack page's lists, as the pages name
+// them.
+constexpr int kMsgReportCrackRequirements = 5505;
+constexpr int kMsgReportLongTermList = 5515;
+constexpr int kMsgReportBeta = 5542;
+
 std::string UnitName(const char* name) { return EscapeRtfText(name); }
 
 struct SchemeData {
@@ -152,11 +158,14 @@ void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int l
                            const ABeamReportPictures& pictures) {
   SchemePicture(pictures, s, s.loads.cases[loadCase], -10);
   WriteRtfEmptyPars(2);
+  // Each caption above its picture, each picture a paragraph of its own: a picture in its
+  // caption's paragraph would stand right of the text, past the scheme's supports.
   Par(Formatted(5548, MomentUnit()));
-  WriteRtfEmptyPars(1);
+  WriteRtf("\\line\\par\\keepn ");
   const std::vector<double> m = Column(forces, loadCase, UnitFactor(UnitSettings.moment.factor));
   DiagramPicture(pictures, s, m.data(), nullptr);
   Par(Formatted(5549, ForceUnit()));
+  WriteRtf("\\line\\par\\keepn ");
   const std::vector<double> q =
       Column(forces, kBeamMaxCases + loadCase, UnitFactor(UnitSettings.force.factor));
   DiagramPicture(pictures, s, nullptr, q.data());
@@ -214,15 +223,15 @@ void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) 
   Par(Msg(5526));
   Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
   Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
-  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
-  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
+  Par(Formatted(kMsgReportLongTermList, Msg(1190 + Index(c.hardeningKind, 3))));
+  Par(Formatted(kMsgReportBeta, Shown(c.longTermBeta, QuantityOther)));
 }
 
 void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {
   using namespace beam_report;
   WriteRtfEmptyPars(1);
   BoldPar(heading, kLeft);
-  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
+  Par(Formatted(kMsgReportCrackRequirements, Msg(c.crackCheck == 1 ? 1321 : 1320)));
   if (c.crackCheck != 1) return;
   Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
   WriteCrackChoices(c);

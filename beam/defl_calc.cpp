@@ -305,6 +305,11 @@ DeflCalcResult CalcDeflTables(BeamState* state, const ArmCallSettings& settings,
       result[q * kPoints + l] = -sum * 100;
     }
   }
+  // A support does not move: the unit force on a support row meets that row's sampled
+  // shear deformation, which would leave a few hundredths of a millimetre where there is
+  // none.
+  for (int p = 1; p <= g.lastSpan + 2; ++p) result[p * kPoints] = 0.0;
+  if (g.rightCantilever == 1) result[(kBeamPartCount - 1) * kPoints] = 0.0;
   std::memcpy(DeflectionTable, result, sizeof result);
   return {kDeflCalcDone, 0, -1, -1};
 }

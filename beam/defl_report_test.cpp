@@ -130,14 +130,38 @@ TEST_F(DeflReportTest, DeflectionsInTheSectionUnitDownwardPositive) {
   ExpectWellFormedRows(rtf);
   std::string row;
   for (const std::string& r : Rows(rtf))
-    if (r.find(FormatSmallQuantity(12.5, QuantitySection)) != std::string::npos) row = r;
+    if (r.find("\\fs16 12.5") != std::string::npos) row = r;
   ASSERT_FALSE(row.empty());
   EXPECT_NE(row.find(FormatSmallQuantity(3.0, QuantityLength)), std::string::npos);
-  EXPECT_NE(row.find(FormatSmallQuantity(-0.4, QuantitySection)), std::string::npos);
+  EXPECT_NE(row.find("\\fs16 -0.400"), std::string::npos);
   EXPECT_NE(row.find(FormatSmallQuantity(0.1, QuantityLength)), std::string::npos);
   char last[512];
-  FormatMsg(last, sizeof last, 8546, FormatSmallQuantity(12.5, QuantitySection), "\\{mm\\}");
+  FormatMsg(last, sizeof last, 8546, "\\fs16 12.5", "\\{mm\\}");
   EXPECT_NE(rtf.find(RtfOf(last)), std::string::npos);
+}
+
+// A deflection to a tenth of a millimetre in the section unit, and to three significant
+// figures at least (0,004 m said nothing of 4.3 mm); the entries are cm, downward negative.
+TEST(FormatDeflection, TenthOfAMillimetreAndThreeFiguresInTheUsersUnit) {
+  const QuantityUnit saved = UnitSettings.section;
+  const struct {
+    double unitMetres;
+    double entryCm;
+    const char* shown;
+  } cases[] = {
+      {1.0, -0.43, "0.00430"},     // 4.3 mm in m: three figures
+      {1.0, -2.346, "0.0235"},     // 23.46 mm: a tenth of a millimetre
+      {1.0, -123.4, "1.2340"},     // 1234 mm: still a tenth of a millimetre
+      {0.01, -0.4, "0.400"},       // 4 mm in cm
+      {0.001, -12.34, "123.4"},    // in mm
+      {0.001, 0.05, "-0.500"},     // half a millimetre upward
+      {1.0, 0.0, "0.0000"},        // a support
+  };
+  for (const auto& c : cases) {
+    UnitSettings.section.factor = c.unitMetres;
+    EXPECT_EQ(FormatDeflection(c.entryCm), c.shown) << c.unitMetres << " " << c.entryCm;
+  }
+  UnitSettings.section = saved;
 }
 
 }  // namespace

@@ -288,11 +288,9 @@ void WriteABeamEnvelopeDiagrams(const BeamState& state, const BeamEnvelopeTables
   const std::vector<double> m = Column(moments, mode, UnitFactor(UnitSettings.moment.factor));
   const std::vector<double> q = Column(shears, mode, UnitFactor(UnitSettings.force.factor));
   // Each picture's caption names its own unit: moments above the M diagram, forces above Q.
-  Par(Formatted(5599 + k, MomentUnit()));
-  WriteRtf("\\line\\par\\keepn ");
+  CaptionPar(Formatted(5599 + k, MomentUnit()));
   DiagramPicture(pictures, state, m.data(), nullptr);
-  Par(Formatted(5699 + k, ForceUnit()));
-  WriteRtf("\\line\\par\\keepn ");
+  CaptionPar(Formatted(5699 + k, ForceUnit()));
   DiagramPicture(pictures, state, nullptr, q.data());
 }
 

@@ -150,11 +150,9 @@ TEST_F(ABeamReportTest, LabelsAsThePagesNameThem) {
       char line[256];
       FormatMsg(line, sizeof line, caption, UnitSettings.moment.name);
       if (caption == 5549) FormatMsg(line, sizeof line, caption, UnitSettings.force.name);
-      const std::size_t at = rtf.find(RtfOf(line));
-      ASSERT_NE(at, std::string::npos) << caption;
-      const std::string ownParagraph = "\\line\\par\\keepn ";
-      EXPECT_EQ(rtf.compare(at + RtfOf(line).size(), ownParagraph.size(), ownParagraph), 0)
-          << caption;
+      // Kept with its picture, which follows in a paragraph of its own.
+      const std::string captionPar = "\\keepn \\fs20 " + RtfOf(line) + "\\line\\par\\keepn ";
+      EXPECT_NE(rtf.find(captionPar), std::string::npos) << caption;
     }
   }
 }

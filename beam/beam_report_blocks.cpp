@@ -70,6 +70,13 @@ void BoldPar(int id, int align) {
 
 void Par(const std::string& text, int align) { WriteRtfPar(text.c_str(), align); }
 
+void CaptionPar(const std::string& text) {
+  BeginRtfPar(kLeft);
+  WriteRtf("\\keepn ");
+  WriteRtfText(text.c_str());
+  WriteRtf("\\line\\par\\keepn ");
+}
+
 std::string Msg(int id) { return GetMsg(id); }
 
 std::string Formatted(int id, const std::string& a) {
@@ -158,14 +165,10 @@ void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int l
                            const ABeamReportPictures& pictures) {
   SchemePicture(pictures, s, s.loads.cases[loadCase], -10);
   WriteRtfEmptyPars(2);
-  // Each caption above its picture, each picture a paragraph of its own: a picture in its
-  // caption's paragraph would stand right of the text, past the scheme's supports.
-  Par(Formatted(5548, MomentUnit()));
-  WriteRtf("\\line\\par\\keepn ");
+  CaptionPar(Formatted(5548, MomentUnit()));
   const std::vector<double> m = Column(forces, loadCase, UnitFactor(UnitSettings.moment.factor));
   DiagramPicture(pictures, s, m.data(), nullptr);
-  Par(Formatted(5549, ForceUnit()));
-  WriteRtf("\\line\\par\\keepn ");
+  CaptionPar(Formatted(5549, ForceUnit()));
   const std::vector<double> q =
       Column(forces, kBeamMaxCases + loadCase, UnitFactor(UnitSettings.force.factor));
   DiagramPicture(pictures, s, nullptr, q.data());

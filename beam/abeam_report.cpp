@@ -243,7 +243,7 @@ void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures
     if (!any) continue;
     BeginRtfPar(kLeft);
     WriteRtfFormatted((Msg(2440 + q) + "\\keepn ").c_str(), kBold);
-    WriteRtf("\\line\\par\\keepn ");
+    WriteRtf("\\line\\par\\pard ");
     const PartsData data{&s, values};
     Scheme(pictures, DrawParts, &data);
   }
@@ -301,8 +301,7 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
   BoldPar(5547, kLeft);
   for (int i = 0; i < UsedCaseCount(s.loads); ++i) {
     const BeamLoadCase& loadCase = s.loads.cases[i];
-    Par(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
-    WriteRtfEmptyPars(1);
+    CaptionPar(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
     WriteLoadCaseDiagrams(s, forces, i, pictures);
   }
   if (GetMessageLevel() == 0) return;

@@ -151,7 +151,7 @@ TEST_F(ABeamReportTest, LabelsAsThePagesNameThem) {
       FormatMsg(line, sizeof line, caption, UnitSettings.moment.name);
       if (caption == 5549) FormatMsg(line, sizeof line, caption, UnitSettings.force.name);
       // Kept with its picture, which follows in a paragraph of its own.
-      const std::string captionPar = "\\keepn \\fs20 " + RtfOf(line) + "\\line\\par\\keepn ";
+      const std::string captionPar = "\\keepn \\fs20 " + RtfOf(line) + "\\line\\par\\pard ";
       EXPECT_NE(rtf.find(captionPar), std::string::npos) << caption;
     }
   }

@@ -74,7 +74,8 @@ void CaptionPar(const std::string& text) {
   BeginRtfPar(kLeft);
   WriteRtf("\\keepn ");
   WriteRtfText(text.c_str());
-  WriteRtf("\\line\\par\\keepn ");
+  // The picture's paragraph keeps with nothing: a chain of kept paragraphs breaks anywhere.
+  WriteRtf("\\line\\par\\pard ");
 }
 
 std::string Msg(int id) { return GetMsg(id); }

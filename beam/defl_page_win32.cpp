@@ -517,8 +517,8 @@ void DrawDeflDiagram(const DRAWITEMSTRUCT* item) {
   const RECT& rect = item->rcItem;
   FillRect(item->hDC, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   GdiCanvas canvas(item->hDC);
-  DrawBeamDiagram(&canvas, {rect.left, rect.top, rect.right, rect.bottom}, values, nullptr,
-                  Defl.geometry, kBeamPointsPerPart + 1);
+  DrawBeamLine(&canvas, {rect.left, rect.top, rect.right, rect.bottom}, values, Defl.geometry,
+               kBeamPointsPerPart + 1, FormatShownDeflection);
 }
 
 void WriteReport() {

@@ -60,7 +60,7 @@ struct DeflectionLine {
 
 void DrawDeflectionLine(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DeflectionLine& d = *static_cast<const DeflectionLine*>(data);
-  DrawBeamDiagram(canvas, box, d.values, nullptr, *d.geometry, kBeamPointsPerPart + 1);
+  DrawBeamLine(canvas, box, d.values, *d.geometry, kBeamPointsPerPart + 1, FormatShownDeflection);
 }
 
 bool AnyPartWithZones(const BeamState& s) {
@@ -126,8 +126,11 @@ void WriteDeflectionTable(const BeamState& s, const double* deflections) {
 }  // namespace
 
 std::string FormatDeflection(double entryCm) {
+  return FormatShownDeflection(-entryCm * 0.01 / SectionFactor());
+}
+
+std::string FormatShownDeflection(double shown) {
   const double unitMetres = SectionFactor();
-  const double shown = -entryCm * 0.01 / unitMetres;
   if (!std::isfinite(shown)) return "";
   // A tenth of a millimetre in the unit, and three figures of the value itself.
   int decimals = static_cast<int>(std::ceil(std::log10(unitMetres / 1e-4) - 1e-9));

@@ -15,6 +15,9 @@
 // report show it: downward positive, in the section unit, to a tenth of a millimetre and to
 // three significant figures at least, with the locale's decimal separator.
 std::string FormatDeflection(double entryCm);
+// The same for a deflection already in the section unit, downward positive (the labels of
+// the deflection line).
+std::string FormatShownDeflection(double shown);
 
 // Writes the report; nothing when no report file could be opened. ReportDrawing is set
 // while it writes. Returns the result of CloseRtf (0 when the report was abandoned), or 0

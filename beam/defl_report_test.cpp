@@ -3,6 +3,7 @@
 // in the user's section unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -138,6 +139,31 @@ TEST_F(DeflReportTest, DeflectionsInTheSectionUnitDownwardPositive) {
   char last[512];
   FormatMsg(last, sizeof last, 8546, "\\fs16 12.5", "\\{mm\\}");
   EXPECT_NE(rtf.find(RtfOf(last)), std::string::npos);
+}
+
+// The deflection line's label is the deflection as the table shows it: 4.34 mm in metres
+// reads 0.00434, not the moment format's 0.004.
+TEST_F(DeflReportTest, TheDeflectionLineIsLabelledAsTheTableShowsDeflections) {
+  UnitSettings.section = {"m", 1.0, 3, 0};
+  for (int t = 0; t <= 240; ++t) {
+    const double x = 6.0 * t / 240;
+    deflections_[240 + t] = -0.434 * 16 * x * x * (6 - x) * (6 - x) / (6.0 * 6 * 6 * 6);
+  }
+  static std::vector<std::string> texts;
+  texts.clear();
+  auto record = [](void*, const ABeamReportPicture& p) {
+    RecordingCanvas canvas;
+    p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
+    for (const std::string& c : canvas.Take())
+      if (c.rfind("text ", 0) == 0) texts.push_back(c);
+  };
+  ASSERT_EQ(OpenRtf(), 1);
+  WriteDeflDiagram(*state_, deflections_, ABeamReportPictures{nullptr, Bitmap, record});
+  CloseRtf();
+  const bool labelled = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("\"0.00434\"") != std::string::npos;
+  });
+  EXPECT_TRUE(labelled) << ::testing::PrintToString(texts);
 }
 
 // A deflection to a tenth of a millimetre in the section unit, and to three significant

@@ -202,7 +202,7 @@ void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const double* moment
     auto label = [&](double value, int index, int y) {
       const int x = box.left + DeviceUnits(index * R + o + h / 4.0);
       canvas->SetTextAlign((x > (box.left + box.right) / 2 ? kAlignRight : kAlignLeft) | kAlignBaseline);
-      Text(canvas, x, y, value == 0.0 ? "" : FormatQuantity(value, types[c]));
+      Text(canvas, x, y, value == 0.0 ? "" : FormatDiagramValue(value, types[c]).c_str());
     };
     label(high, iHigh, y0 + DeviceUnits(high * scale) + h);
     if (high - low > 1e-5) label(low, iLow, y0 + DeviceUnits(low * scale));

@@ -53,6 +53,24 @@ class BeamPictureTest : public ::testing::Test {
     return canvas.Take();
   }
 
+  // The statics of one case of `loads` on the fixture's beam: its M and Q rows divided by
+  // `unit` into m and q.
+  bool CaseForces(std::initializer_list<BeamLoad> loads, double unit, double* m, double* q) {
+    static BeamLoads cases;
+    std::memset(&cases, 0, sizeof cases);
+    cases.caseCount = 1;
+    for (const BeamLoad& l : loads) cases.cases[0].load[cases.cases[0].loadCount++] = l;
+    static BeamForceRow forces[kBeamForceRows];
+    static BeamEnvelopeTables envelopes;
+    if (ComputeBeamForces(state_.geometry, cases, 0, forces, &envelopes).status != kBeamStaticsDone)
+      return false;
+    for (int r = 0; r < kBeamForceRows; ++r) {
+      m[r] = forces[r][0] / unit;
+      q[r] = forces[r][kBeamMaxCases] / unit;
+    }
+    return true;
+  }
+
   UnitSettingsRecord saved_;
   BeamState state_;
 };
@@ -115,15 +133,8 @@ TEST_F(BeamPictureTest, DiagramsFromTheStaticsOfACantileverAndTwoSpans) {
   BeamState& s = Beam(6);
   s.geometry.leftCantilever = 1;
   s.geometry.partLength[0] = 2;
-  BeamLoads loads;
-  std::memset(&loads, 0, sizeof loads);
-  loads.caseCount = 1;
-  loads.cases[0] = Case({BeamLoad{kUniformLoad, -1, 10, 0, 0}});
-  static BeamForceRow forces[kBeamForceRows];
-  static BeamEnvelopeTables envelopes;
-  ASSERT_EQ(ComputeBeamForces(s.geometry, loads, 0, forces, &envelopes).status, kBeamStaticsDone);
-  static double m[kBeamForceRows];
-  for (int r = 0; r < kBeamForceRows; ++r) m[r] = forces[r][0];
+  static double m[kBeamForceRows], q[kBeamForceRows];
+  ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, -1, 10, 0, 0}}, 1, m, q));
   RecordingCanvas canvas;
   DrawBeamDiagram(&canvas, kBox, m, nullptr, s.geometry, kCount);
   Calls calls = canvas.Take();
@@ -148,18 +159,9 @@ TEST_F(BeamPictureTest, TwoSpansLabelTheSupportMomentBesideItsShear) {
   BeamState& s = Beam(6);
   s.geometry.lastSpan = 1;
   s.geometry.partLength[2] = 6;
-  BeamLoads loads;
-  std::memset(&loads, 0, sizeof loads);
-  loads.caseCount = 1;
-  loads.cases[0] = Case({BeamLoad{kUniformLoad, 1, 30e3, 0, 0}, BeamLoad{kUniformLoad, 2, 30e3, 0, 0}});
-  static BeamForceRow forces[kBeamForceRows];
-  static BeamEnvelopeTables envelopes;
-  ASSERT_EQ(ComputeBeamForces(s.geometry, loads, 0, forces, &envelopes).status, kBeamStaticsDone);
   static double m[kBeamForceRows], q[kBeamForceRows];
-  for (int r = 0; r < kBeamForceRows; ++r) {
-    m[r] = forces[r][0] / 1000;
-    q[r] = forces[r][kBeamMaxCases] / 1000;
-  }
+  ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, 1, 30e3, 0, 0}, BeamLoad{kUniformLoad, 2, 30e3, 0, 0}},
+                         1000, m, q));
   RecordingCanvas canvas;
   DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount);
   const Calls calls = canvas.Take();

@@ -108,8 +108,8 @@ struct UnitLoadTables {
 
 // The unit-load integral over one part: curvature x unit moment by the trapezoid rule over
 // the part's points 0..240, the two end values extrapolated from the three nearest inner
-// points (the statics leave the first support row of a beam empty even at a clamp, and a
-// part's last point is the next part's row); shear deformation x unit shear by the steps.
+// points (a part's end row is shared with the next part, whose curvature it holds, and a
+// support row holds one side's forces); shear deformation x unit shear by the steps.
 double PartIntegral(int part, double step, bool shearTerm, const BeamForceRow* unitForces) {
   const int first = part * kPoints;
   auto bending = [&](int i) { return DeflCurvatures[0][first + i] * unitForces[first + i][0]; };

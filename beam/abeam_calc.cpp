@@ -230,8 +230,12 @@ void FillABeamCracks(const BeamState& s, d10Tr* cracks) {
   cracks->crackMode = c.crackCheck == 1 ? 3 : 1;
   cracks->crackWidth1 = static_cast<float>(c.crackWidth1);
   cracks->crackWidth2 = static_cast<float>(c.crackWidth2);
-  cracks->barDiamBottom = static_cast<float>(c.barDiameter);
-  cracks->barDiamTop = static_cast<float>(c.barDiameter);
+  // The crack page's bar diameter is the design's only while cracks are checked; otherwise
+  // the page greys it and no diameter goes, so that the library takes Rs of bars of 10 to
+  // 40 mm (A-III: 365 MPa, not the 355 of a greyed 6 mm).
+  const float bar = c.crackCheck == 1 ? static_cast<float>(c.barDiameter) : 0.0f;
+  cracks->barDiamBottom = bar;
+  cracks->barDiamTop = bar;
   cracks->transBarDiam = static_cast<float>(c.transDiameter);
   cracks->crackAxisBottom = static_cast<float>(c.barCentroidDistance);
   cracks->barSurface = static_cast<float>(c.barSurface);

@@ -12,6 +12,7 @@
 #include "armdll/arm_records.h"
 #include "beam/abeam_calc.h"
 #include "beam/abeam_test_beam.h"
+#include "beam/beam_arm_contract.h"
 #include "frame/rc_strings.h"
 
 namespace {
@@ -334,6 +335,65 @@ TEST_F(ABeamCalcTest, AZoneResultIsTheLibrarysChoiceAtItsGoverningPoint) {
   }
 }
 
+// A span of 6 m clamped at the left, hinged at the right, q = 30 kN/m, in three zones of
+// 1, 4 and 1 m. By hand: the clamp takes M = -ql^2/8 = -135 kN*m with Q = 5ql/8 =
+// 112.5 kN, the hinge Q = -3ql/8 = -67.5 kN. The zones' end points are the supports
+// themselves, so the forces sent there are these.
+class ABeamClampedEndTest : public ABeamCalcTest {
+ protected:
+  void SetUp() override {
+    ABeamCalcTest::SetUp();
+    BeamState& s = *state_;
+    s.geometry.leftFixed = 1;
+    s.loads.cases[0].load[0].value = 30e3;
+    s.zoneCount[1] = 3;
+    s.zoneLength[1][0] = 1;
+    s.zoneLength[1][1] = 4;
+    s.zoneLength[1][2] = 1;
+  }
+
+  // The forces of every point of every zone, as the library was handed them.
+  static std::vector<std::vector<float>> sent_;
+  static void Capture(const ArmCallSettings&, const BeamState&, ArmPar* arm, d9Char*, d10Tr*,
+                      d11PA*, float* forces, int16_t*, int16_t* error) {
+    sent_.emplace_back(forces, forces + 12 * arm->groupCount);
+    *error = 0;
+  }
+};
+
+std::vector<std::vector<float>> ABeamClampedEndTest::sent_;
+
+TEST_F(ABeamClampedEndTest, TheSupportsPointsCarryTheSupportsForces) {
+  sent_.clear();
+  ASSERT_EQ(Calc(kSp, Capture).status, kABeamCalcDone);
+  ASSERT_EQ(sent_.size(), 3u);
+  // Within the sampled integration of the support moments (1e-4), far from the 2 % that
+  // the point L / 240 inside the clamp would miss.
+  const double tonnes = kArmForceScale, tolerance = 1e-3;
+  // Point 0 of the first zone, design mode: group 1 the smallest moment with its shear.
+  const std::vector<float>& clamp = sent_[0];
+  EXPECT_NEAR(clamp[12 + 1], -135e3 * tonnes, tolerance);
+  EXPECT_NEAR(clamp[12 + 2], 112.5e3 * tonnes, tolerance);
+  // The last point of the last zone: group 3 the smallest shear, the moment 0 beside it.
+  const std::vector<float>& hinge = sent_[2];
+  ASSERT_GE(hinge.size(), 48u);
+  const float* end = hinge.data() + hinge.size() - 48;
+  EXPECT_NEAR(end[36 + 2], -67.5e3 * tonnes, tolerance);
+  EXPECT_NEAR(end[36 + 1], 0.0, tolerance);
+}
+
+TEST_F(ABeamClampedEndTest, TopSteelAtTheClampIsDesignedForItsMoment) {
+  // SP 52-101-2003, rectangle with single reinforcement, worked by hand: B25 Rb = 14.5 MPa,
+  // A400 Rs = 355 MPa, b = 300, h0 = 600 - 40 = 560 mm, M = 135 kN*m:
+  // am = M / (Rb b h0^2) = 0.09896, xi = 1 - sqrt(1 - 2 am) = 0.10441,
+  // As = Rb b xi h0 / Rs = 716.5 mm2 (the moment L/240 inside the clamp, 132.2 kN*m, would
+  // give 700.8).
+  state_->concrete.concreteClass = 8;  // В25
+  state_->steel.longClass = 7;         // A400
+  ASSERT_EQ(Calc(kSp).status, kABeamCalcDone);
+  EXPECT_NEAR(+state_->zoneArm[1][0].row1[1], 7.165, 0.005 * 7.165);
+}
+
 // The design manuals' worked examples of the library's own tests, through the whole chain
 // (record, statics, envelopes, packing, zone): a simple span of 6 m whose largest moment is
 // the example's.
@@ -354,6 +414,12 @@ TEST_F(ABeamCalcTest, SnipManualExample1RectangleInBending) {
   state_->concrete.workFactor = 0.9;
   state_->steel.longClass = 2;         // A-III
   SpanWithMoment(200e3);
+  ASSERT_EQ(Calc(kSnip).status, kABeamCalcDone);
+  EXPECT_NEAR(+state_->zoneArm[1][0].row1[0], 11.73, 0.01 * 11.73);
+  // The crack page greys its bar diameter at 6 mm while cracks are not checked: the
+  // example's bars are of 10 to 40 mm all the same (Rs = 365 MPa, not the 355 of 6 mm bars,
+  // which would ask 12.07 cm2).
+  state_->concrete.barDiameter = 6;
   ASSERT_EQ(Calc(kSnip).status, kABeamCalcDone);
   EXPECT_NEAR(+state_->zoneArm[1][0].row1[0], 11.73, 0.01 * 11.73);
 }

@@ -10,6 +10,7 @@
 
 #include "beam/beam_elevation.h"
 #include "beam/beam_report_blocks.h"
+#include "beam/beam_results.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -189,8 +190,10 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
           WriteRtfCell(FormatSmallQuantity(v, QuantityOther), kPlain, kCentre);
         }
       };
-      for (int k = 0; k < 10; ++k)
+      for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 50 + 4 * k), k == 4 || k == 5);
+      const std::string governing = "\\fs16 " + ABeamGoverningText(s, p, z);
+      WriteRtfCell(governing.c_str(), kPlain, kCentre);
       value(FloatAt(arm, 170), false);
       value(FloatAt(arm, 266), false);
       EndRtfRow();
@@ -199,8 +202,9 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
       WriteRtfCell("", kPlain, kCentre);
       WriteRtfCell("", kPlain, kCentre);
       WriteRtfCell(FormatSmallMsg(1651), kPlain, kLeft);
-      for (int k = 0; k < 10; ++k)
+      for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 130 + 4 * k), false);
+      WriteRtfCell("", kPlain, kCentre);  // the group: the second row has none of its own
       value(FloatAt(arm, 234), false);
       WriteRtfCell("", kPlain, kCentre);  // the spacing column: the second row has none
       EndRtfRow();
@@ -229,7 +233,8 @@ void WriteResults(const BeamState& s) {
 }
 
 void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures) {
-  for (int q = 0; q < 12; ++q) {
+  // Quantity 11, the governing force group, is no amount to draw: the table names it.
+  for (int q = 0; q < 11; ++q) {
     if (!ResultColumnShown(s, q + 3)) continue;
     double values[kBeamPartCount * kBeamMaxZones];
     GetABeamResultValues(s, q, values);
@@ -238,7 +243,7 @@ void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures
     if (!any) continue;
     BeginRtfPar(kLeft);
     WriteRtfFormatted((Msg(2440 + q) + "\\keepn ").c_str(), kBold);
-    WriteRtf("\\line\\par\\keepn ");
+    WriteRtf("\\line\\par\\pard ");
     const PartsData data{&s, values};
     Scheme(pictures, DrawParts, &data);
   }
@@ -283,11 +288,9 @@ void WriteABeamEnvelopeDiagrams(const BeamState& state, const BeamEnvelopeTables
   const std::vector<double> m = Column(moments, mode, UnitFactor(UnitSettings.moment.factor));
   const std::vector<double> q = Column(shears, mode, UnitFactor(UnitSettings.force.factor));
   // Each picture's caption names its own unit: moments above the M diagram, forces above Q.
-  Par(Formatted(5599 + k, MomentUnit()));
-  WriteRtf("\\line\\par\\keepn ");
+  CaptionPar(Formatted(5599 + k, MomentUnit()));
   DiagramPicture(pictures, state, m.data(), nullptr);
-  Par(Formatted(5699 + k, ForceUnit()));
-  WriteRtf("\\line\\par\\keepn ");
+  CaptionPar(Formatted(5699 + k, ForceUnit()));
   DiagramPicture(pictures, state, nullptr, q.data());
 }
 
@@ -298,8 +301,7 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
   BoldPar(5547, kLeft);
   for (int i = 0; i < UsedCaseCount(s.loads); ++i) {
     const BeamLoadCase& loadCase = s.loads.cases[i];
-    Par(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
-    WriteRtfEmptyPars(1);
+    CaptionPar(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
     WriteLoadCaseDiagrams(s, forces, i, pictures);
   }
   if (GetMessageLevel() == 0) return;

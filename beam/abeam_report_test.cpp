@@ -17,6 +17,7 @@
 #include "beam/beam_report_test_support.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_scheme.h"
+#include "beam/beam_results.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -117,6 +118,43 @@ TEST_F(ABeamReportTest, EveryRowHasAsManyCellsAsBoundsAndThePicturesItNeeds) {
   EXPECT_NE(rtf.find(RtfOf(GetMsg(1340))), std::string::npos);  // the crack requirements
   EXPECT_NE(rtf.find("\\{cm\\}"), std::string::npos);  // the user's unit name escaped
   EXPECT_NE(rtf.find(RtfOf(GetMsg(62 + GetCodeFlag()))), std::string::npos);
+}
+
+// The report says what the pages say: the crack page's choice rather than a category
+// number (category 1 is "no cracks"), the concrete page's list and factor by their names,
+// the zone's governing extreme and point rather than the library's packed group, and each
+// force diagram in a paragraph of its own under its caption.
+TEST_F(ABeamReportTest, LabelsAsThePagesNameThem) {
+  for (int crackCheck : {0, 1}) {
+    SetUp();
+    BeamState& s = *state_;
+    s.concrete.crackCheck = crackCheck;
+    s.concrete.barCentroidDistance = 5;
+    s.concrete.hardeningKind = 1;
+    Compute();
+    Drawn drawn;
+    const std::string rtf = Report(&drawn);
+    char text[512];
+    const std::string choice = GetMsg(crackCheck == 1 ? 1321 : 1320);  // GetMsg's one buffer
+    FormatMsg(text, sizeof text, 5505, choice.c_str());
+    EXPECT_NE(rtf.find(RtfOf(text)), std::string::npos) << crackCheck;
+    EXPECT_EQ(rtf.find(RtfOf(std::string(GetMsg(5532)).substr(0, 20))), std::string::npos);
+    const std::string hardening = GetMsg(1191);
+    FormatMsg(text, sizeof text, 5515, hardening.c_str());
+    EXPECT_NE(rtf.find(RtfOf(text)), std::string::npos);
+    EXPECT_NE(rtf.find(RtfOf(std::string(GetMsg(5542)).substr(0, 15))), std::string::npos);
+    const std::string governing = ABeamGoverningText(s, 1, 0);
+    ASSERT_FALSE(governing.empty());
+    EXPECT_NE(rtf.find("\\fs16 " + RtfOf(governing) + "\\cell"), std::string::npos) << governing;
+    for (int caption : {5548, 5549}) {
+      char line[256];
+      FormatMsg(line, sizeof line, caption, UnitSettings.moment.name);
+      if (caption == 5549) FormatMsg(line, sizeof line, caption, UnitSettings.force.name);
+      // Kept with its picture, which follows in a paragraph of its own.
+      const std::string captionPar = "\\keepn \\fs20 " + RtfOf(line) + "\\line\\par\\pard ";
+      EXPECT_NE(rtf.find(captionPar), std::string::npos) << caption;
+    }
+  }
 }
 
 TEST_F(ABeamReportTest, EnvelopePairsOnlyAtMessageLevelOne) {

@@ -107,8 +107,7 @@ void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const BeamSta
                             const BeamLimitMomentTables& tables, BeamForceRow* forces,
                             BeamEnvelopeTables* envelopes) {
   ClearBeamPicture(canvas, box);
-  if (CalcBeamForces(record, record.loads, forces, envelopes).status == kBeamStaticsDone)
-    FillEBeamEndRows(record.geometry, envelopes);
+  CalcBeamForces(record, record.loads, forces, envelopes);
   std::vector<double> largest(kBeamForceRows), smallest(kBeamForceRows);
   for (int r = 0; r < kBeamForceRows; ++r) {
     largest[r] = envelopes->mMax[r][0];

@@ -30,6 +30,7 @@
 #include "section/grid_combo.h"
 #include "section/section_drawing.h"
 #include "section/sortarm.h"
+#include "section/stored_records.h"
 
 namespace {
 
@@ -195,11 +196,11 @@ void FillZoneGrid(HWND page) {
       SSSetValue(grid, kSpacingColumn, row, FormatQuantity(bars.sTrans1, QuantitySection));
       for (const BarColumn& b : kBarColumns) {
         FillNumberCell(grid, b.column, row, longDiameters, longCount,
-                       static_cast<int>(bars.*b.diameter));
+                       StoredBarDiameter(bars.*b.diameter));
         FillNumberCell(grid, b.column + 1, row, counts, kMaxBarCount + 1, bars.*b.count);
       }
       FillNumberCell(grid, kTransDiameterColumn, row, transDiameters, transCount,
-                     static_cast<int>(bars.dTrans1));
+                     StoredBarDiameter(bars.dTrans1));
       FillNumberCell(grid, kLegsColumn, row, legs, kMaxLegs + 1, bars.legsTrans1);
     }
     SSSetBool(grid, SSB_REDRAW, TRUE);

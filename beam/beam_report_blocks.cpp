@@ -16,6 +16,12 @@ namespace beam_report {
 
 namespace {
 
+// The report's names of the concrete page's and the crack page's lists, as the pages name
+// them.
+constexpr int kMsgReportCrackRequirements = 5505;
+constexpr int kMsgReportLongTermList = 5515;
+constexpr int kMsgReportBeta = 5542;
+
 std::string UnitName(const char* name) { return EscapeRtfText(name); }
 
 struct SchemeData {
@@ -63,6 +69,14 @@ void BoldPar(int id, int align) {
 }
 
 void Par(const std::string& text, int align) { WriteRtfPar(text.c_str(), align); }
+
+void CaptionPar(const std::string& text) {
+  BeginRtfPar(kLeft);
+  WriteRtf("\\keepn ");
+  WriteRtfText(text.c_str());
+  // The picture's paragraph keeps with nothing: a chain of kept paragraphs breaks anywhere.
+  WriteRtf("\\line\\par\\pard ");
+}
 
 std::string Msg(int id) { return GetMsg(id); }
 
@@ -152,11 +166,10 @@ void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int l
                            const ABeamReportPictures& pictures) {
   SchemePicture(pictures, s, s.loads.cases[loadCase], -10);
   WriteRtfEmptyPars(2);
-  Par(Formatted(5548, MomentUnit()));
-  WriteRtfEmptyPars(1);
+  CaptionPar(Formatted(5548, MomentUnit()));
   const std::vector<double> m = Column(forces, loadCase, UnitFactor(UnitSettings.moment.factor));
   DiagramPicture(pictures, s, m.data(), nullptr);
-  Par(Formatted(5549, ForceUnit()));
+  CaptionPar(Formatted(5549, ForceUnit()));
   const std::vector<double> q =
       Column(forces, kBeamMaxCases + loadCase, UnitFactor(UnitSettings.force.factor));
   DiagramPicture(pictures, s, nullptr, q.data());
@@ -214,15 +227,15 @@ void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) 
   Par(Msg(5526));
   Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
   Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
-  Par(Formatted(5529, Msg(1190 + Index(c.hardeningKind, 3))));
-  Par(Formatted(5530, Shown(c.longTermBeta, QuantityOther)));
+  Par(Formatted(kMsgReportLongTermList, Msg(1190 + Index(c.hardeningKind, 3))));
+  Par(Formatted(kMsgReportBeta, Shown(c.longTermBeta, QuantityOther)));
 }
 
 void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {
   using namespace beam_report;
   WriteRtfEmptyPars(1);
   BoldPar(heading, kLeft);
-  Par(Formatted(5532, c.crackCheck == 1 ? "3" : "1"));
+  Par(Formatted(kMsgReportCrackRequirements, Msg(c.crackCheck == 1 ? 1321 : 1320)));
   if (c.crackCheck != 1) return;
   Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
   WriteCrackChoices(c);

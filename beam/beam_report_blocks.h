@@ -28,6 +28,9 @@ std::string SectionSize(double cm);
 
 void BoldPar(int id, int align);
 void Par(const std::string& text, int align = kLeft);
+// A picture's caption, kept on the page of the picture that follows it in a paragraph of
+// its own: a picture in its caption's paragraph stands right of the text.
+void CaptionPar(const std::string& text);
 std::string Msg(int id);
 std::string Formatted(int id, const std::string& a);
 std::string Formatted(int id, const std::string& a, const std::string& b);

@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/beam_loads.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
 
 namespace {
 
@@ -82,8 +85,9 @@ std::vector<QuantityEntry> BuildABeamQuantityList(const BeamState& state) {
   bool present[kResultQuantityCount], offered[kResultQuantityCount];
   for (int q = 0; q < kResultQuantityCount; ++q) {
     present[q] = !IsQuantityEmpty(state, q);
+    // Quantity 11 is the governing force group, a name and no amount: the table shows it.
     offered[q] = !(state.resultFlag1 == 0 && q >= 5 && q <= 7) &&
-                 !(state.resultFlag2 == 0 && q <= 4);
+                 !(state.resultFlag2 == 0 && q <= 4) && q != 11;
   }
   return BuildQuantityList(present, offered, false);
 }
@@ -114,6 +118,24 @@ void RemoveResultsColumn(ResultsTable* table, int column) {
   for (std::vector<std::string>& row : table->rows) row.erase(row.begin() + column);
 }
 
+std::string ABeamGoverningText(const BeamState& state, int part, int zone) {
+  if (part < 0 || part >= kBeamPartCount || zone < 0 || zone >= ZoneCount(state, part)) return "";
+  const float group = GetArmFloat(state.zoneArm[part][zone], offsetof(ArmPar, row1) + 4 * 9);
+  if (!(group >= 1 && group <= 4 * (kBeamPointsPerPart + 1))) return "";
+  int bounds[kBeamMaxZones + 1];
+  GetABeamZoneBounds(state, part, bounds);
+  int first = 0, last = 0;
+  GetABeamZonePoints(bounds, zone, &first, &last);
+  const int index = static_cast<int>(group) - 1;
+  const int point = first + index / 4;
+  if (point > last) return "";
+  const double x = point * state.geometry.partLength[part] / kBeamPointsPerPart;
+  char text[160];
+  std::snprintf(text, sizeof text, GetMsg(kMsgGoverningMMax + index % 4), ShownLength(x).c_str(),
+                UnitSettings.length.name);
+  return text;
+}
+
 ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
   constexpr int kColumns = 19;
   ResultsTable table = EmptyTable(kColumns);
@@ -122,6 +144,7 @@ ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
     table.units[c] = Msg(1620 + c);
   }
   table.widths[0] = table.widths[2] = 3;
+  table.widths[12] = 4;  // the governing extreme with its point
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
     for (int z = 0; z < ZoneCount(s, p); ++z) {
@@ -136,7 +159,7 @@ ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
       }
       row[2] = Msg(1650);
       const int rowOffset = alternative ? offsetof(ArmPar, altRow1) : offsetof(ArmPar, row1);
-      for (int k = 0; k < 10; ++k) {
+      for (int k = 0; k < 9; ++k) {
         const float v = GetArmFloat(arm, rowOffset + 4 * k);
         if ((k == 4 || k == 5) && v == kNotDetermined) {
           table.footnote = true;
@@ -144,6 +167,7 @@ ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
           row[3 + k] = Number(v);
         }
       }
+      row[12] = ABeamGoverningText(s, p, z);
       const float trans[4] = {arm.swArea1, arm.swSpacing1, arm.swArea2, arm.swSpacing2};
       for (int k = 0; k < 4; ++k)
         if (trans[k] != 0) row[13 + k] = Number(trans[k]);
@@ -152,7 +176,7 @@ ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
       std::vector<std::string> second(kColumns);
       second[2] = Msg(1651);
       const int row2Offset = alternative ? offsetof(ArmPar, altRow2) : offsetof(ArmPar, row2);
-      for (int k = 0; k < 10; ++k) {
+      for (int k = 0; k < 9; ++k) {
         const float v = GetArmFloat(arm, row2Offset + 4 * k);
         if (v != 0) second[3 + k] = Number(v);
       }

@@ -18,6 +18,7 @@ constexpr int kQuantitySidesPair = 2000;  // quantities 2 and 3
 constexpr int kMsgFacesPair = 1438;
 constexpr int kMsgSidesPair = 1439;
 constexpr int kMsgFirstQuantity = 1440;   // name of quantity q: 1440 + q
+constexpr int kMsgGoverningMMax = 1639;   // the governing extremes Mmax, Mmin, Qmax, Qmin: 1639..1642
 
 // The offset in ArmPar of quantity q (0..11): row 1 at elements 0..7, the two transverse
 // areas (8, 9), elements 8 and 9 of row 1 (10, 11).
@@ -65,6 +66,12 @@ struct ResultsTable {
 
 // Takes column `column` (0-based) out of every row of the table.
 void RemoveResultsColumn(ResultsTable* table, int column);
+
+// Where a zone's selection governs, from the force group the library names (element 9 of
+// row 1, from 1): the extreme of the group's point (Mmax, Mmin, Qmax, Qmin, each over the
+// four combination modes) and the point's distance from the part's left end in the user's
+// length unit, e.g. "Mmin, x = 0,00 м"; empty for no group or one outside the zone's points.
+std::string ABeamGoverningText(const BeamState& state, int part, int zone);
 
 // The beam reinforcement mode's table: every zone of every present part, from row 1 (the
 // alternative row when `alternative`), the zones' second rows, the transverse areas.

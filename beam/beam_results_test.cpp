@@ -14,6 +14,8 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/rc_strings.h"
+#include "frame/units.h"
+#include "output/report_helpers.h"
 
 namespace {
 
@@ -49,9 +51,10 @@ TEST_F(BeamResultsTest, EmptyQuantitiesAndTheListUnderTheFlags) {
     std::vector<int> data;
   };
   const Row rows[] = {
-      {"both", 1, 1, {1000, 2000, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11}},
-      {"flag 2 clear: the pairs stay", 1, 0, {1000, 2000, 5, 6, 7, 8, 10, 11}},
-      {"flag 1 clear", 0, 1, {1000, 2000, 0, 1, 2, 3, 4, 8, 10, 11}},
+      // The governing force group (11) is a name, not an amount to draw.
+      {"both", 1, 1, {1000, 2000, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10}},
+      {"flag 2 clear: the pairs stay", 1, 0, {1000, 2000, 5, 6, 7, 8, 10}},
+      {"flag 1 clear", 0, 1, {1000, 2000, 0, 1, 2, 3, 4, 8, 10}},
   };
   for (const Row& r : rows) {
     s->resultFlag1 = r.flag1;
@@ -97,6 +100,42 @@ TEST_F(BeamResultsTest, TableRowsAndColumns) {
   EXPECT_EQ(t.headings.size(), 7u);
   EXPECT_EQ(t.headings[3], GetMsg(1611));  // k follows the result text
   for (const auto& row : t.rows) EXPECT_EQ(row.size(), 7u);
+}
+
+// The library numbers its force groups from 1 over the zone's points, four a point (Mmax,
+// Mmin, Qmax, Qmin): the table names the extreme and the point, never the packed number.
+// Zones of 1.5 and 4.5 m of the 6 m span send points 0..61 and 59..240.
+TEST_F(BeamResultsTest, TheGoverningGroupIsNamedByItsExtremeAndPoint) {
+  s->zoneLength[1][0] = 1.5;
+  s->zoneLength[1][1] = 4.5;
+  const struct {
+    int zone;
+    float group;
+    int message;  // 0: nothing shown
+    double x;     // m from the span's left end
+  } cases[] = {
+      {0, 1, 1639, 0.0},      // Mmax at the first point
+      {0, 8, 1642, 0.025},    // point 1 (6 / 240 m), Qmin
+      {1, 726, 1640, 6.0},    // 59 + 181 = 240: the right support, Mmin
+      {1, 962, 0, 0},         // beyond the zone's points: no such group
+      {1, 0, 0, 0},           // none given
+      {1, std::nanf(""), 0, 0},
+  };
+  for (const auto& c : cases) {
+    s->zoneArm[1][c.zone].row1[9] = c.group;
+    std::string want;
+    if (c.message != 0) {
+      char text[160];
+      std::snprintf(text, sizeof text, GetMsg(c.message), ShownLength(c.x).c_str(),
+                    UnitSettings.length.name);
+      want = text;
+    }
+    EXPECT_EQ(ABeamGoverningText(*s, 1, c.zone), want) << c.group;
+    s->resultFlag1 = s->resultFlag2 = 1;
+    ResultsTable t = BuildABeamTable(*s, false);
+    EXPECT_EQ(t.rows[c.zone][12], want) << c.group;
+  }
+  EXPECT_EQ(std::string(GetMsg(1640)).substr(0, 4), "Mmin");
 }
 
 TEST(BeamStatus, MessageOfEveryResultCode) {

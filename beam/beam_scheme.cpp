@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "beam/beam_state.h"
@@ -308,9 +310,14 @@ CanvasPoint DiagramPoint(const BeamLayout& layout, const double* values, int par
   return CanvasPoint{x, ya + DeviceUnits(std::isfinite(v) ? v * vs : 0.0)};
 }
 
+// Where a diagram's extreme values stand beside their points: centred over a diagram alone;
+// with both in one box the moments' left of the point and the shears' right of it, so that
+// the two labels of one support never cover each other.
+enum LabelSide { kLabelCentred, kLabelLeft, kLabelRight };
+
 void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout,
                     const double* values, int count, int ya, int h, std::uint32_t color,
-                    int quantityType) {
+                    int quantityType, LabelSide side, std::string (*format)(double) = nullptr) {
   const BeamGeometry& g = layout.geometry;
   const bool moment = quantityType == QuantityMoment;
   const DiagramExtremes e = FindExtremes(values, g, count, moment);
@@ -323,34 +330,73 @@ void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& lay
     for (int j = 0; j < count; ++j) line[j] = DiagramPoint(layout, values, p, j, count, moment, ya, vs);
     canvas->Polyline(line.data(), count);
   });
-  canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
+  const int align = side == kLabelLeft ? kAlignRight : side == kLabelRight ? kAlignLeft : kAlignCenter;
+  const int shift = side == kLabelLeft ? -(h / 4) : side == kLabelRight ? h / 4 : 0;
+  canvas->SetTextAlign(align | kAlignBaseline);
   auto label = [&](double v, int part, int j, int offset) {
     const CanvasPoint at = DiagramPoint(layout, values, part, j, count, moment, ya, vs);
-    Text(canvas, at.x, at.y + offset, v == 0 ? "" : FormatQuantity(v, quantityType));
+    const std::string text = v == 0 ? "" : format ? format(v) : FormatDiagramValue(v, quantityType);
+    Text(canvas, at.x + shift, at.y + offset, text.c_str());
   };
   label(e.largest, e.largestPart, e.largestPoint, -(h / 4));
   if (e.smallestPart != e.largestPart || e.smallestPoint != e.largestPoint)
     label(e.smallest, e.smallestPart, e.smallestPoint, (h * 3) / 4);
 }
 
+// The white box, the axis and the supports of a diagram; false when nothing more can be
+// drawn.
+bool StartDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout, int count,
+                  int* ya, int* h) {
+  ClearBeamPicture(canvas, box);
+  if (!layout.usable || count < 2 || count > kBeamPointsPerPart + 1) return false;
+  const FontSpec font = BeamPictureFont();
+  *h = BeamPictureTextHeight(font);
+  canvas->SetFont(font);
+  canvas->SetBackground(true, kBeamWhite);
+  *ya = box.top + (box.bottom - box.top) / 2;
+  SolidPen(canvas, 1, kBeamBlack);
+  SolidBrush(canvas, kBeamBlack);
+  canvas->Line(layout.x0, *ya, layout.x0 + layout.drawn, *ya);
+  DrawBeamSupports(canvas, layout, *ya, *h);
+  return true;
+}
+
 }  // namespace
+
+std::string FormatDiagramValue(double value, int quantityType) {
+  if (!std::isfinite(value) || value == 0 || std::fabs(value) > 1e15)
+    return FormatQuantity(value, quantityType);
+  const int figures = 3 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  if (figures >= 0 && figures < 15) {
+    const double scale = std::pow(10.0, figures);
+    value = std::round(value * scale) / scale;
+  } else if (figures < 0) {
+    value = std::round(value);
+  }
+  return FormatQuantity(value, quantityType);
+}
 
 void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
                      const double* shears, const BeamGeometry& geometry, int count) {
-  ClearBeamPicture(canvas, box);
   const BeamLayout layout = MakeBeamLayout(box, geometry);
-  if (!layout.usable || count < 2 || count > kBeamPointsPerPart + 1) return;
-  const FontSpec font = BeamPictureFont();
-  const int h = BeamPictureTextHeight(font);
-  canvas->SetFont(font);
-  canvas->SetBackground(true, kBeamWhite);
-  const int ya = box.top + (box.bottom - box.top) / 2;
-  SolidPen(canvas, 1, kBeamBlack);
-  SolidBrush(canvas, kBeamBlack);
-  canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
-  DrawBeamSupports(canvas, layout, ya, h);
-  if (moments) DrawOneDiagram(canvas, box, layout, moments, count, ya, h, kBeamBlue, QuantityMoment);
-  if (shears) DrawOneDiagram(canvas, box, layout, shears, count, ya, h, kBeamRed, QuantityForce);
+  int ya = 0, h = 0;
+  if (!StartDiagram(canvas, box, layout, count, &ya, &h)) return;
+  const bool both = moments && shears;
+  if (moments)
+    DrawOneDiagram(canvas, box, layout, moments, count, ya, h, kBeamBlue, QuantityMoment,
+                   both ? kLabelLeft : kLabelCentred);
+  if (shears)
+    DrawOneDiagram(canvas, box, layout, shears, count, ya, h, kBeamRed, QuantityForce,
+                   both ? kLabelRight : kLabelCentred);
+}
+
+void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const double* values,
+                  const BeamGeometry& geometry, int count, std::string (*label)(double value)) {
+  const BeamLayout layout = MakeBeamLayout(box, geometry);
+  int ya = 0, h = 0;
+  if (!StartDiagram(canvas, box, layout, count, &ya, &h)) return;
+  DrawOneDiagram(canvas, box, layout, values, count, ya, h, kBeamBlue, QuantityMoment,
+                 kLabelCentred, label);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "beam/beam_loads.h"
 #include "frame/config.h"  // FontSpec
@@ -92,6 +93,15 @@ void SortBeamLoads(BeamLoad* loads, int count);
 // whose values are all below 1e-10 in magnitude is left out.
 void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
                      const double* shears, const BeamGeometry& geometry, int count);
+
+// A diagram's value to four significant figures, with no more decimals than the unit's
+// format shows: 189223 N*m, not 189222,995.
+std::string FormatDiagramValue(double value, int quantityType);
+
+// A line along the beam drawn as the M diagram is (the deflection line), its two extreme
+// values labelled by `label` (the value as shown) rather than in the moment's format.
+void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const double* values,
+                  const BeamGeometry& geometry, int count, std::string (*label)(double value));
 
 // The static scheme with the loads of `loadCase` in display units; `spanCode` highlights a
 // part (-1 left cantilever, 1..5 spans, 0 right cantilever), kSchemeWithoutLoads draws no

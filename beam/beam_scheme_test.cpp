@@ -53,6 +53,24 @@ class BeamPictureTest : public ::testing::Test {
     return canvas.Take();
   }
 
+  // The statics of one case of `loads` on the fixture's beam: its M and Q rows divided by
+  // `unit` into m and q.
+  bool CaseForces(std::initializer_list<BeamLoad> loads, double unit, double* m, double* q) {
+    static BeamLoads cases;
+    std::memset(&cases, 0, sizeof cases);
+    cases.caseCount = 1;
+    for (const BeamLoad& l : loads) cases.cases[0].load[cases.cases[0].loadCount++] = l;
+    static BeamForceRow forces[kBeamForceRows];
+    static BeamEnvelopeTables envelopes;
+    if (ComputeBeamForces(state_.geometry, cases, 0, forces, &envelopes).status != kBeamStaticsDone)
+      return false;
+    for (int r = 0; r < kBeamForceRows; ++r) {
+      m[r] = forces[r][0] / unit;
+      q[r] = forces[r][kBeamMaxCases] / unit;
+    }
+    return true;
+  }
+
   UnitSettingsRecord saved_;
   BeamState state_;
 };
@@ -97,28 +115,26 @@ TEST_F(BeamPictureTest, SimpleSpanDiagramsLabelTheClosedForms) {
   EXPECT_EQ(Count(calls, "polygon"), 2);  // two hinges
   EXPECT_TRUE(Has(calls, "polygon 30,150 25,165 35,165"));
   EXPECT_TRUE(Has(calls, "polygon 570,150 565,165 575,165"));
-  // qL^2/8 = 45 at point 120 (x = 300), drawn 120 px below the axis, label h/4 above.
-  EXPECT_TRUE(Has(calls, TextCall(300, 267, 45, QuantityMoment)));
+  // qL^2/8 = 45 at point 120 (x = 300), drawn 120 px below the axis, label h/4 above; with
+  // both diagrams in one box the moment's labels end h/4 left of their points and the
+  // shear's start h/4 right of theirs.
+  EXPECT_TRUE(Has(calls, TextCall(297, 267, 45, QuantityMoment)));
   // +qL/2 at the left support, -qL/2 at the right one (the point just left of it, drawn
   // 119 px above the axis); a zero extreme gets an empty label.
-  EXPECT_TRUE(Has(calls, "text 30 161 \"\""));
-  EXPECT_TRUE(Has(calls, TextCall(30, 267, 30, QuantityForce)));
-  EXPECT_TRUE(Has(calls, TextCall(567, 43, 10 * (3 - 6.0 * 239 / 240), QuantityForce)));
+  EXPECT_TRUE(Has(calls, "text 27 161 \"\""));
+  EXPECT_TRUE(Has(calls, TextCall(33, 267, 30, QuantityForce)));
+  EXPECT_TRUE(Has(calls, TextCall(570, 43, 10 * (3 - 6.0 * 239 / 240), QuantityForce)));
+  const int right = kAlignRight | kAlignBaseline, left = kAlignLeft | kAlignBaseline;
+  EXPECT_TRUE(Has(calls, "align " + std::to_string(right)));
+  EXPECT_TRUE(Has(calls, "align " + std::to_string(left)));
 }
 
 TEST_F(BeamPictureTest, DiagramsFromTheStaticsOfACantileverAndTwoSpans) {
   BeamState& s = Beam(6);
   s.geometry.leftCantilever = 1;
   s.geometry.partLength[0] = 2;
-  BeamLoads loads;
-  std::memset(&loads, 0, sizeof loads);
-  loads.caseCount = 1;
-  loads.cases[0] = Case({BeamLoad{kUniformLoad, -1, 10, 0, 0}});
-  static BeamForceRow forces[kBeamForceRows];
-  static BeamEnvelopeTables envelopes;
-  ASSERT_EQ(ComputeBeamForces(s.geometry, loads, 0, forces, &envelopes).status, kBeamStaticsDone);
-  static double m[kBeamForceRows];
-  for (int r = 0; r < kBeamForceRows; ++r) m[r] = forces[r][0];
+  static double m[kBeamForceRows], q[kBeamForceRows];
+  ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, -1, 10, 0, 0}}, 1, m, q));
   RecordingCanvas canvas;
   DrawBeamDiagram(&canvas, kBox, m, nullptr, s.geometry, kCount);
   Calls calls = canvas.Take();
@@ -131,6 +147,44 @@ TEST_F(BeamPictureTest, DiagramsFromTheStaticsOfACantileverAndTwoSpans) {
   double shown = 0;
   ASSERT_EQ(std::sscanf(label.c_str(), "text %*d %*d \"%lf\"", &shown), 1) << label;
   EXPECT_NEAR(shown, -20, 0.2);
+}
+
+// Two spans of 6 m under q = 30 kN/m, the loads page's view of both diagrams: the support
+// moment -qL^2/8 = -135 and the support's shear -5qL/8 = -112.5 both stand over the
+// middle support, and once hid each other. Values to four figures: 75.94 where the
+// unit's format would show 75.938.
+TEST_F(BeamPictureTest, TwoSpansLabelTheSupportMomentBesideItsShear) {
+  UnitSettings.moment.precision = UnitSettings.force.precision = 3;
+  UnitSettings.moment.factor = UnitSettings.force.factor = 1000;  // kN*m, kN
+  BeamState& s = Beam(6);
+  s.geometry.lastSpan = 1;
+  s.geometry.partLength[2] = 6;
+  static double m[kBeamForceRows], q[kBeamForceRows];
+  ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, 1, 30e3, 0, 0}, BeamLoad{kUniformLoad, 2, 30e3, 0, 0}},
+                         1000, m, q));
+  RecordingCanvas canvas;
+  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount);
+  const Calls calls = canvas.Take();
+  // x0 = 30, 45 px per metre: the middle support at x = 300. The moment's label ends left
+  // of it, right-aligned; the shear's starts right of it.
+  std::vector<std::string> texts;
+  for (const std::string& c : calls)
+    if (c.rfind("text ", 0) == 0) texts.push_back(c);
+  const auto labelAt = [&](const std::string& start) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+  };
+  EXPECT_TRUE(labelAt("text 297 ")) << ::testing::PrintToString(texts);
+  EXPECT_TRUE(labelAt("text 303 ")) << ::testing::PrintToString(texts);
+  const auto shown = [&](const std::string& value) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.find("\"" + value + "\"") != std::string::npos;
+    });
+  };
+  // The statics' support moment is -135 to within their sampled integration.
+  EXPECT_TRUE(shown("-135.0")) << ::testing::PrintToString(texts);
+  // Mmax = 9ql^2/128 = 75.94 in each span.
+  EXPECT_TRUE(shown("75.94")) << ::testing::PrintToString(texts);
 }
 
 TEST_F(BeamPictureTest, SupportsSitAtTheEndsOfTheSpans) {

@@ -280,12 +280,15 @@ void ApplySpans(const BeamGeometry& geometry, const BeamLoads& loads, double sel
   const int spans = geometry.lastSpan + 1;
   for (int p = 1; p <= spans; ++p) {
     const double length = geometry.partLength[p], h = length * kStep;
-    const int last = p == spans ? kPoints - 1 : kPoints;
+    // A support shared with a cantilever is that cantilever's row; an end support is the
+    // span's own.
+    const int first = p == 1 && geometry.leftCantilever != 1 ? 0 : 1;
+    const int last = p == spans && geometry.rightCantilever == 1 ? kPoints - 1 : kPoints;
     for (int c = 0; c < caseCount; ++c) {
       const int count = CollectPartLoads(loads.cases[c], p, selfWeight, buffer);
       for (int i = 0; i < count; ++i) {
         const double r = SpanReaction(buffer[i], length);
-        for (int t = 1; t <= last; ++t) {
+        for (int t = first; t <= last; ++t) {
           double m, q;
           SpanForces(buffer[i], r, t * h, &m, &q);
           table[p * kPoints + t][MColumn(c)] += m;
@@ -368,10 +371,11 @@ BeamStaticsStatus ApplySupportMoments(const BeamGeometry& geometry, int caseCoun
       for (int j = 0; j < n; ++j) moment[first + j][c] = x[j][0];
     }
     for (int p = 1; p <= spans; ++p) {
+      const int firstPoint = p == 1 && geometry.leftCantilever != 1 ? 0 : 1;
       for (int c = 0; c < caseCount; ++c) {
         const double left = moment[p - 1][c], right = moment[p][c];
         const double shear = (right - left) / ell[p];
-        for (int t = 1; t <= kPoints; ++t) {
+        for (int t = firstPoint; t <= kPoints; ++t) {
           table[p * kPoints + t][MColumn(c)] += (1 - t * kStep) * left + t * kStep * right;
           table[p * kPoints + t][QColumn(c)] += shear;
         }

@@ -53,7 +53,8 @@ struct BeamStaticsResult {
 // `envelopes`. `selfWeight` is the beam's own weight per length (N/m) that a case with its
 // flag set adds to every present part, before the case's factor. When the statics cannot
 // be computed both tables are cleared and the status says why; the caller stops with its
-// message.
+// message. The beam's end supports without a cantilever (row 240, the last span's end row)
+// hold the span's own forces there: a clamp's moment, a support's reaction.
 BeamStaticsResult ComputeBeamForces(const BeamGeometry& geometry, const BeamLoads& loads,
                                     double selfWeight, BeamForceRow* forces,
                                     BeamEnvelopeTables* envelopes);

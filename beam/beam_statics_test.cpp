@@ -71,11 +71,11 @@ TEST(BeamStatics, SimplySupportedSpanUnderUniformLoad) {
     EXPECT_NEAR(M(kP + t), kQ * x * (L - x) / 2, 1e-6) << t;
     EXPECT_NEAR(Q(kP + t), kQ * L / 2 - kQ * x, 1e-6) << t;
   }
-  // No system to solve; the support rows hold nothing but the end-moment part of Q.
+  // The end supports are the span's own rows: their reactions, no moment.
   EXPECT_EQ(M(kP), 0.0);
-  EXPECT_EQ(Q(kP), 0.0);
-  EXPECT_EQ(M(2 * kP), 0.0);
-  EXPECT_EQ(Q(2 * kP), 0.0);
+  EXPECT_NEAR(Q(kP), kQ * L / 2, 1e-6);
+  EXPECT_NEAR(M(2 * kP), 0.0, 1e-6);
+  EXPECT_NEAR(Q(2 * kP), -kQ * L / 2, 1e-6);
   // Absent parts stay empty.
   EXPECT_EQ(M(0), 0.0);
   EXPECT_EQ(M(3 * kP), 0.0);
@@ -90,9 +90,10 @@ TEST(BeamStatics, FixedEndsGiveMinusQLSquaredOverTwelve) {
   ExpectClose(M(2 * kP), -kQ * L * L / 12);
   ExpectClose(M(kP + 1), -kQ * L * L / 12 + kQ * (L / kP) * (L - L / kP) / 2);
   ExpectClose(M(kP + 120), kQ * L * L / 24);
-  // Row 240 belongs to the absent left cantilever's joint: it stays 0 even at a fixed end.
-  EXPECT_EQ(M(kP), 0.0);
-  EXPECT_EQ(Q(kP), 0.0);
+  // Without a left cantilever row 240 is the clamp itself.
+  ExpectClose(M(kP), -kQ * L * L / 12);
+  ExpectClose(Q(kP), kQ * L / 2);
+  ExpectClose(Q(2 * kP), -kQ * L / 2);
 }
 
 TEST(BeamStatics, ProppedCantileverFixedEndMoment) {
@@ -101,8 +102,10 @@ TEST(BeamStatics, ProppedCantileverFixedEndMoment) {
   beam.Fixed(false, true).Load(kUniformLoad, 1, kQ);
   ASSERT_EQ(beam.Run().status, kBeamStaticsDone);
   ExpectClose(M(2 * kP), -kQ * L * L / 8);
-  ExpectClose(Q(2 * kP), -kQ * L * L / 8 / L);  // only the end-moment part at the end row
+  ExpectClose(Q(2 * kP), -5 * kQ * L / 8);  // the clamp's reaction, at its own row
   ExpectClose(Q(kP + 1), 3 * kQ * L / 8 - kQ * L / kP);
+  EXPECT_EQ(M(kP), 0.0);
+  ExpectClose(Q(kP), 3 * kQ * L / 8);
 }
 
 TEST(BeamStatics, ForceAtASamplePointTakesTheShearAfterIt) {

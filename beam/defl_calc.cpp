@@ -108,8 +108,8 @@ struct UnitLoadTables {
 
 // The unit-load integral over one part: curvature x unit moment by the trapezoid rule over
 // the part's points 0..240, the two end values extrapolated from the three nearest inner
-// points (the statics leave the first support row of a beam empty even at a clamp, and a
-// part's last point is the next part's row); shear deformation x unit shear by the steps.
+// points (a part's end row is shared with the next part, whose curvature it holds, and a
+// support row holds one side's forces); shear deformation x unit shear by the steps.
 double PartIntegral(int part, double step, bool shearTerm, const BeamForceRow* unitForces) {
   const int first = part * kPoints;
   auto bending = [&](int i) { return DeflCurvatures[0][first + i] * unitForces[first + i][0]; };
@@ -305,6 +305,11 @@ DeflCalcResult CalcDeflTables(BeamState* state, const ArmCallSettings& settings,
       result[q * kPoints + l] = -sum * 100;
     }
   }
+  // A support does not move: the unit force on a support row meets that row's sampled
+  // shear deformation, which would leave a few hundredths of a millimetre where there is
+  // none.
+  for (int p = 1; p <= g.lastSpan + 2; ++p) result[p * kPoints] = 0.0;
+  if (g.rightCantilever == 1) result[(kBeamPartCount - 1) * kPoints] = 0.0;
   std::memcpy(DeflectionTable, result, sizeof result);
   return {kDeflCalcDone, 0, -1, -1};
 }

@@ -349,9 +349,22 @@ TEST_F(DeflCalcTest, BothOverhangTipsAndTheRightTipItself) {
   const DeflPartExtremes leftPart = GetDeflPartExtremes(S(), DeflectionTable, 0);
   EXPECT_NEAR(leftPart.largest * 0.01, left, 0.01 * left);
   EXPECT_DOUBLE_EQ(leftPart.largestAt, 0.0);
-  // The supports stay where they are.
-  EXPECT_NEAR(Down(kP), 0.0, 1e-3 * right);
-  EXPECT_NEAR(Down(6 * kP), 0.0, 1e-3 * right);
+  // The supports stay where they are, exactly: a support shows 0, not micrometres.
+  EXPECT_EQ(Down(kP), 0.0);
+  EXPECT_EQ(Down(2 * kP), 0.0);
+  EXPECT_EQ(Down(6 * kP), 0.0);
+}
+
+// Two spans with overhangs, every part loaded, through the library: the three supports and
+// the right overhang's own support row show no deflection at all (a support once showed
+// -2.88e-06 m).
+TEST_F(DeflCalcTest, EverySupportShowsZero) {
+  Spans({6, 5});
+  Cantilevers(1.5, 2);
+  for (int code : {-1, 1, 2, 0}) Load(kUniformLoad, code, 15e3);  // -1, 0: the overhangs
+  ASSERT_EQ(Calc(CallMainArmDefl).status, kDeflCalcDone);
+  for (int row : {kP, 2 * kP, 3 * kP, 6 * kP}) EXPECT_EQ(DeflectionTable[row], 0.0) << row;
+  EXPECT_GT(Down(kP + 120), 0.0);
 }
 
 TEST_F(DeflCalcTest, TheShearTermCountsOnlyInShortParts) {

@@ -506,8 +506,8 @@ INT_PTR CALLBACK DlgDefTr(HWND page, UINT message, WPARAM wparam, LPARAM lparam)
 // ---- "DefRes" and "DeflTable" ---------------------------------------------------------
 
 void ShowLargestDeflection(HWND page) {
-  SetItemQuantity(page, IDC_DEFRES_LARGEST,
-                  GetLargestDeflection(DeflectionTable) * 0.01 / SectionFactor(), QuantitySection);
+  SetDlgItemTextA(page, IDC_DEFRES_LARGEST,
+                  FormatDeflection(-GetLargestDeflection(DeflectionTable)).c_str());
   SetDlgItemTextA(page, IDC_DEFRES_UNIT, UnitSettings.section.name);
 }
 
@@ -517,8 +517,8 @@ void DrawDeflDiagram(const DRAWITEMSTRUCT* item) {
   const RECT& rect = item->rcItem;
   FillRect(item->hDC, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   GdiCanvas canvas(item->hDC);
-  DrawBeamDiagram(&canvas, {rect.left, rect.top, rect.right, rect.bottom}, values, nullptr,
-                  Defl.geometry, kBeamPointsPerPart + 1);
+  DrawBeamLine(&canvas, {rect.left, rect.top, rect.right, rect.bottom}, values, Defl.geometry,
+               kBeamPointsPerPart + 1, FormatShownDeflection);
 }
 
 void WriteReport() {
@@ -544,6 +544,8 @@ void FillDeflTable(HWND grid) {
   SetGridStandardTextTip(grid);
   SSSetBool(grid, SSB_REDRAW, FALSE);
   SSSetOperationMode(grid, SS_OPMODE_READONLY);
+  // The first column names the part; the grid's own numbers would skip the absent ones.
+  SSSetRowHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
   SSSetMaxCols(grid, kColumns);
   SSSetMaxRows(grid, 1 + kBeamPartCount);
   RECT client = {};
@@ -573,9 +575,9 @@ void FillDeflTable(HWND grid) {
     else std::snprintf(name, sizeof name, "%d", p);
     SSSetValue(grid, 1, row, name);
     const DeflPartExtremes e = GetDeflPartExtremes(Defl, DeflectionTable, p);
-    SSSetValue(grid, 2, row, FormatQuantity(e.largest * 0.01 / SectionFactor(), QuantitySection));
+    SSSetValue(grid, 2, row, FormatDeflection(-e.largest).c_str());
     SSSetValue(grid, 3, row, FormatQuantity(e.largestAt / LengthFactor(), QuantityLength));
-    SSSetValue(grid, 4, row, FormatQuantity(e.smallest * 0.01 / SectionFactor(), QuantitySection));
+    SSSetValue(grid, 4, row, FormatDeflection(-e.smallest).c_str());
     SSSetValue(grid, 5, row, FormatQuantity(e.smallestAt / LengthFactor(), QuantityLength));
   }
   SSSetBool(grid, SSB_REDRAW, TRUE);

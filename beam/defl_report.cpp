@@ -1,6 +1,10 @@
 // The report of the deflection mode.
 #include "beam/defl_report.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +60,7 @@ struct DeflectionLine {
 
 void DrawDeflectionLine(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DeflectionLine& d = *static_cast<const DeflectionLine*>(data);
-  DrawBeamDiagram(canvas, box, d.values, nullptr, *d.geometry, kBeamPointsPerPart + 1);
+  DrawBeamLine(canvas, box, d.values, *d.geometry, kBeamPointsPerPart + 1, FormatShownDeflection);
 }
 
 bool AnyPartWithZones(const BeamState& s) {
@@ -92,6 +96,9 @@ void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
   }
 }
 
+// A small cell of the report with a deflection.
+std::string DeflectionCell(double entryCm) { return "\\fs16 " + FormatDeflection(entryCm); }
+
 void WriteDeflectionTable(const BeamState& s, const double* deflections) {
   WriteRtfEmptyPars(1);
   BoldPar(8544, kCentre);
@@ -108,15 +115,33 @@ void WriteDeflectionTable(const BeamState& s, const double* deflections) {
     const DeflPartExtremes e = GetDeflPartExtremes(s, deflections, p);
     BeginRtfRowEqual(5, kDeflTableWidth);
     WriteRtfCell(("\\fs16 " + PartName(p)).c_str(), kPlain, kCentre);
-    WriteRtfCell(FormatSmallQuantity(ShownInSectionUnit(e.largest), QuantitySection), kPlain, kCentre);
+    WriteRtfCell(DeflectionCell(-e.largest).c_str(), kPlain, kCentre);
     WriteRtfCell(FormatSmallQuantity(e.largestAt / LengthFactor(), QuantityLength), kPlain, kCentre);
-    WriteRtfCell(FormatSmallQuantity(ShownInSectionUnit(e.smallest), QuantitySection), kPlain, kCentre);
+    WriteRtfCell(DeflectionCell(-e.smallest).c_str(), kPlain, kCentre);
     WriteRtfCell(FormatSmallQuantity(e.smallestAt / LengthFactor(), QuantityLength), kPlain, kCentre);
     EndRtfRow();
   }
 }
 
 }  // namespace
+
+std::string FormatDeflection(double entryCm) {
+  return FormatShownDeflection(-entryCm * 0.01 / SectionFactor());
+}
+
+std::string FormatShownDeflection(double shown) {
+  const double unitMetres = SectionFactor();
+  if (!std::isfinite(shown)) return "";
+  // A tenth of a millimetre in the unit, and three figures of the value itself.
+  int decimals = static_cast<int>(std::ceil(std::log10(unitMetres / 1e-4) - 1e-9));
+  if (shown != 0)
+    decimals = std::max(decimals, 2 - static_cast<int>(std::floor(std::log10(std::fabs(shown)))));
+  decimals = std::min(std::max(decimals, 0), 12);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, shown == 0 ? 0.0 : shown);
+  if (char* point = std::strchr(text, '.')) *point = DecimalSeparator;
+  return text;
+}
 
 void WriteDeflLoadsSection(const BeamState& state, const BeamForceRow* forces,
                            const ABeamReportPictures& pictures) {
@@ -171,8 +196,7 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   BeginRtfPar(kCentre);
   WriteRtfFormatted(Formatted(8545, SectionUnit()).c_str(), kBold);
   WriteDeflDiagram(s, deflections, pictures);
-  const std::string largest =
-      FormatSmallQuantity(ShownInSectionUnit(GetLargestDeflection(deflections)), QuantitySection);
+  const std::string largest = DeflectionCell(-GetLargestDeflection(deflections));
   BeginRtfPar(kLeft);
   WriteRtfFormatted(Formatted(8546, largest, SectionUnit()).c_str(), kBold);
   const int complete = CloseRtf();

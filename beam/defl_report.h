@@ -5,9 +5,19 @@
 // calculation left them.
 #pragma once
 
+#include <string>
+
 #include "beam/abeam_report.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
+
+// A deflection table entry (cm, negated: downward negative) as the page, the table and the
+// report show it: downward positive, in the section unit, to a tenth of a millimetre and to
+// three significant figures at least, with the locale's decimal separator.
+std::string FormatDeflection(double entryCm);
+// The same for a deflection already in the section unit, downward positive (the labels of
+// the deflection line).
+std::string FormatShownDeflection(double shown);
 
 // Writes the report; nothing when no report file could be opened. ReportDrawing is set
 // while it writes. Returns the result of CloseRtf (0 when the report was abandoned), or 0

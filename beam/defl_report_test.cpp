@@ -3,6 +3,7 @@
 // in the user's section unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -130,14 +131,63 @@ TEST_F(DeflReportTest, DeflectionsInTheSectionUnitDownwardPositive) {
   ExpectWellFormedRows(rtf);
   std::string row;
   for (const std::string& r : Rows(rtf))
-    if (r.find(FormatSmallQuantity(12.5, QuantitySection)) != std::string::npos) row = r;
+    if (r.find("\\fs16 12.5") != std::string::npos) row = r;
   ASSERT_FALSE(row.empty());
   EXPECT_NE(row.find(FormatSmallQuantity(3.0, QuantityLength)), std::string::npos);
-  EXPECT_NE(row.find(FormatSmallQuantity(-0.4, QuantitySection)), std::string::npos);
+  EXPECT_NE(row.find("\\fs16 -0.400"), std::string::npos);
   EXPECT_NE(row.find(FormatSmallQuantity(0.1, QuantityLength)), std::string::npos);
   char last[512];
-  FormatMsg(last, sizeof last, 8546, FormatSmallQuantity(12.5, QuantitySection), "\\{mm\\}");
+  FormatMsg(last, sizeof last, 8546, "\\fs16 12.5", "\\{mm\\}");
   EXPECT_NE(rtf.find(RtfOf(last)), std::string::npos);
+}
+
+// The deflection line's label is the deflection as the table shows it: 4.34 mm in metres
+// reads 0.00434, not the moment format's 0.004.
+TEST_F(DeflReportTest, TheDeflectionLineIsLabelledAsTheTableShowsDeflections) {
+  UnitSettings.section = {"m", 1.0, 3, 0};
+  for (int t = 0; t <= 240; ++t) {
+    const double x = 6.0 * t / 240;
+    deflections_[240 + t] = -0.434 * 16 * x * x * (6 - x) * (6 - x) / (6.0 * 6 * 6 * 6);
+  }
+  static std::vector<std::string> texts;
+  texts.clear();
+  auto record = [](void*, const ABeamReportPicture& p) {
+    RecordingCanvas canvas;
+    p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
+    for (const std::string& c : canvas.Take())
+      if (c.rfind("text ", 0) == 0) texts.push_back(c);
+  };
+  ASSERT_EQ(OpenRtf(), 1);
+  WriteDeflDiagram(*state_, deflections_, ABeamReportPictures{nullptr, Bitmap, record});
+  CloseRtf();
+  const bool labelled = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("\"0.00434\"") != std::string::npos;
+  });
+  EXPECT_TRUE(labelled) << ::testing::PrintToString(texts);
+}
+
+// A deflection to a tenth of a millimetre in the section unit, and to three significant
+// figures at least (0,004 m said nothing of 4.3 mm); the entries are cm, downward negative.
+TEST(FormatDeflection, TenthOfAMillimetreAndThreeFiguresInTheUsersUnit) {
+  const QuantityUnit saved = UnitSettings.section;
+  const struct {
+    double unitMetres;
+    double entryCm;
+    const char* shown;
+  } cases[] = {
+      {1.0, -0.43, "0.00430"},     // 4.3 mm in m: three figures
+      {1.0, -2.346, "0.0235"},     // 23.46 mm: a tenth of a millimetre
+      {1.0, -123.4, "1.2340"},     // 1234 mm: still a tenth of a millimetre
+      {0.01, -0.4, "0.400"},       // 4 mm in cm
+      {0.001, -12.34, "123.4"},    // in mm
+      {0.001, 0.05, "-0.500"},     // half a millimetre upward
+      {1.0, 0.0, "0.0000"},        // a support
+  };
+  for (const auto& c : cases) {
+    UnitSettings.section.factor = c.unitMetres;
+    EXPECT_EQ(FormatDeflection(c.entryCm), c.shown) << c.unitMetres << " " << c.entryCm;
+  }
+  UnitSettings.section = saved;
 }
 
 }  // namespace

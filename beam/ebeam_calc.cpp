@@ -146,8 +146,6 @@ void ExtrapolateRow(const BeamEnvelopeTables& from, int base, int step, BeamEnve
   for (int f = 0; f < 4; ++f) flagsTo[f][into] = flagsFrom[f][base + step];
 }
 
-void FillEndRow(BeamEnvelopeTables* e, int row, int step) { ExtrapolateRow(*e, row, step, e, row); }
-
 struct PointRecords {
   ArmPar arm;
   d9Char chars;
@@ -233,12 +231,6 @@ int FindEBeamZone(const double* ends, int count, double x, double tolerance, int
   return count - 1;
 }
 
-void FillEBeamEndRows(const BeamGeometry& g, BeamEnvelopeTables* envelopes) {
-  if (g.lastSpan < 0 || g.lastSpan >= kBeamMaxSpans) return;
-  if (g.leftCantilever != 1) FillEndRow(envelopes, kPoints, 1);
-  if (g.rightCantilever != 1) FillEndRow(envelopes, (g.lastSpan + 2) * kPoints, -1);
-}
-
 void FillEBeamZoneBars(const SectionData& d, const BarSet& bars, bool sideAxes, d9Char* chars,
                        d10Tr* cracks, d11PA* present) {
   const double bottom = d.a + 0.1 * GetBottomBarsCentroid(&bars);
@@ -298,7 +290,6 @@ EBeamCalcResult CheckEBeam(BeamState* state, const ArmCallSettings& settings,
   const BeamStaticsResult statics = CalcBeamForces(*state, state->loads, forces, envelopes);
   if (statics.status != kBeamStaticsDone)
     return {kEBeamCalcStopped, GetBeamStaticsMessage(statics.status), statics.part, -1};
-  FillEBeamEndRows(state->geometry, envelopes);
 
   PointRecords r;
   std::memset(&r, 0, sizeof r);

@@ -82,12 +82,6 @@ int CheckEBeamInput(BeamState* state, const EBeamCheckSink* sink);
 // on the common end of zones z and z + 1 also counts for z + 1, given in `second` (-1 none).
 int FindEBeamZone(const double* ends, int count, double x, double tolerance, int* second);
 
-// The beam's two outer support rows, which the statics leave empty (row 240 of span 1
-// without a left cantilever, the end row of the last span without a right one), filled in
-// every envelope from the three rows inside by the parabola through them: exact for the
-// moments and shears of distributed loads, so a clamped end gets its own moment.
-void FillEBeamEndRows(const BeamGeometry& geometry, BeamEnvelopeTables* envelopes);
-
 // The per-point fields of the records from a zone's bars: the centroid distances, the
 // equivalent and transverse diameters, the present areas and the covers. With `sideAxes`
 // the side bars' centroids too (the limit-moment search).

@@ -145,8 +145,10 @@ void WriteFactors(const BeamState& s) {
         WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
         FactorCell(r.zoneMaxFactor[p][z]);
         const int governing = r.zoneGoverning[p][z];
-        WriteRtfCell(governing >= 6000 && governing < 6000 + kCheckFactorCount ? GetMsg(governing) : "",
-                     kPlain, kLeft);
+        const std::string name = governing >= 6000 && governing < 6000 + kCheckFactorCount
+                                     ? ReportCheckName(governing)
+                                     : std::string();
+        WriteRtfCell(name.c_str(), kPlain, kLeft);
         EndRtfRow();
         continue;
       }
@@ -159,7 +161,7 @@ void WriteFactors(const BeamState& s) {
         WriteRtfCell(zoneNamed ? "" : std::to_string(z + 1).c_str(), kPlain, kCentre);
         partNamed = zoneNamed = true;
         FactorCell(factor);
-        WriteRtfCell(GetMsg(6000 + k), kPlain, kLeft);
+        WriteRtfCell(ReportCheckName(6000 + k).c_str(), kPlain, kLeft);
         EndRtfRow();
       }
     }

@@ -24,6 +24,7 @@
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
 #include "output/recording_canvas.h"
+#include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -113,7 +114,10 @@ TEST_F(EBeamReportTest, OneFactorRowPerZoneAndTheirPictures) {
   EXPECT_NE(rtf.find(RtfOf(GetMsg(5826))), std::string::npos);
   const int governing = state_->checkResults.zoneGoverning[1][0];
   ASSERT_GE(governing, 6000);
-  EXPECT_EQ(Occurrences(rtf, RtfOf(GetMsg(governing))), 1);
+  // The check's name whole, its clauses after "; ", never the message's "!".
+  ASSERT_NE(std::string(GetMsg(governing)).find('!'), std::string::npos);
+  EXPECT_EQ(Occurrences(rtf, RtfOf(ReportCheckName(governing))), 1);
+  EXPECT_EQ(Occurrences(rtf, RtfOf(GetMsg(governing))), 0);
   // The limit moments of the zone were searched: a positive one is stored negated.
   EXPECT_LT(+limits_.positive[1][0], 0.0);
   EXPECT_GT(+limits_.negative[1][0], 0.0);
@@ -135,7 +139,12 @@ TEST_F(EBeamReportTest, EveryCheckAboveZeroAtMessageLevelOneAndTheZonePicture) {
   for (int z = 0; z < 2; ++z)
     for (int k = 0; k < kCheckFactorCount; ++k) rows += s.checkResults.zoneFactors[1][z][k] > 0;
   int written = 0;
-  for (int k = 0; k < kCheckFactorCount; ++k) written += Occurrences(rtf, RtfOf(GetMsg(6000 + k)));
+  for (int k = 0; k < kCheckFactorCount; ++k) {
+    written += Occurrences(rtf, RtfOf(ReportCheckName(6000 + k)));
+    if (std::string(GetMsg(6000 + k)).find('!') != std::string::npos) {
+      EXPECT_EQ(Occurrences(rtf, RtfOf(GetMsg(6000 + k))), 0) << k;
+    }
+  }
   EXPECT_EQ(written, rows);
 }
 

@@ -22,6 +22,7 @@
 #include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
 #include "section/grid_combo.h"
+#include "section/stored_records.h"
 
 namespace {
 
@@ -140,11 +141,18 @@ void InitTransGrid(HWND grid) {
 }
 
 // A diameter combo shows the stored diameter; one of 0 (none) leaves it empty, so that a
-// read keeps the 0.
+// read keeps the 0. A stored diameter the list lacks is added to it and shown, never
+// replaced by the list's first.
 void ShowDiameter(HWND grid, int col, int row, int steelClass, double diameter) {
   FillBarDiameterCombo(grid, col, row, steelClass, 0);
-  if (diameter > 0) {
-    SelectComboNumber(grid, col, row, static_cast<int>(diameter));
+  const int stored = StoredBarDiameter(diameter);
+  if (stored > 0) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", stored);
+    if (SSComboBoxSendMessage(grid, col, row, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(text)) == CB_ERR)
+      SSComboBoxSendMessage(grid, col, row, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SelectComboNumber(grid, col, row, stored);
     return;
   }
   SSComboBoxSendMessage(grid, col, row, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);

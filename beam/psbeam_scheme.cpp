@@ -57,6 +57,26 @@ void SortLoadsByType(BeamLoad* loads, int count) {
             [](const BeamLoad& a, const BeamLoad& b) { return a.loadType < b.loadType; });
 }
 
+namespace {
+
+// The chosen scheme's two ends: a clamp, a hinge, or nothing at a free end.
+void DrawSchemeSupports(Canvas* canvas, int scheme, int left, int right, int ya, int h) {
+  enum End { kClamp, kHinge, kFree };
+  static const End kEnds[kPSBeamSchemeCount][2] = {
+      {kClamp, kClamp}, {kClamp, kHinge}, {kHinge, kClamp},
+      {kHinge, kHinge}, {kClamp, kFree},  {kFree, kClamp}};
+  if (scheme < 0 || scheme >= kPSBeamSchemeCount) return;
+  Pen(canvas, 1, kBeamBlack);
+  canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBeamBlack});
+  const int x[2] = {left, right};
+  for (int side = 0; side < 2; ++side) {
+    if (kEnds[scheme][side] == kClamp) DrawFixedSupport(canvas, x[side], ya, h, side);
+    else if (kEnds[scheme][side] == kHinge) DrawHingeSupport(canvas, x[side], ya, h);
+  }
+}
+
+}  // namespace
+
 void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
                       double spanLength, const PSBeamState& state) {
   ClearBeamPicture(canvas, box);
@@ -72,6 +92,7 @@ void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase&
   const int ya = box.top + (box.bottom - box.top) / 2;
   Pen(canvas, 2, kBlue);
   canvas->Line(x0, ya, x0 + drawn, ya);
+  DrawSchemeSupports(canvas, state.supportScheme, x0, x0 + drawn, ya, h);
 
   static BeamLoad loads[kBeamMaxLoads];
   const int count = UsedLoadCount(loadCase);
@@ -181,7 +202,7 @@ void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const double* moment
     auto label = [&](double value, int index, int y) {
       const int x = box.left + DeviceUnits(index * R + o + h / 4.0);
       canvas->SetTextAlign((x > (box.left + box.right) / 2 ? kAlignRight : kAlignLeft) | kAlignBaseline);
-      Text(canvas, x, y, value == 0.0 ? "" : FormatQuantity(value, types[c]));
+      Text(canvas, x, y, value == 0.0 ? "" : FormatDiagramValue(value, types[c]).c_str());
     };
     label(high, iHigh, y0 + DeviceUnits(high * scale) + h);
     if (high - low > 1e-5) label(low, iLow, y0 + DeviceUnits(low * scale));

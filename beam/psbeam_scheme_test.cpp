@@ -64,6 +64,25 @@ class PSBeamPictureTest : public ::testing::Test {
   PSBeamState s_;
 };
 
+// The scheme shows the chosen supports: a hinge is a filled triangle, a clamp a double
+// line with four hatches, a free end nothing.
+TEST_F(PSBeamPictureTest, TheChosenSchemesSupportsAreDrawn) {
+  const struct {
+    int scheme;
+    int hinges, clampLines;
+  } cases[] = {
+      {kPSBeamHingedHinged, 2, 0}, {kPSBeamFixedFixed, 0, 12}, {kPSBeamFixedHinged, 1, 6},
+      {kPSBeamHingedFixed, 1, 6},  {kPSBeamFixedFree, 0, 6},   {kPSBeamFreeFixed, 0, 6},
+  };
+  for (const auto& c : cases) {
+    s_.supportScheme = c.scheme;
+    const Calls calls = Scheme();
+    EXPECT_EQ(Count(calls, "polygon "), c.hinges) << c.scheme;
+    // Without loads the beam's line is the only other line.
+    EXPECT_EQ(Count(calls, "line "), 1 + c.clampLines) << c.scheme;
+  }
+}
+
 TEST_F(PSBeamPictureTest, CoincidentForcesAreOneArrowWithTheirSum) {
   Add(kConcentratedForce, 1000.0, 3.0);
   Add(kConcentratedForce, 500.0, 3.0);
@@ -81,7 +100,7 @@ TEST_F(PSBeamPictureTest, TheUniformLoadAndSelfWeightAreOneSymbolOfElevenArrows)
   Case().selfWeight = 1;
   const double weight = 0.3 * 0.6 * GetConcreteUnitWeight(0, 0, 2200.0);
   const Calls calls = Scheme();
-  EXPECT_EQ(Count(calls, "polygon"), 11);
+  EXPECT_EQ(Count(calls, "polygon"), 11 + 2);  // the arrowheads and the two hinges
   EXPECT_TRUE(HasText(calls, FormatQuantity(1500.0 + weight, QuantityForce)));
 }
 

@@ -86,18 +86,26 @@ class PSBeamMode : public ::testing::Test {
     UnitSettings.section.factor = 0.01;
     ClearShownBoxes();
     // The bar rows come from the state file, as a restart would find them.
+    SaveStartingRecord([](PSBeamState& s) {
+      s.barRows1[0] = {20.0, 2, 16.0, 2, 30.0};
+      s.barRows1[1] = {0.0, 0, 16.0, 2, 25.0};
+      s.barRows2[0] = {0.0, 0, 12.0, 2, 30.0};
+      s.transDiameter = 8.0;
+    });
+  }
+  void TearDown() override { DebugMode = 0; }
+
+  // The defaults with 2 stirrup legs at 15 and what `set` gives into the state file, the
+  // record cleared, for the sheet to restore.
+  static void SaveStartingRecord(void (*set)(PSBeamState&)) {
     std::memset(&PSBeam, 0, sizeof PSBeam);
     SetPSBeamDefaults(&PSBeam);
-    PSBeam.barRows1[0] = {20.0, 2, 16.0, 2, 30.0};
-    PSBeam.barRows1[1] = {0.0, 0, 16.0, 2, 25.0};
-    PSBeam.barRows2[0] = {0.0, 0, 12.0, 2, 30.0};
-    PSBeam.transDiameter = 8.0;
     PSBeam.transSpacing = 15.0;
     PSBeam.transLegs = 2;
+    set(PSBeam);
     ASSERT_TRUE(SaveStateFile(&PSBeam, sizeof PSBeam, kPSBeamStateName));
     std::memset(&PSBeam, 0, sizeof PSBeam);
   }
-  void TearDown() override { DebugMode = 0; }
 };
 
 TEST_F(PSBeamMode, EveryPageTheLoadsTheBarsAndTheResults) {
@@ -246,6 +254,44 @@ TEST_F(PSBeamMode, EveryPageTheLoadsTheBarsAndTheResults) {
   std::memset(&PSBeam, 0, sizeof PSBeam);
   ASSERT_EQ(LoadStateFile(&PSBeam, sizeof PSBeam, kPSBeamStateName, CheckPSBeamRecord), 0);
   EXPECT_EQ(std::memcmp(&left, &PSBeam, sizeof left), 0);
+}
+
+// A stored diameter that the list of its class lacks (15 mm; a stirrup of 3e9 mm, which the
+// record check brings to 100 mm) is shown as it is and kept when the page is read, never
+// replaced in silence by the list's first diameter.
+TEST_F(PSBeamMode, AStoredDiameterTheListLacksIsShownAndKept) {
+  SaveStartingRecord([](PSBeamState& s) {
+    s.spanLength = 6;
+    s.section.b = 30;
+    s.section.h = 60;
+    s.barRows1[0] = {0.0, 0, 15.0, 2, 30.0};
+    s.transDiameter = 3e9;
+  });
+  std::string mainShown, transShown, boxes;
+  RunModalWithSteps([] { RunPSBeam(); },
+                    {[] { return Page() != nullptr; },
+                     [] {
+                       Select(4);
+                       return true;
+                     },
+                     [&] {
+                       boxes += NoteAndCloseBox();
+                       mainShown = GridCellText(GetDlgItem(Page(), IDC_PSPARTS_ROWS), 2, 1);
+                       transShown = GridCellText(GetDlgItem(Page(), IDC_PSPARTS_TRANS), 1, 1);
+                       SaveWindowPicture(Sheet(), "screenshot_psbeam_stored_diameters.bmp");
+                       Select(0);  // the bar page is read as it is left
+                       return true;
+                     },
+                     [] {
+                       PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+                       return true;
+                     }});
+  EXPECT_TRUE(boxes.empty()) << boxes;
+  EXPECT_TRUE(ShownBoxes.empty()) << (ShownBoxes.empty() ? "" : ShownBoxes[0].text);
+  EXPECT_EQ(mainShown, "15");
+  EXPECT_EQ(transShown, "100");
+  EXPECT_EQ(+PSBeam.barRows1[0].mainDiameter, 15.0);
+  EXPECT_EQ(+PSBeam.transDiameter, 100.0);
 }
 
 }  // namespace

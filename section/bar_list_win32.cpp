@@ -7,6 +7,7 @@
 #include "frame/controls.h"
 #include "frame/number_format.h"
 #include "section/sortarm.h"
+#include "section/stored_records.h"
 
 double FillBarDiameterList(HWND dialog, int combo, int steelClass, int current,
                            BarListVariant variant) {
@@ -34,16 +35,18 @@ void SelectBarDiameter(HWND dialog, int combo, int diameter) {
   SendDlgItemMessageA(dialog, combo, CB_SETCURSEL, found == CB_ERR ? 0 : found, 0);
 }
 
-void ShowBarDiameter(HWND dialog, int combo, int steelClass, double* diameter,
+bool ShowBarDiameter(HWND dialog, int combo, int steelClass, double* diameter,
                      BarListVariant variant) {
-  int current = static_cast<int>(*diameter);
+  const int current = StoredBarDiameter(*diameter);
   double first = FillBarDiameterList(dialog, combo, steelClass, current, variant);
   if (current == 0) {
+    const bool none = *diameter == 0.0;
     *diameter = first;
-    return;
+    return none;
   }
   SelectBarDiameter(dialog, combo, current);
   double shown = 0;
   GetComboDouble(dialog, combo, &shown);
   if (shown > 0) *diameter = shown;
+  return shown == current;
 }

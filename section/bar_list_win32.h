@@ -16,6 +16,7 @@ double FillBarDiameterList(HWND dialog, int combo, int steelClass, int current,
 void SelectBarDiameter(HWND dialog, int combo, int diameter);
 
 // Shows the stored diameter in a freshly filled list and stores the one that is shown: the
-// first offered when the stored one is 0 or not offered.
-void ShowBarDiameter(HWND dialog, int combo, int steelClass, double* diameter,
+// first offered when the stored one is 0, outside every list (StoredBarDiameter) or not
+// offered. False when a stored diameter was replaced so, for the caller to tell the user.
+bool ShowBarDiameter(HWND dialog, int combo, int steelClass, double* diameter,
                      BarListVariant variant);

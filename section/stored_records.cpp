@@ -1,6 +1,7 @@
 // Mending of the section and bar records read from a state file.
 #include "section/stored_records.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "frame/state_file.h"
@@ -37,9 +38,23 @@ void MendStoredSection(SectionData& section, std::int32_t highestType) {
 }
 
 void MendStoredBarSet(BarSet& bars) {
-  void* numbers[] = {&bars.dBottom,     &bars.dTop,      &bars.dSide1,    &bars.dSide2,
-                     &bars.dAddBottom,  &bars.dAddTop,   &bars.dAddSide1, &bars.dAddSide2,
-                     &bars.dRow2Bottom, &bars.dRow2Top,  &bars.gapBottom, &bars.gapTop,
-                     &bars.dTrans1,     &bars.sTrans1,   &bars.dTrans2,   &bars.sTrans2};
-  for (void* field : numbers) MendPackedDouble(field, 0.0);
+  void* diameters[] = {&bars.dBottom,    &bars.dTop,      &bars.dSide1,      &bars.dSide2,
+                       &bars.dAddBottom, &bars.dAddTop,   &bars.dAddSide1,   &bars.dAddSide2,
+                       &bars.dRow2Bottom, &bars.dRow2Top, &bars.dTrans1,     &bars.dTrans2};
+  for (void* field : diameters) ClampPackedPositive(field, kBarDiameterRange, 0.0);
+  void* counts[] = {&bars.nBottom,    &bars.nTop,    &bars.nSide1,    &bars.nSide2,
+                    &bars.nAddBottom, &bars.nAddTop, &bars.nAddSide1, &bars.nAddSide2,
+                    &bars.nRow2Bottom, &bars.nRow2Top};
+  for (void* field : counts) ClampPackedInt(field, 0, kMaxBarPoints);
+  ClampPackedInt(&bars.legsTrans1, 0, kMaxStoredLegs);
+  ClampPackedInt(&bars.legsTrans2, 0, kMaxStoredLegs);
+  ClampPackedValue(&bars.sTrans1, kUserSpacingRange, 0.0);
+  ClampPackedValue(&bars.sTrans2, kUserSpacingRange, 0.0);
+  MendPackedDouble(&bars.gapBottom, 0.0);
+  MendPackedDouble(&bars.gapTop, 0.0);
+}
+
+int StoredBarDiameter(double diameter) {
+  if (!(diameter >= kBarDiameterRange.low && diameter <= kBarDiameterRange.high)) return 0;
+  return static_cast<int>(std::lround(diameter));
 }

@@ -50,4 +50,47 @@ TEST(MendStoredSection, LeavesEveryFieldWithinWhatThePageAccepts) {
   EXPECT_GT(problem.rule, 8);  // only the rules between fields remain
 }
 
+// A stored 3e9 mm stirrup once came onto the page as the list's first diameter; the record
+// check brings every bar field into what the pages accept.
+TEST(MendStoredBarSet, BringsDiametersCountsAndSpacingsIntoThePageRanges) {
+  const double nan = std::nan("");
+  BarSet bars{};
+  bars.dBottom = 16;
+  bars.nBottom = 4;
+  bars.dTop = 0.4;
+  bars.nTop = -3;
+  bars.dSide1 = -12;
+  bars.nSide1 = 2000000000;
+  bars.dTrans1 = 3e9;
+  bars.sTrans1 = 1e300;
+  bars.legsTrans1 = 42;
+  bars.dTrans2 = nan;
+  bars.sTrans2 = -5;
+  bars.legsTrans2 = -1;
+  bars.gapBottom = nan;
+  MendStoredBarSet(bars);
+  EXPECT_EQ(+bars.dBottom, 16);
+  EXPECT_EQ(+bars.nBottom, 4);
+  EXPECT_EQ(+bars.dTop, kBarDiameterRange.low);
+  EXPECT_EQ(+bars.nTop, 0);
+  EXPECT_EQ(+bars.dSide1, 0);
+  EXPECT_EQ(+bars.nSide1, kMaxBarPoints);
+  EXPECT_EQ(+bars.dTrans1, kBarDiameterRange.high);
+  EXPECT_EQ(+bars.sTrans1, kUserSpacingRange.high);
+  EXPECT_EQ(+bars.legsTrans1, kMaxStoredLegs);
+  EXPECT_EQ(+bars.dTrans2, 0);
+  EXPECT_EQ(+bars.sTrans2, 0);
+  EXPECT_EQ(+bars.legsTrans2, 0);
+  EXPECT_EQ(+bars.gapBottom, 0);
+}
+
+TEST(StoredBarDiameter, IsTheWholeMillimetreOrNoneForWhatNoPageAccepts) {
+  const struct {
+    double stored;
+    int shown;
+  } cases[] = {{16, 16}, {5.5, 6}, {0, 0}, {-12, 0}, {3e9, 0}, {1e300, 0},
+               {std::nan(""), 0}, {HUGE_VAL, 0}, {-HUGE_VAL, 0}, {100, 100}};
+  for (const auto& c : cases) EXPECT_EQ(StoredBarDiameter(c.stored), c.shown) << c.stored;
+}
+
 }  // namespace

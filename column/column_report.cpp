@@ -103,23 +103,7 @@ void WriteColumnMaterials(const ColumnState& r) {
 }
 
 void WriteColumnCracks(const ColumnState& r, int headingMessage, bool withBars) {
-  if (r.Planar != 1) return;
-  const ConcreteAndCracks& c = r.Concrete;
-  BoldPar(headingMessage, kLeft);
-  Par(Formatted(5532, c.crackCheck ? "3" : "1"));
-  if (!c.crackCheck) return;
-  Par(Formatted(5533, Msg(1340 + c.crackWidthRule)));
-  Par(Formatted(5534, Msg(1350 + c.barSurface)));
-  Par(Formatted(5535, Msg((GetCodeFlag() == 1 ? 1360 : 1380) + c.airHumidity)));
-  if (withBars) {
-    Par(Formatted(5536, FormatQuantity(c.barDiameter, QuantitySection)));
-    Par(Formatted(5537, FormatQuantity(c.transDiameter, QuantitySection)));
-    Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
-  }
-  WriteRtfEmptyPars(1);
-  Par(Msg(5539));
-  Par(Formatted(5540, FormatQuantity(c.crackWidth1, QuantitySection)));
-  Par(Formatted(5541, FormatQuantity(c.crackWidth2, QuantitySection)));
+  if (r.Planar == 1) WriteReportCracks(r.Concrete, headingMessage, withBars);
 }
 
 void WriteColumnLoads(const ColumnState& r, const ABeamReportPictures& pictures) {

@@ -97,7 +97,11 @@ TEST_F(EColumnReport, PlanarRectangleWithCracksNineLoadColumnsAndGoverningChecks
   // the section, the elevation of the two parts, a section per part
   EXPECT_EQ(drawn.pictures, 1 + 1 + 2);
   EXPECT_TRUE(Has(rtf, 11631));
-  EXPECT_NE(rtf.find(RtfOf(GetMsg(5532)).substr(0, 20)), std::string::npos);
+  // The crack requirement in the crack page's own words, not a category number.
+  char cracks[256];
+  const std::string choice = GetMsg(record_.Concrete.crackCheck == 1 ? 1321 : 1320);
+  FormatMsg(cracks, sizeof cracks, 5505, choice.c_str());
+  EXPECT_NE(rtf.find(RtfOf(cracks)), std::string::npos);
   EXPECT_FALSE(Has(rtf, 5536));  // no bar diameters in the checking mode
   EXPECT_NE(rtf.find("\\{cm\\}"), std::string::npos);
   const std::string loads = RowWith(rtf, RtfOf(GetMsg(5561)));

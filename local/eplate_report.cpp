@@ -149,7 +149,7 @@ void WriteConcrete(const EPlateState& s) {
 
 void WriteCracks(const EPlateState& s) {
   Heading(11631);
-  Par(5532, "3");
+  Par(5505, Msg(1321));  // the plate always limits its crack width
   Par(5533, Msg(1340 + s.crackWidthRule));
   Par(5534, Msg(1350 + s.crackOption));
   Par(5535, Msg(1360 + s.humidity));

@@ -322,9 +322,10 @@ bool ContourCapacity(const EPlateState& s, PlateWork* w, bool service, double* q
   double L1 = w->L1, lambda = w->lambda;
   double den = 0, num = 0;
   if (w->scheme == 0) {
+    // The table's factor lowers the yield-line load (it is at most 1), never raises it.
     double k = PlateStrengthFactor(L1 / w->t, lambda);
-    num = 24 * (M1 + M2);
-    den = (3 * lambda - 1) * L1 * L1 * L1 * k;
+    num = 24 * (M1 + M2) * k;
+    den = (3 * lambda - 1) * L1 * L1 * L1;
   } else if (w->scheme == 1) {
     if (!(M1 > 0)) return false;
     double r = M2 / M1;
@@ -343,7 +344,7 @@ bool ContourCapacity(const EPlateState& s, PlateWork* w, bool service, double* q
       sum += w->Me[e];
     }
     num = 12 * (2 * (M1 + M2) + sum);
-    den = (3 * w->L2 - L1) * 0.9 * L1 * L1;
+    den = (3 * w->L2 - L1) * L1 * L1;
   }
   w->M1 = M1;
   w->M2 = M2;
@@ -364,7 +365,9 @@ bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu)
   double L2 = w->Ly * w->Ly;
   double qSup = kNoLimit, qSpan = 0;
   switch (w->supportCase) {
-    case 1: qSup = 19.2 * mSup / L2; qSpan = 19.2 * mSpan / L2; break;
+    // Equal support and span moments q L^2 / 16; the 20 % that slabs framed by beams may
+    // shed is not taken, since nothing says the strip is so framed.
+    case 1: qSup = 16 * mSup / L2; qSpan = 16 * mSpan / L2; break;
     case 2: qSup = 14 * mSup / L2; qSpan = 11 * mSpan / L2; break;
     default: qSpan = 2 * mSpan / L2; break;
   }
@@ -561,7 +564,7 @@ void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* 
     double Mlim = 0.9 * w->h0Top * (10 * edge.d2 * w->RbtD) * (e < 2 ? w->Lx : w->Ly);
     sum += std::min(w->Me[e], Mlim);
   }
-  double den = 0.9 * w->L1 * w->L1 * (3 * w->L2 - w->L1);
+  double den = w->L1 * w->L1 * (3 * w->L2 - w->L1);
   double qu = 12 * (2 * (w->M1 + w->M2) + sum) / den;
   w->results[8] = qu > 0 ? w->q / qu : std::numeric_limits<double>::quiet_NaN();
 }

@@ -253,13 +253,15 @@ TEST_F(Plate, RatiosByTheirLimits) {
 }
 
 // The three strip cases by hand: m = A Rs (h0 - A Rs / 2 Rb'), A = 78.5 / 150 mm2/mm,
-// Rs = 365, Rb' = 0.9 x 8.5, h0 = 120 - 15 - 5 = 100 mm, L = 3000 mm, q = 6 kPa.
+// Rs = 365, Rb' = 0.9 x 8.5, h0 = 120 - 15 - 5 = 100 mm, L = 3000 mm, q = 6 kPa. Fixed at
+// both ends the beam mechanism gives q L^2 / 8 = m_sup + m_span, with the equal top and
+// bottom bars 16 m / L^2: no allowance for a slab framed by beams is taken.
 TEST_F(Plate, StripStrengthOfTheThreeCases) {
   const double A = 78.5 / 150, Rs = 365, RbD = 7.65, h0 = 100;
   const double m = A * Rs * (h0 - A * Rs / (2 * RbD));
   const double L2 = 3000.0 * 3000.0, q = 0.006;
   struct Case { int stateB; double capacity, shear; int sheared; } cases[] = {
-      {kEdgeFixed, 19.2 * m / L2, 0.529, 1},
+      {kEdgeFixed, 8 * (m + m) / L2, 0.529, 1},
       {kEdgeHinged, 11 * m / L2, 0.636, 2},  // 14 m / L2 at the support is more
   };
   for (const Case& c : cases) {
@@ -328,7 +330,8 @@ TEST_F(Plate, UncrackedStripDeflectsAsTheElasticBeam) {
 }
 
 // A square plate fixed on four edges: lambda 1 and the first entries of tables 1 to 4;
-// the strength by limit equilibrium with equal moments on the edges and in the span.
+// the strength by limit equilibrium: the diagonal yield lines of a square give
+// q L^2 / 24 = m_span + m_edge, the span moment being the mean of the two bottom layers.
 TEST_F(Plate, SquarePlateFixedOnFourEdges) {
   EPlateState s = Square();
   ASSERT_EQ(Calc(&s), 0);
@@ -337,7 +340,7 @@ TEST_F(Plate, SquarePlateFixedOnFourEdges) {
   const double A = 78.5 / 150, Rs = 365, RbD = 7.65, L = 4000;
   auto m = [&](double h0) { return A * Rs * (h0 - A * Rs / (2 * RbD)); };
   const double m1 = m(130), m2 = m(120), mEdge = m(130);  // Fy below Fx
-  const double qu = 12 * (2 * (m1 * L + m2 * L) + 4 * mEdge * L) / ((3 * L - L) * 0.9 * L * L);
+  const double qu = 24 * ((m1 + m2) / 2 + mEdge) / (L * L);
   EXPECT_NEAR(+s.results[0], 0.0096 / qu, 1e-9);
   const double base = 150.0 * 150 * 1.15 / (L * L);
   EXPECT_NEAR(work.qcrc1, 5.6 * base, 1e-12);
@@ -350,17 +353,43 @@ TEST_F(Plate, SquarePlateFixedOnFourEdges) {
   EXPECT_EQ(+s.results[5], 0) << "no crack at the edges";
 }
 
-TEST_F(Plate, HingedSquarePlateUsesTheStrengthFactor) {
-  EPlateState s = Square();
-  for (PlateEdge& e : s.edges) e.state = kEdgeHinged;
-  ASSERT_EQ(Calc(&s), 0);
-  EXPECT_EQ(work.scheme, 0);
-  const double A = 78.5 / 150, Rs = 365, RbD = 7.65, L = 4000;
-  auto m = [&](double h0) { return A * Rs * (h0 - A * Rs / (2 * RbD)); };
-  const double k = 0.9 - (4000.0 / 150 - 25) / 5 * 0.05;  // table 12 at L1/t 26.7, lambda 1
-  const double qu = 24 * (m(130) * L + m(120) * L) / ((3 - 1) * L * L * L * k);
-  EXPECT_NEAR(+s.results[0], 0.0096 / qu, 1e-9);
-  EXPECT_NEAR(work.qcrc3, work.Mcrc / (0.045 * L * L), 1e-12);
+// A square plate hinged on four edges: the diagonal yield lines give q L^2 / 24 = m, the
+// mean of the two bottom layers; the strength factor of the hinged plate (at most 1, the
+// lower the more slender the plate) can only lower that load, never raise it above the
+// mechanism's.
+TEST_F(Plate, HingedSquarePlateCarriesNoMoreThanItsYieldLines) {
+  struct Case {
+    const char* name;
+    double t, span, cover, d, area, Rs, Rb, k;  // cm, m, cm, mm, mm2, MPa, MPa, factor
+    int classIndex;
+  } cases[] = {
+      // L/t 26.7, lambda 1: the factor between the rows 25 (0.90) and 30 (0.85).
+      {"4 x 4 m, 15 cm, B15", 15, 4, 1.5, 10, 78.5, 365, 8.5, 0.9 - (4000.0 / 150 - 25) / 5 * 0.05, 1},
+      // 6 x 6 m, 20 cm, 12/150 of A-III both ways, B25: by hand h0 = 174 and 162 mm,
+      // m = 44.98 and 41.68 kN m/m, the yield-line load 28.9 kPa, times 0.85 at L/t 30:
+      // 24.6 kPa (the old division by the factor gave 34.0 kPa).
+      {"6 x 6 m, 20 cm, B25", 20, 6, 2, 12, 113.1, 365, 14.5, 0.85, 3},
+  };
+  for (const Case& c : cases) {
+    EPlateState s = Square();
+    for (PlateEdge& e : s.edges) e.state = kEdgeHinged;
+    s.t = c.t;
+    s.Lx = s.Ly = c.span;
+    s.topCover = s.bottomCover = c.cover;
+    s.classIndex = c.classIndex;
+    s.Fx = s.Fy = {2, c.d, 150};
+    ASSERT_EQ(Calc(&s), 0) << c.name;
+    EXPECT_EQ(work.scheme, 0) << c.name;
+    ASSERT_NEAR(work.RbD, 0.9 * c.Rb, 1e-9) << c.name;
+    const double A = c.area / 150, RbD = 0.9 * c.Rb, L = c.span * 1000;
+    auto m = [&](double h0) { return A * c.Rs * (h0 - A * c.Rs / (2 * RbD)); };
+    const double h0 = 10 * (c.t - c.cover) - c.d / 2;
+    const double yieldLines = 24 * (m(h0) + m(h0 - c.d)) / 2 / (L * L);
+    const double qu = 0.0096 / s.results[0];
+    EXPECT_NEAR(qu, c.k * yieldLines, 1e-9) << c.name;
+    EXPECT_LT(qu, yieldLines) << c.name;
+    EXPECT_NEAR(work.qcrc3, work.Mcrc / (0.045 * L * L), 1e-12) << c.name;
+  }
 }
 
 TEST_F(Plate, FailingStrengthClearsTheOtherChecksAndEveryInputIsKept) {

@@ -288,7 +288,7 @@ int ReadSetkaPage(HWND page) {
 
 void FillSetkaPage(HWND page) {
   double length = UnitFactor(UnitSettings.length.factor);
-  for (int unit : {IDC_SETKA_T_UNIT, IDC_SETKA_S_UNIT, IDC_SETKA_S1_UNIT, IDC_SETKA_S2_UNIT})
+  for (int unit : {IDC_SETKA_T_UNIT, IDC_SETKA_S_UNIT, IDC_SETKA_S1_UNIT})
     SetDlgItemTextA(page, unit, UnitSettings.length.name);
   SetItemQuantity(page, IDC_SETKA_T, ELocal1.t / length, QuantityLength);
   SetItemQuantity(page, IDC_SETKA_S, ELocal1.s / length, QuantityLength);

@@ -236,10 +236,20 @@ def local1_plan(k, meshes, labels):
             for x in range(d0[0] + 2, d1[0], 4):
                 c.line(x, d0[1] + 1, x, d1[1] - 1, STEEL, dash=(2, 1))
         if labels:
+            # The names of the page's fields: between two faces (6) the load is a x d at
+            # c from one face of a member b wide.
             c.text((l0[0] + l1[0]) // 2 - 2, l1[1] + 2, "a", INK)
-            c.text(l1[0] + 3, (l0[1] + l1[1]) // 2 - 3, "b" if k in (0, 1) else "c", INK)
+            across = "b" if k in (0, 1) else ("d" if k == 6 else "c")
+            # Beside the load, or inside it when the load reaches the member's far side.
+            beside = l1[0] + 3 if l1[0] + 8 < x1 else l1[0] - 8
+            c.text(beside, (l0[1] + l1[1]) // 2 - 3, across, INK)
             if k in (4, 5, 6):
-                c.text(l0[0] - 7, (y0 + l0[1]) // 2 - 3, "d", INK)
+                # Left of the gap to the face, or within it when the load is at the corner.
+                gap = l0[0] - 7 if l0[0] - 7 > x0 else l0[0] + 3
+                c.text(gap, (y0 + l0[1]) // 2 - 3, "c" if k == 6 else "d", INK)
+            if k == 6:
+                c.vline(x1 - 4, y0 + 2, y1 - 2, INK)
+                c.text(x1 - 11, (y0 + y1) // 2 - 3, "b", INK)
             if k in (2, 4):
                 c.text(d1[0] + 3, y0 + 2, "l", INK)
     return draw
@@ -430,8 +440,8 @@ def anchor_layout(c, index):
     c.text(64, h - 16, "Ax", INK)
     c.hline(20, 50, h - 24, INK)
     c.text(28, h - 16, "Bx", INK)
-    c.vline(w - 12, 45, 85, INK)
-    c.text(w - 18, 58, "Ay", INK)
+    c.vline(w - 5, 45, 85, INK)
+    c.text(w - 18, 62, "Ay", INK)
     c.text(4, 4, "X", INK)
     c.text(w - 10, h - 10, "Y", INK)
 

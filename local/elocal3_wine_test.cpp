@@ -164,7 +164,11 @@ TEST_F(ELocal3Mode, TheQuestionAnsweredNoThenYesIntoHComp) {
   EXPECT_DOUBLE_EQ(xShown, 0.2);
   EXPECT_LT(slotYes, slotNo);  // a deeper zone: hs larger, less to hang
   ASSERT_FALSE(ShownBoxes.empty());
-  EXPECT_NE(ShownBoxes[0].text.find(FormatQuantity(0.16, QuantityLength)), std::string::npos);
+  // The number keeps its unit on its line: a no-break space between them.
+  EXPECT_NE(ShownBoxes[0].text.find(std::string(FormatQuantity(0.16, QuantityLength)) + "\xA0" +
+                                    UnitSettings.length.name),
+            std::string::npos)
+      << ShownBoxes[0].text;
   LoadedReport shown = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
   EXPECT_TRUE(shown.read);
   EXPECT_NE(shown.text.find(GetMsg(47150)), std::string::npos);
@@ -210,6 +214,8 @@ TEST_F(ELocal3Mode, EachSchemeAllowsItsBars) {
 TEST_F(ELocal3Mode, HCompRefusesARatioBelowItsBoundAndComputesX) {
   BoxAnswer = IDYES;
   std::string refusal;
+  std::vector<bool> radioStates;
+  std::vector<int> modes;
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
@@ -217,11 +223,17 @@ TEST_F(ELocal3Mode, HCompRefusesARatioBelowItsBoundAndComputesX) {
          Click(CalcButtonId);
          return true;
        },
-       [] {
+       [&] {
          HWND dialog = HComp();
          if (!dialog) return false;
-         CheckRadioButton(dialog, IDC_HCOMP_ENTERED, IDC_HCOMP_COMPUTED, IDC_HCOMP_COMPUTED);
-         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_HCOMP_COMPUTED, BN_CLICKED), 0);
+         // The two choices clear each other both ways, as the user clicks them.
+         for (int choice : {IDC_HCOMP_COMPUTED, IDC_HCOMP_ENTERED, IDC_HCOMP_COMPUTED}) {
+           SendDlgItemMessageA(dialog, choice, BM_CLICK, 0, 0);
+           int other = choice == IDC_HCOMP_ENTERED ? IDC_HCOMP_COMPUTED : IDC_HCOMP_ENTERED;
+           radioStates.push_back(IsDlgButtonChecked(dialog, choice) == BST_CHECKED &&
+                                 IsDlgButtonChecked(dialog, other) == BST_UNCHECKED);
+           modes.push_back(ELocal3.xMode);
+         }
          TypeInto(dialog, IDC_HCOMP_MU, "0.049");
          PostMessageA(dialog, WM_COMMAND, IDOK, 0);
          return true;
@@ -244,6 +256,8 @@ TEST_F(ELocal3Mode, HCompRefusesARatioBelowItsBoundAndComputesX) {
          CancelSheet();
          return true;
        }});
+  EXPECT_EQ(radioStates, std::vector<bool>(3, true));
+  EXPECT_EQ(modes, (std::vector<int>{1, 0, 1}));
   EXPECT_NE(refusal.find(GetMsg(47103)), std::string::npos) << refusal;
   EXPECT_NEAR(ELocal3.xWork, 0.9 * 0.4 * 1.0 * 225 / (100 * 11.5), 1e-12);
   EXPECT_EQ(ELocal3.xMode, 1);

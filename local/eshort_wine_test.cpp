@@ -92,7 +92,10 @@ class EShortMode : public ::testing::Test {
     SetShellExecuteHook(CountShell);
     shell_calls = 0;
   }
-  void TearDown() override { SetShellExecuteHook(nullptr); }
+  void TearDown() override {
+    SetShellExecuteHook(nullptr);
+    BoxAnswer = IDOK;
+  }
 };
 
 TEST_F(EShortMode, CalculateChartReportAndTheStateFile) {
@@ -145,37 +148,26 @@ TEST_F(EShortMode, CalculateChartReportAndTheStateFile) {
   EXPECT_EQ(std::memcmp(&saved, &EShort, sizeof EShort), 0);
 }
 
+// A warning that asks whether to go on shows the warning icon; No stops at its field, Yes
+// goes on.
 TEST_F(EShortMode, AWarningStoppedAndPassed) {
-  int answered = 0;
   double afterStop = -1;
+  int focused = 0;
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
        [] {
          TypeConsole("0.04", "0.21");  // a below 50 mm asks whether to go on
+         BoxAnswer = IDNO;
          Click(CalcButtonId);
          return true;
        },
        [&] {
-         HWND box = FindThreadDialog(GetMsg(2));
-         if (!box) return false;
-         SaveWindowPicture(box, "screenshot_eshort_question.bmp");
-         PostMessageA(box, WM_COMMAND, IDOK, 0);  // stop
-         ++answered;
-         return true;
-       },
-       [&] {
-         if (FindThreadDialog(GetMsg(2))) return false;
+         if (ShownBoxes.empty()) return false;
          afterStop = EShort.governing;
-         EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_ESHORT_A);
+         focused = GetDlgCtrlID(GetFocus());
+         BoxAnswer = IDYES;
          Click(CalcButtonId);
-         return true;
-       },
-       [&] {
-         HWND box = FindThreadDialog(GetMsg(2));
-         if (!box) return false;
-         PostMessageA(box, WM_COMMAND, IDCANCEL, 0);  // go on
-         ++answered;
          return true;
        },
        [] { return EShort.governingId != 0; },
@@ -183,8 +175,14 @@ TEST_F(EShortMode, AWarningStoppedAndPassed) {
          Close();
          return true;
        }});
-  EXPECT_EQ(answered, 2);
+  ASSERT_EQ(ShownBoxes.size(), 2u);
+  for (const ShownBox& box : ShownBoxes) {
+    EXPECT_EQ(box.type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION)) << box.text;
+    EXPECT_EQ(box.type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO)) << box.text;
+    EXPECT_NE(box.text.find(GetMsg(48303)), std::string::npos) << box.text;
+  }
   EXPECT_EQ(afterStop, 0.0);
+  EXPECT_EQ(focused, IDC_ESHORT_A);
   EXPECT_EQ(EShort.governingId, 48402);
 }
 

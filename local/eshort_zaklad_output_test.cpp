@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,42 @@ TEST(ZakladReport, LayoutCountsSpacingsConcreteSteelLoadsAndFactors) {
   EXPECT_EQ(pictures, (std::vector<int>{30100, 30010}));
   report = ReadWholeFile(dir + "report.rtf");
   EXPECT_NE(report.find(RtfOf(std::string(GetMsg(15507)).substr(0, 10))), std::string::npos);
+}
+
+// At the default message level every factor is listed with its check, as the other local
+// modes list theirs, not the governing one alone.
+TEST(ConsoleAndPartReports, ListEveryFactor) {
+  std::string dir = PrepareReportFolder();
+  std::ofstream(dir + "PELMO.INI", std::ios::binary)
+      << "[GENERAL]\r\nMessageLevel=0\r\nRTFReport=" << dir << "report\r\nRTFHeader=" << dir
+      << "none.rtf\r\n";
+  auto listed = [&](const double* factors, int count, int first, int governing) {
+    std::string report = ReadWholeFile(dir + "report.rtf");
+    int others = 0;
+    for (int i = 0; i < count; ++i) {
+      if (!(factors[i] >= 1e-20) || first + i == governing) continue;
+      std::string label = GetMsg(first + i);
+      EXPECT_NE(report.find(RtfOf(label.substr(0, label.find('!')))), std::string::npos)
+          << first + i;
+      ++others;
+    }
+    EXPECT_GT(others, 0) << first;
+  };
+  EShortState console = WeldedConsole();
+  WarningLines warnings;
+  ASSERT_EQ(CalcEShort(&console, &warnings, {nullptr, nullptr}), 0);
+  ASSERT_EQ(WriteEShortReport(console, {nullptr, nullptr, nullptr}), 1);
+  double factors[kEShortResultCount];
+  for (int i = 0; i < kEShortResultCount; ++i) factors[i] = console.results[i];
+  listed(factors, kEShortResultCount, 48400, console.governingId);
+  ZakladState part = TwoGroupPart();
+  ZakladWork work;
+  ASSERT_EQ(CalcZaklad(&part, &work, &warnings, {nullptr, nullptr}), 0);
+  ASSERT_EQ(WriteZakladReport(part, {nullptr, nullptr, nullptr}), 1);
+  double partFactors[kZakladResultCount];
+  for (int i = 0; i < kZakladResultCount; ++i) partFactors[i] = part.results[i];
+  listed(partFactors, kZakladResultCount, 15100, part.governingId);
+  PrepareReportFolder();
 }
 
 TEST(ZakladPictures, ByKindAndEndAnchorages) {

@@ -240,6 +240,53 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
   EXPECT_NEAR(EShort.results[2], 200e3 / (0.9 * 8.5e6 * 0.3 * 0.2 * 2 / 3), 1e-9);
 }
 
+// A size below its physical minimum and a text that is no number are refused by the field's
+// name and range; the field keeps the focus.
+TEST_F(EShortMode, ABadFieldIsNamedWithItsRange) {
+  struct Seen { std::string text; int focused; };
+  std::vector<Seen> seen;
+  auto answer = [&] {
+    HWND box = FindThreadDialog(GetMsg(151));
+    if (!box) return false;
+    seen.push_back({WindowText(GetDlgItem(box, 101)), 0});
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+  auto focused = [&] {
+    if (FindThreadDialog(GetMsg(151))) return false;
+    seen.back().focused = GetDlgCtrlID(GetFocus());
+    return true;
+  };
+  RunModalWithSteps(
+      FromMainMenu,
+      {[] { return Page() != nullptr; },
+       [] {
+         TypeConsole("0.05", "0.2");
+         Type(IDC_ESHORT_BS, "0.000001");
+         Click(CalcButtonId);
+         return true;
+       },
+       answer, focused,
+       [] {
+         Type(IDC_ESHORT_BS, "0.3");
+         Type(IDC_ESHORT_H, "abc");
+         Click(CalcButtonId);
+         return true;
+       },
+       answer, focused,
+       [] {
+         Close();
+         return true;
+       }});
+  ASSERT_EQ(seen.size(), 2u);
+  const std::pair<int, int> expected[] = {{48544, IDC_ESHORT_BS}, {48542, IDC_ESHORT_H}};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(seen[i].text.find(GetMsg(expected[i].first)), std::string::npos) << seen[i].text;
+    EXPECT_NE(seen[i].text.find(UnitSettings.length.name), std::string::npos) << seen[i].text;
+    EXPECT_EQ(seen[i].focused, expected[i].second) << seen[i].text;
+  }
+}
+
 TEST_F(EShortMode, Kind2TakesAwayTheWeldedVariantAndThePlateLoad) {
   RunModalWithSteps(
       FromMainMenu,

@@ -169,7 +169,7 @@ def bar_layout(c):
     c.box(4, 4, w - 5, h - 5, CONCRETE)
     cx, cy = w // 2, h // 2
     c.box(cx - 12, cy - 10, cx + 12, cy + 10, CONCRETE_DARK)
-    c.rect(cx - 40, cy - 34, cx + 40, cy + 34, INK)
+    c.rect(cx - 40, cy - 33, cx + 40, cy + 33, INK)
     for dx in (18, 28):
         for side in (-1, 1):
             for k in range(-2, 3):
@@ -179,7 +179,7 @@ def bar_layout(c):
             for k in range(-2, 3):
                 c.fill_circle(cx + k * 9, cy + side * dy, 1, STEEL, STEEL_DARK)
     c.text(cx + 44, cy - 4, "B", INK)
-    c.text(cx - 3, cy + 36, "A", INK)
+    c.text(cx - 3, cy + 35, "A", INK)
 
 
 def preview_icon(c, size):

@@ -69,6 +69,10 @@ class LabelsTest(unittest.TestCase):
             self.assertEqual("".join(sorted(t[0] for t in c.texts)), names, "scheme %d" % k)
             self.assert_clear(c, "scheme %d" % k)
 
+    def test_punching_pictures_keep_their_labels_clear(self):
+        self.assert_clear(draw(150, 96, pictures.bar_layout), "stirrup plan")
+        self.assert_clear(draw(200, 116, pictures.slab_elevation), "slab elevation")
+
     def test_anchor_layouts_keep_their_labels_clear(self):
         for i in range(8):
             c = draw(220, 160, lambda c, i=i: pictures.anchor_layout(c, i))

@@ -233,22 +233,29 @@ void ShowLocal1Scheme(HWND page) {
   EnableWindow(GetDlgItem(page, IDC_LOCAL1_L), lEnabled);
 }
 
+namespace {
+
+// Reads a field into the record; false after naming the field and its range to the user.
+bool ReadField(HWND page, ELocal1State* read, int control, double ELocal1State::*member,
+               double factor) {
+  read->*member = FieldValue(page, control, factor);
+  LocalProblem problem;
+  if (!FindELocal1RangeProblem(*read, control, &problem)) return true;
+  problem.page = -1;
+  ShowLocalProblem(page, problem, 2);
+  return false;
+}
+
+}  // namespace
+
 int ReadLocal1Page(HWND page) {
   ELocal1State read = ELocal1;
   double length = UnitFactor(UnitSettings.length.factor);
   double force = UnitFactor(UnitSettings.force.factor);
-  read.P = FieldValue(page, IDC_LOCAL1_FORCE, force);
-  if (!(read.P >= 0)) {
-    ShowRtfMessage(page, IDC_LOCAL1_FORCE, -1);
-    return 1;
-  }
+  if (!ReadField(page, &read, IDC_LOCAL1_FORCE, &ELocal1State::P, force)) return 1;
   for (const Dimension& d : kDimensions) {
     if (!Shown(page, d.edit) || !IsWindowEnabled(GetDlgItem(page, d.edit))) continue;
-    read.*d.member = FieldValue(page, d.edit, length);
-    if (!(read.*d.member > 0)) {
-      ShowRtfMessage(page, d.edit, -1);
-      return 1;
-    }
+    if (!ReadField(page, &read, d.edit, d.member, length)) return 1;
   }
   ELocal1 = read;
   return 0;
@@ -273,13 +280,8 @@ int ReadSetkaPage(HWND page) {
   struct Field { int control; double ELocal1State::*member; } fields[] = {
       {IDC_SETKA_T, &ELocal1State::t}, {IDC_SETKA_S, &ELocal1State::s},
       {IDC_SETKA_S1, &ELocal1State::s1}, {IDC_SETKA_S2, &ELocal1State::s2}};
-  for (const Field& f : fields) {
-    read.*f.member = FieldValue(page, f.control, length);
-    if (!(read.*f.member >= 0)) {
-      ShowRtfMessage(page, f.control, -1);
-      return 1;
-    }
-  }
+  for (const Field& f : fields)
+    if (!ReadField(page, &read, f.control, f.member, length)) return 1;
   if (!ReadBarCount(page, IDC_SETKA_N1, &read.N1) || !ReadBarCount(page, IDC_SETKA_N2, &read.N2))
     return 1;
   ELocal1 = read;

@@ -4,6 +4,7 @@
 #include "local/zaklad_mode.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -297,28 +298,34 @@ const NumberField kLengths[] = {
     {IDC_ZPARAM_AXN, &ZakladState::Axn, QuantityLength}, {IDC_ZPARAM_AYN, &ZakladState::Ayn, QuantityLength},
     {IDC_ZPARAM_BXN, &ZakladState::Bxn, QuantityLength}, {IDC_ZPARAM_BYN, &ZakladState::Byn, QuantityLength}};
 
-// A field's value into the copy; false after the bad-value box.
-bool ReadField(HWND page, const NumberField& f, double factor, bool anySign, ZakladState* read) {
+// A field's value into the copy; what is no number is kept as NaN, for the range check to
+// name the field.
+void ReadField(HWND page, const NumberField& f, double factor, ZakladState* read) {
   double value = 0;
-  if (!GetItemDouble(page, f.control, &value) || !std::isfinite(value) || (!anySign && value < 0)) {
-    ShowRtfMessage(page, f.control, -1);
-    return false;
-  }
-  read->*f.member = value * factor;
-  return true;
+  read->*f.member = GetItemDouble(page, f.control, &value) && std::isfinite(value)
+                        ? value * factor
+                        : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The range problem of a field of this page, shown; true when there was one.
-bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex) {
+// The range problem of a field of this page, shown; true when there was one. A field read
+// as no number that the check did not name gets the bad-value box.
+bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex,
+                      const NumberField* fields, int count) {
   LocalProblem problem;
-  if (!FindZakladFieldProblem(read, &problem) || problem.page != pageIndex ||
-      problem.message == 15033)
-    return false;
-  char text[1024], caption[100];
-  FormatLocalProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
-  ShowRtfText(page, text, caption, problem.field);
-  return true;
+  if (FindZakladFieldProblem(read, &problem) && problem.page == pageIndex &&
+      problem.message != 15033) {
+    char text[1024], caption[100];
+    FormatLocalProblem(problem, text, sizeof text);
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+    ShowRtfText(page, text, caption, problem.field);
+    return true;
+  }
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(read.*fields[i].member)) {
+      ShowRtfMessage(page, fields[i].control, -1);
+      return true;
+    }
+  return false;
 }
 
 void InitZParamPage(HWND page) {
@@ -413,16 +420,12 @@ void ShowZakladPage(HWND page) {
 int ReadZakladPage(HWND page) {
   ZakladState read = Zaklad;
   double ry = 0;
-  if (!GetItemDouble(page, IDC_ZAKLAD_RY, &ry) || !std::isfinite(ry) || ry <= 0) {
-    ShowRtfMessage(page, IDC_ZAKLAD_RY, -1);
-    return 1;
-  }
-  read.Ry = ry * StressFactor();
-  for (const NumberField& f : kLoads) {
-    if (OnlyKind0(f.control) && read.kind != 0) continue;
-    if (!ReadField(page, f, FactorOf(f.quantity), true, &read)) return 1;
-  }
-  if (ShowRangeProblem(page, read, 0)) return 1;
+  read.Ry = GetItemDouble(page, IDC_ZAKLAD_RY, &ry) && std::isfinite(ry)
+                ? ry * StressFactor()
+                : std::numeric_limits<double>::quiet_NaN();
+  for (const NumberField& f : kLoads)
+    if (!OnlyKind0(f.control) || read.kind == 0) ReadField(page, f, FactorOf(f.quantity), &read);
+  if (ShowRangeProblem(page, read, 0, kLoads, sizeof kLoads / sizeof kLoads[0])) return 1;
   Zaklad = read;
   return 0;
 }
@@ -483,9 +486,9 @@ int ReadZParamPage(HWND page) {
   for (const NumberField& f : kLengths) {
     HWND control = GetDlgItem(page, f.control);
     if (!IsWindowVisible(control) || !IsWindowEnabled(control)) continue;
-    if (!ReadField(page, f, FactorOf(f.quantity), false, &read)) return 1;
+    ReadField(page, f, FactorOf(f.quantity), &read);
   }
-  if (ShowRangeProblem(page, read, 1)) return 1;
+  if (ShowRangeProblem(page, read, 1, kLengths, sizeof kLengths / sizeof kLengths[0])) return 1;
   Zaklad = read;
   return 0;
 }

@@ -87,33 +87,40 @@ struct PlateRange {
   std::size_t offset;
   LocalArgumentKind kind;
   double low, high;
-  int page, field;
+  int page, field, name;
 };
 const PlateRange kRanges[] = {
-    {offsetof(EPlateState, t), kLocalSection, 1, 300, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS},
-    {offsetof(EPlateState, Lx), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LX},
-    {offsetof(EPlateState, Ly), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LY},
+    {offsetof(EPlateState, t), kLocalSection, 1, 300, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS, 14790},
+    {offsetof(EPlateState, Lx), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LX, 14791},
+    {offsetof(EPlateState, Ly), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LY, 14792},
     {offsetof(EPlateState, bottomCover), kLocalSection, 0.1, 20, PLATE_PAGE_GEN,
-     IDC_PLATE_BOTTOM_COVER},
-    {offsetof(EPlateState, fLim), kLocalSection, 0.001, 100, PLATE_PAGE_GEN, IDC_PLATE_FLIM},
-    {offsetof(EPlateState, gammaS), kLocalNumber, 0.1, 2, PLATE_PAGE_GEN, IDC_PLATE_GAMMA_S},
-    {offsetof(EPlateState, gammaB2), kLocalNumber, 0.1, 2, PLATE_PAGE_BET, IDC_PLATEBET_GAMMA_B2},
+     IDC_PLATE_BOTTOM_COVER, 14793},
+    {offsetof(EPlateState, fLim), kLocalSection, 0.001, 100, PLATE_PAGE_GEN, IDC_PLATE_FLIM,
+     14794},
+    {offsetof(EPlateState, gammaS), kLocalNumber, 0.1, 2, PLATE_PAGE_GEN, IDC_PLATE_GAMMA_S,
+     14795},
+    {offsetof(EPlateState, gammaB2), kLocalNumber, 0.1, 2, PLATE_PAGE_BET, IDC_PLATEBET_GAMMA_B2,
+     14796},
     {offsetof(EPlateState, gammaSecond), kLocalNumber, 0.1, 2, PLATE_PAGE_BET,
-     IDC_PLATEBET_SECOND},
+     IDC_PLATEBET_SECOND, 14797},
     {offsetof(EPlateState, density), kLocalNumber, 300, 3000, PLATE_PAGE_BET,
-     IDC_PLATEBET_DENSITY},
+     IDC_PLATEBET_DENSITY, 14798},
     {offsetof(EPlateState, crackLimit), kLocalNumber, 0.01, 2, PLATE_PAGE_TR,
-     IDC_PLATETR_CRACK_LIMIT},
+     IDC_PLATETR_CRACK_LIMIT, 14799},
 };
 const PlateRange kTopCoverRange = {offsetof(EPlateState, topCover), kLocalSection, 0.1, 20,
-                                   PLATE_PAGE_GEN, IDC_PLATE_TOP_COVER};
+                                   PLATE_PAGE_GEN, IDC_PLATE_TOP_COVER, 14800};
+
+bool FindRange(const void* record, const PlateRange& r, LocalProblem* p) {
+  LocalFieldRange range = {r.field, r.offset, r.kind, r.low, r.high, r.name};
+  if (!FindLocalRangeProblem(record, range, p)) return false;
+  p->page = r.page;
+  return true;
+}
 
 bool FindRangeProblem(const void* record, const PlateRange& r, const LocalProblemSink& out) {
-  LocalFieldRange range = {r.field, r.offset, r.kind, r.low, r.high};
   LocalProblem p;
-  if (!FindLocalRangeProblem(record, range, &p)) return false;
-  p.page = r.page;
-  if (r.kind == kLocalNumber && p.message != 1) p.message = kMsgNumberOutOfRange;
+  if (!FindRange(record, r, &p)) return false;
   SayLocalProblem(out, nullptr, p);
   return true;
 }
@@ -378,6 +385,12 @@ bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu)
 }
 
 }  // namespace
+
+bool FindEPlateRangeProblem(const EPlateState& s, int field, LocalProblem* problem) {
+  for (const PlateRange& r : kRanges)
+    if (r.field == field) return FindRange(&s, r, problem);
+  return field == kTopCoverRange.field && FindRange(&s, kTopCoverRange, problem);
+}
 
 int PlateStripCase(const EPlateState& s) {
   int a = s.edges[0].state, b = s.edges[1].state;

@@ -183,9 +183,9 @@ const RuleCase kRules[] = {
     {"wire of 6 mm", false, [](EPlateState* s) { s->Fx.steelClass = 6; s->Fx.d = 6; }, 14538, 0,
      114},
     {"no bar of 7 mm", false, [](EPlateState* s) { s->Fx.d = 7; }, 14539, 0, 114},
-    {"thickness no number", false, [](EPlateState* s) { s->t = NAN; }, 1, 0, 105},
-    {"crack limit zero", false, [](EPlateState* s) { s->crackLimit = 0; }, 14542, 3, 109},
-    {"density zero", false, [](EPlateState* s) { s->density = 0; }, 14542, 2, 105},
+    {"thickness no number", false, [](EPlateState* s) { s->t = NAN; }, 46169, 0, 105},
+    {"crack limit zero", false, [](EPlateState* s) { s->crackLimit = 0; }, 46174, 3, 109},
+    {"density zero", false, [](EPlateState* s) { s->density = 0; }, 46174, 2, 105},
     {"load factor zero", false, [](EPlateState* s) { s->loadFactor[0] = 0; }, 14542, 1, 106},
     {"free-ended strip without depth", false,
      [](EPlateState* s) { s->edges[1].state = kEdgeFree; s->t = 4; s->bottomCover = 4; }, 14517, 0,
@@ -198,6 +198,25 @@ const RuleCase kRules[] = {
     {"too few bars", true, [](EPlateState* s) { s->Fy.s = 2000; s->Fy.d = 3; }, 14513, 0, -1, "Fy",
      225},
 };
+
+// A field's range message names the field and fills every conversion, with or without unit.
+TEST_F(Plate, RangeMessagesNameTheFieldAndItsBounds) {
+  struct Case { void (*change)(EPlateState*); int name; const char* bound; } cases[] = {
+      {[](EPlateState* s) { s->density = 0; }, 14798, "3000"},
+      {[](EPlateState* s) { s->t = NAN; }, 14790, UnitSettings.section.name},
+      {[](EPlateState* s) { s->Lx = 1e-300; }, 14791, UnitSettings.length.name},
+  };
+  for (const Case& c : cases) {
+    EPlateState s = Strip();
+    c.change(&s);
+    ASSERT_EQ(Calc(&s), 1) << c.name;
+    char text[1024];
+    FormatLocalProblem(problems[0], text, sizeof text);
+    EXPECT_NE(std::string(text).find(GetMsg(c.name)), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find(c.bound), std::string::npos) << text;
+    EXPECT_EQ(std::string(text).find('%'), std::string::npos) << text;
+  }
+}
 
 TEST_F(Plate, RulesInTheirOrder) {
   for (const RuleCase& c : kRules) {

@@ -20,6 +20,7 @@ enum : int {
   kMsgOutOfRange = 46163,
   kMsgNamedRange = 46169,
   kMsgNotListed = 46170,
+  kMsgNamedNumberRange = 46174,
 };
 
 // A quantity and its unit's name as the user reads them.
@@ -119,9 +120,10 @@ bool FindLocalRangeProblem(const void* record, const LocalFieldRange& range,
   bool usable = std::isfinite(v) && v >= range.low && v <= range.high;
   if (usable) return false;
   LocalArgument low = {range.kind, range.low, nullptr}, high = {range.kind, range.high, nullptr};
+  bool unitless = range.kind == kLocalNumber || range.kind == kLocalFactor;
   if (range.name)
-    *problem = MakeLocalProblem(kLocalError, kMsgNamedRange, {LocalName(range.name), low, high},
-                                range.field);
+    *problem = MakeLocalProblem(kLocalError, unitless ? kMsgNamedNumberRange : kMsgNamedRange,
+                                {LocalName(range.name), low, high}, range.field);
   else if (!std::isfinite(v))
     *problem = MakeLocalProblem(kLocalError, kMsgBadValue, {}, range.field);
   else

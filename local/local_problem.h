@@ -87,8 +87,8 @@ struct LocalFieldRange {
 };
 
 // When the record's value at the range's offset is not a number or lies outside the range:
-// message 46169 with the field's name and the range, or without a name message 1 (not a
-// number) and 46163 (the range); false when it is usable.
+// message 46169 with the field's name and the range (46174 for a number without a unit), or
+// without a name message 1 (not a number) and 46163 (the range); false when it is usable.
 bool FindLocalRangeProblem(const void* record, const LocalFieldRange& range,
                            LocalProblem* problem);
 

@@ -163,8 +163,8 @@ void FillNumberCombo(HWND page, int combo, int first, int last, int selected) {
 
 void ShowMeshDiameters(HWND page) {
   double d1 = ELocal1.d1, d2 = ELocal1.d2;
-  ShowBarDiameter(page, IDC_SETKA_D1, ELocal1.meshClass, &d1, kBarListLocal);
-  ShowBarDiameter(page, IDC_SETKA_D2, ELocal1.meshClass, &d2, kBarListLocal);
+  ShowLocalBarDiameter(page, IDC_SETKA_D1, ELocal1.meshClass, &d1, kBarListLocal, 46172);
+  ShowLocalBarDiameter(page, IDC_SETKA_D2, ELocal1.meshClass, &d2, kBarListLocal, 46173);
   ELocal1.d1 = d1;
   ELocal1.d2 = d2;
 }

@@ -158,7 +158,7 @@ void FillNumberCombo(HWND page, int combo, int first, int last, int step, int se
 
 void ShowDiameters(HWND page) {
   double diameter = ELocal2.barDiameter;
-  ShowBarDiameter(page, kBarDiameter, ELocal2.barClass, &diameter, kBarListLocal);
+  ShowLocalBarDiameter(page, kBarDiameter, ELocal2.barClass, &diameter, kBarListLocal, 46193);
   ELocal2.barDiameter = diameter;
 }
 

@@ -149,7 +149,8 @@ void ShowBarPicture(HWND page) {
 
 void ShowDiameters(HWND page) {
   double diameter = ELocal3.diameter;
-  ShowBarDiameter(page, IDC_L3ARM_DIAMETER, ELocal3.barClass, &diameter, kBarListLocal);
+  ShowLocalBarDiameter(page, IDC_L3ARM_DIAMETER, ELocal3.barClass, &diameter, kBarListLocal,
+                       47181);
   ELocal3.diameter = diameter;
 }
 

@@ -295,4 +295,35 @@ TEST_F(ELocal3Mode, AHostileStateFileIsMendedAndRefusedByTheCheck) {
   EXPECT_LE(ELocal3.scheme, 3);
 }
 
+// A stored diameter that no list offers is named when its page shows it and the list's first
+// diameter is taken: never converted to an integer, never replaced in silence.
+TEST_F(ELocal3Mode, AStoredDiameterOffTheListIsNamedAndMended) {
+  {
+    ELocal3State stored = ELocal3;  // the secondary beam of the fixture
+    stored.diameter = 3e9;
+    std::ofstream file(ProgramFolder() + "ELocal3.sav", std::ios::binary);
+    file.write(reinterpret_cast<const char*>(&stored), sizeof stored);
+  }
+  BoxAnswer = IDOK;
+  double shown = 0;
+  RunModalWithSteps(
+      FromMainMenu,
+      {[] { return Page() != nullptr; },
+       [] {
+         PropSheet_SetCurSel(Sheet(), nullptr, kELocal3BarsPage);
+         return true;
+       },
+       [&] {
+         if (ShownBoxes.empty()) return false;
+         shown = ELocal3.diameter;
+         CancelSheet();
+         return true;
+       }});
+  ASSERT_EQ(ShownBoxes.size(), 1u);
+  EXPECT_NE(ShownBoxes[0].text.find(GetMsg(47181)), std::string::npos) << ShownBoxes[0].text;
+  EXPECT_EQ(ShownBoxes[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+  EXPECT_GE(shown, 3.0);
+  EXPECT_LE(shown, 14.0);
+}
+
 }  // namespace

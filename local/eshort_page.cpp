@@ -20,6 +20,7 @@
 #include "local/eshort_ids.h"
 #include "local/eshort_report.h"
 #include "local/local_bet_page.h"
+#include "local/local_pages.h"
 #include "local/local_ids.h"
 #include "output/factor_indicator.h"
 #include "output/chart.h"
@@ -199,7 +200,8 @@ void Show(HWND page, std::initializer_list<int> ids, bool on) {
 
 void ShowDiameter(HWND page, int combo, int steelClass, double EShortState::*member) {
   double diameter = EShort.*member;
-  ShowBarDiameter(page, combo, steelClass, &diameter, kBarListShortCantilever);
+  int name = combo == IDC_ESHORT_D1 ? 48561 : combo == IDC_ESHORT_D2 ? 48562 : 48563;
+  ShowLocalBarDiameter(page, combo, steelClass, &diameter, kBarListShortCantilever, name);
   EShort.*member = diameter;
 }
 

@@ -12,6 +12,7 @@
 #include "output/chart.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
+#include "section/bar_list_win32.h"
 
 void ShowLocalPagePicture(HWND page, int control, int bitmap, HBITMAP* kept) {
   if (!ResourceModule) return;
@@ -58,6 +59,20 @@ LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warning
   std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
   ShowRtfText(current, text, caption, problem.field);
   return kLocalGoOn;
+}
+
+void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter,
+                          BarListVariant variant, int name) {
+  LocalProblem problem;
+  bool offListed = *diameter != 0 &&
+                   FindLocalDiameterProblem(*diameter, variant, combo, name, &problem);
+  if (offListed) *diameter = 0;  // never converted to an integer: the list's first is taken
+  ShowBarDiameter(page, combo, steelClass, diameter, variant);
+  if (!offListed) return;
+  char text[1024], caption[100];
+  FormatLocalProblem(problem, text, sizeof text);
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap) {

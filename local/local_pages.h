@@ -26,6 +26,12 @@ void WriteLocalReportBitmap(void* context, int id);
 // No (No the default). Returns what the user answered.
 LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption);
 
+// Shows a stored bar diameter (mm) in its combo, as ShowBarDiameter does. A diameter that no
+// list of the variant offers, as a state file may hold it, is named to the user by its
+// field's name (message `name`) and the first of the list taken instead.
+void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter,
+                          BarListVariant variant, int name);
+
 // What a local mode's pages do alike with the sheet's buttons.
 struct LocalModeButtons {
   int (*calculate)(HWND page, bool report);  // after the page was read

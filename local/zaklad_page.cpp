@@ -136,7 +136,8 @@ void FillCounts(HWND page, int combo, int last, int32_t* index) {
 
 void ShowDiameter(HWND page, int combo, int item, double ZakladState::*member) {
   double diameter = Zaklad.*member;
-  ShowBarDiameter(page, combo, item, &diameter, kBarListEmbeddedPart);
+  ShowLocalBarDiameter(page, combo, item, &diameter, kBarListEmbeddedPart,
+                       combo == IDC_ZAKLAD_D1 ? 15527 : 15528);
   Zaklad.*member = diameter;
 }
 

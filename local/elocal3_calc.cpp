@@ -179,7 +179,8 @@ bool FindELocal3RangeProblem(const ELocal3State& s, int field, LocalProblem* pro
 
 bool FindHCompRatioProblem(double mu, LocalProblem* problem) {
   if (!std::isfinite(mu))
-    *problem = Problem(kLocalError, 1, {}, kELocal3PageInUse, IDC_HCOMP_MU);
+    *problem = Problem(kLocalError, 46174, {LocalName(47182), LocalNumber(0.05), LocalNumber(3)},
+                       kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu < 0.05)
     *problem = Problem(kLocalError, kMsgMuTooSmall, {}, kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu > 3.0)

@@ -18,7 +18,8 @@ bool FindELocal3FieldProblem(const ELocal3State& state, LocalProblem* problem);
 bool FindELocal3RangeProblem(const ELocal3State& state, int field, LocalProblem* problem);
 
 // "hComp": the ratio mu of the longitudinal bars must lie in 0.05 to 3.0 per cent (47103,
-// 47104 on the field); false when it does.
+// 47104 on the field; 46174 with the field's name and range when it is no number); false
+// when it does.
 bool FindHCompRatioProblem(double mu, LocalProblem* problem);
 // "hComp": x = 0.9 Hn mu Rs / (100 Rb) from the dialog's concrete class (heavy concrete) and
 // steel class, with Rb and Rs kept in the record. False, with x unchanged, when the tables

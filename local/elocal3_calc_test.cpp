@@ -291,7 +291,7 @@ TEST_F(TearOff, FieldsAreRefusedByNameAndRange) {
 TEST_F(TearOff, HCompRatioBoundsAndTheComputedZone) {
   struct Case { double mu; int message; } cases[] = {
       {0.05, 0}, {3.0, 0}, {0.049, 47103}, {3.01, 47104},
-      {std::numeric_limits<double>::quiet_NaN(), 1}};
+      {std::numeric_limits<double>::quiet_NaN(), 46174}};  // named with its range
   for (const Case& c : cases) {
     LocalProblem problem;
     EXPECT_EQ(FindHCompRatioProblem(c.mu, &problem), c.message != 0) << c.mu;

@@ -276,13 +276,12 @@ void EnableHCompControls(HWND dialog) {
 int ReadHComp(HWND dialog) {
   double v = 0;
   if (ELocal3.xMode == 1) {
-    if (!GetItemDouble(dialog, IDC_HCOMP_MU, &v)) {
-      ShowRtfMessage(dialog, IDC_HCOMP_MU, -1);
-      return 1;
-    }
+    if (!GetItemDouble(dialog, IDC_HCOMP_MU, &v)) v = std::numeric_limits<double>::quiet_NaN();
     LocalProblem problem;
     if (FindHCompRatioProblem(v, &problem)) {
-      ShowRtfMessage(dialog, IDC_HCOMP_MU, problem.message);
+      char text[1024];
+      FormatLocalProblem(problem, text, sizeof text);
+      ShowRtfText(dialog, text, GetMsg(151), IDC_HCOMP_MU);
       return 1;
     }
     ELocal3.mu = v;

@@ -117,14 +117,9 @@ void WriteReportBitmap(void*, int id) {
 }
 
 void WriteReportScheme(void*) {
-  HDC reference = nullptr;
-  HDC dc = BeginRtfPicture(600, 300, &reference);
-  if (!dc) return;
-  {
-    GdiCanvas canvas(dc);
-    DrawELocal2Scheme(&canvas, CanvasRect{0, 0, 600, 300}, ELocal2);
-  }
-  EndRtfPicture(dc, reference, 600, 300, 6000, 2500, 0, 0);
+  WriteLocalReportDrawing(600, 300, 6000, 2500, [](Canvas* canvas, const CanvasRect& box) {
+    DrawELocal2Scheme(canvas, box, ELocal2);
+  });
 }
 
 // Calculate, and for the Report button also write the report; 0 when it ran.

@@ -10,6 +10,7 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "output/chart.h"
+#include "output/gdi_canvas.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "section/bar_list_win32.h"
@@ -32,6 +33,18 @@ void FreeLocalPagePictures(HBITMAP* pictures, int count) {
 
 void WriteLocalReportBitmap(void*, int id) {
   if (ResourceModule) WriteRtfBitmap(LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id)));
+}
+
+void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeight,
+                             void (*draw)(Canvas* canvas, const CanvasRect& box)) {
+  HDC reference = nullptr;
+  HDC dc = BeginRtfPicture(width, height, &reference);
+  if (!dc) return;
+  {
+    GdiCanvas canvas(dc);
+    draw(&canvas, CanvasRect{0, 0, width, height});
+  }
+  EndRtfPicture(dc, reference, width, height, goalWidth, goalHeight, 0, 0);
 }
 
 LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "local/local_problem.h"
+#include "output/canvas.h"
 
 // Loads the bitmap of ResourceModule onto the static, sized to it; the handle goes into
 // *kept, whose former bitmap is deleted.
@@ -19,6 +20,10 @@ void FreeLocalPagePictures(HBITMAP (&pictures)[N]) {
 
 // The report's bitmap of ResourceModule (ReportPictures.bitmap).
 void WriteLocalReportBitmap(void* context, int id);
+// A report picture `width` x `height` device units large, drawn by `draw` into that box and
+// set at `goalWidth` x `goalHeight` twips.
+void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeight,
+                             void (*draw)(Canvas* canvas, const CanvasRect& box));
 
 // A problem of a check as the local modes show it: a warning in a box with the caption's
 // message; an error or notice on its page (the sheet switched to it unless the page is

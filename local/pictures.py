@@ -5,9 +5,9 @@ load (26020), the mesh in plan and in elevation (26150, 26151) and the mode's ic
 the tear-off schemes (28001-28023), their sections (28100-28103) and the suspension bars
 (29200-29205, 29300-29302); the short cantilever's dimensions (25001) and its consoles by
 kind, variant and plate load (32000 + kind + 10 x welded + 20 x plate load, every combination
-the kind list can ask for); the embedded part's kinds (icons 30000 to 30002), its loads (30010
-kind 0, 30011 the others) and the layouts of its anchors (30100 + the layout index, by kind
-and end anchorages); and the plate under its
+the kind list can ask for); the embedded part's kinds (icons 30000 to 30002) and its loads (30010
+kind 0, 30011 the others; the layout of its anchors is drawn as counted, local/zaklad_scheme);
+and the plate under its
 distributed load on the loads page of the plate mode (22501).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
@@ -414,38 +414,6 @@ def part_loads(c, kind):
         c.text(8, 8, "Qy, Mx, T", LOAD)
 
 
-def anchor_layout(c, index):
-    """The plan of the anchors with spacings and edge distances; end anchorages as rings."""
-    w, h = c.width, c.height
-    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
-    c.box(20, 20, w - 21, h - 31, (226, 232, 240), PLATE)
-    kind = 0 if index < 2 else (1 if index < 6 else 2)
-    end1 = index in (1, 2, 4, 7)
-    end2 = index in (2, 5)
-    cols = [50, 90, 130] if kind != 1 else [50, 90]
-    for x in cols:
-        for y in (45, 85):
-            c.fill_circle(x, y, 4, STEEL, STEEL_DARK)
-            if end1:
-                c.circle(x, y, 7, INK)
-    if kind == 1:
-        for y in (45, 85):
-            c.fill_circle(w - 50, y, 4, LOAD, INK)
-            if end2:
-                c.circle(w - 50, y, 7, INK)
-    if kind == 2:
-        for x in cols:
-            c.line(x, 85, x + 10, 100, STEEL_DARK)
-    c.hline(50, 90, h - 20, INK)
-    c.text(64, h - 16, "Ax", INK)
-    c.hline(20, 50, h - 24, INK)
-    c.text(28, h - 16, "Bx", INK)
-    c.vline(w - 5, 45, 85, INK)
-    c.text(w - 18, 62, "Ay", INK)
-    c.text(4, 4, "X", INK)
-    c.text(w - 10, h - 10, "Y", INK)
-
-
 PICTURES = LOCAL_PICTURES + [
     bitmap("bmp_22501.bmp", 160, 80, plate_under_load),
     bitmap("bmp_27000.bmp", 200, 116, slab_elevation),
@@ -462,9 +430,6 @@ PICTURES = LOCAL_PICTURES + [
 ] + [
     bitmap("bmp_30010.bmp", 150, 110, lambda c: part_loads(c, 0)),
     bitmap("bmp_30011.bmp", 150, 110, lambda c: part_loads(c, 1)),
-] + [
-    bitmap("bmp_%d.bmp" % (30100 + i), 220, 160, lambda c, i=i: anchor_layout(c, i))
-    for i in range(8)
 ]
 
 if __name__ == "__main__":

@@ -73,11 +73,6 @@ class LabelsTest(unittest.TestCase):
         self.assert_clear(draw(150, 96, pictures.bar_layout), "stirrup plan")
         self.assert_clear(draw(200, 116, pictures.slab_elevation), "slab elevation")
 
-    def test_anchor_layouts_keep_their_labels_clear(self):
-        for i in range(8):
-            c = draw(220, 160, lambda c, i=i: pictures.anchor_layout(c, i))
-            self.assert_clear(c, "layout %d" % i)
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,10 +4,10 @@
 #include "local/zaklad_mode.h"
 
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -22,8 +22,10 @@
 #include "local/local_pages.h"
 #include "local/zaklad_ids.h"
 #include "local/zaklad_report.h"
+#include "local/zaklad_scheme.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
+#include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -40,7 +42,6 @@ constexpr int kModeCommand = 21122;
 constexpr int kHelpContext = 238;
 constexpr UINT WM_SET_PLATE_STRENGTH = WM_APP + 1;
 HBITMAP LoadPictures[2];
-HBITMAP LayoutPictures[8];
 
 void SetDefaults() {
   Zaklad.concreteClass = 6;
@@ -48,7 +49,6 @@ void SetDefaults() {
 }
 void FreePictures() {
   FreeLocalPagePictures(LoadPictures);
-  FreeLocalPagePictures(LayoutPictures);
 }
 
 const SheetPageTemplate kPages[] = {{"Zaklad", DlgZaklad, 0}, {"ZParam", DlgZParam, 0}};
@@ -97,11 +97,19 @@ void WriteReportBitmap(void*, int id) {
   if (bitmap) WriteRtfBitmap(bitmap);
 }
 
+// The report's plan of the anchors, drawn as counted.
+void WriteReportLayout(void*) {
+  WriteLocalReportDrawing(440, 320, 4400, 3200, [](Canvas* canvas, const CanvasRect& box) {
+    DrawZakladLayout(canvas, box, Zaklad);
+  });
+}
+
 int Calculate(HWND page, bool report) {
   if (CalcZaklad(&Zaklad, &ZakladWorkRecord, &ZakladWarnings, {page, ShowCheckProblem})) return 1;
   ShowFactorIndicator(Zaklad.governing, Zaklad.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (report && WriteZakladReport(Zaklad, {WriteReportBitmap, nullptr, nullptr})) ShowRtfReport();
+  if (report && WriteZakladReport(Zaklad, {WriteReportBitmap, WriteReportLayout, nullptr}))
+    ShowRtfReport();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }
@@ -331,11 +339,6 @@ bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex,
 
 void InitZParamPage(HWND page) {
   AddPageTips(page);
-  if (ResourceModule)
-    for (int i = 0; i < 8; ++i) {
-      if (LayoutPictures[i]) DeleteObject(LayoutPictures[i]);
-      LayoutPictures[i] = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(30100 + i));
-    }
   CheckDlgButton(page, IDC_ZPARAM_CX_GIVEN, Zaklad.cXGiven ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_ZPARAM_CY_GIVEN, Zaklad.cYGiven ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_ZPARAM_CZ_GIVEN, Zaklad.cZGiven ? BST_CHECKED : BST_UNCHECKED);
@@ -365,6 +368,7 @@ bool HandleZParamCommand(HWND page, int id, int code) {
       if (id == IDC_ZPARAM_NC) Zaklad.ncIndex = GetComboSelection(page, id);
       if (id == IDC_ZPARAM_ND) Zaklad.ndIndex = GetComboSelection(page, id);
       EnableZParamControls(page);
+      ShowZParamPicture(page);
       break;
     case IDC_ZPARAM_END1:
     case IDC_ZPARAM_END2:
@@ -462,7 +466,14 @@ void EnableZParamControls(HWND page) {
 }
 
 void ShowZParamPicture(HWND page) {
-  SetPicture(page, IDC_ZPARAM_PICTURE, LayoutPictures[GetZParamPictureIndex(Zaklad)]);
+  InvalidateRect(GetDlgItem(page, IDC_ZPARAM_PICTURE), nullptr, TRUE);
+}
+
+// The anchors as counted, into the owner-drawn picture.
+void DrawZParamPicture(const DRAWITEMSTRUCT* item) {
+  GdiCanvas canvas(item->hDC);
+  const RECT& r = item->rcItem;
+  DrawZakladLayout(&canvas, CanvasRect{r.left, r.top, r.right, r.bottom}, Zaklad);
 }
 
 void ShowZParamPage(HWND page) {
@@ -525,6 +536,10 @@ INT_PTR CALLBACK DlgZParam(HWND page, UINT message, WPARAM wparam, LPARAM lparam
   switch (message) {
     case WM_INITDIALOG:
       InitZParamPage(page);
+      return TRUE;
+    case WM_DRAWITEM:
+      if (wparam != IDC_ZPARAM_PICTURE) break;
+      DrawZParamPicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_NOTIFY:
       if (reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE) {

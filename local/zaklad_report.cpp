@@ -158,7 +158,7 @@ int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
   Heading(15001, kCentre, kBold);
   Heading(15500, kCentre, kBold);
   BeginRtfPar(kCentre);
-  if (pictures.bitmap) pictures.bitmap(pictures.context, 30100 + GetZParamPictureIndex(s));
+  if (pictures.scheme) pictures.scheme(pictures.context);  // the anchors as counted
   WriteRtfEmptyPars(1);
   WriteLayout(s);
   WriteConcrete(s);

@@ -164,13 +164,11 @@ int CheckRanges(const EPlateState& s, PlateWork* w, const LocalProblemSink& out)
   if (!(s.type == kPlateStrip && StripHasFreeEnd(s)) && FindRangeProblem(&s, kTopCoverRange, out))
     return 1;
   for (int i = 0; i < s.loadCount; ++i) {
-    double load = s.load[i], factor = s.loadFactor[i];
-    if (!std::isfinite(load) || load < 0 || load > 1e7)
-      return Refuse(out, 46163, {{kLocalLoad, 0, nullptr}, {kLocalLoad, 1e7, nullptr}},
-                    PLATE_PAGE_LOAD, IDC_PLATELOAD_VALUE);
-    if (!std::isfinite(factor) || factor < 0.5 || factor > 3)
-      return Refuse(out, kMsgNumberOutOfRange, {LocalNumber(0.5), LocalNumber(3)}, PLATE_PAGE_LOAD,
-                    IDC_PLATELOAD_FACTOR);
+    LocalProblem p;
+    if (FindPlateLoadRowProblem(s.load[i], s.loadFactor[i], &p)) {
+      SayLocalProblem(out, nullptr, p);
+      return 1;
+    }
   }
   if (FindBarProblem(s.type == kPlateStrip ? "F" : "Fx", s.Fx.steelClass, s.Fx.d, s.Fx.s, true,
                      out, &w->Fx))
@@ -385,6 +383,19 @@ bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu)
 }
 
 }  // namespace
+
+bool FindPlateLoadRowProblem(double load, double factor, LocalProblem* problem) {
+  const struct Row { double load, factor; } row = {load, factor};
+  const LocalFieldRange ranges[] = {
+      {IDC_PLATELOAD_VALUE, offsetof(Row, load), kLocalLoad, 0, 1e7, 14801},
+      {IDC_PLATELOAD_FACTOR, offsetof(Row, factor), kLocalNumber, 0.5, 3, 14802}};
+  for (const LocalFieldRange& r : ranges)
+    if (FindLocalRangeProblem(&row, r, problem)) {
+      problem->page = PLATE_PAGE_LOAD;
+      return true;
+    }
+  return false;
+}
 
 bool FindEPlateRangeProblem(const EPlateState& s, int field, LocalProblem* problem) {
   for (const PlateRange& r : kRanges)

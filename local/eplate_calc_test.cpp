@@ -186,7 +186,7 @@ const RuleCase kRules[] = {
     {"thickness no number", false, [](EPlateState* s) { s->t = NAN; }, 46169, 0, 105},
     {"crack limit zero", false, [](EPlateState* s) { s->crackLimit = 0; }, 46174, 3, 109},
     {"density zero", false, [](EPlateState* s) { s->density = 0; }, 46174, 2, 105},
-    {"load factor zero", false, [](EPlateState* s) { s->loadFactor[0] = 0; }, 14542, 1, 106},
+    {"load factor zero", false, [](EPlateState* s) { s->loadFactor[0] = 0; }, 46174, 1, 106},
     {"free-ended strip without depth", false,
      [](EPlateState* s) { s->edges[1].state = kEdgeFree; s->t = 4; s->bottomCover = 4; }, 14517, 0,
      -1},
@@ -205,6 +205,8 @@ TEST_F(Plate, RangeMessagesNameTheFieldAndItsBounds) {
       {[](EPlateState* s) { s->density = 0; }, 14798, "3000"},
       {[](EPlateState* s) { s->t = NAN; }, 14790, UnitSettings.section.name},
       {[](EPlateState* s) { s->Lx = 1e-300; }, 14791, UnitSettings.length.name},
+      {[](EPlateState* s) { s->load[0] = 2e7; }, 14801, UnitSettings.force.name},
+      {[](EPlateState* s) { s->loadFactor[0] = NAN; }, 14802, "3"},
   };
   for (const Case& c : cases) {
     EPlateState s = Strip();

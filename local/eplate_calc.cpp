@@ -50,6 +50,8 @@ enum : int {
   kMsgNotFinite = 14540,
   kMsgNoCapacity = 14541,
   kMsgNumberOutOfRange = 14542,
+  kMsgBarDiameterRange = 14803,
+  kMsgBarSpacingRange = 14804,
 };
 
 constexpr double kMuMin = 0.0005;
@@ -130,9 +132,11 @@ bool FindRangeProblem(const void* record, const PlateRange& r, const LocalProble
 bool FindBarProblem(const char* label, int steelClass, double d, double s, bool spacing,
                     const LocalProblemSink& out, PlateBars* bars) {
   if (!std::isfinite(d) || d < 3 || d > 40)
-    return Refuse(out, 46163, {Mm(3), Mm(40)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+    return Refuse(out, kMsgBarDiameterRange, {LocalLetter(label), Mm(3), Mm(40)}, PLATE_PAGE_GEN,
+                  IDC_PLATE_GRID);
   if (spacing && (!std::isfinite(s) || s < 1 || s > 2000))
-    return Refuse(out, 46163, {Mm(1), Mm(2000)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+    return Refuse(out, kMsgBarSpacingRange, {LocalLetter(label), Mm(1), Mm(2000)},
+                  PLATE_PAGE_GEN, IDC_PLATE_GRID);
   double area = 0;
   if (!FindBarArea(d, &area))
     return Refuse(out, kMsgNoBarArea, {LocalLetter(label), Mm(d)}, PLATE_PAGE_GEN,

@@ -218,6 +218,19 @@ TEST_F(Plate, RangeMessagesNameTheFieldAndItsBounds) {
     EXPECT_NE(std::string(text).find(c.bound), std::string::npos) << text;
     EXPECT_EQ(std::string(text).find('%'), std::string::npos) << text;
   }
+  // A bar set's diameter and spacing in the grid are named by the set.
+  struct Bar { double d, spacing; int message; const char* bound; } bars[] = {
+      {50, 150, 14803, "40"}, {10, 1e9, 14804, "2000"}};
+  for (const Bar& b : bars) {
+    EPlateState s = Strip();
+    s.Fx.d = b.d, s.Fx.s = b.spacing;
+    ASSERT_EQ(Calc(&s), 1) << b.message;
+    EXPECT_EQ(problems[0].message, b.message);
+    char text[1024];
+    FormatLocalProblem(problems[0], text, sizeof text);
+    EXPECT_NE(std::string(text).find("F:"), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find(b.bound), std::string::npos) << text;
+  }
 }
 
 TEST_F(Plate, RulesInTheirOrder) {

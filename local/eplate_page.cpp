@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "frame/app.h"
 #include "frame/controls.h"
@@ -314,8 +315,13 @@ int ReadPlateGenPage(HWND page) {
     int error = 0;
     double s = ParseDouble(text, &error);
     if (error || !(s >= 0)) {
+      // Named by the set in the row's first cell, with the spacing's range.
+      char label[16] = "", shown[512];
+      SSGetValue(grid, 1, row, label, sizeof label);
+      const std::string mm = GetMsg(46166);
+      FormatMsg(shown, sizeof shown, 14804, label, "1", mm.c_str(), "2000", mm.c_str());
       SSSetActiveCell(grid, 4, row);
-      ShowRtfMessage(page, -1, -1);
+      ShowRtfText(page, shown, GetMsg(151), -1);
       return 1;
     }
     if (row == 2) read.Fx.s = s;

@@ -17,7 +17,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 enum : int {
-  kMsgBadValue = 1,
+  kMsgNamedNumberRange = 46174,
   kMsgOverhang = 48301,
   kMsgTooShallow = 48302,
   kMsgNearFace = 48303,
@@ -52,7 +52,6 @@ enum : int {
   kMsgNoLever = 48335,
   kMsgNoDiameter = 48336,
   kMsgBarsPushed = 48337,
-  kMsgFactorRange = 48338,
   kMsgNoConcrete = 48339,
   kMsgNoSteel = 48340,
   kMsgNoFactor = 48341,
@@ -140,6 +139,14 @@ bool FindEShortFieldProblem(const EShortState& s, LocalProblem* p) {
   return s.stirrups && BadDiameter(s.dw, IDC_ESHORT_DW, 48563, p);
 }
 
+bool FindEShortFactorProblem(double factor, LocalProblem* p) {
+  if (std::isfinite(factor) && factor >= 0.5 && factor <= 1.5) return false;
+  *p = Make(kLocalError, kMsgNamedNumberRange,
+            {LocalName(1150), {kLocalFactor, 0.5, nullptr}, {kLocalFactor, 1.5, nullptr}},
+            IDC_LOCALBET_FACTOR, 1);
+  return true;
+}
+
 namespace {
 
 // The ordered rules; each returns true when the check stops.
@@ -220,12 +227,11 @@ struct Rules {
       if (s->lp > s->l) return Error(kMsgPlateLonger);
       if (s->a + s->l < s->xp + s->lp / 2) return Error(kMsgPlateCentre);
     }
-    double factor = s->gammaB2;
-    if (!std::isfinite(factor) || factor <= 0)
-      return Error(kMsgBadValue, IDC_LOCALBET_FACTOR, {}, 1);
-    if (factor < 0.5 || factor > 1.5)
-      return Error(kMsgFactorRange, IDC_LOCALBET_FACTOR,
-                   {{kLocalFactor, 0.5, nullptr}, {kLocalFactor, 1.5, nullptr}}, 1);
+    LocalProblem factor;
+    if (FindEShortFactorProblem(s->gammaB2, &factor)) {
+      SayLocalProblem(out, warnings, factor);
+      return true;
+    }
     return false;
   }
 };

@@ -267,8 +267,8 @@ TEST_F(Console, RulesInOrder) {
       {[](EShortState* r) { r->C2 = 0.15, r->l = 0.3; }, {}, 48327, IDC_ESHORT_L1, 0},
       {[](EShortState* r) { r->d1 = 25; }, {48328}, 0, -1, -1},  // 10 d1 > l
       {[](EShortState* r) { r->d1 = 20; }, {}, 0, -1, 0},
-      {[](EShortState* r) { r->gammaB2 = 0; }, {}, 1, IDC_LOCALBET_FACTOR, 1},
-      {[](EShortState* r) { r->gammaB2 = 2; }, {}, 48338, IDC_LOCALBET_FACTOR, 1},
+      {[](EShortState* r) { r->gammaB2 = 0; }, {}, 46174, IDC_LOCALBET_FACTOR, 1},
+      {[](EShortState* r) { r->gammaB2 = 2; }, {}, 46174, IDC_LOCALBET_FACTOR, 1},
       {[](EShortState* r) { r->kind = 0; }, {}, 48301, IDC_ESHORT_L1, 0},
       {[](EShortState* r) { r->kind = 0, r->L1 = 0.12, r->l = 0.07; }, {}, 0, -1, 0},
       {[](EShortState* r) { r->plateLoad = 1, r->xp = 0.04, r->lp = 0.1; }, {}, 48331, -1, 0},

@@ -55,8 +55,16 @@ void FreePicture() {
 }
 
 int ReadConcretePage(HWND page) {
-  double factor = EShort.gammaB2;
-  if (ReadWorkingFactor(page, &factor)) return 1;
+  double factor = 0;
+  LocalProblem problem;
+  // What is no number is named with the factor's range here; the check judges the rest.
+  if (!GetItemDouble(page, IDC_LOCALBET_FACTOR, &factor) &&
+      FindEShortFactorProblem(std::numeric_limits<double>::quiet_NaN(), &problem)) {
+    char text[1024];
+    FormatLocalProblem(problem, text, sizeof text);
+    ShowRtfText(page, text, GetMsg(151), IDC_LOCALBET_FACTOR);
+    return 1;
+  }
   EShort.gammaB2 = factor;
   return 0;
 }

@@ -188,6 +188,7 @@ TEST_F(EShortMode, AWarningStoppedAndPassed) {
 
 TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
   std::string refused;
+  bool named = false;
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
@@ -214,6 +215,7 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
          HWND box = FindThreadDialog(GetMsg(151));
          if (!box) return false;
          refused = "shown";
+         named = WindowText(GetDlgItem(box, 101)).find(GetMsg(1150)) != std::string::npos;
          PostMessageA(box, WM_COMMAND, IDOK, 0);
          return true;
        },
@@ -236,6 +238,7 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
          return true;
        }});
   EXPECT_EQ(refused, "shown and checked");
+  EXPECT_TRUE(named) << "the factor that is no number is named";
   EXPECT_DOUBLE_EQ(EShort.gammaB2, 3.0);
   EXPECT_NEAR(EShort.results[2], 200e3 / (0.9 * 8.5e6 * 0.3 * 0.2 * 2 / 3), 1e-9);
 }

@@ -186,7 +186,15 @@ void InitSetkaPage(HWND page) {
 bool ReadBarCount(HWND page, int control, int32_t* count) {
   double v = 0;
   if (!GetItemDouble(page, control, &v) || v < 0 || v != std::floor(v)) {
-    ShowRtfMessage(page, control, -1);
+    // Named with the range of a count: a whole number of bars.
+    LocalProblem problem = MakeLocalProblem(
+        kLocalError, 46174,
+        {LocalName(control == IDC_SETKA_N1 ? 45370 : 45371), LocalNumber(2),
+         LocalNumber(kELocal1MaxBars)},
+        control);
+    char text[1024];
+    FormatLocalProblem(problem, text, sizeof text);
+    ShowRtfText(page, text, GetMsg(151), control);
     return false;
   }
   if (v > kELocal1MaxBars) {

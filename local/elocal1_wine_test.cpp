@@ -241,6 +241,48 @@ TEST_F(ELocal1Mode, AMeshSpacingOutOfBoundsIsRefusedOnTheMeshPage) {
   EXPECT_EQ(ELocal1.governingId, 0);
 }
 
+// A bar count that is no whole number is named with its range; the field keeps the focus.
+TEST_F(ELocal1Mode, AMeshBarCountThatIsNoWholeNumberIsNamed) {
+  SetELocal1Defaults(&ELocal1);
+  ELocal1.hasMeshes = 1;
+  ELocal1.a = ELocal1.b = 0.2;
+  ELocal1.P = 1e5;
+  ELocal1.t = 0.015, ELocal1.s = 0.1, ELocal1.s1 = ELocal1.s2 = 0.05;
+  ELocal1.N1 = ELocal1.N2 = 6;
+  ELocal1.d1 = ELocal1.d2 = 8;
+  SaveStateFile(&ELocal1, sizeof ELocal1, "ELocal1");
+  std::string shown;
+  int focus = 0;
+  RunModalWithSteps(
+      FromMainMenu,
+      {[] { return Page() != nullptr && PageCount() == 3; },
+       [] {
+         PropSheet_SetCurSel(Sheet(), nullptr, 2);
+         return true;
+       },
+       [] {
+         if (Page() != SetkaPageWindow() || !Page()) return false;
+         Type(IDC_SETKA_N1, "2.5");
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(151));
+         if (!box) return false;
+         shown = WindowText(GetDlgItem(box, 101));
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         focus = GetDlgCtrlID(GetFocus());
+         CancelSheet();
+         return true;
+       }});
+  EXPECT_NE(shown.find(GetMsg(45370)), std::string::npos) << shown;
+  EXPECT_EQ(focus, IDC_SETKA_N1);
+}
+
 TEST_F(ELocal1Mode, AMeshSmallerThanTheLoadWarnsAndTheConcreteAloneGoverns) {
   SetELocal1Defaults(&ELocal1);
   ELocal1.hasMeshes = 1;  // 2 x 2 bars at 50 mm under 0.04 m2

@@ -21,6 +21,7 @@
 #include "local/elocal1_calc.h"
 #include "local/elocal1_ids.h"
 #include "local/elocal1_mode.h"
+#include "local/local_wine_steps.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
@@ -266,16 +267,8 @@ TEST_F(ELocal1Mode, AMeshBarCountThatIsNoWholeNumberIsNamed) {
          Click(CalcButtonId);
          return true;
        },
-       [&] {
-         HWND box = FindThreadDialog(GetMsg(151));
-         if (!box) return false;
-         shown = WindowText(GetDlgItem(box, 101));
-         PostMessageA(box, WM_COMMAND, IDOK, 0);
-         return true;
-       },
-       [&] {
-         if (FindThreadDialog(GetMsg(151))) return false;
-         focus = GetDlgCtrlID(GetFocus());
+       AnswerBox(GetMsg(151), &shown), FocusAfterBox(GetMsg(151), &focus),
+       [] {
          CancelSheet();
          return true;
        }});

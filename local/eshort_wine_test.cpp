@@ -20,6 +20,7 @@
 #include "local/eshort_ids.h"
 #include "local/eshort_mode.h"
 #include "local/local_ids.h"
+#include "local/local_wine_steps.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
@@ -246,20 +247,7 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
 // A size below its physical minimum and a text that is no number are refused by the field's
 // name and range; the field keeps the focus.
 TEST_F(EShortMode, ABadFieldIsNamedWithItsRange) {
-  struct Seen { std::string text; int focused; };
-  std::vector<Seen> seen;
-  auto answer = [&] {
-    HWND box = FindThreadDialog(GetMsg(151));
-    if (!box) return false;
-    seen.push_back({WindowText(GetDlgItem(box, 101)), 0});
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    return true;
-  };
-  auto focused = [&] {
-    if (FindThreadDialog(GetMsg(151))) return false;
-    seen.back().focused = GetDlgCtrlID(GetFocus());
-    return true;
-  };
+  struct Seen { std::string text; int focused; } seen[2] = {};
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
@@ -269,19 +257,18 @@ TEST_F(EShortMode, ABadFieldIsNamedWithItsRange) {
          Click(CalcButtonId);
          return true;
        },
-       answer, focused,
+       AnswerBox(GetMsg(151), &seen[0].text), FocusAfterBox(GetMsg(151), &seen[0].focused),
        [] {
          Type(IDC_ESHORT_BS, "0.3");
          Type(IDC_ESHORT_H, "abc");
          Click(CalcButtonId);
          return true;
        },
-       answer, focused,
+       AnswerBox(GetMsg(151), &seen[1].text), FocusAfterBox(GetMsg(151), &seen[1].focused),
        [] {
          Close();
          return true;
        }});
-  ASSERT_EQ(seen.size(), 2u);
   const std::pair<int, int> expected[] = {{48544, IDC_ESHORT_BS}, {48542, IDC_ESHORT_H}};
   for (int i = 0; i < 2; ++i) {
     EXPECT_NE(seen[i].text.find(GetMsg(expected[i].first)), std::string::npos) << seen[i].text;

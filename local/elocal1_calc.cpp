@@ -85,23 +85,26 @@ struct FieldRange {
   int page;
 };
 const FieldRange kSchemeRanges[] = {
-    {{IDC_LOCAL1_FORCE, offsetof(ELocal1State, P), kLocalForce, 0, 1e9}, kELocal1SchemePage},
-    {{IDC_LOCAL1_A, offsetof(ELocal1State, a), kLocalLength, 0.01, 20}, kELocal1SchemePage},
-    {{IDC_LOCAL1_B, offsetof(ELocal1State, b), kLocalLength, 0.01, 20}, kELocal1SchemePage},
+    {{IDC_LOCAL1_FORCE, offsetof(ELocal1State, P), kLocalForce, 0, 1e9, 45360}, kELocal1SchemePage},
+    {{IDC_LOCAL1_A, offsetof(ELocal1State, a), kLocalLength, 0.01, 20, 45361}, kELocal1SchemePage},
+    {{IDC_LOCAL1_B, offsetof(ELocal1State, b), kLocalLength, 0.01, 20, 45362}, kELocal1SchemePage},
 };
-const FieldRange kCRange = {{IDC_LOCAL1_C, offsetof(ELocal1State, c), kLocalLength, 0.01, 20},
-                            kELocal1SchemePage};
-const FieldRange kDRange = {{IDC_LOCAL1_D, offsetof(ELocal1State, d), kLocalLength, 0.01, 20},
-                            kELocal1SchemePage};
-const FieldRange kLRange = {{IDC_LOCAL1_L, offsetof(ELocal1State, l), kLocalLength, 0.01, 50},
-                            kELocal1SchemePage};
+const FieldRange kCRange = {
+    {IDC_LOCAL1_C, offsetof(ELocal1State, c), kLocalLength, 0.01, 20, 45363},
+    kELocal1SchemePage};
+const FieldRange kDRange = {
+    {IDC_LOCAL1_D, offsetof(ELocal1State, d), kLocalLength, 0.01, 20, 45364},
+    kELocal1SchemePage};
+const FieldRange kLRange = {
+    {IDC_LOCAL1_L, offsetof(ELocal1State, l), kLocalLength, 0.01, 50, 45365},
+    kELocal1SchemePage};
 const FieldRange kMeshRanges[] = {
-    {{IDC_SETKA_T, offsetof(ELocal1State, t), kLocalLength, 0, 1}, kELocal1MeshPage},
-    {{IDC_SETKA_S, offsetof(ELocal1State, s), kLocalLength, 0.001, 2}, kELocal1MeshPage},
-    {{IDC_SETKA_S1, offsetof(ELocal1State, s1), kLocalLength, 0.001, 2}, kELocal1MeshPage},
-    {{IDC_SETKA_S2, offsetof(ELocal1State, s2), kLocalLength, 0.001, 2}, kELocal1MeshPage},
-    {{IDC_SETKA_D1, offsetof(ELocal1State, d1), kLocalBarSize, 3, 40}, kELocal1MeshPage},
-    {{IDC_SETKA_D2, offsetof(ELocal1State, d2), kLocalBarSize, 3, 40}, kELocal1MeshPage},
+    {{IDC_SETKA_T, offsetof(ELocal1State, t), kLocalLength, 0, 1, 45366}, kELocal1MeshPage},
+    {{IDC_SETKA_S, offsetof(ELocal1State, s), kLocalLength, 0.001, 2, 45367}, kELocal1MeshPage},
+    {{IDC_SETKA_S1, offsetof(ELocal1State, s1), kLocalLength, 0.001, 2, 45368}, kELocal1MeshPage},
+    {{IDC_SETKA_S2, offsetof(ELocal1State, s2), kLocalLength, 0.001, 2, 45369}, kELocal1MeshPage},
+    {{IDC_SETKA_D1, offsetof(ELocal1State, d1), kLocalBarSize, 3, 40, 46172}, kELocal1MeshPage},
+    {{IDC_SETKA_D2, offsetof(ELocal1State, d2), kLocalBarSize, 3, 40, 46173}, kELocal1MeshPage},
 };
 
 bool FindRange(const ELocal1State& s, const FieldRange& f, LocalProblem* problem) {
@@ -307,6 +310,16 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& o
 }
 
 }  // namespace
+
+bool FindELocal1RangeProblem(const ELocal1State& s, int field, LocalProblem* problem) {
+  for (const FieldRange& f : kSchemeRanges)
+    if (f.range.field == field) return FindRange(s, f, problem);
+  for (const FieldRange* f : {&kCRange, &kDRange, &kLRange})
+    if (f->range.field == field) return FindRange(s, *f, problem);
+  for (const FieldRange& f : kMeshRanges)
+    if (f.range.field == field) return FindRange(s, f, problem);
+  return false;
+}
 
 bool FindELocal1FieldProblem(const ELocal1State& s, LocalProblem* problem) {
   for (const FieldRange& f : kSchemeRanges)

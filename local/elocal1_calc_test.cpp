@@ -281,12 +281,12 @@ TEST_F(LocalCompression, FieldsTheFormulasDivideByAreRefused) {
       {[](ELocal1State* r) { r->d2 = 0; }, 45120, kELocal1MeshPage, 125},
       {[](ELocal1State* r) { r->N1 = 1; }, 45119, kELocal1MeshPage, 122},
       {[](ELocal1State* r) { r->N2 = 0; }, 45119, kELocal1MeshPage, 132},
-      {[](ELocal1State* r) { r->s = 0; }, 46163, kELocal1MeshPage, 106},
-      {[](ELocal1State* r) { r->b = 0; }, 46163, kELocal1SchemePage, 124},
+      {[](ELocal1State* r) { r->s = 0; }, 46169, kELocal1MeshPage, 106},
+      {[](ELocal1State* r) { r->b = 0; }, 46169, kELocal1SchemePage, 124},
       // Not a number: the record check makes it 0, which the range refuses.
-      {[](ELocal1State* r) { r->a = std::numeric_limits<double>::quiet_NaN(); }, 46163,
+      {[](ELocal1State* r) { r->a = std::numeric_limits<double>::quiet_NaN(); }, 46169,
        kELocal1SchemePage, 119},
-      {[](ELocal1State* r) { r->scheme = 5, r->d = 0; }, 46163, kELocal1SchemePage, 126},
+      {[](ELocal1State* r) { r->scheme = 5, r->d = 0; }, 46169, kELocal1SchemePage, 126},
       {[](ELocal1State* r) { r->concrete.classIndex = 0; }, 45122, kELocal1ConcretePage, -1},
       {[](ELocal1State* r) { r->hasMeshes = 0, r->concrete.classIndex = 0; }, 45122,
        kELocal1ConcretePage, -1},
@@ -301,6 +301,9 @@ TEST_F(LocalCompression, FieldsTheFormulasDivideByAreRefused) {
     ASSERT_EQ(Messages(kLocalError), std::vector<int>{c.message});
     EXPECT_EQ(said.back().page, c.page);
     EXPECT_EQ(said.back().field, c.field);
+    if (c.message == 46169) {
+      EXPECT_EQ(said.back().arguments[0].kind, kLocalName);
+    }
     EXPECT_EQ(+s.governingId, 0);
   }
   // A count the page read beyond the largest (a file's is clamped by the record check).

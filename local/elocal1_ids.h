@@ -47,7 +47,6 @@
 #define IDC_SETKA_S1_UNIT 120
 #define IDC_SETKA_N1 122
 #define IDC_SETKA_D2 125
-#define IDC_SETKA_S2_UNIT 127
 #define IDC_SETKA_S2 128
 #define IDC_SETKA_N2 132
 #define IDC_SETKA_COUNT 208          // 2, 3 or 4 meshes

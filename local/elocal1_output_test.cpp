@@ -17,6 +17,7 @@
 #include "local/elocal1_report.h"
 #include "local/elocal3_calc.h"
 #include "local/elocal3_report.h"
+#include "output/rtf_writer.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ class LocalReports : public ::testing::Test {
 };
 
 void CountPicture(void* context, int id) { static_cast<std::vector<int>*>(context)->push_back(id); }
+// Marks where a picture stands in the report's text, to see the heading it follows.
+void MarkPicture(void*, int id) {
+  WriteRtfPar(("[picture " + std::to_string(id) + "]").c_str(), 0);
+}
 
 TEST_F(LocalReports, LocalCompressionWithMeshesAndAFallBackWarning) {
   ELocal1State s;
@@ -73,8 +78,16 @@ TEST_F(LocalReports, LocalCompressionWithMeshesAndAFallBackWarning) {
   ASSERT_EQ(CalcELocal1(&s, &warnings, {nullptr, nullptr}), 0);
   ASSERT_EQ(warnings.count, 1);
   ASSERT_EQ(WriteELocal1Report(s, warnings, {CountPicture, nullptr, &pictures}), 1);
-  EXPECT_EQ(pictures, (std::vector<int>{26004, 26104, 26020, 26150, 26151}));
+  // The meshes' layout in elevation (t, s) under its heading, then the mesh in plan (s1, s2).
+  EXPECT_EQ(pictures, (std::vector<int>{26004, 26104, 26020, 26151, 26150}));
+  ASSERT_EQ(WriteELocal1Report(s, warnings, {MarkPicture, nullptr, nullptr}), 1);
   report = ReadWholeFile(dir_ + "report.rtf");
+  std::size_t layout = report.find(Rtf(GetMsg(45162))), mesh = report.find(Rtf(GetMsg(45163)));
+  ASSERT_NE(layout, std::string::npos);
+  ASSERT_NE(mesh, std::string::npos);
+  EXPECT_LT(layout, report.find("[picture 26151]"));
+  EXPECT_LT(report.find("[picture 26151]"), mesh);
+  EXPECT_LT(mesh, report.find("[picture 26150]"));
   const std::string m = Rtf("\xEC");
   EXPECT_TRUE(Has("l = 0.6 " + m));
   EXPECT_TRUE(Has("d = 0.1 " + m));

@@ -163,8 +163,8 @@ void FillNumberCombo(HWND page, int combo, int first, int last, int selected) {
 
 void ShowMeshDiameters(HWND page) {
   double d1 = ELocal1.d1, d2 = ELocal1.d2;
-  ShowBarDiameter(page, IDC_SETKA_D1, ELocal1.meshClass, &d1, kBarListLocal);
-  ShowBarDiameter(page, IDC_SETKA_D2, ELocal1.meshClass, &d2, kBarListLocal);
+  ShowLocalBarDiameter(page, IDC_SETKA_D1, ELocal1.meshClass, &d1, kBarListLocal, 46172);
+  ShowLocalBarDiameter(page, IDC_SETKA_D2, ELocal1.meshClass, &d2, kBarListLocal, 46173);
   ELocal1.d1 = d1;
   ELocal1.d2 = d2;
 }
@@ -186,7 +186,15 @@ void InitSetkaPage(HWND page) {
 bool ReadBarCount(HWND page, int control, int32_t* count) {
   double v = 0;
   if (!GetItemDouble(page, control, &v) || v < 0 || v != std::floor(v)) {
-    ShowRtfMessage(page, control, -1);
+    // Named with the range of a count: a whole number of bars.
+    LocalProblem problem = MakeLocalProblem(
+        kLocalError, 46174,
+        {LocalName(control == IDC_SETKA_N1 ? 45370 : 45371), LocalNumber(2),
+         LocalNumber(kELocal1MaxBars)},
+        control);
+    char text[1024];
+    FormatLocalProblem(problem, text, sizeof text);
+    ShowRtfText(page, text, GetMsg(151), control);
     return false;
   }
   if (v > kELocal1MaxBars) {
@@ -233,22 +241,29 @@ void ShowLocal1Scheme(HWND page) {
   EnableWindow(GetDlgItem(page, IDC_LOCAL1_L), lEnabled);
 }
 
+namespace {
+
+// Reads a field into the record; false after naming the field and its range to the user.
+bool ReadField(HWND page, ELocal1State* read, int control, double ELocal1State::*member,
+               double factor) {
+  read->*member = FieldValue(page, control, factor);
+  LocalProblem problem;
+  if (!FindELocal1RangeProblem(*read, control, &problem)) return true;
+  problem.page = -1;
+  ShowLocalProblem(page, problem, 2);
+  return false;
+}
+
+}  // namespace
+
 int ReadLocal1Page(HWND page) {
   ELocal1State read = ELocal1;
   double length = UnitFactor(UnitSettings.length.factor);
   double force = UnitFactor(UnitSettings.force.factor);
-  read.P = FieldValue(page, IDC_LOCAL1_FORCE, force);
-  if (!(read.P >= 0)) {
-    ShowRtfMessage(page, IDC_LOCAL1_FORCE, -1);
-    return 1;
-  }
+  if (!ReadField(page, &read, IDC_LOCAL1_FORCE, &ELocal1State::P, force)) return 1;
   for (const Dimension& d : kDimensions) {
     if (!Shown(page, d.edit) || !IsWindowEnabled(GetDlgItem(page, d.edit))) continue;
-    read.*d.member = FieldValue(page, d.edit, length);
-    if (!(read.*d.member > 0)) {
-      ShowRtfMessage(page, d.edit, -1);
-      return 1;
-    }
+    if (!ReadField(page, &read, d.edit, d.member, length)) return 1;
   }
   ELocal1 = read;
   return 0;
@@ -273,13 +288,8 @@ int ReadSetkaPage(HWND page) {
   struct Field { int control; double ELocal1State::*member; } fields[] = {
       {IDC_SETKA_T, &ELocal1State::t}, {IDC_SETKA_S, &ELocal1State::s},
       {IDC_SETKA_S1, &ELocal1State::s1}, {IDC_SETKA_S2, &ELocal1State::s2}};
-  for (const Field& f : fields) {
-    read.*f.member = FieldValue(page, f.control, length);
-    if (!(read.*f.member >= 0)) {
-      ShowRtfMessage(page, f.control, -1);
-      return 1;
-    }
-  }
+  for (const Field& f : fields)
+    if (!ReadField(page, &read, f.control, f.member, length)) return 1;
   if (!ReadBarCount(page, IDC_SETKA_N1, &read.N1) || !ReadBarCount(page, IDC_SETKA_N2, &read.N2))
     return 1;
   ELocal1 = read;
@@ -288,7 +298,7 @@ int ReadSetkaPage(HWND page) {
 
 void FillSetkaPage(HWND page) {
   double length = UnitFactor(UnitSettings.length.factor);
-  for (int unit : {IDC_SETKA_T_UNIT, IDC_SETKA_S_UNIT, IDC_SETKA_S1_UNIT, IDC_SETKA_S2_UNIT})
+  for (int unit : {IDC_SETKA_T_UNIT, IDC_SETKA_S_UNIT, IDC_SETKA_S1_UNIT})
     SetDlgItemTextA(page, unit, UnitSettings.length.name);
   SetItemQuantity(page, IDC_SETKA_T, ELocal1.t / length, QuantityLength);
   SetItemQuantity(page, IDC_SETKA_S, ELocal1.s / length, QuantityLength);

@@ -64,7 +64,7 @@ void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
   WriteLocalBoldPar(45161, kLeft);
   WriteRtfEmptyPars(1);
   Message(45162, 0);
-  Picture(pictures, 26150);
+  Picture(pictures, 26151);
   WriteRtfEmptyPars(1);
   FormattedLength(45164, s.t, 0);
   FormattedLength(45165, s.s, 0);
@@ -72,7 +72,7 @@ void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
   WriteRtfPar(text, 0);
   WriteRtfEmptyPars(1);
   Message(45163, 0);
-  Picture(pictures, 26151);
+  Picture(pictures, 26150);
   std::string steel = GetMsg(45200 + s.meshClass);
   FormatMsg(text, sizeof text, 45167, steel.c_str());
   WriteRtfPar(text, kLeft);

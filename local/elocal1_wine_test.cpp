@@ -21,6 +21,7 @@
 #include "local/elocal1_calc.h"
 #include "local/elocal1_ids.h"
 #include "local/elocal1_mode.h"
+#include "local/local_wine_steps.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
@@ -239,6 +240,40 @@ TEST_F(ELocal1Mode, AMeshSpacingOutOfBoundsIsRefusedOnTheMeshPage) {
   EXPECT_EQ(focus, IDC_SETKA_S1);
   EXPECT_NE(shown.find(FormatQuantity(0.05, QuantityLength)), std::string::npos) << shown;
   EXPECT_EQ(ELocal1.governingId, 0);
+}
+
+// A bar count that is no whole number is named with its range; the field keeps the focus.
+TEST_F(ELocal1Mode, AMeshBarCountThatIsNoWholeNumberIsNamed) {
+  SetELocal1Defaults(&ELocal1);
+  ELocal1.hasMeshes = 1;
+  ELocal1.a = ELocal1.b = 0.2;
+  ELocal1.P = 1e5;
+  ELocal1.t = 0.015, ELocal1.s = 0.1, ELocal1.s1 = ELocal1.s2 = 0.05;
+  ELocal1.N1 = ELocal1.N2 = 6;
+  ELocal1.d1 = ELocal1.d2 = 8;
+  SaveStateFile(&ELocal1, sizeof ELocal1, "ELocal1");
+  std::string shown;
+  int focus = 0;
+  RunModalWithSteps(
+      FromMainMenu,
+      {[] { return Page() != nullptr && PageCount() == 3; },
+       [] {
+         PropSheet_SetCurSel(Sheet(), nullptr, 2);
+         return true;
+       },
+       [] {
+         if (Page() != SetkaPageWindow() || !Page()) return false;
+         Type(IDC_SETKA_N1, "2.5");
+         Click(CalcButtonId);
+         return true;
+       },
+       AnswerBox(GetMsg(151), &shown), FocusAfterBox(GetMsg(151), &focus),
+       [] {
+         CancelSheet();
+         return true;
+       }});
+  EXPECT_NE(shown.find(GetMsg(45370)), std::string::npos) << shown;
+  EXPECT_EQ(focus, IDC_SETKA_N1);
 }
 
 TEST_F(ELocal1Mode, AMeshSmallerThanTheLoadWarnsAndTheConcreteAloneGoverns) {

@@ -101,20 +101,22 @@ struct FieldRange {
   bool bars;  // read only with transverse bars
 };
 const FieldRange kFieldRanges[] = {
-    {{IDC_LOCAL2_FORCE, offsetof(ELocal2State, P), kLocalForce, 0, 1e8}, false},
-    {{IDC_LOCAL2_LOAD, offsetof(ELocal2State, q), kLocalLoad, 0, 1e7}, false},
-    {{IDC_LOCAL2_PLATE_A, offsetof(ELocal2State, A), kLocalLength, 0.02, 100}, false},
-    {{IDC_LOCAL2_PLATE_B, offsetof(ELocal2State, B), kLocalLength, 0.02, 100}, false},
-    {{IDC_LOCAL2_LOAD_A, offsetof(ELocal2State, a), kLocalLength, 0.01, 20}, false},
-    {{IDC_LOCAL2_LOAD_B, offsetof(ELocal2State, b), kLocalLength, 0.01, 20}, false},
-    {{IDC_LOCAL2_DEPTH, offsetof(ELocal2State, depth), kLocalLength, 0.03, 5}, false},
-    {{IDC_LOCAL2_FIRST_ROW_B, offsetof(ELocal2State, a1), kLocalLength, 0.005, 5}, true},
-    {{IDC_LOCAL2_ROW_GAP_B, offsetof(ELocal2State, a2), kLocalLength, 0.01, 2}, true},
-    {{IDC_LOCAL2_FIRST_ROW_A, offsetof(ELocal2State, b1), kLocalLength, 0.005, 5}, true},
-    {{IDC_LOCAL2_ROW_GAP_A, offsetof(ELocal2State, b2), kLocalLength, 0.01, 2}, true},
-    {{IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kLocalLength, 0.01, 2}, true},
-    {{IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kLocalLength, 0.01, 2}, true},
-    {{IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kLocalBarSize, 3, 40}, true},
+    {{IDC_LOCAL2_FORCE, offsetof(ELocal2State, P), kLocalForce, 0, 1e8, 46180}, false},
+    {{IDC_LOCAL2_LOAD, offsetof(ELocal2State, q), kLocalLoad, 0, 1e7, 46181}, false},
+    {{IDC_LOCAL2_PLATE_A, offsetof(ELocal2State, A), kLocalLength, 0.02, 100, 46182}, false},
+    {{IDC_LOCAL2_PLATE_B, offsetof(ELocal2State, B), kLocalLength, 0.02, 100, 46183}, false},
+    {{IDC_LOCAL2_LOAD_A, offsetof(ELocal2State, a), kLocalLength, 0.01, 20, 46184}, false},
+    {{IDC_LOCAL2_LOAD_B, offsetof(ELocal2State, b), kLocalLength, 0.01, 20, 46185}, false},
+    {{IDC_LOCAL2_DEPTH, offsetof(ELocal2State, depth), kLocalLength, 0.03, 5, 46186}, false},
+    {{IDC_LOCAL2_FIRST_ROW_B, offsetof(ELocal2State, a1), kLocalLength, 0.005, 5, 46187}, true},
+    {{IDC_LOCAL2_ROW_GAP_B, offsetof(ELocal2State, a2), kLocalLength, 0.01, 2, 46188}, true},
+    {{IDC_LOCAL2_FIRST_ROW_A, offsetof(ELocal2State, b1), kLocalLength, 0.005, 5, 46189}, true},
+    {{IDC_LOCAL2_ROW_GAP_A, offsetof(ELocal2State, b2), kLocalLength, 0.01, 2, 46190}, true},
+    {{IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kLocalLength, 0.01, 2, 46191}, true},
+    {{IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kLocalLength, 0.01, 2, 46192}, true},
+    {{IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kLocalBarSize, 3, 40,
+      46193},
+     true},
 };
 
 }  // namespace

@@ -240,7 +240,7 @@ TEST_F(Punching, UnusableValuesAreRefusedBeforeAnyDivision) {
     SetUp();
     apply(&s);
     EXPECT_EQ(Calc(), 1);
-    EXPECT_EQ(Messages(kLocalError), std::vector<int>{46163});
+    EXPECT_EQ(Messages(kLocalError), std::vector<int>{46169});
   }
   SetUp();
   s.hasBars = 1;
@@ -281,24 +281,25 @@ TEST_F(Punching, EveryFieldHasAPhysicalRangeNamedInItsMessage) {
     ASSERT_EQ(said.size(), 1u) << c.field;
     const LocalProblem& p = said[0];
     EXPECT_EQ(p.kind, kLocalError);
-    EXPECT_EQ(p.message, 46163) << c.field;
+    EXPECT_EQ(p.message, 46169) << c.field;
     EXPECT_EQ(p.page, 0);
     EXPECT_EQ(p.field, c.field);
-    ASSERT_EQ(p.argumentCount, 2);
-    EXPECT_EQ(p.arguments[0].kind, c.kind) << c.field;
-    EXPECT_EQ(p.arguments[0].value, c.low) << c.field;
-    EXPECT_EQ(p.arguments[1].value, c.high) << c.field;
+    ASSERT_EQ(p.argumentCount, 3);
+    EXPECT_EQ(p.arguments[0].kind, kLocalName) << c.field;
+    EXPECT_EQ(p.arguments[1].kind, c.kind) << c.field;
+    EXPECT_EQ(p.arguments[1].value, c.low) << c.field;
+    EXPECT_EQ(p.arguments[2].value, c.high) << c.field;
     EXPECT_EQ(+s.governingId, 0);
     EXPECT_EQ(+s.slots[3], 0.0);
   }
-  // A field that holds no number is refused with the general message.
+  // A field that holds no number is refused by its name and range too.
   SetUp();
   s.depth = std::numeric_limits<double>::quiet_NaN();
   LocalProblem p;
   ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
-  EXPECT_EQ(p.message, 1);
+  EXPECT_EQ(p.message, 46169);
   EXPECT_EQ(p.field, 104);
-  EXPECT_EQ(p.argumentCount, 0);
+  EXPECT_EQ(p.argumentCount, 3);
   // Without bars their fields are not read.
   SetUp();
   s.sA = 0;
@@ -314,7 +315,8 @@ TEST_F(Punching, TheRangeMessageShowsTheBoundsInTheUsersUnits) {
   LocalProblem p;
   ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
   char expected[256], shown[256];
-  FormatMsg(expected, sizeof expected, 46163, "0", "кН", "100000", "кН");
+  const std::string name = GetMsg(46180);
+  FormatMsg(expected, sizeof expected, 46169, name.c_str(), "0", "кН", "100000", "кН");
   FormatLocalProblem(p, shown, sizeof shown);
   EXPECT_STREQ(shown, expected);
   UnitSettings.force.factor = 1.0;

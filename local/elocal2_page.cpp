@@ -117,14 +117,9 @@ void WriteReportBitmap(void*, int id) {
 }
 
 void WriteReportScheme(void*) {
-  HDC reference = nullptr;
-  HDC dc = BeginRtfPicture(600, 300, &reference);
-  if (!dc) return;
-  {
-    GdiCanvas canvas(dc);
-    DrawELocal2Scheme(&canvas, CanvasRect{0, 0, 600, 300}, ELocal2);
-  }
-  EndRtfPicture(dc, reference, 600, 300, 6000, 2500, 0, 0);
+  WriteLocalReportDrawing(600, 300, 6000, 2500, [](Canvas* canvas, const CanvasRect& box) {
+    DrawELocal2Scheme(canvas, box, ELocal2);
+  });
 }
 
 // Calculate, and for the Report button also write the report; 0 when it ran.
@@ -158,7 +153,7 @@ void FillNumberCombo(HWND page, int combo, int first, int last, int step, int se
 
 void ShowDiameters(HWND page) {
   double diameter = ELocal2.barDiameter;
-  ShowBarDiameter(page, kBarDiameter, ELocal2.barClass, &diameter, kBarListLocal);
+  ShowLocalBarDiameter(page, kBarDiameter, ELocal2.barClass, &diameter, kBarListLocal, 46193);
   ELocal2.barDiameter = diameter;
 }
 
@@ -184,6 +179,12 @@ void InitLocal2Page(HWND page) {
   FillNumberCombo(page, kBarsB, 2, 10, 1, ELocal2.barsBIndex);
   EnableLocal2Bars(page);
   SetButtonIcon(page, kPreview, 70);
+  // The icon sits on a button of the template's size, its frame visible round it, not on
+  // a bare square of the icon's size.
+  RECT size = {0, 0, 28, 24};
+  MapDialogRect(page, &size);
+  SetWindowPos(GetDlgItem(page, kPreview), nullptr, 0, 0, size.right, size.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   HideFactorIndicator();
 }
 

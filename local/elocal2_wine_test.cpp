@@ -2,6 +2,7 @@
 // the indicator, a refused field, the report and the state file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -130,7 +131,7 @@ TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
   std::string value, check;
   std::vector<std::string> freshFaults, calculatedFaults, refusedFaults;
   bool warned = false;
-  int governingId = 0;
+  int governingId = 0, previewMargin = 0;
   double slot3 = 0;
   RunModalWithSteps(
       [] { RunELocal2(); },
@@ -138,6 +139,19 @@ TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
        [&] {
          freshFaults = SheetLayoutFaults(Sheet());
          SaveWindowPicture(Sheet(), "screenshot_punching_fresh.bmp");
+         // The preview button shows its frame round its icon, not the icon's bare square.
+         HWND preview = GetDlgItem(Page(), IDC_LOCAL2_PREVIEW);
+         HICON icon = reinterpret_cast<HICON>(SendMessageA(preview, BM_GETIMAGE, IMAGE_ICON, 0));
+         ICONINFO info = {};
+         BITMAP mask = {};
+         RECT button = {};
+         if (icon && GetIconInfo(icon, &info)) {
+           GetObjectA(info.hbmMask, sizeof mask, &mask);
+           DeleteObject(info.hbmMask);
+           if (info.hbmColor) DeleteObject(info.hbmColor);
+         }
+         GetClientRect(preview, &button);
+         previewMargin = std::min(button.right - mask.bmWidth, button.bottom - mask.bmWidth);
          TypeCase({"300000", "0", "0.4", "0.4", "3", "3", "0.2"});
          Click(CalcButtonId);
          return true;
@@ -168,6 +182,7 @@ TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
          PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
          return true;
        }});
+  EXPECT_GE(previewMargin, 6);
   EXPECT_EQ(governingId, 45003);
   EXPECT_NEAR(slot3, 300000.0 / 281880.0, 1e-9);
   EXPECT_EQ(value, FormatQuantity(1.0643, QuantityCoefficient));

@@ -63,31 +63,32 @@ struct FieldRange {
   LocalFieldRange range;
   int page;
 };
-LocalFieldRange Length(int field, std::size_t offset, double low, double high) {
-  return {field, offset, kLocalLength, low, high};
+LocalFieldRange Length(int field, std::size_t offset, double low, double high, int name) {
+  return {field, offset, kLocalLength, low, high, name};
 }
 const FieldRange kForce = {
-    {IDC_LOCAL3_FORCE, offsetof(ELocal3State, P), kLocalForce, 0, 1e9}, kELocal3SchemePage};
-const FieldRange kDepth = {Length(IDC_LOCAL3_DEPTH, offsetof(ELocal3State, depth), 0.03, 10),
-                           kELocal3SchemePage};
-const FieldRange kHn = {Length(IDC_LOCAL3_HN, offsetof(ELocal3State, Hn), 0.01, 10),
+    {IDC_LOCAL3_FORCE, offsetof(ELocal3State, P), kLocalForce, 0, 1e9, 47170},
+    kELocal3SchemePage};
+const FieldRange kDepth = {
+    Length(IDC_LOCAL3_DEPTH, offsetof(ELocal3State, depth), 0.03, 10, 47171), kELocal3SchemePage};
+const FieldRange kHn = {Length(IDC_LOCAL3_HN, offsetof(ELocal3State, Hn), 0.01, 10, 47172),
                         kELocal3SchemePage};
-const FieldRange kB = {Length(IDC_LOCAL3_B, offsetof(ELocal3State, B), 0.01, 10),
+const FieldRange kB = {Length(IDC_LOCAL3_B, offsetof(ELocal3State, B), 0.01, 10, 47173),
                        kELocal3SchemePage};
-const FieldRange kA = {Length(IDC_LOCAL3_A, offsetof(ELocal3State, A), 0.001, 10),
+const FieldRange kA = {Length(IDC_LOCAL3_A, offsetof(ELocal3State, A), 0.001, 10, 47174),
                        kELocal3SchemePage};
-const FieldRange kA3 = {Length(IDC_LOCAL3_A3, offsetof(ELocal3State, a3), 0.001, 10),
+const FieldRange kA3 = {Length(IDC_LOCAL3_A3, offsetof(ELocal3State, a3), 0.001, 10, 47175),
                         kELocal3SchemePage};
-const FieldRange kD3 = {Length(IDC_LOCAL3_D3, offsetof(ELocal3State, d3), 0.001, 10),
+const FieldRange kD3 = {Length(IDC_LOCAL3_D3, offsetof(ELocal3State, d3), 0.001, 10, 47176),
                         kELocal3SchemePage};
-const FieldRange kBarA = {Length(IDC_L3ARM_A, offsetof(ELocal3State, a), 0.001, 10),
+const FieldRange kBarA = {Length(IDC_L3ARM_A, offsetof(ELocal3State, a), 0.001, 10, 47177),
                           kELocal3BarsPage};
-const FieldRange kBarB = {Length(IDC_L3ARM_B, offsetof(ELocal3State, b), 0.001, 10),
+const FieldRange kBarB = {Length(IDC_L3ARM_B, offsetof(ELocal3State, b), 0.001, 10, 47178),
                           kELocal3BarsPage};
-const FieldRange kBarC = {Length(IDC_L3ARM_C, offsetof(ELocal3State, c), 0.001, 10),
+const FieldRange kBarC = {Length(IDC_L3ARM_C, offsetof(ELocal3State, c), 0.001, 10, 47179),
                           kELocal3BarsPage};
 // x comes from "hComp" or from 0.4 Hn: what the scheme's depths allow.
-const FieldRange kX = {Length(IDC_HCOMP_X, offsetof(ELocal3State, x), 0.0001, 10),
+const FieldRange kX = {Length(IDC_HCOMP_X, offsetof(ELocal3State, x), 0.0001, 10, 47180),
                        kELocal3PageInUse};
 
 bool FindRange(const ELocal3State& s, const FieldRange& f, LocalProblem* problem) {
@@ -169,9 +170,17 @@ bool FindELocal3FieldProblem(const ELocal3State& s, LocalProblem* problem) {
   return bent && FindRange(s, kBarC, problem);
 }
 
+bool FindELocal3RangeProblem(const ELocal3State& s, int field, LocalProblem* problem) {
+  for (const FieldRange* f : {&kForce, &kDepth, &kHn, &kB, &kA, &kA3, &kD3, &kBarA, &kBarB,
+                              &kBarC, &kX})
+    if (f->range.field == field) return FindRange(s, *f, problem);
+  return false;
+}
+
 bool FindHCompRatioProblem(double mu, LocalProblem* problem) {
   if (!std::isfinite(mu))
-    *problem = Problem(kLocalError, 1, {}, kELocal3PageInUse, IDC_HCOMP_MU);
+    *problem = Problem(kLocalError, 46174, {LocalName(47182), LocalNumber(0.05), LocalNumber(3)},
+                       kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu < 0.05)
     *problem = Problem(kLocalError, kMsgMuTooSmall, {}, kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu > 3.0)
@@ -203,6 +212,11 @@ int CheckELocal3Input(ELocal3State* s, WarningLines* warnings, const LocalProble
   s->h0 = s->depthKind == 0 ? 0.9 * s->depth : s->depth;
   if (SchemeRules(s, warnings, out)) return 1;
   if (s->diameter == 0) return Refuse(out, warnings, kMsgNoDiameter, kELocal3BarsPage);
+  if (FindLocalDiameterProblem(s->diameter, kBarListLocal, IDC_L3ARM_DIAMETER, 47181, &field)) {
+    field.page = kELocal3BarsPage;
+    Say(out, warnings, field);
+    return 1;
+  }
   double area = 0;
   if (!FindBarArea(s->diameter, &area))
     return Refuse(out, warnings, kMsgNoBarArea, kELocal3BarsPage,

@@ -10,12 +10,16 @@
 enum ELocal3Page : int { kELocal3PageInUse = -1, kELocal3SchemePage = 0, kELocal3BarsPage = 1 };
 
 // The first field whose value the calculation cannot take (every field the scheme and the
-// bars use, whatever page was read): message 1 when it is not a number, 46163 with the
-// field's range when it lies outside. False when every field is usable.
+// bars use, whatever page was read): message 46169 with the field's name and range when it
+// is not a number or lies outside. False when every field is usable.
 bool FindELocal3FieldProblem(const ELocal3State& state, LocalProblem* problem);
+// The same for the one field of that control id (a page's field as it was read); false when
+// it is usable or has no range.
+bool FindELocal3RangeProblem(const ELocal3State& state, int field, LocalProblem* problem);
 
 // "hComp": the ratio mu of the longitudinal bars must lie in 0.05 to 3.0 per cent (47103,
-// 47104 on the field); false when it does.
+// 47104 on the field; 46174 with the field's name and range when it is no number); false
+// when it does.
 bool FindHCompRatioProblem(double mu, LocalProblem* problem);
 // "hComp": x = 0.9 Hn mu Rs / (100 Rb) from the dialog's concrete class (heavy concrete) and
 // steel class, with Rb and Rs kept in the record. False, with x unchanged, when the tables

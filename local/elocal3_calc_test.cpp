@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,7 @@
 
 #include "frame/rc_strings.h"
 #include "frame/units.h"
+#include "local/elocal3_ids.h"
 
 namespace {
 
@@ -242,16 +244,45 @@ TEST_F(TearOff, BentBarsBetweenBPlus2AndBPlus6Centimetres) {
   EXPECT_EQ(answers.said.back().field, 108);
 }
 
+// A diameter the assortment has no area for, and one no list offers (a state file may hold
+// 3e9 mm, which was converted to an integer for the message), are refused on the field.
 TEST_F(TearOff, BarsTheFactorWouldDivideByAreRefused) {
   struct Case { int barClass; double diameter; int message; } cases[] = {
-      {0, 0, 45410}, {0, 7, 46160}, {0, 9, 46160}};
+      {0, 0, 45410}, {0, 7, 46160}, {0, 9, 46160}, {0, 3e9, 46170}, {0, -4, 46170},
+      {0, 11, 46170}, {0, 16, 46170}};
   for (const Case& c : cases) {
     s.barClass = c.barClass;
     s.diameter = c.diameter;
     EXPECT_EQ(Calc(), 1) << c.diameter;
     EXPECT_EQ(Messages(kLocalError), std::vector<int>{c.message});
     EXPECT_EQ(answers.said.back().page, kELocal3BarsPage);
+    EXPECT_EQ(answers.said.back().field, c.message == 45410 ? -1 : IDC_L3ARM_DIAMETER);
     EXPECT_EQ(+s.governingId, 0);
+  }
+}
+
+// A field outside its range or not a number is named with its range, on its page.
+TEST_F(TearOff, FieldsAreRefusedByNameAndRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case { std::size_t offset; double value; int field, name, page; } cases[] = {
+      {offsetof(ELocal3State, Hn), 1e-6, IDC_LOCAL3_HN, 47172, kELocal3SchemePage},
+      {offsetof(ELocal3State, P), -1, IDC_LOCAL3_FORCE, 47170, kELocal3SchemePage},
+      {offsetof(ELocal3State, depth), 1e300, IDC_LOCAL3_DEPTH, 47171, kELocal3SchemePage},
+      {offsetof(ELocal3State, a), nan, IDC_L3ARM_A, 47177, kELocal3BarsPage},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    std::memcpy(reinterpret_cast<unsigned char*>(&s) + c.offset, &c.value, sizeof c.value);
+    LocalProblem p;
+    ASSERT_TRUE(FindELocal3FieldProblem(s, &p)) << c.name;
+    EXPECT_EQ(p.message, 46169) << c.name;
+    EXPECT_EQ(p.field, c.field) << c.name;
+    EXPECT_EQ(p.page, c.page) << c.name;
+    EXPECT_EQ(p.arguments[0].value, c.name);
+    // What a page finds for its one field is the same.
+    LocalProblem one;
+    ASSERT_TRUE(FindELocal3RangeProblem(s, c.field, &one)) << c.name;
+    EXPECT_EQ(one.message, p.message);
   }
 }
 
@@ -260,7 +291,7 @@ TEST_F(TearOff, BarsTheFactorWouldDivideByAreRefused) {
 TEST_F(TearOff, HCompRatioBoundsAndTheComputedZone) {
   struct Case { double mu; int message; } cases[] = {
       {0.05, 0}, {3.0, 0}, {0.049, 47103}, {3.01, 47104},
-      {std::numeric_limits<double>::quiet_NaN(), 1}};
+      {std::numeric_limits<double>::quiet_NaN(), 46174}};  // named with its range
   for (const Case& c : cases) {
     LocalProblem problem;
     EXPECT_EQ(FindHCompRatioProblem(c.mu, &problem), c.message != 0) << c.mu;

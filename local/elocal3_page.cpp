@@ -100,22 +100,28 @@ void Show(HWND page, int control, bool on) {
   ShowWindow(GetDlgItem(page, control), on ? SW_SHOW : SW_HIDE);
 }
 
-// Reads the positive lengths of the fields in use; false after telling the user.
+// Reads a field into the record; false after naming the field and its range to the user.
+bool ReadField(HWND page, ELocal3State* read, int control, double ELocal3State::*member,
+               double factor) {
+  read->*member = FieldValue(page, control, factor);
+  LocalProblem problem;
+  if (!FindELocal3RangeProblem(*read, control, &problem)) return true;
+  problem.page = kELocal3PageInUse;
+  ShowLocalProblem(page, problem, 0);
+  return false;
+}
+
+// Reads the lengths of the fields in use; false after telling the user.
 struct LengthField {
   int control;
   double ELocal3State::*member;
 };
 bool ReadLengths(HWND page, ELocal3State* read, const LengthField* fields, int count) {
   double length = UnitFactor(UnitSettings.length.factor);
-  for (int i = 0; i < count; ++i) {
-    if (!Usable(page, fields[i].control)) continue;
-    double v = FieldValue(page, fields[i].control, length);
-    if (!(v > 0)) {
-      ShowRtfMessage(page, fields[i].control, -1);
+  for (int i = 0; i < count; ++i)
+    if (Usable(page, fields[i].control) &&
+        !ReadField(page, read, fields[i].control, fields[i].member, length))
       return false;
-    }
-    read->*fields[i].member = v;
-  }
   return true;
 }
 
@@ -143,7 +149,8 @@ void ShowBarPicture(HWND page) {
 
 void ShowDiameters(HWND page) {
   double diameter = ELocal3.diameter;
-  ShowBarDiameter(page, IDC_L3ARM_DIAMETER, ELocal3.barClass, &diameter, kBarListLocal);
+  ShowLocalBarDiameter(page, IDC_L3ARM_DIAMETER, ELocal3.barClass, &diameter, kBarListLocal,
+                       47181);
   ELocal3.diameter = diameter;
 }
 
@@ -219,16 +226,11 @@ void ShowLocal3Type(HWND page) {
 
 int ReadLocal3Page(HWND page) {
   ELocal3State read = ELocal3;
-  read.P = FieldValue(page, IDC_LOCAL3_FORCE, UnitFactor(UnitSettings.force.factor));
-  if (!(read.P >= 0)) {
-    ShowRtfMessage(page, IDC_LOCAL3_FORCE, -1);
+  if (!ReadField(page, &read, IDC_LOCAL3_FORCE, &ELocal3State::P,
+                 UnitFactor(UnitSettings.force.factor)) ||
+      !ReadField(page, &read, IDC_LOCAL3_DEPTH, &ELocal3State::depth,
+                 UnitFactor(UnitSettings.length.factor)))
     return 1;
-  }
-  read.depth = FieldValue(page, IDC_LOCAL3_DEPTH, UnitFactor(UnitSettings.length.factor));
-  if (!(read.depth > 0)) {
-    ShowRtfMessage(page, IDC_LOCAL3_DEPTH, -1);
-    return 1;
-  }
   if (!ReadLengths(page, &read, kSchemeFields, 5)) return 1;
   ELocal3 = read;
   return 0;
@@ -274,23 +276,27 @@ void EnableHCompControls(HWND dialog) {
 int ReadHComp(HWND dialog) {
   double v = 0;
   if (ELocal3.xMode == 1) {
-    if (!GetItemDouble(dialog, IDC_HCOMP_MU, &v)) {
-      ShowRtfMessage(dialog, IDC_HCOMP_MU, -1);
-      return 1;
-    }
+    if (!GetItemDouble(dialog, IDC_HCOMP_MU, &v)) v = std::numeric_limits<double>::quiet_NaN();
     LocalProblem problem;
     if (FindHCompRatioProblem(v, &problem)) {
-      ShowRtfMessage(dialog, IDC_HCOMP_MU, problem.message);
+      char text[1024];
+      FormatLocalProblem(problem, text, sizeof text);
+      ShowRtfText(dialog, text, GetMsg(151), IDC_HCOMP_MU);
       return 1;
     }
     ELocal3.mu = v;
     return ComputeHCompX(&ELocal3) ? 0 : 1;
   }
-  if (!GetItemDouble(dialog, IDC_HCOMP_X, &v) || !(v > 0)) {
-    ShowRtfMessage(dialog, IDC_HCOMP_X, -1);
+  ELocal3State read = ELocal3;
+  read.x = FieldValue(dialog, IDC_HCOMP_X, UnitFactor(UnitSettings.length.factor));
+  LocalProblem problem;
+  if (FindELocal3RangeProblem(read, IDC_HCOMP_X, &problem)) {
+    char text[1024];
+    FormatLocalProblem(problem, text, sizeof text);
+    ShowRtfText(dialog, text, GetMsg(151), IDC_HCOMP_X);
     return 1;
   }
-  ELocal3.x = v * UnitFactor(UnitSettings.length.factor);
+  ELocal3.x = read.x;
   return 0;
 }
 

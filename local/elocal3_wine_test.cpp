@@ -164,7 +164,11 @@ TEST_F(ELocal3Mode, TheQuestionAnsweredNoThenYesIntoHComp) {
   EXPECT_DOUBLE_EQ(xShown, 0.2);
   EXPECT_LT(slotYes, slotNo);  // a deeper zone: hs larger, less to hang
   ASSERT_FALSE(ShownBoxes.empty());
-  EXPECT_NE(ShownBoxes[0].text.find(FormatQuantity(0.16, QuantityLength)), std::string::npos);
+  // The number keeps its unit on its line: a no-break space between them.
+  EXPECT_NE(ShownBoxes[0].text.find(std::string(FormatQuantity(0.16, QuantityLength)) + "\xA0" +
+                                    UnitSettings.length.name),
+            std::string::npos)
+      << ShownBoxes[0].text;
   LoadedReport shown = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
   EXPECT_TRUE(shown.read);
   EXPECT_NE(shown.text.find(GetMsg(47150)), std::string::npos);
@@ -210,6 +214,8 @@ TEST_F(ELocal3Mode, EachSchemeAllowsItsBars) {
 TEST_F(ELocal3Mode, HCompRefusesARatioBelowItsBoundAndComputesX) {
   BoxAnswer = IDYES;
   std::string refusal;
+  std::vector<bool> radioStates;
+  std::vector<int> modes;
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
@@ -217,11 +223,17 @@ TEST_F(ELocal3Mode, HCompRefusesARatioBelowItsBoundAndComputesX) {
          Click(CalcButtonId);
          return true;
        },
-       [] {
+       [&] {
          HWND dialog = HComp();
          if (!dialog) return false;
-         CheckRadioButton(dialog, IDC_HCOMP_ENTERED, IDC_HCOMP_COMPUTED, IDC_HCOMP_COMPUTED);
-         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_HCOMP_COMPUTED, BN_CLICKED), 0);
+         // The two choices clear each other both ways, as the user clicks them.
+         for (int choice : {IDC_HCOMP_COMPUTED, IDC_HCOMP_ENTERED, IDC_HCOMP_COMPUTED}) {
+           SendDlgItemMessageA(dialog, choice, BM_CLICK, 0, 0);
+           int other = choice == IDC_HCOMP_ENTERED ? IDC_HCOMP_COMPUTED : IDC_HCOMP_ENTERED;
+           radioStates.push_back(IsDlgButtonChecked(dialog, choice) == BST_CHECKED &&
+                                 IsDlgButtonChecked(dialog, other) == BST_UNCHECKED);
+           modes.push_back(ELocal3.xMode);
+         }
          TypeInto(dialog, IDC_HCOMP_MU, "0.049");
          PostMessageA(dialog, WM_COMMAND, IDOK, 0);
          return true;
@@ -244,6 +256,8 @@ TEST_F(ELocal3Mode, HCompRefusesARatioBelowItsBoundAndComputesX) {
          CancelSheet();
          return true;
        }});
+  EXPECT_EQ(radioStates, std::vector<bool>(3, true));
+  EXPECT_EQ(modes, (std::vector<int>{1, 0, 1}));
   EXPECT_NE(refusal.find(GetMsg(47103)), std::string::npos) << refusal;
   EXPECT_NEAR(ELocal3.xWork, 0.9 * 0.4 * 1.0 * 225 / (100 * 11.5), 1e-12);
   EXPECT_EQ(ELocal3.xMode, 1);
@@ -279,6 +293,37 @@ TEST_F(ELocal3Mode, AHostileStateFileIsMendedAndRefusedByTheCheck) {
   EXPECT_TRUE(refused);
   EXPECT_EQ(ELocal3.governingId, 0);
   EXPECT_LE(ELocal3.scheme, 3);
+}
+
+// A stored diameter that no list offers is named when its page shows it and the list's first
+// diameter is taken: never converted to an integer, never replaced in silence.
+TEST_F(ELocal3Mode, AStoredDiameterOffTheListIsNamedAndMended) {
+  {
+    ELocal3State stored = ELocal3;  // the secondary beam of the fixture
+    stored.diameter = 3e9;
+    std::ofstream file(ProgramFolder() + "ELocal3.sav", std::ios::binary);
+    file.write(reinterpret_cast<const char*>(&stored), sizeof stored);
+  }
+  BoxAnswer = IDOK;
+  double shown = 0;
+  RunModalWithSteps(
+      FromMainMenu,
+      {[] { return Page() != nullptr; },
+       [] {
+         PropSheet_SetCurSel(Sheet(), nullptr, kELocal3BarsPage);
+         return true;
+       },
+       [&] {
+         if (ShownBoxes.empty()) return false;
+         shown = ELocal3.diameter;
+         CancelSheet();
+         return true;
+       }});
+  ASSERT_EQ(ShownBoxes.size(), 1u);
+  EXPECT_NE(ShownBoxes[0].text.find(GetMsg(47181)), std::string::npos) << ShownBoxes[0].text;
+  EXPECT_EQ(ShownBoxes[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+  EXPECT_GE(shown, 3.0);
+  EXPECT_LE(shown, 14.0);
 }
 
 }  // namespace

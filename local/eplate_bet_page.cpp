@@ -156,15 +156,9 @@ int ReadPlateBetPage(HWND page) {
       {IDC_PLATEBET_SECOND, &EPlateState::gammaSecond},
       {IDC_PLATEBET_DENSITY, &EPlateState::density}};
   EPlateState read = EPlate;
-  for (const Field& f : fields) {
-    if (!IsWindowEnabled(GetDlgItem(page, f.id))) continue;
-    double value = 0;
-    if (!GetItemDouble(page, f.id, &value)) {
-      ShowRtfMessage(page, f.id, -1);
+  for (const Field& f : fields)
+    if (IsWindowEnabled(GetDlgItem(page, f.id)) && !ReadPlateField(page, &read, f.id, f.member, 1))
       return 1;
-    }
-    read.*f.member = value;
-  }
   EPlate = read;
   return 0;
 }
@@ -174,12 +168,9 @@ void ShowCrackLimit(HWND page) {
 }
 
 int ReadCrackLimit(HWND page) {
-  double value = 0;
-  if (!GetItemDouble(page, IDC_PLATETR_CRACK_LIMIT, &value) || !(value > 0)) {
-    ShowRtfMessage(page, IDC_PLATETR_CRACK_LIMIT, -1);
-    return 1;
-  }
-  EPlate.crackLimit = value;
+  EPlateState read = EPlate;
+  if (!ReadPlateField(page, &read, IDC_PLATETR_CRACK_LIMIT, &EPlateState::crackLimit, 1)) return 1;
+  EPlate = read;
   return 0;
 }
 

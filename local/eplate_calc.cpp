@@ -50,6 +50,8 @@ enum : int {
   kMsgNotFinite = 14540,
   kMsgNoCapacity = 14541,
   kMsgNumberOutOfRange = 14542,
+  kMsgBarDiameterRange = 14803,
+  kMsgBarSpacingRange = 14804,
 };
 
 constexpr double kMuMin = 0.0005;
@@ -87,33 +89,40 @@ struct PlateRange {
   std::size_t offset;
   LocalArgumentKind kind;
   double low, high;
-  int page, field;
+  int page, field, name;
 };
 const PlateRange kRanges[] = {
-    {offsetof(EPlateState, t), kLocalSection, 1, 300, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS},
-    {offsetof(EPlateState, Lx), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LX},
-    {offsetof(EPlateState, Ly), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LY},
+    {offsetof(EPlateState, t), kLocalSection, 1, 300, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS, 14790},
+    {offsetof(EPlateState, Lx), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LX, 14791},
+    {offsetof(EPlateState, Ly), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LY, 14792},
     {offsetof(EPlateState, bottomCover), kLocalSection, 0.1, 20, PLATE_PAGE_GEN,
-     IDC_PLATE_BOTTOM_COVER},
-    {offsetof(EPlateState, fLim), kLocalSection, 0.001, 100, PLATE_PAGE_GEN, IDC_PLATE_FLIM},
-    {offsetof(EPlateState, gammaS), kLocalNumber, 0.1, 2, PLATE_PAGE_GEN, IDC_PLATE_GAMMA_S},
-    {offsetof(EPlateState, gammaB2), kLocalNumber, 0.1, 2, PLATE_PAGE_BET, IDC_PLATEBET_GAMMA_B2},
+     IDC_PLATE_BOTTOM_COVER, 14793},
+    {offsetof(EPlateState, fLim), kLocalSection, 0.001, 100, PLATE_PAGE_GEN, IDC_PLATE_FLIM,
+     14794},
+    {offsetof(EPlateState, gammaS), kLocalNumber, 0.1, 2, PLATE_PAGE_GEN, IDC_PLATE_GAMMA_S,
+     14795},
+    {offsetof(EPlateState, gammaB2), kLocalNumber, 0.1, 2, PLATE_PAGE_BET, IDC_PLATEBET_GAMMA_B2,
+     14796},
     {offsetof(EPlateState, gammaSecond), kLocalNumber, 0.1, 2, PLATE_PAGE_BET,
-     IDC_PLATEBET_SECOND},
+     IDC_PLATEBET_SECOND, 14797},
     {offsetof(EPlateState, density), kLocalNumber, 300, 3000, PLATE_PAGE_BET,
-     IDC_PLATEBET_DENSITY},
+     IDC_PLATEBET_DENSITY, 14798},
     {offsetof(EPlateState, crackLimit), kLocalNumber, 0.01, 2, PLATE_PAGE_TR,
-     IDC_PLATETR_CRACK_LIMIT},
+     IDC_PLATETR_CRACK_LIMIT, 14799},
 };
 const PlateRange kTopCoverRange = {offsetof(EPlateState, topCover), kLocalSection, 0.1, 20,
-                                   PLATE_PAGE_GEN, IDC_PLATE_TOP_COVER};
+                                   PLATE_PAGE_GEN, IDC_PLATE_TOP_COVER, 14800};
+
+bool FindRange(const void* record, const PlateRange& r, LocalProblem* p) {
+  LocalFieldRange range = {r.field, r.offset, r.kind, r.low, r.high, r.name};
+  if (!FindLocalRangeProblem(record, range, p)) return false;
+  p->page = r.page;
+  return true;
+}
 
 bool FindRangeProblem(const void* record, const PlateRange& r, const LocalProblemSink& out) {
-  LocalFieldRange range = {r.field, r.offset, r.kind, r.low, r.high};
   LocalProblem p;
-  if (!FindLocalRangeProblem(record, range, &p)) return false;
-  p.page = r.page;
-  if (r.kind == kLocalNumber && p.message != 1) p.message = kMsgNumberOutOfRange;
+  if (!FindRange(record, r, &p)) return false;
   SayLocalProblem(out, nullptr, p);
   return true;
 }
@@ -123,9 +132,11 @@ bool FindRangeProblem(const void* record, const PlateRange& r, const LocalProble
 bool FindBarProblem(const char* label, int steelClass, double d, double s, bool spacing,
                     const LocalProblemSink& out, PlateBars* bars) {
   if (!std::isfinite(d) || d < 3 || d > 40)
-    return Refuse(out, 46163, {Mm(3), Mm(40)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+    return Refuse(out, kMsgBarDiameterRange, {LocalLetter(label), Mm(3), Mm(40)}, PLATE_PAGE_GEN,
+                  IDC_PLATE_GRID);
   if (spacing && (!std::isfinite(s) || s < 1 || s > 2000))
-    return Refuse(out, 46163, {Mm(1), Mm(2000)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+    return Refuse(out, kMsgBarSpacingRange, {LocalLetter(label), Mm(1), Mm(2000)},
+                  PLATE_PAGE_GEN, IDC_PLATE_GRID);
   double area = 0;
   if (!FindBarArea(d, &area))
     return Refuse(out, kMsgNoBarArea, {LocalLetter(label), Mm(d)}, PLATE_PAGE_GEN,
@@ -157,13 +168,11 @@ int CheckRanges(const EPlateState& s, PlateWork* w, const LocalProblemSink& out)
   if (!(s.type == kPlateStrip && StripHasFreeEnd(s)) && FindRangeProblem(&s, kTopCoverRange, out))
     return 1;
   for (int i = 0; i < s.loadCount; ++i) {
-    double load = s.load[i], factor = s.loadFactor[i];
-    if (!std::isfinite(load) || load < 0 || load > 1e7)
-      return Refuse(out, 46163, {{kLocalLoad, 0, nullptr}, {kLocalLoad, 1e7, nullptr}},
-                    PLATE_PAGE_LOAD, IDC_PLATELOAD_VALUE);
-    if (!std::isfinite(factor) || factor < 0.5 || factor > 3)
-      return Refuse(out, kMsgNumberOutOfRange, {LocalNumber(0.5), LocalNumber(3)}, PLATE_PAGE_LOAD,
-                    IDC_PLATELOAD_FACTOR);
+    LocalProblem p;
+    if (FindPlateLoadRowProblem(s.load[i], s.loadFactor[i], &p)) {
+      SayLocalProblem(out, nullptr, p);
+      return 1;
+    }
   }
   if (FindBarProblem(s.type == kPlateStrip ? "F" : "Fx", s.Fx.steelClass, s.Fx.d, s.Fx.s, true,
                      out, &w->Fx))
@@ -322,9 +331,10 @@ bool ContourCapacity(const EPlateState& s, PlateWork* w, bool service, double* q
   double L1 = w->L1, lambda = w->lambda;
   double den = 0, num = 0;
   if (w->scheme == 0) {
+    // The table's factor lowers the yield-line load (it is at most 1), never raises it.
     double k = PlateStrengthFactor(L1 / w->t, lambda);
-    num = 24 * (M1 + M2);
-    den = (3 * lambda - 1) * L1 * L1 * L1 * k;
+    num = 24 * (M1 + M2) * k;
+    den = (3 * lambda - 1) * L1 * L1 * L1;
   } else if (w->scheme == 1) {
     if (!(M1 > 0)) return false;
     double r = M2 / M1;
@@ -343,7 +353,7 @@ bool ContourCapacity(const EPlateState& s, PlateWork* w, bool service, double* q
       sum += w->Me[e];
     }
     num = 12 * (2 * (M1 + M2) + sum);
-    den = (3 * w->L2 - L1) * 0.9 * L1 * L1;
+    den = (3 * w->L2 - L1) * L1 * L1;
   }
   w->M1 = M1;
   w->M2 = M2;
@@ -364,7 +374,9 @@ bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu)
   double L2 = w->Ly * w->Ly;
   double qSup = kNoLimit, qSpan = 0;
   switch (w->supportCase) {
-    case 1: qSup = 19.2 * mSup / L2; qSpan = 19.2 * mSpan / L2; break;
+    // Equal support and span moments q L^2 / 16; the 20 % that slabs framed by beams may
+    // shed is not taken, since nothing says the strip is so framed.
+    case 1: qSup = 16 * mSup / L2; qSpan = 16 * mSpan / L2; break;
     case 2: qSup = 14 * mSup / L2; qSpan = 11 * mSpan / L2; break;
     default: qSpan = 2 * mSpan / L2; break;
   }
@@ -375,6 +387,25 @@ bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu)
 }
 
 }  // namespace
+
+bool FindPlateLoadRowProblem(double load, double factor, LocalProblem* problem) {
+  const struct Row { double load, factor; } row = {load, factor};
+  const LocalFieldRange ranges[] = {
+      {IDC_PLATELOAD_VALUE, offsetof(Row, load), kLocalLoad, 0, 1e7, 14801},
+      {IDC_PLATELOAD_FACTOR, offsetof(Row, factor), kLocalNumber, 0.5, 3, 14802}};
+  for (const LocalFieldRange& r : ranges)
+    if (FindLocalRangeProblem(&row, r, problem)) {
+      problem->page = PLATE_PAGE_LOAD;
+      return true;
+    }
+  return false;
+}
+
+bool FindEPlateRangeProblem(const EPlateState& s, int field, LocalProblem* problem) {
+  for (const PlateRange& r : kRanges)
+    if (r.field == field) return FindRange(&s, r, problem);
+  return field == kTopCoverRange.field && FindRange(&s, kTopCoverRange, problem);
+}
 
 int PlateStripCase(const EPlateState& s) {
   int a = s.edges[0].state, b = s.edges[1].state;
@@ -561,7 +592,7 @@ void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* 
     double Mlim = 0.9 * w->h0Top * (10 * edge.d2 * w->RbtD) * (e < 2 ? w->Lx : w->Ly);
     sum += std::min(w->Me[e], Mlim);
   }
-  double den = 0.9 * w->L1 * w->L1 * (3 * w->L2 - w->L1);
+  double den = w->L1 * w->L1 * (3 * w->L2 - w->L1);
   double qu = 12 * (2 * (w->M1 + w->M2) + sum) / den;
   w->results[8] = qu > 0 ? w->q / qu : std::numeric_limits<double>::quiet_NaN();
 }

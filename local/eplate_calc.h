@@ -39,6 +39,12 @@ struct PlateWork {
   double results[kPlateResultCount];
 };
 
+// The range problem of the one field of that control id (a page's field as it was read):
+// 46169 or 46174 with the field's name and range; false when it is usable or has no range.
+bool FindEPlateRangeProblem(const EPlateState& state, int field, LocalProblem* problem);
+// The same for a load row: its value (N/m2) and its load factor; false when both are usable.
+bool FindPlateLoadRowProblem(double load, double factor, LocalProblem* problem);
+
 // The strip's support case from its two end states.
 int PlateStripCase(const EPlateState& state);
 // Counts the edge states 2, 1 and 0; a null output is skipped.

@@ -183,10 +183,10 @@ const RuleCase kRules[] = {
     {"wire of 6 mm", false, [](EPlateState* s) { s->Fx.steelClass = 6; s->Fx.d = 6; }, 14538, 0,
      114},
     {"no bar of 7 mm", false, [](EPlateState* s) { s->Fx.d = 7; }, 14539, 0, 114},
-    {"thickness no number", false, [](EPlateState* s) { s->t = NAN; }, 1, 0, 105},
-    {"crack limit zero", false, [](EPlateState* s) { s->crackLimit = 0; }, 14542, 3, 109},
-    {"density zero", false, [](EPlateState* s) { s->density = 0; }, 14542, 2, 105},
-    {"load factor zero", false, [](EPlateState* s) { s->loadFactor[0] = 0; }, 14542, 1, 106},
+    {"thickness no number", false, [](EPlateState* s) { s->t = NAN; }, 46169, 0, 105},
+    {"crack limit zero", false, [](EPlateState* s) { s->crackLimit = 0; }, 46174, 3, 109},
+    {"density zero", false, [](EPlateState* s) { s->density = 0; }, 46174, 2, 105},
+    {"load factor zero", false, [](EPlateState* s) { s->loadFactor[0] = 0; }, 46174, 1, 106},
     {"free-ended strip without depth", false,
      [](EPlateState* s) { s->edges[1].state = kEdgeFree; s->t = 4; s->bottomCover = 4; }, 14517, 0,
      -1},
@@ -198,6 +198,40 @@ const RuleCase kRules[] = {
     {"too few bars", true, [](EPlateState* s) { s->Fy.s = 2000; s->Fy.d = 3; }, 14513, 0, -1, "Fy",
      225},
 };
+
+// A field's range message names the field and fills every conversion, with or without unit.
+TEST_F(Plate, RangeMessagesNameTheFieldAndItsBounds) {
+  struct Case { void (*change)(EPlateState*); int name; const char* bound; } cases[] = {
+      {[](EPlateState* s) { s->density = 0; }, 14798, "3000"},
+      {[](EPlateState* s) { s->t = NAN; }, 14790, UnitSettings.section.name},
+      {[](EPlateState* s) { s->Lx = 1e-300; }, 14791, UnitSettings.length.name},
+      {[](EPlateState* s) { s->load[0] = 2e7; }, 14801, UnitSettings.force.name},
+      {[](EPlateState* s) { s->loadFactor[0] = NAN; }, 14802, "3"},
+  };
+  for (const Case& c : cases) {
+    EPlateState s = Strip();
+    c.change(&s);
+    ASSERT_EQ(Calc(&s), 1) << c.name;
+    char text[1024];
+    FormatLocalProblem(problems[0], text, sizeof text);
+    EXPECT_NE(std::string(text).find(GetMsg(c.name)), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find(c.bound), std::string::npos) << text;
+    EXPECT_EQ(std::string(text).find('%'), std::string::npos) << text;
+  }
+  // A bar set's diameter and spacing in the grid are named by the set.
+  struct Bar { double d, spacing; int message; const char* bound; } bars[] = {
+      {50, 150, 14803, "40"}, {10, 1e9, 14804, "2000"}};
+  for (const Bar& b : bars) {
+    EPlateState s = Strip();
+    s.Fx.d = b.d, s.Fx.s = b.spacing;
+    ASSERT_EQ(Calc(&s), 1) << b.message;
+    EXPECT_EQ(problems[0].message, b.message);
+    char text[1024];
+    FormatLocalProblem(problems[0], text, sizeof text);
+    EXPECT_NE(std::string(text).find("F:"), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find(b.bound), std::string::npos) << text;
+  }
+}
 
 TEST_F(Plate, RulesInTheirOrder) {
   for (const RuleCase& c : kRules) {
@@ -253,13 +287,15 @@ TEST_F(Plate, RatiosByTheirLimits) {
 }
 
 // The three strip cases by hand: m = A Rs (h0 - A Rs / 2 Rb'), A = 78.5 / 150 mm2/mm,
-// Rs = 365, Rb' = 0.9 x 8.5, h0 = 120 - 15 - 5 = 100 mm, L = 3000 mm, q = 6 kPa.
+// Rs = 365, Rb' = 0.9 x 8.5, h0 = 120 - 15 - 5 = 100 mm, L = 3000 mm, q = 6 kPa. Fixed at
+// both ends the beam mechanism gives q L^2 / 8 = m_sup + m_span, with the equal top and
+// bottom bars 16 m / L^2: no allowance for a slab framed by beams is taken.
 TEST_F(Plate, StripStrengthOfTheThreeCases) {
   const double A = 78.5 / 150, Rs = 365, RbD = 7.65, h0 = 100;
   const double m = A * Rs * (h0 - A * Rs / (2 * RbD));
   const double L2 = 3000.0 * 3000.0, q = 0.006;
   struct Case { int stateB; double capacity, shear; int sheared; } cases[] = {
-      {kEdgeFixed, 19.2 * m / L2, 0.529, 1},
+      {kEdgeFixed, 8 * (m + m) / L2, 0.529, 1},
       {kEdgeHinged, 11 * m / L2, 0.636, 2},  // 14 m / L2 at the support is more
   };
   for (const Case& c : cases) {
@@ -328,7 +364,8 @@ TEST_F(Plate, UncrackedStripDeflectsAsTheElasticBeam) {
 }
 
 // A square plate fixed on four edges: lambda 1 and the first entries of tables 1 to 4;
-// the strength by limit equilibrium with equal moments on the edges and in the span.
+// the strength by limit equilibrium: the diagonal yield lines of a square give
+// q L^2 / 24 = m_span + m_edge, the span moment being the mean of the two bottom layers.
 TEST_F(Plate, SquarePlateFixedOnFourEdges) {
   EPlateState s = Square();
   ASSERT_EQ(Calc(&s), 0);
@@ -337,7 +374,7 @@ TEST_F(Plate, SquarePlateFixedOnFourEdges) {
   const double A = 78.5 / 150, Rs = 365, RbD = 7.65, L = 4000;
   auto m = [&](double h0) { return A * Rs * (h0 - A * Rs / (2 * RbD)); };
   const double m1 = m(130), m2 = m(120), mEdge = m(130);  // Fy below Fx
-  const double qu = 12 * (2 * (m1 * L + m2 * L) + 4 * mEdge * L) / ((3 * L - L) * 0.9 * L * L);
+  const double qu = 24 * ((m1 + m2) / 2 + mEdge) / (L * L);
   EXPECT_NEAR(+s.results[0], 0.0096 / qu, 1e-9);
   const double base = 150.0 * 150 * 1.15 / (L * L);
   EXPECT_NEAR(work.qcrc1, 5.6 * base, 1e-12);
@@ -350,17 +387,43 @@ TEST_F(Plate, SquarePlateFixedOnFourEdges) {
   EXPECT_EQ(+s.results[5], 0) << "no crack at the edges";
 }
 
-TEST_F(Plate, HingedSquarePlateUsesTheStrengthFactor) {
-  EPlateState s = Square();
-  for (PlateEdge& e : s.edges) e.state = kEdgeHinged;
-  ASSERT_EQ(Calc(&s), 0);
-  EXPECT_EQ(work.scheme, 0);
-  const double A = 78.5 / 150, Rs = 365, RbD = 7.65, L = 4000;
-  auto m = [&](double h0) { return A * Rs * (h0 - A * Rs / (2 * RbD)); };
-  const double k = 0.9 - (4000.0 / 150 - 25) / 5 * 0.05;  // table 12 at L1/t 26.7, lambda 1
-  const double qu = 24 * (m(130) * L + m(120) * L) / ((3 - 1) * L * L * L * k);
-  EXPECT_NEAR(+s.results[0], 0.0096 / qu, 1e-9);
-  EXPECT_NEAR(work.qcrc3, work.Mcrc / (0.045 * L * L), 1e-12);
+// A square plate hinged on four edges: the diagonal yield lines give q L^2 / 24 = m, the
+// mean of the two bottom layers; the strength factor of the hinged plate (at most 1, the
+// lower the more slender the plate) can only lower that load, never raise it above the
+// mechanism's.
+TEST_F(Plate, HingedSquarePlateCarriesNoMoreThanItsYieldLines) {
+  struct Case {
+    const char* name;
+    double t, span, cover, d, area, Rs, Rb, k;  // cm, m, cm, mm, mm2, MPa, MPa, factor
+    int classIndex;
+  } cases[] = {
+      // L/t 26.7, lambda 1: the factor between the rows 25 (0.90) and 30 (0.85).
+      {"4 x 4 m, 15 cm, B15", 15, 4, 1.5, 10, 78.5, 365, 8.5, 0.9 - (4000.0 / 150 - 25) / 5 * 0.05, 1},
+      // 6 x 6 m, 20 cm, 12/150 of A-III both ways, B25: by hand h0 = 174 and 162 mm,
+      // m = 44.98 and 41.68 kN m/m, the yield-line load 28.9 kPa, times 0.85 at L/t 30:
+      // 24.6 kPa (the old division by the factor gave 34.0 kPa).
+      {"6 x 6 m, 20 cm, B25", 20, 6, 2, 12, 113.1, 365, 14.5, 0.85, 3},
+  };
+  for (const Case& c : cases) {
+    EPlateState s = Square();
+    for (PlateEdge& e : s.edges) e.state = kEdgeHinged;
+    s.t = c.t;
+    s.Lx = s.Ly = c.span;
+    s.topCover = s.bottomCover = c.cover;
+    s.classIndex = c.classIndex;
+    s.Fx = s.Fy = {2, c.d, 150};
+    ASSERT_EQ(Calc(&s), 0) << c.name;
+    EXPECT_EQ(work.scheme, 0) << c.name;
+    ASSERT_NEAR(work.RbD, 0.9 * c.Rb, 1e-9) << c.name;
+    const double A = c.area / 150, RbD = 0.9 * c.Rb, L = c.span * 1000;
+    auto m = [&](double h0) { return A * c.Rs * (h0 - A * c.Rs / (2 * RbD)); };
+    const double h0 = 10 * (c.t - c.cover) - c.d / 2;
+    const double yieldLines = 24 * (m(h0) + m(h0 - c.d)) / 2 / (L * L);
+    const double qu = 0.0096 / s.results[0];
+    EXPECT_NEAR(qu, c.k * yieldLines, 1e-9) << c.name;
+    EXPECT_LT(qu, yieldLines) << c.name;
+    EXPECT_NEAR(work.qcrc3, work.Mcrc / (0.045 * L * L), 1e-12) << c.name;
+  }
 }
 
 TEST_F(Plate, FailingStrengthClearsTheOtherChecksAndEveryInputIsKept) {

@@ -1,6 +1,7 @@
 // The plate's loads page "PlateLoad": the load rows, one shown at a time, the own weight and
 // the design load.
 #include <cstdio>
+#include <limits>
 
 #include "frame/app.h"
 #include "frame/bitmaps.h"
@@ -150,12 +151,14 @@ int ReadLoadRow(HWND page) {
   if (EPlate.loadCount == 0) return 0;
   int row = SelectedRow(page);
   double value = 0, factor = 0;
-  if (!GetItemDouble(page, IDC_PLATELOAD_VALUE, &value) || !(value >= 0)) {
-    ShowRtfMessage(page, IDC_PLATELOAD_VALUE, -1);
-    return 1;
-  }
-  if (!GetItemDouble(page, IDC_PLATELOAD_FACTOR, &factor) || !(factor > 0)) {
-    ShowRtfMessage(page, IDC_PLATELOAD_FACTOR, -1);
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  if (!GetItemDouble(page, IDC_PLATELOAD_VALUE, &value)) value = none;
+  if (!GetItemDouble(page, IDC_PLATELOAD_FACTOR, &factor)) factor = none;
+  LocalProblem problem;
+  if (FindPlateLoadRowProblem(value * LoadFactor(), factor, &problem)) {
+    char text[1024];
+    FormatLocalProblem(problem, text, sizeof text);
+    ShowRtfText(page, text, GetMsg(151), problem.field);
     return 1;
   }
   if (factor < 0.9 || factor > 1.5) {

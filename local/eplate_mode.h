@@ -27,6 +27,10 @@ void ShowLoadPage(HWND page);
 int ReadPlateBetPage(HWND page);
 int ReadCrackLimit(HWND page);
 void ShowCrackLimit(HWND page);
+// Reads a field of the pages into the copy (times `factor`); false after naming the field
+// and its range to the user, the field focused.
+bool ReadPlateField(HWND page, EPlateState* read, int control, double EPlateState::*member,
+                    double factor);
 
 // The sheet and page records of the mode, for the pages of the other files.
 const SheetPage& EPlatePage(int index);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "frame/app.h"
 #include "frame/controls.h"
@@ -288,10 +289,6 @@ void ShowPlateGenValues(HWND page) {
     SSSetValue(grid, 4, row, FormatQuantity(ReadRow(row).s, QuantitySection));
 }
 
-int Refuse(HWND page, int control) {
-  ShowRtfMessage(page, control, -1);
-  return 1;
-}
 
 int ReadPlateGenPage(HWND page) {
   EPlateState read = EPlate;
@@ -306,9 +303,7 @@ int ReadPlateGenPage(HWND page) {
       {IDC_PLATE_GAMMA_S, 1.0, &EPlateState::gammaS, true}};
   for (const Field& f : fields) {
     if (!f.always && !IsWindowEnabled(GetDlgItem(page, f.control))) continue;
-    double value = 0;
-    if (!GetItemDouble(page, f.control, &value) || !(value > 0)) return Refuse(page, f.control);
-    read.*f.member = value * f.factor;
+    if (!ReadPlateField(page, &read, f.control, f.member, f.factor)) return 1;
   }
   HWND grid = PlateGrid(page);
   for (int row = 2; row <= kGridRows; ++row) {
@@ -320,8 +315,13 @@ int ReadPlateGenPage(HWND page) {
     int error = 0;
     double s = ParseDouble(text, &error);
     if (error || !(s >= 0)) {
+      // Named by the set in the row's first cell, with the spacing's range.
+      char label[16] = "", shown[512];
+      SSGetValue(grid, 1, row, label, sizeof label);
+      const std::string mm = GetMsg(46166);
+      FormatMsg(shown, sizeof shown, 14804, label, "1", mm.c_str(), "2000", mm.c_str());
       SSSetActiveCell(grid, 4, row);
-      ShowRtfMessage(page, -1, -1);
+      ShowRtfText(page, shown, GetMsg(151), -1);
       return 1;
     }
     if (row == 2) read.Fx.s = s;
@@ -462,6 +462,20 @@ void FillPlateSqGrid(HWND grid) {
 }
 
 }  // namespace
+
+bool ReadPlateField(HWND page, EPlateState* read, int control, double EPlateState::*member,
+                    double factor) {
+  double value = 0;
+  read->*member = GetItemDouble(page, control, &value) && std::isfinite(value)
+                      ? value * factor
+                      : std::numeric_limits<double>::quiet_NaN();
+  LocalProblem problem;
+  if (!FindEPlateRangeProblem(*read, control, &problem)) return true;
+  char text[1024];
+  FormatLocalProblem(problem, text, sizeof text);
+  ShowRtfText(page, text, GetMsg(151), control);
+  return false;
+}
 
 const SheetPage& EPlatePage(int index) { return kSheetPages[index]; }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 enum : int {
-  kMsgBadValue = 1,
+  kMsgNamedNumberRange = 46174,
   kMsgOverhang = 48301,
   kMsgTooShallow = 48302,
   kMsgNearFace = 48303,
@@ -52,7 +52,6 @@ enum : int {
   kMsgNoLever = 48335,
   kMsgNoDiameter = 48336,
   kMsgBarsPushed = 48337,
-  kMsgFactorRange = 48338,
   kMsgNoConcrete = 48339,
   kMsgNoSteel = 48340,
   kMsgNoFactor = 48341,
@@ -65,43 +64,39 @@ LocalProblem Make(LocalProblemKind kind, int message, std::initializer_list<Loca
   return p;
 }
 
-struct Range {
-  int field;
-  std::size_t offset;
-  LocalArgumentKind kind;
-  double high;
-  bool positive;  // the value must lie above 0 (all but the moment)
-};
-constexpr double kLength = 10, kForce = 1e8;
-const Range kLengths[] = {
-    {IDC_ESHORT_C, offsetof(EShortState, c), kLocalLength, 0.5, true},
-    {IDC_ESHORT_A, offsetof(EShortState, a), kLocalLength, kLength, true},
-    {IDC_ESHORT_H, offsetof(EShortState, h), kLocalLength, kLength, true},
-    {IDC_ESHORT_B, offsetof(EShortState, b), kLocalLength, kLength, true},
-    {IDC_ESHORT_BS, offsetof(EShortState, bs), kLocalLength, kLength, true},
-    {IDC_ESHORT_L1, offsetof(EShortState, L1), kLocalLength, kLength, true},
-    {IDC_ESHORT_L, offsetof(EShortState, l), kLocalLength, kLength, true},
-    {IDC_ESHORT_C1, offsetof(EShortState, C1), kLocalLength, kLength, true},
-    {IDC_ESHORT_C2, offsetof(EShortState, C2), kLocalLength, kLength, true},
-    {IDC_ESHORT_Q, offsetof(EShortState, Q), kLocalForce, kForce, true},
+// A field's range in SI units (mm and MPa for the weld) and the message of its name.
+constexpr double kLength = 5, kForce = 1e8;
+LocalFieldRange Field(int field, std::size_t offset, LocalArgumentKind kind, double low,
+                      double high, int name) {
+  return {field, offset, kind, low, high, name};
+}
+const LocalFieldRange kFields[] = {
+    Field(IDC_ESHORT_C, offsetof(EShortState, c), kLocalLength, 0.01, 0.5, 48540),
+    Field(IDC_ESHORT_A, offsetof(EShortState, a), kLocalLength, 0.005, kLength, 48541),
+    Field(IDC_ESHORT_H, offsetof(EShortState, h), kLocalLength, 0.1, kLength, 48542),
+    Field(IDC_ESHORT_B, offsetof(EShortState, b), kLocalLength, 0.1, kLength, 48543),
+    Field(IDC_ESHORT_BS, offsetof(EShortState, bs), kLocalLength, 0.01, kLength, 48544),
+    Field(IDC_ESHORT_L1, offsetof(EShortState, L1), kLocalLength, 0.05, kLength, 48545),
+    Field(IDC_ESHORT_L, offsetof(EShortState, l), kLocalLength, 0.01, kLength, 48546),
+    Field(IDC_ESHORT_C1, offsetof(EShortState, C1), kLocalLength, 0.001, 2 * kLength, 48547),
+    Field(IDC_ESHORT_C2, offsetof(EShortState, C2), kLocalLength, 0.001, 2 * kLength, 48548),
+    Field(IDC_ESHORT_Q, offsetof(EShortState, Q), kLocalForce, 1, kForce, 48549),
 };
 
-bool Outside(const EShortState& s, const Range& r, LocalProblem* p) {
-  double v;
-  std::memcpy(&v, reinterpret_cast<const unsigned char*>(&s) + r.offset, sizeof v);
-  if (!std::isfinite(v) || (r.positive && v <= 0)) {
-    *p = Make(kLocalError, kMsgBadValue, {}, r.field, 0);
-    return true;
-  }
-  double low = r.positive ? 0 : -r.high;
-  if (!FindLocalRangeProblem(&s, {r.field, r.offset, r.kind, low, r.high}, p)) return false;
+bool Outside(const EShortState& s, const LocalFieldRange& r, LocalProblem* p) {
+  if (!FindLocalRangeProblem(&s, r, p)) return false;
   p->page = 0;
   return true;
 }
 
-bool NoDiameter(double d, int field, LocalProblem* p) {
-  if (std::isfinite(d) && d > 0) return false;
-  *p = Make(kLocalError, kMsgNoDiameter, {}, field, 0);
+// No diameter chosen (the assortment offers none for the class), or one off the list.
+bool BadDiameter(double d, int field, int name, LocalProblem* p) {
+  if (d == 0)
+    *p = Make(kLocalError, kMsgNoDiameter, {}, field, 0);
+  else if (FindLocalDiameterProblem(d, kBarListShortCantilever, field, name, p))
+    p->page = 0;
+  else
+    return false;
   return true;
 }
 
@@ -110,30 +105,46 @@ bool NoDiameter(double d, int field, LocalProblem* p) {
 bool FindEShortFieldProblem(const EShortState& s, LocalProblem* p) {
   bool welded = IsEShortWelded(s);
   struct Optional {
-    Range range;
+    LocalFieldRange range;
     bool used;
   };
   const Optional optional[] = {
-      {{IDC_ESHORT_AW, offsetof(EShortState, aw), kLocalLength, kLength, true}, welded},
-      {{IDC_ESHORT_H1, offsetof(EShortState, h1), kLocalLength, kLength, true}, s.kind != 0},
-      {{IDC_ESHORT_HW, offsetof(EShortState, Hw), kLocalLength, kLength, true}, welded},
-      {{IDC_ESHORT_LW, offsetof(EShortState, lw), kLocalLength, kLength, true}, welded},
-      {{IDC_ESHORT_SW, offsetof(EShortState, sw), kLocalLength, 1, true}, s.stirrups != 0},
-      {{IDC_ESHORT_KF, offsetof(EShortState, kf), kLocalBarSize, 30, true}, welded},
-      {{IDC_ESHORT_RWF, offsetof(EShortState, Rwf), kLocalStress, 1000, true}, welded},
-      {{IDC_ESHORT_M, offsetof(EShortState, M), kLocalMoment, kForce, false}, welded},
-      {{IDC_ESHORT_Q2, offsetof(EShortState, Q2), kLocalForce, kForce, true}, s.kind == 2},
-      {{IDC_ESHORT_XP, offsetof(EShortState, xp), kLocalLength, kLength, true}, s.plateLoad != 0},
-      {{IDC_ESHORT_LP, offsetof(EShortState, lp), kLocalLength, kLength, true}, s.plateLoad != 0},
+      {Field(IDC_ESHORT_AW, offsetof(EShortState, aw), kLocalLength, 0.005, kLength, 48550),
+       welded},
+      {Field(IDC_ESHORT_H1, offsetof(EShortState, h1), kLocalLength, 0.05, kLength, 48551),
+       s.kind != 0},
+      {Field(IDC_ESHORT_HW, offsetof(EShortState, Hw), kLocalLength, 0.01, kLength, 48552),
+       welded},
+      {Field(IDC_ESHORT_LW, offsetof(EShortState, lw), kLocalLength, 0.01, kLength, 48553),
+       welded},
+      {Field(IDC_ESHORT_SW, offsetof(EShortState, sw), kLocalLength, 0.03, 1, 48554),
+       s.stirrups != 0},
+      {Field(IDC_ESHORT_KF, offsetof(EShortState, kf), kLocalBarSize, 3, 30, 48555), welded},
+      {Field(IDC_ESHORT_RWF, offsetof(EShortState, Rwf), kLocalStress, 50, 1000, 48556), welded},
+      {Field(IDC_ESHORT_M, offsetof(EShortState, M), kLocalMoment, -kForce, kForce, 48557),
+       welded},
+      {Field(IDC_ESHORT_Q2, offsetof(EShortState, Q2), kLocalForce, 1, kForce, 48558),
+       s.kind == 2},
+      {Field(IDC_ESHORT_XP, offsetof(EShortState, xp), kLocalLength, 0.001, kLength, 48559),
+       s.plateLoad != 0},
+      {Field(IDC_ESHORT_LP, offsetof(EShortState, lp), kLocalLength, 0.01, kLength, 48560),
+       s.plateLoad != 0},
   };
-  for (const Range& r : kLengths)
+  for (const LocalFieldRange& r : kFields)
     if (Outside(s, r, p)) return true;
   for (const Optional& o : optional)
     if (o.used && Outside(s, o.range, p)) return true;
-  if (NoDiameter(s.d1, IDC_ESHORT_D1, p)) return true;
-  if (welded && NoDiameter(s.d2, IDC_ESHORT_D2, p)) return true;
-  if (s.stirrups && NoDiameter(s.dw, IDC_ESHORT_DW, p)) return true;
-  return false;
+  if (BadDiameter(s.d1, IDC_ESHORT_D1, 48561, p)) return true;
+  if (welded && BadDiameter(s.d2, IDC_ESHORT_D2, 48562, p)) return true;
+  return s.stirrups && BadDiameter(s.dw, IDC_ESHORT_DW, 48563, p);
+}
+
+bool FindEShortFactorProblem(double factor, LocalProblem* p) {
+  if (std::isfinite(factor) && factor >= 0.5 && factor <= 1.5) return false;
+  *p = Make(kLocalError, kMsgNamedNumberRange,
+            {LocalName(1150), {kLocalFactor, 0.5, nullptr}, {kLocalFactor, 1.5, nullptr}},
+            IDC_LOCALBET_FACTOR, 1);
+  return true;
 }
 
 namespace {
@@ -216,12 +227,11 @@ struct Rules {
       if (s->lp > s->l) return Error(kMsgPlateLonger);
       if (s->a + s->l < s->xp + s->lp / 2) return Error(kMsgPlateCentre);
     }
-    double factor = s->gammaB2;
-    if (!std::isfinite(factor) || factor <= 0)
-      return Error(kMsgBadValue, IDC_LOCALBET_FACTOR, {}, 1);
-    if (factor < 0.5 || factor > 1.5)
-      return Error(kMsgFactorRange, IDC_LOCALBET_FACTOR,
-                   {{kLocalFactor, 0.5, nullptr}, {kLocalFactor, 1.5, nullptr}}, 1);
+    LocalProblem factor;
+    if (FindEShortFactorProblem(s->gammaB2, &factor)) {
+      SayLocalProblem(out, warnings, factor);
+      return true;
+    }
     return false;
   }
 };

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
+#include "frame/messages.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "local/eshort_ids.h"
@@ -265,8 +267,8 @@ TEST_F(Console, RulesInOrder) {
       {[](EShortState* r) { r->C2 = 0.15, r->l = 0.3; }, {}, 48327, IDC_ESHORT_L1, 0},
       {[](EShortState* r) { r->d1 = 25; }, {48328}, 0, -1, -1},  // 10 d1 > l
       {[](EShortState* r) { r->d1 = 20; }, {}, 0, -1, 0},
-      {[](EShortState* r) { r->gammaB2 = 0; }, {}, 1, IDC_LOCALBET_FACTOR, 1},
-      {[](EShortState* r) { r->gammaB2 = 2; }, {}, 48338, IDC_LOCALBET_FACTOR, 1},
+      {[](EShortState* r) { r->gammaB2 = 0; }, {}, 46174, IDC_LOCALBET_FACTOR, 1},
+      {[](EShortState* r) { r->gammaB2 = 2; }, {}, 46174, IDC_LOCALBET_FACTOR, 1},
       {[](EShortState* r) { r->kind = 0; }, {}, 48301, IDC_ESHORT_L1, 0},
       {[](EShortState* r) { r->kind = 0, r->L1 = 0.12, r->l = 0.07; }, {}, 0, -1, 0},
       {[](EShortState* r) { r->plateLoad = 1, r->xp = 0.04, r->lp = 0.1; }, {}, 48331, -1, 0},
@@ -349,27 +351,62 @@ TEST_F(Console, WeldedRules) {
   }
 }
 
-// Values the calculation cannot take are refused on their field before any division.
+// Values the calculation cannot take are refused on their field before any division, by
+// the field's name and its range: a size with no physical minimum drove the strut factor to
+// its cap (a stirrup spacing of 1e-6 m) or showed a factor of 1.8e299 (a bearing 1e-300 m
+// wide); a stored diameter off the list (3e9 mm) reached the report as an integer.
 TEST_F(Console, UnusableValuesAreRefused) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case { void (*change)(EShortState*); int message, field; };
+  struct Case { void (*change)(EShortState*); int message, field, name; };
   const Case cases[] = {
-      {[](EShortState* r) { r->h = 0; }, 1, IDC_ESHORT_H},
-      {[](EShortState* r) { r->Q = -1; }, 1, IDC_ESHORT_Q},
-      {[](EShortState* r) { r->b = 1e9; }, 46163, IDC_ESHORT_B},
-      {[](EShortState* r) { r->d1 = 0; }, 48336, IDC_ESHORT_D1},
-      {[](EShortState* r) { r->stirrups = 1, r->sw = 0.1; }, 48336, IDC_ESHORT_DW},
-      {[](EShortState* r) { r->stirrups = 1, r->dw = 8; }, 1, IDC_ESHORT_SW},
-      {[](EShortState* r) { r->concrete.kind = 4, r->concrete.classIndex = 12; }, 48339, IDC_LOCALBET_CLASS},
+      {[](EShortState* r) { r->h = 0; }, 46169, IDC_ESHORT_H, 48542},
+      {[](EShortState* r) { r->Q = -1; }, 46169, IDC_ESHORT_Q, 48549},
+      {[](EShortState* r) { r->b = 1e9; }, 46169, IDC_ESHORT_B, 48543},
+      {[](EShortState* r) { r->bs = 1e-300; }, 46169, IDC_ESHORT_BS, 48544},
+      {[](EShortState* r) { r->c = std::numeric_limits<double>::quiet_NaN(); }, 46169,
+       IDC_ESHORT_C, 48540},
+      {[](EShortState* r) { r->d1 = 0; }, 48336, IDC_ESHORT_D1, 0},
+      {[](EShortState* r) { r->d1 = 1e-300; }, 46170, IDC_ESHORT_D1, 48561},
+      {[](EShortState* r) { r->d1 = 17; }, 46170, IDC_ESHORT_D1, 48561},
+      {[](EShortState* r) { r->stirrups = 1, r->sw = 0.1; }, 48336, IDC_ESHORT_DW, 0},
+      {[](EShortState* r) { r->stirrups = 1, r->sw = 0.1, r->dw = 3e9; }, 46170, IDC_ESHORT_DW,
+       48563},
+      {[](EShortState* r) { r->stirrups = 1, r->dw = 8; }, 46169, IDC_ESHORT_SW, 48554},
+      {[](EShortState* r) { r->stirrups = 1, r->dw = 8, r->sw = 1e-6; }, 46169, IDC_ESHORT_SW,
+       48554},
+      {[](EShortState* r) { r->concrete.kind = 4, r->concrete.classIndex = 12; }, 48339,
+       IDC_LOCALBET_CLASS, 0},
   };
   for (const Case& c : cases) {
     SetUp();
     c.change(&s);
     EXPECT_EQ(Calc(), 1) << &c - cases;
     ASSERT_FALSE(said.problems.empty()) << &c - cases;
-    EXPECT_EQ(said.problems.back().message, c.message) << &c - cases;
-    EXPECT_EQ(said.problems.back().field, c.field) << &c - cases;
+    const LocalProblem& p = said.problems.back();
+    EXPECT_EQ(p.message, c.message) << &c - cases;
+    EXPECT_EQ(p.field, c.field) << &c - cases;
+    if (!c.name) continue;
+    ASSERT_GE(p.argumentCount, 1) << &c - cases;
+    EXPECT_EQ(p.arguments[0].kind, kLocalName) << &c - cases;
+    EXPECT_EQ(p.arguments[0].value, c.name) << &c - cases;
+    char text[1024];
+    FormatLocalProblem(p, text, sizeof text);
+    EXPECT_NE(std::string(text).find(GetMsg(c.name)), std::string::npos) << text;
   }
+  // The spacing's range as the user reads it, in metres here.
+  SetUp();
+  s.stirrups = 1, s.dw = 8, s.sw = 1e-6;
+  ASSERT_EQ(Calc(), 1);
+  char text[1024];
+  FormatLocalProblem(said.problems.back(), text, sizeof text);
+  EXPECT_NE(std::string(text).find("0.03 " + std::string(UnitSettings.length.name)),
+            std::string::npos)
+      << text;
+  // The main bars' diameters of the list are taken.
+  SetUp();
+  s.d1 = 80;
+  LocalProblem listed;
+  EXPECT_FALSE(FindEShortFieldProblem(s, &listed) && listed.field == IDC_ESHORT_D1);
   // A moment is any number in the welded variant, and not looked at in the plain one.
   SetUp();
   s.M = nan;
@@ -381,7 +418,7 @@ TEST_F(Console, UnusableValuesAreRefused) {
   s.M = nan;
   LocalProblem problem;
   ASSERT_TRUE(FindEShortFieldProblem(s, &problem));
-  EXPECT_EQ(problem.message, 1);
+  EXPECT_EQ(problem.message, 46169);
   EXPECT_EQ(problem.field, IDC_ESHORT_M);
   // In a record the number is mended to 0 before the check: never a factor of NaN.
   EXPECT_EQ(Calc(), 0);

@@ -12,6 +12,7 @@
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
+#include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
@@ -19,6 +20,7 @@
 #include "local/eshort_ids.h"
 #include "local/eshort_report.h"
 #include "local/local_bet_page.h"
+#include "local/local_pages.h"
 #include "local/local_ids.h"
 #include "output/factor_indicator.h"
 #include "output/chart.h"
@@ -53,8 +55,16 @@ void FreePicture() {
 }
 
 int ReadConcretePage(HWND page) {
-  double factor = EShort.gammaB2;
-  if (ReadWorkingFactor(page, &factor)) return 1;
+  double factor = 0;
+  LocalProblem problem;
+  // What is no number is named with the factor's range here; the check judges the rest.
+  if (!GetItemDouble(page, IDC_LOCALBET_FACTOR, &factor) &&
+      FindEShortFactorProblem(std::numeric_limits<double>::quiet_NaN(), &problem)) {
+    char text[1024];
+    FormatLocalProblem(problem, text, sizeof text);
+    ShowRtfText(page, text, GetMsg(151), IDC_LOCALBET_FACTOR);
+    return 1;
+  }
   EShort.gammaB2 = factor;
   return 0;
 }
@@ -92,9 +102,18 @@ LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
   char text[1024];
   FormatLocalProblem(problem, text, sizeof text);
   if (problem.kind == kLocalQuestion) {
+    // A warning that asks whether to go on: the warning icon, No the default; on No the
+    // field it is about takes the focus.
     char caption[100];
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
-    return ShowRtfErrorI(current, text, caption, problem.field) == 2 ? kLocalGoOn : kLocalStop;
+    int answer = AppMessageBox(current, text, caption,
+                               MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+    if (answer == IDYES) return kLocalGoOn;
+    if (HWND field = problem.field >= 0 ? GetDlgItem(current, problem.field) : nullptr) {
+      SetFocus(field);
+      SendMessageA(field, EM_SETSEL, 0, -1);
+    }
+    return kLocalStop;
   }
   ShowRtfText(current, text, nullptr, problem.field);
   return kLocalGoOn;
@@ -189,7 +208,8 @@ void Show(HWND page, std::initializer_list<int> ids, bool on) {
 
 void ShowDiameter(HWND page, int combo, int steelClass, double EShortState::*member) {
   double diameter = EShort.*member;
-  ShowBarDiameter(page, combo, steelClass, &diameter, kBarListShortCantilever);
+  int name = combo == IDC_ESHORT_D1 ? 48561 : combo == IDC_ESHORT_D2 ? 48562 : 48563;
+  ShowLocalBarDiameter(page, combo, steelClass, &diameter, kBarListShortCantilever, name);
   EShort.*member = diameter;
 }
 
@@ -420,13 +440,10 @@ int ReadEShortPage(HWND page) {
   for (const NumberField& f : kFields) {
     if (!FieldIsRead(page, f)) continue;
     double value = 0;
-    bool number = GetItemDouble(page, f.control, &value) != 0;
-    // Every field but the moment must lie above 0.
-    if (!number || !std::isfinite(value) || (f.control != IDC_ESHORT_M && value <= 0)) {
-      ShowRtfMessage(page, f.control, -1);
-      return 1;
-    }
-    read.*f.member = value * FactorOf(f.kind);
+    // What is not a number is refused below with the field's name and range.
+    read.*f.member = GetItemDouble(page, f.control, &value) && std::isfinite(value)
+                         ? value * FactorOf(f.kind)
+                         : std::numeric_limits<double>::quiet_NaN();
   }
   LocalProblem problem;
   if (FindEShortFieldProblem(read, &problem) && problem.page == 0 && problem.message != 48336) {
@@ -436,6 +453,12 @@ int ReadEShortPage(HWND page) {
     ShowRtfText(page, text, caption, problem.field);
     return 1;
   }
+  // A field read that no rule of this kind of console ranges.
+  for (const NumberField& f : kFields)
+    if (FieldIsRead(page, f) && !std::isfinite(read.*f.member)) {
+      ShowRtfMessage(page, f.control, -1);
+      return 1;
+    }
   EShort = read;
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "local/local_report.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -135,7 +136,9 @@ int WriteEShortReport(const EShortState& s, const ReportPictures& pictures) {
   WriteConcrete(s);
   double results[kEShortResultCount];
   for (int i = 0; i < kEShortResultCount; ++i) results[i] = s.results[i];
-  WriteFactorTable(results, kEShortResultCount, 48400, s.governingId, s.governing);
+  // Every factor, as the other local modes list them, then the governing one.
+  WriteLocalLabelledFactors(results, kEShortResultCount, 48400);
+  WriteFactorTable(results, 0, 48400, s.governingId, s.governing);
   ReportDrawing = 0;
   return CloseRtf();
 }

@@ -20,6 +20,7 @@
 #include "local/eshort_ids.h"
 #include "local/eshort_mode.h"
 #include "local/local_ids.h"
+#include "local/local_wine_steps.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
@@ -92,7 +93,10 @@ class EShortMode : public ::testing::Test {
     SetShellExecuteHook(CountShell);
     shell_calls = 0;
   }
-  void TearDown() override { SetShellExecuteHook(nullptr); }
+  void TearDown() override {
+    SetShellExecuteHook(nullptr);
+    BoxAnswer = IDOK;
+  }
 };
 
 TEST_F(EShortMode, CalculateChartReportAndTheStateFile) {
@@ -145,37 +149,26 @@ TEST_F(EShortMode, CalculateChartReportAndTheStateFile) {
   EXPECT_EQ(std::memcmp(&saved, &EShort, sizeof EShort), 0);
 }
 
+// A warning that asks whether to go on shows the warning icon; No stops at its field, Yes
+// goes on.
 TEST_F(EShortMode, AWarningStoppedAndPassed) {
-  int answered = 0;
   double afterStop = -1;
+  int focused = 0;
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
        [] {
          TypeConsole("0.04", "0.21");  // a below 50 mm asks whether to go on
+         BoxAnswer = IDNO;
          Click(CalcButtonId);
          return true;
        },
        [&] {
-         HWND box = FindThreadDialog(GetMsg(2));
-         if (!box) return false;
-         SaveWindowPicture(box, "screenshot_eshort_question.bmp");
-         PostMessageA(box, WM_COMMAND, IDOK, 0);  // stop
-         ++answered;
-         return true;
-       },
-       [&] {
-         if (FindThreadDialog(GetMsg(2))) return false;
+         if (ShownBoxes.empty()) return false;
          afterStop = EShort.governing;
-         EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_ESHORT_A);
+         focused = GetDlgCtrlID(GetFocus());
+         BoxAnswer = IDYES;
          Click(CalcButtonId);
-         return true;
-       },
-       [&] {
-         HWND box = FindThreadDialog(GetMsg(2));
-         if (!box) return false;
-         PostMessageA(box, WM_COMMAND, IDCANCEL, 0);  // go on
-         ++answered;
          return true;
        },
        [] { return EShort.governingId != 0; },
@@ -183,13 +176,20 @@ TEST_F(EShortMode, AWarningStoppedAndPassed) {
          Close();
          return true;
        }});
-  EXPECT_EQ(answered, 2);
+  ASSERT_EQ(ShownBoxes.size(), 2u);
+  for (const ShownBox& box : ShownBoxes) {
+    EXPECT_EQ(box.type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION)) << box.text;
+    EXPECT_EQ(box.type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO)) << box.text;
+    EXPECT_NE(box.text.find(GetMsg(48303)), std::string::npos) << box.text;
+  }
   EXPECT_EQ(afterStop, 0.0);
+  EXPECT_EQ(focused, IDC_ESHORT_A);
   EXPECT_EQ(EShort.governingId, 48402);
 }
 
 TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
   std::string refused;
+  bool named = false;
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
@@ -216,6 +216,7 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
          HWND box = FindThreadDialog(GetMsg(151));
          if (!box) return false;
          refused = "shown";
+         named = WindowText(GetDlgItem(box, 101)).find(GetMsg(1150)) != std::string::npos;
          PostMessageA(box, WM_COMMAND, IDOK, 0);
          return true;
        },
@@ -238,8 +239,42 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
          return true;
        }});
   EXPECT_EQ(refused, "shown and checked");
+  EXPECT_TRUE(named) << "the factor that is no number is named";
   EXPECT_DOUBLE_EQ(EShort.gammaB2, 3.0);
   EXPECT_NEAR(EShort.results[2], 200e3 / (0.9 * 8.5e6 * 0.3 * 0.2 * 2 / 3), 1e-9);
+}
+
+// A size below its physical minimum and a text that is no number are refused by the field's
+// name and range; the field keeps the focus.
+TEST_F(EShortMode, ABadFieldIsNamedWithItsRange) {
+  struct Seen { std::string text; int focused; } seen[2] = {};
+  RunModalWithSteps(
+      FromMainMenu,
+      {[] { return Page() != nullptr; },
+       [] {
+         TypeConsole("0.05", "0.2");
+         Type(IDC_ESHORT_BS, "0.000001");
+         Click(CalcButtonId);
+         return true;
+       },
+       AnswerBox(GetMsg(151), &seen[0].text), FocusAfterBox(GetMsg(151), &seen[0].focused),
+       [] {
+         Type(IDC_ESHORT_BS, "0.3");
+         Type(IDC_ESHORT_H, "abc");
+         Click(CalcButtonId);
+         return true;
+       },
+       AnswerBox(GetMsg(151), &seen[1].text), FocusAfterBox(GetMsg(151), &seen[1].focused),
+       [] {
+         Close();
+         return true;
+       }});
+  const std::pair<int, int> expected[] = {{48544, IDC_ESHORT_BS}, {48542, IDC_ESHORT_H}};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(seen[i].text.find(GetMsg(expected[i].first)), std::string::npos) << seen[i].text;
+    EXPECT_NE(seen[i].text.find(UnitSettings.length.name), std::string::npos) << seen[i].text;
+    EXPECT_EQ(seen[i].focused, expected[i].second) << seen[i].text;
+  }
 }
 
 TEST_F(EShortMode, Kind2TakesAwayTheWeldedVariantAndThePlateLoad) {

@@ -1,7 +1,9 @@
 // What the short-cantilever and embedded-part reports hold.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "local/report_test_support.h"
 #include "local/zaklad_calc.h"
 #include "local/zaklad_report.h"
+#include "local/zaklad_scheme.h"
+#include "output/recording_canvas.h"
 
 namespace {
 
@@ -112,7 +116,7 @@ TEST(ZakladReport, LayoutCountsSpacingsConcreteSteelLoadsAndFactors) {
   std::vector<int> pictures;
   ASSERT_EQ(WriteZakladReport(s, {CountReportPicture, nullptr, &pictures}), 1);
   // Class item 2 has no end anchorage, item 0 of the inclined group always has one.
-  EXPECT_EQ(pictures, (std::vector<int>{30105, 30011}));
+  EXPECT_EQ(pictures, (std::vector<int>{30011}));
   std::string report = ReadWholeFile(dir + "report.rtf");
   const std::string m = RtfOf("\xEC");
   for (const std::string& text :
@@ -130,29 +134,86 @@ TEST(ZakladReport, LayoutCountsSpacingsConcreteSteelLoadsAndFactors) {
   s.kind = 0;
   pictures.clear();
   ASSERT_EQ(WriteZakladReport(s, {CountReportPicture, nullptr, &pictures}), 1);
-  EXPECT_EQ(pictures, (std::vector<int>{30100, 30010}));
+  EXPECT_EQ(pictures, (std::vector<int>{30010}));
   report = ReadWholeFile(dir + "report.rtf");
   EXPECT_NE(report.find(RtfOf(std::string(GetMsg(15507)).substr(0, 10))), std::string::npos);
 }
 
-TEST(ZakladPictures, ByKindAndEndAnchorages) {
-  ZakladState s;
-  std::memset(&s, 0, sizeof s);
-  s.class1 = s.class2 = 1;
-  struct Case { int kind, end1, end2, index; };
-  const Case cases[] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {1, 1, 1, 2}, {1, 0, 0, 3},
-                        {1, 1, 0, 4}, {1, 0, 1, 5}, {2, 0, 1, 6}, {2, 1, 0, 7}};
+// At the default message level every factor is listed with its check, as the other local
+// modes list theirs, not the governing one alone.
+TEST(ConsoleAndPartReports, ListEveryFactor) {
+  std::string dir = PrepareReportFolder();
+  std::ofstream(dir + "PELMO.INI", std::ios::binary)
+      << "[GENERAL]\r\nMessageLevel=0\r\nRTFReport=" << dir << "report\r\nRTFHeader=" << dir
+      << "none.rtf\r\n";
+  auto listed = [&](const double* factors, int count, int first, int governing) {
+    std::string report = ReadWholeFile(dir + "report.rtf");
+    int others = 0;
+    for (int i = 0; i < count; ++i) {
+      if (!(factors[i] >= 1e-20) || first + i == governing) continue;
+      std::string label = GetMsg(first + i);
+      EXPECT_NE(report.find(RtfOf(label.substr(0, label.find('!')))), std::string::npos)
+          << first + i;
+      ++others;
+    }
+    EXPECT_GT(others, 0) << first;
+  };
+  EShortState console = WeldedConsole();
+  WarningLines warnings;
+  ASSERT_EQ(CalcEShort(&console, &warnings, {nullptr, nullptr}), 0);
+  ASSERT_EQ(WriteEShortReport(console, {nullptr, nullptr, nullptr}), 1);
+  double factors[kEShortResultCount];
+  for (int i = 0; i < kEShortResultCount; ++i) factors[i] = console.results[i];
+  listed(factors, kEShortResultCount, 48400, console.governingId);
+  ZakladState part = TwoGroupPart();
+  ZakladWork work;
+  ASSERT_EQ(CalcZaklad(&part, &work, &warnings, {nullptr, nullptr}), 0);
+  ASSERT_EQ(WriteZakladReport(part, {nullptr, nullptr, nullptr}), 1);
+  double partFactors[kZakladResultCount];
+  for (int i = 0; i < kZakladResultCount; ++i) partFactors[i] = part.results[i];
+  listed(partFactors, kZakladResultCount, 15100, part.governingId);
+  PrepareReportFolder();
+}
+
+// The plan draws the anchors as the record counts them, not always 2 x 3: one filled circle
+// per anchor, a ring round each with an end anchorage, a slanted stroke on each inclined
+// one; Ax and Ay only where there is a second column or row; nothing outside the box.
+TEST(ZakladPictures, TheLayoutDrawsTheAnchorsAsCounted) {
+  struct Case { int kind, na, nb, nc, nd, end1, end2, anchors, rings, strokes; } cases[] = {
+      {0, 1, 1, 1, 1, 0, 0, 1, 0, 0},   {0, 4, 4, 1, 1, 1, 0, 16, 16, 0},
+      {0, 2, 3, 1, 1, 0, 0, 6, 0, 0},   {1, 3, 2, 3, 2, 0, 1, 12, 6, 6},
+      {1, 1, 1, 2, 1, 1, 0, 3, 1, 2},   {2, 4, 3, 1, 1, 0, 0, 12, 0, 12},
+  };
   for (const Case& c : cases) {
+    ZakladState s;
+    std::memset(&s, 0, sizeof s);
+    s.class1 = s.class2 = 1;
     s.kind = c.kind;
-    s.end1 = c.end1;
-    s.end2 = c.end2;
-    EXPECT_EQ(GetZParamPictureIndex(s), c.index) << &c - cases;
+    s.naIndex = c.na - 1, s.nbIndex = c.nb - 1, s.ncIndex = c.nc - 1, s.ndIndex = c.nd - 1;
+    s.end1 = c.end1, s.end2 = c.end2;
+    RecordingCanvas canvas;
+    DrawZakladLayout(&canvas, CanvasRect{0, 0, 440, 320}, s);
+    int anchors = 0, rings = 0, strokes = 0;
+    bool hollow = false, ax = false, ay = false, inside = true;
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    for (const std::string& call : canvas.Calls()) {
+      if (call.rfind("brush", 0) == 0) hollow = call.find("hollow") != std::string::npos;
+      if (call.rfind("ellipse", 0) == 0) ++(hollow ? rings : anchors);
+      if (std::sscanf(call.c_str(), "line %d %d %d %d", &x, &y, &x2, &y2) == 4 && x2 != x &&
+          y2 != y)
+        ++strokes;
+      if (std::sscanf(call.c_str(), "text %d %d", &x, &y) == 2)
+        inside = inside && x >= 0 && x < 440 && y >= 0 && y < 320;
+      ax = ax || call.find("\"Ax\"") != std::string::npos;
+      ay = ay || call.find("\"Ay\"") != std::string::npos;
+    }
+    EXPECT_EQ(anchors, c.anchors) << &c - cases;
+    EXPECT_EQ(rings, c.rings) << &c - cases;
+    EXPECT_EQ(strokes, c.strokes) << &c - cases;
+    EXPECT_EQ(ax, c.nb > 1) << &c - cases;
+    EXPECT_EQ(ay, c.na > 1) << &c - cases;
+    EXPECT_TRUE(inside) << &c - cases;
   }
-  // Steel item 0 always has its end anchorage.
-  s.kind = 0;
-  s.end1 = 0;
-  s.class1 = 0;
-  EXPECT_EQ(GetZParamPictureIndex(s), 1);
 }
 
 }  // namespace

@@ -64,15 +64,6 @@ void ShowWorkingFactor(HWND page, double factor) {
   SetItemQuantity(page, IDC_LOCALBET_FACTOR, factor, QuantityCoefficient);
 }
 
-int ReadWorkingFactor(HWND page, double* factor) {
-  double value = 0;
-  if (!GetItemDouble(page, IDC_LOCALBET_FACTOR, &value)) {
-    ShowRtfMessage(page, IDC_LOCALBET_FACTOR, -1);
-    return 1;
-  }
-  *factor = value;
-  return 0;
-}
 
 INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                            const LocalBetBinding& b) {

@@ -27,7 +27,5 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
 void FillLocalClassCombo(HWND page, const LocalConcrete& concrete);
 void EnableLightConcreteControls(HWND page, const LocalConcrete& concrete);
 
-// The working factor of the short cantilever on control 104: shown in the coefficient
-// format, and read back; a text that is not a number is reported on the field and gives 1.
+// The working factor of the short cantilever on control 104, shown in the coefficient format.
 void ShowWorkingFactor(HWND page, double factor);
-int ReadWorkingFactor(HWND page, double* factor);

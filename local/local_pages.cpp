@@ -10,8 +10,10 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "output/chart.h"
+#include "output/gdi_canvas.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
+#include "section/bar_list_win32.h"
 
 void ShowLocalPagePicture(HWND page, int control, int bitmap, HBITMAP* kept) {
   if (!ResourceModule) return;
@@ -31,6 +33,18 @@ void FreeLocalPagePictures(HBITMAP* pictures, int count) {
 
 void WriteLocalReportBitmap(void*, int id) {
   if (ResourceModule) WriteRtfBitmap(LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id)));
+}
+
+void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeight,
+                             void (*draw)(Canvas* canvas, const CanvasRect& box)) {
+  HDC reference = nullptr;
+  HDC dc = BeginRtfPicture(width, height, &reference);
+  if (!dc) return;
+  {
+    GdiCanvas canvas(dc);
+    draw(&canvas, CanvasRect{0, 0, width, height});
+  }
+  EndRtfPicture(dc, reference, width, height, goalWidth, goalHeight, 0, 0);
 }
 
 LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption) {
@@ -58,6 +72,20 @@ LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warning
   std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
   ShowRtfText(current, text, caption, problem.field);
   return kLocalGoOn;
+}
+
+void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter,
+                          BarListVariant variant, int name) {
+  LocalProblem problem;
+  bool offListed = *diameter != 0 &&
+                   FindLocalDiameterProblem(*diameter, variant, combo, name, &problem);
+  if (offListed) *diameter = 0;  // never converted to an integer: the list's first is taken
+  ShowBarDiameter(page, combo, steelClass, diameter, variant);
+  if (!offListed) return;
+  char text[1024], caption[100];
+  FormatLocalProblem(problem, text, sizeof text);
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap) {

@@ -15,7 +15,13 @@
 
 namespace {
 
-enum : int { kMsgBadValue = 1, kMsgOutOfRange = 46163 };
+enum : int {
+  kMsgBadValue = 1,
+  kMsgOutOfRange = 46163,
+  kMsgNamedRange = 46169,
+  kMsgNotListed = 46170,
+  kMsgNamedNumberRange = 46174,
+};
 
 // A quantity and its unit's name as the user reads them.
 void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit) {
@@ -66,6 +72,9 @@ void ShowArgument(const LocalArgument& a, std::string* value, std::string* unit)
     case kLocalNumber:
       *value = FormatQuantity(a.value, QuantityOther);
       return;
+    case kLocalName:
+      *value = GetMsg(static_cast<int>(a.value));
+      return;
     case kLocalSection:
       *value = FormatQuantity(a.value * 0.01 / UnitFactor(UnitSettings.section.factor),
                               QuantitySection);
@@ -80,6 +89,7 @@ LocalArgument LocalLength(double metres) { return {kLocalLength, metres, nullptr
 LocalArgument LocalCount(int n) { return {kLocalCount, static_cast<double>(n), nullptr}; }
 LocalArgument LocalLetter(const char* letter) { return {kLocalLetter, 0, letter}; }
 LocalArgument LocalNumber(double value) { return {kLocalNumber, value, nullptr}; }
+LocalArgument LocalName(int message) { return {kLocalName, static_cast<double>(message), nullptr}; }
 
 LocalProblem MakeLocalProblem(LocalProblemKind kind, int message,
                               std::initializer_list<LocalArgument> arguments, int field) {
@@ -107,17 +117,36 @@ bool FindLocalRangeProblem(const void* record, const LocalFieldRange& range,
                            LocalProblem* problem) {
   double v;
   std::memcpy(&v, static_cast<const unsigned char*>(record) + range.offset, sizeof v);
-  if (!std::isfinite(v)) {
+  bool usable = std::isfinite(v) && v >= range.low && v <= range.high;
+  if (usable) return false;
+  LocalArgument low = {range.kind, range.low, nullptr}, high = {range.kind, range.high, nullptr};
+  bool unitless = range.kind == kLocalNumber || range.kind == kLocalFactor;
+  if (range.name)
+    *problem = MakeLocalProblem(kLocalError, unitless ? kMsgNamedNumberRange : kMsgNamedRange,
+                                {LocalName(range.name), low, high}, range.field);
+  else if (!std::isfinite(v))
     *problem = MakeLocalProblem(kLocalError, kMsgBadValue, {}, range.field);
-    return true;
-  }
-  if (v < range.low || v > range.high) {
-    *problem = MakeLocalProblem(kLocalError, kMsgOutOfRange,
-                                {{range.kind, range.low, nullptr}, {range.kind, range.high, nullptr}},
-                                range.field);
-    return true;
-  }
-  return false;
+  else
+    *problem = MakeLocalProblem(kLocalError, kMsgOutOfRange, {low, high}, range.field);
+  return true;
+}
+
+bool FindLocalDiameterProblem(double diameter, BarListVariant variant, int field, int name,
+                              LocalProblem* problem) {
+  // Every diameter of the assortment that the variant's list may hold, whatever the class.
+  char all[kSortarmDiameterCount + 1];
+  std::memset(all, '1', kSortarmDiameterCount);
+  all[kSortarmDiameterCount] = 0;
+  int listed[kSortarmDiameterCount];
+  int count = ListAllowedDiameters(all, variant, listed);
+  for (int i = 0; i < count; ++i)
+    if (diameter == listed[i]) return false;
+  LocalArgument shown = std::isfinite(diameter) ? LocalNumber(diameter) : LocalLetter("?");
+  *problem = MakeLocalProblem(kLocalError, kMsgNotListed,
+                              {LocalName(name), shown, {kLocalBarSize, double(listed[0]), nullptr},
+                               {kLocalBarSize, double(listed[count - 1]), nullptr}},
+                              field);
+  return true;
 }
 
 void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t size) {
@@ -137,7 +166,7 @@ void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t siz
     texts.push_back(value);
     kinds += 's';
     if (a.kind != kLocalCount && a.kind != kLocalLetter && a.kind != kLocalFactor &&
-        a.kind != kLocalNumber) {
+        a.kind != kLocalNumber && a.kind != kLocalName) {
       texts.push_back(unit);
       kinds += 's';
     }

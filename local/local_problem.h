@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "output/warning_lines.h"
+#include "section/bar_lists.h"
 
 // How a problem is shown. An error stops the check; a notice is shown like an error but
 // the check goes on; a warning is shown and kept in the warning lines; a question asks the
@@ -32,6 +33,7 @@ enum LocalArgumentKind {
   kLocalFactor,  // a factor without a unit
   kLocalNumber,  // a plain number without unit, such as a ratio in per cent
   kLocalSection, // cm, shown in the section unit
+  kLocalName,    // a field's name: the number of its message in value
 };
 
 struct LocalArgument {
@@ -63,6 +65,7 @@ LocalArgument LocalLength(double metres);
 LocalArgument LocalCount(int n);
 LocalArgument LocalLetter(const char* letter);
 LocalArgument LocalNumber(double value);
+LocalArgument LocalName(int message);
 
 // A problem with its message, arguments (the first kLocalMaxArguments are kept) and field.
 LocalProblem MakeLocalProblem(LocalProblemKind kind, int message,
@@ -80,12 +83,20 @@ struct LocalFieldRange {
   std::size_t offset;  // of the double in the packed record
   LocalArgumentKind kind;
   double low, high;
+  int name;  // the message of the field's name; 0: none
 };
 
-// Message 1 when the record's value at the range's offset is not a number, message 46163
-// with the range when it lies outside; false when it is usable.
+// When the record's value at the range's offset is not a number or lies outside the range:
+// message 46169 with the field's name and the range (46174 for a number without a unit), or
+// without a name message 1 (not a number) and 46163 (the range); false when it is usable.
 bool FindLocalRangeProblem(const void* record, const LocalFieldRange& range,
                            LocalProblem* problem);
+
+// When a diameter (mm) is none of those the variant's list may offer, message 46170 with
+// the field's name, the diameter and the list's least and largest diameter; false when it
+// is one of them. A state file may hold any number in a diameter's place.
+bool FindLocalDiameterProblem(double diameter, BarListVariant variant, int field, int name,
+                              LocalProblem* problem);
 
 // The message of the problem with its arguments shown in the user's units.
 void FormatLocalProblem(const LocalProblem& problem, char* text, std::size_t size);

@@ -63,7 +63,12 @@ void WriteLocalWarnings(const WarningLines& warnings) {
   WriteRtfEmptyPars(1);
 }
 
-void WriteLocalFactors(const void* slots, int count) {
+namespace {
+
+// The results heading and one row per factor of at least 1e-20: the factor (bold above 1)
+// and what was checked.
+void WriteFactorRows(const double* factors, int count, std::string (*check)(int index, int first),
+                     int first) {
   WriteRtfEmptyPars(1);
   WriteLocalBoldPar(5823, kCentre);
   WriteRtfEmptyPars(1);
@@ -71,15 +76,36 @@ void WriteLocalFactors(const void* slots, int count) {
   WriteRtfCell(GetMsg(33001), kBold, kCentre);
   WriteRtfCell(GetMsg(33000), kBold, kCentre);
   EndRtfRow();
-  for (int slot = 0; slot < count; ++slot) {
-    // The slots lie in a packed record: read through a copy, never as an aligned double.
-    double value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(slots) + slot * sizeof value,
-                sizeof value);
-    if (value < 1e-20) continue;
+  for (int i = 0; i < count; ++i) {
+    double value = factors[i];
+    if (!(value >= 1e-20)) continue;
     BeginRtfRow2(20);
     WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kBold : kPlain, kCentre);
-    WriteRtfCell(GetMsg(45000 + slot), kPlain, kLeft);
+    WriteRtfCell(check(i, first).c_str(), kPlain, kLeft);
     EndRtfRow();
   }
+}
+
+std::string SlotCheck(int slot, int) { return GetMsg(45000 + slot); }
+
+// "check!clause" as "check (clause)".
+std::string LabelledCheck(int index, int first) {
+  std::string label = GetMsg(first + index);
+  std::size_t mark = label.find('!');
+  if (mark == std::string::npos) return label;
+  return label.substr(0, mark) + " (" + label.substr(mark + 1) + ")";
+}
+
+}  // namespace
+
+void WriteLocalFactors(const void* slots, int count) {
+  // The slots lie in a packed record: read through copies, never as aligned doubles.
+  double values[kLocalSlotLimit] = {};
+  int n = count < kLocalSlotLimit ? count : kLocalSlotLimit;
+  std::memcpy(values, slots, static_cast<std::size_t>(n) * sizeof(double));
+  WriteFactorRows(values, n, SlotCheck, 0);
+}
+
+void WriteLocalLabelledFactors(const double* factors, int count, int firstLabel) {
+  WriteFactorRows(factors, count, LabelledCheck, firstLabel);
 }

@@ -28,3 +28,7 @@ void WriteLocalWarnings(const WarningLines& warnings);
 // The results heading (the slots as a packed record holds them) and one row per slot of at least 1e-20: the factor (bold above 1)
 // and the check's name, message 45000 + slot.
 void WriteLocalFactors(const void* slots, int count);
+constexpr int kLocalSlotLimit = 16;  // the most slots WriteLocalFactors reads
+// The same table for factors whose checks are labels firstLabel + i, "check!clause", as the
+// short cantilever and the embedded part name them: every factor whatever the message level.
+void WriteLocalLabelledFactors(const double* factors, int count, int firstLabel);

@@ -5,9 +5,9 @@ load (26020), the mesh in plan and in elevation (26150, 26151) and the mode's ic
 the tear-off schemes (28001-28023), their sections (28100-28103) and the suspension bars
 (29200-29205, 29300-29302); the short cantilever's dimensions (25001) and its consoles by
 kind, variant and plate load (32000 + kind + 10 x welded + 20 x plate load, every combination
-the kind list can ask for); the embedded part's kinds (icons 30000 to 30002), its loads (30010
-kind 0, 30011 the others) and the layouts of its anchors (30100 + the layout index, by kind
-and end anchorages); and the plate under its
+the kind list can ask for); the embedded part's kinds (icons 30000 to 30002) and its loads (30010
+kind 0, 30011 the others; the layout of its anchors is drawn as counted, local/zaklad_scheme);
+and the plate under its
 distributed load on the loads page of the plate mode (22501).
 
 Run by the build: pictures.py OUTPUT_FOLDER (or --list).
@@ -169,7 +169,7 @@ def bar_layout(c):
     c.box(4, 4, w - 5, h - 5, CONCRETE)
     cx, cy = w // 2, h // 2
     c.box(cx - 12, cy - 10, cx + 12, cy + 10, CONCRETE_DARK)
-    c.rect(cx - 40, cy - 34, cx + 40, cy + 34, INK)
+    c.rect(cx - 40, cy - 33, cx + 40, cy + 33, INK)
     for dx in (18, 28):
         for side in (-1, 1):
             for k in range(-2, 3):
@@ -179,7 +179,7 @@ def bar_layout(c):
             for k in range(-2, 3):
                 c.fill_circle(cx + k * 9, cy + side * dy, 1, STEEL, STEEL_DARK)
     c.text(cx + 44, cy - 4, "B", INK)
-    c.text(cx - 3, cy + 36, "A", INK)
+    c.text(cx - 3, cy + 35, "A", INK)
 
 
 def preview_icon(c, size):
@@ -236,10 +236,20 @@ def local1_plan(k, meshes, labels):
             for x in range(d0[0] + 2, d1[0], 4):
                 c.line(x, d0[1] + 1, x, d1[1] - 1, STEEL, dash=(2, 1))
         if labels:
+            # The names of the page's fields: between two faces (6) the load is a x d at
+            # c from one face of a member b wide.
             c.text((l0[0] + l1[0]) // 2 - 2, l1[1] + 2, "a", INK)
-            c.text(l1[0] + 3, (l0[1] + l1[1]) // 2 - 3, "b" if k in (0, 1) else "c", INK)
+            across = "b" if k in (0, 1) else ("d" if k == 6 else "c")
+            # Beside the load, or inside it when the load reaches the member's far side.
+            beside = l1[0] + 3 if l1[0] + 8 < x1 else l1[0] - 8
+            c.text(beside, (l0[1] + l1[1]) // 2 - 3, across, INK)
             if k in (4, 5, 6):
-                c.text(l0[0] - 7, (y0 + l0[1]) // 2 - 3, "d", INK)
+                # Left of the gap to the face, or within it when the load is at the corner.
+                gap = l0[0] - 7 if l0[0] - 7 > x0 else l0[0] + 3
+                c.text(gap, (y0 + l0[1]) // 2 - 3, "c" if k == 6 else "d", INK)
+            if k == 6:
+                c.vline(x1 - 4, y0 + 2, y1 - 2, INK)
+                c.text(x1 - 11, (y0 + y1) // 2 - 3, "b", INK)
             if k in (2, 4):
                 c.text(d1[0] + 3, y0 + 2, "l", INK)
     return draw
@@ -404,38 +414,6 @@ def part_loads(c, kind):
         c.text(8, 8, "Qy, Mx, T", LOAD)
 
 
-def anchor_layout(c, index):
-    """The plan of the anchors with spacings and edge distances; end anchorages as rings."""
-    w, h = c.width, c.height
-    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
-    c.box(20, 20, w - 21, h - 31, (226, 232, 240), PLATE)
-    kind = 0 if index < 2 else (1 if index < 6 else 2)
-    end1 = index in (1, 2, 4, 7)
-    end2 = index in (2, 5)
-    cols = [50, 90, 130] if kind != 1 else [50, 90]
-    for x in cols:
-        for y in (45, 85):
-            c.fill_circle(x, y, 4, STEEL, STEEL_DARK)
-            if end1:
-                c.circle(x, y, 7, INK)
-    if kind == 1:
-        for y in (45, 85):
-            c.fill_circle(w - 50, y, 4, LOAD, INK)
-            if end2:
-                c.circle(w - 50, y, 7, INK)
-    if kind == 2:
-        for x in cols:
-            c.line(x, 85, x + 10, 100, STEEL_DARK)
-    c.hline(50, 90, h - 20, INK)
-    c.text(64, h - 16, "Ax", INK)
-    c.hline(20, 50, h - 24, INK)
-    c.text(28, h - 16, "Bx", INK)
-    c.vline(w - 12, 45, 85, INK)
-    c.text(w - 18, 58, "Ay", INK)
-    c.text(4, 4, "X", INK)
-    c.text(w - 10, h - 10, "Y", INK)
-
-
 PICTURES = LOCAL_PICTURES + [
     bitmap("bmp_22501.bmp", 160, 80, plate_under_load),
     bitmap("bmp_27000.bmp", 200, 116, slab_elevation),
@@ -452,9 +430,6 @@ PICTURES = LOCAL_PICTURES + [
 ] + [
     bitmap("bmp_30010.bmp", 150, 110, lambda c: part_loads(c, 0)),
     bitmap("bmp_30011.bmp", 150, 110, lambda c: part_loads(c, 1)),
-] + [
-    bitmap("bmp_%d.bmp" % (30100 + i), 220, 160, lambda c, i=i: anchor_layout(c, i))
-    for i in range(8)
 ]
 
 if __name__ == "__main__":

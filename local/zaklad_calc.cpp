@@ -71,18 +71,22 @@ struct FieldRange {
   LocalFieldRange range;
   int page;
 };
-const LocalFieldRange kRy = {IDC_ZAKLAD_RY, offsetof(ZakladState, Ry), kLocalLoad, 1e8, 1e9};
+const LocalFieldRange kRy = {IDC_ZAKLAD_RY, offsetof(ZakladState, Ry), kLocalLoad, 1e8, 1e9,
+                             15520};
 constexpr double kMaxForce = 1e8, kMaxMoment = 1e8, kMaxLength = 20;
 
-LocalFieldRange Force(int field, std::size_t offset) {
-  return {field, offset, kLocalForce, -kMaxForce, kMaxForce};
+// The ranges by kind, with the message of the field's name.
+LocalFieldRange Force(int field, std::size_t offset, int name) {
+  return {field, offset, kLocalForce, -kMaxForce, kMaxForce, name};
 }
-LocalFieldRange Moment(int field, std::size_t offset) {
-  return {field, offset, kLocalMoment, -kMaxMoment, kMaxMoment};
+LocalFieldRange Moment(int field, std::size_t offset, int name) {
+  return {field, offset, kLocalMoment, -kMaxMoment, kMaxMoment, name};
 }
-LocalFieldRange Distance(int field, std::size_t offset) {
-  return {field, offset, kLocalLength, 0, kMaxLength};
+LocalFieldRange Distance(int field, std::size_t offset, int name, double low = 0) {
+  return {field, offset, kLocalLength, low, kMaxLength, name};
 }
+// The least spacing of anchors, edge distance and anchor length that can be built.
+constexpr double kMinSpacing = 0.01, kMinEdge = 0.005, kMinAnchor = 0.01;
 
 bool Outside(const ZakladState& s, const LocalFieldRange& range, int page, LocalProblem* p) {
   if (!FindLocalRangeProblem(&s, range, p)) return false;
@@ -134,39 +138,42 @@ bool FindZakladFieldProblem(const ZakladState& s, LocalProblem* p) {
   if (Outside(s, kRy, 0, p)) return true;
   struct Load { LocalFieldRange range; bool kind0; };
   const Load loads[] = {
-      {Force(IDC_ZAKLAD_QX, offsetof(ZakladState, Qx)), false},
-      {Force(IDC_ZAKLAD_N, offsetof(ZakladState, N)), false},
-      {Moment(IDC_ZAKLAD_MY, offsetof(ZakladState, My)), false},
-      {Force(IDC_ZAKLAD_QY, offsetof(ZakladState, Qy)), true},
-      {Moment(IDC_ZAKLAD_MX, offsetof(ZakladState, Mx)), true},
-      {Moment(IDC_ZAKLAD_T, offsetof(ZakladState, T)), true}};
+      {Force(IDC_ZAKLAD_QX, offsetof(ZakladState, Qx), 15521), false},
+      {Force(IDC_ZAKLAD_N, offsetof(ZakladState, N), 15522), false},
+      {Moment(IDC_ZAKLAD_MY, offsetof(ZakladState, My), 15523), false},
+      {Force(IDC_ZAKLAD_QY, offsetof(ZakladState, Qy), 15524), true},
+      {Moment(IDC_ZAKLAD_MX, offsetof(ZakladState, Mx), 15525), true},
+      {Moment(IDC_ZAKLAD_T, offsetof(ZakladState, T), 15526), true}};
   for (const Load& l : loads)
     if ((!l.kind0 || s.kind == 0) && Outside(s, l.range, 0, p)) return true;
   if (NoDiameter(s.d1, IDC_ZAKLAD_D1, p)) return true;
-  if (Outside(s, {IDC_ZAKLAD_D1, offsetof(ZakladState, d1), kLocalBarSize, 6, 40}, 0, p))
+  if (Outside(s, {IDC_ZAKLAD_D1, offsetof(ZakladState, d1), kLocalBarSize, 6, 40, 15527}, 0, p))
     return true;
   if (s.kind == 1) {
     if (NoDiameter(s.d2, IDC_ZAKLAD_D2, p)) return true;
-    if (Outside(s, {IDC_ZAKLAD_D2, offsetof(ZakladState, d2), kLocalBarSize, 6, 40}, 0, p))
+    if (Outside(s, {IDC_ZAKLAD_D2, offsetof(ZakladState, d2), kLocalBarSize, 6, 40, 15528}, 0,
+                p))
       return true;
   }
   struct Length { LocalFieldRange range; bool use; };
   const Length lengths[] = {
-      {Distance(IDC_ZPARAM_CX, offsetof(ZakladState, cX)), s.cXGiven != 0},
-      {Distance(IDC_ZPARAM_CY, offsetof(ZakladState, cY)), s.cYGiven != 0},
-      {Distance(IDC_ZPARAM_CZ, offsetof(ZakladState, cZ)), s.cZGiven != 0},
-      {{IDC_ZPARAM_T, offsetof(ZakladState, t), kLocalLength, 0, 0.2}, true},
-      {Distance(IDC_ZPARAM_LA, offsetof(ZakladState, La)), true},
-      {Distance(IDC_ZPARAM_LAN, offsetof(ZakladState, Lan)), s.kind == 1},
-      {{IDC_ZPARAM_GAMMA, offsetof(ZakladState, gamma), kLocalAngle, 0, 90}, s.kind != 0},
-      {Distance(IDC_ZPARAM_AX, offsetof(ZakladState, Ax)), s.nbIndex > 0},
-      {Distance(IDC_ZPARAM_AY, offsetof(ZakladState, Ay)), s.naIndex > 0},
-      {Distance(IDC_ZPARAM_BX, offsetof(ZakladState, Bx)), true},
-      {Distance(IDC_ZPARAM_BY, offsetof(ZakladState, By)), true},
-      {Distance(IDC_ZPARAM_AXN, offsetof(ZakladState, Axn)), s.kind == 1 && s.ndIndex > 0},
-      {Distance(IDC_ZPARAM_AYN, offsetof(ZakladState, Ayn)), s.kind == 1 && s.ncIndex > 0},
-      {Distance(IDC_ZPARAM_BXN, offsetof(ZakladState, Bxn)), s.kind == 1},
-      {Distance(IDC_ZPARAM_BYN, offsetof(ZakladState, Byn)), s.kind == 1}};
+      {Distance(IDC_ZPARAM_CX, offsetof(ZakladState, cX), 15529), s.cXGiven != 0},
+      {Distance(IDC_ZPARAM_CY, offsetof(ZakladState, cY), 15530), s.cYGiven != 0},
+      {Distance(IDC_ZPARAM_CZ, offsetof(ZakladState, cZ), 15531), s.cZGiven != 0},
+      {{IDC_ZPARAM_T, offsetof(ZakladState, t), kLocalLength, 0, 0.2, 15532}, true},
+      {Distance(IDC_ZPARAM_LA, offsetof(ZakladState, La), 15533, kMinAnchor), true},
+      {Distance(IDC_ZPARAM_LAN, offsetof(ZakladState, Lan), 15534, kMinAnchor), s.kind == 1},
+      {{IDC_ZPARAM_GAMMA, offsetof(ZakladState, gamma), kLocalAngle, 1, 90, 15535}, s.kind != 0},
+      {Distance(IDC_ZPARAM_AX, offsetof(ZakladState, Ax), 15536, kMinSpacing), s.nbIndex > 0},
+      {Distance(IDC_ZPARAM_AY, offsetof(ZakladState, Ay), 15537, kMinSpacing), s.naIndex > 0},
+      {Distance(IDC_ZPARAM_BX, offsetof(ZakladState, Bx), 15538, kMinEdge), true},
+      {Distance(IDC_ZPARAM_BY, offsetof(ZakladState, By), 15539, kMinEdge), true},
+      {Distance(IDC_ZPARAM_AXN, offsetof(ZakladState, Axn), 15540, kMinSpacing),
+       s.kind == 1 && s.ndIndex > 0},
+      {Distance(IDC_ZPARAM_AYN, offsetof(ZakladState, Ayn), 15541, kMinSpacing),
+       s.kind == 1 && s.ncIndex > 0},
+      {Distance(IDC_ZPARAM_BXN, offsetof(ZakladState, Bxn), 15542, kMinEdge), s.kind == 1},
+      {Distance(IDC_ZPARAM_BYN, offsetof(ZakladState, Byn), 15543, kMinEdge), s.kind == 1}};
   for (const Length& l : lengths)
     if (l.use && Outside(s, l.range, kParamPage, p)) return true;
   return false;

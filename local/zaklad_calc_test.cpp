@@ -397,27 +397,28 @@ TEST_F(Embedded, InclinedRules) {
 
 // Missing basic values are refused on their field of the layout page with message 1; a
 // diameter the assortment did not offer on the anchors' list; a concrete without strengths.
+// A size of zero or below that the formulas divide by is named with its range.
 TEST_F(Embedded, MissingValuesAreRefusedBeforeAnyDivision) {
   struct Case {
     void (*change)(ZakladState*);
     int message, field, page;
   };
   const Case cases[] = {
-      {[](ZakladState* r) { r->Ay = 0; }, 1, IDC_ZPARAM_AY, 1},
-      {[](ZakladState* r) { r->Ax = 0; }, 1, IDC_ZPARAM_AX, 1},
-      {[](ZakladState* r) { r->Bx = 0; }, 1, IDC_ZPARAM_BX, 1},
-      {[](ZakladState* r) { r->By = 0; }, 1, IDC_ZPARAM_BY, 1},
-      {[](ZakladState* r) { r->La = 0; }, 1, IDC_ZPARAM_LA, 1},
-      {[](ZakladState* r) { r->kind = 2, r->gamma = 0; }, 1, IDC_ZPARAM_GAMMA, 1},
-      {[](ZakladState* r) { r->kind = 1, r->gamma = 20, r->Lan = 0; }, 1, IDC_ZPARAM_LAN, 1},
+      {[](ZakladState* r) { r->Ay = 0; }, 46169, IDC_ZPARAM_AY, 1},
+      {[](ZakladState* r) { r->Ax = 0; }, 46169, IDC_ZPARAM_AX, 1},
+      {[](ZakladState* r) { r->Bx = 0; }, 46169, IDC_ZPARAM_BX, 1},
+      {[](ZakladState* r) { r->By = 0; }, 46169, IDC_ZPARAM_BY, 1},
+      {[](ZakladState* r) { r->La = 0; }, 46169, IDC_ZPARAM_LA, 1},
+      {[](ZakladState* r) { r->kind = 2, r->gamma = 0; }, 46169, IDC_ZPARAM_GAMMA, 1},
+      {[](ZakladState* r) { r->kind = 1, r->gamma = 20, r->Lan = 0; }, 46169, IDC_ZPARAM_LAN, 1},
       {[](ZakladState* r) { r->d1 = 0; }, 15033, IDC_ZAKLAD_D1, 0},
       {[](ZakladState* r) { r->kind = 1, r->d2 = 0; }, 15033, IDC_ZAKLAD_D2, 0},
       {[](ZakladState* r) { r->concreteKind = 4, r->concreteClass = 12; }, 15034, IDC_ZAKLAD_CLASS, 0},
-      {[](ZakladState* r) { r->Ry = 0; }, 46163, IDC_ZAKLAD_RY, 0},
-      {[](ZakladState* r) { r->Qx = std::numeric_limits<double>::quiet_NaN(); }, 1, IDC_ZAKLAD_QX, 0},
-      {[](ZakladState* r) { r->T = 1e300; }, 46163, IDC_ZAKLAD_T, 0},
-      {[](ZakladState* r) { r->cXGiven = 1, r->cX = -1; }, 46163, IDC_ZPARAM_CX, 1},
-      {[](ZakladState* r) { r->t = std::numeric_limits<double>::infinity(); }, 1, IDC_ZPARAM_T, 1},
+      {[](ZakladState* r) { r->Ry = 0; }, 46169, IDC_ZAKLAD_RY, 0},
+      {[](ZakladState* r) { r->Qx = std::numeric_limits<double>::quiet_NaN(); }, 46169, IDC_ZAKLAD_QX, 0},
+      {[](ZakladState* r) { r->T = 1e300; }, 46169, IDC_ZAKLAD_T, 0},
+      {[](ZakladState* r) { r->cXGiven = 1, r->cX = -1; }, 46169, IDC_ZPARAM_CX, 1},
+      {[](ZakladState* r) { r->t = std::numeric_limits<double>::infinity(); }, 46169, IDC_ZPARAM_T, 1},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -21,8 +22,10 @@
 #include "local/local_pages.h"
 #include "local/zaklad_ids.h"
 #include "local/zaklad_report.h"
+#include "local/zaklad_scheme.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
+#include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -39,7 +42,6 @@ constexpr int kModeCommand = 21122;
 constexpr int kHelpContext = 238;
 constexpr UINT WM_SET_PLATE_STRENGTH = WM_APP + 1;
 HBITMAP LoadPictures[2];
-HBITMAP LayoutPictures[8];
 
 void SetDefaults() {
   Zaklad.concreteClass = 6;
@@ -47,7 +49,6 @@ void SetDefaults() {
 }
 void FreePictures() {
   FreeLocalPagePictures(LoadPictures);
-  FreeLocalPagePictures(LayoutPictures);
 }
 
 const SheetPageTemplate kPages[] = {{"Zaklad", DlgZaklad, 0}, {"ZParam", DlgZParam, 0}};
@@ -96,11 +97,19 @@ void WriteReportBitmap(void*, int id) {
   if (bitmap) WriteRtfBitmap(bitmap);
 }
 
+// The report's plan of the anchors, drawn as counted.
+void WriteReportLayout(void*) {
+  WriteLocalReportDrawing(440, 320, 4400, 3200, [](Canvas* canvas, const CanvasRect& box) {
+    DrawZakladLayout(canvas, box, Zaklad);
+  });
+}
+
 int Calculate(HWND page, bool report) {
   if (CalcZaklad(&Zaklad, &ZakladWorkRecord, &ZakladWarnings, {page, ShowCheckProblem})) return 1;
   ShowFactorIndicator(Zaklad.governing, Zaklad.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (report && WriteZakladReport(Zaklad, {WriteReportBitmap, nullptr, nullptr})) ShowRtfReport();
+  if (report && WriteZakladReport(Zaklad, {WriteReportBitmap, WriteReportLayout, nullptr}))
+    ShowRtfReport();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }
@@ -135,7 +144,8 @@ void FillCounts(HWND page, int combo, int last, int32_t* index) {
 
 void ShowDiameter(HWND page, int combo, int item, double ZakladState::*member) {
   double diameter = Zaklad.*member;
-  ShowBarDiameter(page, combo, item, &diameter, kBarListEmbeddedPart);
+  ShowLocalBarDiameter(page, combo, item, &diameter, kBarListEmbeddedPart,
+                       combo == IDC_ZAKLAD_D1 ? 15527 : 15528);
   Zaklad.*member = diameter;
 }
 
@@ -297,37 +307,38 @@ const NumberField kLengths[] = {
     {IDC_ZPARAM_AXN, &ZakladState::Axn, QuantityLength}, {IDC_ZPARAM_AYN, &ZakladState::Ayn, QuantityLength},
     {IDC_ZPARAM_BXN, &ZakladState::Bxn, QuantityLength}, {IDC_ZPARAM_BYN, &ZakladState::Byn, QuantityLength}};
 
-// A field's value into the copy; false after the bad-value box.
-bool ReadField(HWND page, const NumberField& f, double factor, bool anySign, ZakladState* read) {
+// A field's value into the copy; what is no number is kept as NaN, for the range check to
+// name the field.
+void ReadField(HWND page, const NumberField& f, double factor, ZakladState* read) {
   double value = 0;
-  if (!GetItemDouble(page, f.control, &value) || !std::isfinite(value) || (!anySign && value < 0)) {
-    ShowRtfMessage(page, f.control, -1);
-    return false;
-  }
-  read->*f.member = value * factor;
-  return true;
+  read->*f.member = GetItemDouble(page, f.control, &value) && std::isfinite(value)
+                        ? value * factor
+                        : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The range problem of a field of this page, shown; true when there was one.
-bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex) {
+// The range problem of a field of this page, shown; true when there was one. A field read
+// as no number that the check did not name gets the bad-value box.
+bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex,
+                      const NumberField* fields, int count) {
   LocalProblem problem;
-  if (!FindZakladFieldProblem(read, &problem) || problem.page != pageIndex ||
-      problem.message == 15033)
-    return false;
-  char text[1024], caption[100];
-  FormatLocalProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
-  ShowRtfText(page, text, caption, problem.field);
-  return true;
+  if (FindZakladFieldProblem(read, &problem) && problem.page == pageIndex &&
+      problem.message != 15033) {
+    char text[1024], caption[100];
+    FormatLocalProblem(problem, text, sizeof text);
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+    ShowRtfText(page, text, caption, problem.field);
+    return true;
+  }
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(read.*fields[i].member)) {
+      ShowRtfMessage(page, fields[i].control, -1);
+      return true;
+    }
+  return false;
 }
 
 void InitZParamPage(HWND page) {
   AddPageTips(page);
-  if (ResourceModule)
-    for (int i = 0; i < 8; ++i) {
-      if (LayoutPictures[i]) DeleteObject(LayoutPictures[i]);
-      LayoutPictures[i] = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(30100 + i));
-    }
   CheckDlgButton(page, IDC_ZPARAM_CX_GIVEN, Zaklad.cXGiven ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_ZPARAM_CY_GIVEN, Zaklad.cYGiven ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_ZPARAM_CZ_GIVEN, Zaklad.cZGiven ? BST_CHECKED : BST_UNCHECKED);
@@ -357,6 +368,7 @@ bool HandleZParamCommand(HWND page, int id, int code) {
       if (id == IDC_ZPARAM_NC) Zaklad.ncIndex = GetComboSelection(page, id);
       if (id == IDC_ZPARAM_ND) Zaklad.ndIndex = GetComboSelection(page, id);
       EnableZParamControls(page);
+      ShowZParamPicture(page);
       break;
     case IDC_ZPARAM_END1:
     case IDC_ZPARAM_END2:
@@ -413,16 +425,12 @@ void ShowZakladPage(HWND page) {
 int ReadZakladPage(HWND page) {
   ZakladState read = Zaklad;
   double ry = 0;
-  if (!GetItemDouble(page, IDC_ZAKLAD_RY, &ry) || !std::isfinite(ry) || ry <= 0) {
-    ShowRtfMessage(page, IDC_ZAKLAD_RY, -1);
-    return 1;
-  }
-  read.Ry = ry * StressFactor();
-  for (const NumberField& f : kLoads) {
-    if (OnlyKind0(f.control) && read.kind != 0) continue;
-    if (!ReadField(page, f, FactorOf(f.quantity), true, &read)) return 1;
-  }
-  if (ShowRangeProblem(page, read, 0)) return 1;
+  read.Ry = GetItemDouble(page, IDC_ZAKLAD_RY, &ry) && std::isfinite(ry)
+                ? ry * StressFactor()
+                : std::numeric_limits<double>::quiet_NaN();
+  for (const NumberField& f : kLoads)
+    if (!OnlyKind0(f.control) || read.kind == 0) ReadField(page, f, FactorOf(f.quantity), &read);
+  if (ShowRangeProblem(page, read, 0, kLoads, sizeof kLoads / sizeof kLoads[0])) return 1;
   Zaklad = read;
   return 0;
 }
@@ -458,7 +466,14 @@ void EnableZParamControls(HWND page) {
 }
 
 void ShowZParamPicture(HWND page) {
-  SetPicture(page, IDC_ZPARAM_PICTURE, LayoutPictures[GetZParamPictureIndex(Zaklad)]);
+  InvalidateRect(GetDlgItem(page, IDC_ZPARAM_PICTURE), nullptr, TRUE);
+}
+
+// The anchors as counted, into the owner-drawn picture.
+void DrawZParamPicture(const DRAWITEMSTRUCT* item) {
+  GdiCanvas canvas(item->hDC);
+  const RECT& r = item->rcItem;
+  DrawZakladLayout(&canvas, CanvasRect{r.left, r.top, r.right, r.bottom}, Zaklad);
 }
 
 void ShowZParamPage(HWND page) {
@@ -483,9 +498,9 @@ int ReadZParamPage(HWND page) {
   for (const NumberField& f : kLengths) {
     HWND control = GetDlgItem(page, f.control);
     if (!IsWindowVisible(control) || !IsWindowEnabled(control)) continue;
-    if (!ReadField(page, f, FactorOf(f.quantity), false, &read)) return 1;
+    ReadField(page, f, FactorOf(f.quantity), &read);
   }
-  if (ShowRangeProblem(page, read, 1)) return 1;
+  if (ShowRangeProblem(page, read, 1, kLengths, sizeof kLengths / sizeof kLengths[0])) return 1;
   Zaklad = read;
   return 0;
 }
@@ -521,6 +536,10 @@ INT_PTR CALLBACK DlgZParam(HWND page, UINT message, WPARAM wparam, LPARAM lparam
   switch (message) {
     case WM_INITDIALOG:
       InitZParamPage(page);
+      return TRUE;
+    case WM_DRAWITEM:
+      if (wparam != IDC_ZPARAM_PICTURE) break;
+      DrawZParamPicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
       return TRUE;
     case WM_NOTIFY:
       if (reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE) {

@@ -9,6 +9,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "local/local_report.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -157,7 +158,7 @@ int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
   Heading(15001, kCentre, kBold);
   Heading(15500, kCentre, kBold);
   BeginRtfPar(kCentre);
-  if (pictures.bitmap) pictures.bitmap(pictures.context, 30100 + GetZParamPictureIndex(s));
+  if (pictures.scheme) pictures.scheme(pictures.context);  // the anchors as counted
   WriteRtfEmptyPars(1);
   WriteLayout(s);
   WriteConcrete(s);
@@ -165,7 +166,9 @@ int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
   WriteLoads(s, pictures);
   double results[kZakladResultCount];
   std::memcpy(results, s.results, sizeof results);
-  WriteFactorTable(results, kZakladResultCount, 15100, s.governingId, s.governing);
+  // Every factor, as the other local modes list them, then the governing one.
+  WriteLocalLabelledFactors(results, kZakladResultCount, 15100);
+  WriteFactorTable(results, 0, 15100, s.governingId, s.governing);
   ReportDrawing = 0;
   return CloseRtf();
 }

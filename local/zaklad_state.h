@@ -112,8 +112,6 @@ bool ClampZakladCounts(ZakladState* state);
 LocalConcrete GetZakladConcrete(const ZakladState& state);
 void SetZakladConcrete(ZakladState* state, const LocalConcrete& concrete);
 
-// The layout picture of the anchors, 0..7 (bitmap 30100 + index), by kind and end anchorages.
-int GetZParamPictureIndex(const ZakladState& state);
 
 // The steel class of an anchor steel item (item 4 stands for class 7).
 int ZakladSteelClass(int item);

@@ -50,17 +50,6 @@ void SetZakladConcrete(ZakladState* s, const LocalConcrete& c) {
   s->hardening = c.hardening;
 }
 
-int GetZParamPictureIndex(const ZakladState& s) {
-  bool end1 = s.end1 || s.class1 == 0, end2 = s.end2 || s.class2 == 0;
-  if (s.kind == 1) {
-    if (end1 && end2) return 2;
-    if (!end1 && !end2) return 3;
-    return end1 ? 4 : 5;
-  }
-  if (s.kind == 2) return end1 ? 7 : 6;
-  return end1 ? 1 : 0;
-}
-
 int ZakladSteelClass(int item) { return item == 4 ? 7 : item; }
 
 int CheckZakladRecord(void* record) {

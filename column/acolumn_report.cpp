@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
-constexpr int kTableWidth = 8640;
 constexpr int kResultsWidth = 10000;
 constexpr int kMsgPlanarNote = 51;
 constexpr int kMsgColumnGeneral = 5503;  // the beam report's 5501 and 5502 name the beam

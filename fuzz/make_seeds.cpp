@@ -21,9 +21,7 @@
 #include "local/elocal1_state.h"
 #include "local/elocal2_state.h"
 #include "local/elocal3_state.h"
-#include "local/eshort_state.h"
 #include "local/local_test_records.h"
-#include "local/zaklad_state.h"
 #include "resistance/asec_res_input.h"
 #include "resistance/sec_res_records.h"
 #include "tables/ref_table_csv.h"
@@ -292,55 +290,8 @@ void LocalSeeds() {
   tearOff.countIndex = 1;
   tearOff.a = tearOff.b = 0.05;
   Seed("fuzz_tear_off", "hung_load", Raw(tearOff));
-  // A welded short cantilever 0.6 m deep under 200 kN.
-  EShortState cantilever;
-  std::memset(&cantilever, 0, sizeof cantilever);
-  cantilever.kind = cantilever.variant = 1;
-  cantilever.h = 0.6;
-  cantilever.h1 = 0.3;
-  cantilever.c = 0.03;
-  cantilever.class1 = cantilever.class2 = 2;
-  cantilever.d1 = 16;
-  cantilever.d2 = 12;
-  cantilever.nmIndex = 2;
-  cantilever.naIndex = 1;
-  cantilever.b = 0.4;
-  cantilever.bs = 0.3;
-  cantilever.a = 0.05;
-  cantilever.l = 0.3;
-  cantilever.L1 = 0.25;
-  cantilever.C1 = 0.1;
-  cantilever.C2 = 0.2;
-  cantilever.Hw = 0.5;
-  cantilever.aw = 0.05;
-  cantilever.lw = 0.1;
-  cantilever.kf = 6;
-  cantilever.Rwf = 180;
-  cantilever.M = 10e3;
-  cantilever.Q = 200e3;
-  cantilever.concrete.classIndex = 6;
-  cantilever.gammaB2 = 1;
-  Seed("fuzz_short_cantilever", "welded", Raw(cantilever));
-  // An embedded part with two groups of anchors under a shear and a tension.
-  ZakladState part;
-  std::memset(&part, 0, sizeof part);
-  part.kind = 1;
-  part.concreteClass = 6;
-  part.class1 = 2;
-  part.d1 = 16;
-  part.d2 = 12;
-  part.Ry = 3e8;
-  part.t = 0.012;
-  part.La = part.Lan = 0.3;
-  part.gamma = 30;
-  part.Bx = part.By = part.Bxn = part.Byn = 0.05;
-  part.nbIndex = 1;
-  part.Ax = 0.2;
-  part.Qx = 20e3;
-  part.N = 10e3;
-  part.cXGiven = 1;
-  part.cX = 0.2;
-  Seed("fuzz_embedded_part", "two_groups", Raw(part));
+  Seed("fuzz_short_cantilever", "welded", Raw(WeldedConsole()));
+  Seed("fuzz_embedded_part", "two_groups", Raw(TwoGroupPart()));
   // The plates of the plate's tests: a strip fixed at both ends and a square plate.
   Seed("fuzz_plate", "strip", Raw(StripCase()));
   Seed("fuzz_plate", "square", Raw(SquareCase()));

@@ -11,6 +11,7 @@
 #include "frame/number_format.h"
 #include "local/eshort_calc.h"
 #include "local/eshort_report.h"
+#include "local/local_test_records.h"
 #include "local/report_test_support.h"
 #include "local/zaklad_calc.h"
 #include "local/zaklad_report.h"
@@ -19,37 +20,6 @@
 
 namespace {
 
-EShortState WeldedConsole() {
-  EShortState s;
-  std::memset(&s, 0, sizeof s);
-  s.kind = 1;
-  s.variant = 1;
-  s.h = 0.6;
-  s.h1 = 0.3;
-  s.c = 0.03;
-  s.class1 = s.class2 = 2;
-  s.d1 = 16;
-  s.d2 = 12;
-  s.nmIndex = 2;
-  s.naIndex = 1;
-  s.b = 0.4;
-  s.bs = 0.3;
-  s.a = 0.05;
-  s.l = 0.3;
-  s.L1 = 0.25;
-  s.C1 = 0.1;
-  s.C2 = 0.2;
-  s.Hw = 0.5;
-  s.aw = 0.05;
-  s.lw = 0.1;
-  s.kf = 6;
-  s.Rwf = 180;
-  s.M = 10e3;
-  s.Q = 200e3;
-  s.concrete.classIndex = 6;
-  s.gammaB2 = 1;
-  return s;
-}
 
 TEST(EShortReport, PictureDimensionsInputAndFactors) {
   std::string dir = PrepareReportFolder();
@@ -84,28 +54,6 @@ TEST(EShortReport, PictureDimensionsInputAndFactors) {
   EXPECT_EQ(EShortPictureId(s), 32002);
 }
 
-ZakladState TwoGroupPart() {
-  ZakladState s;
-  std::memset(&s, 0, sizeof s);
-  s.kind = 1;
-  s.concreteClass = 6;
-  s.class1 = 2;
-  s.d1 = 16;
-  s.d2 = 12;
-  s.Ry = 3e8;
-  s.t = 0.012;
-  s.La = 0.3;
-  s.Lan = 0.3;
-  s.gamma = 30;
-  s.Bx = s.By = s.Bxn = s.Byn = 0.05;
-  s.nbIndex = 1;
-  s.Ax = 0.2;
-  s.Qx = 20e3;
-  s.N = 10e3;
-  s.cXGiven = 1;
-  s.cX = 0.2;
-  return s;
-}
 
 TEST(ZakladReport, LayoutCountsSpacingsConcreteSteelLoadsAndFactors) {
   std::string dir = PrepareReportFolder();

@@ -1,9 +1,12 @@
-// The plate cases that the plate's tests start from.
+// The cases that the local modes' tests and the fuzz seeds start from: plates, a short
+// cantilever and an embedded part.
 #pragma once
 
 #include <cstring>
 
 #include "local/eplate_state.h"
+#include "local/eshort_state.h"
+#include "local/zaklad_state.h"
 
 // A strip 12 cm thick spanning 3 m, fixed at both ends, heavy concrete B15, A-III bars of
 // 10 mm at 150 mm at the bottom and over the supports, covers 1.5 cm, 5 kPa permanent load
@@ -38,5 +41,62 @@ inline EPlateState SquareCase() {
   s.t = 15;
   s.Lx = s.Ly = 4;
   s.load[0] = 8000;
+  return s;
+}
+
+// A welded short cantilever 0.6 m deep, 0.4 m wide, under 200 kN and 10 kN*m.
+inline EShortState WeldedConsole() {
+  EShortState s;
+  std::memset(&s, 0, sizeof s);
+  s.kind = 1;
+  s.variant = 1;
+  s.h = 0.6;
+  s.h1 = 0.3;
+  s.c = 0.03;
+  s.class1 = s.class2 = 2;
+  s.d1 = 16;
+  s.d2 = 12;
+  s.nmIndex = 2;
+  s.naIndex = 1;
+  s.b = 0.4;
+  s.bs = 0.3;
+  s.a = 0.05;
+  s.l = 0.3;
+  s.L1 = 0.25;
+  s.C1 = 0.1;
+  s.C2 = 0.2;
+  s.Hw = 0.5;
+  s.aw = 0.05;
+  s.lw = 0.1;
+  s.kf = 6;
+  s.Rwf = 180;
+  s.M = 10e3;
+  s.Q = 200e3;
+  s.concrete.classIndex = 6;
+  s.gammaB2 = 1;
+  return s;
+}
+
+// An embedded part with two groups of anchors under a shear and a tension.
+inline ZakladState TwoGroupPart() {
+  ZakladState s;
+  std::memset(&s, 0, sizeof s);
+  s.kind = 1;
+  s.concreteClass = 6;
+  s.class1 = 2;
+  s.d1 = 16;
+  s.d2 = 12;
+  s.Ry = 3e8;
+  s.t = 0.012;
+  s.La = 0.3;
+  s.Lan = 0.3;
+  s.gamma = 30;
+  s.Bx = s.By = s.Bxn = s.Byn = 0.05;
+  s.nbIndex = 1;
+  s.Ax = 0.2;
+  s.Qx = 20e3;
+  s.N = 10e3;
+  s.cXGiven = 1;
+  s.cX = 0.2;
   return s;
 }

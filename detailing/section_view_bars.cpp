@@ -1,0 +1,94 @@
+// The bars of a rectangular view and their starter bars (see section_view_bars.h).
+#include "detailing/section_view_bars.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Candidate {
+  double su, sv;
+  double clearance;  // device units between the starter's circle and the nearest tie piece
+};
+
+}  // namespace
+
+int CollectBars(const RectViewFrame& f, BarBox* boxes, int capacity) {
+  const double uL = -f.b / 2, uR = f.b / 2, vT = -f.h / 2, vB = f.h / 2;
+  const bool turned = f.orientation == 1;
+  int count = 0;
+  auto add = [&](const BarBox& box) {
+    if (count < capacity) boxes[count++] = box;
+  };
+  for (int k = 0; k < f.faceBars; ++k) {
+    int along = k == 0 ? 1 : k == f.faceBars - 1 ? -1 : 0;
+    const double u = uL + f.c + k * f.faceStep;
+    // Turned, the layout's first column lies on the sheet's top edge, the last on its bottom.
+    add({u, vB - f.a - f.bd, along, -1, turned ? -along : 1});
+    add({u, vT + f.a, along, 1, turned ? -along : -1});
+  }
+  for (int k = 1; k <= f.sideBars; ++k) {
+    const double v = vB - f.a - f.bd - k * f.sideStep;
+    add({uL + f.c, v, 1, 0, turned ? -1 : 0});
+    add({uR - f.c - f.bd, v, -1, 0, turned ? 1 : 0});
+  }
+  return count;
+}
+
+ViewPointD BarCentre(const RectViewFrame& f, const BarBox& box, double su, double sv) {
+  return ViewReal(f, box.u0 + f.r + su, box.v0 + f.r + sv, box.du * f.g, box.dv * f.g);
+}
+
+void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* boxes, int count,
+                   StarterShift* shifts) {
+  for (int i = 0; i < count; ++i) {
+    // The sheet's y is the layout's v, turned its u.
+    const double dy = (boxes[i].sheetEdge == -1 ? 1 : -1) * f.bd;
+    shifts[i] = f.orientation == 0 ? StarterShift{0, dy} : StarterShift{dy, 0};
+  }
+  if (ties == nullptr) return;
+  // The inside of the tie: the rectangle of the corner bars' centres.
+  const double uMin = -f.b / 2 + f.c + f.r, uMax = f.b / 2 - f.c - f.r;
+  const double vMin = -f.h / 2 + f.a + f.r, vMax = f.h / 2 - f.a - f.r;
+  const double eps = 1e-9, radius = f.r * f.sf;
+  for (int i = 0; i < count; ++i) {
+    const double u = boxes[i].u0 + f.r, v = boxes[i].v0 + f.r;
+    const double inward = std::atan2(boxes[i].dv, boxes[i].du);
+    // Inside the tie and, on the device (where the bars take their gaps toward the inside),
+    // overlapping no other bar and no starter placed before, by a unit for the truncation.
+    auto free = [&](double su, double sv) {
+      const double cu = u + su, cv = v + sv;
+      if (cu < uMin - eps || cu > uMax + eps || cv < vMin - eps || cv > vMax + eps) return false;
+      const ViewPointD p = BarCentre(f, boxes[i], su, sv);
+      for (int j = 0; j < count; ++j) {
+        const ViewPointD bar = BarCentre(f, boxes[j]);
+        if (j != i && std::hypot(p.x - bar.x, p.y - bar.y) < 2 * radius + 1) return false;
+        const ViewPointD starter = BarCentre(f, boxes[j], shifts[j].su, shifts[j].sv);
+        if (j < i && std::hypot(p.x - starter.x, p.y - starter.y) < 2 * radius + 1) return false;
+      }
+      return true;
+    };
+    // Rings of growing distance from the bar, touching it first; on a ring the turn from
+    // the inward direction (at most a quarter either way) that keeps farthest from the ties.
+    bool placed = false;
+    for (double distance = 1.0; distance <= 2.5 + eps && !placed; distance += 0.25) {
+      Candidate best = {0, 0, -1};
+      for (int k = 0; k <= 24; ++k) {
+        const int step = (k + 1) / 2 * (k % 2 == 1 ? -1 : 1);  // nearest the inward first
+        const double angle = inward + step * kPi / 24;
+        const double su = distance * f.bd * std::cos(angle), sv = distance * f.bd * std::sin(angle);
+        if (!free(su, sv)) continue;
+        const ViewPointD p = BarCentre(f, boxes[i], su, sv);
+        const double clearance = TieSketchDistance(*ties, p.x, p.y) - radius;
+        // A clearance of a device unit outlasts the truncation of the drawn boxes.
+        if (clearance >= 1.0 && clearance > best.clearance + eps) best = {su, sv, clearance};
+      }
+      if (best.clearance >= 0) {
+        shifts[i] = {best.su, best.sv};
+        placed = true;
+      }
+    }
+  }
+}

@@ -70,8 +70,10 @@ void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* 
       }
       return true;
     };
-    // Rings of growing distance from the bar, touching it first; on a ring the turn from
-    // the inward direction (at most a quarter either way) that keeps farthest from the ties.
+    // Rings of growing distance from the bar, touching it first. On a ring the turn from the
+    // inward direction (at most a quarter either way) nearest to it that leaves half the
+    // starter's radius to the ties; where none does, the turn that keeps farthest from them
+    // (a unit of clearance outlasts the truncation of the drawn boxes).
     bool placed = false;
     for (double distance = 1.0; distance <= 2.5 + eps && !placed; distance += 0.25) {
       Candidate best = {0, 0, -1};
@@ -82,7 +84,10 @@ void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* 
         if (!free(su, sv)) continue;
         const ViewPointD p = BarCentre(f, boxes[i], su, sv);
         const double clearance = TieSketchDistance(*ties, p.x, p.y) - radius;
-        // A clearance of a device unit outlasts the truncation of the drawn boxes.
+        if (clearance >= 0.5 * radius) {
+          best = {su, sv, clearance};
+          break;
+        }
         if (clearance >= 1.0 && clearance > best.clearance + eps) best = {su, sv, clearance};
       }
       if (best.clearance >= 0) {

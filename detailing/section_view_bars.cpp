@@ -2,18 +2,43 @@
 #include "detailing/section_view_bars.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Candidate {
-  double su, sv;
-  double clearance;  // device units between the starter's circle and the nearest tie piece
-};
-
 }  // namespace
+
+bool FindStarterPlace(const TieSketch& ties, double radius, double inward,
+                      const std::function<ViewPointD(double, double)>& at,
+                      const std::function<bool(double, double)>& free, double* angle,
+                      double* distance) {
+  // Rings of growing distance from the bar, touching it first. On a ring the turn from the
+  // inward direction (at most a quarter either way) nearest to it that leaves half the
+  // starter's radius to the ties; where none does, the turn that keeps farthest from them
+  // (a unit of clearance outlasts the truncation of the drawn boxes).
+  for (double d = 1.0; d <= 2.5 + 1e-9; d += 0.25) {
+    double best = -1, bestAngle = inward;
+    for (int k = 0; k <= 24; ++k) {
+      const int step = (k + 1) / 2 * (k % 2 == 1 ? -1 : 1);  // nearest the inward first
+      const double a = inward + step * kPi / 24;
+      if (!free(a, d)) continue;
+      const ViewPointD p = at(a, d);
+      const double clearance = TieSketchDistance(ties, p.x, p.y) - radius;
+      if (clearance >= 0.5 * radius) {
+        best = clearance, bestAngle = a;
+        break;
+      }
+      if (clearance >= 1.0 && clearance > best + 1e-9) best = clearance, bestAngle = a;
+    }
+    if (best >= 0) {
+      *angle = bestAngle;
+      *distance = d;
+      return true;
+    }
+  }
+  return false;
+}
 
 int CollectBars(const RectViewFrame& f, BarBox* boxes, int capacity) {
   const double uL = -f.b / 2, uR = f.b / 2, vT = -f.h / 2, vB = f.h / 2;
@@ -70,30 +95,14 @@ void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* 
       }
       return true;
     };
-    // Rings of growing distance from the bar, touching it first. On a ring the turn from the
-    // inward direction (at most a quarter either way) nearest to it that leaves half the
-    // starter's radius to the ties; where none does, the turn that keeps farthest from them
-    // (a unit of clearance outlasts the truncation of the drawn boxes).
-    bool placed = false;
-    for (double distance = 1.0; distance <= 2.5 + eps && !placed; distance += 0.25) {
-      Candidate best = {0, 0, -1};
-      for (int k = 0; k <= 24; ++k) {
-        const int step = (k + 1) / 2 * (k % 2 == 1 ? -1 : 1);  // nearest the inward first
-        const double angle = inward + step * kPi / 24;
-        const double su = distance * f.bd * std::cos(angle), sv = distance * f.bd * std::sin(angle);
-        if (!free(su, sv)) continue;
-        const ViewPointD p = BarCentre(f, boxes[i], su, sv);
-        const double clearance = TieSketchDistance(*ties, p.x, p.y) - radius;
-        if (clearance >= 0.5 * radius) {
-          best = {su, sv, clearance};
-          break;
-        }
-        if (clearance >= 1.0 && clearance > best.clearance + eps) best = {su, sv, clearance};
-      }
-      if (best.clearance >= 0) {
-        shifts[i] = {best.su, best.sv};
-        placed = true;
-      }
-    }
+    const auto at = [&](double angle, double distance) {
+      return BarCentre(f, boxes[i], distance * f.bd * std::cos(angle), distance * f.bd * std::sin(angle));
+    };
+    const auto allowed = [&](double angle, double distance) {
+      return free(distance * f.bd * std::cos(angle), distance * f.bd * std::sin(angle));
+    };
+    double angle, distance;
+    if (FindStarterPlace(*ties, radius, inward, at, allowed, &angle, &distance))
+      shifts[i] = {distance * f.bd * std::cos(angle), distance * f.bd * std::sin(angle)};
   }
 }

@@ -4,6 +4,8 @@
 // legs, bends and hooks leave it room, so that no tie is drawn across it.
 #pragma once
 
+#include <functional>
+
 #include "detailing/section_view_frame.h"
 
 // One bar: its box in the layout, the device shift toward the inside, and the edge of the
@@ -30,3 +32,13 @@ struct StarterShift {
 // with ties each keeps clear of every piece of them, touching its bar where it can.
 void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* boxes, int count,
                    StarterShift* shifts);
+
+// The place of one starter beside its bar, shared by the rectangular and the round views:
+// `at` gives the device centre of a candidate turned `angle` (radians, in the terms of
+// `inward`, the direction toward the inside) and `distance` drawn diameters from the bar's
+// centre, `free` whether it may stand there (inside the tie, on no other bar or starter).
+// False when no candidate keeps clear of the ties.
+bool FindStarterPlace(const TieSketch& ties, double radius, double inward,
+                      const std::function<ViewPointD(double angle, double distance)>& at,
+                      const std::function<bool(double angle, double distance)>& free,
+                      double* angle, double* distance);

@@ -79,20 +79,8 @@ double SegmentDistance(const Segment& s, double x, double y) {
   return Distance(s.x1 + t * dx, s.y1 + t * dy, x, y);
 }
 
-// The distance of a point to an arc drawn counter-clockwise (as seen on the sheet, device y
-// down) from its start point to its end point: radial where the point's angle lies in the
-// sweep, else to the nearer end.
 double ArcDistance(const ArcPiece& a, double x, double y) {
-  auto angle = [&](double px, double py) {
-    const double t = std::atan2(-(py - a.circle.y), px - a.circle.x);
-    return t < 0 ? t + 2 * M_PI : t;
-  };
-  const double start = angle(a.xs, a.ys);
-  double sweep = angle(a.xe, a.ye) - start, at = angle(x, y) - start;
-  if (sweep < 0) sweep += 2 * M_PI;
-  if (at < 0) at += 2 * M_PI;
-  if (at <= sweep) return std::fabs(Distance(a.circle.x, a.circle.y, x, y) - a.circle.r);
-  return std::min(Distance(a.xs, a.ys, x, y), Distance(a.xe, a.ye, x, y));
+  return ArcPointDistance(a.circle.x, a.circle.y, a.circle.r, a.xs, a.ys, a.xe, a.ye, x, y);
 }
 
 bool OnArcEnd(const ThickParts& p, double x, double y, double tolerance) {

@@ -2,6 +2,7 @@
 #include "detailing/section_view_bars.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,8 @@ void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* 
   const double uMin = -f.b / 2 + f.c + f.r, uMax = f.b / 2 - f.c - f.r;
   const double vMin = -f.h / 2 + f.a + f.r, vMax = f.h / 2 - f.a - f.r;
   const double eps = 1e-9, radius = f.r * f.sf;
+  std::vector<ViewPointD> bars, starters;  // device centres: every bar, the starters placed
+  for (int j = 0; j < count; ++j) bars.push_back(BarCentre(f, boxes[j]));
   for (int i = 0; i < count; ++i) {
     const double u = boxes[i].u0 + f.r, v = boxes[i].v0 + f.r;
     const double inward = std::atan2(boxes[i].dv, boxes[i].du);
@@ -87,12 +90,14 @@ void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* 
       const double cu = u + su, cv = v + sv;
       if (cu < uMin - eps || cu > uMax + eps || cv < vMin - eps || cv > vMax + eps) return false;
       const ViewPointD p = BarCentre(f, boxes[i], su, sv);
-      for (int j = 0; j < count; ++j) {
-        const ViewPointD bar = BarCentre(f, boxes[j]);
-        if (j != i && std::hypot(p.x - bar.x, p.y - bar.y) < 2 * radius + 1) return false;
-        const ViewPointD starter = BarCentre(f, boxes[j], shifts[j].su, shifts[j].sv);
-        if (j < i && std::hypot(p.x - starter.x, p.y - starter.y) < 2 * radius + 1) return false;
-      }
+      const double apart = (2 * radius + 1) * (2 * radius + 1);
+      auto overlaps = [&](const ViewPointD& q) {
+        return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) < apart;
+      };
+      for (int j = 0; j < count; ++j)
+        if (j != i && overlaps(bars[static_cast<size_t>(j)])) return false;
+      for (const ViewPointD& starter : starters)
+        if (overlaps(starter)) return false;
       return true;
     };
     const auto at = [&](double angle, double distance) {
@@ -104,5 +109,6 @@ void PlaceStarters(const RectViewFrame& f, const TieSketch* ties, const BarBox* 
     double angle, distance;
     if (FindStarterPlace(*ties, radius, inward, at, allowed, &angle, &distance))
       shifts[i] = {distance * f.bd * std::cos(angle), distance * f.bd * std::sin(angle)};
+    starters.push_back(BarCentre(f, boxes[i], shifts[i].su, shifts[i].sv));
   }
 }

@@ -46,6 +46,13 @@ void PlotTieSketch(Canvas* canvas, const TieSketch& sketch) {
 double TieSketchDistance(const TieSketch& sketch, double x, double y) {
   double nearest = std::numeric_limits<double>::infinity();
   for (const TiePiece& p : sketch.pieces) {
+    // A piece whose bounding box lies farther than the nearest so far is passed over.
+    const double left = p.arc ? p.cx - p.radius : std::min(p.a.x, p.b.x);
+    const double right = p.arc ? p.cx + p.radius : std::max(p.a.x, p.b.x);
+    const double top = p.arc ? p.cy - p.radius : std::min(p.a.y, p.b.y);
+    const double bottom = p.arc ? p.cy + p.radius : std::max(p.a.y, p.b.y);
+    const double ox = std::max({left - x, 0.0, x - right}), oy = std::max({top - y, 0.0, y - bottom});
+    if (ox * ox + oy * oy >= nearest * nearest) continue;
     double d;
     if (p.arc) {
       // On the arc's sweep the distance is the radial one, else the nearer end's.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "detailing/section_view_rect.h"
 #include "detailing/section_view_round.h"
@@ -133,6 +134,35 @@ double TopOfTieChain(const ColumnDetail& c, int parts) {
 
 namespace {
 
+// What a mark covers on the device, for the texts that must keep clear of it.
+struct MarkBox {
+  int left, top, right, bottom;
+};
+
+bool MarkBoxesOverlap(const MarkBox& a, const MarkBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The left half of a cut mark (see DrawCutMark): its arrow and its number.
+MarkBox CutMarkBox(Canvas* canvas, const SheetPass& pass, int X0, int Y0, double xLeft, double y,
+                   int number) {
+  const double s = pass.scale;
+  const int TH = pass.textHeight[0];
+  const std::string text = std::to_string(number);
+  const int w = SheetTextWidth(canvas, text.c_str(), TH);
+  const int x = X0 + T(xLeft - 4.8 * s);
+  return {std::min(X0 + T(xLeft - 6 * s), x - w / 2), std::min(Y0 + T(y - 8 * s), Y0 + T(y - 5.5 * s) - TH),
+          X0 + T(xLeft), Y0 + T(y) + 1};
+}
+
+// A level mark (see DrawLevelMark): its triangle, its shelf and its text.
+MarkBox LevelMarkBox(Canvas* canvas, const SheetPass& pass, int x, int y, double level) {
+  const double S = pass.scale;
+  const int TH = pass.textHeight[0];
+  const int w = SheetTextWidth(canvas, FormatLevel(level).c_str(), TH);
+  return {x - (T(13 * S) + w + TH), y - T(5 * S) - TH / 4 - TH, x, y + 1};
+}
+
 void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const ElevationLayout& e,
                        const ColumnDetail& c, const ColumnState& column, int option,
                        double baseLevel) {
@@ -214,15 +244,41 @@ void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const Elev
   DrawLevelMark(canvas, pass, T(xc - hs), y0 + e.yBottom, baseLevel);
   DrawLevelMark(canvas, pass, T(xc - hs), y0 + e.yConcreteTop, baseLevel + c.columnHeight);
 
-  // The note on the inner line of part 1.
+  // The note on the inner line of part 1, at the boundary's height unless a cut mark or a
+  // level mark stands there: then at the nearest height clear of them.
   const double part1 = column.PartLengths[0];
-  const int yP = y0 + e.yBottom - T(part1 * sf);
+  const int textRight = xc + T(-hs - 7 * S);
+  const int w = std::max(SheetTextWidth(canvas, GetMsg(11202), TH), SheetTextWidth(canvas, GetMsg(11203), TH));
+  std::vector<MarkBox> marks;
+  marks.push_back(LevelMarkBox(canvas, pass, T(xc - hs), y0 + e.yBottom, baseLevel));
+  marks.push_back(LevelMarkBox(canvas, pass, T(xc - hs), y0 + e.yConcreteTop, baseLevel + c.columnHeight));
+  int zones[kColumnMaxParts];
+  ElevationZones(c, parts, zones);
+  double zonesBelow = 0;
+  for (int k = 0; k < parts; ++k) {
+    marks.push_back(CutMarkBox(canvas, pass, xc, y0, -hs - 4 * S,
+                               e.yBottom - (zonesBelow + zones[k] * 0.5) * 0.001 * sf, k + 1));
+    zonesBelow += zones[k];
+  }
+  const int margin = T(S);
+  auto noteBox = [&](int y) { return MarkBox{textRight - w - margin, y - TH - margin, textRight + margin, y + TH + TH / 4 + margin}; };
+  const int yBoundary = y0 + e.yBottom - T(part1 * sf);
+  int yP = yBoundary;
+  for (int k = 0; k <= 80; ++k) {
+    const int y = yBoundary + (k + 1) / 2 * (k % 2 == 1 ? -1 : 1) * std::max(1, TH / 4);
+    bool clear = true;
+    for (const MarkBox& m : marks) clear = clear && !MarkBoxesOverlap(noteBox(y), m);
+    if (clear) {
+      yP = y;
+      break;
+    }
+  }
   PlotLine(canvas, xc + T(-hs + 2 * e.inset), y0 + e.yBottom - T(part1 * sf - 4 * S),
            xc + T(-hs - 4 * S), yP);
   PlotLine(canvas, xc + T(-hs - 4 * S), yP, xc + T(-hs - 6 * S), yP);
   SetSheetTextAlign(canvas, kAlignRight);
-  PlotText(canvas, xc + T(-hs - 7 * S), yP, GetMsg(11202));
-  PlotText(canvas, xc + T(-hs - 7 * S), yP + TH, GetMsg(11203));
+  PlotText(canvas, textRight, yP, GetMsg(11202));
+  PlotText(canvas, textRight, yP + TH, GetMsg(11203));
 
   // The note at the bottom right.
   const int shelfY = T(y0 + e.yBottom + 10 * S);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,102 @@ TEST_F(DetailSheetTest, DimensionChainsCloseOnTheirOverallDimensions) {
   EXPECT_EQ(std::count(line.begin(), line.end(), "50"), 4);  // two across, two up
   EXPECT_EQ(std::count(line.begin(), line.end(), "150"), 2);
   EXPECT_FALSE(Has(line, "40"));
+}
+
+}  // namespace
+
+namespace {
+
+// A text's box on the recording canvas, whose characters are 3/5 of the font's height wide:
+// on the baseline, placed by the alignment, upright or turned a quarter (escapement 900).
+struct TextBox {
+  std::string text;
+  double left, top, right, bottom;
+};
+
+std::vector<TextBox> TextBoxes(const std::vector<std::string>& calls) {
+  std::vector<TextBox> boxes;
+  int height = 16, escapement = 0, align = 0;
+  for (const std::string& call : calls) {
+    std::istringstream in(call);
+    std::string kind;
+    in >> kind;
+    if (kind == "font") {
+      int weight;
+      in >> height >> weight >> escapement;
+      height = std::abs(height);
+    } else if (kind == "align") {
+      in >> align;
+    } else if (kind == "text") {
+      double x, y;
+      in >> x >> y;
+      const std::size_t open = call.find('"');
+      const std::string text = call.substr(open + 1, call.size() - open - 2);
+      const double w = 0.6 * height * static_cast<double>(text.size()), h = height;
+      const int horizontal = align & 6;
+      const double from = horizontal == 6 ? -w / 2 : horizontal == 2 ? -w : 0;
+      if (escapement == 900) boxes.push_back({Utf8(text), x - h, y - from - w, x, y - from});
+      else boxes.push_back({Utf8(text), x + from, y - h, x + from + w, y});
+    }
+  }
+  return boxes;
+}
+
+bool SegmentCrossesBox(double x1, double y1, double x2, double y2, const TextBox& b) {
+  // Clipped against the box (Liang-Barsky): some part of the segment lies strictly inside.
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[] = {-dx, dx, -dy, dy}, q[] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    }
+  }
+  return t0 < t1;
+}
+
+// The note on part 1's boundary stands clear of the cut marks and the level marks beside the
+// elevation: a tied 4 + 3 column on A4 sheet 1 (cut mark 1 at the boundary's height) and a
+// one-part column of bars of 36 on A3 (its boundary the column's top, at the level mark).
+// No other text's box meets the note's and no line runs through it.
+TEST_F(DetailSheetTest, PartBoundaryNoteStandsClearOfTheMarks) {
+  DetailingFixture single = {"one part, bars of 36", DetailingColumn(40, 40, 3, 36), kDetailTiedBars};
+  const struct {
+    DetailingFixture fixture;
+    int paper;
+  } sheets[] = {{TiedFourThreeFixture(), kSheetPaperA4}, {TiedFourThreeFixture(), kSheetPaperA3},
+                {single, kSheetPaperA3}, {single, kSheetPaperA4}, {TiedFiveFaceFixture(), kSheetPaperA4}};
+  for (const auto& sheet : sheets) {
+    SCOPED_TRACE(std::string(sheet.fixture.name) + (sheet.paper == kSheetPaperA3 ? " A3" : " A4"));
+    SheetPass pass = DevicePass(sheet.paper);
+    RecordingCanvas canvas(CanvasKind::kPrinter);
+    DetailSheetContent content = {&sheet.fixture.column, sheet.fixture.option, 1, 0.0, "0123-KJ"};
+    ComposeDetailSheet(&canvas, pass, content, ComputeDetailing(sheet.fixture.column, sheet.fixture.option));
+    const std::vector<TextBox> boxes = TextBoxes(canvas.Calls());
+    std::vector<TextBox> note;
+    for (const TextBox& b : boxes)
+      if (b.text == "Граница" || b.text == "участка 1") note.push_back(b);
+    ASSERT_EQ(note.size(), 2u);
+    const TextBox whole = {"", std::min(note[0].left, note[1].left), note[0].top,
+                           std::max(note[0].right, note[1].right), note[1].bottom};
+    for (const TextBox& b : boxes) {
+      if (b.text == "Граница" || b.text == "участка 1") continue;
+      EXPECT_FALSE(b.left < whole.right && whole.left < b.right && b.top < whole.bottom &&
+                   whole.top < b.bottom)
+          << "\"" << b.text << "\" at " << b.left << "," << b.top;
+    }
+    for (const std::string& call : canvas.Calls()) {
+      if (call.rfind("line ", 0) != 0) continue;
+      std::istringstream in(call.substr(5));
+      double x1, y1, x2, y2;
+      in >> x1 >> y1 >> x2 >> y2;
+      EXPECT_FALSE(SegmentCrossesBox(x1, y1, x2, y2, whole)) << call;
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The ties' pieces on the device (see section_view_frame.h).
 #include "detailing/section_view_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "output/plot.h"
 
@@ -34,44 +36,99 @@ double TieNormalAngle(const TieNode& from, const TieNode& to, int sense) {
   return Normalized(std::atan2(-ny, nx) / kDegree);
 }
 
-void DrawTieLeg(Canvas* canvas, const TieNode& from, const TieNode& to, int sense) {
-  double angle = TieNormalAngle(from, to, sense);
-  CanvasPoint a = TiePoint(from, angle), b = TiePoint(to, angle);
-  PlotPolyline(canvas, a.x, a.y, b.x, b.y);
+void PlotTieSketch(Canvas* canvas, const TieSketch& sketch) {
+  for (const TiePiece& p : sketch.pieces) {
+    if (p.arc) PlotArc(canvas, p.cx, p.cy, p.start, p.end, p.radius);
+    else PlotPolyline(canvas, p.a.x, p.a.y, p.b.x, p.b.y);
+  }
 }
 
-void DrawTieArc(Canvas* canvas, const TieNode& node, double start, double end) {
+double TieSketchDistance(const TieSketch& sketch, double x, double y) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const TiePiece& p : sketch.pieces) {
+    // A piece whose bounding box lies farther than the nearest so far is passed over.
+    const double left = p.arc ? p.cx - p.radius : std::min(p.a.x, p.b.x);
+    const double right = p.arc ? p.cx + p.radius : std::max(p.a.x, p.b.x);
+    const double top = p.arc ? p.cy - p.radius : std::min(p.a.y, p.b.y);
+    const double bottom = p.arc ? p.cy + p.radius : std::max(p.a.y, p.b.y);
+    const double ox = std::max({left - x, 0.0, x - right}), oy = std::max({top - y, 0.0, y - bottom});
+    if (ox * ox + oy * oy >= nearest * nearest) continue;
+    double d;
+    if (p.arc) {
+      // On the arc's sweep the distance is the radial one, else the nearer end's.
+      const double angle = Normalized(std::atan2(-(y - p.cy), x - p.cx) / kDegree);
+      double from = angle - p.start;
+      if (from < 0) from += 360.0;
+      if (from <= p.end - p.start) {
+        d = std::fabs(std::hypot(x - p.cx, y - p.cy) - p.radius);
+      } else {
+        auto end = [&](double degrees) {
+          return std::hypot(x - (p.cx + p.radius * std::cos(degrees * kDegree)),
+                            y - (p.cy - p.radius * std::sin(degrees * kDegree)));
+        };
+        d = std::min(end(p.start), end(p.end));
+      }
+    } else {
+      const double dx = p.b.x - p.a.x, dy = p.b.y - p.a.y, l2 = dx * dx + dy * dy;
+      const double t = l2 > 0 ? std::clamp(((x - p.a.x) * dx + (y - p.a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+      d = std::hypot(p.a.x + t * dx - x, p.a.y + t * dy - y);
+    }
+    nearest = std::min(nearest, d);
+  }
+  return nearest;
+}
+
+void DrawTieLine(TieSketch* sketch, CanvasPoint a, CanvasPoint b) {
+  TiePiece p = {};
+  p.a = a;
+  p.b = b;
+  sketch->pieces.push_back(p);
+}
+
+void DrawTieLeg(TieSketch* sketch, const TieNode& from, const TieNode& to, int sense) {
+  double angle = TieNormalAngle(from, to, sense);
+  DrawTieLine(sketch, TiePoint(from, angle), TiePoint(to, angle));
+}
+
+void DrawTieArc(TieSketch* sketch, const TieNode& node, double start, double end) {
   double s = Normalized(start), e = Normalized(end);
   if (e <= s) e += 360.0;
-  PlotArc(canvas, static_cast<float>(node.c.x), static_cast<float>(node.c.y),
-          static_cast<float>(s), static_cast<float>(e), static_cast<float>(node.R));
+  TiePiece p = {};
+  p.arc = true;
+  p.cx = static_cast<float>(node.c.x);
+  p.cy = static_cast<float>(node.c.y);
+  p.start = static_cast<float>(s);
+  p.end = static_cast<float>(e);
+  p.radius = static_cast<float>(node.R);
+  sketch->pieces.push_back(p);
 }
 
-void DrawTieEnd(Canvas* canvas, const RectViewFrame& f, const TieNode& node, double angle,
+void DrawTieEnd(TieSketch* sketch, const RectViewFrame& f, const TieNode& node, double angle,
                 double sweep) {
-  if (sweep > 0) DrawTieArc(canvas, node, angle, angle + sweep);
-  else DrawTieArc(canvas, node, angle + sweep, angle);
+  if (sweep > 0) DrawTieArc(sketch, node, angle, angle + sweep);
+  else DrawTieArc(sketch, node, angle + sweep, angle);
   // The tail leaves the arc's far end along its tangent, in the direction of the wrap.
   double beta = (angle + sweep) * kDegree, sign = sweep > 0 ? 1.0 : -1.0;
   double tail = 1.5 * f.bd * f.sf;
   CanvasPoint start = TiePoint(node, angle + sweep);
-  PlotPolyline(canvas, start.x, start.y, DeviceUnits(start.x - sign * std::sin(beta) * tail),
-               DeviceUnits(start.y - sign * std::cos(beta) * tail));
+  DrawTieLine(sketch, start,
+              {DeviceUnits(start.x - sign * std::sin(beta) * tail),
+               DeviceUnits(start.y - sign * std::cos(beta) * tail)});
 }
 
-void DrawTieBelt(Canvas* canvas, const RectViewFrame& f, const TieNode* nodes, int count,
+void DrawTieBelt(TieSketch* sketch, const RectViewFrame& f, const TieNode* nodes, int count,
                  bool closed, int sense) {
   if (count < 2) return;
   const int legs = closed ? count : count - 1;
   auto node = [&](int i) -> const TieNode& { return nodes[i % count]; };
-  for (int i = 0; i < legs; ++i) DrawTieLeg(canvas, node(i), node(i + 1), sense);
+  for (int i = 0; i < legs; ++i) DrawTieLeg(sketch, node(i), node(i + 1), sense);
   for (int i = 1; i < legs; ++i) {
     double in = TieNormalAngle(node(i - 1), node(i), sense);
     double out = TieNormalAngle(node(i), node(i + 1), sense);
-    if (sense > 0) DrawTieArc(canvas, node(i), out, in);
-    else DrawTieArc(canvas, node(i), in, out);
+    if (sense > 0) DrawTieArc(sketch, node(i), out, in);
+    else DrawTieArc(sketch, node(i), in, out);
   }
-  DrawTieEnd(canvas, f, node(0), TieNormalAngle(node(0), node(1), sense), 180.0 * sense);
-  DrawTieEnd(canvas, f, node(legs), TieNormalAngle(node(legs - 1), node(legs), sense),
+  DrawTieEnd(sketch, f, node(0), TieNormalAngle(node(0), node(1), sense), 180.0 * sense);
+  DrawTieEnd(sketch, f, node(legs), TieNormalAngle(node(legs - 1), node(legs), sense),
              -180.0 * sense);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "output/canvas.h"
 
@@ -80,10 +81,25 @@ struct TieNode {
 // The node of a layout point; (du, dv) in gaps: the bar's shift toward the inside.
 TieNode MakeTieNode(const RectViewFrame& f, double u, double v, int du, int dv);
 
+// The pieces of a view's ties as they are drawn (device units), in drawing order, so that the
+// view can place what must keep clear of them (the starter bars) before plotting them.
+struct TiePiece {
+  bool arc;
+  CanvasPoint a, b;          // a straight part
+  float cx, cy, start, end;  // an arc, counter-clockwise from start to end (degrees)
+  float radius;
+};
+struct TieSketch {
+  std::vector<TiePiece> pieces;
+};
+void PlotTieSketch(Canvas* canvas, const TieSketch& sketch);
+// The distance of a device point to the nearest piece of the sketch (infinite for none).
+double TieSketchDistance(const TieSketch& sketch, double x, double y);
+
 // The tie round `nodes` in order (closed: back to the first, both ends wrapping the first
 // node; open: the ends wrap the first and the last node). Sense +1 runs clockwise as seen
 // on the sheet with the tie outside on the left of the run, -1 counter-clockwise.
-void DrawTieBelt(Canvas* canvas, const RectViewFrame& f, const TieNode* nodes, int count,
+void DrawTieBelt(TieSketch* sketch, const RectViewFrame& f, const TieNode* nodes, int count,
                  bool closed, int sense);
 
 // Pieces of a belt, for the shapes that are not one: the sheet angle (degrees) of the outer
@@ -91,9 +107,10 @@ void DrawTieBelt(Canvas* canvas, const RectViewFrame& f, const TieNode* nodes, i
 // counter-clockwise from `start` to `end`; an end of a tie at `angle` wrapping `sweep`
 // degrees (signed) with its tail.
 double TieNormalAngle(const TieNode& from, const TieNode& to, int sense);
-void DrawTieLeg(Canvas* canvas, const TieNode& from, const TieNode& to, int sense);
-void DrawTieArc(Canvas* canvas, const TieNode& node, double start, double end);
-void DrawTieEnd(Canvas* canvas, const RectViewFrame& f, const TieNode& node, double angle,
+void DrawTieLine(TieSketch* sketch, CanvasPoint a, CanvasPoint b);
+void DrawTieLeg(TieSketch* sketch, const TieNode& from, const TieNode& to, int sense);
+void DrawTieArc(TieSketch* sketch, const TieNode& node, double start, double end);
+void DrawTieEnd(TieSketch* sketch, const RectViewFrame& f, const TieNode& node, double angle,
                 double sweep);
 // The point of a node's circle at a sheet angle, truncated.
 CanvasPoint TiePoint(const TieNode& node, double angle);

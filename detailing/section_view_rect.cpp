@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "detailing/elevation.h"
+#include "detailing/section_view_bars.h"
 #include "detailing/section_view_ties.h"
 #include "detailing/sheet_draw.h"
 #include "frame/messages.h"
@@ -102,55 +104,38 @@ SheetView MakeSheetView(const SheetPass& pass, const RectViewFrame& f) {
   return s;
 }
 
-// One bar: its box in the layout, the device shift toward the inside, and the edge of the
-// sheet's inner rectangle it lies on (-1 the top, +1 the bottom, 0 neither).
-struct BarBox {
-  double u0, v0;  // the box's top-left, layout metres
-  int du, dv;     // gaps
-  int sheetEdge;
-};
-
 void DrawBarBox(Canvas* canvas, const RectViewFrame& f, const BarBox& box, double su, double sv) {
   CanvasPoint a = ViewPixel(f, box.u0 + su, box.v0 + sv, box.du * f.g, box.dv * f.g);
   CanvasPoint b = ViewPixel(f, box.u0 + su + f.bd, box.v0 + sv + f.bd, box.du * f.g, box.dv * f.g);
   PlotEllipse(canvas, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
-// The bars of the layout: the two face rows and the two sides.
-int CollectBars(const RectViewFrame& f, BarBox* boxes, int capacity) {
-  const double uL = -f.b / 2, uR = f.b / 2, vT = -f.h / 2, vB = f.h / 2;
-  const bool turned = f.orientation == 1;
-  int count = 0;
-  auto add = [&](const BarBox& box) {
-    if (count < capacity) boxes[count++] = box;
-  };
-  for (int k = 0; k < f.faceBars; ++k) {
-    int along = k == 0 ? 1 : k == f.faceBars - 1 ? -1 : 0;
-    const double u = uL + f.c + k * f.faceStep;
-    // Turned, the layout's first column lies on the sheet's top edge, the last on its bottom.
-    add({u, vB - f.a - f.bd, along, -1, turned ? -along : 1});
-    add({u, vT + f.a, along, 1, turned ? -along : -1});
+// A view's bars and where their starters stand.
+struct ViewBars {
+  std::vector<BarBox> boxes;
+  std::vector<StarterShift> starters;
+  int count;
+};
+
+// The device centre of the starter of the bar nearest a device point, for a leader.
+CanvasPoint StarterNear(const RectViewFrame& f, const ViewBars& bars, int x, int y) {
+  int nearest = 0;
+  double best = 1e300;
+  for (int i = 0; i < bars.count; ++i) {
+    const ViewPointD c = BarCentre(f, bars.boxes[i]);
+    const double d = std::hypot(c.x - x, c.y - y);
+    if (d < best) best = d, nearest = i;
   }
-  for (int k = 1; k <= f.sideBars; ++k) {
-    const double v = vB - f.a - f.bd - k * f.sideStep;
-    add({uL + f.c, v, 1, 0, turned ? -1 : 0});
-    add({uR - f.c - f.bd, v, -1, 0, turned ? 1 : 0});
-  }
-  return count;
+  const StarterShift& s = bars.starters[nearest];
+  const ViewPointD c = BarCentre(f, bars.boxes[nearest], s.su, s.sv);
+  return {DeviceUnits(c.x), DeviceUnits(c.y)};
 }
 
-void DrawBars(Canvas* canvas, const RectViewFrame& f) {
-  constexpr int kCapacity = 512;
-  BarBox boxes[kCapacity];
-  const int count = CollectBars(f, boxes, kCapacity);
-  for (int i = 0; i < count; ++i) {
-    DrawBarBox(canvas, f, boxes[i], 0, 0);
-    if (f.view != 1) continue;
-    // The starter bar, one drawn diameter away down the sheet for a bar on the top edge,
-    // up the sheet for every other bar; the sheet's y is the layout's v, turned its u.
-    const double dy = (boxes[i].sheetEdge == -1 ? 1 : -1) * f.bd;
-    if (f.orientation == 0) DrawBarBox(canvas, f, boxes[i], 0, dy);
-    else DrawBarBox(canvas, f, boxes[i], dy, 0);
+// The bars and, in view 1, their starter bars.
+void DrawBars(Canvas* canvas, const RectViewFrame& f, const ViewBars& bars) {
+  for (int i = 0; i < bars.count; ++i) {
+    DrawBarBox(canvas, f, bars.boxes[i], 0, 0);
+    if (f.view == 1) DrawBarBox(canvas, f, bars.boxes[i], bars.starters[i].su, bars.starters[i].sv);
   }
 }
 
@@ -188,11 +173,12 @@ void DrawWeldedReinforcement(Canvas* canvas, const RectViewFrame& f, double tie)
     // The tie runs up on the node's outer side (the left one for the middle ties) and
     // wraps half a turn round the bar at each end, then leaves along the face row.
     const double side = across == -1 ? 0.0 : 180.0;
-    CanvasPoint a = TiePoint(bottom, ViewAngle(f, side)), b = TiePoint(top, ViewAngle(f, side));
-    PlotPolyline(canvas, a.x, a.y, b.x, b.y);
+    TieSketch sketch;
+    DrawTieLine(&sketch, TiePoint(bottom, ViewAngle(f, side)), TiePoint(top, ViewAngle(f, side)));
     const double sweep = across == -1 ? -180.0 : 180.0;
-    DrawTieEnd(canvas, f, bottom, ViewAngle(f, side), sweep);
-    DrawTieEnd(canvas, f, top, ViewAngle(f, side), -sweep);
+    DrawTieEnd(&sketch, f, bottom, ViewAngle(f, side), sweep);
+    DrawTieEnd(&sketch, f, top, ViewAngle(f, side), -sweep);
+    PlotTieSketch(canvas, sketch);
   }
 }
 
@@ -367,7 +353,7 @@ void DrawSpacingChains(Canvas* canvas, const SheetView& v, const ColumnDetail& c
   // The callouts of a view: as laid out (face rows at the top and bottom) or turned (face
   // columns at the left and right), each orientation with its own places.
   void DrawCallouts(Canvas* canvas, const SheetView& v, const ColumnDetail& c, int option,
-                    const std::string& spacing) {
+                    const std::string& spacing, const ViewBars& bars) {
     const double S = v.S, sf = v.sf, hh = v.hh, r = v.f.r, bd = v.f.bd;
     const int TH = v.TH;
     const double xL = v.xL, xR = v.xR, yT = v.yT, yB = v.yB, cx = v.cx, cy = v.cy, sx = v.sx, sy = v.sy;
@@ -466,8 +452,10 @@ void DrawSpacingChains(Canvas* canvas, const SheetView& v, const ColumnDetail& c
       PlotLine(canvas, x, Y(yT + cy), v.X + T(xk + TH), Y(yT, -0.3 * TH));
       PlotLine(canvas, x, Y(yB - cy), v.X + T(xk + TH), Y(yB, 0.4 * TH));
       if (v.f.view != 1) continue;
-      PlotLine(canvas, x, Y(yT + cy + 1.5 * bd), v.X + T(xk - TH), Y(yT, -1.3 * TH));
-      PlotLine(canvas, x, Y(yB - cy - 1.5 * bd), v.X + T(xk - TH), Y(yB, 1.4 * TH));
+      const CanvasPoint top = StarterNear(v.f, bars, x, Y(yT + cy + r));
+      const CanvasPoint bottom = StarterNear(v.f, bars, x, Y(yB - cy - r));
+      PlotLine(canvas, top.x, top.y, v.X + T(xk - TH), Y(yT, -1.3 * TH));
+      PlotLine(canvas, bottom.x, bottom.y, v.X + T(xk - TH), Y(yB, 1.4 * TH));
       if (ns == 1) {
         Text(canvas, v.X + T(xk - TH), Y(yT, -1.5 * TH), kStarterText);
         Text(canvas, v.X + T(xk - TH), Y(yB, 2.3 * TH), kStarterText);
@@ -498,7 +486,7 @@ void DrawSpacingChains(Canvas* canvas, const SheetView& v, const ColumnDetail& c
   }
 }
 
-void DrawStarterNote(Canvas* canvas, const SheetView& v, int parts) {
+void DrawStarterNote(Canvas* canvas, const SheetView& v, int parts, const ViewBars& bars) {
   const double S = v.S;
   const int TH = v.TH;
   SetSheetTextAlign(canvas, kAlignRight);
@@ -511,9 +499,9 @@ void DrawStarterNote(Canvas* canvas, const SheetView& v, int parts) {
   }
   const int y = v.PY(v.yT, 5 * S);
   PlotLine(canvas, v.PX(v.xL, -4 * S), y, v.PX(v.xL, -2 * S), y);
-  // The top-left starter bar: one drawn diameter inside the top-left bar.
-  PlotLine(canvas, v.PX(v.xL, -2 * S), y, v.PX(v.xL + v.cx + v.f.r),
-           v.PY(v.yT + v.cy + 1.5 * v.f.bd));
+  // To the top-left bar's starter.
+  const CanvasPoint starter = StarterNear(v.f, bars, v.PX(v.xL + v.cx + v.f.r), v.PY(v.yT + v.cy + v.f.r));
+  PlotLine(canvas, v.PX(v.xL, -2 * S), y, starter.x, starter.y);
   SetSheetTextAlign(canvas, kAlignCenter);
 }
 
@@ -599,7 +587,14 @@ void DrawRectSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H,
   // 3: bars, starter bars, the welded cages.
   Layer(canvas, 11, 0.5f);
   Pen(canvas, thick);
-  DrawBars(canvas, f);
+  ViewBars bars;
+  bars.boxes.resize(static_cast<size_t>(2 * (f.faceBars + f.sideBars)));
+  bars.count = CollectBars(f, bars.boxes.data(), static_cast<int>(bars.boxes.size()));
+  bars.starters.resize(bars.boxes.size());
+  const TieSketch ties = option == kDetailTiedBars ? TraceRectTies(f, detail) : TieSketch{};
+  PlaceStarters(f, option == kDetailTiedBars ? &ties : nullptr, bars.boxes.data(), bars.count,
+                bars.starters.data());
+  DrawBars(canvas, f, bars);
   if (option == kDetailWeldedCages) DrawWeldedReinforcement(canvas, f, detail.tieDiameter);
 
   // 4: the ties of the tied detailing.
@@ -616,7 +611,7 @@ void DrawRectSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H,
   Layer(canvas, 12, 0.0f);
   if (!IsFile(canvas)) canvas->SetBackground(false, 0);
   const std::string spacing = SectionSpacingText(detail, parts, view, f.orientation == 1);
-  DrawCallouts(canvas, v, detail, option, spacing);
+  DrawCallouts(canvas, v, detail, option, spacing, bars);
   if (option == kDetailTiedBars) {
     // The corner bars carry the face bars' position.
     const std::string face = Number(detail.position[kPosFace]);
@@ -635,7 +630,7 @@ void DrawRectSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H,
       DrawRectTieCallouts(canvas, pass, f, detail);
     }
   }
-  if (view == 1) DrawStarterNote(canvas, v, parts);
+  if (view == 1) DrawStarterNote(canvas, v, parts, bars);
   if (!IsFile(canvas)) {
     canvas->SetPen({PenStyle::kSolid, 1, 0});
     CaptionFont(canvas, pass, TH, 0);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "detailing/elevation.h"
+#include "detailing/section_view_bars.h"
 #include "detailing/section_view_rect.h"
 #include "detailing/sheet_draw.h"
 #include "frame/messages.h"
@@ -92,15 +94,14 @@ void DrawRoundSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H
   // 3: bars, starter bars, the ring tie.
   Layer(canvas, 11, 0.5f);
   Pen(canvas, PassIsScreen(pass) ? 2 : 6);
-  for (int i = 0; i < n; ++i) {
-    const double beta = kPi / 2 + i * theta;
-    for (int starter = 0; starter < (view == 1 ? 2 : 1); ++starter) {
-      const double rc = starter ? Rc - bd : Rc;
-      PlotEllipse(canvas, X - T((std::cos(beta) * rc + br) * sf), Y + T(v.vc - (std::sin(beta) * rc + br) * sf),
-                  X - T((std::cos(beta) * rc - br) * sf), Y + T(v.vc - (std::sin(beta) * rc - br) * sf));
-    }
-  }
-  PlotArc(canvas, cxf, cyf, 0, 360, static_cast<float>((Rc + br) * sf + g));
+  TieSketch ring;
+  auto arc = [&](float cx, float cy, float start, float end, float radius) {
+    TiePiece p = {};
+    p.arc = true;
+    p.cx = cx, p.cy = cy, p.start = start, p.end = end, p.radius = radius;
+    ring.pieces.push_back(p);
+  };
+  arc(cxf, cyf, 0, 360, static_cast<float>((Rc + br) * sf + g));
   if (option == kDetailTiedBars || c.tieDiameter < 10) {
     // The ring's two ends lap over the two spacings between bars k and k + 2, each wrapping
     // its bar from the ring's line to the inside and running on 10 degrees there.
@@ -112,14 +113,60 @@ void DrawRoundSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H
       const float bx = static_cast<float>(X + std::cos(alpha) * Rc * sf);
       const float by = static_cast<float>(Y + v.vc - std::sin(alpha) * Rc * sf);
       if (end == 0) {
-        PlotArc(canvas, bx, by, static_cast<float>(alphaDeg), static_cast<float>(alphaDeg + 180), hook);
-        PlotArc(canvas, cxf, cyf, static_cast<float>(alphaDeg - 10), static_cast<float>(alphaDeg), inner);
+        arc(bx, by, static_cast<float>(alphaDeg), static_cast<float>(alphaDeg + 180), hook);
+        arc(cxf, cyf, static_cast<float>(alphaDeg - 10), static_cast<float>(alphaDeg), inner);
       } else {
-        PlotArc(canvas, bx, by, static_cast<float>(alphaDeg + 180), static_cast<float>(alphaDeg + 360), hook);
-        PlotArc(canvas, cxf, cyf, static_cast<float>(alphaDeg), static_cast<float>(alphaDeg + 10), inner);
+        arc(bx, by, static_cast<float>(alphaDeg + 180), static_cast<float>(alphaDeg + 360), hook);
+        arc(cxf, cyf, static_cast<float>(alphaDeg), static_cast<float>(alphaDeg + 10), inner);
       }
     }
   }
+  // Bar i at the angle 90 degrees less i steps; its starter beside it toward the centre,
+  // turned where the tie's hooks and their runs inside the bars leave it no room there.
+  std::vector<ViewPointD> barCentres, starters;
+  std::vector<bool> placed(static_cast<size_t>(n), false);  // by the ties, else one diameter inside
+  for (int i = 0; i < n; ++i) {
+    const double alpha = kPi / 2 - i * theta;
+    barCentres.push_back({v.Px(alpha, Rc * sf), v.Py(alpha, Rc * sf)});
+  }
+  const double radius = br * sf, diameter = bd * sf;
+  for (int i = 0; i < n && view == 1; ++i) {
+    const ViewPointD b = barCentres[static_cast<size_t>(i)];
+    const double inward = std::atan2(Y + v.vc - b.y, X - b.x);  // device angle to the centre
+    ViewPointD place = {b.x + diameter * std::cos(inward), b.y + diameter * std::sin(inward)};
+    if (option == kDetailTiedBars) {
+      const auto at = [&](double angle, double distance) {
+        return ViewPointD{b.x + distance * diameter * std::cos(angle), b.y + distance * diameter * std::sin(angle)};
+      };
+      const auto free = [&](double angle, double distance) {
+        const ViewPointD p = at(angle, distance);
+        if (std::hypot(p.x - X, p.y - (Y + v.vc)) > Rc * sf + 1e-6) return false;  // inside the bars
+        for (const ViewPointD& other : barCentres)
+          if ((other.x != b.x || other.y != b.y) && std::hypot(p.x - other.x, p.y - other.y) < diameter + 1) return false;
+        for (const ViewPointD& other : starters)
+          if (std::hypot(p.x - other.x, p.y - other.y) < diameter + 1) return false;
+        return true;
+      };
+      double angle, distance;
+      if (FindStarterPlace(ring, radius, inward, at, free, &angle, &distance)) place = at(angle, distance);
+      placed[static_cast<size_t>(i)] = true;
+    }
+    starters.push_back(place);
+  }
+  for (int i = 0; i < n; ++i) {
+    const double beta = kPi / 2 + i * theta;
+    for (int starter = 0; starter < (view == 1 ? 2 : 1); ++starter) {
+      if (starter && placed[static_cast<size_t>(i)]) {
+        const ViewPointD p = starters[static_cast<size_t>(i)];
+        PlotEllipse(canvas, T(p.x - radius), T(p.y - radius), T(p.x + radius), T(p.y + radius));
+        continue;
+      }
+      const double rc = starter ? Rc - bd : Rc;
+      PlotEllipse(canvas, X - T((std::cos(beta) * rc + br) * sf), Y + T(v.vc - (std::sin(beta) * rc + br) * sf),
+                  X - T((std::cos(beta) * rc - br) * sf), Y + T(v.vc - (std::sin(beta) * rc - br) * sf));
+    }
+  }
+  PlotTieSketch(canvas, ring);
 
   // 4: centre lines and the axes of bars 1 and 2.
   Layer(canvas, 1, 0.06f, 2);
@@ -216,7 +263,11 @@ void DrawRoundSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H
       PlotText(canvas, xs - T(3 * S), ys, GetMsg(11200));
       PlotText(canvas, xs - T(3 * S), ys + TH, GetMsg(11201));
     }
-    Line(canvas, {xs, ys}, v.P(gamma, starter));
+    const size_t pointed = static_cast<size_t>(((n - 3) % n + n) % n);  // the bar at gamma
+    if (pointed < starters.size() && placed[pointed])
+      Line(canvas, {xs, ys}, {T(starters[pointed].x), T(starters[pointed].y)});
+    else
+      Line(canvas, {xs, ys}, v.P(gamma, starter));
     PlotLine(canvas, xs - T(2 * S), ys, xs, ys);
     SetSheetTextAlign(canvas, kAlignCenter);
     const double e = (pass.paper.paper == kSheetPaperA3 ? 15 : 10) * S;

@@ -121,6 +121,65 @@ TEST_F(DetailSheetTest, RoundViewsPutBarsRingAndLapWhereTheyBelong) {
   }
 }
 
+// View 1 draws each bar and then its starter. In the tied detailing a starter stands beside
+// its bar inside the bars' circle, and neither the ring, nor the hooks about bars n/2 and
+// n/2 + 2, nor their runs inside the bars are drawn across it: each arc keeps at least the
+// starter's radius from its centre (point to arc), less the unit of a truncated box.
+TEST_F(DetailSheetTest, RoundStartersStandClearOfTheRingTie) {
+  SheetPass pass = DevicePass(kSheetPaperA4);
+  std::vector<std::pair<std::string, ColumnState>> columns;
+  for (const RoundCase& c : kRoundCases)
+    if (c.option == kDetailTiedBars) columns.emplace_back(c.name, RoundColumn(c));
+  columns.emplace_back("sheet's circle", TiedCircleFixture().column);
+  for (const auto& [name, column] : columns) {
+    SCOPED_TRACE(name);
+    ColumnDetailing d = ComputeDetailing(column, kDetailTiedBars);
+    ASSERT_TRUE(d.detail.valid);
+    RecordingCanvas canvas(CanvasKind::kPrinter);
+    DrawRoundSection(&canvas, pass, kX, kY, kH, kSf, kSf, d.detail, column, kDetailTiedBars, 1);
+    std::vector<Arc> arcs;
+    std::vector<std::pair<double, double>> circles;
+    int pen = 1;
+    for (const std::string& call : canvas.Calls()) {
+      std::istringstream in(call);
+      std::string kind;
+      in >> kind;
+      double l, t, right, b;
+      if (kind == "pen") {
+        std::string style;
+        in >> style >> pen;
+      } else if (kind == "ellipse" && pen > 1) {
+        in >> l >> t >> right >> b;
+        circles.push_back({(l + right) / 2, (t + b) / 2});
+      } else if (kind == "arc" && pen > 1) {
+        Arc a;
+        in >> l >> t >> right >> b >> a.xs >> a.ys >> a.xe >> a.ye;
+        a.x = (l + right) / 2, a.y = (t + b) / 2, a.r = (right - l) / 2;
+        arcs.push_back(a);
+      }
+    }
+    ASSERT_EQ(circles.size(), 2u * static_cast<size_t>(d.detail.faceCount));
+    ASSERT_EQ(arcs.size(), 5u);
+    // 500 mm, cover 40, drawn bar 31.25: the bars' circle of radius 194.375.
+    const double cx = kX, cy = kY + 2 * kH / 5, Rc = 194.375, r = 15.625;
+    for (size_t i = 1; i < circles.size(); i += 2) {
+      const auto [x, y] = circles[i];
+      SCOPED_TRACE(::testing::Message() << "starter at " << x << "," << y);
+      for (const Arc& a : arcs)
+        EXPECT_GE(ArcPointDistance(a.x, a.y, a.r, a.xs, a.ys, a.xe, a.ye, x, y), r - 1.0)
+            << "arc about " << a.x << "," << a.y;
+      const double fromOwn = std::hypot(x - circles[i - 1].first, y - circles[i - 1].second);
+      EXPECT_GE(fromOwn, 2 * r - 1.5);
+      EXPECT_LE(fromOwn, 5 * r + 1.5);
+      EXPECT_LE(std::hypot(x - cx, y - cy), Rc + 1.5);
+      for (size_t j = 0; j < circles.size(); ++j) {
+        if (j == i || j == i - 1) continue;
+        EXPECT_GE(std::hypot(x - circles[j].first, y - circles[j].second), 2 * r - 1.5) << j;
+      }
+    }
+  }
+}
+
 // The tied bars' callout (position and "n шт.") stays clear of the horizontal centre line:
 // with 8 bars the bar it points at lies on that line. Its two text lines span from two text
 // heights above the quantity's baseline to a quarter below.

@@ -79,6 +79,10 @@ double SegmentDistance(const Segment& s, double x, double y) {
   return Distance(s.x1 + t * dx, s.y1 + t * dy, x, y);
 }
 
+double ArcDistance(const ArcPiece& a, double x, double y) {
+  return ArcPointDistance(a.circle.x, a.circle.y, a.circle.r, a.xs, a.ys, a.xe, a.ye, x, y);
+}
+
 bool OnArcEnd(const ThickParts& p, double x, double y, double tolerance) {
   for (const ArcPiece& a : p.arcs)
     if (Distance(a.xs, a.ys, x, y) <= tolerance || Distance(a.xe, a.ye, x, y) <= tolerance) return true;
@@ -195,6 +199,53 @@ TEST_F(DetailSheetTest, TiesBendRoundTheBarsAndCloseWithoutCrossingThem) {
         EXPECT_EQ(p.arcs.size(), static_cast<size_t>(2 * (c.n + c.na)));  // a hook at each end
       } else {
         EXPECT_TRUE(p.arcs.empty());
+      }
+    }
+  }
+}
+
+// View 1 draws each bar and then its starter bar. A starter stands beside its bar inside
+// the tie, and no straight part, bend or hook of any tie is drawn across it: for every tied
+// case and the sheet's tied columns, each tie piece keeps at least the starter's radius
+// from its centre (point to segment, point to arc), less the unit of a truncated box.
+TEST_F(DetailSheetTest, StarterBarsStandClearOfEveryTiePiece) {
+  std::vector<std::pair<std::string, ColumnState>> columns;
+  for (const ViewCase& c : kCases)
+    if (c.option == kDetailTiedBars) columns.emplace_back(c.name, CaseColumn(c));
+  columns.emplace_back("tied turned V inner ties",
+                       CaseColumn({"", 80, 50, 5, 0, 2, 8, kDetailTiedBars}));
+  for (const DetailingFixture& fixture : {TiedFiveFaceFixture(), TiedFourThreeFixture()})
+    columns.emplace_back(fixture.name, fixture.column);
+  for (const auto& [name, column] : columns) {
+    SCOPED_TRACE(name);
+    const ThickParts p = ReadThickParts(RecordView(column, kDetailTiedBars, 1));
+    ASSERT_FALSE(p.bars.empty());
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (size_t i = 0; i < p.bars.size(); i += 2) {
+      left = std::min(left, p.bars[i].x), right = std::max(right, p.bars[i].x);
+      top = std::min(top, p.bars[i].y), bottom = std::max(bottom, p.bars[i].y);
+    }
+    for (size_t i = 1; i < p.bars.size(); i += 2) {
+      const Circle& starter = p.bars[i];
+      const Circle& own = p.bars[i - 1];
+      const double bd = 2 * starter.r;
+      SCOPED_TRACE(::testing::Message() << "starter at " << starter.x << "," << starter.y);
+      for (const Segment& s : p.lines)
+        EXPECT_GE(SegmentDistance(s, starter.x, starter.y), starter.r - 1.0)
+            << "line " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+      for (const ArcPiece& a : p.arcs)
+        EXPECT_GE(ArcDistance(a, starter.x, starter.y), starter.r - 1.0)
+            << "arc about " << a.circle.x << "," << a.circle.y;
+      // Beside its bar, within the corner bars' centres, overlapping no other bar or starter.
+      const double fromOwn = Distance(own.x, own.y, starter.x, starter.y);
+      EXPECT_GE(fromOwn, bd - 1.5);
+      EXPECT_LE(fromOwn, 2.5 * bd + 1.5);
+      EXPECT_TRUE(starter.x >= left - 1.5 && starter.x <= right + 1.5 && starter.y >= top - 1.5 &&
+                  starter.y <= bottom + 1.5);
+      for (size_t j = 0; j < p.bars.size(); ++j) {
+        if (j == i || j == i - 1) continue;
+        EXPECT_GE(Distance(p.bars[j].x, p.bars[j].y, starter.x, starter.y), bd - 1.5)
+            << "circle " << p.bars[j].x << "," << p.bars[j].y;
       }
     }
   }

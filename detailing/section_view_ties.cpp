@@ -49,58 +49,57 @@ TieNodes MakeNodes(const RectViewFrame& f) {
   return n;
 }
 
-void DrawClosedTie(Canvas* canvas, const RectViewFrame& f, const TieNodes& n) {
+void DrawClosedTie(TieSketch* sketch, const RectViewFrame& f, const TieNodes& n) {
   const TieNode belt[] = {n.BL, n.TL, n.TR, n.BR};
-  DrawTieBelt(canvas, f, belt, 4, true, 1);
+  DrawTieBelt(sketch, f, belt, 4, true, 1);
 }
 
 // The second closed tie of a level: its crossbars one side step inside the face rows (its
 // sides lie on those of the first).
-void DrawSecondClosedTie(Canvas* canvas, const RectViewFrame& f, const TieNodes& n) {
-  DrawTieLeg(canvas, n.PLt, n.PRt, 1);
-  DrawTieArc(canvas, n.PLt, ViewAngle(f, 90), ViewAngle(f, 180));
-  DrawTieArc(canvas, n.PRt, ViewAngle(f, 0), ViewAngle(f, 90));
-  DrawTieLeg(canvas, n.PR, n.PL, 1);
-  DrawTieArc(canvas, n.PR, ViewAngle(f, 270), ViewAngle(f, 360));
-  DrawTieEnd(canvas, f, n.PL, ViewAngle(f, 270), -180);
-  DrawTieEnd(canvas, f, n.PL, ViewAngle(f, 180), 180);
+void DrawSecondClosedTie(TieSketch* sketch, const RectViewFrame& f, const TieNodes& n) {
+  DrawTieLeg(sketch, n.PLt, n.PRt, 1);
+  DrawTieArc(sketch, n.PLt, ViewAngle(f, 90), ViewAngle(f, 180));
+  DrawTieArc(sketch, n.PRt, ViewAngle(f, 0), ViewAngle(f, 90));
+  DrawTieLeg(sketch, n.PR, n.PL, 1);
+  DrawTieArc(sketch, n.PR, ViewAngle(f, 270), ViewAngle(f, 360));
+  DrawTieEnd(sketch, f, n.PL, ViewAngle(f, 270), -180);
+  DrawTieEnd(sketch, f, n.PL, ViewAngle(f, 180), 180);
 }
 
-void DrawDiamondTie(Canvas* canvas, const RectViewFrame& f, const TieNodes& n) {
+void DrawDiamondTie(TieSketch* sketch, const RectViewFrame& f, const TieNodes& n) {
   if (f.faceBars < 5) return;  // the detailing asks for none
   if (f.faceBars == 5) {
     const TieNode belt[] = {n.VL, n.VT, n.VR, n.VB};
-    DrawTieBelt(canvas, f, belt, 4, true, 1);
+    DrawTieBelt(sketch, f, belt, 4, true, 1);
   } else {
     const TieNode belt[] = {n.VL, n.F1t, n.F2t, n.VR, n.F2, n.F1};
-    DrawTieBelt(canvas, f, belt, 6, true, 1);
+    DrawTieBelt(sketch, f, belt, 6, true, 1);
   }
 }
 
-void DrawLinks(Canvas* canvas, const RectViewFrame& f, int links) {
+void DrawLinks(TieSketch* sketch, const RectViewFrame& f, int links) {
   const double uL = -f.b / 2 + f.c + f.r, uR = f.b / 2 - f.c - f.r;
   for (int i = 0; i < links; ++i) {
     const double v = -f.h / 2 + f.a + f.r + (i + 2) * f.sideStep;
     const TieNode left = MakeTieNode(f, uL, v, 1, 0), right = MakeTieNode(f, uR, v, -1, 0);
     // From the top of the left bar to the bottom of the right one, each end wrapping half a
     // turn round its bar.
-    CanvasPoint a = TiePoint(left, ViewAngle(f, 90)), b = TiePoint(right, ViewAngle(f, 270));
-    PlotPolyline(canvas, a.x, a.y, b.x, b.y);
-    DrawTieEnd(canvas, f, left, ViewAngle(f, 90), 180);
-    DrawTieEnd(canvas, f, right, ViewAngle(f, 270), 180);
+    DrawTieLine(sketch, TiePoint(left, ViewAngle(f, 90)), TiePoint(right, ViewAngle(f, 270)));
+    DrawTieEnd(sketch, f, left, ViewAngle(f, 90), 180);
+    DrawTieEnd(sketch, f, right, ViewAngle(f, 270), 180);
   }
 }
 
-void DrawInnerTies(Canvas* canvas, const RectViewFrame& f, const TieNodes& n) {
+void DrawInnerTies(TieSketch* sketch, const RectViewFrame& f, const TieNodes& n) {
   if (f.faceBars < 5 || f.sideBars < 2) return;
   if (f.faceBars == 5) {
     const TieNode lower[] = {n.PL, n.VB, n.PR}, upper[] = {n.PLt, n.VT, n.PRt};
-    DrawTieBelt(canvas, f, lower, 3, false, -1);
-    DrawTieBelt(canvas, f, upper, 3, false, 1);
+    DrawTieBelt(sketch, f, lower, 3, false, -1);
+    DrawTieBelt(sketch, f, upper, 3, false, 1);
   } else {
     const TieNode lower[] = {n.PL, n.F1, n.F2, n.PR}, upper[] = {n.PLt, n.F1t, n.F2t, n.PRt};
-    DrawTieBelt(canvas, f, lower, 4, false, -1);
-    DrawTieBelt(canvas, f, upper, 4, false, 1);
+    DrawTieBelt(sketch, f, lower, 4, false, -1);
+    DrawTieBelt(sketch, f, upper, 4, false, 1);
   }
 }
 
@@ -121,16 +120,22 @@ void Number(Canvas* canvas, int x, int y, int value) {
 
 }  // namespace
 
+TieSketch TraceRectTies(const RectViewFrame& f, const ColumnDetail& c) {
+  TieSketch sketch;
+  const TieNodes n = MakeNodes(f);
+  if (c.closedTiesPerLevel > 0) DrawClosedTie(&sketch, f, n);
+  if (c.closedTiesPerLevel > 1 && f.sideBars >= 2) DrawSecondClosedTie(&sketch, f, n);
+  if (c.diamondTiesPerLevel > 0 && f.sideBars == 1) DrawDiamondTie(&sketch, f, n);
+  if (c.linksPerLevel > 0) DrawLinks(&sketch, f, std::min(c.linksPerLevel, f.sideBars - 2));
+  if (c.innerTiesPerLevel > 0) DrawInnerTies(&sketch, f, n);
+  return sketch;
+}
+
 void DrawRectTies(Canvas* canvas, const SheetPass& pass, const RectViewFrame& f,
                   const ColumnDetail& c) {
   SetDxfLayer(11);
   ThickPen(canvas, pass);
-  const TieNodes n = MakeNodes(f);
-  if (c.closedTiesPerLevel > 0) DrawClosedTie(canvas, f, n);
-  if (c.closedTiesPerLevel > 1 && f.sideBars >= 2) DrawSecondClosedTie(canvas, f, n);
-  if (c.diamondTiesPerLevel > 0 && f.sideBars == 1) DrawDiamondTie(canvas, f, n);
-  if (c.linksPerLevel > 0) DrawLinks(canvas, f, std::min(c.linksPerLevel, f.sideBars - 2));
-  if (c.innerTiesPerLevel > 0) DrawInnerTies(canvas, f, n);
+  PlotTieSketch(canvas, TraceRectTies(f, c));
   if (!IsFile(canvas)) canvas->SetPen({PenStyle::kSolid, 1, 0});
 }
 

@@ -11,6 +11,8 @@
 #include "detailing/sheet_pass.h"
 #include "output/canvas.h"
 
+// The ties' pieces on the device, as DrawRectTies plots them.
+TieSketch TraceRectTies(const RectViewFrame& f, const ColumnDetail& detail);
 void DrawRectTies(Canvas* canvas, const SheetPass& pass, const RectViewFrame& frame,
                   const ColumnDetail& detail);
 void DrawRectTieCallouts(Canvas* canvas, const SheetPass& pass, const RectViewFrame& frame,

@@ -1,10 +1,12 @@
 // What the detailing sheet's native tests share: code page 1251 shown as UTF-8, a device
 // pass on the drawing file's geometry, the four columns of the sheet's pictures, and the
-// messages and title texts of a fresh program folder.
+// messages and title texts of a fresh program folder, and the distance of a point to a
+// recorded arc.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,24 @@
 #include "frame/rc_strings.h"
 #include "frame/test_program_folder.h"
 #include "output/dxf_file.h"
+
+// The distance of (x, y) to an arc about (cx, cy) of radius r drawn counter-clockwise (as
+// seen on the sheet, device y down) from its start point to its end point, as the recording
+// canvas gives them: radial where the point's angle lies in the sweep, else to the nearer end.
+inline double ArcPointDistance(double cx, double cy, double r, double xs, double ys, double xe,
+                               double ye, double x, double y) {
+  const double turn = 2 * 3.14159265358979323846;
+  auto angle = [&](double px, double py) {
+    const double t = std::atan2(-(py - cy), px - cx);
+    return t < 0 ? t + turn : t;
+  };
+  const double start = angle(xs, ys);
+  double sweep = angle(xe, ye) - start, at = angle(x, y) - start;
+  if (sweep < 0) sweep += turn;
+  if (at < 0) at += turn;
+  if (sweep == 0 || at <= sweep) return std::fabs(std::hypot(x - cx, y - cy) - r);  // a full circle
+  return std::min(std::hypot(x - xs, y - ys), std::hypot(x - xe, y - ye));
+}
 
 // Code page 1251 as UTF-8 (the Cyrillic letters, Ё, ё and №; the rest is ASCII here).
 inline std::string Utf8(const std::string& cp1251) {

@@ -1,5 +1,6 @@
 // The section views and the cage sheets in the real drawing-sheet window: a welded
-// rectangle and its cage sheet, a tied rectangle with the hexagonal diamond tie, a round
+// rectangle and its cage sheet, a tied rectangle with the hexagonal diamond tie, one with a
+// second closed tie and links, one with inner ties, a round
 // column and its cage sheet, each saved as a picture for review.
 #include <gtest/gtest.h>
 
@@ -59,6 +60,12 @@ TEST(SectionViews, ShowOnTheSheetAndTheCageSheet) {
   const double lengths[] = {1.5, 1.5};
   SetParts(&hexagon, 2, lengths);
   ShowColumn(hexagon, kDetailTiedBars, "rect_hexagon");
+  // Starter bars among a second closed tie and links, and among the V inner ties.
+  ShowColumn(TiedFourThreeFixture().column, kDetailTiedBars, "rect_tied_4_3");
+  ColumnState inner = DetailingColumn(50, 80, 5, 20);
+  SetSideBars(&inner, 2, 20);
+  SetParts(&inner, 2, lengths);
+  ShowColumn(inner, kDetailTiedBars, "rect_inner_ties");
   ColumnState round = TiedCircleFixture().column;
   SetParts(&round, 2, lengths);
   ShowColumn(round, kDetailWeldedCages, "round_welded");

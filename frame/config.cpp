@@ -105,6 +105,11 @@ int ReadIniIntInRange(const char* section, const char* key, int fallback, int lo
   return value < low || value > high ? fallback : value;
 }
 
+int ReadIniIntClamped(const char* section, const char* key, int fallback, int low, int high,
+                      const char* path) {
+  return std::clamp(ReadProfileInt(section, key, fallback, path), low, high);
+}
+
 double ReadIniDoubleInRange(const char* section, const char* key, double fallback, double low,
                             double high, const char* path) {
   double value = ReadIniDouble(section, key, fallback, path);

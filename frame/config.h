@@ -28,6 +28,10 @@ double ReadIniDouble(const char* section, const char* key, double fallback, cons
 // taken as missing and gives `fallback`; a number outside it is brought to the nearer end.
 int ReadIniIntInRange(const char* section, const char* key, int fallback, int low, int high,
                       const char* path);
+// A count or a size: a number outside [low, high] is brought to the nearer end, so that a
+// loop over it or a font made from it stays within what the program can hold.
+int ReadIniIntClamped(const char* section, const char* key, int fallback, int low, int high,
+                      const char* path);
 double ReadIniDoubleInRange(const char* section, const char* key, double fallback, double low,
                             double high, const char* path);
 void WriteIniDouble(const char* section, const char* key, double value, const char* path);

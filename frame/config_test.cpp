@@ -146,6 +146,15 @@ TEST_F(ConfigTest, NumbersTooLargeToHoldAreNoSetting) {
   EXPECT_EQ(ReadIniIntInRange("C", "Missing", 3, 0, 9, IniPath()), 3);
 }
 
+// Counts and sizes drive loops and fonts: the largest int or a negative number must not.
+TEST_F(ConfigTest, CountsAndSizesAreBroughtIntoTheirRange) {
+  WriteIni("[C]\r\nHuge=2147483647\r\nNegative=-2147483648\r\nFine=7\r\n");
+  const struct { const char* key; int expected; } cases[] = {
+      {"Huge", 100}, {"Negative", 0}, {"Fine", 7}, {"Missing", 5}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadIniIntClamped("C", c.key, 5, 0, 100, IniPath()), c.expected) << c.key;
+}
+
 // "%lf" of a large value has hundreds of digits: a text cut short would store another number.
 TEST_F(ConfigTest, ANumberWrittenReadsBackWhole) {
   for (double v : {10.0, 1e300, -1.7976931348623157e308, 0.5}) {

@@ -88,11 +88,13 @@ int CheckCodePage(HWND page) { return CheckMaxPercent(page); }
 
 void FillLanguageCombo(HWND page) {
   SendDlgItemMessageA(page, 102, CB_RESETCONTENT, 0, 0);
-  int count = ReadIniInt("GENERAL", "nLanguage", 0, IniPath());
+  // The list ends at the languages the program knows or at the first one the file lacks.
+  int count = ReadIniIntClamped("GENERAL", "nLanguage", 0, 0, kLanguageCount, IniPath());
   for (int n = 1; n <= count; ++n) {
     char key[24], entry[40], shown[40];
     std::snprintf(key, sizeof key, "Language%d", n);
     ReadProfileText("GENERAL", key, "", entry, sizeof entry, IniPath());
+    if (!entry[0]) break;
     LanguageDisplayText(entry, shown, sizeof shown);
     SendDlgItemMessageA(page, 102, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown));
   }

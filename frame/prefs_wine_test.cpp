@@ -2,10 +2,12 @@
 // change of language, the precision samples and the limits of the percentage.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "frame/app.h"
+#include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/prefs.h"
 #include "frame/units.h"
@@ -144,6 +146,37 @@ TEST_F(PrefsTest, ANewLanguageRestartsAfterOkAndNotAfterCancel) {
     EXPECT_EQ(RestartPending, c.restart) << (c.ok ? "OK" : "Cancel");
     EXPECT_EQ(GetIniValue("GENERAL", "Language"), c.language) << (c.ok ? "OK" : "Cancel");
   }
+}
+
+// Counts from the files never run past what they hold: the largest int once made the
+// language tab loop for ever.
+TEST_F(PrefsTest, CountsFromTheFilesStopAtTheEntriesTheyHold) {
+  const std::string units = MakeAppPath("units%02d.INI", GetLanguage());
+  const std::string quantity = [&] {
+    char text[32] = "";
+    GetPrivateProfileStringA("LENGTH", "Quantity", "", text, sizeof text, units.c_str());
+    return std::string(text);
+  }();
+  SetIniValue("GENERAL", "Language2", "English,3");
+  struct Case { const char* count; int languages, lengths; } cases[] = {
+      {"2147483647", 2, std::atoi(quantity.c_str())}, {"-2147483648", 0, 0}};
+  for (const Case& c : cases) {
+    SetIniValue("GENERAL", "nLanguage", c.count);
+    WritePrivateProfileStringA("LENGTH", "Quantity", c.count, units.c_str());
+    int languages = -1, lengths = -1;
+    WithSheet(0, {[&](HWND sheet, HWND page) {
+                    lengths = int(SendDlgItemMessageA(page, 192, CB_GETCOUNT, 0, 0));
+                    SendMessageA(sheet, PSM_SETCURSEL, 1, 0);
+                    return true;
+                  },
+                  [&](HWND sheet, HWND page) {
+                    languages = int(SendDlgItemMessageA(page, 102, CB_GETCOUNT, 0, 0));
+                    return PressCancel(sheet, page);
+                  }});
+    EXPECT_EQ(languages, c.languages) << c.count;
+    EXPECT_EQ(lengths, c.lengths) << c.count;
+  }
+  WritePrivateProfileStringA("LENGTH", "Quantity", quantity.c_str(), units.c_str());
 }
 
 TEST_F(PrefsTest, AFontChosenThenCancelKeepsTheFont) {

@@ -7,3 +7,8 @@
 
 // Message `message` (-1: message 1) with the caption of message 151; `control` is focused.
 int ShowRtfMessage(HWND dialog, int control, int message);
+
+// How many boxes that refuse a value (ShowRtfMessage and the stop boxes of
+// output/rtf_message_box.h) have been shown: the sheet kit tells by it whether a
+// calculation accepted the record (frame/accepted_record.h).
+extern int RefusalBoxesShown;

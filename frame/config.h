@@ -9,6 +9,11 @@
 // display text, comma, code), so "pmdlg%02d.DLL" becomes "pmdlg07.DLL".
 const char* MakeAppPath(const char* name, int language);
 
+// A file that a setting names: a full path (with a drive, or from the root) as it stands,
+// any other name in the program folder, so that neither depends on the working folder. In
+// one static buffer that the next call overwrites.
+const char* ProgramFilePath(const char* name);
+
 // Path of "PELMO.INI" (MakeAppPath with no language), in its own static buffer.
 const char* IniPath();
 
@@ -69,6 +74,6 @@ int GetPaperSize();     // PaperSize, default 0 (0 A4, 1 Letter, 2 Legal, 3 Exec
 int GetCodeFlag();      // 1 when CodeType is 0 (the default), else 0
 double GetMaxPercent(); // MaxPercent, default 10.0
 
-// Appends a formatted line to the trace file "debug.txt" in the current folder, made anew on
+// Appends a formatted line to the trace file "debug.txt" in the program folder, made anew on
 // the first call of the run; a null format closes the file.
 void DebugLog(const char* format, ...);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "frame/app.h"
+#include "frame/bad_value_box.h"
 #include "frame/controls.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
@@ -94,7 +95,12 @@ INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wparam, LPARAM lpar
     return TRUE;
   }
   if (message == WM_COMMAND && LOWORD(wparam) == CalcButtonId) {
-    if (ReadKitPage1(page) == 0) ++KitRecord.calcCount;
+    // As a mode does: the page into the record, then the check, which refuses a negative
+    // value with the bad-value box.
+    if (ReadKitPage1(page) == 0) {
+      if (KitRecord.value < 0) ShowRtfMessage(page, 101, -1);
+      else ++KitRecord.calcCount;
+    }
     return TRUE;
   }
   INT_PTR result = FALSE;
@@ -146,6 +152,9 @@ class SheetKitTest : public ::testing::Test {
     KitRecord = {0, 0};
     DefaultsSet = 0;
     std::remove(StateFilePath().c_str());
+    // A record that an earlier test opened waits for the mode's restart: not this test's.
+    KitState handed;
+    if (IsStateHandedOver("KitProbe")) LoadStateFile(&handed, sizeof handed, "KitProbe");
     WindowRect = {40, 30, 0, 0};
     NextCommand = 0;
   }
@@ -607,6 +616,110 @@ TEST_F(SheetKitTest, SaveWritesTheRecordUnderTheChosenName) {
   EXPECT_DOUBLE_EQ(saved.value, 6.0);
   EXPECT_EQ(saved.calcCount, 1);
   std::remove((ProgramFolder() + "KitSaved.sav").c_str());
+}
+
+// Save As and Open in debug mode take the folder the user chose, with KeepLast 0 too, and
+// the dialogs leave the working folder where it was.
+TEST_F(SheetKitTest, SaveAsAndOpenUseTheChosenFolderWhateverKeepLastSays) {
+  SetIniValue("GENERAL", "KeepLast", "0");
+  DebugMode = 1;
+  const std::string folder = ProgramFolder() + "chosen";
+  const std::string chosen = folder + "\\KitMine.sav";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  DeleteFileA(chosen.c_str());
+  char working[MAX_PATH], after[MAX_PATH];
+  GetCurrentDirectoryA(sizeof working, working);
+  ClearShownBoxes();
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 TypeInto(PropSheet_GetCurrentPageHwnd(sheet), 101, "6");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21701, 0), 0);
+                 return true;
+               },
+               [&] { return AnswerFileDialog(7002, chosen.c_str()); },
+               [&] {
+                 if (FindThreadDialog(GetMsg(7002))) return false;
+                 KitState saved = {0, 0};
+                 std::ifstream(chosen, std::ios::binary)
+                     .read(reinterpret_cast<char*>(&saved), sizeof saved);
+                 EXPECT_DOUBLE_EQ(saved.value, 6.0);
+                 EXPECT_FALSE(std::ifstream(ProgramFolder() + "KitMine.sav").good());
+                 TypeInto(PropSheet_GetCurrentPageHwnd(sheet), 101, "8");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21700, 0), 0);
+                 return true;
+               },
+               [&] { return AnswerFileDialog(7001, chosen.c_str()); }});
+  EXPECT_EQ(NextCommand, 21120);
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << box.text;
+  GetCurrentDirectoryA(sizeof after, after);
+  EXPECT_STREQ(after, working);
+  // The mode starts again on the opened record although no state file is kept.
+  NextCommand = 0;
+  SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
+  KitRecord = {0, 0};
+  RunKitSheet({[] {
+                 if (!OpenSheet()) return false;
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 6.0);
+                 return Cancel();
+               }});
+  EXPECT_EQ(DefaultsSet, 1);  // the first run's only
+  DeleteFileA(chosen.c_str());
+  RemoveDirectoryA(folder.c_str());
+  SetIniValue("GENERAL", "KeepLast", "1");
+  ShowFrameWindow(SW_HIDE);
+}
+
+// A value that Calculate refused reaches the record while the page is read, but never the
+// state file: closing the sheet keeps the last value the mode accepted.
+TEST_F(SheetKitTest, ARefusedValueIsNotSavedAndTheAcceptedOneStays) {
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 TypeInto(page, 101, Decimal("0.47").c_str());
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 TypeInto(page, 101, Decimal("-0.4").c_str());
+                 PostMessageA(GetDlgItem(sheet, 1998), BM_CLICK, 0, 0);
+                 return true;
+               },
+               [&] {
+                 HWND box = FindThreadDialog(GetMsg(151));
+                 if (!box) return false;
+                 EXPECT_DOUBLE_EQ(KitRecord.value, -0.4);
+                 ClickButton(box, IDOK);
+                 return true;
+               },
+               [&] {
+                 if (FindThreadDialog(GetMsg(151))) return false;
+                 return Cancel();
+               }});
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 0.47);
+  EXPECT_DOUBLE_EQ(KitRecord.value, 0.47);
+  // A refusal mended by the next Calculate is saved as mended.
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 0.47);
+                 TypeInto(page, 101, Decimal("-1").c_str());
+                 PostMessageA(GetDlgItem(sheet, 1998), BM_CLICK, 0, 0);
+                 return true;
+               },
+               [&] {
+                 HWND box = FindThreadDialog(GetMsg(151));
+                 if (!box) return false;
+                 ClickButton(box, IDOK);
+                 return true;
+               },
+               [&] {
+                 if (FindThreadDialog(GetMsg(151))) return false;
+                 TypeInto(PropSheet_GetCurrentPageHwnd(sheet), 101, Decimal("0.52").c_str());
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 return Cancel();
+               }});
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 0.52);
 }
 
 TEST_F(SheetKitTest, KeepLastZeroStartsFromTheDefaultsAndWritesNothing) {

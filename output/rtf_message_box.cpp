@@ -44,6 +44,7 @@ void SelectField(HWND dialog, int control) {
 int RunRtfBox(const char* templateName, HWND dialog, const char* text, const char* caption,
               int control, int helpContext, int picture, int streamFormat) {
   SelectField(dialog, control);
+  if (std::strcmp(templateName, "RTFError") == 0) ++RefusalBoxesShown;
   BuildRtfBoxText(text, BoxText, sizeof BoxText);
   RtfBoxParams params = {BoxText, caption, helpContext, picture, streamFormat};
   INT_PTR result = DialogBoxParamA(ResourceModule, templateName, dialog, DlgRTFError,

@@ -64,7 +64,21 @@ void Put(const char* data, std::size_t size) {
   }
 }
 
-void Put(const char* text) { Put(text, text ? std::strlen(text) : 0); }
+// The diameter sign as the messages write it, the Symbol font's character C6, which readers
+// that map Symbol to Unicode (LibreOffice) show as nothing; it goes out as kRtfDiameterSign.
+constexpr char kSymbolDiameter[] = "\\f1 \\'c6\\f0 ";
+
+void Put(const char* text) {
+  if (!text) return;
+  const std::size_t length = sizeof kSymbolDiameter - 1;
+  const char* sign;
+  while ((sign = std::strstr(text, kSymbolDiameter)) != nullptr) {
+    Put(text, static_cast<std::size_t>(sign - text));
+    Put(kRtfDiameterSign, std::strlen(kRtfDiameterSign));
+    text = sign + length;
+  }
+  Put(text, std::strlen(text));
+}
 
 void PutFormatWord(int format) {
   static const char* const words[] = {"\\plain ", "\\b ", "\\i ", "\\ul ", "\\super ", "\\sub "};

@@ -16,6 +16,7 @@
 #include "frame/prefs.h"
 #include "frame/prefs_state.h"
 #include "frame/profile.h"
+#include "frame/units.h"
 
 static_assert(sizeof(FontSpec) == sizeof(LOGFONTA), "FontSpec mirrors LOGFONT");
 
@@ -137,7 +138,10 @@ int CheckMaxPercent(HWND page) {
     PrefsState.maxPercent = value;
     return 0;
   }
-  ShowRtfMessage(page, 101, -1);
+  FieldRange range = {kMinMaxPercent, kMaxMaxPercent};
+  range.quantity = QuantityCoefficient;
+  range.unit = "%";
+  ShowFieldRangeMessage(page, 101, nullptr, range);
   return 1;
 }
 

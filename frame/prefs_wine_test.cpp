@@ -8,6 +8,7 @@
 
 #include "frame/app.h"
 #include "frame/config.h"
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/prefs.h"
 #include "frame/units.h"
@@ -208,8 +209,11 @@ TEST_F(PrefsTest, ThePercentageMustLieFromOneToFifty) {
   for (const Case& c : cases) {
     ClearShownBoxes();
     bool open_after_ok = false;
-    std::string box_text;
+    std::string box_text, label;
     std::vector<std::function<bool(HWND, HWND)>> steps = {[&](HWND sheet, HWND page) {
+      char text[256] = "";
+      GetWindowTextA(GetWindow(GetDlgItem(page, 101), GW_HWNDPREV), text, sizeof text);
+      label = text;
       SetDlgItemTextA(page, 101, c.text);
       return PressOk(sheet, page);
     }};
@@ -236,7 +240,12 @@ TEST_F(PrefsTest, ThePercentageMustLieFromOneToFifty) {
       EXPECT_EQ(GetIniValue("GENERAL", "MaxPercent"), "50.000000");
     } else {
       EXPECT_TRUE(open_after_ok) << c.text;
-      EXPECT_EQ(box_text, std::string(GetMsg(1))) << c.text;
+      // The field by its label and its range, whatever was wrong with the number.
+      FieldRange range = {1.0, 50.0};
+      range.quantity = QuantityCoefficient;
+      range.unit = "%";
+      EXPECT_EQ(box_text, FieldRangeMessage(FieldNameFromLabel(label.c_str()).c_str(), range))
+          << c.text;
     }
   }
 }

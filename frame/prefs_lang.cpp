@@ -133,16 +133,10 @@ int AskRtfHeaderFile(HWND owner, char* path) {
 }
 
 int CheckMaxPercent(HWND page) {
-  double value = 0.0;
-  if (GetItemDouble(page, 101, &value) && IsMaxPercentAllowed(value)) {
-    PrefsState.maxPercent = value;
-    return 0;
-  }
   FieldRange range = {kMinMaxPercent, kMaxMaxPercent};
   range.quantity = QuantityCoefficient;
   range.unit = "%";
-  ShowFieldRangeMessage(page, 101, nullptr, range);
-  return 1;
+  return ReadFieldInRange(page, 101, nullptr, range, &PrefsState.maxPercent) ? 0 : 1;
 }
 
 INT_PTR CALLBACK DlgLang(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -54,18 +54,9 @@ void PlaceMenu(HWND dialog) {
     CenterWindow(nullptr, dialog);
     return;
   }
-  RECT own;
-  GetWindowRect(dialog, &own);
-  int width = own.right - own.left, height = own.bottom - own.top;
-  // The rectangle may be a sheet's: the menu takes its size but never shrinks below its own,
-  // which would cut off its buttons.
-  UINT flags = SWP_NOZORDER | SWP_NOSIZE;
-  if (WindowRect.width > 0 && WindowRect.height > 0) {
-    if (WindowRect.width > width) width = WindowRect.width;
-    if (WindowRect.height > height) height = WindowRect.height;
-    flags &= ~SWP_NOSIZE;
-  }
-  SetWindowPos(dialog, nullptr, WindowRect.x, WindowRect.y, width, height, flags);
+  // The rectangle may be a sheet's: the menu takes its place, never its size, which would
+  // leave an empty band beside the buttons or cut them off.
+  SetWindowPos(dialog, nullptr, WindowRect.x, WindowRect.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }
 
 void RemoveMissingTools(HMENU menu) {

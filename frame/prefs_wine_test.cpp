@@ -180,6 +180,50 @@ TEST_F(PrefsTest, CountsFromTheFilesStopAtTheEntriesTheyHold) {
   WritePrivateProfileStringA("LENGTH", "Quantity", quantity.c_str(), units.c_str());
 }
 
+BOOL CALLBACK CheckLabel(HWND control, LPARAM faults_param) {
+  auto* faults = reinterpret_cast<std::vector<std::string>*>(faults_param);
+  char cls[16] = "", text[256] = "";
+  GetClassNameA(control, cls, sizeof cls);
+  GetWindowTextA(control, text, sizeof text);
+  if (lstrcmpiA(cls, "Static") != 0 || !text[0] || !IsWindowVisible(control)) return TRUE;
+  HWND page = GetParent(control);
+  RECT own;
+  GetWindowRect(control, &own);
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  if (size.cx > own.right - own.left)
+    faults->push_back(std::string(text) + ": " + std::to_string(size.cx) + " px in " +
+                      std::to_string(own.right - own.left));
+  // Clear of every control beside it on its line, by a few pixels more than Wine's face
+  // needs, as Windows' wider faces do.
+  constexpr int kGap = 6;
+  for (HWND other = GetWindow(page, GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(other, &r);
+    const bool beside = r.top < own.bottom && r.bottom > own.top && r.left > own.left;
+    if (other != control && IsWindowVisible(other) && beside &&
+        own.left + size.cx + kGap > r.left)
+      faults->push_back(std::string(text) + " runs into control " +
+                        std::to_string(GetDlgCtrlID(other)));
+  }
+  return TRUE;
+}
+
+// Every label of the units page shows whole, clear of the control beside it.
+TEST_F(PrefsTest, TheUnitsPageLabelsShowWhole) {
+  std::vector<std::string> faults;
+  WithSheet(0, {[&](HWND sheet, HWND page) {
+                  EnumChildWindows(page, CheckLabel, reinterpret_cast<LPARAM>(&faults));
+                  SaveWindowPicture(sheet, "prefs_units_page.bmp");
+                  return PressCancel(sheet, page);
+                }});
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 TEST_F(PrefsTest, AFontChosenThenCancelKeepsTheFont) {
   SetIniValue("GENERAL", "ScreenFont", nullptr);
   std::string during;

@@ -68,6 +68,7 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
   ASSERT_EQ(OpenRtf(), 1);
   WriteRtfPar(kTitle, 3);
   WriteRtfPar(("b = \\f2 30 \\f0 " + EscapeRtfText("cm {user}")).c_str(), 1);
+  WriteRtfPar("3 \\f1 \\'c6\\f0 20", 1);  // the bars' diameter sign
   // As the generators do: a paragraph of its own before a table.
   WriteRtfEmptyPars(1);
   BeginRtfRow3(20, 60);

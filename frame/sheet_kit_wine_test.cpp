@@ -672,6 +672,14 @@ TEST_F(SheetKitTest, SaveAsAndOpenUseTheChosenFolderWhateverKeepLastSays) {
   ShowFrameWindow(SW_HIDE);
 }
 
+// Closes the bad-value box once it is up; false until then.
+bool AnswerRefusalBox() {
+  HWND box = FindThreadDialog(GetMsg(151));
+  if (!box) return false;
+  ClickButton(box, IDOK);
+  return true;
+}
+
 // A value that Calculate refused reaches the record while the page is read, but never the
 // state file: closing the sheet keeps the last value the mode accepted.
 TEST_F(SheetKitTest, ARefusedValueIsNotSavedAndTheAcceptedOneStays) {
@@ -686,10 +694,8 @@ TEST_F(SheetKitTest, ARefusedValueIsNotSavedAndTheAcceptedOneStays) {
                  return true;
                },
                [&] {
-                 HWND box = FindThreadDialog(GetMsg(151));
-                 if (!box) return false;
+                 if (!AnswerRefusalBox()) return false;
                  EXPECT_DOUBLE_EQ(KitRecord.value, -0.4);
-                 ClickButton(box, IDOK);
                  return true;
                },
                [&] {
@@ -707,12 +713,7 @@ TEST_F(SheetKitTest, ARefusedValueIsNotSavedAndTheAcceptedOneStays) {
                  PostMessageA(GetDlgItem(sheet, 1998), BM_CLICK, 0, 0);
                  return true;
                },
-               [&] {
-                 HWND box = FindThreadDialog(GetMsg(151));
-                 if (!box) return false;
-                 ClickButton(box, IDOK);
-                 return true;
-               },
+               AnswerRefusalBox,
                [&] {
                  if (FindThreadDialog(GetMsg(151))) return false;
                  TypeInto(PropSheet_GetCurrentPageHwnd(sheet), 101, Decimal("0.52").c_str());

@@ -409,10 +409,12 @@ void InitFirstSheetPage(HWND page, const SheetPage& info, int calculate, int rep
 namespace {
 
 // The page into the record; a read that fails or shows a refusal leaves the record refused.
+// A read that succeeds accepts nothing: only Calculate and Report check the whole record, so
+// a value they refused stays refused when the user only changes pages.
 bool ReadsWell(HWND page, const SheetPage& info) {
   const int refusals = RefusalBoxesShown;
   const bool read = !info.read || info.read(page) == 0;
-  NoteRecordOutcome(read && RefusalBoxesShown == refusals);
+  if (!read || RefusalBoxesShown != refusals) NoteRecordOutcome(false);
   return read;
 }
 

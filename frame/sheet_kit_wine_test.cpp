@@ -700,6 +700,9 @@ TEST_F(SheetKitTest, ARefusedValueIsNotSavedAndTheAcceptedOneStays) {
                },
                [&] {
                  if (FindThreadDialog(GetMsg(151))) return false;
+                 // Changing pages reads the page but checks nothing: still refused.
+                 PropSheet_SetCurSel(sheet, nullptr, 1);
+                 PropSheet_SetCurSel(sheet, nullptr, 0);
                  return Cancel();
                }});
   EXPECT_DOUBLE_EQ(ReadStateFile().value, 0.47);

@@ -22,6 +22,7 @@
 #include "frame/sheet_layout_test.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
+#include "grid/spread.h"
 
 namespace {
 
@@ -724,6 +725,67 @@ TEST_F(SheetKitTest, ARefusedValueIsNotSavedAndTheAcceptedOneStays) {
                  return Cancel();
                }});
   EXPECT_DOUBLE_EQ(ReadStateFile().value, 0.52);
+}
+
+// A key as the user presses it on the focused control: queued, for the sheet's own loop to
+// hand to the dialog manager and to make its character.
+void PressKeyInSheet(WPARAM key) {
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
+  HWND focus = GetFocus();
+  PostMessageA(focus, WM_KEYDOWN, key, 1 | scan);
+  PostMessageA(focus, WM_KEYUP, key, 1 | scan | (3L << 30));
+}
+
+std::string CellValue(HWND grid, SS_COORD col, SS_COORD row) {
+  char text[SS_MAXTEXT + 1] = "";
+  SSGetValue(grid, col, row, text, sizeof text);
+  return text;
+}
+
+// In a grid's list cell on a page, Return takes the item typed and Escape drops the list:
+// neither is the sheet's Calculate or Cancel.
+TEST_F(SheetKitTest, ReturnAndEscapeInAGridListStayInTheList) {
+  HWND sheet = nullptr, grid = nullptr;
+  auto key = [](WPARAM k) {
+    return [k] {
+      PressKeyInSheet(k);
+      return true;
+    };
+  };
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 PropSheet_SetCurSel(sheet, nullptr, 1);
+                 grid = GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet), 202);
+                 EXPECT_NE(grid, nullptr);
+                 SSSetMaxCols(grid, 2);
+                 SSSetMaxRows(grid, 3);
+                 SS_CELLTYPE type;
+                 SSSetCellTypeRange(grid, 1, SS_ALLROWS, 1, SS_ALLROWS,
+                                    SSSetTypeComboBox(grid, &type, 0));
+                 for (const char* d : {"6", "10", "16"})
+                   SSComboBoxSendMessage(grid, 1, 1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d));
+                 SSComboBoxSendMessage(grid, 1, 1, CB_SETCURSEL, 0, 0);
+                 SSSetActiveCell(grid, 1, 1);
+                 SetFocus(grid);
+                 PressKeyInSheet('1');
+                 return true;
+               },
+               key('6'), key(VK_RETURN),
+               [&] {
+                 EXPECT_TRUE(IsWindowVisible(sheet));
+                 EXPECT_EQ(KitRecord.calcCount, 0);  // no Calculate
+                 EXPECT_EQ(CellValue(grid, 1, 1), "16");
+                 EXPECT_EQ(GetFocus(), grid);
+                 PressKeyInSheet('1');
+                 return true;
+               },
+               key(VK_ESCAPE),
+               [&] {
+                 EXPECT_TRUE(IsWindowVisible(sheet));  // the sheet stays
+                 EXPECT_EQ(CellValue(grid, 1, 1), "16");
+                 EXPECT_EQ(KitRecord.calcCount, 0);
+                 return IsWindowVisible(sheet) ? Cancel() : true;
+               }});
 }
 
 TEST_F(SheetKitTest, KeepLastZeroStartsFromTheDefaultsAndWritesNothing) {

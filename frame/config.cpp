@@ -86,6 +86,15 @@ const char* MakeAppPath(const char* name, int language) {
   return app_path;
 }
 
+const char* ProgramFilePath(const char* name) {
+  static char path[kPathSize];
+  if (!name) name = "";
+  const bool full = name[0] == '\\' || name[0] == '/' ||
+                    (((name[0] | 0x20) >= 'a' && (name[0] | 0x20) <= 'z') && name[1] == ':');
+  std::snprintf(path, sizeof path, "%s%s", full ? "" : AppFolder(), name);
+  return path;
+}
+
 const char* IniPath() {
   std::snprintf(ini_path, sizeof ini_path, "%sPELMO.INI", AppFolder());
   return ini_path;
@@ -103,6 +112,11 @@ int ReadIniIntInRange(const char* section, const char* key, int fallback, int lo
                       const char* path) {
   int value = ReadProfileInt(section, key, fallback, path);
   return value < low || value > high ? fallback : value;
+}
+
+int ReadIniIntClamped(const char* section, const char* key, int fallback, int low, int high,
+                      const char* path) {
+  return std::clamp(ReadProfileInt(section, key, fallback, path), low, high);
 }
 
 double ReadIniDoubleInRange(const char* section, const char* key, double fallback, double low,
@@ -218,8 +232,10 @@ void DebugLog(const char* format, ...) {
   }
   if (trace_first_call) {
     trace_first_call = false;
-    std::remove("debug.txt");
-    trace_file = std::fopen("debug.txt", "w");
+    char path[kPathSize];
+    std::snprintf(path, sizeof path, "%s", MakeAppPath("debug.txt", -1));
+    std::remove(path);
+    trace_file = std::fopen(path, "w");
   }
   if (!trace_file) return;
   va_list args;

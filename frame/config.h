@@ -9,6 +9,11 @@
 // display text, comma, code), so "pmdlg%02d.DLL" becomes "pmdlg07.DLL".
 const char* MakeAppPath(const char* name, int language);
 
+// A file that a setting names: a full path (with a drive, or from the root) as it stands,
+// any other name in the program folder, so that neither depends on the working folder. In
+// one static buffer that the next call overwrites.
+const char* ProgramFilePath(const char* name);
+
 // Path of "PELMO.INI" (MakeAppPath with no language), in its own static buffer.
 const char* IniPath();
 
@@ -27,6 +32,10 @@ double ReadIniDouble(const char* section, const char* key, double fallback, cons
 // A setting with a range: an integer outside [low, high] (an index past its list, say) is
 // taken as missing and gives `fallback`; a number outside it is brought to the nearer end.
 int ReadIniIntInRange(const char* section, const char* key, int fallback, int low, int high,
+                      const char* path);
+// A count or a size: a number outside [low, high] is brought to the nearer end, so that a
+// loop over it or a font made from it stays within what the program can hold.
+int ReadIniIntClamped(const char* section, const char* key, int fallback, int low, int high,
                       const char* path);
 double ReadIniDoubleInRange(const char* section, const char* key, double fallback, double low,
                             double high, const char* path);
@@ -65,6 +74,6 @@ int GetPaperSize();     // PaperSize, default 0 (0 A4, 1 Letter, 2 Legal, 3 Exec
 int GetCodeFlag();      // 1 when CodeType is 0 (the default), else 0
 double GetMaxPercent(); // MaxPercent, default 10.0
 
-// Appends a formatted line to the trace file "debug.txt" in the current folder, made anew on
+// Appends a formatted line to the trace file "debug.txt" in the program folder, made anew on
 // the first call of the run; a null format closes the file.
 void DebugLog(const char* format, ...);

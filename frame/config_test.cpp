@@ -146,6 +146,27 @@ TEST_F(ConfigTest, NumbersTooLargeToHoldAreNoSetting) {
   EXPECT_EQ(ReadIniIntInRange("C", "Missing", 3, 0, 9, IniPath()), 3);
 }
 
+// Counts and sizes drive loops and fonts: the largest int or a negative number must not.
+TEST_F(ConfigTest, CountsAndSizesAreBroughtIntoTheirRange) {
+  WriteIni("[C]\r\nHuge=2147483647\r\nNegative=-2147483648\r\nFine=7\r\n");
+  const struct { const char* key; int expected; } cases[] = {
+      {"Huge", 100}, {"Negative", 0}, {"Fine", 7}, {"Missing", 5}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadIniIntClamped("C", c.key, 5, 0, 100, IniPath()), c.expected) << c.key;
+}
+
+// Files that settings name never depend on the working folder.
+TEST_F(ConfigTest, ASettingsFileIsInTheProgramFolderUnlessItsPathIsFull) {
+  const struct { const char* name; std::string path; } cases[] = {
+      {"header.rtf", folder_ + "header.rtf"},
+      {"reports\\pelmo", folder_ + "reports\\pelmo"},
+      {"C:\\out\\header.rtf", "C:\\out\\header.rtf"},
+      {"\\\\server\\share\\h.rtf", "\\\\server\\share\\h.rtf"},
+      {"/tmp/h.rtf", "/tmp/h.rtf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProgramFilePath(c.name), c.path) << c.name;
+}
+
 // "%lf" of a large value has hundreds of digits: a text cut short would store another number.
 TEST_F(ConfigTest, ANumberWrittenReadsBackWhole) {
   for (double v : {10.0, 1e300, -1.7976931348623157e308, 0.5}) {
@@ -174,12 +195,14 @@ TEST_F(ConfigTest, WriteIniIntKeepsTheOtherKeys) {
   EXPECT_EQ(ReadIniInt("GENERAL", "Debug", 0, IniPath()), 1);
 }
 
-TEST(DebugLog, SecondCallAppendsToTheFileOfTheFirst) {
-  std::remove("debug.txt");
+// In the program folder, wherever the working folder is.
+TEST_F(ConfigTest, DebugLogSecondCallAppendsToTheFileOfTheFirst) {
+  const std::string path = MakeAppPath("debug.txt", -1);
+  std::remove(path.c_str());
   DebugLog("one %d\n", 1);
   DebugLog("two %s\n", "2");
   DebugLog(nullptr);
-  std::ifstream in("debug.txt");
+  std::ifstream in(path);
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(all, "one 1\ntwo 2\n");
 }

@@ -1,9 +1,11 @@
 #include "frame/controls.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "frame/bad_value_box.h"
 #include "frame/number_format.h"
 #include "frame/sheet_frame.h"
 
@@ -84,6 +86,20 @@ int GetItemDouble(HWND dialog, int id, double* value) {
   if (error) return 0;
   *value = number;
   return 1;
+}
+
+bool ReadFieldInRange(HWND dialog, int id, const char* field, const FieldRange& range,
+                      double* stored) {
+  double shown = 0;
+  if (GetItemDouble(dialog, id, &shown)) {
+    const double value = shown * range.factor;
+    if (std::isfinite(value) && value >= range.low && value <= range.high) {
+      *stored = value;
+      return true;
+    }
+  }
+  ShowFieldRangeMessage(dialog, id, field, range);
+  return false;
 }
 
 int GetComboDouble(HWND dialog, int id, double* value) {

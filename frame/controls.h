@@ -5,12 +5,20 @@
 
 #include <windows.h>
 
+#include "frame/field_range.h"
+
 // Numbers in controls, in the format of their QuantityType (frame/units.h).
 void SetWindowQuantity(HWND window, double value, int quantityType);
 void SetItemQuantity(HWND dialog, int id, double value, int quantityType);
 // 1 and the number when the field holds one; 0 and the value 0 when it is empty or not a
 // number.
 int GetItemDouble(HWND dialog, int id, double* value);
+// A field's number as the record keeps it (the shown number times range.factor) when it is
+// a number within the range; otherwise the bad-value box names the field (`field`, or its
+// label when null) and its range, the field keeps the focus, and the result is false with
+// *stored untouched.
+bool ReadFieldInRange(HWND dialog, int id, const char* field, const FieldRange& range,
+                      double* stored);
 // The index of the selected item, whose text (with "." as its point) starts with the number
 // read; 0 and the value 0 when nothing is selected or the text does not start with a number.
 int GetComboDouble(HWND dialog, int id, double* value);

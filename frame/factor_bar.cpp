@@ -23,6 +23,6 @@ FactorBar MeasureFactorBar(int left, int right, double value, double largest) {
   FactorBar result;
   result.right = Pixel(left + bar);
   result.oneX = scaled ? Pixel(left + width / largest) : left;
-  result.failing = value > 1.0;
+  result.failing = !(value <= 1.0);  // a factor that is no number never passes
   return result;
 }

@@ -5,7 +5,7 @@
 struct FactorBar {
   int right;    // the bar fills the cell from its left edge to here
   int oneX;     // the line of the factor 1.0 (right of the cell when every factor is below 1)
-  bool failing; // above 1.0: red, else green
+  bool failing; // above 1.0 or not a number: red, else green
 };
 
 // The cell spans `left` to `right`; `largest` is the largest factor shown (0 when every

@@ -33,6 +33,7 @@ TEST(FactorBar, FactorsThatAreNoNumbersStayInsideTheDevice) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   FactorBar bar = MeasureFactorBar(0, 100, nan, 1.0);
   EXPECT_EQ(bar.right, 4);
+  EXPECT_TRUE(bar.failing);  // no number is no pass
   bar = MeasureFactorBar(0, 100, 1.0, 1e-300);
   EXPECT_LE(bar.oneX, 10000000);
   EXPECT_LE(bar.right, 10000000);

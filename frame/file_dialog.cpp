@@ -33,7 +33,9 @@ bool AskFileName(const FileDialogSpec& spec, char* path, std::size_t size, int* 
   dialog.lpstrTitle = title;
   dialog.lpstrDefExt = spec.defaultExtension;
   dialog.lpstrInitialDir = spec.initialFolder;
-  dialog.Flags = OFN_EXPLORER | OFN_LONGNAMES | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | spec.flags;
+  // The working folder stays where it was: files of the program are never named by it.
+  dialog.Flags = OFN_EXPLORER | OFN_LONGNAMES | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+                 OFN_NOCHANGEDIR | spec.flags;
   BOOL chosen = spec.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
   if (!chosen) return false;
   if (fileOffset) *fileOffset = dialog.nFileOffset;

@@ -10,8 +10,8 @@ struct FileDialogSpec {
   int filterMessage;  // its last character separates the parts: "Файлы (*.sav)|*.sav|"
   int titleMessage;
   bool save;                     // the Save dialog, else the Open dialog
-  DWORD flags;                   // besides explorer style, long names, no read-only box and
-                                 // an existing folder
+  DWORD flags;                   // besides explorer style, long names, no read-only box,
+                                 // an existing folder and the working folder kept
   const char* defaultExtension;  // null: none
   const char* initialFolder;     // null: the platform's choice
 };

@@ -155,6 +155,36 @@ TEST(MainLoop, OtherCommandsShowTheMainMenu) {
   NextCommand = 0;
 }
 
+// A closed sheet leaves its rectangle behind: the menu comes back at its place in its own
+// size, with no empty band.
+TEST(MainLoop, TheMenuTakesTheSheetsPlaceButKeepsItsOwnSize) {
+  SIZE own = {0, 0}, after = {0, 0};
+  POINT at = {0, 0};
+  auto look = [](SIZE* size, POINT* corner) {
+    return [size, corner] {
+      HWND menu = FindThreadDialog(GetMsg(0));
+      if (!menu) return false;
+      RECT r;
+      GetWindowRect(menu, &r);
+      *size = {r.right - r.left, r.bottom - r.top};
+      if (corner) *corner = {r.left, r.top};
+      SendMessageA(menu, WM_COMMAND, 21107, 0);
+      return true;
+    };
+  };
+  WindowRect = {-5000, -5000, 0, 0};
+  NextCommand = 0;
+  RunModalWithSteps([] { RunNextCommand(); }, {look(&own, nullptr)});
+  WindowRect = {60, 50, own.cx + 300, own.cy + 200};  // a sheet larger than the menu
+  NextCommand = 0;
+  RunModalWithSteps([] { RunNextCommand(); }, {look(&after, &at)});
+  EXPECT_EQ(after.cx, own.cx);
+  EXPECT_EQ(after.cy, own.cy);
+  EXPECT_EQ(at.x, 60);
+  EXPECT_EQ(at.y, 50);
+  NextCommand = 0;
+}
+
 TEST(MainLoop, TheMenuRemembersWhereItWasLeft) {
   WindowRect = {-5000, -5000, 0, 0};
   NextCommand = 0;

@@ -24,6 +24,11 @@ HBITMAP LogoBitmap = nullptr;
 namespace {
 
 constexpr int kLogoTimer = 1;
+// What the INI may set: the logo's frame interval in milliseconds, the title's font sizes.
+constexpr int kMinLogoInterval = 50;
+constexpr int kMaxLogoInterval = 60000;
+constexpr int kMinTitleFontSize = 4;
+constexpr int kMaxTitleFontSize = 36;
 constexpr int kRebarBox = 600;
 constexpr int kLogo = 101;
 constexpr int kTitle = 104;
@@ -49,18 +54,9 @@ void PlaceMenu(HWND dialog) {
     CenterWindow(nullptr, dialog);
     return;
   }
-  RECT own;
-  GetWindowRect(dialog, &own);
-  int width = own.right - own.left, height = own.bottom - own.top;
-  // The rectangle may be a sheet's: the menu takes its size but never shrinks below its own,
-  // which would cut off its buttons.
-  UINT flags = SWP_NOZORDER | SWP_NOSIZE;
-  if (WindowRect.width > 0 && WindowRect.height > 0) {
-    if (WindowRect.width > width) width = WindowRect.width;
-    if (WindowRect.height > height) height = WindowRect.height;
-    flags &= ~SWP_NOSIZE;
-  }
-  SetWindowPos(dialog, nullptr, WindowRect.x, WindowRect.y, width, height, flags);
+  // The rectangle may be a sheet's: the menu takes its place, never its size, which would
+  // leave an empty band beside the buttons or cut them off.
+  SetWindowPos(dialog, nullptr, WindowRect.x, WindowRect.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }
 
 void RemoveMissingTools(HMENU menu) {
@@ -107,7 +103,10 @@ void InitMenu(HWND dialog) {
   SizeToBitmap(GetDlgItem(dialog, kLogo), LogoFrames[0]);
   MenuTipsOn = ReadIniInt("General", "ToolTip", 1, IniPath());
   if (MenuTipsOn) CreateMenuTips(dialog);
-  SetTimer(dialog, kLogoTimer, ReadIniInt("General", "TimerInterval", 1000, IniPath()), AnimateLogo);
+  SetTimer(dialog, kLogoTimer,
+           ReadIniIntClamped("General", "TimerInterval", 1000, kMinLogoInterval, kMaxLogoInterval,
+                             IniPath()),
+           AnimateLogo);
   PostMessageA(dialog, WM_USER + 2, 0, 0);
 }
 
@@ -144,8 +143,11 @@ void DrawTitle(const DRAWITEMSTRUCT* item) {
   char face[40], version_face[40];
   ReadProfileText("GENERAL", "Font", "Arial", face, sizeof face, IniPath());
   ReadProfileText("GENERAL", "FontVersion", "Arial", version_face, sizeof version_face, IniPath());
-  int size = ReadIniInt("GENERAL", "FontSize", 9, IniPath());
-  int version_size = ReadIniInt("GENERAL", "FontSizeVersion", 6, IniPath());
+  // Sizes in points that a title can show; the fonts take twice the size as their height.
+  int size = ReadIniIntClamped("GENERAL", "FontSize", 9, kMinTitleFontSize, kMaxTitleFontSize,
+                               IniPath());
+  int version_size = ReadIniIntClamped("GENERAL", "FontSizeVersion", 6, kMinTitleFontSize,
+                                       kMaxTitleFontSize, IniPath());
   int old_mode = SetBkMode(dc, TRANSPARENT);
   TitleText(dc, 250, 1, 3, TitleFont(face, -2 * size, size, 700), RGB(0, 0, 0));
   TitleText(dc, 250, 48, 5, TitleFont(face, -9, 5, 100), RGB(0, 0, 0));

@@ -7,7 +7,11 @@
 namespace {
 
 constexpr std::size_t kMessageBufferSize = 2048;
-char message_buffer[kMessageBufferSize];
+// Several buffers in turn, so that a call such as a message box's, which takes a text and
+// a caption from two lookups, still has both texts when it runs.
+constexpr int kMessageBufferCount = 8;
+char message_buffers[kMessageBufferCount][kMessageBufferSize];
+int next_message_buffer = 0;
 MessageLookup lookup_message = nullptr;
 MessageFailureReport report_failure = nullptr;
 
@@ -19,6 +23,8 @@ void SetMessageLookup(MessageLookup lookup, MessageFailureReport report) {
 }
 
 const char* GetMsg(int id) {
+  char* message_buffer = message_buffers[next_message_buffer];
+  next_message_buffer = (next_message_buffer + 1) % kMessageBufferCount;
   if (lookup_message && lookup_message(id, message_buffer, kMessageBufferSize) &&
       message_buffer[0] != '\0')
     return message_buffer;

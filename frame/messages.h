@@ -12,8 +12,10 @@ using MessageFailureReport = void (*)(const char* text);
 
 void SetMessageLookup(MessageLookup lookup, MessageFailureReport report);
 
-// The text of message `id` in one static buffer that the next call overwrites. A missing
-// message gives "GetMsg(<id>) Failed" after the failure report.
+// The text of message `id` in a static buffer. The buffers are taken in turn, so the
+// results of the last eight calls stay valid together (a box's text and caption from two
+// calls in one expression); keep a text longer than that in a buffer of your own. A
+// missing message gives "GetMsg(<id>) Failed" after the failure report.
 const char* GetMsg(int id);
 
 // Formats message `id`, used as a printf format, into `buffer`, cut at `size`. Returns the

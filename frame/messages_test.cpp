@@ -39,6 +39,21 @@ TEST(GetMsg, OverlongMessageIsCutAtTheBuffer) {
   EXPECT_EQ(std::strlen(GetMsg(1)), 2047u);
 }
 
+// A message box takes its text and its caption from two lookups in one call: both must
+// still hold their own text when the box reads them, and so must a missing message's
+// failure text next to a found one.
+TEST(GetMsg, TwoResultsInOneCallKeepTheirOwnTexts) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  const std::string text_alone = GetMsg(164), caption_alone = GetMsg(2);
+  ASSERT_NE(text_alone, caption_alone);
+  const char* first = GetMsg(164);
+  const char* second = GetMsg(2);
+  const char* third = GetMsg(4711999);
+  EXPECT_EQ(first, text_alone);
+  EXPECT_EQ(second, caption_alone);
+  EXPECT_STREQ(third, "GetMsg(4711999) Failed");
+}
+
 TEST(FormatMsg, IsBoundedByTheCallersBuffer) {
   SetMessageLookup(LookupTest, RecordFailure);
   char small[8];

@@ -16,6 +16,7 @@
 #include "frame/prefs.h"
 #include "frame/prefs_state.h"
 #include "frame/profile.h"
+#include "frame/units.h"
 
 static_assert(sizeof(FontSpec) == sizeof(LOGFONTA), "FontSpec mirrors LOGFONT");
 
@@ -88,11 +89,13 @@ int CheckCodePage(HWND page) { return CheckMaxPercent(page); }
 
 void FillLanguageCombo(HWND page) {
   SendDlgItemMessageA(page, 102, CB_RESETCONTENT, 0, 0);
-  int count = ReadIniInt("GENERAL", "nLanguage", 0, IniPath());
+  // The list ends at the languages the program knows or at the first one the file lacks.
+  int count = ReadIniIntClamped("GENERAL", "nLanguage", 0, 0, kLanguageCount, IniPath());
   for (int n = 1; n <= count; ++n) {
     char key[24], entry[40], shown[40];
     std::snprintf(key, sizeof key, "Language%d", n);
     ReadProfileText("GENERAL", key, "", entry, sizeof entry, IniPath());
+    if (!entry[0]) break;
     LanguageDisplayText(entry, shown, sizeof shown);
     SendDlgItemMessageA(page, 102, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown));
   }
@@ -130,13 +133,10 @@ int AskRtfHeaderFile(HWND owner, char* path) {
 }
 
 int CheckMaxPercent(HWND page) {
-  double value = 0.0;
-  if (GetItemDouble(page, 101, &value) && IsMaxPercentAllowed(value)) {
-    PrefsState.maxPercent = value;
-    return 0;
-  }
-  ShowRtfMessage(page, 101, -1);
-  return 1;
+  FieldRange range = {kMinMaxPercent, kMaxMaxPercent};
+  range.quantity = QuantityCoefficient;
+  range.unit = "%";
+  return ReadFieldInRange(page, 101, nullptr, range, &PrefsState.maxPercent) ? 0 : 1;
 }
 
 INT_PTR CALLBACK DlgLang(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {

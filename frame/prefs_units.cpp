@@ -7,6 +7,7 @@
 #include "frame/prefs.h"
 #include "frame/prefs_state.h"
 #include "frame/profile.h"
+#include "frame/units.h"
 
 namespace {
 
@@ -93,10 +94,12 @@ int ReadUnitsPageResult(HWND page) {
 
 void FillUnitCombo(const char* section, HWND dialog, int combo, int index) {
   SendDlgItemMessageA(dialog, combo, CB_RESETCONTENT, 0, 0);
-  int count = ReadIniInt(section, "Quantity", 0, UnitsPath());
+  // The list ends at the entries a units file can hold or at the first one it lacks.
+  int count = ReadIniIntClamped(section, "Quantity", 0, 0, kUnitEntryCount, UnitsPath());
   for (int k = 0; k < count; ++k) {
     char name[40];
     UnitName(section, k, name, sizeof name);
+    if (!name[0]) break;
     SendDlgItemMessageA(dialog, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
   }
   SendDlgItemMessageA(dialog, combo, CB_SETCURSEL, index, 0);

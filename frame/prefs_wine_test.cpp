@@ -2,10 +2,13 @@
 // change of language, the precision samples and the limits of the percentage.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "frame/app.h"
+#include "frame/config.h"
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/prefs.h"
 #include "frame/units.h"
@@ -146,6 +149,81 @@ TEST_F(PrefsTest, ANewLanguageRestartsAfterOkAndNotAfterCancel) {
   }
 }
 
+// Counts from the files never run past what they hold: the largest int once made the
+// language tab loop for ever.
+TEST_F(PrefsTest, CountsFromTheFilesStopAtTheEntriesTheyHold) {
+  const std::string units = MakeAppPath("units%02d.INI", GetLanguage());
+  const std::string quantity = [&] {
+    char text[32] = "";
+    GetPrivateProfileStringA("LENGTH", "Quantity", "", text, sizeof text, units.c_str());
+    return std::string(text);
+  }();
+  SetIniValue("GENERAL", "Language2", "English,3");
+  struct Case { const char* count; int languages, lengths; } cases[] = {
+      {"2147483647", 2, std::atoi(quantity.c_str())}, {"-2147483648", 0, 0}};
+  for (const Case& c : cases) {
+    SetIniValue("GENERAL", "nLanguage", c.count);
+    WritePrivateProfileStringA("LENGTH", "Quantity", c.count, units.c_str());
+    int languages = -1, lengths = -1;
+    WithSheet(0, {[&](HWND sheet, HWND page) {
+                    lengths = int(SendDlgItemMessageA(page, 192, CB_GETCOUNT, 0, 0));
+                    SendMessageA(sheet, PSM_SETCURSEL, 1, 0);
+                    return true;
+                  },
+                  [&](HWND sheet, HWND page) {
+                    languages = int(SendDlgItemMessageA(page, 102, CB_GETCOUNT, 0, 0));
+                    return PressCancel(sheet, page);
+                  }});
+    EXPECT_EQ(languages, c.languages) << c.count;
+    EXPECT_EQ(lengths, c.lengths) << c.count;
+  }
+  WritePrivateProfileStringA("LENGTH", "Quantity", quantity.c_str(), units.c_str());
+}
+
+BOOL CALLBACK CheckLabel(HWND control, LPARAM faults_param) {
+  auto* faults = reinterpret_cast<std::vector<std::string>*>(faults_param);
+  char cls[16] = "", text[256] = "";
+  GetClassNameA(control, cls, sizeof cls);
+  GetWindowTextA(control, text, sizeof text);
+  if (lstrcmpiA(cls, "Static") != 0 || !text[0] || !IsWindowVisible(control)) return TRUE;
+  HWND page = GetParent(control);
+  RECT own;
+  GetWindowRect(control, &own);
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  if (size.cx > own.right - own.left)
+    faults->push_back(std::string(text) + ": " + std::to_string(size.cx) + " px in " +
+                      std::to_string(own.right - own.left));
+  // Clear of every control beside it on its line, by a few pixels more than Wine's face
+  // needs, as Windows' wider faces do.
+  constexpr int kGap = 6;
+  for (HWND other = GetWindow(page, GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(other, &r);
+    const bool beside = r.top < own.bottom && r.bottom > own.top && r.left > own.left;
+    if (other != control && IsWindowVisible(other) && beside &&
+        own.left + size.cx + kGap > r.left)
+      faults->push_back(std::string(text) + " runs into control " +
+                        std::to_string(GetDlgCtrlID(other)));
+  }
+  return TRUE;
+}
+
+// Every label of the units page shows whole, clear of the control beside it.
+TEST_F(PrefsTest, TheUnitsPageLabelsShowWhole) {
+  std::vector<std::string> faults;
+  WithSheet(0, {[&](HWND sheet, HWND page) {
+                  EnumChildWindows(page, CheckLabel, reinterpret_cast<LPARAM>(&faults));
+                  SaveWindowPicture(sheet, "prefs_units_page.bmp");
+                  return PressCancel(sheet, page);
+                }});
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 TEST_F(PrefsTest, AFontChosenThenCancelKeepsTheFont) {
   SetIniValue("GENERAL", "ScreenFont", nullptr);
   std::string during;
@@ -175,8 +253,11 @@ TEST_F(PrefsTest, ThePercentageMustLieFromOneToFifty) {
   for (const Case& c : cases) {
     ClearShownBoxes();
     bool open_after_ok = false;
-    std::string box_text;
+    std::string box_text, label;
     std::vector<std::function<bool(HWND, HWND)>> steps = {[&](HWND sheet, HWND page) {
+      char text[256] = "";
+      GetWindowTextA(GetWindow(GetDlgItem(page, 101), GW_HWNDPREV), text, sizeof text);
+      label = text;
       SetDlgItemTextA(page, 101, c.text);
       return PressOk(sheet, page);
     }};
@@ -203,7 +284,12 @@ TEST_F(PrefsTest, ThePercentageMustLieFromOneToFifty) {
       EXPECT_EQ(GetIniValue("GENERAL", "MaxPercent"), "50.000000");
     } else {
       EXPECT_TRUE(open_after_ok) << c.text;
-      EXPECT_EQ(box_text, std::string(GetMsg(1))) << c.text;
+      // The field by its label and its range, whatever was wrong with the number.
+      FieldRange range = {1.0, 50.0};
+      range.quantity = QuantityCoefficient;
+      range.unit = "%";
+      EXPECT_EQ(box_text, FieldRangeMessage(FieldNameFromLabel(label.c_str()).c_str(), range))
+          << c.text;
     }
   }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/accepted_record.h"
+#include "frame/bad_value_box.h"
 #include "frame/config.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
@@ -22,6 +24,7 @@ HWND FactorLabel = nullptr;
 HWND FactorValue = nullptr;
 HWND FactorCheck = nullptr;
 int ActivePage = 0;
+int RefusalBoxesShown = 0;
 
 namespace {
 
@@ -193,6 +196,18 @@ void InitSheetButtons(int calculate, int report, int indicator, int chart, int) 
 
 LRESULT CALLBACK SheetWndProc(HWND sheet, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_COMMAND:
+      // Calculate and Report read the pages and check them: the record is accepted unless
+      // the page refused a value meanwhile.
+      if (LOWORD(wparam) == CalcButtonId || LOWORD(wparam) == ReportButtonId) {
+        const int refusals = RefusalBoxesShown;
+        LRESULT result = SavedSheetProc
+                             ? CallWindowProcA(SavedSheetProc, sheet, message, wparam, lparam)
+                             : DefDlgProcA(sheet, message, wparam, lparam);
+        NoteRecordOutcome(RefusalBoxesShown == refusals);
+        return result;
+      }
+      break;
     case WM_DRAWITEM: {
       DRAWITEMSTRUCT* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
       return item->CtlType == ODT_MENU ? DrawMenuItem(item) : 0;
@@ -310,10 +325,18 @@ void RunModeSheet(const ModeSheet& mode) {
       LoadStateFile(mode.record, mode.recordSize, mode.recordName, mode.check) != 0 &&
       mode.setDefaults)
     mode.setDefaults();
+  BeginAcceptedRecord(mode.record, mode.recordSize);
   PropertySheetA(&header);
   EndSheetButtons();
-  if (mode.record) SaveStateFile(mode.record, mode.recordSize, mode.recordName);
+  SaveModeRecord(mode);
+  EndAcceptedRecord();
   if (mode.freeBuffers) mode.freeBuffers();
+}
+
+void SaveModeRecord(const ModeSheet& mode) {
+  if (!mode.record) return;
+  const void* record = AcceptedRecordToSave();
+  SaveStateFile(record ? record : mode.record, mode.recordSize, mode.recordName);
 }
 
 namespace {
@@ -385,7 +408,15 @@ void InitFirstSheetPage(HWND page, const SheetPage& info, int calculate, int rep
 
 namespace {
 
-bool ReadsWell(HWND page, const SheetPage& info) { return !info.read || info.read(page) == 0; }
+// The page into the record; a read that fails or shows a refusal leaves the record refused.
+// A read that succeeds accepts nothing: only Calculate and Report check the whole record, so
+// a value they refused stays refused when the user only changes pages.
+bool ReadsWell(HWND page, const SheetPage& info) {
+  const int refusals = RefusalBoxesShown;
+  const bool read = !info.read || info.read(page) == 0;
+  if (!read || RefusalBoxesShown != refusals) NoteRecordOutcome(false);
+  return read;
+}
 
 void OpenStateFile(HWND page, const SheetPage& info) {
   const ModeSheet* mode = info.mode;
@@ -394,8 +425,11 @@ void OpenStateFile(HWND page, const SheetPage& info) {
   if (!name) return;
   // Read into a copy: a file that does not load leaves the record being edited alone.
   std::vector<unsigned char> loaded(mode->recordSize);
-  if (LoadStateFile(loaded.data(), loaded.size(), name, mode->check) != 0) return;
+  if (LoadChosenStateFile(loaded.data(), loaded.size(), name, mode->check) != 0) return;
   std::memcpy(mode->record, loaded.data(), loaded.size());
+  NoteRecordOutcome(true);
+  // The mode starts again on this record whatever KeepLast says.
+  HandStateOver(mode->recordName, loaded.data(), loaded.size());
   DoSheetCommand(page, mode->modeCommand);
 }
 
@@ -416,8 +450,9 @@ bool HandlePageNotify(HWND page, const NMHDR* note, const SheetPage& info) {
       SetResult(page, ReadsWell(page, info) ? FALSE : TRUE);
       return true;
     case PSN_APPLY:
+      // Through the sheet, as the button's click comes, so that its outcome is noted.
       if (ReadsWell(page, info))
-        PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
+        PostMessageA(GetSheetWindow(), WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
       SetResult(page, PSNRET_INVALID);
       return true;
     case PSN_RESET:
@@ -448,10 +483,10 @@ bool HandlePageCommand(HWND page, int command, const SheetPage& info) {
     case CmdSaveState:
       if (mode && mode->record)
         if (const char* name = AskSaveStateFile())
-          SaveStateFile(mode->record, mode->recordSize, name);
+          SaveChosenStateFile(mode->record, mode->recordSize, name);
       return true;
     case CmdExit:
-      if (mode && mode->record) SaveStateFile(mode->record, mode->recordSize, mode->recordName);
+      if (mode) SaveModeRecord(*mode);
       DoSheetCommand(page, CmdExit);
       return true;
     case CmdHelpOnHelp:

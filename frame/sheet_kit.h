@@ -149,6 +149,9 @@ constexpr ModeSheet MakeModeSheet(int captionMessage, int modeCommand,
 // Runs the mode's modal sheet: restores the record (or sets its defaults), runs the sheet,
 // ends its buttons and saves the record. NextCommand may have been set meanwhile.
 void RunModeSheet(const ModeSheet& mode);
+// Saves the mode's record to its state file as the mode last accepted it: a value that a
+// read or a calculation refused since does not reach the file (frame/accepted_record.h).
+void SaveModeRecord(const ModeSheet& mode);
 
 // A page that a mode adds to its open sheet and removes again (a results page, a page that
 // only some choices need). It remembers the sheet it was added to: a handle of a sheet that

@@ -1,7 +1,5 @@
 // The property-sheet kit driven through real sheets: a test mode of two pages run by the
-// kit's launcher, its buttons, page protocol, sheet menu and state file; and the control
-// utilities on a real dialog.
-#define OEMRESOURCE  // the system's own bitmaps, for the bitmap button
+// kit's launcher, its buttons, page protocol, sheet menu and state file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "frame/app.h"
+#include "frame/bad_value_box.h"
 #include "frame/controls.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
@@ -21,6 +20,7 @@
 #include "frame/sheet_layout_test.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
+#include "grid/spread.h"
 
 namespace {
 
@@ -94,7 +94,12 @@ INT_PTR CALLBACK DlgKitPage1(HWND page, UINT message, WPARAM wparam, LPARAM lpar
     return TRUE;
   }
   if (message == WM_COMMAND && LOWORD(wparam) == CalcButtonId) {
-    if (ReadKitPage1(page) == 0) ++KitRecord.calcCount;
+    // As a mode does: the page into the record, then the check, which refuses a negative
+    // value with the bad-value box.
+    if (ReadKitPage1(page) == 0) {
+      if (KitRecord.value < 0) ShowRtfMessage(page, 101, -1);
+      else ++KitRecord.calcCount;
+    }
     return TRUE;
   }
   INT_PTR result = FALSE;
@@ -107,13 +112,6 @@ INT_PTR CALLBACK DlgKitPage2(HWND page, UINT message, WPARAM wparam, LPARAM lpar
   INT_PTR result = FALSE;
   if (HandleSheetPageMessage(page, message, wparam, lparam, KitPage(1), &result)) return result;
   return FALSE;
-}
-
-std::string Decimal(const char* text) {
-  std::string s = text;
-  for (char& c : s)
-    if (c == '.') c = DecimalSeparator;
-  return s;
 }
 
 std::string StateFilePath() { return ProgramFolder() + "KitProbe.sav"; }
@@ -146,6 +144,9 @@ class SheetKitTest : public ::testing::Test {
     KitRecord = {0, 0};
     DefaultsSet = 0;
     std::remove(StateFilePath().c_str());
+    // A record that an earlier test opened waits for the mode's restart: not this test's.
+    KitState handed;
+    if (IsStateHandedOver("KitProbe")) LoadStateFile(&handed, sizeof handed, "KitProbe");
     WindowRect = {40, 30, 0, 0};
     NextCommand = 0;
   }
@@ -353,7 +354,7 @@ TEST_F(SheetKitTest, OkPostsCalculateAndNeverClosesTheSheet) {
   RunKitSheet({[&] {
                  if (!(sheet = OpenSheet())) return false;
                  HWND page = PropSheet_GetCurrentPageHwnd(sheet);
-                 SetDlgItemTextA(page, 101, Decimal("2.5").c_str());
+                 SetDlgItemTextA(page, 101, DecimalText("2.5").c_str());
                  SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
                  return true;
                },
@@ -609,6 +610,175 @@ TEST_F(SheetKitTest, SaveWritesTheRecordUnderTheChosenName) {
   std::remove((ProgramFolder() + "KitSaved.sav").c_str());
 }
 
+// Save As and Open in debug mode take the folder the user chose, with KeepLast 0 too, and
+// the dialogs leave the working folder where it was.
+TEST_F(SheetKitTest, SaveAsAndOpenUseTheChosenFolderWhateverKeepLastSays) {
+  SetIniValue("GENERAL", "KeepLast", "0");
+  DebugMode = 1;
+  const std::string folder = ProgramFolder() + "chosen";
+  const std::string chosen = folder + "\\KitMine.sav";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  DeleteFileA(chosen.c_str());
+  char working[MAX_PATH], after[MAX_PATH];
+  GetCurrentDirectoryA(sizeof working, working);
+  ClearShownBoxes();
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 TypeInto(PropSheet_GetCurrentPageHwnd(sheet), 101, "6");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21701, 0), 0);
+                 return true;
+               },
+               [&] { return AnswerFileDialog(7002, chosen.c_str()); },
+               [&] {
+                 if (FindThreadDialog(GetMsg(7002))) return false;
+                 KitState saved = {0, 0};
+                 std::ifstream(chosen, std::ios::binary)
+                     .read(reinterpret_cast<char*>(&saved), sizeof saved);
+                 EXPECT_DOUBLE_EQ(saved.value, 6.0);
+                 EXPECT_FALSE(std::ifstream(ProgramFolder() + "KitMine.sav").good());
+                 TypeInto(PropSheet_GetCurrentPageHwnd(sheet), 101, "8");
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(21700, 0), 0);
+                 return true;
+               },
+               [&] { return AnswerFileDialog(7001, chosen.c_str()); }});
+  EXPECT_EQ(NextCommand, 21120);
+  for (const ShownBox& box : ShownBoxes) ADD_FAILURE() << box.text;
+  GetCurrentDirectoryA(sizeof after, after);
+  EXPECT_STREQ(after, working);
+  // The mode starts again on the opened record although no state file is kept.
+  NextCommand = 0;
+  SheetMenu = LoadMenuA(ResourceModule, "SUB_MENU");
+  KitRecord = {0, 0};
+  RunKitSheet({[] {
+                 if (!OpenSheet()) return false;
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 6.0);
+                 return Cancel();
+               }});
+  EXPECT_EQ(DefaultsSet, 1);  // the first run's only
+  DeleteFileA(chosen.c_str());
+  RemoveDirectoryA(folder.c_str());
+  SetIniValue("GENERAL", "KeepLast", "1");
+  ShowFrameWindow(SW_HIDE);
+}
+
+// Closes the bad-value box once it is up; false until then.
+bool AnswerRefusalBox() {
+  HWND box = FindThreadDialog(GetMsg(151));
+  if (!box) return false;
+  ClickButton(box, IDOK);
+  return true;
+}
+
+// A value that Calculate refused reaches the record while the page is read, but never the
+// state file: closing the sheet keeps the last value the mode accepted.
+TEST_F(SheetKitTest, ARefusedValueIsNotSavedAndTheAcceptedOneStays) {
+  HWND sheet = nullptr;
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 TypeInto(page, 101, DecimalText("0.47").c_str());
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 TypeInto(page, 101, DecimalText("-0.4").c_str());
+                 PostMessageA(GetDlgItem(sheet, 1998), BM_CLICK, 0, 0);
+                 return true;
+               },
+               [&] {
+                 if (!AnswerRefusalBox()) return false;
+                 EXPECT_DOUBLE_EQ(KitRecord.value, -0.4);
+                 return true;
+               },
+               [&] {
+                 if (FindThreadDialog(GetMsg(151))) return false;
+                 // Changing pages reads the page but checks nothing: still refused.
+                 PropSheet_SetCurSel(sheet, nullptr, 1);
+                 PropSheet_SetCurSel(sheet, nullptr, 0);
+                 return Cancel();
+               }});
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 0.47);
+  EXPECT_DOUBLE_EQ(KitRecord.value, 0.47);
+  // A refusal mended by the next Calculate is saved as mended.
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+                 EXPECT_DOUBLE_EQ(KitRecord.value, 0.47);
+                 TypeInto(page, 101, DecimalText("-1").c_str());
+                 PostMessageA(GetDlgItem(sheet, 1998), BM_CLICK, 0, 0);
+                 return true;
+               },
+               AnswerRefusalBox,
+               [&] {
+                 if (FindThreadDialog(GetMsg(151))) return false;
+                 TypeInto(PropSheet_GetCurrentPageHwnd(sheet), 101, DecimalText("0.52").c_str());
+                 SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
+                 return Cancel();
+               }});
+  EXPECT_DOUBLE_EQ(ReadStateFile().value, 0.52);
+}
+
+// A key as the user presses it on the focused control: queued, for the sheet's own loop to
+// hand to the dialog manager and to make its character.
+void PressKeyInSheet(WPARAM key) {
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
+  HWND focus = GetFocus();
+  PostMessageA(focus, WM_KEYDOWN, key, 1 | scan);
+  PostMessageA(focus, WM_KEYUP, key, 1 | scan | (3L << 30));
+}
+
+std::string CellValue(HWND grid, SS_COORD col, SS_COORD row) {
+  char text[SS_MAXTEXT + 1] = "";
+  SSGetValue(grid, col, row, text, sizeof text);
+  return text;
+}
+
+// In a grid's list cell on a page, Return takes the item typed and Escape drops the list:
+// neither is the sheet's Calculate or Cancel.
+TEST_F(SheetKitTest, ReturnAndEscapeInAGridListStayInTheList) {
+  HWND sheet = nullptr, grid = nullptr;
+  auto key = [](WPARAM k) {
+    return [k] {
+      PressKeyInSheet(k);
+      return true;
+    };
+  };
+  RunKitSheet({[&] {
+                 if (!(sheet = OpenSheet())) return false;
+                 PropSheet_SetCurSel(sheet, nullptr, 1);
+                 grid = GetDlgItem(PropSheet_GetCurrentPageHwnd(sheet), 202);
+                 EXPECT_NE(grid, nullptr);
+                 SSSetMaxCols(grid, 2);
+                 SSSetMaxRows(grid, 3);
+                 SS_CELLTYPE type;
+                 SSSetCellTypeRange(grid, 1, SS_ALLROWS, 1, SS_ALLROWS,
+                                    SSSetTypeComboBox(grid, &type, 0));
+                 for (const char* d : {"6", "10", "16"})
+                   SSComboBoxSendMessage(grid, 1, 1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d));
+                 SSComboBoxSendMessage(grid, 1, 1, CB_SETCURSEL, 0, 0);
+                 SSSetActiveCell(grid, 1, 1);
+                 SetFocus(grid);
+                 PressKeyInSheet('1');
+                 return true;
+               },
+               key('6'), key(VK_RETURN),
+               [&] {
+                 EXPECT_TRUE(IsWindowVisible(sheet));
+                 EXPECT_EQ(KitRecord.calcCount, 0);  // no Calculate
+                 EXPECT_EQ(CellValue(grid, 1, 1), "16");
+                 EXPECT_EQ(GetFocus(), grid);
+                 PressKeyInSheet('1');
+                 return true;
+               },
+               key(VK_ESCAPE),
+               [&] {
+                 EXPECT_TRUE(IsWindowVisible(sheet));  // the sheet stays
+                 EXPECT_EQ(CellValue(grid, 1, 1), "16");
+                 EXPECT_EQ(KitRecord.calcCount, 0);
+                 return IsWindowVisible(sheet) ? Cancel() : true;
+               }});
+}
+
 TEST_F(SheetKitTest, KeepLastZeroStartsFromTheDefaultsAndWritesNothing) {
   SetIniValue("GENERAL", "KeepLast", "0");
   RunKitSheet({[] { return OpenSheet() ? Cancel() : false; }});
@@ -642,7 +812,7 @@ TEST(SheetKitChild, EndsTheProgramFromTheSheet) {
                       HWND sheet = OpenSheet();
                       if (!sheet) return false;
                       HWND page = PropSheet_GetCurrentPageHwnd(sheet);
-                      SetDlgItemTextA(page, 101, Decimal("4.75").c_str());
+                      SetDlgItemTextA(page, 101, DecimalText("4.75").c_str());
                       SendDlgItemMessageA(sheet, 1998, BM_CLICK, 0, 0);
                       if (role == "closebox")
                         PostMessageA(sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -671,213 +841,6 @@ TEST(SheetKitEnd, CloseBoxAndExitSaveTheRecordAndEndTheProgram) {
     EXPECT_DOUBLE_EQ(saved.value, 4.75) << role;
     EXPECT_EQ(saved.calcCount, 1) << role;
   }
-}
-
-// ---- Control and window utilities on a real dialog ------------------------------------
-
-INT_PTR CALLBACK DlgPlain(HWND, UINT message, WPARAM, LPARAM) {
-  return message == WM_INITDIALOG;
-}
-
-class ControlsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    owner_ = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
-    dialog_ = CreateDialogParamA(GetModuleHandleA(nullptr), "KitTestPage1", owner_, DlgPlain, 0);
-    ASSERT_NE(dialog_, nullptr);
-  }
-  void TearDown() override {
-    DestroyWindow(dialog_);
-    DestroyWindow(owner_);
-  }
-  HWND owner_ = nullptr;
-  HWND dialog_ = nullptr;
-};
-
-TEST_F(ControlsTest, ItemNumbersReadWithTheDecimalSeparator) {
-  struct Case { const char* text; int result; double value; } cases[] = {
-      {"", 0, 0}, {"0", 1, 0}, {"2.25", 1, 2.25}, {"12a", 0, 0}, {"  ", 0, 0}};
-  for (const Case& c : cases) {
-    SetDlgItemTextA(dialog_, 101, Decimal(c.text).c_str());
-    double value = -1;
-    EXPECT_EQ(GetItemDouble(dialog_, 101, &value), c.result) << c.text;
-    EXPECT_DOUBLE_EQ(value, c.value) << c.text;
-  }
-  SetDlgItemTextA(dialog_, 101, "1.5");  // the point is read too
-  double value = 0;
-  EXPECT_EQ(GetItemDouble(dialog_, 101, &value), 1);
-  EXPECT_DOUBLE_EQ(value, 1.5);
-
-  UnitSettings.length.precision = 3;
-  UnitSettings.length.exponent = 0;
-  SetItemQuantity(dialog_, 101, 1.25, QuantityLength);
-  char text[64];
-  GetDlgItemTextA(dialog_, 101, text, sizeof text);
-  EXPECT_EQ(std::string(text), Decimal("1.25"));
-  SetItemQuantity(dialog_, 4711, 1.0, QuantityLength);  // no such control: nothing
-}
-
-TEST_F(ControlsTest, ComboNumbersComeFromTheSelectedItem) {
-  for (const char* item : {"Ø", "12.5 mm", "40"})
-    SendDlgItemMessageA(dialog_, 107, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-  double d = -1;
-  int i = -1;
-  EXPECT_EQ(GetComboDouble(dialog_, 107, &d), 0);  // nothing selected
-  EXPECT_EQ(d, 0);
-  SendDlgItemMessageA(dialog_, 107, CB_SETCURSEL, 1, 0);
-  EXPECT_EQ(GetComboDouble(dialog_, 107, &d), 1);
-  EXPECT_DOUBLE_EQ(d, 12.5);
-  EXPECT_EQ(GetComboInt(dialog_, 107, &i), 1);
-  EXPECT_EQ(i, 12);
-  SendDlgItemMessageA(dialog_, 107, CB_SETCURSEL, 2, 0);
-  EXPECT_EQ(GetComboInt(dialog_, 107, &i), 2);
-  EXPECT_EQ(i, 40);
-  SendDlgItemMessageA(dialog_, 107, CB_SETCURSEL, 0, 0);
-  d = -1;
-  EXPECT_EQ(GetComboDouble(dialog_, 107, &d), 0);
-  EXPECT_EQ(d, 0);
-}
-
-TEST_F(ControlsTest, ListsWidenToTheirLongestEntry) {
-  HWND list = GetDlgItem(dialog_, 102);
-  AddListString(dialog_, 102, "a", 0, 11);
-  LRESULT narrow = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
-  EXPECT_GT(narrow, GetSystemMetrics(SM_CXFRAME));
-  AddListString(dialog_, 102, "a much longer entry of the list", 0, 12);
-  LRESULT wide = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
-  EXPECT_GT(wide, narrow);
-  AddListString(dialog_, 102, "b", 0, 13);
-  EXPECT_EQ(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), wide);
-  EXPECT_EQ(SendMessageA(list, LB_GETITEMDATA, 1, 0), 12);
-
-  HWND combo = GetDlgItem(dialog_, 104);
-  RECT box;
-  GetWindowRect(combo, &box);
-  const LRESULT boxWidth = box.right - box.left;
-  // An empty combo of kind 1 narrows again; of another kind it keeps its width.
-  SendMessageA(combo, CB_SETDROPPEDWIDTH, 500, 0);
-  AddListString(dialog_, 104, "x", 1, 21);
-  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), boxWidth);
-  EXPECT_EQ(SendMessageA(combo, CB_GETITEMDATA, 0, 0), 21);
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  SendMessageA(combo, CB_SETDROPPEDWIDTH, 500, 0);
-  AddListString(dialog_, 104, "x", 2, 22);
-  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), 500);
-  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  AddListString(dialog_, 104, "an entry far wider than the box of the list", 1, 23);
-  LRESULT widened = SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0);
-  EXPECT_GT(widened, boxWidth);
-  EXPECT_LT(widened, 500);
-  AddListString(dialog_, 104, "y", 1, 24);  // narrower: the width stays
-  EXPECT_EQ(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0), widened);
-}
-
-TEST_F(ControlsTest, IconsAndBitmapsSizeTheirControls) {
-  SetStaticIcon(dialog_, 108, IDI_WARNING, nullptr);
-  RECT r;
-  GetWindowRect(GetDlgItem(dialog_, 108), &r);
-  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXICON));
-  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYICON));
-  EXPECT_NE(SendDlgItemMessageA(dialog_, 108, STM_GETICON, 0, 0), 0);
-  // A missing icon or bitmap leaves the button alone.
-  HWND button = GetDlgItem(dialog_, 103);
-  RECT before, after;
-  GetWindowRect(button, &before);
-  SetButtonIcon(dialog_, 103, 32001);
-  SetButtonBitmap(dialog_, 103, MAKEINTRESOURCEA(32002), GetModuleHandleA(nullptr));
-  GetWindowRect(button, &after);
-  EXPECT_EQ(after.right - after.left, before.right - before.left);
-  EXPECT_EQ(SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0), 0);
-
-  HBITMAP check = LoadBitmapA(nullptr, MAKEINTRESOURCEA(OBM_CHECK));
-  BITMAP size = {};
-  ASSERT_NE(GetObjectA(check, sizeof size, &size), 0);
-  SetButtonBitmap(dialog_, 103, MAKEINTRESOURCEA(OBM_CHECK), nullptr);
-  GetWindowRect(button, &after);
-  EXPECT_EQ(after.right - after.left, size.bmWidth);
-  EXPECT_EQ(after.bottom - after.top, size.bmHeight);
-  EXPECT_NE(SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
-  DeleteObject(check);
-}
-
-TEST(NumberFormatOnWindows, ExponentsHaveTwoDigitsAsEverywhere) {
-  UnitSettings.coefPrecision = 2;
-  UnitSettings.coefExponent = 1;
-  struct Case { double value; const char* shown; } cases[] = {
-      {1500, "1.50e+03"}, {1e-20, "1.00e-20"}, {1e123, "1.00e+123"}, {1.0, "1.0"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(std::string(FormatQuantity(c.value, QuantityCoefficient)), Decimal(c.shown));
-  UnitSettings.otherPrecision = 3;
-  UnitSettings.otherExponent = 0;
-  EXPECT_EQ(std::string(FormatQuantity(1e-9, QuantityOther)), "1e-09");
-  int error = -1;
-  EXPECT_DOUBLE_EQ(ParseDouble(Decimal("-2.5e-3").c_str(), &error), -0.0025);
-  EXPECT_EQ(error, 0);
-}
-
-TEST(WindowUtilities, CenterWindowKeepsTheCornerOnTheScreen) {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 100, 50, 301, 200, nullptr, nullptr,
-                                instance, nullptr);
-  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 51, nullptr, nullptr,
-                                instance, nullptr);
-  CenterWindow(parent, window);
-  RECT r;
-  GetWindowRect(window, &r);
-  EXPECT_EQ(r.left, 100 + (301 - 100) / 2);
-  EXPECT_EQ(r.top, 50 + (200 - 51) / 2);
-  EXPECT_EQ(r.right - r.left, 100);
-  SetWindowPos(window, nullptr, 0, 0, 9000, 9000, SWP_NOMOVE | SWP_NOZORDER);
-  CenterWindow(nullptr, window);
-  GetWindowRect(window, &r);
-  EXPECT_EQ(r.left, 0);
-  EXPECT_EQ(r.top, 0);
-
-  SetWindowPos(parent, nullptr, 100, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  RECT rect = {110, 70, 150, 90};
-  ScreenToClientRect(parent, &rect);
-  EXPECT_EQ(rect.left, 10);
-  EXPECT_EQ(rect.top, 20);
-  EXPECT_EQ(rect.right, 50);
-  EXPECT_EQ(rect.bottom, 40);
-  DestroyWindow(window);
-  DestroyWindow(parent);
-}
-
-TEST(WindowUtilities, DrawBitmapTakesTheRectangleAsPlaceAndSize) {
-  HDC screen = GetDC(nullptr);
-  HDC target = CreateCompatibleDC(screen);
-  HBITMAP canvas = CreateCompatibleBitmap(screen, 64, 64);
-  HGDIOBJ oldCanvas = SelectObject(target, canvas);
-  RECT all = {0, 0, 64, 64};
-  FillRect(target, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  HBITMAP red = CreateCompatibleBitmap(screen, 48, 48);
-  HDC source = CreateCompatibleDC(screen);
-  HGDIOBJ oldSource = SelectObject(source, red);
-  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
-  RECT block = {0, 0, 48, 48};
-  FillRect(source, &block, brush);
-  SelectObject(source, oldSource);
-  DeleteDC(source);
-
-  RECT place = {0, 0, 32, 16};
-  DrawBitmap(target, &place, red);
-  EXPECT_EQ(GetPixel(target, 31, 15), RGB(255, 0, 0));
-  EXPECT_EQ(GetPixel(target, 0, 0), RGB(255, 0, 0));
-  EXPECT_EQ(GetPixel(target, 32, 0), RGB(255, 255, 255));
-  EXPECT_EQ(GetPixel(target, 0, 16), RGB(255, 255, 255));
-  RECT offset = {40, 40, 8, 8};  // x, y, width, height
-  DrawBitmap(target, &offset, red);
-  EXPECT_EQ(GetPixel(target, 47, 47), RGB(255, 0, 0));
-  EXPECT_EQ(GetPixel(target, 48, 48), RGB(255, 255, 255));
-
-  SelectObject(target, oldCanvas);
-  DeleteObject(brush);
-  DeleteObject(red);
-  DeleteObject(canvas);
-  DeleteDC(target);
-  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace

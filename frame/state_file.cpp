@@ -30,6 +30,14 @@ bool StatePath(const char* name, char* path) {
   return true;
 }
 
+// The file the user chose: `chosen` (a full path without extension) + ".sav"; false when it
+// would not fit whole.
+bool ChosenStatePath(const char* chosen, char* path) {
+  if (!chosen || !chosen[0]) return false;
+  const int length = std::snprintf(path, kPathSize, "%s.sav", chosen);
+  return length > 0 && length + 4 < static_cast<int>(kPathSize);  // room for ".new" too
+}
+
 StateFileReport state_report = nullptr;
 
 void Report(int messageId, const char* text) {
@@ -84,6 +92,72 @@ std::map<std::string, std::vector<unsigned char>>& HandedRecords() {
   return handed;
 }
 
+// Reads the file at `path` (kPathSize characters, rewritten when the new file beside it is
+// read instead). A missing file is reported only when the user chose it.
+int LoadStatePath(void* record, std::size_t size, char* path, StateRecordCheck check,
+                  bool chosen) {
+  long length = 0;
+  ReadOutcome outcome = ReadStateRecord(path, record, size, check, &length);
+  if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::Unreadable) {
+    // A save that stopped before its replace leaves the complete new file beside the name.
+    char temporary[kPathSize];
+    std::snprintf(temporary, sizeof temporary, "%s.new", path);
+    ReadOutcome fallback = ReadStateRecord(temporary, record, size, check, &length);
+    if (fallback != ReadOutcome::Missing) {
+      outcome = fallback;
+      std::snprintf(path, kPathSize, "%s", temporary);
+    }
+  }
+  char text[1024];
+  switch (outcome) {
+    case ReadOutcome::Loaded:
+      return 0;
+    case ReadOutcome::Missing:
+      if (!chosen) return 1;
+      FormatMsg(text, sizeof text, 7012, path);
+      Report(7012, text);
+      return 1;
+    case ReadOutcome::Unreadable:
+      std::memset(record, 0, size);
+      FormatMsg(text, sizeof text, 7012, path);
+      Report(7012, text);
+      return 1;
+    case ReadOutcome::WrongSize:
+      FormatMsg(text, sizeof text, 7010, path, length, static_cast<long>(size));
+      Report(7010, text);
+      return 1;
+    case ReadOutcome::Refused:
+      FormatMsg(text, sizeof text, 7011, path);
+      Report(7011, text);
+      return 1;
+  }
+  return 1;
+}
+
+bool SaveStatePath(const void* record, std::size_t size, const char* path) {
+  char temporary[kPathSize];
+  std::snprintf(temporary, sizeof temporary, "%s.new", path);
+  char text[1024];
+  std::FILE* file = std::fopen(temporary, "wb");
+  bool complete = file && std::fwrite(record, 1, size, file) == size;
+  complete = file && FlushFileToDisk(file) && complete;
+  complete = file && std::fclose(file) == 0 && complete;
+  if (!complete) {
+    // The old file has not been touched: only the broken new one goes.
+    if (file) std::remove(temporary);
+    FormatMsg(text, sizeof text, 7013, path);
+    Report(7013, text);
+    return false;
+  }
+  if (!MoveFileOver(temporary, path)) {
+    // The new file stays: it may be the only complete copy, and the loader falls back on it.
+    FormatMsg(text, sizeof text, 7014, path, temporary);
+    Report(7014, text);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void HandStateOver(const char* name, const void* record, std::size_t size) {
@@ -114,65 +188,36 @@ int LoadStateFile(void* record, std::size_t size, const char* name, StateRecordC
   }
   char path[kPathSize];
   if (!name || !StatePath(name, path)) return 1;
-  long length = 0;
-  ReadOutcome outcome = ReadStateRecord(path, record, size, check, &length);
-  if (outcome == ReadOutcome::Missing || outcome == ReadOutcome::Unreadable) {
-    // A save that stopped before its replace leaves the complete new file beside the name.
-    char temporary[kPathSize];
-    std::snprintf(temporary, sizeof temporary, "%s.new", path);
-    ReadOutcome fallback = ReadStateRecord(temporary, record, size, check, &length);
-    if (fallback != ReadOutcome::Missing) {
-      outcome = fallback;
-      std::snprintf(path, sizeof path, "%s", temporary);
-    }
-  }
+  return LoadStatePath(record, size, path, check, false);
+}
+
+int LoadChosenStateFile(void* record, std::size_t size, const char* chosen,
+                        StateRecordCheck check) {
+  char path[kPathSize];
   char text[1024];
-  switch (outcome) {
-    case ReadOutcome::Loaded:
-      return 0;
-    case ReadOutcome::Missing:
-      return 1;
-    case ReadOutcome::Unreadable:
-      std::memset(record, 0, size);
-      FormatMsg(text, sizeof text, 7012, path);
-      Report(7012, text);
-      return 1;
-    case ReadOutcome::WrongSize:
-      FormatMsg(text, sizeof text, 7010, path, length, static_cast<long>(size));
-      Report(7010, text);
-      return 1;
-    case ReadOutcome::Refused:
-      FormatMsg(text, sizeof text, 7011, path);
-      Report(7011, text);
-      return 1;
+  if (!ChosenStatePath(chosen, path)) {
+    FormatMsg(text, sizeof text, 7012, chosen ? chosen : "");
+    Report(7012, text);
+    return 1;
   }
-  return 1;
+  return LoadStatePath(record, size, path, check, true);
 }
 
 bool SaveStateFile(const void* record, std::size_t size, const char* name) {
   char path[kPathSize];
   if (!name || !KeepLast() || !StatePath(name, path)) return false;
-  char temporary[kPathSize];
-  std::snprintf(temporary, sizeof temporary, "%s.new", path);
-  char text[1024];
-  std::FILE* file = std::fopen(temporary, "wb");
-  bool complete = file && std::fwrite(record, 1, size, file) == size;
-  complete = file && FlushFileToDisk(file) && complete;
-  complete = file && std::fclose(file) == 0 && complete;
-  if (!complete) {
-    // The old file has not been touched: only the broken new one goes.
-    if (file) std::remove(temporary);
-    FormatMsg(text, sizeof text, 7013, path);
+  return SaveStatePath(record, size, path);
+}
+
+bool SaveChosenStateFile(const void* record, std::size_t size, const char* chosen) {
+  char path[kPathSize];
+  if (!ChosenStatePath(chosen, path)) {
+    char text[1024];
+    FormatMsg(text, sizeof text, 7013, chosen ? chosen : "");
     Report(7013, text);
     return false;
   }
-  if (!MoveFileOver(temporary, path)) {
-    // The new file stays: it may be the only complete copy, and the loader falls back on it.
-    FormatMsg(text, sizeof text, 7014, path, temporary);
-    Report(7014, text);
-    return false;
-  }
-  return true;
+  return SaveStatePath(record, size, path);
 }
 
 bool ClampStateInt(std::int32_t* value, std::int32_t low, std::int32_t high) {

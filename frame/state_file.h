@@ -40,6 +40,12 @@ int LoadStateFile(void* record, std::size_t size, const char* name,
 // disk beside the old one, then takes its place in one step; when that fails the old file is
 // left untouched, the new one stays beside it and the report says so.
 bool SaveStateFile(const void* record, std::size_t size, const char* name);
+// The state file the user chose in the Open or Save dialog: `chosen` is its full path without
+// the extension ".sav", kept with its folder, and KeepLast does not matter. Read and written
+// as above; a file that is missing, unreadable, refused or not written is reported.
+int LoadChosenStateFile(void* record, std::size_t size, const char* chosen,
+                        StateRecordCheck check = nullptr);
+bool SaveChosenStateFile(const void* record, std::size_t size, const char* chosen);
 
 // A record one mode hands to another (a design passed on for checking): kept in memory for
 // the target's next LoadStateFile under `name`, which takes it whatever KeepLast says, once.

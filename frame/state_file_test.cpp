@@ -224,6 +224,31 @@ TEST_F(StateFileTest, NameWithAFolderWritesInTheProgramFolder) {
   EXPECT_EQ(Bytes(back), Bytes(kSample));
 }
 
+// Save As and Open in debug mode: the file goes where the user chose, with KeepLast 0 too,
+// and what cannot be done is said, never taken for done.
+TEST_F(StateFileTest, AChosenFileIsWrittenAndReadInItsOwnFolder) {
+  std::string elsewhere = std::string(PELMO_BINARY_DIR) + "/sheetkit_chosen";
+  ASSERT_EQ(std::system(("mkdir -p '" + elsewhere + "'").c_str()), 0);
+  std::remove((elsewhere + "/Mine.sav").c_str());
+  SetKeepLast(0);
+  const std::string chosen = elsewhere + "/Mine";
+  EXPECT_TRUE(SaveChosenStateFile(&kSample, sizeof kSample, chosen.c_str()));
+  EXPECT_FALSE(KitFileExists("Mine.sav"));
+  TestRecord back{};
+  EXPECT_EQ(LoadChosenStateFile(&back, sizeof back, chosen.c_str(), CheckTestRecord), 0);
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+  EXPECT_TRUE(reported.empty());
+
+  // A missing file and a folder that does not exist are reported, the record left alone.
+  back = kSample;
+  EXPECT_EQ(LoadChosenStateFile(&back, sizeof back, (elsewhere + "/None").c_str()), 1);
+  EXPECT_EQ(Bytes(back), Bytes(kSample));
+  EXPECT_FALSE(SaveChosenStateFile(&kSample, sizeof kSample, (elsewhere + "/no/such").c_str()));
+  EXPECT_EQ(reported, (std::vector<int>{7012, 7013}));
+  EXPECT_NE(last_report.find("sheetkit_chosen/no/such.sav"), std::string::npos) << last_report;
+  std::remove((elsewhere + "/Mine.sav").c_str());
+}
+
 TEST_F(StateFileTest, FailedWriteKeepsTheOldFile) {
   SaveStateFile(&kSample, sizeof kSample, "Probe");
   // The new file cannot be made: a folder stands where it would go.

@@ -10,6 +10,7 @@
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/message_box.h"
+#include "frame/number_format.h"
 #include "frame/startup.h"
 #include "grid/spread.h"
 
@@ -121,6 +122,13 @@ std::string GridCellText(HWND grid, int column, int row) {
   char text[1024] = "";
   SSGetValue(grid, column, row, text, sizeof text);
   return text;
+}
+
+std::string DecimalText(const char* text) {
+  std::string s = text;
+  for (char& c : s)
+    if (c == '.') c = DecimalSeparator;
+  return s;
 }
 
 void TypeInto(HWND dialog, int control, const char* text) { SetDlgItemTextA(dialog, control, text); }

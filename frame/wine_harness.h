@@ -38,6 +38,9 @@ HWND CurrentSheetPage(HWND sheet);
 std::string WindowText(HWND window);
 std::string GridCellText(HWND grid, int column, int row);
 
+// `text` with its "." as the user's decimal separator, as a user types a number.
+std::string DecimalText(const char* text);
+
 // A field filled as typing leaves it, and a button pressed, on a dialog or page.
 void TypeInto(HWND dialog, int control, const char* text);
 void ClickButton(HWND dialog, int command);

@@ -46,6 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GetPaperSize();
   GetCodeFlag();
   GetMaxPercent();
+  // Counts drive loops: whatever the file says, one stays within its range.
+  const int languages = ReadIniIntClamped("GENERAL", "nLanguage", 0, 0, kLanguageCount, ini.c_str());
+  if (languages < 0 || languages > kLanguageCount)
+    FuzzFault("nLanguage read as %d", languages);
+  // The files that settings name, whatever their text.
+  for (const char* key : {"RTFReport", "RTFHeader"}) {
+    char name[260];
+    ReadProfileText("GENERAL", key, "", name, sizeof name, ini.c_str());
+    ProgramFilePath(name);
+  }
   ReadIniDouble("FONT", "ACADHeight", 2.5, ini.c_str());
   ReadIniColor("COLOR", "Section", 0x808080, ini.c_str());
 

@@ -76,6 +76,16 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   return CallWindowProc(base, window, message, wparam, lparam);
 }
 
+// The item typed over the open list, as a list box finds it: the characters typed within the
+// double-click time make one prefix.
+void TypeOverList(GridWindow* gw, HWND combo, char typed) {
+  GridCellData* cell = GridCellFor(gw->model, gw->editCell.col, gw->editCell.row);
+  if (cell == nullptr) return;
+  int found = GridComboTypeAhead(gw->typeAhead, *cell, typed,
+                                 static_cast<unsigned long>(GetMessageTime()), GetDoubleClickTime());
+  if (found >= 0) SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+}
+
 LRESULT CALLBACK ComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   GridWindow* gw = GridFromWindow(GetParent(window));
   if (gw == nullptr) return DefWindowProc(window, message, wparam, lparam);
@@ -83,11 +93,24 @@ LRESULT CALLBACK ComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   switch (message) {
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, window, message, wparam, lparam);
     case WM_KEYDOWN:
-      if (wparam == VK_ESCAPE || ((wparam == VK_TAB || wparam == VK_RETURN) && !SendMessage(window, CB_GETDROPPEDSTATE, 0, 0))) {
+      // Return takes the item shown and Escape drops the list, open or closed: neither is
+      // the dialog's default or cancel button.
+      if (wparam == VK_RETURN) {
+        GridTakeListChoice(gw);
+        return 0;
+      }
+      if (wparam == VK_ESCAPE || (wparam == VK_TAB && !SendMessage(window, CB_GETDROPPEDSTATE, 0, 0))) {
         HWND grid = gw->hwnd;
         GridCloseList(gw);
         SetFocus(grid);
         if (wparam == VK_TAB && GridFromWindow(grid) == gw) SendMessage(grid, WM_KEYDOWN, wparam, 0);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wparam == '\r' || wparam == '\t' || wparam == 27) return 0;  // handled as keys
+      if (wparam >= 32 && wparam != 127 && gw->listing) {
+        TypeOverList(gw, window, static_cast<char>(wparam));
         return 0;
       }
       break;
@@ -210,13 +233,12 @@ bool GridOpenList(GridWindow* gw, char typed) {
   SelectObject(dc, old);
   ReleaseDC(gw->combo, dc);
   int sel = cell->selection;
+  gw->typeAhead = GridTypeAhead{};
   if (typed != 0) {
-    // Typing over a list chooses the first item that starts with that character.
-    for (std::size_t i = 0; i < cell->items.size(); ++i)
-      if (!cell->items[i].empty() && cell->items[i][0] == typed) {
-        sel = static_cast<int>(i);
-        break;
-      }
+    // Typing over a list chooses the first item that starts with what was typed.
+    int found = GridComboTypeAhead(gw->typeAhead, *cell, typed,
+                                   static_cast<unsigned long>(GetMessageTime()), GetDoubleClickTime());
+    if (found >= 0) sel = found;
   }
   SendMessage(gw->combo, CB_SETCURSEL, static_cast<WPARAM>(sel), 0);
   RECT r = EditorRect(gw, gw->editCell);
@@ -239,6 +261,22 @@ void GridCloseList(GridWindow* gw) {
   if (SendMessage(gw->combo, CB_GETDROPPEDSTATE, 0, 0)) SendMessage(gw->combo, CB_SHOWDROPDOWN, FALSE, 0);
   ShowWindow(gw->combo, SW_HIDE);
   GridRefresh(gw);
+}
+
+void GridTakeListChoice(GridWindow* gw) {
+  if (!gw->listing) return;
+  int sel = static_cast<int>(SendMessage(gw->combo, CB_GETCURSEL, 0, 0));
+  GridCoord at = gw->editCell;
+  GridCellData* cell = GridCellFor(gw->model, at.col, at.row);
+  int before = cell ? cell->selection : -1;
+  if (cell && sel >= 0) GridComboSelect(*cell, sel);
+  HWND grid = gw->hwnd;
+  GridCloseList(gw);
+  SetFocus(grid);
+  if (cell && sel >= 0 && sel != before && GridFromWindow(grid) == gw) {
+    SS_CELLCOORD rec{at.col, at.row};
+    GridNotify(gw, SSN_COMBOSELCHANGE, &rec);
+  }
 }
 
 // The list's notifications: a choice is taken when it is made for good (an item clicked or

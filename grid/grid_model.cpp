@@ -393,6 +393,23 @@ int GridComboFind(const GridCellData& cell, const char* text, int after) {
   return -1;
 }
 
+int GridComboTypeAhead(GridTypeAhead& ahead, const GridCellData& cell, char typed,
+                       unsigned long time, unsigned long window) {
+  if (ahead.prefix.empty() || time - ahead.at > window) ahead.prefix.clear();
+  ahead.prefix += typed;
+  ahead.at = time;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < cell.items.size(); ++i) {
+    const std::string& item = cell.items[i];
+    if (item.size() < ahead.prefix.size()) continue;
+    bool starts = true;
+    for (std::size_t k = 0; k < ahead.prefix.size() && starts; ++k)
+      starts = lower(item[k]) == lower(ahead.prefix[k]);
+    if (starts) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // ---- hidden lines, sizes ----
 
 bool GridShowRow(GridModel& m, int row, bool show) {

@@ -202,6 +202,15 @@ int GridComboAdd(GridCellData& cell, const char* text, int index);  // index -1 
 bool GridComboSelect(GridCellData& cell, int index);                // -1 clears
 void GridComboReset(GridCellData& cell);
 int GridComboFind(const GridCellData& cell, const char* text, int after);
+// Typing over a list, as a list box takes it: a character typed within `window` ms of the
+// last one extends the prefix, a later one starts a new prefix. Returns the first item that
+// starts with the prefix (letters of either case), -1 when none does.
+struct GridTypeAhead {
+  std::string prefix;
+  unsigned long at = 0;  // the time of the last character, in ms
+};
+int GridComboTypeAhead(GridTypeAhead& ahead, const GridCellData& cell, char typed,
+                       unsigned long time, unsigned long window);
 
 // ---- hidden lines, sizes ----
 bool GridShowRow(GridModel& model, int row, bool show);

@@ -388,3 +388,27 @@ TEST(GridLayout, SpanRectanglesAndHeaderLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list box's type-ahead: "16" over bar diameters is 16, not the 6 that its last digit
+// alone would choose; a pause longer than the window starts afresh.
+TEST(GridTypeAhead, CharactersWithinTheWindowExtendThePrefix) {
+  GridCellData cell;
+  for (const char* d : {"6", "8", "10", "12", "16", "28", "A500", "a400"}) GridComboAdd(cell, d, -1);
+  struct Key { char typed; unsigned long time; int chosen; };
+  struct Case { const char* name; std::vector<Key> keys; } cases[] = {
+      {"16", {{'1', 1000, 2}, {'6', 1200, 4}}},
+      {"28", {{'2', 1000, 5}, {'8', 1100, 5}}},
+      {"1 then 6 after a pause", {{'1', 1000, 2}, {'6', 1000 + 501, 0}}},
+      {"no item", {{'9', 1000, -1}, {'1', 1100, -1}}},
+      {"either case", {{'a', 1000, 6}, {'4', 1050, 7}}},
+  };
+  for (const Case& c : cases) {
+    GridTypeAhead ahead;
+    for (const Key& k : c.keys)
+      EXPECT_EQ(GridComboTypeAhead(ahead, cell, k.typed, k.time, 500), k.chosen) << c.name;
+  }
+}
+
+}  // namespace

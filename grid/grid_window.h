@@ -32,6 +32,7 @@ struct GridWindow {
   HBRUSH editorBrush = nullptr;   // the edited cell's background for the editors
   COLORREF editorColor = 0;
   std::string editBefore;
+  GridTypeAhead typeAhead;    // what was typed over the open list
 
   // Mouse.
   bool selecting = false;
@@ -80,6 +81,9 @@ void GridEndEdit(GridWindow* gw, bool keep);
 bool GridOpenList(GridWindow* gw, char typed);
 void GridCloseList(GridWindow* gw);
 void GridListCommand(GridWindow* gw, int code);
+// The item the open list shows becomes the cell's choice, the list closes and the grid has
+// the focus again.
+void GridTakeListChoice(GridWindow* gw);
 
 // grid_tip.cpp
 void GridTipMouse(GridWindow* gw, int x, int y);

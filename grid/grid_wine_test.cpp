@@ -24,6 +24,7 @@ struct Note {
   RECT rect;
 };
 std::vector<Note> notes;
+int ok_presses = 0, cancel_presses = 0;  // the dialog's default and cancel buttons
 bool clear_on_delete = false;  // the dialog clears the block's first two columns on Delete
 int last_force_col = 2;
 
@@ -37,6 +38,10 @@ std::vector<Note> NotesOf(UINT code) {
 INT_PTR CALLBACK TestDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG: return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wparam) == IDOK) ++ok_presses;
+      if (LOWORD(wparam) == IDCANCEL) ++cancel_presses;
+      return TRUE;
     case SSN_CLICK:
     case SSN_DBLCLK:
     case SSN_DATACHANGE:
@@ -368,6 +373,54 @@ TEST_F(GridFixture, ChoosingInAListCellSendsItsNotification) {
   EXPECT_EQ(SSComboBoxSendMessage(grid, 1, 3, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(item)), SS_MAXITEM);
   SSComboBoxSendMessage(grid, 1, 3, CB_RESETCONTENT, 0, 0);
   EXPECT_EQ(SSComboBoxSendMessage(grid, 1, 3, CB_GETCOUNT, 0, 0), 0);
+}
+
+// A key as a modal dialog's loop delivers it: queued to the window with the focus and taken
+// from the queue, with its time, by the dialog manager, which makes its character.
+void PressKey(HWND dialog, WPARAM key) {
+  auto deliver = [dialog](UINT message, WPARAM wparam, LPARAM lparam) {
+    PostMessage(GetFocus(), message, wparam, lparam);
+    MSG queued;
+    while (PeekMessage(&queued, nullptr, 0, 0, PM_REMOVE))
+      if (!IsDialogMessage(dialog, &queued)) {
+        TranslateMessage(&queued);
+        DispatchMessage(&queued);
+      }
+  };
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKey(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
+  deliver(WM_KEYDOWN, key, 1 | scan);
+  deliver(WM_KEYUP, key, 1 | scan | (3L << 30));
+}
+
+// A list cell as the user works it from the keyboard: typing goes on matching the items
+// as a list box does, Return takes the choice and Escape drops the list, and neither
+// reaches the dialog's default or cancel button.
+TEST_F(GridFixture, AListCellTakesTypedPrefixesAndKeepsReturnAndEscapeToItself) {
+  SS_CELLTYPE t;
+  SSSetCellTypeRange(grid, 1, SS_ALLROWS, 1, SS_ALLROWS, SSSetTypeComboBox(grid, &t, SS_CB_AUTOWIDTH));
+  for (const char* d : {"6", "8", "10", "12", "16", "28"})
+    SSComboBoxSendMessage(grid, 1, 2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d));
+  SSComboBoxSendMessage(grid, 1, 2, CB_SETCURSEL, 0, 0);
+  Click(1, 2);
+  ok_presses = cancel_presses = 0;
+  struct Case { const char* typed; const char* chosen; } cases[] = {
+      {"16", "16"}, {"28", "28"}, {"1", "10"}, {"8", "8"}};
+  for (const Case& c : cases) {
+    SetFocus(grid);
+    for (const char* p = c.typed; *p; ++p) PressKey(dlg, *p);
+    PressKey(dlg, VK_RETURN);
+    EXPECT_EQ(Value(grid, 1, 2), c.chosen) << c.typed;
+    EXPECT_FALSE(IsWindowVisible(Editor("ComboBox"))) << c.typed;
+    EXPECT_EQ(GetFocus(), grid) << c.typed;
+  }
+  // Escape in the open list drops it and leaves the choice as it was.
+  PressKey(dlg, '1');
+  ASSERT_TRUE(IsWindowVisible(Editor("ComboBox")));
+  PressKey(dlg, VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(Editor("ComboBox")));
+  EXPECT_EQ(Value(grid, 1, 2), "8");
+  EXPECT_EQ(ok_presses, 0);
+  EXPECT_EQ(cancel_presses, 0);
 }
 
 TEST_F(GridFixture, LockedHiddenStaticAndReadOnlyCellsRefuseInput) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "frame/messages.h"
@@ -91,6 +92,7 @@ TEST_F(BoxServicesTest, IndicatorShowsTheCheckWithIconAboveOneAndChartButtonButF
       {1.0, 6003, true, false, true},
       {1.2, kCheckWithoutChart, true, true, false},
       {1.2, 0, false, false, false},  // no check: all hidden
+      {std::numeric_limits<double>::quiet_NaN(), 6000, true, true, true},  // no pass
   };
   for (const Case& c : cases) {
     FactorIndicatorView view;

@@ -6,7 +6,7 @@ struct FactorIndicatorView {
   bool shown;        // value, check and label
   char checkText[1024];  // the check's message cut at its first '!'
   bool chartButton;  // the Chart button (when the sheet has one)
-  bool warningIcon;  // the factor is above 1
+  bool warningIcon;  // the factor is above 1 or not a number
 };
 
 // The check whose message number is this one has no chart of its own factors.

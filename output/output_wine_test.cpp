@@ -68,6 +68,7 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
   ASSERT_EQ(OpenRtf(), 1);
   WriteRtfPar(kTitle, 3);
   WriteRtfPar(("b = \\f2 30 \\f0 " + EscapeRtfText("cm {user}")).c_str(), 1);
+  WriteRtfPar("3 \\f1 \\'c6\\f0 20", 1);  // the bars' diameter sign
   // As the generators do: a paragraph of its own before a table.
   WriteRtfEmptyPars(1);
   BeginRtfRow3(20, 60);
@@ -99,7 +100,7 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
   EXPECT_TRUE(ShownBoxes.empty());
 
   std::string path = GetRtfReportPath();
-  EXPECT_EQ(path, "pelmo.rtf");
+  EXPECT_EQ(path, ProgramFolder() + "pelmo.rtf");
   std::string file = ReadWholeFile(path);
   EXPECT_NE(file.find("{\\*\\shppict{\\pict\\picwgoal6000\\pichgoal2500\\picw600\\pich300\\emfblip\r\n"),
             std::string::npos);
@@ -157,17 +158,37 @@ TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
   DeleteEnhMetaFile(metafile);
 }
 
+// A force file imported from another folder, or a start from elsewhere, moves the working
+// folder: the report is still written in the program folder, with the header of its
+// template there.
+TEST_F(ReportTest, TheReportKeepsItsPlaceAndHeaderWhereverTheWorkingFolderIs) {
+  char kept[MAX_PATH];
+  GetCurrentDirectoryA(sizeof kept, kept);
+  const std::string elsewhere = ProgramFolder() + "imports";
+  CreateDirectoryA(elsewhere.c_str(), nullptr);
+  ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.c_str()));
+  ASSERT_EQ(OpenRtf(), 1);
+  WriteRtfPar(kTitle, 3);
+  ASSERT_EQ(CloseRtf(), 1);
+  SetCurrentDirectoryA(kept);
+  EXPECT_EQ(GetRtfReportPath(), ProgramFolder() + "pelmo.rtf");
+  EXPECT_NE(ReadWholeFile(ProgramFolder() + "pelmo.rtf").find("{\\header "), std::string::npos);
+  EXPECT_EQ(GetFileAttributesA((elsewhere + "\\pelmo.rtf").c_str()), INVALID_FILE_ATTRIBUTES);
+  RemoveDirectoryA(elsewhere.c_str());
+}
+
 TEST_F(ReportTest, HeldNamesAreSkipped) {
   HANDLE held[12];
   char name[32];
   for (int i = 0; i < 12; ++i) {
     if (i == 0) std::snprintf(name, sizeof name, "pelmo.rtf");
     else std::snprintf(name, sizeof name, "pelmo%d.rtf", i);
-    held[i] = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    held[i] = CreateFileA((ProgramFolder() + name).c_str(), GENERIC_WRITE, 0, nullptr,
+                          CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(held[i], INVALID_HANDLE_VALUE);
     if (i == 1) {
       ASSERT_EQ(OpenRtf(), 1);
-      EXPECT_STREQ(GetRtfReportPath(), "pelmo2.rtf");
+      EXPECT_EQ(GetRtfReportPath(), ProgramFolder() + "pelmo2.rtf");
       EXPECT_EQ(CloseRtf(), 1);
     }
   }
@@ -194,7 +215,7 @@ TEST_F(ReportTest, ShowRtfReportHandsOnlyWholeReportsToTheShell) {
   ShowRtfReport();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(verb, "open");
-  EXPECT_EQ(file, "pelmo.rtf");
+  EXPECT_EQ(file, ProgramFolder() + "pelmo.rtf");
   SetIniValue("GENERAL", "Report", "1");
   ShowRtfReport();
   EXPECT_EQ(verb, "print");

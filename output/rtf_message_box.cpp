@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
 #include "output/rtf_message_box_text.h"
+#include "output/rtf_writer.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ void SelectField(HWND dialog, int control) {
 int RunRtfBox(const char* templateName, HWND dialog, const char* text, const char* caption,
               int control, int helpContext, int picture, int streamFormat) {
   SelectField(dialog, control);
+  if (std::strcmp(templateName, "RTFError") == 0) ++RefusalBoxesShown;
   BuildRtfBoxText(text, BoxText, sizeof BoxText);
   RtfBoxParams params = {BoxText, caption, helpContext, picture, streamFormat};
   INT_PTR result = DialogBoxParamA(ResourceModule, templateName, dialog, DlgRTFError,
@@ -127,6 +130,35 @@ int ShowRtfErrorI(HWND dialog, const char* text, const char* caption, int contro
 
 int ShowRtfText(HWND dialog, const char* text, const char* caption, int control) {
   return ShowRtfError(dialog, text, caption, control);
+}
+
+namespace {
+
+// The label of a field: the nearest static control before it in the dialog's order that
+// shows a text.
+std::string FieldLabel(HWND dialog, int control) {
+  HWND field = dialog && control >= 0 ? GetDlgItem(dialog, control) : nullptr;
+  for (HWND w = field ? GetWindow(field, GW_HWNDPREV) : nullptr; w; w = GetWindow(w, GW_HWNDPREV)) {
+    char cls[16] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") != 0) continue;
+    char text[256] = "";
+    GetWindowTextA(w, text, sizeof text);
+    std::string name = FieldNameFromLabel(text);
+    if (!name.empty()) return name;
+  }
+  return "";
+}
+
+}  // namespace
+
+int ShowFieldRangeMessage(HWND dialog, int control, const char* field, const FieldRange& range) {
+  const std::string name = field ? std::string(field) : FieldLabel(dialog, control);
+  // The names and units are the user's texts, not rich text.
+  const std::string text = EscapeRtfText(FieldRangeMessage(name.c_str(), range).c_str());
+  char caption[80];
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  return ShowRtfText(dialog, text.c_str(), caption, control);
 }
 
 int ShowRtfMessage(HWND dialog, int control, int message) {

@@ -64,7 +64,21 @@ void Put(const char* data, std::size_t size) {
   }
 }
 
-void Put(const char* text) { Put(text, text ? std::strlen(text) : 0); }
+// The diameter sign as the messages write it, the Symbol font's character C6, which readers
+// that map Symbol to Unicode (LibreOffice) show as nothing; it goes out as kRtfDiameterSign.
+constexpr char kSymbolDiameter[] = "\\f1 \\'c6\\f0 ";
+
+void Put(const char* text) {
+  if (!text) return;
+  const std::size_t length = sizeof kSymbolDiameter - 1;
+  const char* sign;
+  while ((sign = std::strstr(text, kSymbolDiameter)) != nullptr) {
+    Put(text, static_cast<std::size_t>(sign - text));
+    Put(kRtfDiameterSign, std::strlen(kRtfDiameterSign));
+    text = sign + length;
+  }
+  Put(text, std::strlen(text));
+}
 
 void PutFormatWord(int format) {
   static const char* const words[] = {"\\plain ", "\\b ", "\\i ", "\\ul ", "\\super ", "\\sub "};
@@ -122,8 +136,11 @@ int OpenRtf() {
   report_file = nullptr;
   report_state = ReportState::kClosed;
   report_complete = false;
-  char base[260];
-  ReadProfileText("GENERAL", "RTFReport", "pelmo", base, sizeof base, IniPath());
+  char name_set[260], base[260];
+  ReadProfileText("GENERAL", "RTFReport", "pelmo", name_set, sizeof name_set, IniPath());
+  // In the program folder unless the setting gives a full path: never the working folder,
+  // which a file dialog or the program's start may have put anywhere.
+  std::snprintf(base, sizeof base, "%s", ProgramFilePath(name_set));
   for (int attempt = 0; attempt < 12 && !report_file; ++attempt) {
     char name[sizeof report_path];
     int length = attempt == 0 ? std::snprintf(name, sizeof name, "%s.rtf", base)
@@ -152,8 +169,10 @@ int OpenRtf() {
   Put("}");
   Put("{\\colortbl\\red0\\green0\\blue0;}");
   Put(papers[paper]);
-  char header[260];
-  ReadProfileText("GENERAL", "RTFHeader", "header.rtf", header, sizeof header, IniPath());
+  char header_set[260], header[260];
+  ReadProfileText("GENERAL", "RTFHeader", "header.rtf", header_set, sizeof header_set,
+                  IniPath());
+  std::snprintf(header, sizeof header, "%s", ProgramFilePath(header_set));
   CopyRtfHeaderGroup(header, 0);
   CopyRtfHeaderGroup(header, 1);
   // A prologue that could not be written leaves no report to write into.

@@ -44,6 +44,11 @@ void ReportRtfError(int kind);
 // brace is missing.
 void CopyRtfHeaderGroup(const char* path, int which);
 
+// The diameter sign Ø in a report: the Unicode character U+00D8, with "?" for readers that
+// know no Unicode escapes, in font 0, which the text goes on in. The writer puts it in place
+// of the Symbol font's sign "\f1 \'c6\f0 " wherever a text holds that.
+constexpr char kRtfDiameterSign[] = "\\f0 \\u216?";
+
 void WriteRtf(const char* text);
 void WriteRtfText(const char* text);
 void BeginRtfPar(int align);

@@ -284,6 +284,36 @@ TEST_F(RtfWriterTest, CyrillicAsCodePageEscapesAndTextsEscaped) {
   EXPECT_EQ(EscapeRtfText(nullptr), "");
 }
 
+// The bars' messages write the diameter sign as the Symbol font's character C6, which
+// LibreOffice shows as nothing ("3  20"): it goes out as the Unicode Ø with a fallback.
+TEST_F(RtfWriterTest, TheDiameterSignIsWrittenAsUnicode) {
+  const char bars[] = "3 \\f1 \\'c6\\f0 20 + 2 \\f1 \\'c6\\f0 16";
+  const std::string sign = "\\f0 \\u216?";
+  EXPECT_EQ(Report([&] { WriteRtf(bars); }), "3 " + sign + "20 + 2 " + sign + "16");
+  std::string body = Report([&] {
+    BeginRtfRow3(30, 60);
+    WriteRtfCell(bars, 0, 1);
+    EndRtfRow();
+  });
+  EXPECT_EQ(body.find("\\'c6"), std::string::npos) << body;
+  EXPECT_NE(body.find("3 " + sign + "20"), std::string::npos) << body;
+}
+
+// A word processor that reads the report shows the sign: LibreOffice's own text of it.
+TEST_F(RtfWriterTest, LibreOfficeShowsTheDiameterSign) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "no soffice";
+  ASSERT_EQ(OpenRtf(), 1);
+  WriteRtfPar("\xcd\xe8\xe6\xed\xff\xff \xe0\xf0\xec\xe0\xf2\xf3\xf0\xe0: 3 \\f1 \\'c6\\f0 20", 1);
+  ASSERT_EQ(CloseRtf(), 1);
+  const std::string path = GetRtfReportPath();
+  const std::string convert = "cd '" + dir_ + "' && HOME='" + dir_ +
+                              "' soffice --headless --convert-to 'txt:Text (encoded):UTF8' '" +
+                              path + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(convert.c_str()), 0);
+  std::string text = ReadWholeFile(path.substr(0, path.size() - 3) + "txt");
+  EXPECT_NE(text.find("3 \xc3\x98" "20"), std::string::npos) << text;  // "3 Ø20" in UTF-8
+}
+
 TEST_F(RtfWriterTest, ShortWriteAbandonsTheReportOnce) {
   // Every write to /dev/full fails as on a full disk.
   ASSERT_EQ(symlink("/dev/full", (dir_ + "report.rtf").c_str()), 0);

@@ -138,3 +138,8 @@ foreach(t IN LISTS wine_tests)
                              --gtest_brief=1)
   set_tests_properties(${t} PROPERTIES FIXTURES_REQUIRED wine LABELS wine RESOURCE_LOCK wine_display)
 endforeach()
+
+# The benchmark program under Wine, built by hand (scripts/wine_benchmarks.sh).
+if(PELMO_WINE_BENCHMARKS)
+  include(${PROJECT_SOURCE_DIR}/bench/wine_benchmarks.cmake)
+endif()

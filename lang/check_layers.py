@@ -29,7 +29,7 @@ LAYERS = (
     ("column",),
     ("export",),     # the reinforcement interchange export reads the beam and column records
     ("resistance", "local", "detailing", "tables"),  # the other modes
-    ("fuzz",),       # the fuzz targets drive every folder's readers, checks and writers
+    ("fuzz", "bench"),  # the fuzz targets and the benchmarks drive every folder
 )
 
 # A unit that is a single file instead of a folder includes no file of the program.

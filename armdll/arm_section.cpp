@@ -241,13 +241,25 @@ double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, d
 
 namespace {
 
-// The stress of the face layer at depth t (see ArmPlane::faceLayer); `shortOf`: the state
-// just short of x = 2 t.
+// The stress of the face layer at depth t (see ArmPlane::faceLayer) under the rule of 2a';
+// `shortOf`: the state just short of x = 2 t.
 double FaceLayerStress(const ArmPlane& p, const ArmMaterials& m, double t, double x,
                        bool shortOf) {
   if (shortOf ? x > 2 * t : x >= 2 * t) return -m.Rsc;
   if (p.tensionBetweenFaces) return 0;
   return std::max(0.0, BarStress(m, x / t));
+}
+
+// The state at depth x under the compression rule from the one under the rule of 2a': the
+// face layer at Rsc at any depth.
+ArmLimitState FaceAtRsc(const ArmPlane& p, const ArmMaterials& m, ArmLimitState s, double x,
+                        bool shortOf) {
+  if (p.faceLayer < 0) return s;
+  const double t = p.layerT[p.faceLayer];
+  const double f = (-m.Rsc - FaceLayerStress(p, m, t, x, shortOf)) * p.layerA[p.faceLayer];
+  s.N += f;
+  s.M += f * (t - p.tc);
+  return s;
 }
 
 ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, bool shortOf) {
@@ -278,20 +290,25 @@ ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double
   return StateAtDepth(p, m, x, false);
 }
 
+ArmLimitState CompressionStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
+  return FaceAtRsc(p, m, StateAtDepth(p, m, x, false), x, false);
+}
+
 namespace {
 
 // The multiplier along unit direction (dn, dm) on the family of one plane; 0 when the ray
 // does not meet that family. sign turns the family's moment into the global sense. The
 // family is sampled at the depths where bar stresses change law, so that a ray that meets
 // it more than once (the zone passing a bar row) is found at its nearest crossing.
-double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, double dm,
-              double a, double b, double ga, double gb, ArmLimitState* root, double* depth) {
+double Refine(const ArmPlane& p, const ArmMaterials& m, bool compression, double sign,
+              double dn, double dm, double a, double b, double ga, double gb,
+              ArmLimitState* root, double* depth) {
   ArmLimitState sx;
   int side = 0;
   for (int it = 0; it < 100; ++it) {
     double x = (a * gb - b * ga) / (gb - ga);
     if (!(x > a && x < b)) x = 0.5 * (a + b);
-    sx = LimitStateAtDepth(p, m, x);
+    sx = compression ? CompressionStateAtDepth(p, m, x) : LimitStateAtDepth(p, m, x);
     sx.M *= sign;
     const double gx = dn * sx.M - dm * sx.N;
     *root = sx;
@@ -314,21 +331,44 @@ double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, 
 
 // `depth`, when not 0, is the zone depth of the crossing of a neighbouring load: the
 // crossing is first bracketed next to it. It receives the depth of the crossing found.
+// `compression`: the curve of the compression rule (the face layer at Rsc at any depth).
 double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMaterials& m,
-                        double sign, double dn, double dm, double* depth) {
+                        bool compression, double sign, double dn, double dm, double* depth) {
   const double near = *depth;
   auto at = [&](double x, double* g) {
-    ArmLimitState s = LimitStateAtDepth(p, m, x);
+    ArmLimitState s = compression ? CompressionStateAtDepth(p, m, x) : LimitStateAtDepth(p, m, x);
     s.M *= sign;
     *g = dn * s.M - dm * s.N;
   };
-  double best = 0;
-  ArmLimitState sPrev = fam.s[0];
-  sPrev.M *= sign;
-  double gPrev = dn * sPrev.M - dm * sPrev.N;
-  for (int k = 1; k < fam.count; ++k) {
+  // The sampled state k; the first of a depth that is there twice is the one short of it.
+  auto sample = [&](int k) {
     ArmLimitState s = fam.s[k];
+    if (compression)
+      s = FaceAtRsc(p, m, s, fam.x[k], k + 1 < fam.count && fam.x[k + 1] == fam.x[k]);
     s.M *= sign;
+    return s;
+  };
+  // Where a straight run between two states crosses the ray.
+  auto onRun = [&](const ArmLimitState& a, const ArmLimitState& b, double ga, double gb) {
+    const double u = ga / (ga - gb);
+    return (a.N + u * (b.N - a.N)) * dn + (a.M + u * (b.M - a.M)) * dm;
+  };
+  double best = 0;
+  ArmLimitState sPrev = sample(0);
+  double gPrev = dn * sPrev.M - dm * sPrev.N;
+  if (compression && p.faceLayer >= 0) {
+    // Without a zone the face layer takes 0 ... Rsc, as the moment about it asks: a
+    // straight run into the state at x = 0, for forces where the clause's x would be below 0.
+    const double f = -m.Rsc * p.layerA[p.faceLayer];
+    const ArmLimitState free{sPrev.N - f, sPrev.M - sign * f * (p.layerT[p.faceLayer] - p.tc)};
+    const double gFree = dn * free.M - dm * free.N;
+    if (gFree != 0 && gPrev != 0 && (gFree > 0) != (gPrev > 0)) {
+      best = std::max(0.0, onRun(free, sPrev, gFree, gPrev));
+      if (best > 0) *depth = 0;
+    }
+  }
+  for (int k = 1; k < fam.count; ++k) {
+    ArmLimitState s = sample(k);
     const double g = dn * s.M - dm * s.N;
     double along = 0;
     if (gPrev == 0) {
@@ -336,8 +376,7 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
     } else if ((gPrev > 0) != (g > 0) || g == 0) {
       if (fam.x[k] == fam.x[k - 1]) {
         // The straight run at the face layer's 2 t: the crossing in closed form.
-        const double u = gPrev / (gPrev - g);
-        along = (sPrev.N + u * (s.N - sPrev.N)) * dn + (sPrev.M + u * (s.M - sPrev.M)) * dm;
+        along = onRun(sPrev, s, gPrev, g);
         if (along > 0 && (best == 0 || along < best)) *depth = fam.x[k];
       } else if (g == 0) {
         along = s.N * dn + s.M * dm;
@@ -355,7 +394,7 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
           }
         }
         double x = 0;
-        along = Refine(p, m, sign, dn, dm, a, b, ga, gb, &root, &x);
+        along = Refine(p, m, compression, sign, dn, dm, a, b, ga, gb, &root, &x);
         if (along > 0 && (best == 0 || along < best)) *depth = x;
       }
     }
@@ -417,8 +456,11 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const
   const double dn = N / len, dm = M / len;
   double none[2] = {0, 0};
   if (depths == nullptr) depths = none;
-  const double a = FamilyMultiplier(up, upFamily, m, 1.0, dn, dm, &depths[0]);
-  const double b = FamilyMultiplier(down, downFamily, m, -1.0, dn, dm, &depths[1]);
+  // Compression takes the bars of the compressed face at Rsc at any depth of the zone, as
+  // the codes' eccentric compression does; bending and tension the rule of 2a'.
+  const bool compression = N < 0;
+  const double a = FamilyMultiplier(up, upFamily, m, compression, 1.0, dn, dm, &depths[0]);
+  const double b = FamilyMultiplier(down, downFamily, m, compression, -1.0, dn, dm, &depths[1]);
   double best = 0;
   if (a > 0) best = a;
   if (b > 0 && (best == 0 || b < best)) best = b;

@@ -85,8 +85,12 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
 void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int plane,
                    bool topCompressed, ArmPlane* p);
 
-// The state at depth x; the face layer's Rsc counts from x = 2 t on (see faceLayer).
+// The state at depth x; the face layer's Rsc counts from x = 2 t on (see faceLayer): the
+// rule of bending and tension.
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
+
+// The state at depth x with the face layer at Rsc at any depth: the rule of compression.
+ArmLimitState CompressionStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
 
 // SNiP 3.27a, SP 6.2.20a: the load multiplier of a tension N > 0 with moment M (the plane's
 // sense) whose line lies between the bars nearest and farthest from the compressed face,

@@ -58,7 +58,8 @@ struct ArmPlane {
   // out (planes with tensionBetweenFaces: the force between the faces is the clause's) or
   // keeps only the tension of its law. At x = 2 t the curve runs straight from the one
   // state to the other: the bar's stress rising from 0 to Rsc with the zone's resultant at
-  // the bar, that is the moment about A's, Rs As (h0 - a').
+  // the bar, that is the moment about A's, Rs As (h0 - a'). That is the rule of bending and
+  // tension; compression counts A's at Rsc at any depth (SNiP 3.20, SP 6.2.17).
   int faceLayer;
 };
 
@@ -120,8 +121,11 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);
 // the plane's global sense: positive compresses the top face, or side 2 in plane 2).
 // `up` and `down` are the planes compressed at the top and at the bottom, with their
 // sampled families. Returns a multiplier above 0, or 0 when the section has no resistance
-// in that direction. `depths`, when given, holds the zone depths of the crossings in the
-// two families of a neighbouring load (0: none) to start from, and receives those found.
+// in that direction. A compression (N < 0) meets the curve of CompressionStateAtDepth,
+// which at x = 0 runs on straight with A's taking 0 ... Rsc (the moment about A's); bending
+// and tension the curve of LimitStateAtDepth. `depths`, when given, holds the zone depths
+// of the crossings in the two families of a neighbouring load (0: none) to start from, and
+// receives those found.
 double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
                             const ArmFamily& downFamily, const ArmMaterials& m, double N,
                             double M, double* depths = nullptr);

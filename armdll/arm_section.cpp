@@ -250,19 +250,25 @@ double FaceLayerStress(const ArmPlane& p, const ArmMaterials& m, double t, doubl
   return std::max(0.0, BarStress(m, x / t));
 }
 
-// The state at depth x under the compression rule from the one under the rule of 2a': the
-// face layer at Rsc at any depth.
-ArmLimitState FaceAtRsc(const ArmPlane& p, const ArmMaterials& m, ArmLimitState s, double x,
-                        bool shortOf) {
-  if (p.faceLayer < 0) return s;
+// The force the face layer adds at depth x when it works at Rsc at any depth (the rule of
+// compression) instead of by the rule of 2a'.
+double FaceToRsc(const ArmPlane& p, const ArmMaterials& m, double x, bool shortOf) {
+  if (p.faceLayer < 0) return 0;
   const double t = p.layerT[p.faceLayer];
-  const double f = (-m.Rsc - FaceLayerStress(p, m, t, x, shortOf)) * p.layerA[p.faceLayer];
+  return (-m.Rsc - FaceLayerStress(p, m, t, x, shortOf)) * p.layerA[p.faceLayer];
+}
+
+ArmLimitState AddFaceForce(const ArmPlane& p, ArmLimitState s, double f) {
+  if (p.faceLayer < 0) return s;
   s.N += f;
-  s.M += f * (t - p.tc);
+  s.M += f * (p.layerT[p.faceLayer] - p.tc);
   return s;
 }
 
-ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, bool shortOf) {
+// Which law the face layer follows in StateAtDepth.
+enum class FaceRule { k2a, k2aShortOf, kRsc };
+
+ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, FaceRule rule) {
   double ac = 0, sc = 0;
   for (int k = 0; k < p.stripCount; ++k) {
     const double t0 = p.stripT0[k];
@@ -275,8 +281,13 @@ ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, b
   ArmLimitState s{-m.Rb * ac, m.Rb * sc};
   for (int k = 0; k < p.layerCount; ++k) {
     const double t = p.layerT[k];
-    double sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
-    if (k == p.faceLayer) sigma = FaceLayerStress(p, m, t, x, shortOf);
+    double sigma;
+    if (k != p.faceLayer)
+      sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
+    else if (rule == FaceRule::kRsc)
+      sigma = -m.Rsc;
+    else
+      sigma = FaceLayerStress(p, m, t, x, rule == FaceRule::k2aShortOf);
     const double f = sigma * p.layerA[k];
     s.N += f;
     s.M += f * (t - p.tc);
@@ -287,11 +298,11 @@ ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, b
 }  // namespace
 
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
-  return StateAtDepth(p, m, x, false);
+  return StateAtDepth(p, m, x, FaceRule::k2a);
 }
 
 ArmLimitState CompressionStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
-  return FaceAtRsc(p, m, StateAtDepth(p, m, x, false), x, false);
+  return StateAtDepth(p, m, x, FaceRule::kRsc);
 }
 
 namespace {
@@ -340,11 +351,8 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
     s.M *= sign;
     *g = dn * s.M - dm * s.N;
   };
-  // The sampled state k; the first of a depth that is there twice is the one short of it.
   auto sample = [&](int k) {
-    ArmLimitState s = fam.s[k];
-    if (compression)
-      s = FaceAtRsc(p, m, s, fam.x[k], k + 1 < fam.count && fam.x[k + 1] == fam.x[k]);
+    ArmLimitState s = compression ? AddFaceForce(p, fam.s[k], fam.toRsc[k]) : fam.s[k];
     s.M *= sign;
     return s;
   };
@@ -430,11 +438,13 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
     if (k > 0 && (xs[k] <= xs[k - 1] || xs[k] > p.xLimit)) continue;
     if (xs[k] == jump && f->count < kMaxFamilySamples - 1) {
       f->x[f->count] = xs[k];
-      f->s[f->count] = StateAtDepth(p, m, xs[k], true);
+      f->s[f->count] = StateAtDepth(p, m, xs[k], FaceRule::k2aShortOf);
+      f->toRsc[f->count] = FaceToRsc(p, m, xs[k], true);
       ++f->count;
     }
     f->x[f->count] = xs[k];
     f->s[f->count] = LimitStateAtDepth(p, m, xs[k]);
+    f->toRsc[f->count] = FaceToRsc(p, m, xs[k], false);
     ++f->count;
   }
 }

@@ -1,7 +1,7 @@
 // Normal sections with bars at the compressed face, and tension across the line of the
-// bars, against the codes' limit forces worked by hand (SNiP 2.03.01-84* 3.15-3.18,
-// 3.26, 3.27; SP 52-101-2003 6.2.9-6.2.14, 6.2.19-6.2.23). No published worked example
-// with x below 2a' was found; each expected value is the clause worked by hand.
+// bars, against the codes' limit forces worked by hand (SNiP 2.03.01-84* 3.15-3.18, 3.20,
+// 3.26, 3.27; SP 52-101-2003 6.2.9-6.2.14, 6.2.17, 6.2.19-6.2.23). No published worked
+// example with x below 2a' was found; each expected value is the clause worked by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +132,66 @@ TEST(CompressedFaceBars, TheChoiceOfBarsMeetsTheClause) {
   const double As = kRb * 30 * 56 * (1 - std::sqrt(1 - 2 * alpha)) / 365;
   EXPECT_NEAR(c.arm.row1[0], As, 2e-3 * As);
   EXPECT_NEAR(c.arm.row1[1], As, 2e-3 * As);
+}
+
+// The clause of eccentric compression for a rectangle b x h with As at a from the less
+// compressed face and A's at a' from the other (SNiP 3.20, SP 6.2.17, xi <= xiR), the force
+// at e0 from the centroid towards A's: N e <= Rb b x (h0 - x/2) + Rsc A's (h0 - a'), x =
+// (N + Rs As - Rsc A's) / (Rb b), e = e0 + h/2 - a; A's at Rsc whatever x. With N = Rb b x
+// - Rs As + Rsc A's the condition at equality is a quadratic in x. Where its x is below 0
+// (A's more than the force and As ask) no zone is left and, as the bending clause checks
+// x <= 0, the moment about A's holds: N (e0 - h/2 + a') <= Rs As (h0 - a'). Returns the
+// limit force (MPa*cm2) and its x (cm).
+double CompressionResistance(double Rs, double b, double h, double a, double a2, double As,
+                             double A2s, double e0, double* x) {
+  const double h0 = h - a, e = e0 + h / 2 - a, Rbb = kRb * b;
+  const double c = (Rs * A2s - Rs * As) * e - Rs * A2s * (h0 - a2);
+  *x = -(e - h0) + std::sqrt((e - h0) * (e - h0) - 2 * c / Rbb);
+  if (*x < 0) return Rs * As * (h0 - a2) / (e0 - h / 2 + a2);
+  return Rbb * *x - Rs * As + Rs * A2s;
+}
+
+TEST(CompressedFaceBars, EccentricCompressionCountsThemAtRscAtAnyDepth) {
+  // 30 x 60, a = a' = 4, B25, no slenderness, the accidental eccentricity (2 cm) below e0;
+  // the load at 0.8 of the clause's limit force. By hand (SP, Rs = Rsc = 355 MPa; SNiP,
+  // 365 MPa): 3 d20 each face, e0 150 cm: x = 3.29 (3.38) cm, Nu = 142.95 (146.93) kN; the
+  // rule of 2a' of bending gave the moment about A's there, Nu = Rs As 52 / 124 = 140.2
+  // (144.2) kN. 3 d20 and 2 d16, e0 300: x = 5.89 (6.05), Nu = 64.45 (66.19) kN. e0 100:
+  // x = 9.70 (9.95) above 2a', Nu = 230.15 (235.89) kN; symmetric e0 40: x = 20.0 (20.4),
+  // Nu = 869.6 (885.9) kN. 2 d16 stretched, 3 d20 compressed, e0 150: the clause's x =
+  // -3.17 (-3.27), Nu = Rs As 52 / 124 = 59.85 (61.53) kN.
+  struct Case {
+    const char* name;
+    float stretched, compressed;  // cm2
+    double e0;                    // cm
+    bool below2a;                 // the clause's x below 2a' = 8 cm
+  };
+  const Case cases[] = {
+      {"symmetric, x below a'", 9.42f, 9.42f, 150, true},
+      {"x between a' and 2a'", 9.42f, 4.02f, 300, true},
+      {"x above 2a'", 9.42f, 4.02f, 100, false},
+      {"symmetric, x above 2a'", 9.42f, 9.42f, 40, false},
+      {"more steel compressed, x below 0", 4.02f, 9.42f, 150, true},
+  };
+  for (const Code& code : kCodes)
+    for (const Case& k : cases)
+      for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(testing::Message() << code.name << ", " << k.name << ", sign " << sign);
+        double x = 0;
+        const double Nu =
+            CompressionResistance(code.Rs, 30, 60, 4, 4, k.stretched, k.compressed, k.e0, &x);
+        ASSERT_EQ(x < 8, k.below2a);
+        ASSERT_LT(x, 0.5 * 56);  // xi below xiR of both codes
+        ArmCall c;
+        c.arm.codeFlag = code.flag;
+        std::strcpy(c.chars.longSteelCode, code.steel);
+        c.Rect(30, 60, 4, 4);
+        // A positive M compresses the top.
+        c.Areas(sign > 0 ? k.stretched : k.compressed, sign > 0 ? k.compressed : k.stretched);
+        const double N = 0.8 * Nu * 100;  // N
+        c.AddGroup(-N, sign * N * k.e0 / 100, 0);
+        EXPECT_NEAR(FactorOf(c), 0.8, 1e-5);
+      }
 }
 
 // A symmetric rectangle 30 x 50, a = a' = 4, under tension N = 200 kN with a moment whose

@@ -241,8 +241,8 @@ double TensionBetweenFacesMultiplier(const ArmPlane& p, const ArmMaterials& m, d
 
 namespace {
 
-// The stress of the face layer at depth t (see ArmPlane::faceLayer); `shortOf`: the state
-// just short of x = 2 t.
+// The stress of the face layer at depth t (see ArmPlane::faceLayer) under the rule of 2a';
+// `shortOf`: the state just short of x = 2 t.
 double FaceLayerStress(const ArmPlane& p, const ArmMaterials& m, double t, double x,
                        bool shortOf) {
   if (shortOf ? x > 2 * t : x >= 2 * t) return -m.Rsc;
@@ -250,7 +250,25 @@ double FaceLayerStress(const ArmPlane& p, const ArmMaterials& m, double t, doubl
   return std::max(0.0, BarStress(m, x / t));
 }
 
-ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, bool shortOf) {
+// The force the face layer adds at depth x when it works at Rsc at any depth (the rule of
+// compression) instead of by the rule of 2a'.
+double FaceToRsc(const ArmPlane& p, const ArmMaterials& m, double x, bool shortOf) {
+  if (p.faceLayer < 0) return 0;
+  const double t = p.layerT[p.faceLayer];
+  return (-m.Rsc - FaceLayerStress(p, m, t, x, shortOf)) * p.layerA[p.faceLayer];
+}
+
+ArmLimitState AddFaceForce(const ArmPlane& p, ArmLimitState s, double f) {
+  if (p.faceLayer < 0) return s;
+  s.N += f;
+  s.M += f * (p.layerT[p.faceLayer] - p.tc);
+  return s;
+}
+
+// Which law the face layer follows in StateAtDepth.
+enum class FaceRule { k2a, k2aShortOf, kRsc };
+
+ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, FaceRule rule) {
   double ac = 0, sc = 0;
   for (int k = 0; k < p.stripCount; ++k) {
     const double t0 = p.stripT0[k];
@@ -263,8 +281,13 @@ ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, b
   ArmLimitState s{-m.Rb * ac, m.Rb * sc};
   for (int k = 0; k < p.layerCount; ++k) {
     const double t = p.layerT[k];
-    double sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
-    if (k == p.faceLayer) sigma = FaceLayerStress(p, m, t, x, shortOf);
+    double sigma;
+    if (k != p.faceLayer)
+      sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
+    else if (rule == FaceRule::kRsc)
+      sigma = -m.Rsc;
+    else
+      sigma = FaceLayerStress(p, m, t, x, rule == FaceRule::k2aShortOf);
     const double f = sigma * p.layerA[k];
     s.N += f;
     s.M += f * (t - p.tc);
@@ -275,7 +298,11 @@ ArmLimitState StateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x, b
 }  // namespace
 
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
-  return StateAtDepth(p, m, x, false);
+  return StateAtDepth(p, m, x, FaceRule::k2a);
+}
+
+ArmLimitState CompressionStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x) {
+  return StateAtDepth(p, m, x, FaceRule::kRsc);
 }
 
 namespace {
@@ -284,14 +311,15 @@ namespace {
 // does not meet that family. sign turns the family's moment into the global sense. The
 // family is sampled at the depths where bar stresses change law, so that a ray that meets
 // it more than once (the zone passing a bar row) is found at its nearest crossing.
-double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, double dm,
-              double a, double b, double ga, double gb, ArmLimitState* root, double* depth) {
+double Refine(const ArmPlane& p, const ArmMaterials& m, bool compression, double sign,
+              double dn, double dm, double a, double b, double ga, double gb,
+              ArmLimitState* root, double* depth) {
   ArmLimitState sx;
   int side = 0;
   for (int it = 0; it < 100; ++it) {
     double x = (a * gb - b * ga) / (gb - ga);
     if (!(x > a && x < b)) x = 0.5 * (a + b);
-    sx = LimitStateAtDepth(p, m, x);
+    sx = compression ? CompressionStateAtDepth(p, m, x) : LimitStateAtDepth(p, m, x);
     sx.M *= sign;
     const double gx = dn * sx.M - dm * sx.N;
     *root = sx;
@@ -314,21 +342,41 @@ double Refine(const ArmPlane& p, const ArmMaterials& m, double sign, double dn, 
 
 // `depth`, when not 0, is the zone depth of the crossing of a neighbouring load: the
 // crossing is first bracketed next to it. It receives the depth of the crossing found.
+// `compression`: the curve of the compression rule (the face layer at Rsc at any depth).
 double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMaterials& m,
-                        double sign, double dn, double dm, double* depth) {
+                        bool compression, double sign, double dn, double dm, double* depth) {
   const double near = *depth;
   auto at = [&](double x, double* g) {
-    ArmLimitState s = LimitStateAtDepth(p, m, x);
+    ArmLimitState s = compression ? CompressionStateAtDepth(p, m, x) : LimitStateAtDepth(p, m, x);
     s.M *= sign;
     *g = dn * s.M - dm * s.N;
   };
-  double best = 0;
-  ArmLimitState sPrev = fam.s[0];
-  sPrev.M *= sign;
-  double gPrev = dn * sPrev.M - dm * sPrev.N;
-  for (int k = 1; k < fam.count; ++k) {
-    ArmLimitState s = fam.s[k];
+  auto sample = [&](int k) {
+    ArmLimitState s = compression ? AddFaceForce(p, fam.s[k], fam.toRsc[k]) : fam.s[k];
     s.M *= sign;
+    return s;
+  };
+  // Where a straight run between two states crosses the ray.
+  auto onRun = [&](const ArmLimitState& a, const ArmLimitState& b, double ga, double gb) {
+    const double u = ga / (ga - gb);
+    return (a.N + u * (b.N - a.N)) * dn + (a.M + u * (b.M - a.M)) * dm;
+  };
+  double best = 0;
+  ArmLimitState sPrev = sample(0);
+  double gPrev = dn * sPrev.M - dm * sPrev.N;
+  if (compression && p.faceLayer >= 0) {
+    // Without a zone the face layer takes 0 ... Rsc, as the moment about it asks: a
+    // straight run into the state at x = 0, for forces where the clause's x would be below 0.
+    const double f = -m.Rsc * p.layerA[p.faceLayer];
+    const ArmLimitState free{sPrev.N - f, sPrev.M - sign * f * (p.layerT[p.faceLayer] - p.tc)};
+    const double gFree = dn * free.M - dm * free.N;
+    if (gFree != 0 && gPrev != 0 && (gFree > 0) != (gPrev > 0)) {
+      best = std::max(0.0, onRun(free, sPrev, gFree, gPrev));
+      if (best > 0) *depth = 0;
+    }
+  }
+  for (int k = 1; k < fam.count; ++k) {
+    ArmLimitState s = sample(k);
     const double g = dn * s.M - dm * s.N;
     double along = 0;
     if (gPrev == 0) {
@@ -336,8 +384,7 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
     } else if ((gPrev > 0) != (g > 0) || g == 0) {
       if (fam.x[k] == fam.x[k - 1]) {
         // The straight run at the face layer's 2 t: the crossing in closed form.
-        const double u = gPrev / (gPrev - g);
-        along = (sPrev.N + u * (s.N - sPrev.N)) * dn + (sPrev.M + u * (s.M - sPrev.M)) * dm;
+        along = onRun(sPrev, s, gPrev, g);
         if (along > 0 && (best == 0 || along < best)) *depth = fam.x[k];
       } else if (g == 0) {
         along = s.N * dn + s.M * dm;
@@ -355,7 +402,7 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
           }
         }
         double x = 0;
-        along = Refine(p, m, sign, dn, dm, a, b, ga, gb, &root, &x);
+        along = Refine(p, m, compression, sign, dn, dm, a, b, ga, gb, &root, &x);
         if (along > 0 && (best == 0 || along < best)) *depth = x;
       }
     }
@@ -391,11 +438,13 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
     if (k > 0 && (xs[k] <= xs[k - 1] || xs[k] > p.xLimit)) continue;
     if (xs[k] == jump && f->count < kMaxFamilySamples - 1) {
       f->x[f->count] = xs[k];
-      f->s[f->count] = StateAtDepth(p, m, xs[k], true);
+      f->s[f->count] = StateAtDepth(p, m, xs[k], FaceRule::k2aShortOf);
+      f->toRsc[f->count] = FaceToRsc(p, m, xs[k], true);
       ++f->count;
     }
     f->x[f->count] = xs[k];
     f->s[f->count] = LimitStateAtDepth(p, m, xs[k]);
+    f->toRsc[f->count] = FaceToRsc(p, m, xs[k], false);
     ++f->count;
   }
 }
@@ -417,8 +466,11 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const
   const double dn = N / len, dm = M / len;
   double none[2] = {0, 0};
   if (depths == nullptr) depths = none;
-  const double a = FamilyMultiplier(up, upFamily, m, 1.0, dn, dm, &depths[0]);
-  const double b = FamilyMultiplier(down, downFamily, m, -1.0, dn, dm, &depths[1]);
+  // Compression takes the bars of the compressed face at Rsc at any depth of the zone, as
+  // the codes' eccentric compression does; bending and tension the rule of 2a'.
+  const bool compression = N < 0;
+  const double a = FamilyMultiplier(up, upFamily, m, compression, 1.0, dn, dm, &depths[0]);
+  const double b = FamilyMultiplier(down, downFamily, m, compression, -1.0, dn, dm, &depths[1]);
   double best = 0;
   if (a > 0) best = a;
   if (b > 0 && (best == 0 || b < best)) best = b;

@@ -58,7 +58,8 @@ struct ArmPlane {
   // out (planes with tensionBetweenFaces: the force between the faces is the clause's) or
   // keeps only the tension of its law. At x = 2 t the curve runs straight from the one
   // state to the other: the bar's stress rising from 0 to Rsc with the zone's resultant at
-  // the bar, that is the moment about A's, Rs As (h0 - a').
+  // the bar, that is the moment about A's, Rs As (h0 - a'). That is the rule of bending and
+  // tension; compression counts A's at Rsc at any depth (SNiP 3.20, SP 6.2.17).
   int faceLayer;
 };
 
@@ -85,8 +86,12 @@ bool BuildArmGeometry(int type, double b, double h, double bf, double hf, double
 void BuildArmPlane(const ArmGeometry& g, const ArmBar* bars, int barCount, int plane,
                    bool topCompressed, ArmPlane* p);
 
-// The state at depth x; the face layer's Rsc counts from x = 2 t on (see faceLayer).
+// The state at depth x; the face layer's Rsc counts from x = 2 t on (see faceLayer): the
+// rule of bending and tension.
 ArmLimitState LimitStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
+
+// The state at depth x with the face layer at Rsc at any depth: the rule of compression.
+ArmLimitState CompressionStateAtDepth(const ArmPlane& p, const ArmMaterials& m, double x);
 
 // SNiP 3.27a, SP 6.2.20a: the load multiplier of a tension N > 0 with moment M (the plane's
 // sense) whose line lies between the bars nearest and farthest from the compressed face,
@@ -108,6 +113,9 @@ struct ArmFamily {
   int count;
   double x[kMaxFamilySamples];
   ArmLimitState s[kMaxFamilySamples];  // M in the plane's own sense
+  // The force the face layer adds to each state under the rule of compression (at Rsc at
+  // any depth, CompressionStateAtDepth); 0 without a face layer.
+  double toRsc[kMaxFamilySamples];
 };
 
 void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);
@@ -116,8 +124,11 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);
 // the plane's global sense: positive compresses the top face, or side 2 in plane 2).
 // `up` and `down` are the planes compressed at the top and at the bottom, with their
 // sampled families. Returns a multiplier above 0, or 0 when the section has no resistance
-// in that direction. `depths`, when given, holds the zone depths of the crossings in the
-// two families of a neighbouring load (0: none) to start from, and receives those found.
+// in that direction. A compression (N < 0) meets the curve of CompressionStateAtDepth,
+// which at x = 0 runs on straight with A's taking 0 ... Rsc (the moment about A's); bending
+// and tension the curve of LimitStateAtDepth. `depths`, when given, holds the zone depths
+// of the crossings in the two families of a neighbouring load (0: none) to start from, and
+// receives those found.
 double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
                             const ArmFamily& downFamily, const ArmMaterials& m, double N,
                             double M, double* depths = nullptr);

@@ -1,8 +1,10 @@
 // The pieces that the beam and column reports write alike.
 #include "beam/beam_report_blocks.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "beam/beam_arm_contract.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -10,6 +12,7 @@
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
+#include "section/design_strengths.h"
 #include "section/section_drawing.h"
 
 namespace beam_report {
@@ -148,10 +151,11 @@ std::vector<double> Column(const BeamForceRow* forces, int column, double factor
   return values;
 }
 
-void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures) {
+void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures,
+                       ReportCovers covers) {
   BoldPar(5502, kLeft);
   WriteRtfEmptyPars(1);
-  WriteReportSectionRow(s.section, bitmap, pictures);
+  WriteReportSectionRow(s.section, bitmap, pictures, covers);
 }
 
 void WriteMaterialsBlock(const BeamState& s) { WriteReportMaterials(s.steel, s.concrete); }
@@ -177,7 +181,8 @@ void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int l
 
 }  // namespace beam_report
 
-void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures) {
+void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures,
+                           ReportCovers covers) {
   using namespace beam_report;
   BeginRtfRowEqual(2, kTableWidth);
   WriteRtf("\\intbl \\qc ");
@@ -205,6 +210,8 @@ void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPi
   Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
   WriteRtf("\\cell ");
   EndRtfRow();
+  if (covers == kCoversToBarFaces) Par(Msg(ring ? 11707 : 11706));
+  else Par(Msg(ring ? 11709 : 11708));
 }
 
 void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) {
@@ -229,6 +236,31 @@ void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) 
   Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
   Par(Formatted(kMsgReportLongTermList, Msg(1190 + Index(c.hardeningKind, 3))));
   Par(Formatted(kMsgReportBeta, Shown(c.longTermBeta, QuantityOther)));
+}
+
+void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCracks& c,
+                                double barDiameter) {
+  using namespace beam_report;
+  const DesignStrengthInput in{GetCodeFlag(),    c.concreteKind,   GetConcreteClassValue(c.concreteClass),
+                               steel.longClass,  barDiameter,      c.workFactor,
+                               c.rbFactor,       steel.longFactor};
+  DesignStrengths r;
+  if (!GetDesignStrengths(in, &r) || !std::isfinite(r.Rs) || !std::isfinite(r.Rsc) ||
+      !std::isfinite(r.Rb)) {
+    Par(Msg(5617));
+    return;
+  }
+  const auto mpa = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    std::string shown(text);
+    for (char& ch : shown)
+      if (ch == '.') ch = DecimalSeparator;
+    return shown;
+  };
+  char text[1024];
+  FormatMsg(text, sizeof text, 5616, mpa(r.Rs).c_str(), mpa(r.Rsc).c_str(), mpa(r.Rb).c_str());
+  Par(text);
 }
 
 void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {

@@ -92,8 +92,7 @@ void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportP
   BoldPar(5504, kLeft);
   WriteRtfEmptyPars(1);
   const SectionData section = r.Section;
-  WriteReportSectionRow(section, typeBitmap, pictures);
-  Par(Msg(section.type == kSectionRing ? 11707 : 11706));
+  WriteReportSectionRow(section, typeBitmap, pictures, kCoversToBarFaces);
 }
 
 void WriteColumnMaterials(const ColumnState& r) {

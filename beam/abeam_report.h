@@ -46,10 +46,12 @@ void GetABeamResultValues(const BeamState& state, int quantity,
 // steel and concrete, the crack requirements.
 // What the section's covers a and a' are: the clear covers of the checking modes or the
 // distances to the bars' centroids of the reinforcement modes; the row is followed by a
-// line that says so.
+// line that says so. The framed picture shows `bars` when the member has one arrangement
+// (null: the section alone).
 enum ReportCovers { kCoversToBarFaces, kCoversToBarCentroids };
 void WriteReportSectionRow(const SectionData& section, int bitmap,
-                           const ABeamReportPictures& pictures, ReportCovers covers);
+                           const ABeamReportPictures& pictures, ReportCovers covers,
+                           const BarSet* bars = nullptr);
 void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete);
 // The design strengths the reinforcement design takes (Rs, Rsc of the longitudinal bars, Rb)
 // by the code, the classes, `barDiameter` as the design sends it and the working factors.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "beam/beam_arm_contract.h"
 #include "beam/beam_scheme.h"
@@ -49,8 +50,21 @@ void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
   DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1);
 }
 
-void DrawBareSection(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawSection(canvas, box, static_cast<const SectionData*>(data), nullptr, 1);
+struct FramedSection {
+  SectionData section;
+  BarSet bars;
+  bool withBars;
+};
+
+// The dimensioned section with its bars when it has one arrangement, in a frame closed on
+// all four sides (the box's right and bottom edges lie outside it, so the frame stands one
+// unit inside).
+void DrawFramedSection(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const FramedSection& p = *static_cast<const FramedSection*>(data);
+  DrawSection(canvas, box, &p.section, p.withBars ? &p.bars : nullptr, 1);
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, 0});
+  canvas->SetBrush(CanvasBrush{BrushStyle::kHollow, 0});
+  canvas->Rectangle(CanvasRect{box.left, box.top, box.right - 1, box.bottom - 1});
 }
 
 }  // namespace
@@ -182,7 +196,7 @@ void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int l
 }  // namespace beam_report
 
 void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures,
-                           ReportCovers covers) {
+                           ReportCovers covers, const BarSet* bars) {
   using namespace beam_report;
   BeginRtfRowEqual(2, kTableWidth);
   WriteRtf("\\intbl \\qc ");
@@ -206,8 +220,12 @@ void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPi
     WriteRtfText(line.c_str());
   }
   WriteRtf("\\cell \\intbl \\qc ");
-  const SectionData section = d;
-  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
+  FramedSection framed;
+  framed.section = d;
+  std::memset(&framed.bars, 0, sizeof framed.bars);
+  if (bars) framed.bars = *bars;
+  framed.withBars = bars != nullptr;
+  Picture(pictures, 200, 200, 2000, 2000, DrawFramedSection, &framed);
   WriteRtf("\\cell ");
   EndRtfRow();
   if (covers == kCoversToBarFaces) Par(Msg(ring ? 11707 : 11706));

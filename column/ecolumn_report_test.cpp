@@ -112,6 +112,27 @@ TEST_F(EColumnReport, TheSectionPictureIsFramedAndShowsTheOnePartsBars) {
   }
 }
 
+// No heading or line runs into the first cell of the table after it (a reader that takes
+// the open paragraph into the row, as LibreOffice does, would show «Нагрузки и усилия»
+// inside the cell «Загружение»): every row starts after a closed paragraph or row.
+TEST_F(EColumnReport, EveryTableStartsAfterAClosedParagraph) {
+  for (int planar : {1, 0}) {
+    Start(0);
+    record_.Planar = planar;
+    Drawn drawn;
+    const std::string rtf = Report(&drawn, 0);
+    int rows = 0;
+    for (std::size_t at = rtf.find("\\pard\\fs20\\trowd"); at != std::string::npos;
+         at = rtf.find("\\pard\\fs20\\trowd", at + 1), ++rows) {
+      const std::size_t end = rtf.find_last_not_of(" \r\n", at - 1);
+      const std::string before = rtf.substr(end - 4, 5);
+      EXPECT_TRUE(before == "\\pard" || before.substr(1) == "\\par")
+          << planar << ": " << rtf.substr(end > 60 ? end - 60 : 0, 61);
+    }
+    EXPECT_GT(rows, 3) << planar;
+  }
+}
+
 TEST_F(EColumnReport, PlanarRectangleWithCracksNineLoadColumnsAndGoverningChecks) {
   Start(0);
   Drawn drawn;

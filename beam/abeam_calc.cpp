@@ -224,6 +224,10 @@ void FillABeamChars(const BeamState& s, d9Char* chars) {
   chars->structureFlag = s.geometry.lastSpan == 0 ? 1 : 0;
 }
 
+double ABeamStrengthBarDiameter(const ConcreteAndCracks& c) {
+  return c.crackCheck == 1 ? c.barDiameter : 0.0;
+}
+
 void FillABeamCracks(const BeamState& s, d10Tr* cracks) {
   std::memset(cracks, 0, sizeof *cracks);
   const ConcreteAndCracks& c = s.concrete;
@@ -233,7 +237,7 @@ void FillABeamCracks(const BeamState& s, d10Tr* cracks) {
   // The crack page's bar diameter is the design's only while cracks are checked; otherwise
   // the page greys it and no diameter goes, so that the library takes Rs of bars of 10 to
   // 40 mm (A-III: 365 MPa, not the 355 of a greyed 6 mm).
-  const float bar = c.crackCheck == 1 ? static_cast<float>(c.barDiameter) : 0.0f;
+  const float bar = static_cast<float>(ABeamStrengthBarDiameter(c));
   cracks->barDiamBottom = bar;
   cracks->barDiamTop = bar;
   cracks->transBarDiam = static_cast<float>(c.transDiameter);

@@ -98,6 +98,9 @@ void GetABeamZonePoints(const int bounds[kBeamMaxZones + 1], int zone, int* firs
 void FillABeamArm(const BeamState& state, ArmPar* arm);
 void FillABeamChars(const BeamState& state, d9Char* chars);
 void FillABeamCracks(const BeamState& state, d10Tr* cracks);
+// The bar diameter the design sends for Rs: the crack page's while cracks are checked, else
+// none (the library then takes bars of 10 to 40 mm).
+double ABeamStrengthBarDiameter(const ConcreteAndCracks& concrete);
 
 // The four force groups of one table row, as for the beam checking mode.
 inline float* PackABeamForces(float* forces, int16_t* groupFlags, int row,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/abeam_calc.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_report_blocks.h"
 #include "beam/beam_results.h"
@@ -355,9 +356,10 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   WriteRtf("\\margl1134 ");
   WriteTitleAndScheme(state, pictures);
   WriteRtfEmptyPars(1);
-  WriteSectionBlock(state, SectionBitmap(state), pictures);
+  WriteSectionBlock(state, SectionBitmap(state), pictures, kCoversToBarCentroids);
   WriteZones(state);
   WriteMaterialsBlock(state);
+  WriteReportDesignStrengths(state.steel, state.concrete, ABeamStrengthBarDiameter(state.concrete));
   WriteReportCracks(state.concrete);
   if (UsedCaseCount(state.loads) > 0) {
     WriteABeamLoadsSection(state, forces, envelopes, pictures);
@@ -370,8 +372,9 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
   return complete;
 }
 
-void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures) {
-  WriteSectionBlock(state, bitmap, pictures);
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures,
+                           ReportCovers covers) {
+  WriteSectionBlock(state, bitmap, pictures, covers);
 }
 
 void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes) {

@@ -44,15 +44,26 @@ void GetABeamResultValues(const BeamState& state, int quantity,
 // The blocks the column reinforcement report writes too: the section's row (its type's
 // bitmap with the sizes, a picture of the section; a ring has diameters and one cover), the
 // steel and concrete, the crack requirements.
+// What the section's covers a and a' are: the clear covers of the checking modes or the
+// distances to the bars' centroids of the reinforcement modes; the row is followed by a
+// line that says so. The framed picture shows `bars` when the member has one arrangement
+// (null: the section alone).
+enum ReportCovers { kCoversToBarFaces, kCoversToBarCentroids };
 void WriteReportSectionRow(const SectionData& section, int bitmap,
-                           const ABeamReportPictures& pictures);
+                           const ABeamReportPictures& pictures, ReportCovers covers,
+                           const BarSet* bars = nullptr);
 void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete);
+// The design strengths the reinforcement design takes (Rs, Rsc of the longitudinal bars, Rb)
+// by the code, the classes, `barDiameter` as the design sends it and the working factors.
+void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCracks& concrete,
+                                double barDiameter);
 // The crack requirements under `heading`, with the selection's bar diameters when
 // `selection` is set (the reinforcement modes).
 void WriteReportCracks(const ConcreteAndCracks& concrete, int heading = 5531, bool selection = true);
 // The beam reports' section under its heading, and the support reactions of the four
 // extremes of the design envelopes.
-void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures);
+void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures,
+                           ReportCovers covers);
 void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes);
 // A picture of `draw` through the report's pictures.
 void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,

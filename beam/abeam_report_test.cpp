@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "armdll/arm_materials.h"
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_test_beam.h"
@@ -118,6 +119,9 @@ TEST_F(ABeamReportTest, EveryRowHasAsManyCellsAsBoundsAndThePicturesItNeeds) {
   EXPECT_NE(rtf.find(RtfOf(GetMsg(1340))), std::string::npos);  // the crack requirements
   EXPECT_NE(rtf.find("\\{cm\\}"), std::string::npos);  // the user's unit name escaped
   EXPECT_NE(rtf.find(RtfOf(GetMsg(62 + GetCodeFlag()))), std::string::npos);
+  // The selection takes a and a' to the bars' centroids, and the report says so.
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(11708))), std::string::npos);
+  EXPECT_EQ(rtf.find(RtfOf(GetMsg(11706))), std::string::npos);
 }
 
 // The report says what the pages say: the crack page's choice rather than a category
@@ -299,6 +303,59 @@ TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
     Drawn drawn;
     EXPECT_EQ(WriteABeamReport(*state_, forces_, envelopes_, ABeamReportPictures{&drawn, Bitmap, Picture}), 1);
     ExpectWellFormedRows(ReadWholeFile(dir_ + "report.rtf"));
+  }
+}
+
+
+// The strengths line says what the selection took: the values ResolveArmMaterials finds in
+// the records the calculation fills, and by hand (SNiP table 22: A-III of 6 mm 355 MPa, of
+// 10 to 40 mm 365 MPa, a greyed 6 mm not counted; SP table 5.8: A400 355 MPa; heavy B25
+// Rb = 14.5 MPa by both codes, times gamma_b2 = 0.9: 13.05 MPa).
+TEST_F(ABeamReportTest, TheStrengthsLineGivesWhatTheLibraryTakes) {
+  struct Case {
+    int codeType, crackCheck;
+    double barDiameter, Rs;
+  } cases[] = {
+      {0, 1, 6, 355}, {0, 0, 6, 365}, {0, 1, 10, 365}, {0, 1, 40, 365},
+      {1, 1, 6, 355}, {1, 0, 6, 355}, {1, 1, 40, 355},
+  };
+  for (const Case& c : cases) {
+    dir_ = StartBeamReportFolder("abeam_report_test", "CodeType=" + std::to_string(c.codeType));
+    state_ = MakeTestABeam(10e3);
+    BeamState& s = *state_;
+    s.steel.longClass = 2;       // A-III
+    s.concrete.concreteKind = 0;  // heavy
+    s.concrete.concreteClass = 8;  // B25
+    s.concrete.workFactor = 0.9;
+    s.concrete.rbFactor = 1;
+    s.steel.longFactor = 1;
+    s.concrete.crackCheck = c.crackCheck;
+    s.concrete.barDiameter = c.barDiameter;
+    s.concrete.barCentroidDistance = 5;
+    Drawn drawn;
+    const std::string rtf = Report(&drawn);
+
+    ArmPar arm;
+    d9Char chars;
+    d10Tr cracks;
+    FillABeamArm(s, &arm);
+    arm.codeFlag = static_cast<int16_t>(GetCodeFlag());
+    FillABeamChars(s, &chars);
+    FillABeamCracks(s, &cracks);
+    ArmMaterials m;
+    ASSERT_TRUE(ResolveArmMaterials(arm, chars, cracks, &m));
+    EXPECT_NEAR(m.Rs, c.Rs, 1e-9);
+    EXPECT_NEAR(m.Rb, 13.05, 1e-6);  // the factors go as floats
+    char rs[32], rsc[32], rb[32], line[512];
+    std::snprintf(rs, sizeof rs, "%g", m.Rs);
+    std::snprintf(rsc, sizeof rsc, "%g", m.Rsc);
+    std::snprintf(rb, sizeof rb, "%g", m.Rb);
+    for (char* t : {rs, rsc, rb})
+      for (char* p = t; *p; ++p)
+        if (*p == '.') *p = DecimalSeparator;
+    FormatMsg(line, sizeof line, 5616, rs, rsc, rb);
+    EXPECT_NE(rtf.find(RtfOf(line)), std::string::npos)
+        << c.codeType << " " << c.crackCheck << " " << c.barDiameter << ": " << line;
   }
 }
 

@@ -1,8 +1,11 @@
 // The pieces that the beam and column reports write alike.
 #include "beam/beam_report_blocks.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "beam/beam_arm_contract.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -10,6 +13,7 @@
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
+#include "section/design_strengths.h"
 #include "section/section_drawing.h"
 
 namespace beam_report {
@@ -46,8 +50,21 @@ void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
   DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1);
 }
 
-void DrawBareSection(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawSection(canvas, box, static_cast<const SectionData*>(data), nullptr, 1);
+struct FramedSection {
+  SectionData section;
+  BarSet bars;
+  bool withBars;
+};
+
+// The dimensioned section with its bars when it has one arrangement, in a frame closed on
+// all four sides (the box's right and bottom edges lie outside it, so the frame stands one
+// unit inside).
+void DrawFramedSection(Canvas* canvas, const CanvasRect& box, const void* data) {
+  const FramedSection& p = *static_cast<const FramedSection*>(data);
+  DrawSection(canvas, box, &p.section, p.withBars ? &p.bars : nullptr, 1);
+  canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, 0});
+  canvas->SetBrush(CanvasBrush{BrushStyle::kHollow, 0});
+  canvas->Rectangle(CanvasRect{box.left, box.top, box.right - 1, box.bottom - 1});
 }
 
 }  // namespace
@@ -148,10 +165,11 @@ std::vector<double> Column(const BeamForceRow* forces, int column, double factor
   return values;
 }
 
-void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures) {
+void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures,
+                       ReportCovers covers) {
   BoldPar(5502, kLeft);
   WriteRtfEmptyPars(1);
-  WriteReportSectionRow(s.section, bitmap, pictures);
+  WriteReportSectionRow(s.section, bitmap, pictures, covers);
 }
 
 void WriteMaterialsBlock(const BeamState& s) { WriteReportMaterials(s.steel, s.concrete); }
@@ -177,7 +195,8 @@ void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int l
 
 }  // namespace beam_report
 
-void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures) {
+void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures,
+                           ReportCovers covers, const BarSet* bars) {
   using namespace beam_report;
   BeginRtfRowEqual(2, kTableWidth);
   WriteRtf("\\intbl \\qc ");
@@ -201,10 +220,16 @@ void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPi
     WriteRtfText(line.c_str());
   }
   WriteRtf("\\cell \\intbl \\qc ");
-  const SectionData section = d;
-  Picture(pictures, 200, 200, 2000, 2000, DrawBareSection, &section);
+  FramedSection framed;
+  framed.section = d;
+  std::memset(&framed.bars, 0, sizeof framed.bars);
+  if (bars) framed.bars = *bars;
+  framed.withBars = bars != nullptr;
+  Picture(pictures, 200, 200, 2000, 2000, DrawFramedSection, &framed);
   WriteRtf("\\cell ");
   EndRtfRow();
+  if (covers == kCoversToBarFaces) Par(Msg(ring ? 11707 : 11706));
+  else Par(Msg(ring ? 11709 : 11708));
 }
 
 void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) {
@@ -229,6 +254,31 @@ void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) 
   Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
   Par(Formatted(kMsgReportLongTermList, Msg(1190 + Index(c.hardeningKind, 3))));
   Par(Formatted(kMsgReportBeta, Shown(c.longTermBeta, QuantityOther)));
+}
+
+void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCracks& c,
+                                double barDiameter) {
+  using namespace beam_report;
+  const DesignStrengthInput in{GetCodeFlag(),    c.concreteKind,   GetConcreteClassValue(c.concreteClass),
+                               steel.longClass,  barDiameter,      c.workFactor,
+                               c.rbFactor,       steel.longFactor};
+  DesignStrengths r;
+  if (!GetDesignStrengths(in, &r) || !std::isfinite(r.Rs) || !std::isfinite(r.Rsc) ||
+      !std::isfinite(r.Rb)) {
+    Par(Msg(5617));
+    return;
+  }
+  const auto mpa = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    std::string shown(text);
+    for (char& ch : shown)
+      if (ch == '.') ch = DecimalSeparator;
+    return shown;
+  };
+  char text[1024];
+  FormatMsg(text, sizeof text, 5616, mpa(r.Rs).c_str(), mpa(r.Rsc).c_str(), mpa(r.Rb).c_str());
+  Par(text);
 }
 
 void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {

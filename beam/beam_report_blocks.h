@@ -59,7 +59,8 @@ void DiagramPicture(const ABeamReportPictures& pictures, const BeamState& s, con
 std::vector<double> Column(const BeamForceRow* forces, int column, double factor);
 
 // The section: its bitmap, sizes and covers beside its picture with dimensions.
-void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures);
+void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures,
+                       ReportCovers covers);
 // The steel classes and factors, the concrete and its coefficients.
 void WriteMaterialsBlock(const BeamState& s);
 // The two choices of the crack page that the library receives.

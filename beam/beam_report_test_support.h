@@ -40,6 +40,7 @@ struct Drawn {
   std::vector<int> bitmaps;
   int pictures = 0;
   int reportDrawing = 1;
+  std::vector<std::vector<std::string>> calls;  // each picture's drawing, in order
 };
 
 inline void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmaps.push_back(id); }
@@ -49,6 +50,7 @@ inline void Picture(void* context, const ABeamReportPicture& p) {
   drawn->reportDrawing &= ReportDrawing;
   RecordingCanvas canvas;
   p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
+  drawn->calls.push_back(canvas.Take());
 }
 
 

@@ -177,7 +177,7 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   WriteRtfEmptyPars(1);
   SchemePicture(pictures, s, s.loads.cases[0], -100);
   WriteRtfEmptyPars(1);
-  WriteSectionBlock(s, SectionTypeBitmap(s.section.type), pictures);
+  WriteSectionBlock(s, SectionTypeBitmap(s.section.type), pictures, kCoversToBarFaces);
   WriteRtfEmptyPars(2);
   WriteMaterialsBlock(s);
   WriteRtfEmptyPars(1);

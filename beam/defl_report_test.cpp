@@ -100,6 +100,9 @@ TEST_F(DeflReportTest, TheSectionConcreteAndCodeDecideTheirLines) {
     EXPECT_NE(rtf.find(SizeLine(id, cm[id - 5507])), std::string::npos) << id;
   }
   for (int id : {5511, 5512, 5513, 5514}) EXPECT_EQ(rtf.find(SizeLine(id, 0)), std::string::npos) << id;
+  // The deflections take a and a' as clear covers to the bars' faces, and the report says so.
+  EXPECT_TRUE(Holds(rtf, 11706));
+  EXPECT_FALSE(Holds(rtf, 11708));
   EXPECT_FALSE(Holds(rtf, 1220));  // no density grade for heavy concrete
   EXPECT_TRUE(Holds(rtf, 1360));   // SNiP's humidity list (code type 0)
 

@@ -235,11 +235,14 @@ void FillEBeamZoneBars(const SectionData& d, const BarSet& bars, bool sideAxes, 
                        d10Tr* cracks, d11PA* present) {
   const double bottom = d.a + 0.1 * GetBottomBarsCentroid(&bars);
   const double top = d.a2 + 0.1 * GetTopBarsCentroid(&bars);
-  const double coverMin = std::min(d.a, d.a2);
+  const double a = d.a, a2 = d.a2;  // the record is packed: no reference to its fields
+  const double coverMin = std::min(a, a2);
   chars->axisBottom = static_cast<float>(bottom);
   chars->axisTop = static_cast<float>(top);
-  chars->axisSide1 = sideAxes ? static_cast<float>(coverMin + 0.1 * GetSide1BarsCentroid(&bars)) : 0.0f;
-  chars->axisSide2 = sideAxes ? static_cast<float>(coverMin + 0.1 * GetSide2BarsCentroid(&bars)) : 0.0f;
+  chars->axisSide1 =
+      sideAxes ? static_cast<float>(GetSideBarsAxis(&bars, coverMin, GetSide1BarsCentroid(&bars))) : 0.0f;
+  chars->axisSide2 =
+      sideAxes ? static_cast<float>(GetSideBarsAxis(&bars, coverMin, GetSide2BarsCentroid(&bars))) : 0.0f;
   cracks->barDiamBottom = static_cast<float>(GetBottomEquivDiameter(&bars));
   cracks->barDiamTop = static_cast<float>(GetTopEquivDiameter(&bars));
   cracks->transBarDiam = static_cast<float>(bars.dTrans1);

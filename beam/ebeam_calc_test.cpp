@@ -406,4 +406,53 @@ TEST_F(EBeamCalcTest, SnipManualExample1CheckedWithItsAnswer) {
   EXPECT_NEAR(+s.checkResults.zoneFactors[1][0][0], 1.0, 0.01);
 }
 
+
+// The side axes the limit moments send for plane 2, worked by hand with clear covers of
+// 3 cm: side bars stand half their diameter in; without them the corner bars of the bottom
+// and top faces are the side's bars. 2 d20 at the bottom and 2 d12 at the top: axes at
+// 3 + 1.0 = 4.0 cm (3.142 cm2) and 3 + 0.6 = 3.6 cm (1.131 cm2), their centroid
+// (4.0 * 400 + 3.6 * 144) / 544 = 3.8941 cm from the side face.
+TEST(EBeamZoneBars, SideAxesOfCornerBarsAndOfSideBars) {
+  struct Case {
+    int nBottom, dBottom, nAddBottom, dAddBottom, nTop, dTop, useSide, nSide, dSide;
+    double axis;
+  } cases[] = {
+      {2, 20, 0, 0, 2, 12, 0, 0, 0, 3.894118},
+      {2, 16, 0, 0, 2, 16, 0, 0, 0, 3.8},
+      {0, 0, 2, 18, 2, 18, 0, 0, 0, 3.9},  // the additional bars take the corners
+      {2, 20, 0, 0, 2, 12, 1, 2, 14, 3.7},  // side bars of 14 mm
+      {2, 20, 0, 0, 2, 12, 0, 2, 14, 3.894118},  // side bars not in use
+  };
+  SectionData section;
+  std::memset(&section, 0, sizeof section);
+  section.type = kSectionRect;
+  section.b = 30;
+  section.h = 50;
+  section.a = section.a2 = 3;
+  for (const Case& c : cases) {
+    BarSet bars;
+    std::memset(&bars, 0, sizeof bars);
+    bars.nBottom = c.nBottom;
+    bars.dBottom = c.dBottom;
+    bars.nAddBottom = c.nAddBottom;
+    bars.dAddBottom = c.dAddBottom;
+    bars.nTop = c.nTop;
+    bars.dTop = c.dTop;
+    bars.useSide = c.useSide;
+    bars.nSide1 = bars.nSide2 = c.nSide;
+    bars.dSide1 = bars.dSide2 = c.dSide;
+    d9Char chars;
+    d10Tr cracks;
+    d11PA present;
+    std::memset(&chars, 0, sizeof chars);
+    FillEBeamZoneBars(section, bars, true, &chars, &cracks, &present);
+    const double side1 = chars.axisSide1, side2 = chars.axisSide2;  // packed record
+    EXPECT_NEAR(side1, c.axis, 1e-5) << c.dBottom << " " << c.dSide;
+    EXPECT_NEAR(side2, c.axis, 1e-5) << c.dBottom << " " << c.dSide;
+    FillEBeamZoneBars(section, bars, false, &chars, &cracks, &present);
+    const double none = chars.axisSide1;
+    EXPECT_EQ(none, 0.0);
+  }
+}
+
 }  // namespace

@@ -200,7 +200,7 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   const SchemeData scheme{&state};
   Scheme(pictures, DrawSchemeWithoutLoads, &scheme);
   WriteRtfEmptyPars(1);
-  WriteBeamSectionBlock(state, GetEBeamSectionBitmap(state.section.type), pictures);
+  WriteBeamSectionBlock(state, GetEBeamSectionBitmap(state.section.type), pictures, kCoversToBarFaces);
   WriteReportMaterials(state.steel, state.concrete);
   WriteReportCracks(state.concrete, 11631, false);
   if (UsedCaseCount(state.loads) > 0) {

@@ -112,6 +112,9 @@ TEST_F(EBeamReportTest, OneFactorRowPerZoneAndTheirPictures) {
   EXPECT_NE(rtf.find(RtfOf(GetMsg(12100))), std::string::npos);
   EXPECT_NE(rtf.find(RtfOf(GetMsg(49100))), std::string::npos);
   EXPECT_NE(rtf.find(RtfOf(GetMsg(5826))), std::string::npos);
+  // The check takes a and a' as clear covers to the bars' faces, and the report says so.
+  EXPECT_NE(rtf.find(RtfOf(GetMsg(11706))), std::string::npos);
+  EXPECT_EQ(rtf.find(RtfOf(GetMsg(11708))), std::string::npos);
   const int governing = state_->checkResults.zoneGoverning[1][0];
   ASSERT_GE(governing, 6000);
   // The check's name whole, its clauses after "; ", never the message's "!".

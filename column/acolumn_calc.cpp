@@ -65,11 +65,15 @@ void FillAColumnChars(const ColumnState& r, d9Char* chars) {
   chars->axisSide1 = chars->axisSide2 = static_cast<float>(coverMin);
 }
 
+double AColumnStrengthBarDiameter(const ColumnState& r) {
+  return r.Planar == 1 ? r.Concrete.barDiameter : 0.0;
+}
+
 void FillAColumnCracks(const ColumnState& r, d10Tr* cracks) {
   FillColumnCrackRequirements(r, cracks);
   if (r.Planar != 1) return;
   const ConcreteAndCracks& c = r.Concrete;
-  cracks->barDiamBottom = cracks->barDiamTop = static_cast<float>(c.barDiameter);
+  cracks->barDiamBottom = cracks->barDiamTop = static_cast<float>(AColumnStrengthBarDiameter(r));
   cracks->transBarDiam = static_cast<float>(c.transDiameter);
   cracks->crackAxisBottom = static_cast<float>(c.barCentroidDistance);
 }

@@ -25,6 +25,9 @@ int GetColumnSegmentStations(const ColumnState& record, int bounds[kColumnMaxPar
 // The records of the selection as the calculation fills them.
 void FillAColumnChars(const ColumnState& record, d9Char* chars);
 void FillAColumnCracks(const ColumnState& record, d10Tr* cracks);
+// The bar diameter the selection sends for Rs: in one plane the crack page's, else none (the
+// library then takes bars of 10 to 40 mm).
+double AColumnStrengthBarDiameter(const ColumnState& record);
 
 // The calculation: the check, the forces into `forces` and `envelopes`, then the segments.
 // A refused segment stops: the segments before it keep their new results, the later ones

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "column/acolumn_calc.h"
 #include "column/acolumn_results.h"
 #include "column/column_load_rules.h"
 #include "column/column_report.h"
@@ -182,10 +183,10 @@ int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pic
   WriteRtfEmptyPars(1);
   Heading(kMsgColumnSection);
   WriteRtfEmptyPars(1);
-  WriteReportSectionRow(r.Section, SectionBitmap(r), pictures);
-  Par(GetMsg(r.Section.type == kSectionRing ? 11709 : 11708));
+  WriteReportSectionRow(r.Section, SectionBitmap(r), pictures, kCoversToBarCentroids);
   WriteSegments(r, layout, pictures);
   WriteReportMaterials(r.Steel, r.Concrete);
+  WriteReportDesignStrengths(r.Steel, r.Concrete, AColumnStrengthBarDiameter(r));
   if (r.Planar == 1) WriteReportCracks(r.Concrete);
   WriteLoads(r, layout, pictures);
   WriteResults(r);

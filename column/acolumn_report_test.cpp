@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "armdll/arm_materials.h"
+#include "column/acolumn_calc.h"
 #include "column/column_load_rules.h"
 #include "column/column_test_column.h"
+#include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/profile_native.h"
@@ -235,6 +238,45 @@ TEST_F(AColumnReportTest, FootnoteOfAnAreaNotDetermined) {
   const std::string rtf = Report(&drawn);
   EXPECT_NE(rtf.find("2 ##"), std::string::npos);
   EXPECT_NE(rtf.find(RtfOf(GetMsg(5545))), std::string::npos);
+}
+
+
+// The strengths line of the column selection is the library's: a planar column sends the
+// crack page's diameter (A-III of 6 mm: 355 MPa by SNiP table 22), a spatial one none
+// (bars of 10 to 40 mm: 365 MPa); heavy B25 gives Rb = 14.5 MPa.
+TEST_F(AColumnReportTest, TheStrengthsLineGivesWhatTheLibraryTakes) {
+  struct Case {
+    int planar;
+    double Rs;
+  } cases[] = {{1, 355}, {0, 365}};
+  for (const Case& c : cases) {
+    s.Planar = c.planar;
+    s.Steel.longClass = 2;
+    s.Steel.longFactor = 1;
+    s.Concrete.concreteKind = 0;
+    s.Concrete.concreteClass = 8;
+    s.Concrete.workFactor = 1;
+    s.Concrete.rbFactor = 1;
+    s.Concrete.barDiameter = 6;
+    Drawn drawn;
+    const std::string rtf = Report(&drawn);
+    ArmPar arm;
+    std::memset(&arm, 0, sizeof arm);
+    arm.codeFlag = static_cast<int16_t>(GetCodeFlag());
+    d9Char chars;
+    d10Tr cracks;
+    FillAColumnChars(s, &chars);
+    FillAColumnCracks(s, &cracks);
+    ArmMaterials m;
+    ASSERT_TRUE(ResolveArmMaterials(arm, chars, cracks, &m));
+    EXPECT_EQ(m.Rs, c.Rs);
+    EXPECT_NEAR(m.Rb, 14.5, 1e-6);
+    char rb[32], line[512];
+    std::snprintf(rb, sizeof rb, "14%c5", DecimalSeparator);
+    const std::string rs = std::to_string(static_cast<int>(c.Rs));
+    FormatMsg(line, sizeof line, 5616, rs.c_str(), rs.c_str(), rb);
+    EXPECT_NE(rtf.find(RtfOf(line)), std::string::npos) << c.planar << ": " << line;
+  }
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ bool HandleCommand(HWND page, int id, int code) {
       }
       return true;
     case IDC_COLGEN_PLANAR:
-      r.Planar = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
+      // A ring's box only shows that it is spatial; its stored flag stays.
+      if (!IsRing(r)) r.Planar = IsDlgButtonChecked(page, id) == BST_CHECKED ? 1 : 0;
       ShowColumnSectionControls(page);
       return true;
     case IDC_COLGEN_STRUCTURE:
@@ -259,6 +260,10 @@ void ShowColumnSectionControls(HWND page) {
   if (b.sectionShown) b.sectionShown(&r);
   FollowPlanarFlag(page);
   const bool onePlane = r.Planar == 1 && !ring;
+  // A round section is always packed as spatial: its box says so, greyed. The stored flag,
+  // which keeps the crack page and its data, stays as it was.
+  CheckDlgButton(page, IDC_COLGEN_PLANAR, onePlane ? BST_CHECKED : BST_UNCHECKED);
+  Enable(page, IDC_COLGEN_PLANAR, !ring);
   if (onePlane) {
     r.Eccentricity2 = 0;
     ShowSectionValue(page, IDC_COLGEN_ECCENTRICITY2, 0.0);

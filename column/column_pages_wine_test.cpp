@@ -174,6 +174,56 @@ TEST_F(ColumnPages, PlanarFlagAddsAndRemovesTheCrackPageOnce) {
   EXPECT_EQ(+EColumn.Section.type, 4);
 }
 
+// A ring is packed as spatial whatever the stored flag: its box is unticked and greyed, a
+// click on it changes nothing, and the stored flag with its crack page stays; back on a
+// rectangle the box shows the stored flag again.
+TEST_F(ColumnPages, TheRingsPlanarBoxIsUntickedAndGreyedAndKeepsTheStoredFlag) {
+  struct Seen {
+    int checked = -1, stored = -1, pages = -1;
+    bool enabled = true;
+  } ring, clicked, rectangle;
+  const auto look = [](Seen* seen) {
+    seen->checked = IsDlgButtonChecked(Page(), IDC_COLGEN_PLANAR);
+    seen->enabled = Enabled(IDC_COLGEN_PLANAR);
+    seen->stored = EColumn.Planar;
+    seen->pages = PageCount();
+  };
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr && CrackPage.handle != nullptr; },
+       [&] {
+         SendDlgItemMessageA(Page(), IDC_COLGEN_RING, BM_CLICK, 0, 0);
+         look(&ring);
+         SaveWindowPicture(Sheet(), "screenshot_column_general_ring_spatial.bmp");
+         SendDlgItemMessageA(Page(), IDC_COLGEN_PLANAR, BM_CLICK, 0, 0);
+         look(&clicked);
+         return true;
+       },
+       [&] {
+         SendDlgItemMessageA(Page(), IDC_COLGEN_RECTANGLE, BM_CLICK, 0, 0);
+         look(&rectangle);
+         ToPage(4);
+         return true;
+       },
+       [&] {
+         if (ActivePage != 4) return false;
+         SaveWindowPicture(Sheet(), "screenshot_column_crack.bmp");  // the crack page's labels
+         Close();
+         return true;
+       }});
+  EXPECT_EQ(ring.checked, BST_UNCHECKED);
+  EXPECT_FALSE(ring.enabled);
+  EXPECT_EQ(ring.stored, 1);
+  EXPECT_EQ(ring.pages, 5);  // the crack page stays
+  EXPECT_EQ(clicked.checked, BST_UNCHECKED);
+  EXPECT_EQ(clicked.stored, 1);
+  EXPECT_EQ(clicked.pages, 5);
+  EXPECT_EQ(rectangle.checked, BST_CHECKED);
+  EXPECT_TRUE(rectangle.enabled);
+  EXPECT_EQ(rectangle.stored, 1);
+  EXPECT_EQ(crackRemoves, 0);
+}
+
 TEST_F(ColumnPages, HeightThatIsNoPositiveNumberIsRefusedOnItsField) {
   int refused = 0;
   RunModalWithSteps(

@@ -92,8 +92,11 @@ void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportP
   BoldPar(5504, kLeft);
   WriteRtfEmptyPars(1);
   const SectionData section = r.Section;
-  WriteReportSectionRow(section, typeBitmap, pictures);
-  Par(Msg(section.type == kSectionRing ? 11707 : 11706));
+  // A column of one part has one arrangement, which the section shows; the parts' own
+  // pictures follow for more.
+  const BarSet bars = r.PartBars[0];
+  WriteReportSectionRow(section, typeBitmap, pictures, kCoversToBarFaces,
+                        r.PartCount == 1 ? &bars : nullptr);
 }
 
 void WriteColumnMaterials(const ColumnState& r) {

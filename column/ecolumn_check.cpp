@@ -47,25 +47,6 @@ int CheckPartBars(ColumnState* r, int p, const ColumnCheckSink* sink) {
   return CheckBarSetLayout(&r->Section, &bars, -100, p, quiet, sink ? sink->layout : nullptr);
 }
 
-// The grid diameter (mm) of a face's first row, which takes the corner positions: the main
-// bars when the face has them, else the additional bars; 0 for an empty face.
-double CornerDiameter(int nMain, double dMain, int nAdd, double dAdd) {
-  return nMain > 0 ? dMain : nAdd > 0 ? dAdd : 0.0;
-}
-
-// Distance (cm) from a side face to the axes of the bars along it. The covers are clear
-// covers to the bars' faces: side bars stand half their diameter in; without side bars the
-// corner bars of the two faces are the side's bars, each half its own diameter in, taken
-// at their area-weighted centroid.
-double SideAxis(const BarSet& bars, double cover, double sideCentroidMm) {
-  if (bars.useSide == 1 && sideCentroidMm > 0) return cover + 0.1 * sideCentroidMm;
-  const double bottom = CornerDiameter(bars.nBottom, bars.dBottom, bars.nAddBottom, bars.dAddBottom);
-  const double top = CornerDiameter(bars.nTop, bars.dTop, bars.nAddTop, bars.dAddTop);
-  const double squares = bottom * bottom + top * top;
-  if (!(squares > 0)) return cover;
-  return cover + 0.1 * 0.5 * (bottom * bottom * bottom + top * top * top) / squares;
-}
-
 void ClearFactors(ColumnState* r) {
   std::memset(&r->ColumnPartFactors, 0, sizeof r->ColumnPartFactors);
 }
@@ -122,8 +103,8 @@ void FillEColumnStation(const ColumnState& r, const BarSet& bars, d9Char* chars,
   cracks->crackAxisTop = static_cast<float>(top);
   chars->axisBottom = static_cast<float>(bottom);
   chars->axisTop = static_cast<float>(top);
-  chars->axisSide1 = static_cast<float>(SideAxis(bars, coverMin, GetSide1BarsCentroid(&bars)));
-  chars->axisSide2 = static_cast<float>(SideAxis(bars, coverMin, GetSide2BarsCentroid(&bars)));
+  chars->axisSide1 = static_cast<float>(GetSideBarsAxis(&bars, coverMin, GetSide1BarsCentroid(&bars)));
+  chars->axisSide2 = static_cast<float>(GetSideBarsAxis(&bars, coverMin, GetSide2BarsCentroid(&bars)));
 
   BarSetAreas areas;
   std::memset(&areas, 0, sizeof areas);

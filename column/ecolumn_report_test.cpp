@@ -3,6 +3,8 @@
 // rows at both message levels, bold only above 1.0, a part without a governing check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -85,6 +87,51 @@ class EColumnReport : public ::testing::Test {
   std::string dir_;
   ColumnState record_;
 };
+
+// The section's picture: the dimensioned section in a frame closed on all four sides of its
+// 200 x 200 box, with the bars of a column of one part (four corner bars: four dots); a
+// column of several parts shows the section alone, its parts' pictures following.
+TEST_F(EColumnReport, TheSectionPictureIsFramedAndShowsTheOnePartsBars) {
+  for (int parts : {1, 2}) {
+    Start(0);
+    record_.PartCount = parts;
+    record_.PartLengths[0] = parts == 1 ? 3.0 : 1.5;
+    Drawn drawn;
+    Report(&drawn, 0);
+    ASSERT_FALSE(drawn.calls.empty());
+    const std::vector<std::string>& section = drawn.calls[0];
+    const auto count = [&](const std::string& start) {
+      int n = 0;
+      for (const std::string& c : section) n += c.compare(0, start.size(), start) == 0;
+      return n;
+    };
+    EXPECT_EQ(count("ellipse "), parts == 1 ? 4 : 0) << parts;
+    const auto frame = std::find(section.begin(), section.end(), "rect 0 0 199 199");
+    ASSERT_NE(frame, section.end()) << parts;
+    EXPECT_EQ(*(frame - 1), "brush hollow 0,0,0") << parts;
+  }
+}
+
+// No heading or line runs into the first cell of the table after it (a reader that takes
+// the open paragraph into the row, as LibreOffice does, would show «Нагрузки и усилия»
+// inside the cell «Загружение»): every row starts after a closed paragraph or row.
+TEST_F(EColumnReport, EveryTableStartsAfterAClosedParagraph) {
+  for (int planar : {1, 0}) {
+    Start(0);
+    record_.Planar = planar;
+    Drawn drawn;
+    const std::string rtf = Report(&drawn, 0);
+    int rows = 0;
+    for (std::size_t at = rtf.find("\\pard\\fs20\\trowd"); at != std::string::npos;
+         at = rtf.find("\\pard\\fs20\\trowd", at + 1), ++rows) {
+      const std::size_t end = rtf.find_last_not_of(" \r\n", at - 1);
+      const std::string before = rtf.substr(end - 4, 5);
+      EXPECT_TRUE(before == "\\pard" || before.substr(1) == "\\par")
+          << planar << ": " << rtf.substr(end > 60 ? end - 60 : 0, 61);
+    }
+    EXPECT_GT(rows, 3) << planar;
+  }
+}
 
 TEST_F(EColumnReport, PlanarRectangleWithCracksNineLoadColumnsAndGoverningChecks) {
   Start(0);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "frame/config.h"
@@ -24,6 +25,32 @@ std::FILE* report_file = nullptr;
 ReportState report_state = ReportState::kClosed;
 bool report_complete = false;
 char report_path[260];
+// The last bytes written, for a table row to know whether a paragraph is still open.
+std::string written_tail;
+
+void KeepTail(const char* data, std::size_t size) {
+  constexpr std::size_t kKept = 16;
+  if (size >= kKept) {
+    written_tail.assign(data + size - kKept, kKept);
+    return;
+  }
+  written_tail.append(data, size);
+  if (written_tail.size() > kKept) written_tail.erase(0, written_tail.size() - kKept);
+}
+
+// True when the text written last ends a paragraph (or a row, or a page), so that a table
+// may start; a heading, a line or a picture written just before would otherwise become
+// part of the table's first cell.
+bool ParagraphClosed() {
+  std::size_t end = written_tail.find_last_not_of(" \r\n");
+  if (end == std::string::npos) return true;
+  const std::string tail = written_tail.substr(0, end + 1);
+  for (const char* word : {"\\par", "\\pard", "\\page"}) {
+    const std::size_t n = std::strlen(word);
+    if (tail.size() >= n && tail.compare(tail.size() - n, n, word) == 0) return true;
+  }
+  return false;
+}
 
 void Abandon() {
   if (report_file) std::fclose(report_file);
@@ -40,6 +67,7 @@ void Put(const char* data, std::size_t size) {
     Abandon();
     return;
   }
+  KeepTail(data, size);
   static const char hex[] = "0123456789abcdef";
   char chunk[1024];
   std::size_t used = 0;
@@ -91,6 +119,7 @@ void PutAlignWord(int align) {
 }
 
 void PutRow(const long* bounds, int count) {
+  if (!ParagraphClosed()) Put("\r\n\\par ");
   Put("\r\n\\pard\\fs20\\trowd");
   for (int i = 0; i < count; ++i) {
     char word[32];
@@ -175,6 +204,7 @@ int OpenRtf() {
   std::snprintf(header, sizeof header, "%s", ProgramFilePath(header_set));
   CopyRtfHeaderGroup(header, 0);
   CopyRtfHeaderGroup(header, 1);
+  written_tail.clear();  // the body starts with no paragraph open
   // A prologue that could not be written leaves no report to write into.
   return report_state == ReportState::kOpen ? 1 : 0;
 }

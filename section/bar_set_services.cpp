@@ -135,6 +135,25 @@ double GetSide2EquivDiameter(const BarSet* b) {
   return EquivDiameter(b->nSide2, b->dSide2, b->nAddSide2, b->dAddSide2);
 }
 
+namespace {
+
+// The diameter of a face's first row that takes the corner positions: the main bars when
+// the face has them, else the additional bars; 0 for an empty face.
+double CornerDiameter(int nMain, double dMain, int nAdd, double dAdd) {
+  return nMain > 0 ? dMain : nAdd > 0 ? dAdd : 0.0;
+}
+
+}  // namespace
+
+double GetSideBarsAxis(const BarSet* b, double coverCm, double sideCentroidMm) {
+  if (b->useSide == 1 && sideCentroidMm > 0) return coverCm + 0.1 * sideCentroidMm;
+  const double bottom = CornerDiameter(b->nBottom, b->dBottom, b->nAddBottom, b->dAddBottom);
+  const double top = CornerDiameter(b->nTop, b->dTop, b->nAddTop, b->dAddTop);
+  const double squares = bottom * bottom + top * top;
+  if (!(squares > 0)) return coverCm;
+  return coverCm + 0.1 * 0.5 * (bottom * bottom * bottom + top * top * top) / squares;
+}
+
 double GetBottomRowGap(const BarSet* b) { return DefaultRowGap(Bottom(b)); }
 double GetTopRowGap(const BarSet* b) { return DefaultRowGap(Top(b)); }
 

@@ -26,6 +26,13 @@ double GetSide2BarsCentroid(const BarSet* bars);
 double GetSide1EquivDiameter(const BarSet* bars);
 double GetSide2EquivDiameter(const BarSet* bars);
 
+// Distance in cm from a side face to the axes of the bars along it, `coverCm` the clear
+// cover to the bars' faces and `sideCentroidMm` that side's GetSide1/2BarsCentroid: side
+// bars stand half their diameter in; without side bars the corner bars of the bottom and
+// top faces (the first row's main bars, else its additional bars) are the side's bars,
+// each half its own diameter in, taken at their area-weighted centroid.
+double GetSideBarsAxis(const BarSet* bars, double coverCm, double sideCentroidMm);
+
 // Default gap of the face's second row: the larger first-row diameter, at least 20 mm.
 double GetBottomRowGap(const BarSet* bars);
 double GetTopRowGap(const BarSet* bars);

@@ -79,20 +79,7 @@ BENCHMARK(LocalCompression)->Unit(benchmark::kMicrosecond);
 void Punching(benchmark::State& bench) {
   UseLocalUnits();
   static ELocal2State s;
-  std::memset(&s, 0, sizeof s);
-  s.P = 500e3;
-  s.a = s.b = 0.4;
-  s.A = s.B = 6.0;
-  s.depth = 0.25;
-  s.depthKind = 0;
-  s.concrete.classIndex = 6;  // B15
-  s.barClass = 0;             // A-I
-  s.barDiameter = 8;
-  s.a1 = s.b1 = 0.05;
-  s.a2 = s.b2 = 0.06;
-  s.sA = s.sB = 0.06;
-  s.rowsAIndex = s.rowsBIndex = 1;  // 4 rows
-  s.barsAIndex = s.barsBIndex = 4;  // 6 bars
+  s = PunchingSlabCase();
   TimeCheck(bench, [] { return CalcELocal2(&s, &warnings, kGoOn); }, [] { return +s.governing; },
             1.30, 1.33);
 }
@@ -104,19 +91,7 @@ BENCHMARK(Punching)->Unit(benchmark::kMicrosecond);
 void TearOff(benchmark::State& bench) {
   UseLocalUnits();
   static ELocal3State s;
-  std::memset(&s, 0, sizeof s);
-  SetELocal3Defaults(&s);
-  s.scheme = 0;
-  s.kind = 0;
-  s.P = 100e3;
-  s.depth = 0.6;
-  s.Hn = 0.4;
-  s.B = 0.2;
-  s.barClass = 0;
-  s.diameter = 8;
-  s.countIndex = 1;
-  s.a = 0.05;
-  s.b = 0.05;
+  s = TearOffCase();
   TimeCheck(bench, [] { return CalcELocal3(&s, &warnings, kGoOn); }, [] { return +s.governing; },
             0.84, 0.843);
 }
@@ -128,25 +103,7 @@ BENCHMARK(TearOff)->Unit(benchmark::kMicrosecond);
 void ShortCantilever(benchmark::State& bench) {
   UseLocalUnits();
   static EShortState s;
-  std::memset(&s, 0, sizeof s);
-  s.kind = 1;
-  s.h = 0.6;
-  s.h1 = 0.3;
-  s.c = 0.03;
-  s.class1 = 2;
-  s.d1 = 16;
-  s.nmIndex = 2;
-  s.b = 0.4;
-  s.bs = 0.3;
-  s.a = 0.05;
-  s.l = 0.2;
-  s.L1 = 0.25;
-  s.C1 = s.C2 = 0.1;
-  s.Q = 200e3;
-  s.concrete.classIndex = 6;
-  s.gammaB2 = 1;
-  s.kf = 6;
-  s.Rwf = 180;
+  s = ShortCantileverCase();
   TimeCheck(bench, [] { return CalcEShort(&s, &warnings, kGoOn); }, [] { return +s.results[0]; },
             0.473, 0.476);
 }
@@ -158,20 +115,7 @@ BENCHMARK(ShortCantilever)->Unit(benchmark::kMicrosecond);
 void EmbeddedPart(benchmark::State& bench) {
   UseLocalUnits();
   static ZakladState s;
-  std::memset(&s, 0, sizeof s);
-  s.concreteClass = 6;
-  s.class1 = 2;
-  s.class2 = 0;
-  s.d1 = 16;
-  s.d2 = 12;
-  s.Ry = 3e8;
-  s.t = 0.012;
-  s.La = 0.4;
-  s.naIndex = s.nbIndex = 1;
-  s.Ax = s.Ay = 0.2;
-  s.Bx = s.By = 0.05;
-  s.Qx = 40e3;
-  s.N = 20e3;
+  s = EmbeddedPartCase();
   static ZakladWork work;
   TimeCheck(bench, [] { return CalcZaklad(&s, &work, &warnings, kGoOn); },
             [] { return +s.governing; }, 0.974, 0.977);

@@ -56,19 +56,7 @@ template <class T> void Append(std::string* bytes, const T& value) { *bytes += R
 
 void PunchingSeeds() {
   // The slab of the mode's tests: 250 mm, B15, a column 400 x 400 mm; with and without bars.
-  ELocal2State s;
-  std::memset(&s, 0, sizeof s);
-  s.P = 500e3;
-  s.a = s.b = 0.4;
-  s.A = s.B = 6.0;
-  s.depth = 0.25;
-  s.concrete.classIndex = 6;
-  s.barDiameter = 8;
-  s.a1 = s.b1 = 0.05;
-  s.a2 = s.b2 = 0.06;
-  s.sA = s.sB = 0.06;
-  s.rowsAIndex = s.rowsBIndex = 1;
-  s.barsAIndex = s.barsBIndex = 4;
+  ELocal2State s = PunchingSlabCase();
   Seed("fuzz_punching", "concrete_alone", Raw(s));
   s.hasBars = 1;
   Seed("fuzz_punching", "with_bars", Raw(s));
@@ -279,16 +267,7 @@ void LocalSeeds() {
   compression.meshCountIndex = 2;
   Seed("fuzz_local_compression", "with_meshes", Raw(compression));
   // Tear-off: 100 kN hung at a depth of 0.6 m, bars of 8 mm A-I.
-  ELocal3State tearOff;
-  std::memset(&tearOff, 0, sizeof tearOff);
-  SetELocal3Defaults(&tearOff);
-  tearOff.P = 100e3;
-  tearOff.depth = 0.6;
-  tearOff.Hn = 0.4;
-  tearOff.B = 0.2;
-  tearOff.diameter = 8;
-  tearOff.countIndex = 1;
-  tearOff.a = tearOff.b = 0.05;
+  ELocal3State tearOff = TearOffCase();
   Seed("fuzz_tear_off", "hung_load", Raw(tearOff));
   Seed("fuzz_short_cantilever", "welded", Raw(WeldedConsole()));
   Seed("fuzz_embedded_part", "two_groups", Raw(TwoGroupPart()));

@@ -1,4 +1,5 @@
 #include "local/elocal2_calc.h"
+#include "local/local_test_records.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,7 @@ class Punching : public ::testing::Test {
     std::snprintf(UnitSettings.length.name, sizeof UnitSettings.length.name, "м");
     UnitSettings.length.factor = 1.0;
     UnitSettings.length.precision = 3;
-    std::memset(&s, 0, sizeof s);
-    s.P = 500e3;
-    s.a = s.b = 0.4;
-    s.A = s.B = 6.0;
-    s.depth = 0.25;
-    s.depthKind = 0;
-    s.concrete.classIndex = 6;  // B15
-    s.barClass = 0;             // A-I
-    s.barDiameter = 8;
-    s.a1 = s.b1 = 0.05;
-    s.a2 = s.b2 = 0.06;
-    s.sA = s.sB = 0.06;
-    s.rowsAIndex = s.rowsBIndex = 1;  // 4 rows
-    s.barsAIndex = s.barsBIndex = 4;  // 6 bars
+    s = PunchingSlabCase();
   }
   int Calc() {
     said.clear();

@@ -17,6 +17,7 @@
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "local/elocal3_ids.h"
+#include "local/local_test_records.h"
 
 namespace {
 
@@ -44,19 +45,7 @@ class TearOff : public ::testing::Test {
     std::snprintf(UnitSettings.length.name, sizeof UnitSettings.length.name, "м");
     UnitSettings.length.factor = 1.0;
     UnitSettings.length.precision = 3;
-    std::memset(&s, 0, sizeof s);
-    SetELocal3Defaults(&s);
-    s.scheme = 0;
-    s.kind = 0;
-    s.P = 100e3;
-    s.depth = 0.6;
-    s.Hn = 0.4;
-    s.B = 0.2;
-    s.barClass = 0;
-    s.diameter = 8;
-    s.countIndex = 1;
-    s.a = 0.05;
-    s.b = 0.05;
+    s = TearOffCase();
     answers.state = &s;
   }
   void BentBars() {

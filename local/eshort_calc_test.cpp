@@ -17,6 +17,7 @@
 #include "frame/units.h"
 #include "local/eshort_ids.h"
 #include "local/local_ids.h"
+#include "local/local_test_records.h"
 #include "section/material_tables.h"
 
 namespace {
@@ -45,25 +46,7 @@ class Console : public ::testing::Test {
     std::snprintf(UnitSettings.length.name, sizeof UnitSettings.length.name, "м");
     UnitSettings.length.factor = 1.0;
     UnitSettings.length.precision = 3;
-    std::memset(&s, 0, sizeof s);
-    s.kind = 1;
-    s.h = 0.6;
-    s.h1 = 0.3;
-    s.c = 0.03;
-    s.class1 = 2;
-    s.d1 = 16;
-    s.nmIndex = 2;
-    s.b = 0.4;
-    s.bs = 0.3;
-    s.a = 0.05;
-    s.l = 0.2;
-    s.L1 = 0.25;
-    s.C1 = s.C2 = 0.1;
-    s.Q = 200e3;
-    s.concrete.classIndex = 6;
-    s.gammaB2 = 1;
-    s.kf = 6;
-    s.Rwf = 180;
+    s = ShortCantileverCase();
   }
   int Calc() {
     said.problems.clear();

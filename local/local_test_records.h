@@ -1,9 +1,10 @@
-// The cases that the local modes' tests and the fuzz seeds start from: plates, a short
-// cantilever and an embedded part.
+// The cases that the local modes' tests, benchmarks and fuzz seeds start from.
 #pragma once
 
 #include <cstring>
 
+#include "local/elocal2_state.h"
+#include "local/elocal3_state.h"
 #include "local/eplate_state.h"
 #include "local/eshort_state.h"
 #include "local/zaklad_state.h"
@@ -98,5 +99,93 @@ inline ZakladState TwoGroupPart() {
   s.N = 10e3;
   s.cXGiven = 1;
   s.cX = 0.2;
+  return s;
+}
+
+// 500 kN on a column 0.4 x 0.4 m through a slab 6 x 6 m, 0.25 m deep, of B15, with four rows
+// of six bars of 8 mm A-I at 60 mm round it (used when the case switches its bars on).
+inline ELocal2State PunchingSlabCase() {
+  ELocal2State s;
+  std::memset(&s, 0, sizeof s);
+  s.P = 500e3;
+  s.a = s.b = 0.4;
+  s.A = s.B = 6.0;
+  s.depth = 0.25;
+  s.depthKind = 0;
+  s.concrete.classIndex = 6;  // B15
+  s.barClass = 0;             // A-I
+  s.barDiameter = 8;
+  s.a1 = s.b1 = 0.05;
+  s.a2 = s.b2 = 0.06;
+  s.sA = s.sB = 0.06;
+  s.rowsAIndex = s.rowsBIndex = 1;  // 4 rows
+  s.barsAIndex = s.barsBIndex = 4;  // 6 bars
+  return s;
+}
+
+// A secondary beam 0.4 m high hung at a depth of 0.6 m on a main beam by two stirrups of
+// 8 mm A-I at 50 mm, P = 100 kN.
+inline ELocal3State TearOffCase() {
+  ELocal3State s;
+  std::memset(&s, 0, sizeof s);
+  SetELocal3Defaults(&s);
+  s.scheme = 0;
+  s.kind = 0;
+  s.P = 100e3;
+  s.depth = 0.6;
+  s.Hn = 0.4;
+  s.B = 0.2;
+  s.barClass = 0;
+  s.diameter = 8;
+  s.countIndex = 1;
+  s.a = 0.05;
+  s.b = 0.05;
+  return s;
+}
+
+// A short cantilever 0.6 m high, 0.4 m wide, of B15 under Q = 200 kN, bars of 16 mm A-III
+// under a cover of 3 cm.
+inline EShortState ShortCantileverCase() {
+  EShortState s;
+  std::memset(&s, 0, sizeof s);
+  s.kind = 1;
+  s.h = 0.6;
+  s.h1 = 0.3;
+  s.c = 0.03;
+  s.class1 = 2;
+  s.d1 = 16;
+  s.nmIndex = 2;
+  s.b = 0.4;
+  s.bs = 0.3;
+  s.a = 0.05;
+  s.l = 0.2;
+  s.L1 = 0.25;
+  s.C1 = s.C2 = 0.1;
+  s.Q = 200e3;
+  s.concrete.classIndex = 6;
+  s.gammaB2 = 1;
+  s.kf = 6;
+  s.Rwf = 180;
+  return s;
+}
+
+// An embedded part of four anchors of 16 mm A-III, 0.4 m long, in B15 under Q = 40 kN and
+// N = 20 kN.
+inline ZakladState EmbeddedPartCase() {
+  ZakladState s;
+  std::memset(&s, 0, sizeof s);
+  s.concreteClass = 6;  // B15: Rb 8.5 MPa, Rbt 0.75 MPa
+  s.class1 = 2;         // A-III: Rs 365 MPa above 8 mm, group 3
+  s.class2 = 0;
+  s.d1 = 16;
+  s.d2 = 12;
+  s.Ry = 3e8;
+  s.t = 0.012;
+  s.La = 0.4;
+  s.naIndex = s.nbIndex = 1;
+  s.Ax = s.Ay = 0.2;
+  s.Bx = s.By = 0.05;
+  s.Qx = 40e3;
+  s.N = 20e3;
   return s;
 }

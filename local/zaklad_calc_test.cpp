@@ -13,6 +13,7 @@
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "local/zaklad_ids.h"
+#include "local/local_test_records.h"
 #include "section/material_tables.h"
 
 namespace {
@@ -37,20 +38,7 @@ class Embedded : public ::testing::Test {
     std::snprintf(UnitSettings.length.name, sizeof UnitSettings.length.name, "м");
     UnitSettings.length.factor = 1.0;
     UnitSettings.length.precision = 3;
-    std::memset(&s, 0, sizeof s);
-    s.concreteClass = 6;  // B15: Rb 8.5 MPa, Rbt 0.75 MPa
-    s.class1 = 2;         // A-III: Rs 365 MPa above 8 mm, group 3
-    s.class2 = 0;
-    s.d1 = 16;
-    s.d2 = 12;
-    s.Ry = 3e8;
-    s.t = 0.012;
-    s.La = 0.4;
-    s.naIndex = s.nbIndex = 1;
-    s.Ax = s.Ay = 0.2;
-    s.Bx = s.By = 0.05;
-    s.Qx = 40e3;
-    s.N = 20e3;
+    s = EmbeddedPartCase();
   }
   int Calc() {
     said.problems.clear();

@@ -81,6 +81,17 @@ RECTANGLE, T_BOTTOM, T_TOP, I_FORM, RING = (
     section, flanged(False, True), flanged(True, False), flanged(True, True), ring)
 
 
+def axes_and_n(c, cx, cy, left, right, down, up):
+    """The axes y (up) and z (right) through the centre, reaching so far each way, and the
+    normal force N at the centre."""
+    c.line(cx - left, cy, cx + right, cy, INK, dash=(3, 2))
+    c.line(cx, cy + down, cx, cy - up, INK, dash=(3, 2))
+    c.text(cx + right + 2, cy - 4, "z", INK)
+    c.text(cx + 3, cy - up - 8, "y", INK)
+    c.fill_circle(cx, cy, 3, LOAD)
+    c.text(cx + 5, cy + 3, "N", LOAD)
+
+
 def planar_forces(outline):
     """The section in its plane of bending: N along the axis, M bending it, Q across it."""
     def draw(c):
@@ -88,13 +99,7 @@ def planar_forces(outline):
         c.fill_rect(0, 0, w - 1, h - 1, PAPER)
         cx, cy = w // 2, h // 2
         outline(c, cx - 20, cy - 30, cx + 20, cy + 30)
-        # Axes y (up) and z (right) through the centre.
-        c.line(cx - 34, cy, cx + 40, cy, INK, dash=(3, 2))
-        c.line(cx, cy + 40, cx, cy - 40, INK, dash=(3, 2))
-        c.text(cx + 42, cy - 4, "z", INK)
-        c.text(cx + 3, cy - 48, "y", INK)
-        c.fill_circle(cx, cy, 3, LOAD)
-        c.text(cx + 5, cy + 3, "N", LOAD)
+        axes_and_n(c, cx, cy, 34, 40, 40, 40)
         moment_arc(c, cx, cy, 14, LOAD)
         c.text(cx - 30, cy - 24, "M", LOAD)
         c.arrow_down(cx + 28, cy - 26, cy + 10, LOAD, 2)
@@ -109,12 +114,7 @@ def spatial_forces(outline):
         c.fill_rect(0, 0, w - 1, h - 1, PAPER)
         cx, cy = w // 2, h // 2 + 4
         outline(c, cx - 22, cy - 30, cx + 22, cy + 30)
-        c.line(cx - 44, cy, cx + 44, cy, INK, dash=(3, 2))
-        c.line(cx, cy + 42, cx, cy - 44, INK, dash=(3, 2))
-        c.text(cx + 46, cy - 4, "z", INK)
-        c.text(cx + 3, cy - 52, "y", INK)
-        c.fill_circle(cx, cy, 3, LOAD)
-        c.text(cx + 5, cy + 3, "N", LOAD)
+        axes_and_n(c, cx, cy, 44, 44, 42, 44)
         moment_arc(c, cx, cy, 12, LOAD)
         c.text(cx - 12, cy - 26, "T", LOAD)
         # My turns about y, Mz about z: double-headed arrows along their axes.

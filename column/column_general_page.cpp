@@ -18,6 +18,7 @@
 #include "frame/units.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
+#include "section/forces_picture.h"
 #include "section/section_page.h"
 #include "section/section_preview.h"
 
@@ -25,11 +26,9 @@ namespace {
 
 constexpr double kLengthFactorSuggestions[] = {2.5, 2.0, 1.5, 1.2, 1.0, 0.9,
                                                0.8, 0.7, 0.58, 0.54, 0.365};
-constexpr int kPlanarForcesBitmap = 25002;
 constexpr int kHelpIcon = 22500;
 constexpr int kPreviewIcon = 70;
 constexpr DWORD kSectionHelpContext = 237;
-constexpr int kSpatialForcesBitmap = 25006;
 // Labels of the first two dimensions: b and h, or D and d of a ring.
 constexpr int kMsgLabelB = 11540;
 constexpr int kMsgLabelH = 11541;
@@ -160,15 +159,10 @@ void InitGeneralPage(HWND page) {
   CheckDlgButton(page, IDC_COLGEN_STRUCTURE, r.StructureFlag ? BST_CHECKED : BST_UNCHECKED);
   CheckRadioButton(page, IDC_COLGEN_RECTANGLE, IDC_COLGEN_TFORM, TypeRadio(r.Section.type));
   CheckDlgButton(page, IDC_COLGEN_PLANAR, r.Planar ? BST_CHECKED : BST_UNCHECKED);
-  ColumnGeneralPictures* pictures = b.pictures;
-  if (pictures) {
-    if (!pictures->planarForces) pictures->planarForces = LoadPicture(kPlanarForcesBitmap);
-    if (!pictures->spatialForces) pictures->spatialForces = LoadPicture(kSpatialForcesBitmap);
-  }
   ShowColumnSectionControls(page);
   FillClassCombo(page, IDC_COLGEN_BAR_CLASS, r.Steel.longClass);
   FillClassCombo(page, IDC_COLGEN_TIE_CLASS, r.Steel.transClass);
-  if (pictures) {
+  if (ColumnGeneralPictures* pictures = b.pictures) {
     if (!pictures->page) pictures->page = LoadPicture(b.pageBitmap);
     SetStaticPicture(page, IDC_COLGEN_PICTURE, pictures->page);
   }
@@ -231,13 +225,28 @@ bool HandleCommand(HWND page, int id, int code) {
   return false;
 }
 
+// The static takes the new bitmap before the old one is freed, so it never holds a freed one.
+void ShowForcesPicture(HWND page, ColumnGeneralPictures* pictures, int bitmap) {
+  if (pictures->forces && pictures->forcesBitmap == bitmap) {
+    SetStaticPicture(page, IDC_COLGEN_FORCES, pictures->forces);
+    return;
+  }
+  HBITMAP shown = LoadPicture(bitmap);
+  if (!shown) return;
+  SetStaticPicture(page, IDC_COLGEN_FORCES, shown);
+  if (pictures->forces) DeleteObject(pictures->forces);
+  pictures->forces = shown;
+  pictures->forcesBitmap = bitmap;
+}
+
 }  // namespace
 
 void FreeColumnGeneralPictures(ColumnGeneralPictures* pictures) {
-  for (HBITMAP* picture : {&pictures->planarForces, &pictures->spatialForces, &pictures->page}) {
+  for (HBITMAP* picture : {&pictures->forces, &pictures->page}) {
     if (*picture) DeleteObject(*picture);
     *picture = nullptr;
   }
+  pictures->forcesBitmap = 0;
 }
 
 const ColumnGeneralBinding* GetColumnGeneralBinding(HWND page) {
@@ -270,9 +279,7 @@ void ShowColumnSectionControls(HWND page) {
   }
   Enable(page, IDC_COLGEN_ECCENTRICITY2, !onePlane);
   Show(page, IDC_COLGEN_ECC2_NOTE, onePlane);
-  if (b.pictures)
-    SetStaticPicture(page, IDC_COLGEN_FORCES,
-                     onePlane ? b.pictures->planarForces : b.pictures->spatialForces);
+  if (b.pictures) ShowForcesPicture(page, b.pictures, ForcesPictureOf(type, onePlane));
 }
 
 void FillColumnGeneralPage(HWND page) {

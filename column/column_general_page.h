@@ -10,9 +10,11 @@
 #include "frame/sheet_kit.h"
 
 // The pictures a general page loads; the launcher frees them when its sheet has closed.
+// The forces picture is that of the section type and layout shown (ForcesPictureOf),
+// loaded again when either changes.
 struct ColumnGeneralPictures {
-  HBITMAP planarForces;
-  HBITMAP spatialForces;
+  HBITMAP forces;
+  int forcesBitmap;
   HBITMAP page;
 };
 void FreeColumnGeneralPictures(ColumnGeneralPictures* pictures);

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "beam/beam_ids.h"
 #include "column/column_general_page.h"
@@ -18,6 +19,7 @@
 #include "column/column_parts_page.h"
 #include "column/column_parts_rules.h"
 #include "column/column_state.h"
+#include "frame/app.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
@@ -586,6 +588,71 @@ TEST_F(ColumnPages, SectionTypesAreIconRadiosAndTheLayoutButtonShowsItsPicture) 
   EXPECT_TRUE(layoutShown);  // the rectangle chosen last
   EXPECT_FALSE(layoutName.empty());
   EXPECT_EQ(layoutTip, layoutName);
+}
+
+// The pixels of a bitmap, or nothing when it cannot be read.
+std::vector<unsigned> PixelsOf(HBITMAP bitmap) {
+  BITMAP info = {};
+  if (!bitmap || !GetObjectA(bitmap, sizeof info, &info)) return {};
+  BITMAPINFO format = {};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = info.bmWidth;
+  format.bmiHeader.biHeight = info.bmHeight;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  std::vector<unsigned> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+  HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, bitmap, 0, info.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != info.bmHeight) return {};
+  return pixels;
+}
+
+// Whether the forces static shows the library's bitmap `id`, pixel for pixel.
+bool ForcesShow(int id) {
+  HBITMAP shown = reinterpret_cast<HBITMAP>(
+      SendDlgItemMessageA(Page(), IDC_COLGEN_FORCES, STM_GETIMAGE, IMAGE_BITMAP, 0));
+  HBITMAP expected = static_cast<HBITMAP>(
+      LoadImageA(ResourceModule, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
+  const std::vector<unsigned> a = PixelsOf(shown), b = PixelsOf(expected);
+  if (expected) DeleteObject(expected);
+  return !a.empty() && a == b;
+}
+
+// The forces picture beside the planar box is that of the section type and layout shown,
+// and follows a click on a type's radio or on the box.
+TEST_F(ColumnPages, ForcesPictureFollowsTheSectionTypeAndTheLayout) {
+  const struct {
+    const char* step;
+    int click;   // 0: the page as it opens (a planar rectangle)
+    int bitmap;  // the picture expected after the click
+  } steps[] = {
+      {"planar rectangle", 0, 25002},
+      {"T-form, flange at the top", IDC_COLGEN_TFORM, 25012},
+      {"I-form", IDC_COLGEN_IFORM, 25013},
+      {"spatial I-form", IDC_COLGEN_PLANAR, 25016},
+      {"ring", IDC_COLGEN_RING, 25017},
+      {"spatial T-form", IDC_COLGEN_TFORM, 25015},
+      {"spatial rectangle", IDC_COLGEN_RECTANGLE, 25006},
+      {"planar rectangle again", IDC_COLGEN_PLANAR, 25002},
+  };
+  constexpr int kSteps = sizeof steps / sizeof steps[0];
+  bool shown[kSteps] = {};
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [&] {
+         for (int k = 0; k < kSteps; ++k) {
+           if (steps[k].click) SendDlgItemMessageA(Page(), steps[k].click, BM_CLICK, 0, 0);
+           shown[k] = ForcesShow(steps[k].bitmap);
+           if (k == 1) SaveWindowPicture(Sheet(), "screenshot_column_general_tform.bmp");
+           if (k == 5) SaveWindowPicture(Sheet(), "screenshot_column_general_tform_spatial.bmp");
+         }
+         Close();
+         return true;
+       }});
+  for (int k = 0; k < kSteps; ++k) EXPECT_TRUE(shown[k]) << steps[k].step;
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ void InitGenPage(HWND page) {
   int type = ASecRes.Section.type;
   if (type < 0 || type > 4) type = 0;
   CheckRadioButton(page, IDC_BETSR_TYPE_FIRST, IDC_BETSR_TYPE_FIRST + 4, IDC_BETSR_TYPE_FIRST + type);
+  LoadSecResForcesPictures(type, &ASecResPlanarPicture, &ASecResSpatialPicture);
   CheckDlgButton(page, IDC_BETSR_PLANAR, ASecRes.Planar == 1 ? BST_CHECKED : BST_UNCHECKED);
   FillClassCombo(page, IDC_ASR_BAR_CLASS, ASecRes.BarClass);
   FillClassCombo(page, IDC_ASR_TIE_CLASS, ASecRes.TieClass);
@@ -301,6 +302,7 @@ bool HandleGenCommand(HWND page, int id, int code) {
     if (k != ASecRes.Section.type && IsDlgButtonChecked(page, id) == BST_CHECKED) {
       if (Detailed) ReadSRGenGrids(page, true);
       ASecRes.Section.type = k;
+      LoadSecResForcesPictures(k, &ASecResPlanarPicture, &ASecResSpatialPicture);
       if (k == kSectionRing) ClearCountsForRing();
       if (Detailed) FillSRGenGrids(page);
       EnableSRGenControls(page);
@@ -395,8 +397,6 @@ void RunASecRes() {
   }
   Detailed = RebarSwitch != 0;
   kPages[0].templateName = Detailed ? "SRGenD" : "SRGen";
-  ASecResPlanarPicture = LoadSecResPicture(25002);
-  ASecResSpatialPicture = LoadSecResPicture(25006);
   if (LoadStateFile(&SecResLoads, sizeof SecResLoads, kASecResLoadName, CheckSecResLoadRecord) != 0)
     SetSecResLoadDefaults(&SecResLoads);
   RunModeSheet(kMode);

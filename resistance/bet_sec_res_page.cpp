@@ -123,6 +123,7 @@ void InitGenPage(HWND page) {
   int type = BetSecRes.Section.type;
   if (type < 0 || type > 4) type = 0;
   CheckRadioButton(page, IDC_BETSR_TYPE_FIRST, IDC_BETSR_TYPE_FIRST + 4, IDC_BETSR_TYPE_FIRST + type);
+  LoadSecResForcesPictures(type, &BetSecResPlanarPicture, &BetSecResSpatialPicture);
   CheckDlgButton(page, IDC_BETSR_PLANAR, BetSecRes.Planar == 1 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_BETSR_STRUCTURE, BetSecRes.StructureFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(page, IDC_BETSR_ARMPAR, BetSecRes.ArmParFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -160,6 +161,7 @@ bool HandleGenCommand(HWND page, int id, int code) {
     const int k = id - IDC_BETSR_TYPE_FIRST;
     if (k != BetSecRes.Section.type && IsDlgButtonChecked(page, id) == BST_CHECKED) {
       BetSecRes.Section.type = k;
+      LoadSecResForcesPictures(k, &BetSecResPlanarPicture, &BetSecResSpatialPicture);
       EnableBetSRGenControls(page);
       InvalidateRect(GetDlgItem(page, IDC_BETSR_TYPE_PICTURE), nullptr, TRUE);
     }
@@ -215,8 +217,6 @@ void RunBetSecRes() {
     ShowSecResStop(nullptr, kMsgNoMemory);
     return;
   }
-  BetSecResPlanarPicture = LoadSecResPicture(25002);
-  BetSecResSpatialPicture = LoadSecResPicture(25006);
   if (LoadStateFile(&SecResLoads, sizeof SecResLoads, kBetSecResLoadName, CheckSecResLoadRecord) != 0)
     SetSecResLoadDefaults(&SecResLoads);
   RunModeSheet(kMode);

@@ -1,5 +1,8 @@
 """Pictures of the section resistance modes: the section with the forces of the planar layout
 (25002; in the report 25003) and of the spatial layout (25006; in the report 25007), the
+same for the other section types the pages offer (planar: T-form with the flange at the
+bottom 25011, at the top 25012, I-form 25013; spatial: 25014, 25015, 25016 and the ring
+25017; a ring is always spatial), the
 import button's icon (5150), the curve-grid button's icon (5300), the rows of bars at
 a face with their distances that the reinforced section's "MultLine" shows (32200), the
 reinforced section's general page pictures of the faces whose areas the page names (25008,
@@ -44,50 +47,88 @@ def section(c, x0, y0, x1, y1):
     c.dots(x0 + 1, y0 + 1, x1 - 1, y1 - 1, CONCRETE_DOT, 5, 2)
 
 
-def planar_forces(c):
+def flanged(top, bottom):
+    """A web with a flange at the top face, at the bottom or at both, drawn in the box: the
+    flanges span the box, the web is two fifths of its width."""
+    def draw(c, x0, y0, x1, y1):
+        cx = (x0 + x1) // 2
+        half_web = (x1 - x0) // 5
+        thickness = (y1 - y0) // 4
+        web_top = y0 + thickness if top else y0
+        web_bottom = y1 - thickness if bottom else y1
+        section(c, cx - half_web, web_top, cx + half_web, web_bottom)
+        # Each flange's face along the web is left open, so the outline runs round one body.
+        if top:
+            section(c, x0, y0, x1, web_top)
+            c.hline(cx - half_web + 1, cx + half_web - 1, web_top, CONCRETE)
+        if bottom:
+            section(c, x0, web_bottom, x1, y1)
+            c.hline(cx - half_web + 1, cx + half_web - 1, web_bottom, CONCRETE)
+    return draw
+
+
+def ring(c, x0, y0, x1, y1):
+    """A ring as wide as the box, centred in it."""
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    r = (x1 - x0) // 2
+    c.fill_circle(cx, cy, r, CONCRETE, INK)
+    c.fill_circle(cx, cy, r * 2 // 5, PAPER, INK)
+
+
+# The outlines by section type (section/section_data.h): rectangle, T-form with the flange
+# at the bottom, at the top, I-form, ring.
+RECTANGLE, T_BOTTOM, T_TOP, I_FORM, RING = (
+    section, flanged(False, True), flanged(True, False), flanged(True, True), ring)
+
+
+def axes_and_n(c, cx, cy, left, right, down, up):
+    """The axes y (up) and z (right) through the centre, reaching so far each way, and the
+    normal force N at the centre."""
+    c.line(cx - left, cy, cx + right, cy, INK, dash=(3, 2))
+    c.line(cx, cy + down, cx, cy - up, INK, dash=(3, 2))
+    c.text(cx + right + 2, cy - 4, "z", INK)
+    c.text(cx + 3, cy - up - 8, "y", INK)
+    c.fill_circle(cx, cy, 3, LOAD)
+    c.text(cx + 5, cy + 3, "N", LOAD)
+
+
+def planar_forces(outline):
     """The section in its plane of bending: N along the axis, M bending it, Q across it."""
-    w, h = c.width, c.height
-    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
-    cx, cy = w // 2, h // 2
-    section(c, cx - 20, cy - 30, cx + 20, cy + 30)
-    # Axes y (up) and z (right) through the centre.
-    c.line(cx - 34, cy, cx + 40, cy, INK, dash=(3, 2))
-    c.line(cx, cy + 40, cx, cy - 40, INK, dash=(3, 2))
-    c.text(cx + 42, cy - 4, "z", INK)
-    c.text(cx + 3, cy - 48, "y", INK)
-    c.fill_circle(cx, cy, 3, LOAD)
-    c.text(cx + 5, cy + 3, "N", LOAD)
-    moment_arc(c, cx, cy, 14, LOAD)
-    c.text(cx - 30, cy - 24, "M", LOAD)
-    c.arrow_down(cx + 28, cy - 26, cy + 10, LOAD, 2)
-    c.text(cx + 31, cy + 8, "Q", LOAD)
+    def draw(c):
+        w, h = c.width, c.height
+        c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+        cx, cy = w // 2, h // 2
+        outline(c, cx - 20, cy - 30, cx + 20, cy + 30)
+        axes_and_n(c, cx, cy, 34, 40, 40, 40)
+        moment_arc(c, cx, cy, 14, LOAD)
+        c.text(cx - 30, cy - 24, "M", LOAD)
+        c.arrow_down(cx + 28, cy - 26, cy + 10, LOAD, 2)
+        c.text(cx + 31, cy + 8, "Q", LOAD)
+    return draw
 
 
-def spatial_forces(c):
+def spatial_forces(outline):
     """The section with the six components: N, the moments My, Mz, T and the shears Qz, Qy."""
-    w, h = c.width, c.height
-    c.fill_rect(0, 0, w - 1, h - 1, PAPER)
-    cx, cy = w // 2, h // 2 + 4
-    section(c, cx - 22, cy - 30, cx + 22, cy + 30)
-    c.line(cx - 44, cy, cx + 44, cy, INK, dash=(3, 2))
-    c.line(cx, cy + 42, cx, cy - 44, INK, dash=(3, 2))
-    c.text(cx + 46, cy - 4, "z", INK)
-    c.text(cx + 3, cy - 52, "y", INK)
-    c.fill_circle(cx, cy, 3, LOAD)
-    c.text(cx + 5, cy + 3, "N", LOAD)
-    moment_arc(c, cx, cy, 12, LOAD)
-    c.text(cx - 12, cy - 26, "T", LOAD)
-    # My turns about y, Mz about z: double-headed arrows along their axes.
-    c.arrow_up(cx - 10, cy + 14, cy + 40, GOOD, 2)
-    c.arrow_up(cx - 10, cy + 19, cy + 24, GOOD, 2)
-    c.text(cx - 30, cy + 34, "My", GOOD)
-    c.arrow_right(cx + 24, cx + 52, cy + 12, GOOD, 2)
-    c.arrow_right(cx + 24, cx + 47, cy + 12, GOOD, 2)
-    c.text(cx + 30, cy + 16, "Mz", GOOD)
-    c.arrow_right(cx - 56, cx - 28, cy - 36, LOAD, 2)
-    c.text(cx - 56, cy - 46, "Qz", LOAD)
-    c.arrow_down(cx + 34, cy - 44, cy - 14, LOAD, 2)
-    c.text(cx + 37, cy - 28, "Qy", LOAD)
+    def draw(c):
+        w, h = c.width, c.height
+        c.fill_rect(0, 0, w - 1, h - 1, PAPER)
+        cx, cy = w // 2, h // 2 + 4
+        outline(c, cx - 22, cy - 30, cx + 22, cy + 30)
+        axes_and_n(c, cx, cy, 44, 44, 42, 44)
+        moment_arc(c, cx, cy, 12, LOAD)
+        c.text(cx - 12, cy - 26, "T", LOAD)
+        # My turns about y, Mz about z: double-headed arrows along their axes.
+        c.arrow_up(cx - 10, cy + 14, cy + 40, GOOD, 2)
+        c.arrow_up(cx - 10, cy + 19, cy + 24, GOOD, 2)
+        c.text(cx - 30, cy + 34, "My", GOOD)
+        c.arrow_right(cx + 24, cx + 52, cy + 12, GOOD, 2)
+        c.arrow_right(cx + 24, cx + 47, cy + 12, GOOD, 2)
+        c.text(cx + 30, cy + 16, "Mz", GOOD)
+        c.arrow_right(cx - 56, cx - 28, cy - 36, LOAD, 2)
+        c.text(cx - 56, cy - 46, "Qz", LOAD)
+        c.arrow_down(cx + 34, cy - 44, cy - 14, LOAD, 2)
+        c.text(cx + 37, cy - 28, "Qy", LOAD)
+    return draw
 
 
 def import_icon(c, size):
@@ -193,10 +234,17 @@ def area_pick_icon(c, size):
 
 
 PICTURES = [
-    bitmap("bmp_25002.bmp", 140, 110, planar_forces),
-    bitmap("bmp_25003.bmp", 140, 110, planar_forces),
-    bitmap("bmp_25006.bmp", 140, 120, spatial_forces),
-    bitmap("bmp_25007.bmp", 140, 120, spatial_forces),
+    bitmap("bmp_25002.bmp", 140, 110, planar_forces(RECTANGLE)),
+    bitmap("bmp_25003.bmp", 140, 110, planar_forces(RECTANGLE)),
+    bitmap("bmp_25011.bmp", 140, 110, planar_forces(T_BOTTOM)),
+    bitmap("bmp_25012.bmp", 140, 110, planar_forces(T_TOP)),
+    bitmap("bmp_25013.bmp", 140, 110, planar_forces(I_FORM)),
+    bitmap("bmp_25006.bmp", 140, 120, spatial_forces(RECTANGLE)),
+    bitmap("bmp_25007.bmp", 140, 120, spatial_forces(RECTANGLE)),
+    bitmap("bmp_25014.bmp", 140, 120, spatial_forces(T_BOTTOM)),
+    bitmap("bmp_25015.bmp", 140, 120, spatial_forces(T_TOP)),
+    bitmap("bmp_25016.bmp", 140, 120, spatial_forces(I_FORM)),
+    bitmap("bmp_25017.bmp", 140, 120, spatial_forces(RING)),
     icon("icon_5150.ico", [16, 32], import_icon),
     icon("icon_5300.ico", [16, 32], grid_icon),
     bitmap("bmp_32200.bmp", 120, 150, bar_rows),

@@ -16,6 +16,7 @@
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_records.h"
+#include "section/forces_picture.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void FreeSecResPictures(HBITMAP* planar, HBITMAP* spatial) {
     if (*b) DeleteObject(*b);
     *b = nullptr;
   }
+}
+
+void LoadSecResForcesPictures(int sectionType, HBITMAP* planar, HBITMAP* spatial) {
+  FreeSecResPictures(planar, spatial);
+  *planar = LoadSecResPicture(ForcesPictureOf(sectionType, true));
+  *spatial = LoadSecResPicture(ForcesPictureOf(sectionType, false));
 }
 
 void WriteSecResReportBitmap(void*, int id) {

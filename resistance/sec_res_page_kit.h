@@ -14,6 +14,9 @@
 HBITMAP LoadSecResPicture(int id);
 // Deletes the pictures and forgets them.
 void FreeSecResPictures(HBITMAP* planar, HBITMAP* spatial);
+// Frees what the two slots hold and loads into them the planar and the spatial forces
+// pictures of `sectionType`: the general page calls it when it opens and when the type changes.
+void LoadSecResForcesPictures(int sectionType, HBITMAP* planar, HBITMAP* spatial);
 
 // The report's bitmaps and curves (SecResReportPictures).
 void WriteSecResReportBitmap(void* context, int id);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame/help.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/controls.h"
@@ -108,8 +109,7 @@ INT_PTR CALLBACK DlgRTFError(HWND box, UINT message, WPARAM wparam, LPARAM lpara
           return TRUE;
         case kRtfBoxHelpId:
           if (params && params->helpContext != -1)
-            WinHelpA(box, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT,
-                     static_cast<ULONG_PTR>(params->helpContext));
+            OpenHelp(box, HELP_CONTEXT, static_cast<ULONG_PTR>(params->helpContext));
           return TRUE;
       }
       return FALSE;

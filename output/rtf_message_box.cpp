@@ -49,7 +49,9 @@ int RunRtfBox(const char* templateName, HWND dialog, const char* text, const cha
   SelectField(dialog, control);
   if (std::strcmp(templateName, "RTFError") == 0) ++RefusalBoxesShown;
   BuildRtfBoxText(text, BoxText, sizeof BoxText);
-  RtfBoxParams params = {BoxText, caption, helpContext, picture, streamFormat};
+  // "RTFErrorI" is the warning the user may go on from.
+  const char* icon = std::strcmp(templateName, "RTFErrorI") == 0 ? IDI_WARNING : IDI_HAND;
+  RtfBoxParams params = {BoxText, caption, helpContext, picture, streamFormat, icon};
   INT_PTR result = DialogBoxParamA(ResourceModule, templateName, dialog, DlgRTFError,
                                    reinterpret_cast<LPARAM>(&params));
   // The owner gives the focus back as it likes; the field is what the user must see.
@@ -72,7 +74,7 @@ void InitRtfBox(HWND box, const RtfBoxParams* params) {
 
 void DrawBoxPicture(HWND box, const RtfBoxParams* params, const DRAWITEMSTRUCT* item) {
   if (params->picture == -1) {
-    DrawIconEx(item->hDC, item->rcItem.left, item->rcItem.top, LoadIconA(nullptr, IDI_HAND), 32,
+    DrawIconEx(item->hDC, item->rcItem.left, item->rcItem.top, LoadIconA(nullptr, params->icon), 32,
                32, 0, nullptr, DI_NORMAL);
     return;
   }

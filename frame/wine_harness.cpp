@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include "frame/app.h"
 #include "frame/config.h"
@@ -94,6 +96,23 @@ HWND FindThreadDialog(const char* caption) {
   std::pair<const char*, HWND> found(caption, nullptr);
   EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&found));
   return found.second;
+}
+
+bool HelpViewerRunning() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Process32First(snapshot, &entry); more && !found;
+       more = Process32Next(snapshot, &entry)) {
+    std::string name = entry.szExeFile;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    found = name == "winhlp32.exe" || name == "hh.exe";
+  }
+  CloseHandle(snapshot);
+  return found;
 }
 
 void PumpMessages(int ms) {

@@ -45,6 +45,9 @@ std::string DecimalText(const char* text);
 void TypeInto(HWND dialog, int control, const char* text);
 void ClickButton(HWND dialog, int command);
 
+// Whether a help viewer runs (which, with no help file, says that it cannot find one).
+bool HelpViewerRunning();
+
 // Processes this thread's messages for about `ms` milliseconds.
 void PumpMessages(int ms);
 

@@ -250,6 +250,32 @@ TEST_F(ELocal2Mode, TheSchemePreviewAndTheChartOfARunWithBars) {
   EXPECT_EQ(ShownBoxes.back().text, GetMsg(46117));
 }
 
+// There is no help file: the sheet's Help button and F1 open nothing, and no program says
+// that it cannot find one.
+TEST_F(ELocal2Mode, HelpAndF1OpenNothing) {
+  int ticks = 0;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         PostMessageA(GetDlgItem(Sheet(), IDHELP), BM_CLICK, 0, 0);
+         return true;
+       },
+       [] {
+         HWND focus = GetFocus();
+         PostMessageA(focus, WM_KEYDOWN, VK_F1, 1);
+         PostMessageA(focus, WM_KEYUP, VK_F1, 1 | (3L << 30));
+         return true;
+       },
+       [&] { return ++ticks > 20; },  // time for a viewer to start
+       [] {
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_FALSE(HelpViewerRunning());
+  EXPECT_TRUE(ShownBoxes.empty());
+}
+
 TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {
   bool refused_box = false;
   RunModalWithSteps(

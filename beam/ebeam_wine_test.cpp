@@ -268,9 +268,7 @@ TEST_F(EBeamMode, TheBarHelpIconAndF1OpenNothing) {
          return true;
        },
        [] {
-         HWND focus = GetFocus();
-         PostMessageA(focus, WM_KEYDOWN, VK_F1, 1);
-         PostMessageA(focus, WM_KEYUP, VK_F1, 1 | (3L << 30));
+         PressKeyAtFocus(VK_F1);
          return true;
        },
        [&] { return ++ticks > 20; },  // time for a viewer to start

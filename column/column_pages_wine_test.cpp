@@ -264,14 +264,6 @@ TEST_F(ColumnPages, LoadCasesTakeWhatIsTypedAndAreAppliedWhenThePageIsLeft) {
   EXPECT_DOUBLE_EQ(+EColumn.Loads[1].LongShare, 1.0);
 }
 
-// A key as the user presses it: down and up at the window with the focus.
-void PressKey(WPARAM key) {
-  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
-  HWND focus = GetFocus();
-  PostMessageA(focus, WM_KEYDOWN, key, 1 | scan);
-  PostMessageA(focus, WM_KEYUP, key, 1 | scan | (3L << 30));
-}
-
 // Escape in the load preview closes the preview, and the sheet stays.
 TEST_F(ColumnPages, EscapeClosesTheLoadPreviewOnly) {
   bool previewShown = false, previewFocused = false, sheetStays = false;
@@ -298,7 +290,7 @@ TEST_F(ColumnPages, EscapeClosesTheLoadPreviewOnly) {
          previewShown = true;
          HWND focus = GetFocus();
          previewFocused = focus == preview || IsChild(preview, focus);
-         PressKey(VK_ESCAPE);
+         PressKeyAtFocus(VK_ESCAPE);
          return true;
        },
        [&] {

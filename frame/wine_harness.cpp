@@ -156,6 +156,13 @@ void ClickButton(HWND dialog, int command) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
 }
 
+void PressKeyAtFocus(WPARAM key) {
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
+  HWND focus = GetFocus();
+  PostMessageA(focus, WM_KEYDOWN, key, 1 | scan);
+  PostMessageA(focus, WM_KEYUP, key, 1 | scan | (3L << 30));
+}
+
 std::string ProgramFolder() {
   std::string path = MakeAppPath("x", -1);
   return path.substr(0, path.size() - 1);

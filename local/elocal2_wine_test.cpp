@@ -304,6 +304,45 @@ TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {
   EXPECT_EQ(ELocal2.governingId, 0);
 }
 
+// A record refused on Calculate is never saved: the state file holds the force and the
+// depth the last Calculate accepted, not the force read before the depth was refused.
+TEST_F(ELocal2Mode, ARefusedRecordIsNotSaved) {
+  bool refused_box = false;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         TypeCase({"500000", "0", "0.4", "0.4", "6", "6", "0.25"});
+         Click(CalcButtonId);
+         return true;
+       },
+       [] {
+         if (ELocal2.governingId == 0) return false;
+         Type(IDC_LOCAL2_FORCE, "700000");    // a good force, read before
+         Type(IDC_LOCAL2_DEPTH, "1e-200");    // a depth out of its range
+         Click(CalcButtonId);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(151));
+         if (!box) return false;
+         refused_box = true;
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_TRUE(refused_box);
+  std::memset(&ELocal2, 0, sizeof ELocal2);
+  ASSERT_EQ(LoadStateFile(&ELocal2, sizeof ELocal2, "ELocal2", CheckELocal2Record), 0);
+  double force = ELocal2.P, depth = ELocal2.depth;
+  EXPECT_DOUBLE_EQ(force, 500000.0);
+  EXPECT_DOUBLE_EQ(depth, 0.25);
+}
+
 TEST_F(ELocal2Mode, ADepthOutsideItsRangeIsRefusedWithTheRange) {
   std::string shown;
   RunModalWithSteps(

@@ -21,6 +21,7 @@
 #include "frame/wine_harness.h"
 #include "local/elocal2_mode.h"
 #include "local/local_ids.h"
+#include "local/local_wine_steps.h"
 #include "output/rtf_picture.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_writer.h"
@@ -307,7 +308,8 @@ TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {
 // A record refused on Calculate is never saved: the state file holds the force and the
 // depth the last Calculate accepted, not the force read before the depth was refused.
 TEST_F(ELocal2Mode, ARefusedRecordIsNotSaved) {
-  bool refused_box = false;
+  std::string refusal;
+  int focus = 0;
   RunModalWithSteps(
       [] { RunELocal2(); },
       {[] { return Page() != nullptr; },
@@ -323,19 +325,14 @@ TEST_F(ELocal2Mode, ARefusedRecordIsNotSaved) {
          Click(CalcButtonId);
          return true;
        },
-       [&] {
-         HWND box = FindThreadDialog(GetMsg(151));
-         if (!box) return false;
-         refused_box = true;
-         PostMessageA(box, WM_COMMAND, IDOK, 0);
-         return true;
-       },
+       AnswerBox(GetMsg(151), &refusal),
+       FocusAfterBox(GetMsg(151), &focus),
        [] {
-         if (FindThreadDialog(GetMsg(151))) return false;
          PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
          return true;
        }});
-  EXPECT_TRUE(refused_box);
+  EXPECT_FALSE(refusal.empty());
+  EXPECT_EQ(focus, IDC_LOCAL2_DEPTH);
   std::memset(&ELocal2, 0, sizeof ELocal2);
   ASSERT_EQ(LoadStateFile(&ELocal2, sizeof ELocal2, "ELocal2", CheckELocal2Record), 0);
   double force = ELocal2.P, depth = ELocal2.depth;

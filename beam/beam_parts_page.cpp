@@ -15,6 +15,7 @@
 #include "beam/beam_preview.h"
 #include "beam/beam_sqtable.h"
 #include "beam/beam_zone_rules.h"
+#include "frame/help.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -394,7 +395,7 @@ bool HandlePartsCommand(HWND page, const BeamInputBinding& b, int id, int code) 
       if (ReadPartsPage(page) == 0 && b.limitMoments) b.limitMoments(page);
       return true;
     case IDC_PARTS_BAR_HELP:
-      WinHelpA(page, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT, kBarHelpContext);
+      OpenHelp(page, HELP_CONTEXT, kBarHelpContext);
       return true;
     case CalcButtonId:
       if (ReadPartsPage(page) == 0 && b.calculate) b.calculate(page);

@@ -8,6 +8,7 @@
 
 #include "beam/beam_concrete_rules.h"  // OfferedDiameterEntries, kBarDiameterMessage
 #include "beam/beam_results_ids.h"
+#include "frame/help.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -278,7 +279,7 @@ INT_PTR CALLBACK DlgResultsTable(HWND dialog, UINT message, WPARAM wparam, LPARA
           if (b) DialogBoxParamA(ResourceModule, "Legend", dialog, DlgResultsLegend, b->legendBitmap());
           return TRUE;
         case SheetHelp:
-          if (b) WinHelpA(dialog, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT, b->helpContext);
+          if (b) OpenHelp(dialog, HELP_CONTEXT, b->helpContext);
           return TRUE;
       }
       break;

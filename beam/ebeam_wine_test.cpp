@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "beam/beam_input_ids.h"
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_state.h"
 #include "beam/ebeam_test_beam.h"
@@ -243,6 +244,41 @@ TEST_F(EBeamMode, ARefusedFieldIsShownOnItsPage) {
          return true;
        }});
   EXPECT_EQ(+EBeam.checkResults.zoneMaxFactor[1][0], 0.0);
+}
+
+// There is no help file: the bar help icon of the parts page and F1 open nothing, and no
+// program says that it cannot find one.
+TEST_F(EBeamMode, TheBarHelpIconAndF1OpenNothing) {
+  WriteBeamFile();
+  int page = 0, ticks = 0;
+  bool found = false;
+  RunModalWithSteps(
+      RunFromCommand,
+      {[] { return Page() != nullptr; },
+       [&] {
+         // The parts page, wherever it stands among the tabs.
+         if (GetDlgItem(Page(), IDC_PARTS_BAR_HELP)) return found = true;
+         if (++page >= Tabs()) return true;
+         PropSheet_SetCurSel(Sheet(), nullptr, page);
+         return false;
+       },
+       [] {
+         HWND icon = GetDlgItem(Page(), IDC_PARTS_BAR_HELP);
+         PostMessageA(icon, BM_CLICK, 0, 0);
+         return true;
+       },
+       [] {
+         PressKeyAtFocus(VK_F1);
+         return true;
+       },
+       [&] { return ++ticks > 20; },  // time for a viewer to start
+       [] {
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_TRUE(found);
+  EXPECT_FALSE(HelpViewerRunning());
+  EXPECT_TRUE(ShownBoxes.empty());
 }
 
 }  // namespace

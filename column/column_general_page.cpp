@@ -9,6 +9,7 @@
 #include "beam/beam_concrete_rules.h"
 #include "column/column_ids.h"
 #include "column/column_page_pictures.h"
+#include "frame/help.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -215,7 +216,7 @@ bool HandleCommand(HWND page, int id, int code) {
       PreviewSection(page);
       return true;
     case IDC_COLUMN_HELP:
-      WinHelpA(page, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT, kSectionHelpContext);
+      OpenHelp(page, HELP_CONTEXT, kSectionHelpContext);
       return true;
     case CalcButtonId:
     case ReportButtonId:

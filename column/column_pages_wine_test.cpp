@@ -316,6 +316,49 @@ TEST_F(ColumnPages, LoadCasesTakeWhatIsTypedAndAreAppliedWhenThePageIsLeft) {
   EXPECT_DOUBLE_EQ(+EColumn.Loads[1].LongShare, 1.0);
 }
 
+// Escape in the load preview closes the preview, and the sheet stays.
+TEST_F(ColumnPages, EscapeClosesTheLoadPreviewOnly) {
+  bool previewShown = false, previewFocused = false, sheetStays = false;
+  HWND preview = nullptr;
+  int ticksAfter = 0;
+  RunModalWithSteps(
+      [] { RunModeSheet(kSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         ToPage(1);
+         return true;
+       },
+       [] {
+         if (ActivePage != 1) return false;
+         Press(IDC_COLLOAD_ADD);
+         TypeInto(Page(), IDC_COLLOAD_N, "100");
+         Press(IDC_COLLOAD_APPLY);
+         PostMessageA(GetDlgItem(Page(), IDC_COLUMN_PREVIEW), BM_CLICK, 0, 0);
+         return true;
+       },
+       [&] {
+         preview = FindThreadDialog(GetMsg(140));
+         if (!preview) return false;
+         previewShown = true;
+         HWND focus = GetFocus();
+         previewFocused = focus == preview || IsChild(preview, focus);
+         PressKeyAtFocus(VK_ESCAPE);
+         return true;
+       },
+       [&] {
+         return !(IsWindow(preview) && IsWindowVisible(preview));
+       },
+       [&] {
+         if (++ticksAfter < 5) return false;  // what the key left behind has been handled
+         sheetStays = Sheet() != nullptr && ActivePage == 1;
+         if (Sheet()) Close();
+         return true;
+       }});
+  EXPECT_TRUE(previewShown);
+  EXPECT_TRUE(previewFocused);
+  EXPECT_TRUE(sheetStays);
+}
+
 HWND PartsGrid() { return GetDlgItem(Page(), IDC_COLPARTS_GRID); }
 // A cell typed as the user leaves it: the grid tells the page.
 void TypeCell(int col, int row, const char* text) {

@@ -1,5 +1,6 @@
 #include "frame/controls.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -160,7 +161,19 @@ void SetButtonIcon(HWND dialog, int id, int icon) {
   HICON image = static_cast<HICON>(
       LoadImageA(ResourceModule, MAKEINTRESOURCEA(icon), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
   if (!image) return;
-  PutIcon(GetDlgItem(dialog, id), image, BM_SETIMAGE);
+  HWND button = GetDlgItem(dialog, id);
+  // The button keeps its own size, so that its frame shows round the icon; a button too
+  // small for that grows to the icon plus the frame's margin on each side.
+  int width = 0, height = 0;
+  RECT own = {};
+  if (IconSize(image, &width, &height) && GetWindowRect(button, &own)) {
+    int margin = 2 * GetSystemMetrics(SM_CXEDGE);
+    int needWidth = width + 2 * margin, needHeight = height + 2 * margin;
+    int ownWidth = own.right - own.left, ownHeight = own.bottom - own.top;
+    if (ownWidth < needWidth || ownHeight < needHeight)
+      SizeWindow(button, std::max(ownWidth, needWidth), std::max(ownHeight, needHeight));
+  }
+  SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(image));
 }
 
 void SetStaticIcon(HWND dialog, int id, const char* icon, HMODULE module) {

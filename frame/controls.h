@@ -30,8 +30,10 @@ int GetComboSelection(HWND dialog, int id);
 // widens the list to the text. A combo of kind 1 that is still empty first narrows again.
 void AddListString(HWND dialog, int id, const char* text, int kind, LPARAM itemData);
 
+// An icon of ResourceModule on a button that keeps its size, at least the icon plus the
+// button frame's margin round it.
+void SetButtonIcon(HWND dialog, int id, int icon);
 // Icons and bitmaps at their natural size; the control takes that size.
-void SetButtonIcon(HWND dialog, int id, int icon);  // icon of ResourceModule
 void SetStaticIcon(HWND dialog, int id, const char* icon, HMODULE module);  // 0: system icons
 void SetButtonBitmap(HWND dialog, int id, const char* bitmap, HMODULE module);
 // A picture the caller keeps (and deletes) on a static control; nothing without either.

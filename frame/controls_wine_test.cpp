@@ -141,6 +141,50 @@ TEST_F(ControlsTest, IconsAndBitmapsSizeTheirControls) {
   DeleteObject(check);
 }
 
+// An icon on a button shows the button's frame round it: a button of the template's size
+// keeps that size, one too small for the icon grows to the icon plus the frame's margin.
+TEST_F(ControlsTest, AnIconButtonKeepsItsFrameRoundTheIcon) {
+  const int kPreviewIcon = 70;
+  HICON icon = static_cast<HICON>(LoadImageA(ResourceModule, MAKEINTRESOURCEA(kPreviewIcon),
+                                             IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+  ASSERT_NE(icon, nullptr);
+  ICONINFO info = {};
+  ASSERT_TRUE(GetIconInfo(icon, &info));
+  BITMAP bitmap = {};
+  GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  const int iconWidth = bitmap.bmWidth;
+  const int iconHeight = info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2;
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  const int margin = 2 * GetSystemMetrics(SM_CXEDGE);
+
+  // A button as large as the icon with room to spare, and one smaller than the icon.
+  struct Case { int id, width, height; bool keepsItsSize; } cases[] = {
+      {120, iconWidth + 4 * margin + 10, iconHeight + 4 * margin, true},
+      {121, iconWidth / 2, iconHeight / 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_ICON,
+                                  300, 20, c.width, c.height, dialog_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
+                                  GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(button, nullptr);
+    RECT before, after;
+    GetWindowRect(button, &before);
+    SetButtonIcon(dialog_, c.id, kPreviewIcon);
+    GetWindowRect(button, &after);
+    EXPECT_NE(SendMessageA(button, BM_GETIMAGE, IMAGE_ICON, 0), 0);
+    EXPECT_GE(after.right - after.left, iconWidth + 2 * margin);
+    EXPECT_GE(after.bottom - after.top, iconHeight + 2 * margin);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    if (c.keepsItsSize) {
+      EXPECT_EQ(after.right, before.right);
+      EXPECT_EQ(after.bottom, before.bottom);
+    }
+  }
+}
+
 TEST(NumberFormatOnWindows, ExponentsHaveTwoDigitsAsEverywhere) {
   UnitSettings.coefPrecision = 2;
   UnitSettings.coefExponent = 1;

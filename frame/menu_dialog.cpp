@@ -1,5 +1,6 @@
 // The main menu: one owner-drawn button per mode, the title, the logo, box 600 and the
 // menu bar; choosing a mode leaves its command for the main loop.
+#include "frame/help.h"
 #include "frame/menu_dialog.h"
 
 #include <cstring>
@@ -36,8 +37,6 @@ constexpr int kHelpButton = 9;
 constexpr int kSingleSpanBeam = 21124;
 
 bool IsModeCommand(int command) { return FindMode(command) != nullptr; }
-
-const char* HelpPath() { return MakeAppPath("pm%02d.hlp", GetLanguage()); }
 
 SIZE BitmapSizeOf(HMODULE module, int id) {
   BITMAP info = {};
@@ -244,9 +243,9 @@ void OnCommand(HWND dialog, int command) {
       RebarSwitch = IsDlgButtonChecked(dialog, kRebarBox) == BST_CHECKED ? 0 : 1;
       WriteIniInt("GENERAL", "Rebar", RebarSwitch, IniPath());
       break;
-    case kHelpButton: WinHelpA(dialog, HelpPath(), HELP_CONTEXT, 1); break;
-    case 21130: WinHelpA(dialog, HelpPath(), HELP_HELPONHELP, 0); break;
-    case 21131: WinHelpA(dialog, HelpPath(), HELP_FINDER, 0); break;
+    case kHelpButton: OpenHelp(dialog, HELP_CONTEXT, 1); break;
+    case 21130: OpenHelp(dialog, HELP_HELPONHELP, 0); break;
+    case 21131: OpenHelp(dialog, HELP_FINDER, 0); break;
     case 21132: DialogBoxParamA(ResourceModule, "About", dialog, DlgAbout, 0); break;
     case 21102: ChangePreferences(dialog); break;
     case 22123: StartCalc(); break;

@@ -1,4 +1,5 @@
 // The preferences sheet: its pages, its dressing, its tooltips and the saving of PrefsState.
+#include "frame/help.h"
 #include "frame/prefs.h"
 
 #include <cstdio>
@@ -72,7 +73,7 @@ void SavePreferences() {
 INT_PTR PrefsPageNotify(HWND page, const NMHDR* header, int (*read)(HWND page)) {
   switch (header->code) {
     case PSN_HELP:
-      WinHelpA(page, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT, 104);
+      OpenHelp(page, HELP_CONTEXT, 104);
       return TRUE;
     case PSN_SETACTIVE:
     case PSN_RESET:

@@ -10,6 +10,7 @@
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
 #include "frame/controls.h"
+#include "frame/help.h"
 #include "frame/messages.h"
 #include "frame/sheet_frame.h"
 
@@ -65,12 +66,6 @@ void SwitchMode(int nextCommand) {
   NextCommand = nextCommand;
   LeaveSheet();
   PostMessageA(GetSheetWindow(), WM_COMMAND, MAKEWPARAM(SheetCancel, BN_CLICKED), 0);
-}
-
-void OpenHelp(HWND page, UINT command, ULONG_PTR data) {
-  char path[MAX_PATH];
-  std::snprintf(path, sizeof path, "%s", MakeAppPath("pm%02d.hlp", GetLanguage()));
-  WinHelpA(page, path, command, data);
 }
 
 void SetResult(HWND page, LONG_PTR value) { SetWindowLongPtrA(page, DWLP_MSGRESULT, value); }

@@ -1,6 +1,7 @@
 // The orderly end of the program, with the restart after a change of language.
 #include <cstdio>
 
+#include "frame/help.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/message_box.h"
@@ -15,7 +16,7 @@ void ShutDown() {
   BackgroundBitmap = nullptr;
   if (RichEditModule) FreeLibrary(RichEditModule);
   RichEditModule = nullptr;
-  WinHelpA(nullptr, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_QUIT, 0);
+  OpenHelp(nullptr, HELP_QUIT, 0);
   CoUninitialize();
   if (RestartPending == 1) {
     char text[100], caption[100];

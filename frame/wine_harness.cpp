@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include "frame/app.h"
 #include "frame/config.h"
@@ -96,6 +98,23 @@ HWND FindThreadDialog(const char* caption) {
   return found.second;
 }
 
+bool HelpViewerRunning() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Process32First(snapshot, &entry); more && !found;
+       more = Process32Next(snapshot, &entry)) {
+    std::string name = entry.szExeFile;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    found = name == "winhlp32.exe" || name == "hh.exe";
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
 void PumpMessages(int ms) {
   DWORD end = GetTickCount() + static_cast<DWORD>(ms);
   MSG msg;
@@ -135,6 +154,13 @@ void TypeInto(HWND dialog, int control, const char* text) { SetDlgItemTextA(dial
 
 void ClickButton(HWND dialog, int command) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+}
+
+void PressKeyAtFocus(WPARAM key) {
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
+  HWND focus = GetFocus();
+  PostMessageA(focus, WM_KEYDOWN, key, 1 | scan);
+  PostMessageA(focus, WM_KEYUP, key, 1 | scan | (3L << 30));
 }
 
 std::string ProgramFolder() {

@@ -44,6 +44,11 @@ std::string DecimalText(const char* text);
 // A field filled as typing leaves it, and a button pressed, on a dialog or page.
 void TypeInto(HWND dialog, int control, const char* text);
 void ClickButton(HWND dialog, int command);
+// A key pressed and let go at the window with the focus, as the keyboard sends it.
+void PressKeyAtFocus(WPARAM key);
+
+// Whether a help viewer runs (which, with no help file, says that it cannot find one).
+bool HelpViewerRunning();
 
 // Processes this thread's messages for about `ms` milliseconds.
 void PumpMessages(int ms);

@@ -179,12 +179,6 @@ void InitLocal2Page(HWND page) {
   FillNumberCombo(page, kBarsB, 2, 10, 1, ELocal2.barsBIndex);
   EnableLocal2Bars(page);
   SetButtonIcon(page, kPreview, 70);
-  // The icon sits on a button of the template's size, its frame visible round it, not on
-  // a bare square of the icon's size.
-  RECT size = {0, 0, 28, 24};
-  MapDialogRect(page, &size);
-  SetWindowPos(GetDlgItem(page, kPreview), nullptr, 0, 0, size.right, size.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   HideFactorIndicator();
 }
 

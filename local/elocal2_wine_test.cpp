@@ -21,6 +21,7 @@
 #include "frame/wine_harness.h"
 #include "local/elocal2_mode.h"
 #include "local/local_ids.h"
+#include "local/local_wine_steps.h"
 #include "output/rtf_picture.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_writer.h"
@@ -250,6 +251,30 @@ TEST_F(ELocal2Mode, TheSchemePreviewAndTheChartOfARunWithBars) {
   EXPECT_EQ(ShownBoxes.back().text, GetMsg(46117));
 }
 
+// There is no help file: the sheet's Help button and F1 open nothing, and no program says
+// that it cannot find one.
+TEST_F(ELocal2Mode, HelpAndF1OpenNothing) {
+  int ticks = 0;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         PostMessageA(GetDlgItem(Sheet(), IDHELP), BM_CLICK, 0, 0);
+         return true;
+       },
+       [] {
+         PressKeyAtFocus(VK_F1);
+         return true;
+       },
+       [&] { return ++ticks > 20; },  // time for a viewer to start
+       [] {
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_FALSE(HelpViewerRunning());
+  EXPECT_TRUE(ShownBoxes.empty());
+}
+
 TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {
   bool refused_box = false;
   RunModalWithSteps(
@@ -278,6 +303,41 @@ TEST_F(ELocal2Mode, AFieldThatIsNoNumberIsRefusedOnItsPage) {
        }});
   EXPECT_TRUE(refused_box);
   EXPECT_EQ(ELocal2.governingId, 0);
+}
+
+// A record refused on Calculate is never saved: the state file holds the force and the
+// depth the last Calculate accepted, not the force read before the depth was refused.
+TEST_F(ELocal2Mode, ARefusedRecordIsNotSaved) {
+  std::string refusal;
+  int focus = 0;
+  RunModalWithSteps(
+      [] { RunELocal2(); },
+      {[] { return Page() != nullptr; },
+       [] {
+         TypeCase({"500000", "0", "0.4", "0.4", "6", "6", "0.25"});
+         Click(CalcButtonId);
+         return true;
+       },
+       [] {
+         if (ELocal2.governingId == 0) return false;
+         Type(IDC_LOCAL2_FORCE, "700000");    // a good force, read before
+         Type(IDC_LOCAL2_DEPTH, "1e-200");    // a depth out of its range
+         Click(CalcButtonId);
+         return true;
+       },
+       AnswerBox(GetMsg(151), &refusal),
+       FocusAfterBox(GetMsg(151), &focus),
+       [] {
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }});
+  EXPECT_FALSE(refusal.empty());
+  EXPECT_EQ(focus, IDC_LOCAL2_DEPTH);
+  std::memset(&ELocal2, 0, sizeof ELocal2);
+  ASSERT_EQ(LoadStateFile(&ELocal2, sizeof ELocal2, "ELocal2", CheckELocal2Record), 0);
+  double force = ELocal2.P, depth = ELocal2.depth;
+  EXPECT_DOUBLE_EQ(force, 500000.0);
+  EXPECT_DOUBLE_EQ(depth, 0.25);
 }
 
 TEST_F(ELocal2Mode, ADepthOutsideItsRangeIsRefusedWithTheRange) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,45 @@ std::string Before(const char* text, char stop) {
 }
 
 
+
+// The pixels of a 32x32 square drawn by `draw` on a white memory bitmap.
+std::vector<COLORREF> SquarePixels(const std::function<void(HDC, const RECT&)>& draw) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT square = {0, 0, 32, 32};
+  FillRect(dc, &square, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  draw(dc, square);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) pixels.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+std::vector<COLORREF> SystemIconPixels(const char* icon) {
+  return SquarePixels([&](HDC dc, const RECT&) {
+    DrawIconEx(dc, 0, 0, LoadIconA(nullptr, icon), 32, 32, 0, nullptr, DI_NORMAL);
+  });
+}
+
+// What the box draws in its picture control, asked to draw it on our own bitmap.
+std::vector<COLORREF> BoxPicturePixels(HWND box) {
+  return SquarePixels([&](HDC dc, const RECT& square) {
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_STATIC;
+    item.CtlID = kRtfBoxPictureId;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = GetDlgItem(box, kRtfBoxPictureId);
+    item.hDC = dc;
+    item.rcItem = square;
+    SendMessageA(box, WM_DRAWITEM, kRtfBoxPictureId, reinterpret_cast<LPARAM>(&item));
+  });
+}
 
 // A page with fields that the boxes report on, one for all cases (a window that shows costs
 // Wine seconds).
@@ -130,6 +170,27 @@ TEST_F(PageTest, TheWarningBoxLetsTheUserGoOnAndOffersHelpWhenThereIsSome) {
                   [&](HWND box) { EXPECT_FALSE(WindowText(box).empty()); },  // the template's caption
                   IDOK);
   EXPECT_EQ(result, IDOK);
+}
+
+// A refusal shows the stop icon; a warning, whose caption says so, the warning icon.
+TEST_F(PageTest, EachBoxShowsTheIconOfWhatItSays) {
+  ASSERT_NE(SystemIconPixels(IDI_WARNING), SystemIconPixels(IDI_HAND));
+  struct Case {
+    const char* name;
+    std::function<int()> show;
+    const char* icon;
+  } cases[] = {
+      {"refusal", [&] { return ShowRtfError(page_, "text", "Refusal", -1); }, IDI_HAND},
+      {"warning", [&] { return ShowRtfErrorI(page_, "text", "Warning", -1); }, IDI_WARNING},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool drawn = false;
+    RunBox(c.show,
+           [&](HWND box) { drawn = BoxPicturePixels(box) == SystemIconPixels(c.icon); },
+           IDOK);
+    EXPECT_TRUE(drawn);
+  }
 }
 
 TEST_F(PageTest, FontOneShowsTheFollowingLettersInSymbol) {

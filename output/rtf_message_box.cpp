@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame/help.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/controls.h"
@@ -48,7 +49,9 @@ int RunRtfBox(const char* templateName, HWND dialog, const char* text, const cha
   SelectField(dialog, control);
   if (std::strcmp(templateName, "RTFError") == 0) ++RefusalBoxesShown;
   BuildRtfBoxText(text, BoxText, sizeof BoxText);
-  RtfBoxParams params = {BoxText, caption, helpContext, picture, streamFormat};
+  // "RTFErrorI" is the warning the user may go on from.
+  const char* icon = std::strcmp(templateName, "RTFErrorI") == 0 ? IDI_WARNING : IDI_HAND;
+  RtfBoxParams params = {BoxText, caption, helpContext, picture, streamFormat, icon};
   INT_PTR result = DialogBoxParamA(ResourceModule, templateName, dialog, DlgRTFError,
                                    reinterpret_cast<LPARAM>(&params));
   // The owner gives the focus back as it likes; the field is what the user must see.
@@ -71,7 +74,7 @@ void InitRtfBox(HWND box, const RtfBoxParams* params) {
 
 void DrawBoxPicture(HWND box, const RtfBoxParams* params, const DRAWITEMSTRUCT* item) {
   if (params->picture == -1) {
-    DrawIconEx(item->hDC, item->rcItem.left, item->rcItem.top, LoadIconA(nullptr, IDI_HAND), 32,
+    DrawIconEx(item->hDC, item->rcItem.left, item->rcItem.top, LoadIconA(nullptr, params->icon), 32,
                32, 0, nullptr, DI_NORMAL);
     return;
   }
@@ -108,8 +111,7 @@ INT_PTR CALLBACK DlgRTFError(HWND box, UINT message, WPARAM wparam, LPARAM lpara
           return TRUE;
         case kRtfBoxHelpId:
           if (params && params->helpContext != -1)
-            WinHelpA(box, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT,
-                     static_cast<ULONG_PTR>(params->helpContext));
+            OpenHelp(box, HELP_CONTEXT, static_cast<ULONG_PTR>(params->helpContext));
           return TRUE;
       }
       return FALSE;

@@ -12,8 +12,9 @@ struct RtfBoxParams {
   const char* text;     // the whole rich text
   const char* caption;  // null: the template's own
   int helpContext;      // -1: no Help button
-  int picture;          // -1: the system's stop icon; otherwise a bitmap of ResourceModule
+  int picture;          // -1: the system's icon below; otherwise a bitmap of ResourceModule
   int streamFormat;     // always 2: rich text
+  const char* icon;     // the system's stop icon for a refusal, its warning icon for a warning
 };
 
 // ShowRtfMessage (frame/bad_value_box.h) shows its message on "RTFError".

@@ -1,6 +1,7 @@
 // The section modes' shared page pieces.
 #include "resistance/sec_res_page_kit.h"
 
+#include "frame/help.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -115,5 +116,5 @@ void SetSecResPageIcons(HWND page) {
 }
 
 void OpenSecResHelp(HWND page) {
-  WinHelpA(page, MakeAppPath("pm%02d.hlp", GetLanguage()), HELP_CONTEXT, kSectionHelpContext);
+  OpenHelp(page, HELP_CONTEXT, kSectionHelpContext);
 }

@@ -115,8 +115,9 @@ const SheetPage kLoadPage = {&kMode, kASRLoadPage, kHelpContext, ReadLoadPage, S
 
 void GetConcrete(SecResConcreteFields* f) { GetSecResConcreteOf(ASecRes, f); }
 void SetConcrete(const SecResConcreteFields& f) { SetSecResConcreteOf(&ASecRes, f); }
+bool ConcreteRange(int item, SecResRange* range) { return FindASecResItemRange(kASRBetPage, item, range); }
 const SecResBetBinding kBetBinding = {&kBetPage, GetConcrete, SetConcrete, CalculateASecRes,
-                                      SecResResult.CheckLargest, kASecResLoadName};
+                                      SecResResult.CheckLargest, kASecResLoadName, ConcreteRange};
 
 bool PlanarLayout() { return SecResRowsOfThree(ASecRes.Planar, ASecRes.Section); }
 bool ShowTorsion() { return true; }

@@ -83,8 +83,9 @@ const SheetPage kLoadPage = {&kMode, kBetSRLoadPage, kHelpContext, ReadLoadPage,
 
 void GetConcrete(SecResConcreteFields* f) { GetSecResConcreteOf(BetSecRes, f); }
 void SetConcrete(const SecResConcreteFields& f) { SetSecResConcreteOf(&BetSecRes, f); }
+bool ConcreteRange(int item, SecResRange* range) { return FindBetSecResItemRange(kBetSRBetPage, item, range); }
 const SecResBetBinding kBetBinding = {&kBetPage, GetConcrete, SetConcrete, CalculateBetSecRes,
-                                      SecResResult.CheckLargest, kBetSecResLoadName};
+                                      SecResResult.CheckLargest, kBetSecResLoadName, ConcreteRange};
 
 bool PlanarLayout() { return SecResRowsOfThree(BetSecRes.Planar, BetSecRes.Section); }
 bool ShowTorsion() { return BetSecRes.Planar == 1; }

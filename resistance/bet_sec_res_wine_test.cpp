@@ -470,13 +470,13 @@ std::string Cp1251(const char* utf8) {
   return narrow;
 }
 
-// A refused number on the general page names its field by its label and the range the input
+// A refused number on the general and concrete pages names its field by its label and the range the input
 // check holds for it, in the shown unit (the section in mm here: the eccentricity's 0 to
 // 10000 cm read 0 to 100000 mm); a bound the value must exceed is said so. The field keeps
 // the focus and nothing is calculated.
-TEST_F(BetSecResMode, RefusedGeneralNumberNamesItsFieldAndRange) {
+TEST_F(BetSecResMode, RefusedNumberNamesItsFieldAndRange) {
   const struct {
-    int id;
+    int page, id;
     const char* typed;
     const char* label;
     double low, high;
@@ -484,18 +484,22 @@ TEST_F(BetSecResMode, RefusedGeneralNumberNamesItsFieldAndRange) {
     int quantity;
     const char* unit;
   } cases[] = {
-      {IDC_BETSR_LENGTH, "0", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
-      {IDC_BETSR_LENGTH, "1001", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
-      {IDC_BETSR_LENGTH, "", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
-      {IDC_BETSR_LFACTOR1, "abc", "Коэф. расчётной длины в плоскости zx", 0, 10, false,
+      {0, IDC_BETSR_LENGTH, "0", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
+      {0, IDC_BETSR_LENGTH, "1001", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
+      {0, IDC_BETSR_LENGTH, "", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
+      {0, IDC_BETSR_LFACTOR1, "abc", "Коэф. расчётной длины в плоскости zx", 0, 10, false,
        QuantityCoefficient, nullptr},
-      {IDC_BETSR_ECC1, "-1", "Случайный эксцентриситет по z", 0, 100000, true, QuantitySection,
+      {0, IDC_BETSR_ECC1, "-1", "Случайный эксцентриситет по z", 0, 100000, true, QuantitySection,
        "mm"},
-      {IDC_BETSR_ECC1, "100001", "Случайный эксцентриситет по z", 0, 100000, true,
+      {0, IDC_BETSR_ECC1, "100001", "Случайный эксцентриситет по z", 0, 100000, true,
        QuantitySection, "mm"},
-      {IDC_BETSR_SHARE, "2", "Доля длительных усилий", 0, 1, true, QuantityCoefficient, nullptr},
-      {IDC_BETSR_DIVISOR, "0", "Делитель нормативных усилий", 0, 10, false, QuantityCoefficient,
+      {0, IDC_BETSR_SHARE, "2", "Доля длительных усилий", 0, 1, true, QuantityCoefficient, nullptr},
+      {0, IDC_BETSR_DIVISOR, "0", "Делитель нормативных усилий", 0, 10, false, QuantityCoefficient,
        nullptr},
+      {1, IDC_BETSR_FACTOR2, "0", "Коэффициент надёжности по бетону", 0, 10, false,
+       QuantityCoefficient, nullptr},
+      {1, IDC_BETSR_FACTOR1, "11", "Коэффициент условий работы бетона", 0, 10, false,
+       QuantityCoefficient, nullptr},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -507,7 +511,9 @@ TEST_F(BetSecResMode, RefusedGeneralNumberNamesItsFieldAndRange) {
     RunModalWithSteps(
         [] { ModeList[21127 - kFirstModeCommand].launcher(); },
         {[] { return Page() != nullptr && ActivePage == 0; },
+         [&] { return SelectPage(c.page); },
          [&] {
+           if (ActivePage != c.page) return false;
            TypeInto(Page(), c.id, c.typed);
            Click(CalcButtonId);
            return true;
@@ -525,7 +531,7 @@ TEST_F(BetSecResMode, RefusedGeneralNumberNamesItsFieldAndRange) {
            if (FindThreadDialog(GetMsg(151))) return false;
            HWND field = GetDlgItem(Page(), c.id), focus = GetFocus();
            focused = focus == field || IsChild(field, focus);
-           open = ActivePage == 0;
+           open = ActivePage == c.page;
            PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
            return true;
          }});

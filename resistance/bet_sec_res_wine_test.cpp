@@ -554,4 +554,71 @@ TEST_F(BetSecResMode, RefusedNumberNamesItsFieldAndRange) {
   }
 }
 
+// Types `text` into a cell of a grid as the user does: the cell made current, the first
+// key to the grid (which opens its editor), the rest to the editor, Return to end.
+void TypeIntoCell(HWND grid, int col, int row, const char* text) {
+  SetFocus(grid);
+  SSSetActiveCell(grid, col, row);
+  SendMessageA(grid, WM_CHAR, static_cast<unsigned char>(text[0]), 0);
+  HWND editor = GetFocus();
+  for (const char* c = text + 1; *c; ++c)
+    SendMessageA(editor, WM_CHAR, static_cast<unsigned char>(*c), 0);
+  SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// A refused cell of the load table names its column by the heading and the column's range
+// in the shown unit (a force of at most 10^15 N either way, the share 0 to 1); the grid
+// keeps the focus on that cell.
+TEST_F(BetSecResMode, RefusedLoadCellNamesItsColumnAndRange) {
+  const struct {
+    int column;
+    const char* typed;
+    FieldRange stored;
+  } cases[] = {
+      {1, "abc", {-1e15, 1e15, 1.0, QuantityForce, nullptr}},
+      {4, "2", {0.0, 1.0, 1.0, QuantityCoefficient, nullptr}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    std::string boxText, heading;
+    bool focused = false;
+    SS_COORD activeCol = 0, activeRow = 0;
+    RunModalWithSteps(
+        [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr; },
+         [] { return SelectPage(2); },
+         [&] {
+           if (ActivePage != 2) return false;
+           HWND grid = GetDlgItem(Page(), IDC_SECLOAD_GRID);
+           heading = GridCellText(grid, c.column, SS_HEADER);
+           TypeIntoCell(grid, c.column, 1, c.typed);
+           Click(CalcButtonId);
+           return true;
+         },
+         [&] {
+           HWND box = FindThreadDialog(GetMsg(151));
+           if (!box) return false;
+           if (c.column == 4) SaveWindowPicture(box, "screenshot_concrete_section_load_cell_box.bmp");
+           boxText = WindowText(GetDlgItem(box, 101));
+           PostMessageA(box, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [&] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           HWND grid = GetDlgItem(Page(), IDC_SECLOAD_GRID), focus = GetFocus();
+           focused = focus == grid || IsChild(grid, focus);
+           SSGetActiveCell(grid, &activeCol, &activeRow);
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }});
+    FieldRange range = c.stored;
+    if (range.quantity == QuantityForce) range.unit = UnitSettings.force.name;
+    EXPECT_FALSE(heading.empty()) << c.column;
+    EXPECT_EQ(boxText, FieldRangeMessage(heading.c_str(), range)) << c.column;
+    EXPECT_TRUE(focused) << c.column;
+    EXPECT_EQ(activeCol, c.column);
+    EXPECT_EQ(activeRow, 1);
+  }
+}
+
 }  // namespace

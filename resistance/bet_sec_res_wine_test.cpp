@@ -461,15 +461,6 @@ TEST_F(BetSecResMode, SectionTypesAreIconRadiosWithTheirNamesAsTips) {
   EXPECT_TRUE(refused);
 }
 
-// Texts of this file are UTF-8; the pages show code page 1251.
-std::string Cp1251(const char* utf8) {
-  wchar_t wide[512];
-  char narrow[512];
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
-  WideCharToMultiByte(1251, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
-  return narrow;
-}
-
 // A refused number on the general and concrete pages names its field by its label and the range the input
 // check holds for it, in the shown unit (the section in mm here: the eccentricity's 0 to
 // 10000 cm read 0 to 100000 mm); a bound the value must exceed is said so. The field keeps
@@ -552,18 +543,6 @@ TEST_F(BetSecResMode, RefusedNumberNamesItsFieldAndRange) {
     EXPECT_TRUE(focused) << c.id << " «" << c.typed << "»";
     EXPECT_TRUE(open) << c.id << " «" << c.typed << "»";
   }
-}
-
-// Types `text` into a cell of a grid as the user does: the cell made current, the first
-// key to the grid (which opens its editor), the rest to the editor, Return to end.
-void TypeIntoCell(HWND grid, int col, int row, const char* text) {
-  SetFocus(grid);
-  SSSetActiveCell(grid, col, row);
-  SendMessageA(grid, WM_CHAR, static_cast<unsigned char>(text[0]), 0);
-  HWND editor = GetFocus();
-  for (const char* c = text + 1; *c; ++c)
-    SendMessageA(editor, WM_CHAR, static_cast<unsigned char>(*c), 0);
-  SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
 }
 
 // A refused cell of the load table names its column by the heading and the column's range

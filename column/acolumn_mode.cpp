@@ -10,6 +10,7 @@
 #include "column/column_general_page.h"
 #include "column/column_ids.h"
 #include "column/column_load_page.h"
+#include "column/column_parts_rules.h"
 #include "column/column_material_pages.h"
 #include "column/column_state.h"
 #include "frame/app.h"
@@ -120,29 +121,31 @@ void ShowSegments(HWND page) {
 
 int ReadSegments(HWND page) {
   double height = 0;
-  if (!GetItemDouble(page, IDC_COLGEN_HEIGHT, &height) || height < 0) {
-    ShowRtfMessage(page, IDC_COLGEN_HEIGHT, -1);
-    return 1;
-  }
-  height *= LengthFactor();
+  if (!ReadFieldInRange(page, IDC_COLGEN_HEIGHT, nullptr, ColumnHeightRange(), &height)) return 1;
   const int n = Segments();
   if (n == 1) {
     AColumn.PartLengths[0] = height;
     return 0;
   }
   HWND grid = Grid(page);
+  // Whether the parts make up the height is the sum's own rule.
+  const bool percent = AColumn.LengthsInPercent != 0;
+  const FieldRange range =
+      ColumnPartLengthRange(percent, height, LengthFactor(), UnitSettings.length.name);
   for (int i = 0; i < n; ++i) {
     char text[64] = "";
     SSGetValue(grid, 2, i + 2, text, sizeof text);
     int error = 0;
-    const double v = ParseDouble(text, &error);
-    if (error || !std::isfinite(v) || v < 0) {
+    const double v = ParseDouble(text, &error) * range.factor;
+    if (error || !std::isfinite(v) || v < range.low || v > range.high) {
       SetFocus(grid);
       SSSetActiveCell(grid, 2, i + 2);
-      ShowRtfMessage(page, -1, -1);
+      char heading[64] = "";
+      SSGetValue(grid, 2, SS_HEADER, heading, sizeof heading);
+      ShowFieldRangeMessage(page, -1, heading, range);
       return 1;
     }
-    AColumn.PartLengths[i] = AColumn.LengthsInPercent ? 0.01 * height * v : v * LengthFactor();
+    AColumn.PartLengths[i] = v;
   }
   return 0;
 }

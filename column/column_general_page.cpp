@@ -20,6 +20,7 @@
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
 #include "section/forces_picture.h"
+#include "section/member_ranges.h"
 #include "section/section_page.h"
 #include "section/section_preview.h"
 
@@ -54,15 +55,39 @@ void ShowSectionValue(HWND page, int id, double cm) {
   SetItemQuantity(page, id, cm * 0.01 / SectionFactor(), QuantitySection);
 }
 
-// A field's number; a field without one is reported (message 1) and keeps the user there.
-bool ReadNumber(HWND page, int id, double* value) {
-  double read = 0;
-  if (!GetItemDouble(page, id, &read)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
+// The ranges of the page's numbers as the record stores them (section/member_ranges.h): the
+// height in m, the eccentricities in cm, the factors without a unit.
+FieldRange GeneralFieldRange(int id) {
+  switch (id) {
+    case IDC_COLGEN_HEIGHT:
+      return ColumnHeightRange();
+    case IDC_COLGEN_ECCENTRICITY1:
+    case IDC_COLGEN_ECCENTRICITY2:
+      return {kEccentricityRange.low, kEccentricityRange.high, SectionFactor() * 100.0,
+              QuantitySection, UnitSettings.section.name};
+    case IDC_COLGEN_LONG_FACTOR:
+    case IDC_COLGEN_TRANS_FACTOR:
+      return {kSteelFactorRange.low, kSteelFactorRange.high, 1.0, QuantityCoefficient};
   }
-  *value = read;
-  return true;
+  return {kLengthFactorRange.low, kLengthFactorRange.high, 1.0, QuantityCoefficient};
+}
+
+// The names of the fields whose labels («по z», «Коэф. усл. работы») do not tell them
+// apart; the others are named by their labels.
+const char* GeneralFieldName(int id) {
+  switch (id) {
+    case IDC_COLGEN_ECCENTRICITY1: return GetMsg(11547);
+    case IDC_COLGEN_ECCENTRICITY2: return GetMsg(11548);
+    case IDC_COLGEN_LONG_FACTOR: return GetMsg(11549);
+    case IDC_COLGEN_TRANS_FACTOR: return GetMsg(11597);
+  }
+  return nullptr;
+}
+
+// A field's number as the record stores it; a field without one in its range is named with
+// its range and keeps the user there.
+bool ReadNumber(HWND page, int id, double* stored) {
+  return ReadFieldInRange(page, id, GeneralFieldName(id), GeneralFieldRange(id), stored);
 }
 
 // The icons of the type radios: rectangle, I-form, ring, T-form with the flange at the top.
@@ -309,35 +334,34 @@ void FillColumnGeneralPage(HWND page) {
   if (b.showSegments) b.showSegments(page);
 }
 
+FieldRange ColumnHeightRange() {
+  return {kMemberLengthRange.low, kMemberLengthRange.high, LengthFactor(), QuantityLength,
+          UnitSettings.length.name};
+}
+
 int ReadColumnGeneralPage(HWND page) {
   const ColumnGeneralBinding& b = BindingOf(page);
   ColumnState& r = *b.record;
   double value = 0;
   if (!ReadNumber(page, IDC_COLGEN_HEIGHT, &value)) return 1;
-  if (!(value > 0)) {
-    ShowRtfMessage(page, IDC_COLGEN_HEIGHT, -1);
-    return 1;
-  }
-  r.Height = value * LengthFactor();
+  r.Height = value;
   struct Field {
     int id;
     double* target;
-    double factor;
   };
   double lengthFactor1 = r.LengthFactor1, lengthFactor2 = r.LengthFactor2;
   double eccentricity1 = r.Eccentricity1, eccentricity2 = r.Eccentricity2;
   double longFactor = r.Steel.longFactor, transFactor = r.Steel.transFactor;
-  const double toCm = SectionFactor() * 100.0;
-  const Field fields[] = {{IDC_COLGEN_LENGTH_FACTOR1, &lengthFactor1, 1.0},
-                          {IDC_COLGEN_LENGTH_FACTOR2, &lengthFactor2, 1.0},
-                          {IDC_COLGEN_ECCENTRICITY1, &eccentricity1, toCm},
-                          {IDC_COLGEN_ECCENTRICITY2, &eccentricity2, toCm},
-                          {IDC_COLGEN_LONG_FACTOR, &longFactor, 1.0},
-                          {IDC_COLGEN_TRANS_FACTOR, &transFactor, 1.0}};
+  const Field fields[] = {{IDC_COLGEN_LENGTH_FACTOR1, &lengthFactor1},
+                          {IDC_COLGEN_LENGTH_FACTOR2, &lengthFactor2},
+                          {IDC_COLGEN_ECCENTRICITY1, &eccentricity1},
+                          {IDC_COLGEN_ECCENTRICITY2, &eccentricity2},
+                          {IDC_COLGEN_LONG_FACTOR, &longFactor},
+                          {IDC_COLGEN_TRANS_FACTOR, &transFactor}};
   // The record is packed: the fields go through copies, each stored as soon as it is read.
   for (const Field& f : fields) {
     if (!ReadNumber(page, f.id, &value)) return 1;
-    *f.target = value * f.factor;
+    *f.target = value;
     r.LengthFactor1 = lengthFactor1;
     r.LengthFactor2 = lengthFactor2;
     r.Eccentricity1 = eccentricity1;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "column/column_state.h"
+#include "frame/field_range.h"
 #include "frame/sheet_kit.h"
 
 // The pictures a general page loads; the launcher frees them when its sheet has closed.
@@ -49,10 +50,13 @@ struct ColumnGeneralBinding {
 // ColumnGeneralBinding. A template without one stays empty.
 INT_PTR CALLBACK DlgColumnGeneral(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
 
-// The record into the page and back; the read reports its first bad field (message 1 on the
-// field, or the section's own messages) and returns 1, else 0.
+// The record into the page and back; the read reports its first bad field (named with its
+// range on the field, or the section's own messages) and returns 1, else 0.
 void FillColumnGeneralPage(HWND page);
 int ReadColumnGeneralPage(HWND page);
+// The height's range as the record stores it (m), shown in the user's length unit; the
+// parts' grid judges the height by it too.
+FieldRange ColumnHeightRange();
 // Shows, hides and labels the section's controls for the type and the planar flag, and adds
 // or removes the crack page.
 void ShowColumnSectionControls(HWND page);

@@ -18,6 +18,7 @@
 #include "frame/units.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
+#include "section/member_ranges.h"
 
 namespace {
 
@@ -112,11 +113,29 @@ void EnableControls(HWND page) {
          any && selected >= 0 && ColumnLoadKindHasShare(r.Loads[selected].Kind));
 }
 
-// A typed number; a field without one is reported (message 1) and gives false.
-bool ReadNumber(HWND page, int id, double* value) {
-  if (GetItemDouble(page, id, value)) return true;
-  ShowRtfMessage(page, id, -1);
-  return false;
+// A value field's range (section/member_ranges.h) in the user's unit: a force, a moment or
+// a distributed load of either sign.
+FieldRange LoadValueRange(const ValueField& f) {
+  static char distributedUnit[64];
+  const ColumnLoadUnits u = Units();
+  if (f.type == QuantityForce)
+    return {-kMaxForce, kMaxForce, u.force, QuantityForce, UnitSettings.force.name};
+  if (f.type == QuantityMoment)
+    return {-kMaxMoment, kMaxMoment, u.moment, QuantityMoment, UnitSettings.moment.name};
+  std::snprintf(distributedUnit, sizeof distributedUnit, "%s/%s", UnitSettings.force.name,
+                UnitSettings.length.name);
+  return {-kMaxDistributedLoad, kMaxDistributedLoad, u.force / u.length, f.type, distributedUnit};
+}
+
+// A typed number in the field's unit; one that is no number within the field's range is
+// named with its range and gives false.
+bool ReadNumber(HWND page, const ValueField& f, double* value) {
+  FieldRange range = LoadValueRange(f);
+  // The page keeps the shown number: the range is judged on it, in the shown unit.
+  range.low /= range.factor;
+  range.high /= range.factor;
+  range.factor = 1.0;
+  return ReadFieldInRange(page, f.id, nullptr, range, value);
 }
 
 // Applies the pending edits, if any: the page's read when it is left or calculates.
@@ -289,7 +308,7 @@ int ApplyColumnLoad(HWND page) {
   ColumnLoadFields typed = {};
   for (const ValueField& f : kValueFields) {
     if (!f.typed || (f.secondPlane && !second)) continue;
-    if (!ReadNumber(page, f.id, &(typed.*f.value))) return 1;
+    if (!ReadNumber(page, f, &(typed.*f.value))) return 1;
   }
   LRESULT kind = SendDlgItemMessageA(page, IDC_COLLOAD_KIND, LB_GETCURSEL, 0, 0);
   int selected = SelectedCase(page);
@@ -299,10 +318,9 @@ int ApplyColumnLoad(HWND page) {
   load.SelfWeight = IsDlgButtonChecked(page, IDC_COLLOAD_SELF_WEIGHT) == BST_CHECKED ? 1 : 0;
   if (ColumnLoadKindHasShare(load.Kind)) {
     double share = 0;
-    if (!GetItemDouble(page, IDC_COLLOAD_SHARE, &share) || share < 0) {
-      ShowRtfMessage(page, IDC_COLLOAD_SHARE, -1);
-      return 1;
-    }
+    const FieldRange range = {kLongTermShareRange.low, kLongTermShareRange.high, 1.0,
+                              QuantityCoefficient};
+    if (!ReadFieldInRange(page, IDC_COLLOAD_SHARE, nullptr, range, &share)) return 1;
     load.LongShare = share;
   } else {
     load.LongShare = 1.0;

@@ -20,6 +20,7 @@
 #include "column/column_parts_rules.h"
 #include "column/column_state.h"
 #include "frame/app.h"
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
@@ -696,6 +697,114 @@ TEST_F(ColumnPages, ForcesPictureFollowsTheSectionTypeAndTheLayout) {
          return true;
        }});
   for (int k = 0; k < kSteps; ++k) EXPECT_TRUE(shown[k]) << steps[k].step;
+// Texts of this file are UTF-8; the pages show code page 1251.
+std::string Cp1251(const char* utf8) {
+  wchar_t wide[512];
+  char narrow[512];
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
+  WideCharToMultiByte(1251, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
+  return narrow;
+}
+
+// A refused number names its field and the field's range in the user's units (here the
+// section in mm, so that the eccentricities' bounds are shown converted from the stored cm),
+// whatever was wrong with it, and the field keeps the focus.
+TEST_F(ColumnPages, RefusedNumberNamesItsFieldAndRangeAndKeepsTheFocus) {
+  UnitSettings.section.factor = 0.001;
+  std::strcpy(UnitSettings.section.name, "mm");
+  struct Case {
+    int page, id;
+    const char* typed;
+    const char* name;   // UTF-8, or null for the message of `nameMessage`
+    int nameMessage;
+    FieldRange shown;  // in the units the page shows
+  };
+  const Case cases[] = {
+      {0, IDC_COLGEN_HEIGHT, "", "Высота колонны H", 0, {0.01, 100, 1, QuantityLength, "m"}},
+      {0, IDC_COLGEN_HEIGHT, "0", "Высота колонны H", 0, {0.01, 100, 1, QuantityLength, "m"}},
+      {0, IDC_COLGEN_HEIGHT, "-2", "Высота колонны H", 0, {0.01, 100, 1, QuantityLength, "m"}},
+      {0, IDC_COLGEN_HEIGHT, "abc", "Высота колонны H", 0, {0.01, 100, 1, QuantityLength, "m"}},
+      {0, IDC_COLGEN_HEIGHT, "150", "Высота колонны H", 0, {0.01, 100, 1, QuantityLength, "m"}},
+      {0, IDC_COLGEN_LENGTH_FACTOR1, "11", "Коэффициент расчётной длины в плоскости zx", 0,
+       {0, 10, 1, QuantityCoefficient, nullptr}},
+      {0, IDC_COLGEN_ECCENTRICITY1, "-1", nullptr, 11547, {0, 100000, 1, QuantitySection, "mm"}},
+      {0, IDC_COLGEN_ECCENTRICITY1, "200000", nullptr, 11547,
+       {0, 100000, 1, QuantitySection, "mm"}},
+      {0, IDC_COLGEN_LONG_FACTOR, "0", nullptr, 11549, {0.01, 10, 1, QuantityCoefficient, nullptr}},
+      {0, IDC_COLGEN_TRANS_FACTOR, "x", nullptr, 11597, {0.01, 10, 1, QuantityCoefficient, nullptr}},
+      {1, IDC_COLLOAD_N, "2000000", "N", 0, {-1e6, 1e6, 1, QuantityForce, "kN"}},
+      {1, IDC_COLLOAD_QZ, "", "qz", 0, {-1e5, 1e5, 1, QuantityOther, "kN/m"}},
+      {1, IDC_COLLOAD_MY1, "y", "My1", 0, {-1e6, 1e6, 1, QuantityMoment, "kN*m"}},
+      {3, IDC_COLPARTS_GAP_BOTTOM, "-3", "у нижней грани", 0, {0, 10000, 1, QuantityOther, "мм"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    UnitSettings.section.factor = 0.001;
+    std::strcpy(UnitSettings.section.name, "mm");
+    EColumn.PartCount = 2;
+    EColumn.PartLengths[0] = EColumn.PartLengths[1] = 1.5;
+    for (BarSet& b : EColumn.PartBars) {
+      b.useTransverse = 1;
+      b.dTrans1 = 8;
+      b.sTrans1 = 20;
+      b.legsTrans1 = 2;
+    }
+    std::string boxText;
+    std::vector<std::string> extra;  // boxes after the first: none
+    HWND lastBox = nullptr;
+    bool focused = false, open = false;
+    RunModalWithSteps(
+        [] { RunModeSheet(kSheet); },
+        {[] { return Page() != nullptr; },
+         [&] {
+           ToPage(c.page);
+           return true;
+         },
+         [&] {
+           if (ActivePage != c.page) return false;
+           if (c.page == 1) Press(IDC_COLLOAD_ADD);
+           if (c.id == IDC_COLPARTS_GAP_BOTTOM) Click(IDC_COLPARTS_ROW2_BOTTOM);
+           TypeInto(Page(), c.id, c.typed);
+           ClickButton(Page(), CalcButtonId);
+           return true;
+         },
+         [&] {
+           HWND box = FindThreadDialog(GetMsg(151));
+           if (!box) return false;
+           if (c.page == 0 && c.id == IDC_COLGEN_HEIGHT && c.typed[0] == '-')
+             SaveWindowPicture(box, "screenshot_column_general_range_box.bmp");
+           if (c.id == IDC_COLLOAD_QZ) SaveWindowPicture(box, "screenshot_column_loads_range_box.bmp");
+           boxText = WindowText(GetDlgItem(box, 101));
+           lastBox = box;
+           PostMessageA(box, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [&] {
+           if (HWND again = FindThreadDialog(GetMsg(151))) {
+             if (IsWindowVisible(again) && again != lastBox) {
+               lastBox = again;
+               extra.push_back(WindowText(GetDlgItem(again, 101)));
+               PostMessageA(again, WM_COMMAND, IDOK, 0);
+             }
+             return false;
+           }
+           // A combo's edit holds the focus within the combo.
+           HWND field = GetDlgItem(Page(), c.id), focus = GetFocus();
+           focused = focus == field || IsChild(field, focus);
+           open = ActivePage == c.page;
+           Close();
+           return true;
+         }});
+    const std::string name = c.name ? Cp1251(c.name) : std::string(GetMsg(c.nameMessage));
+    FieldRange shown = c.shown;
+    const std::string unit = shown.unit ? Cp1251(shown.unit) : "";
+    shown.unit = shown.unit ? unit.c_str() : nullptr;
+    EXPECT_EQ(boxText, FieldRangeMessage(name.c_str(), shown)) << c.id << " «" << c.typed << "»";
+    EXPECT_TRUE(focused) << c.id << " «" << c.typed << "»";
+    EXPECT_TRUE(open) << c.id << " «" << c.typed << "»";
+    EXPECT_EQ(calculations, 0) << c.id << " «" << c.typed << "»";
+    EXPECT_TRUE(extra.empty()) << c.id << " «" << c.typed << "» " << (extra.empty() ? "" : extra[0]);
+  }
 }
 
 }  // namespace

@@ -157,13 +157,26 @@ bool CellNumber(HWND grid, int col, int row, double* value) {
   return error == 0 && text[0] != '\0';
 }
 
-// A bad cell: message 1, the cell made active.
-int RefuseCell(HWND page, int col, int row) {
+// A bad cell: the cell made active, the message names its column's heading and range.
+int RefuseCell(HWND page, int col, int row, const FieldRange& range) {
   HWND grid = Grid(page);
   SetFocus(grid);
   SSSetActiveCell(grid, col, row);
-  ShowRtfMessage(page, -1, -1);
+  char heading[256] = "";
+  SSGetValue(grid, col, 0, heading, sizeof heading);
+  ShowFieldRangeMessage(page, -1, heading, range);
   return 1;
+}
+
+// The cell's number as typed when it is one whose stored value (times the range's factor)
+// lies within the range.
+bool CellInRange(HWND grid, int col, int row, const FieldRange& range, double* typed) {
+  double value = 0;
+  if (!CellNumber(grid, col, row, &value)) return false;
+  const double stored = value * range.factor;
+  if (!(std::isfinite(stored) && stored >= range.low && stored <= range.high)) return false;
+  *typed = value;
+  return true;
 }
 
 void SetCell(HWND grid, int col, int row, const char* text) { SSSetValue(grid, col, row, text); }
@@ -307,13 +320,11 @@ bool ReadGap(HWND page, int id, bool on, double* gap) {
     *gap = 0;
     return true;
   }
-  double value = 0;
-  if (!GetItemDouble(page, id, &value) || value < 0) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  *gap = value;
-  return true;
+  // The unit is the one the label after the field shows (mm).
+  char unit[32] = "";
+  GetWindowTextA(GetWindow(GetDlgItem(page, id), GW_HWNDNEXT), unit, sizeof unit);
+  const FieldRange range = {kPartGapRange.low, kPartGapRange.high, 1.0, QuantityOther, unit};
+  return ReadFieldInRange(page, id, nullptr, range, gap);
 }
 
 void DrawTypePicture(HWND page, const DRAWITEMSTRUCT& item) {
@@ -558,8 +569,10 @@ int ReadColPartsGrid(HWND page, int full) {
         r.PartLengths[0] = r.Height;
         break;
       }
+      const FieldRange range = ColumnPartLengthRange(r.LengthsInPercent == 1, r.Height,
+                                                     LengthFactor(), UnitSettings.length.name);
       double typed = 0;
-      if (!CellNumber(grid, 2, p + 2, &typed) || !(typed > 0)) return RefuseCell(page, 2, p + 2);
+      if (!CellInRange(grid, 2, p + 2, range, &typed)) return RefuseCell(page, 2, p + 2, range);
       r.PartLengths[p] = TypedColumnPartLength(r, typed, LengthFactor());
     }
   }
@@ -583,11 +596,17 @@ int ReadColPartsGrid(HWND page, int full) {
       continue;
     }
     if (p >= r.PartCount) continue;
+    char unit[32];
+    std::snprintf(unit, sizeof unit, "%s", GetMsg(ColumnPartGridUnit(20)));
+    const FieldRange spacingRange = {kUserSpacingRange.low, kUserSpacingRange.high, 1.0,
+                                     QuantityOther, unit};
     double spacing = 0;
-    if (!CellNumber(grid, 20, p + 2, &spacing) || spacing < 0) return RefuseCell(page, 20, p + 2);
+    if (!CellInRange(grid, 20, p + 2, spacingRange, &spacing))
+      return RefuseCell(page, 20, p + 2, spacingRange);
     bars.sTrans1 = spacing;
     if (second) {
-      if (!CellNumber(grid, 23, p + 2, &spacing) || spacing < 0) return RefuseCell(page, 23, p + 2);
+      if (!CellInRange(grid, 23, p + 2, spacingRange, &spacing))
+        return RefuseCell(page, 23, p + 2, spacingRange);
       bars.sTrans2 = spacing;
     }
   }

@@ -1,8 +1,10 @@
 // The parts page's rules on the checking record.
 #include "column/column_parts_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "frame/units.h"
 #include "section/bar_set_services.h"
 
 namespace {
@@ -128,6 +130,17 @@ double ShownColumnPartLength(const ColumnState& r, int part, double lengthFactor
 double TypedColumnPartLength(const ColumnState& r, double typed, double lengthFactor) {
   if (r.LengthsInPercent == 1) return r.Height * typed * 0.01;
   return typed * lengthFactor;
+}
+
+FieldRange ColumnPartLengthRange(bool percent, double height, double lengthFactor,
+                                 const char* lengthUnit) {
+  if (!percent)
+    return {kMemberLengthRange.low, kMemberLengthRange.high, lengthFactor, QuantityLength,
+            lengthUnit};
+  // Without a usable height no percentage gives a length: the factor 0 refuses every one.
+  const bool usable = height > 0 && std::isfinite(height);
+  return {kMemberLengthRange.low, usable ? std::min(height, kMemberLengthRange.high) : 0.0,
+          usable ? height * 0.01 : 0.0, QuantityCoefficient, "%"};
 }
 
 ColumnPartAreas SumColumnPartAreas(const ColumnState& r, int part) {

@@ -5,6 +5,11 @@
 #pragma once
 
 #include "column/column_state.h"
+#include "frame/field_range.h"
+#include "section/member_ranges.h"
+
+// The gap between a face's two rows of bars, mm (0: the least).
+constexpr ValueRange kPartGapRange = {0.0, 10000.0};
 
 // The options, in the order of their check boxes.
 enum ColumnPartOption {
@@ -48,6 +53,11 @@ int ColumnPartGridUnit(int column);
 double ShownColumnPartLength(const ColumnState& record, int part, double lengthFactor);
 // A typed length in metres.
 double TypedColumnPartLength(const ColumnState& record, double typed, double lengthFactor);
+// The range of a part's length as stored (m): a member's length, in percent no more than the
+// whole `height` (m); shown in the user's length unit (`lengthFactor` m per unit, named
+// `lengthUnit`) or in percent of the height.
+FieldRange ColumnPartLengthRange(bool percent, double height, double lengthFactor,
+                                 const char* lengthUnit);
 
 // One row of "SqTable": the areas of a part's bar groups in cm2.
 struct ColumnPartAreas {

@@ -193,6 +193,36 @@ TEST(ColumnPartLengths, ShownInPercentOfAHeightThatMayBeZero) {
   EXPECT_DOUBLE_EQ(TypedColumnPartLength(s, 250.0, 0.01), 2.5);
 }
 
+// A typed part length is taken when the shown number times the range's factor lies within
+// the range: 1 cm to 100 m of length, in percent 1 cm up to the whole height (of 3 m here:
+// from 0.333 % to 100 %); without a height no percentage is taken.
+TEST(ColumnPartLengths, RangeOfATypedLengthInTheUnitOrInPercent) {
+  const struct {
+    bool percent;
+    double height, lengthFactor, typed;
+    bool taken;
+    double stored;  // m
+  } cases[] = {
+      {false, 3.0, 1.0, 2.5, true, 2.5},    {false, 3.0, 0.01, 250.0, true, 2.5},  // cm
+      {false, 3.0, 0.01, 0.5, false, 0},    {false, 3.0, 1.0, 100.5, false, 0},
+      {false, 3.0, 1.0, 0.0, false, 0},     {true, 3.0, 1.0, 50.0, true, 1.5},
+      {true, 3.0, 1.0, 100.0, true, 3.0},   {true, 3.0, 1.0, 100.5, false, 0},
+      {true, 3.0, 1.0, 0.3, false, 0},      {true, 3.0, 1.0, 0.34, true, 0.0102},
+      {true, 0.0, 1.0, 50.0, false, 0},     {true, NAN, 1.0, 50.0, false, 0},
+      {true, 200.0, 1.0, 60.0, false, 0},   {true, 200.0, 1.0, 50.0, true, 100.0},
+  };
+  for (const auto& c : cases) {
+    const FieldRange r = ColumnPartLengthRange(c.percent, c.height, c.lengthFactor, "m");
+    const double stored = c.typed * r.factor;
+    const bool taken = std::isfinite(stored) && stored >= r.low && stored <= r.high;
+    EXPECT_EQ(taken, c.taken) << c.percent << " " << c.height << " " << c.typed;
+    if (taken) {
+      EXPECT_NEAR(stored, c.stored, 1e-12) << c.typed;
+    }
+    EXPECT_STREQ(r.unit, c.percent ? "%" : "m");
+  }
+}
+
 TEST(ColumnPartAreas, SqTableBySectionType) {
   ColumnState s = Column(0, 1);
   BarSet& b = s.PartBars[1];

@@ -1,5 +1,6 @@
 // The record check of the column state files: what a file may hold that a page or a
 // calculation could not use is brought back into range.
+#include "column/column_parts_rules.h"
 #include "column/column_state.h"
 #include "frame/state_file.h"
 #include "section/member_ranges.h"
@@ -25,7 +26,6 @@ void MendLoad(ColumnLoad& load) {
 constexpr ValueRange kPartDiameterRange = {3.0, 80.0};  // mm
 constexpr int kPartMostBars = 40;
 constexpr int kPartMostLegs = 9;
-constexpr ValueRange kPartGapRange = {0.0, 10000.0};  // mm
 
 void MendPartBars(BarSet& bars) {
   MendStoredBarSet(bars);

@@ -21,8 +21,10 @@
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
 #include "resistance/asec_res_check.h"
+#include "resistance/asec_res_input.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_load_page.h"
+#include "resistance/sec_res_page_kit.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -110,14 +112,22 @@ void EnableControls(HWND page) {
 }
 
 int ReadPage(HWND page) {
+  // Each field judged by the range the input check holds for it: the widths in mm (their
+  // labels say so), the distance in the section unit (kept in cm).
+  const auto read = [page](int id, double factor, int quantity, const char* unit, double* stored) {
+    SecResRange range = {-1e300, 1e300, true};
+    FindASecResItemRange(kASRCrackPage, id, &range);
+    return ReadSecResInRange(page, id, range, factor, quantity, unit, stored);
+  };
   double v = 0;
-  if (!GetItemDouble(page, IDC_BEAMTR_WIDTH1, &v)) return ShowRtfMessage(page, IDC_BEAMTR_WIDTH1, -1), 1;
+  if (!read(IDC_BEAMTR_WIDTH1, 1.0, QuantityOther, nullptr, &v)) return 1;
   ASecRes.CrackWidth1 = v;
-  if (!GetItemDouble(page, IDC_BEAMTR_WIDTH2, &v)) return ShowRtfMessage(page, IDC_BEAMTR_WIDTH2, -1), 1;
+  if (!read(IDC_BEAMTR_WIDTH2, 1.0, QuantityOther, nullptr, &v)) return 1;
   ASecRes.CrackWidth2 = v;
   if (!ASecResDetailed()) {
-    if (!GetItemDouble(page, IDC_BEAMTR_CENTROID, &v)) return ShowRtfMessage(page, IDC_BEAMTR_CENTROID, -1), 1;
-    ASecRes.CrackBarDistance = v / SectionShown();
+    if (!read(IDC_BEAMTR_CENTROID, 1.0 / SectionShown(), QuantitySection, UnitSettings.section.name, &v))
+      return 1;
+    ASecRes.CrackBarDistance = v;
   }
   return 0;
 }

@@ -135,6 +135,27 @@ bool FindASecResStirrupProblem(const ASecResState& s, ASecResProblem* p, int* di
   return false;
 }
 
+namespace {
+
+template <std::size_t N>
+bool FindItemIn(const FieldRange (&ranges)[N], int page, int item, SecResRange* range) {
+  for (const FieldRange& r : ranges)
+    if (r.page == page && r.item == item) {
+      *range = {r.low, r.high, r.lowIncluded};
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+bool FindASecResItemRange(int page, int item, SecResRange* range) {
+  const FieldRange distance[] = {kCrackDistanceRange};
+  return FindItemIn(kFirstRanges, page, item, range) ||
+         FindItemIn(kGeneralRanges, page, item, range) ||
+         FindItemIn(kCrackRanges, page, item, range) || FindItemIn(distance, page, item, range);
+}
+
 bool FindASecResFieldProblem(const ASecResState& s, bool detailed, ASecResProblem* p) {
   if (FindInRanges(s, kFirstRanges, p)) return true;
   const bool planar = s.Planar == 1;

@@ -72,6 +72,9 @@ bool FindASecResStirrupProblem(const ASecResState& state, ASecResProblem* proble
 // The first field outside its range, from the factors of the steel and the concrete to the
 // fixed components of the curve; the crack distance below the larger cover.
 bool FindASecResFieldProblem(const ASecResState& state, bool detailed, ASecResProblem* problem);
+// The range of the field `item` on `page` (as the problem names them) by which that check judges it;
+// false for an item without one.
+bool FindASecResItemRange(int page, int item, SecResRange* range);
 
 // The reinforcement as a whole (after the section's own rules): no area below 0, some bars
 // in a face, the largest areas of the concrete section, the transverse spacing; for a ring

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -61,6 +62,55 @@ TEST(ASecResInput, EachFieldRuleNamesItsPageAndItem) {
     EXPECT_EQ(p.page, c.page) << c.name;
     EXPECT_EQ(p.item, c.item) << c.name;
   }
+}
+
+// The range a page states for a field is the one the check judges it by: the field at each
+// stated bound passes, just beyond it the check names that field. Item 104 is a concrete
+// factor on the concrete page and the bars' distance on the crack page.
+TEST(ASecResInput, TheRangeOfAnItemIsTheOneTheCheckJudgesItBy) {
+  const struct {
+    int page, item;
+    std::size_t field;  // offset: the record is packed
+    double low, high;
+    bool lowIncluded;
+  } cases[] = {
+      {kASRGenPage, 11101, offsetof(ASecResState, ElementLength), 0, 1000, false},
+      {kASRGenPage, 7792, offsetof(ASecResState, LongShare), 0, 1, true},
+      {kASRGenPage, 11106, offsetof(ASecResState, Eccentricity1), 0, 1e4, true},
+      {kASRBetPage, IDC_BETSR_FACTOR1, offsetof(ASecResState, ConcreteFactor1), 0, 10, false},
+      {kASRCrackPage, 104, offsetof(ASecResState, CrackBarDistance), 0, 1000, true},
+      {kASRCrackPage, 108, offsetof(ASecResState, CrackWidth1), 0, 10, false},
+  };
+  for (const auto& c : cases) {
+    SecResRange r{};
+    ASSERT_TRUE(FindASecResItemRange(c.page, c.item, &r)) << c.item;
+    EXPECT_EQ(r.low, c.low) << c.item;
+    EXPECT_EQ(r.high, c.high) << c.item;
+    EXPECT_EQ(r.lowIncluded, c.lowIncluded) << c.item;
+    const double step = 1e-6 * (c.high - c.low);
+    const double inside[] = {c.lowIncluded ? c.low : c.low + step, c.high};
+    const double outside[] = {c.lowIncluded ? c.low - step : c.low, c.high + step};
+    for (double v : inside) {
+      ASecResState s = Valid();
+      s.CrackCheck = 1;
+      s.Section.a = s.Section.a2 = 0;  // no cover above the distance
+      std::memcpy(reinterpret_cast<unsigned char*>(&s) + c.field, &v, sizeof v);
+      ASecResProblem p{};
+      EXPECT_FALSE(FindASecResFieldProblem(s, false, &p)) << c.item << " " << v;
+    }
+    for (double v : outside) {
+      ASecResState s = Valid();
+      s.CrackCheck = 1;
+      s.Section.a = s.Section.a2 = 0;
+      std::memcpy(reinterpret_cast<unsigned char*>(&s) + c.field, &v, sizeof v);
+      ASecResProblem p{};
+      ASSERT_TRUE(FindASecResFieldProblem(s, false, &p)) << c.item << " " << v;
+      EXPECT_EQ(p.item, c.item) << v;
+      EXPECT_EQ(p.page, c.page) << v;
+    }
+  }
+  SecResRange r{};
+  EXPECT_FALSE(FindASecResItemRange(kASRGenPage, 104, &r));  // no such field there
 }
 
 TEST(ASecResInput, TheCrackDistanceCountsOnlyForTypedAreasOfAPlanarCheckedSection) {

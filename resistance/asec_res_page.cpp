@@ -115,8 +115,9 @@ const SheetPage kLoadPage = {&kMode, kASRLoadPage, kHelpContext, ReadLoadPage, S
 
 void GetConcrete(SecResConcreteFields* f) { GetSecResConcreteOf(ASecRes, f); }
 void SetConcrete(const SecResConcreteFields& f) { SetSecResConcreteOf(&ASecRes, f); }
+bool ConcreteRange(int item, SecResRange* range) { return FindASecResItemRange(kASRBetPage, item, range); }
 const SecResBetBinding kBetBinding = {&kBetPage, GetConcrete, SetConcrete, CalculateASecRes,
-                                      SecResResult.CheckLargest, kASecResLoadName};
+                                      SecResResult.CheckLargest, kASecResLoadName, ConcreteRange};
 
 bool PlanarLayout() { return SecResRowsOfThree(ASecRes.Planar, ASecRes.Section); }
 bool ShowTorsion() { return true; }
@@ -537,26 +538,32 @@ void FillSRGenPage(HWND page) {
 }
 
 int ReadSRGenPage(HWND page) {
+  // Each field judged by the range the input check holds for it.
+  const auto read = [page](int id, double* stored) {
+    SecResRange range = {-1e300, 1e300, true};
+    FindASecResItemRange(kASRGenPage, id, &range);
+    return ReadSecResGeneralField(page, id, range, stored);
+  };
   double v = 0;
-  if (!ReadSecResPositive(page, IDC_BETSR_LENGTH, &v)) return 1;
-  ASecRes.ElementLength = v * UnitFactor(UnitSettings.length.factor);
+  if (!read(IDC_BETSR_LENGTH, &v)) return 1;
+  ASecRes.ElementLength = v;
   if (ReadSection(page, &ASecRes.Section)) return 1;
   if (ReadSectionCovers(page, &ASecRes.Section)) return 1;
-  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR1, &v)) return 1;
+  if (!read(IDC_BETSR_LFACTOR1, &v)) return 1;
   ASecRes.LengthFactor1 = v;
-  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR2, &v)) return 1;
+  if (!read(IDC_BETSR_LFACTOR2, &v)) return 1;
   ASecRes.LengthFactor2 = v;
-  if (!ReadSecResNumber(page, IDC_BETSR_ECC1, &v)) return 1;
-  ASecRes.Eccentricity1 = v / SectionShown();
-  if (!ReadSecResNumber(page, IDC_BETSR_ECC2, &v)) return 1;
-  ASecRes.Eccentricity2 = v / SectionShown();
-  if (!ReadSecResNumber(page, IDC_ASR_FACTOR1, &v)) return 1;
+  if (!read(IDC_BETSR_ECC1, &v)) return 1;
+  ASecRes.Eccentricity1 = v;
+  if (!read(IDC_BETSR_ECC2, &v)) return 1;
+  ASecRes.Eccentricity2 = v;
+  if (!read(IDC_ASR_FACTOR1, &v)) return 1;
   ASecRes.Factor1 = v;
-  if (!ReadSecResNumber(page, IDC_ASR_FACTOR2, &v)) return 1;
+  if (!read(IDC_ASR_FACTOR2, &v)) return 1;
   ASecRes.Factor2 = v;
-  if (!ReadSecResPositive(page, IDC_BETSR_DIVISOR, &v)) return 1;
+  if (!read(IDC_BETSR_DIVISOR, &v)) return 1;
   ASecRes.NormDivisor = v;
-  if (!ReadSecResNumber(page, IDC_BETSR_SHARE, &v)) return 1;
+  if (!read(IDC_BETSR_SHARE, &v)) return 1;
   ASecRes.LongShare = v;
   if (Detailed) return ReadSRGenGrids(page, false);
   double areas[8];

@@ -317,18 +317,6 @@ HWND RtfBox() {
   return active && active != Sheet() && GetDlgItem(active, kRtfBoxTextId) ? active : nullptr;
 }
 
-// Types `text` into a cell of a grid as the user does: the cell made current, the first
-// key to the grid (which opens its editor), the rest to the editor, Return to end.
-void TypeIntoCell(HWND grid, int col, int row, const char* text) {
-  SetFocus(grid);
-  SSSetActiveCell(grid, col, row);
-  SendMessageA(grid, WM_CHAR, static_cast<unsigned char>(text[0]), 0);
-  HWND editor = GetFocus();
-  for (const char* c = text + 1; *c; ++c)
-    SendMessageA(editor, WM_CHAR, static_cast<unsigned char>(*c), 0);
-  SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
-}
-
 // The stirrup spacing and the second rows' gap of the grids in the page's own unit, here
 // the shipped default, metres:
 // 40 x 60 cm of B25 under SP 52-101-2003, 2 bars of 20 mm at each face 4 cm clear of it,

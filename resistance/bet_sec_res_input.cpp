@@ -56,6 +56,15 @@ bool FindBetSecResFieldProblem(const BetSecResState& s, SecResProblem* problem) 
   return false;
 }
 
+bool FindBetSecResItemRange(int page, int item, SecResRange* range) {
+  for (const FieldRange& r : kRanges)
+    if (r.page == page && r.item == item) {
+      *range = {r.low, r.high, r.lowIncluded};
+      return true;
+    }
+  return false;
+}
+
 BetSecResScan ScanBetSecResCases(const BetSecResState& s, const SecResLoadTable& table) {
   BetSecResScan scan{false, 0};
   if (SecResRowsOfThree(s.Planar, s.Section)) return scan;

@@ -83,8 +83,9 @@ const SheetPage kLoadPage = {&kMode, kBetSRLoadPage, kHelpContext, ReadLoadPage,
 
 void GetConcrete(SecResConcreteFields* f) { GetSecResConcreteOf(BetSecRes, f); }
 void SetConcrete(const SecResConcreteFields& f) { SetSecResConcreteOf(&BetSecRes, f); }
+bool ConcreteRange(int item, SecResRange* range) { return FindBetSecResItemRange(kBetSRBetPage, item, range); }
 const SecResBetBinding kBetBinding = {&kBetPage, GetConcrete, SetConcrete, CalculateBetSecRes,
-                                      SecResResult.CheckLargest, kBetSecResLoadName};
+                                      SecResResult.CheckLargest, kBetSecResLoadName, ConcreteRange};
 
 bool PlanarLayout() { return SecResRowsOfThree(BetSecRes.Planar, BetSecRes.Section); }
 bool ShowTorsion() { return BetSecRes.Planar == 1; }
@@ -298,21 +299,27 @@ void FillBetSRGenPage(HWND page) {
 }
 
 int ReadBetSRGenPage(HWND page) {
+  // Each field judged by the range the input check holds for it.
+  const auto read = [page](int id, double* stored) {
+    SecResRange range = {-1e300, 1e300, true};
+    FindBetSecResItemRange(kBetSRGenPage, id, &range);
+    return ReadSecResGeneralField(page, id, range, stored);
+  };
   double v = 0;
-  if (!ReadSecResPositive(page, IDC_BETSR_LENGTH, &v)) return 1;
-  BetSecRes.ElementLength = v * UnitFactor(UnitSettings.length.factor);
+  if (!read(IDC_BETSR_LENGTH, &v)) return 1;
+  BetSecRes.ElementLength = v;
   if (ReadSection(page, &BetSecRes.Section)) return 1;
-  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR1, &v)) return 1;
+  if (!read(IDC_BETSR_LFACTOR1, &v)) return 1;
   BetSecRes.LengthFactor1 = v;
-  if (!ReadSecResNumber(page, IDC_BETSR_LFACTOR2, &v)) return 1;
+  if (!read(IDC_BETSR_LFACTOR2, &v)) return 1;
   BetSecRes.LengthFactor2 = v;
-  if (!ReadSecResNumber(page, IDC_BETSR_ECC1, &v)) return 1;
-  BetSecRes.Eccentricity1 = v / SectionShown();
-  if (!ReadSecResNumber(page, IDC_BETSR_ECC2, &v)) return 1;
-  BetSecRes.Eccentricity2 = v / SectionShown();
-  if (!ReadSecResPositive(page, IDC_BETSR_DIVISOR, &v)) return 1;
+  if (!read(IDC_BETSR_ECC1, &v)) return 1;
+  BetSecRes.Eccentricity1 = v;
+  if (!read(IDC_BETSR_ECC2, &v)) return 1;
+  BetSecRes.Eccentricity2 = v;
+  if (!read(IDC_BETSR_DIVISOR, &v)) return 1;
   BetSecRes.NormDivisor = v;
-  if (!ReadSecResNumber(page, IDC_BETSR_SHARE, &v)) return 1;
+  if (!read(IDC_BETSR_SHARE, &v)) return 1;
   BetSecRes.LongShare = v;
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/app.h"
+#include "frame/field_range.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -458,6 +459,145 @@ TEST_F(BetSecResMode, SectionTypesAreIconRadiosWithTheirNamesAsTips) {
     EXPECT_EQ(c.pages, 4);
   }
   EXPECT_TRUE(refused);
+}
+
+// A refused number on the general and concrete pages names its field by its label and the range the input
+// check holds for it, in the shown unit (the section in mm here: the eccentricity's 0 to
+// 10000 cm read 0 to 100000 mm); a bound the value must exceed is said so. The field keeps
+// the focus and nothing is calculated.
+TEST_F(BetSecResMode, RefusedNumberNamesItsFieldAndRange) {
+  const struct {
+    int page, id;
+    const char* typed;
+    const char* label;
+    double low, high;
+    bool lowIncluded;
+    int quantity;
+    const char* unit;
+  } cases[] = {
+      {0, IDC_BETSR_LENGTH, "0", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
+      {0, IDC_BETSR_LENGTH, "1001", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
+      {0, IDC_BETSR_LENGTH, "", "Длина элемента", 0, 1000, false, QuantityLength, "m"},
+      {0, IDC_BETSR_LFACTOR1, "abc", "Коэф. расчётной длины в плоскости zx", 0, 10, false,
+       QuantityCoefficient, nullptr},
+      {0, IDC_BETSR_ECC1, "-1", "Случайный эксцентриситет по z", 0, 100000, true, QuantitySection,
+       "mm"},
+      {0, IDC_BETSR_ECC1, "100001", "Случайный эксцентриситет по z", 0, 100000, true,
+       QuantitySection, "mm"},
+      {0, IDC_BETSR_SHARE, "2", "Доля длительных усилий", 0, 1, true, QuantityCoefficient, nullptr},
+      {0, IDC_BETSR_DIVISOR, "0", "Делитель нормативных усилий", 0, 10, false, QuantityCoefficient,
+       nullptr},
+      {1, IDC_BETSR_FACTOR2, "0", "Коэффициент надёжности по бетону", 0, 10, false,
+       QuantityCoefficient, nullptr},
+      {1, IDC_BETSR_FACTOR1, "11", "Коэффициент условий работы бетона", 0, 10, false,
+       QuantityCoefficient, nullptr},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    UnitSettings.section.factor = 0.001;
+    std::strcpy(UnitSettings.section.name, "mm");
+    std::strcpy(UnitSettings.length.name, "m");
+    std::string boxText;
+    bool focused = false, open = false;
+    RunModalWithSteps(
+        [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr && ActivePage == 0; },
+         [&] { return SelectPage(c.page); },
+         [&] {
+           if (ActivePage != c.page) return false;
+           TypeInto(Page(), c.id, c.typed);
+           Click(CalcButtonId);
+           return true;
+         },
+         [&] {
+           HWND box = FindThreadDialog(GetMsg(151));
+           if (!box) return false;
+           if (c.id == IDC_BETSR_LENGTH && c.typed[0] == '0')
+             SaveWindowPicture(box, "screenshot_concrete_section_range_box.bmp");
+           boxText = WindowText(GetDlgItem(box, 101));
+           PostMessageA(box, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [&] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           HWND field = GetDlgItem(Page(), c.id), focus = GetFocus();
+           focused = focus == field || IsChild(field, focus);
+           open = ActivePage == c.page;
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }});
+    const std::string label = Cp1251(c.label), unit = c.unit ? Cp1251(c.unit) : "";
+    std::string expected;
+    if (c.lowIncluded) {
+      const FieldRange shown = {c.low, c.high, 1.0, c.quantity, c.unit ? unit.c_str() : nullptr};
+      expected = FieldRangeMessage(label.c_str(), shown);
+    } else {
+      const std::string tail = c.unit ? " " + unit : "";
+      char text[512];
+      FormatMsg(text, sizeof text, 47316, label.c_str(),
+                (FormatQuantity(c.low, c.quantity) + tail).c_str(),
+                (FormatQuantity(c.high, c.quantity) + tail).c_str());
+      expected = text;
+    }
+    EXPECT_EQ(boxText, expected) << c.id << " «" << c.typed << "»";
+    EXPECT_TRUE(focused) << c.id << " «" << c.typed << "»";
+    EXPECT_TRUE(open) << c.id << " «" << c.typed << "»";
+  }
+}
+
+// A refused cell of the load table names its column by the heading and the column's range
+// in the shown unit (a force of at most 10^15 N either way, the share 0 to 1); the grid
+// keeps the focus on that cell.
+TEST_F(BetSecResMode, RefusedLoadCellNamesItsColumnAndRange) {
+  const struct {
+    int column;
+    const char* typed;
+    FieldRange stored;
+  } cases[] = {
+      {1, "abc", {-1e15, 1e15, 1.0, QuantityForce, nullptr}},
+      {4, "2", {0.0, 1.0, 1.0, QuantityCoefficient, nullptr}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    std::string boxText, heading;
+    bool focused = false;
+    SS_COORD activeCol = 0, activeRow = 0;
+    RunModalWithSteps(
+        [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr; },
+         [] { return SelectPage(2); },
+         [&] {
+           if (ActivePage != 2) return false;
+           HWND grid = GetDlgItem(Page(), IDC_SECLOAD_GRID);
+           heading = GridCellText(grid, c.column, SS_HEADER);
+           TypeIntoCell(grid, c.column, 1, c.typed);
+           Click(CalcButtonId);
+           return true;
+         },
+         [&] {
+           HWND box = FindThreadDialog(GetMsg(151));
+           if (!box) return false;
+           if (c.column == 4) SaveWindowPicture(box, "screenshot_concrete_section_load_cell_box.bmp");
+           boxText = WindowText(GetDlgItem(box, 101));
+           PostMessageA(box, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [&] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           HWND grid = GetDlgItem(Page(), IDC_SECLOAD_GRID), focus = GetFocus();
+           focused = focus == grid || IsChild(grid, focus);
+           SSGetActiveCell(grid, &activeCol, &activeRow);
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }});
+    FieldRange range = c.stored;
+    if (range.quantity == QuantityForce) range.unit = UnitSettings.force.name;
+    EXPECT_FALSE(heading.empty()) << c.column;
+    EXPECT_EQ(boxText, FieldRangeMessage(heading.c_str(), range)) << c.column;
+    EXPECT_TRUE(focused) << c.column;
+    EXPECT_EQ(activeCol, c.column);
+    EXPECT_EQ(activeRow, 1);
+  }
 }
 
 }  // namespace

@@ -55,6 +55,14 @@ double SecLoadColumnFactor(const SecLoadColumn& column) {
   return 1.0;
 }
 
+FieldRange SecLoadColumnRange(const SecLoadColumn& column) {
+  if (column.quantityType == QuantityCoefficient) return {0.0, 1.0, 1.0, QuantityCoefficient};
+  const char* unit = column.quantityType == QuantityMoment ? UnitSettings.moment.name
+                                                            : UnitSettings.force.name;
+  return {-kMaxSecLoadValue, kMaxSecLoadValue, SecLoadColumnFactor(column), column.quantityType,
+          unit};
+}
+
 const char* FormatSecLoadCell(const SecResLoad& load, const SecLoadColumn& column) {
   const double v = Field(load, column);
   if (v == 0.0) return "";
@@ -73,9 +81,9 @@ bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,
       double value = 0.0;
       if (text && !Blank(text)) {
         int error = 0;
-        value = ParseDouble(text, &error) * SecLoadColumnFactor(columns[c]);
-        const bool share = columns[c].quantityType == QuantityCoefficient;
-        if (error || !(share ? IsSecLoadShareValid(value) : std::fabs(value) <= kMaxSecLoadValue)) {
+        const FieldRange range = SecLoadColumnRange(columns[c]);
+        value = ParseDouble(text, &error) * range.factor;
+        if (error || !(value >= range.low && value <= range.high)) {
           *badColumn = c + 1;
           *badRow = row;
           return false;

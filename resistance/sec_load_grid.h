@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "frame/field_range.h"
 #include "resistance/sec_res_records.h"
 
 struct SecLoadColumn {
@@ -30,6 +31,9 @@ int GetSecLoadColumns(bool planarLayout, const SecLoadColumn** columns);
 
 // The divisor of a column's shown value: the force or moment unit's factor, 1 for the share.
 double SecLoadColumnFactor(const SecLoadColumn& column);
+// A column's range as the table keeps it (N, N*m, the share), shown in the user's unit: a
+// force or moment of at most kMaxSecLoadValue either way, a share from 0 to 1.
+FieldRange SecLoadColumnRange(const SecLoadColumn& column);
 
 // A cell's text for the grid: empty for 0.0, else the value in the user's unit.
 const char* FormatSecLoadCell(const SecResLoad& load, const SecLoadColumn& column);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -112,6 +113,27 @@ TEST_F(SecLoadGrid, AShareOutsideZeroToOneIsABadCellAndTheBoundsAreTaken) {
     } else {
       EXPECT_EQ(table.Cases[2].N, 1e5) << c.text;
     }
+  }
+}
+
+// The range a refused cell states, in the user's units: 10^15 N is 10^12 kN (and kN*m), the
+// share 0 to 1; the message names the unit the column is shown in.
+TEST_F(SecLoadGrid, AColumnsRangeIsStatedInItsShownUnit) {
+  std::strcpy(UnitSettings.force.name, "kN");
+  std::strcpy(UnitSettings.moment.name, "kN*m");
+  const SecLoadColumn* columns;
+  ASSERT_EQ(GetSecLoadColumns(false, &columns), kSpatialLoadColumns);
+  const struct {
+    int column;
+    double shownHigh;
+    const char* unit;
+  } cases[] = {{0, 1e12, "kN"}, {1, 1e12, "kN*m"}, {6, 1.0, nullptr}};
+  for (const auto& c : cases) {
+    const FieldRange r = SecLoadColumnRange(columns[c.column]);
+    EXPECT_DOUBLE_EQ(r.high / r.factor, c.shownHigh) << c.column;
+    EXPECT_DOUBLE_EQ(r.low / r.factor, c.unit ? -c.shownHigh : 0.0) << c.column;
+    if (c.unit) EXPECT_STREQ(r.unit, c.unit) << c.column;
+    else EXPECT_TRUE(r.unit == nullptr || r.unit[0] == '\0') << c.column;
   }
 }
 

@@ -138,9 +138,12 @@ int ReadSecLoadGrid(HWND page, const SecLoadBinding& b, bool quiet) {
   if (!quiet) {
     const SecLoadColumn* columns;
     GetSecLoadColumns(b.planarLayout(), &columns);
-    const bool share = columns[badColumn - 1].quantityType == QuantityCoefficient;
-    ShowRtfMessage(page, -1, share ? kMsgLoadShareRange : -1);
+    // The cell is made active first: the box names its column's heading and range.
+    SetFocus(grid);
     SSSetActiveCell(grid, badColumn, badRow);
+    char heading[256] = "";
+    SSGetValue(grid, badColumn, SS_HEADER, heading, sizeof heading);
+    ShowFieldRangeMessage(page, -1, heading, SecLoadColumnRange(columns[badColumn - 1]));
   }
   return 1;
 }

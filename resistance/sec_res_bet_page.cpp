@@ -15,6 +15,7 @@
 #include "output/factor_indicator.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
+#include "resistance/sec_res_page_kit.h"
 #include "resistance/sec_res_records.h"
 #include "section/concrete_class_combo.h"
 #include "section/concrete_classes.h"
@@ -121,16 +122,20 @@ bool Select(HWND page, int id, const SecResBetBinding& b) {
 int ReadSecResBetPage(HWND page, const SecResBetBinding& b) {
   SecResConcreteFields f;
   b.get(&f);
+  // Each factor judged by the range the mode's input check holds for it; the factor
+  // suggestions of 104 start with their number.
+  const auto read = [&](int id, double* stored) {
+    SecResRange range = {-1e300, 1e300, true};
+    if (b.range) b.range(id, &range);
+    return ReadSecResInRange(page, id, range, 1.0, QuantityCoefficient, nullptr, stored);
+  };
   double value = 0;
-  // The factor suggestions of 104 start with their number.
-  if (!GetItemDouble(page, IDC_BETSR_FACTOR2, &value)) return ShowRtfMessage(page, IDC_BETSR_FACTOR2, -1), 1;
+  if (!read(IDC_BETSR_FACTOR2, &value)) return 1;
   f.factor2 = value;
-  if (!GetItemDouble(page, IDC_BETSR_FACTOR1, &value) &&
-      !GetComboDouble(page, IDC_BETSR_FACTOR1, &value))
-    return ShowRtfMessage(page, IDC_BETSR_FACTOR1, -1), 1;
+  if (!read(IDC_BETSR_FACTOR1, &value)) return 1;
   f.factor1 = value;
   if (f.hardening == 0) {
-    if (!GetItemDouble(page, IDC_BETSR_FACTOR3, &value)) return ShowRtfMessage(page, IDC_BETSR_FACTOR3, -1), 1;
+    if (!read(IDC_BETSR_FACTOR3, &value)) return 1;
     f.factor3 = value;
   }
   b.set(f);

@@ -3,6 +3,8 @@
 // code.
 #pragma once
 
+#include "resistance/sec_res_problem.h"
+
 #include <windows.h>
 
 #include "frame/sheet_kit.h"
@@ -21,10 +23,12 @@ struct SecResBetBinding {
   int (*calculate)(HWND page, bool report);  // Calculate (false) or Report (true); 0 when run
   const double* chartFactors;                // the 45 per-check maxima
   const char* loadStateName;                 // saved by Exit before the record
+  // The range the mode's input check holds for a field of this page.
+  bool (*range)(int item, SecResRange* range);
 };
 
-// Reads 106, 104 and, while the hardening is 0, 105 into the record: 0, or 1 after message 1
-// on the first bad item.
+// Reads 106, 104 and, while the hardening is 0, 105 into the record: 0, or 1 after the box
+// that names the first bad item and its range.
 int ReadSecResBetPage(HWND page, const SecResBetBinding& binding);
 
 INT_PTR HandleSecResBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,

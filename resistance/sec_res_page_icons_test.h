@@ -1,6 +1,7 @@
-// What the Wine tests of the section modes' pages share: a pair chosen on the Resistance
-// page, the section-type radios clicked one by one as the user does, the images the page's buttons carry and the tips the
-// sheet keeps for its controls.
+// What the Wine tests of the section modes' pages share: a cell typed as the user types it,
+// the UTF-8 texts of the tests in the pages' code page, a pair chosen on the Resistance
+// page, the section-type radios clicked one by one as the user does, the images the page's
+// buttons carry and the tips the sheet keeps for its controls.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +14,29 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/wine_harness.h"
+#include "grid/spread.h"
 #include "resistance/resistance_ids.h"
+
+// Types `text` into a cell of a grid as the user does: the cell made current, the first
+// key to the grid (which opens its editor), the rest to the editor, Return to end.
+inline void TypeIntoCell(HWND grid, int col, int row, const char* text) {
+  SetFocus(grid);
+  SSSetActiveCell(grid, col, row);
+  SendMessageA(grid, WM_CHAR, static_cast<unsigned char>(text[0]), 0);
+  HWND editor = GetFocus();
+  for (const char* c = text + 1; *c; ++c)
+    SendMessageA(editor, WM_CHAR, static_cast<unsigned char>(*c), 0);
+  SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// Texts of the tests are UTF-8; the pages show code page 1251.
+inline std::string Cp1251(const char* utf8) {
+  wchar_t wide[512];
+  char narrow[512];
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
+  WideCharToMultiByte(1251, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
+  return narrow;
+}
 
 // Chooses a pair in the list of a Resistance page as the user does: the selection, then the
 // list's notice; with the curve on, the page traces it.

@@ -1,16 +1,21 @@
 // The section modes' shared page pieces.
 #include "resistance/sec_res_page_kit.h"
 
-#include "frame/help.h"
+#include <cstdio>
+#include <string>
+
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
 #include "frame/controls.h"
+#include "frame/help.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/factor_indicator.h"
+#include "output/report_helpers.h"
+#include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
 #include "resistance/res_window.h"
@@ -79,20 +84,71 @@ void FillSecResLengthFactors(HWND page, int combo1, int combo2) {
   }
 }
 
-bool ReadSecResNumber(HWND page, int id, double* value) {
-  if (!GetItemDouble(page, id, value) && !GetComboDouble(page, id, value)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
+namespace {
+
+constexpr int kMsgAboveRange = 47316;  // %s the field, %s the bound it must exceed, %s the highest
+
+// The field's name as its label reads, the nearest text before it on the page.
+std::string LabelOf(HWND page, int id) {
+  HWND field = GetDlgItem(page, id);
+  for (HWND w = field ? GetWindow(field, GW_HWNDPREV) : nullptr; w; w = GetWindow(w, GW_HWNDPREV)) {
+    char cls[16] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") != 0) continue;
+    char text[256] = "";
+    GetWindowTextA(w, text, sizeof text);
+    const std::string name = FieldNameFromLabel(text);
+    if (!name.empty()) return name;
   }
-  return true;
+  return "";
 }
 
-bool ReadSecResPositive(HWND page, int id, double* value) {
-  if (!GetItemDouble(page, id, value) || !(*value > 0)) {
-    ShowRtfMessage(page, id, -1);
+// A stored bound in the shown unit, with the unit's name.
+std::string ShownBound(double stored, double factor, int quantity, const char* unit) {
+  std::string text = FormatQuantity(factor != 0 ? stored / factor : stored, quantity);
+  if (unit && unit[0]) text += std::string(" ") + unit;
+  return text;
+}
+
+}  // namespace
+
+bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double factor, int quantity,
+                       const char* unit, double* stored) {
+  double shown = 0;
+  if (GetItemDouble(page, id, &shown) || GetComboDouble(page, id, &shown)) {
+    const double value = shown * factor;
+    if ((range.lowIncluded ? value >= range.low : value > range.low) && value <= range.high) {
+      *stored = value;
+      return true;
+    }
+  }
+  const FieldRange shownRange = {range.low, range.high, factor, quantity, unit};
+  if (range.lowIncluded) {
+    ShowFieldRangeMessage(page, id, nullptr, shownRange);
     return false;
   }
-  return true;
+  // A bound the value must exceed: the range message's "from" would promise it.
+  char text[1024];
+  FormatMsg(text, sizeof text, kMsgAboveRange, LabelOf(page, id).c_str(),
+            ShownBound(range.low, factor, quantity, unit).c_str(),
+            ShownBound(range.high, factor, quantity, unit).c_str());
+  char caption[80];
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  ShowRtfText(page, EscapeRtfText(text).c_str(), caption, id);
+  return false;
+}
+
+bool ReadSecResGeneralField(HWND page, int id, const SecResRange& range, double* stored) {
+  switch (id) {
+    case IDC_BETSR_LENGTH:
+      return ReadSecResInRange(page, id, range, UnitFactor(UnitSettings.length.factor),
+                               QuantityLength, UnitSettings.length.name, stored);
+    case IDC_BETSR_ECC1:
+    case IDC_BETSR_ECC2:
+      return ReadSecResInRange(page, id, range, UnitFactor(UnitSettings.section.factor) * 100.0,
+                               QuantitySection, UnitSettings.section.name, stored);
+  }
+  return ReadSecResInRange(page, id, range, 1.0, QuantityCoefficient, nullptr, stored);
 }
 
 void DrawSecResTypePicture(const DRAWITEMSTRUCT* item, int id, int fallback) {

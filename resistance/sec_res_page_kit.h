@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "resistance/curve_draw.h"
+#include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_bet_page.h"
 
 // A bitmap of the dialog library mapped to the 3-D colours, or null.
@@ -30,9 +31,16 @@ void ShowSecResRunOutcome(HWND page, int stopMessage);
 
 // The editable combos of the two length factors with the usual values.
 void FillSecResLengthFactors(HWND page, int combo1, int combo2);
-// An item's number (an editable combo's text or selection too); false after message 1.
-bool ReadSecResNumber(HWND page, int id, double* value);
-bool ReadSecResPositive(HWND page, int id, double* value);
+// An item's number (an editable combo's text or selection too) as its record keeps it (the
+// shown number times `factor`) when that lies in `range`; otherwise false after the box that
+// names the field by its label and states the range in the shown unit (`quantity`, `unit`),
+// the field focused.
+bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double factor, int quantity,
+                       const char* unit, double* stored);
+// The same for a field of the general pages in its shown unit: the element's length in the
+// length unit (kept in m), the eccentricities in the section unit (kept in cm), the factors
+// and the share without a unit.
+bool ReadSecResGeneralField(HWND page, int id, const SecResRange& range, double* stored);
 
 // The owner-drawn section-type picture: bitmap `id`, else `fallback` (0: none), the item
 // sized to it.

@@ -10,6 +10,13 @@ struct SecResProblem {
 
 constexpr SecResProblem kSecResNoProblem = {0, -1, -1};
 
+// The range of a field as its record keeps it; a lower bound that is not included is one the
+// value must exceed (a factor or a length above 0).
+struct SecResRange {
+  double low, high;
+  bool lowIncluded;
+};
+
 constexpr int kMsgNoMemory = 36;
 constexpr int kMsgFixedPointOutside = 2200;  // the fixed components at or beyond the curve
 // No case of the load table is filled in: a run that checked nothing.

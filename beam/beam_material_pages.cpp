@@ -89,6 +89,11 @@ void Show(HWND page, int id, bool on) { ShowWindow(GetDlgItem(page, id), on ? SW
 bool ReadField(HWND page, int id, ValueRange range, double* value) {
   return ReadBeamField(page, id, range, 1.0, QuantityCoefficient, value, "");
 }
+bool ReadConcreteField(HWND page, int id, double* value) {
+  ValueRange range = {};
+  FindBeamItemRange(id, true, &range);
+  return ReadField(page, id, range, value);
+}
 
 void DressActivePage() {
   if (CalcButton) EnableWindow(CalcButton, TRUE);
@@ -117,13 +122,12 @@ void ShowConcretePage(HWND page) {
 
 int ReadConcretePage(HWND page) {
   ConcreteAndCracks& c = ConcreteOf(page);
-  if (!ReadField(page, IDC_BEAMBET_RB_FACTOR, kConcreteFactorRange, &c.rbFactor)) return 1;
-  if (!ReadField(page, IDC_BEAMBET_WORK_FACTOR, kConcreteFactorRange, &c.workFactor)) return 1;
-  if (c.hardeningKind == 0 &&
-      !ReadField(page, IDC_BEAMBET_BETA, kLongTermBetaRange, &c.longTermBeta))
+  if (!ReadConcreteField(page, IDC_BEAMBET_RB_FACTOR, &c.rbFactor)) return 1;
+  if (!ReadConcreteField(page, IDC_BEAMBET_WORK_FACTOR, &c.workFactor)) return 1;
+  if (c.hardeningKind == 0 && !ReadConcreteField(page, IDC_BEAMBET_BETA, &c.longTermBeta))
     return 1;
   if (IsWindowEnabled(GetDlgItem(page, IDC_BEAMBET_DENSITY)) &&
-      !ReadField(page, IDC_BEAMBET_DENSITY, kDensityRange, &c.density))
+      !ReadConcreteField(page, IDC_BEAMBET_DENSITY, &c.density))
     return 1;
   return 0;
 }

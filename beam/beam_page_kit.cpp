@@ -5,7 +5,9 @@
 #include <string>
 
 #include "beam/beam_general_rules.h"
+#include "beam/beam_ids.h"
 #include "beam/beam_input_ids.h"
+#include "beam/psbeam_ids.h"
 #include "section/section_data.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -92,6 +94,34 @@ bool ReadBeamField(HWND page, int id, ValueRange range, double factor, int quant
                           FieldRange{range.low, range.high, factor, quantity,
                                      unit ? unit : BeamQuantityUnit(quantity)},
                           stored);
+}
+
+bool FindBeamItemRange(int item, bool concretePage, ValueRange* range) {
+  if (concretePage) {
+    switch (item) {
+      case IDC_BEAMBET_WORK_FACTOR:
+      case IDC_BEAMBET_RB_FACTOR: *range = kConcreteFactorRange; return true;
+      case IDC_BEAMBET_BETA: *range = kLongTermBetaRange; return true;
+      case IDC_BEAMBET_DENSITY: *range = kDensityRange; return true;
+      default: return false;
+    }
+  }
+  switch (item) {
+    case IDC_GEN_LONG_FACTOR:
+    case IDC_GEN_TRANS_FACTOR:
+    case IDC_PSBEAM_FACTOR105: *range = kSteelFactorRange; return true;
+    default: return false;
+  }
+}
+
+void ShowBeamItemProblem(HWND page, int item, bool concretePage) {
+  ValueRange range = {};
+  if (!FindBeamItemRange(item, concretePage, &range)) {
+    ShowRtfMessage(page, item, -1);
+    return;
+  }
+  // The concrete page's labels carry their units.
+  ShowBeamRangeMessage(page, item, range, 1.0, QuantityCoefficient, concretePage ? "" : nullptr);
 }
 
 void ShowNewLoadRange(HWND page, int control, const NewLoadProblem& problem, int loadType) {

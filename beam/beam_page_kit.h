@@ -39,6 +39,13 @@ void ShowBeamRangeMessage(HWND page, int id, ValueRange range, double factor, in
 bool ReadBeamField(HWND page, int id, ValueRange range, double factor, int quantity,
                    double* stored, const char* unit = nullptr);
 
+// The range of a number field that a calculation checks again on the record, by its item:
+// the concrete page's factors, beta and density, or the general pages' steel factors.
+bool FindBeamItemRange(int item, bool concretePage, ValueRange* range);
+// A calculation's refusal of such a field: the range box on it; any other item gets
+// message 1.
+void ShowBeamItemProblem(HWND page, int item, bool concretePage);
+
 // The box of a new load's field that MakeNewLoad refused for its number (messages 1 and
 // kMsgLoadValueOutsideRange) on the page's item `control`: the range in the user's units.
 void ShowNewLoadRange(HWND page, int control, const NewLoadProblem& problem, int loadType);

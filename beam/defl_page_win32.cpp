@@ -170,8 +170,11 @@ void ShowDeflProblem(void* context, const DeflProblem& p) {
       ShowText(target, text, -1);
       return;
     }
+    case kMsgBadValue:
+      ShowBeamItemProblem(target, p.item, p.page == kDeflConcretePage);
+      return;
     default:
-      ShowRtfMessage(target, p.item, p.message == kMsgBadValue ? -1 : p.message);
+      ShowRtfMessage(target, p.item, p.message);
   }
 }
 

@@ -261,6 +261,15 @@ void ShowProblem(void* context, const PSBeamProblem& problem) {
     InvalidateRect(GetDlgItem(current, IDC_PSLOAD_DIAGRAM), nullptr, TRUE);
     return;
   }
+  if (problem.message == kMsgPSBeamBadValue && problem.item == kItemPSBeamSpan) {
+    ShowBeamRangeMessage(current, problem.item, kMemberLengthRange,
+                         UnitFactor(UnitSettings.length.factor), QuantityLength);
+    return;
+  }
+  if (problem.message == kMsgPSBeamBadValue && problem.item > 0) {
+    ShowBeamItemProblem(current, problem.item, problem.page == kPSBeamConcretePage);
+    return;
+  }
   ShowRtfMessage(current, problem.item, problem.message);
 }
 

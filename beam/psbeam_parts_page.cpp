@@ -45,6 +45,8 @@ bool SecondBarsOff() {
   return c == 0 || c == 1 || c == 7 || c == 8;
 }
 
+constexpr int kMsgStressName = 53037;
+
 std::string StressUnit() {
   return std::string(UnitSettings.force.name) + "/" + UnitSettings.section.name + "^2";
 }
@@ -235,8 +237,14 @@ int ReadParts(HWND page) {
   double* fields[4] = {&s.stress102, &s.stress108, &s.stress106, &s.stress109};
   for (int k = 0; k < 4; ++k) {
     double value = 0;
-    if (!ReadBeamField(page, stresses[k], kStressRange, StressFactor(), QuantityOther, &value,
-                       StressUnit().c_str()))
+    // The fields' labels are bare numbers: the box names the stress.
+    char name[128];
+    FormatMsg(name, sizeof name, kMsgStressName, k + 1);
+    const std::string unit = StressUnit();
+    if (!ReadFieldInRange(page, stresses[k], name,
+                          FieldRange{kStressRange.low, kStressRange.high, StressFactor(),
+                                     QuantityOther, unit.c_str()},
+                          &value))
       return 1;
     std::memcpy(fields[k], &value, sizeof value);
   }

@@ -15,6 +15,7 @@
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_page_kit.h"
 #include "beam/beam_preview.h"
 #include "beam/beam_results_page.h"
 #include "frame/app.h"
@@ -83,6 +84,10 @@ void ShowABeamProblem(void*, const ABeamProblem& problem) {
     FormatMsg(text, sizeof text, kMsgZoneLengths, part);
     Caption(caption, sizeof caption, 0);
     ShowRtfError(page, text, caption, problem.item);
+    return;
+  }
+  if (problem.item > 0 && problem.message == kMsgBadValue) {
+    ShowBeamItemProblem(page, problem.item, problem.page == kABeamConcretePage);
     return;
   }
   ShowRtfMessage(page, problem.item, problem.message);

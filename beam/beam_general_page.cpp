@@ -184,24 +184,6 @@ void ShowGeneralPage(HWND page) {
   if (Zoned(page)) ShowABeamZones(page);
 }
 
-// A number of a field within its range (shown in the field's unit), else the field's
-// message: 1 for no number, the range for a number outside.
-bool ReadRangedField(HWND page, int id, ValueRange range, double factor, int quantity,
-                     double* value) {
-  double read = 0;
-  if (!GetItemDouble(page, id, &read)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  double stored = read * factor;
-  if (!(stored >= range.low && stored <= range.high)) {
-    ShowBeamRangeMessage(page, id, range, factor, quantity);
-    return false;
-  }
-  *value = stored;
-  return true;
-}
-
 int ReadGeneralPage(HWND page) {
   BeamState& s = BeamRecordOf(page);
   // Covers first: the section is checked against the covers being read, not the old ones.
@@ -209,17 +191,17 @@ int ReadGeneralPage(HWND page) {
   if (ReadSectionCovers(page, &section) || ReadSection(page, &section)) return 1;
   if (!Zoned(page) && CheckSection(&section, 0)) return 1;
   SteelChoice steel = s.steel;
-  if (!ReadRangedField(page, IDC_GEN_LONG_FACTOR, kSteelFactorRange, 1.0, QuantityCoefficient,
-                       &steel.longFactor) ||
-      !ReadRangedField(page, IDC_GEN_TRANS_FACTOR, kSteelFactorRange, 1.0, QuantityCoefficient,
-                       &steel.transFactor))
+  if (!ReadBeamField(page, IDC_GEN_LONG_FACTOR, kSteelFactorRange, 1.0, QuantityCoefficient,
+                     &steel.longFactor) ||
+      !ReadBeamField(page, IDC_GEN_TRANS_FACTOR, kSteelFactorRange, 1.0, QuantityCoefficient,
+                     &steel.transFactor))
     return 1;
   double lengths[kBeamPartCount];
   for (int p = 0; p < kBeamPartCount; ++p) {
     lengths[p] = s.geometry.partLength[p];
     if (!IsBeamPartPresent(s.geometry, p)) continue;  // absent parts keep what they held
-    if (!ReadRangedField(page, IDC_GEN_LENGTH_FIRST + p, kMemberLengthRange, LengthFactor(),
-                         QuantityLength, &lengths[p]))
+    if (!ReadBeamField(page, IDC_GEN_LENGTH_FIRST + p, kMemberLengthRange, LengthFactor(),
+                       QuantityLength, &lengths[p]))
       return 1;
   }
   s.section = section;

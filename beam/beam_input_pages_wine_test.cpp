@@ -6,11 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "beam/beam_ids.h"
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
 #include "beam/beam_state.h"
 #include "beam/beam_zone_rules.h"
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
@@ -582,7 +584,10 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
   EXPECT_EQ(count45, "45");
   EXPECT_TRUE(sideColumns);
   EXPECT_TRUE(tColumnsHidden);
-  EXPECT_FALSE(spacingRefused.empty());
+  // The cell by its column's heading and the range in the column's unit.
+  const FieldRange spacing = {0.0, 10000.0, 1.0, QuantitySection, GetMsg(11569)};
+  EXPECT_NE(spacingRefused.find(FieldRangeMessage(GetMsg(11519), spacing)), std::string::npos)
+      << spacingRefused;
   EXPECT_TRUE(previewOpened);
   EXPECT_TRUE(tableOpened);
   EXPECT_EQ(limitMoments, 1);
@@ -613,6 +618,87 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
   EXPECT_EQ(std::memcmp(&EBeam.loads, &left.loads, sizeof left.loads), 0);
   EXPECT_EQ(std::memcmp(&EBeam.geometry, &left.geometry, sizeof left.geometry), 0);
   SetIniValue("GENERAL", "KeepLast", nullptr);
+}
+
+// Keys typed into a field as the user types them: its text selected, a backspace clears
+// it, then one character after another.
+void TypeKeys(int control, const std::string& text) {
+  HWND field = GetDlgItem(Page(), control);
+  SetFocus(field);
+  SendMessageA(field, EM_SETSEL, 0, -1);
+  SendMessageA(field, WM_CHAR, '\b', 1);
+  for (unsigned char c : DecimalText(text.c_str())) SendMessageA(field, WM_CHAR, c, 1);
+}
+
+// Every refused number names its field by its label and the field's range in the units
+// shown (here m, cm and kN), whatever was wrong with it, and the field keeps the focus.
+// Each field's label is the text just before it on its page.
+TEST_F(BeamInputPages, ARefusedNumberNamesItsFieldAndItsRange) {
+  shownCaption = kEBeamCaption;
+  const FieldRange span = {0.01, 100.0, 1.0, QuantityLength, "m"};
+  const FieldRange size = {0.1, 1000.0, 1.0, QuantitySection, "cm"};    // cm stored and shown
+  const FieldRange cover = {0.0, 100.0, 1.0, QuantitySection, "cm"};
+  const FieldRange steelFactor = {0.01, 10.0, 1.0, QuantityCoefficient, nullptr};
+  const FieldRange uniformLoad = {-1e8, 1e8, 1000.0, QuantityOther, "kN/m"};  // N/m stored
+  const FieldRange alongSpan = {0.0, 6.0, 1.0, QuantityLength, "m"};
+  const FieldRange concreteFactor = {0.01, 10.0, 1.0, QuantityCoefficient, ""};
+  const struct {
+    int page, type, field, button;
+    const char* typed;
+    FieldRange range;
+  } cases[] = {
+      {0, -1, IDC_GEN_LENGTH_FIRST + 1, CalcButtonId, "", span},
+      {0, -1, IDC_GEN_LENGTH_FIRST + 1, CalcButtonId, "0", span},
+      {0, -1, IDC_GEN_LENGTH_FIRST + 1, CalcButtonId, "-3", span},
+      {0, -1, IDC_GEN_LENGTH_FIRST + 1, CalcButtonId, "six", span},
+      {0, -1, IDC_GEN_LENGTH_FIRST + 1, CalcButtonId, "150", span},
+      {0, -1, IDC_GEN_B, CalcButtonId, "0", size},
+      {0, -1, IDC_GEN_B, CalcButtonId, "2000", size},
+      {0, -1, IDC_GEN_COVER, CalcButtonId, "a", cover},
+      {0, -1, IDC_GEN_LONG_FACTOR, CalcButtonId, "0", steelFactor},
+      {1, 0, IDC_LOADS_VALUE, IDC_LOADS_ADD_LOAD, "", uniformLoad},
+      {1, 0, IDC_LOADS_VALUE, IDC_LOADS_ADD_LOAD, "200000", uniformLoad},
+      {1, 1, IDC_LOADS_POSITION, IDC_LOADS_ADD_LOAD, "x", alongSpan},
+      {2, -1, IDC_BEAMBET_RB_FACTOR, CalcButtonId, "20", concreteFactor},
+  };
+  for (const auto& c : cases) {
+    std::string box, label;
+    int focused = 0;
+    RunModalWithSteps(
+        [] { RunModeSheet(kEBeamFullSheet); },
+        {[] { return Page() != nullptr; },
+         [&] {
+           ToPage(c.page);
+           return true;
+         },
+         [&] {
+           if (ActivePage != c.page) return false;
+           if (c.type >= 0) SendDlgItemMessageA(Page(), IDC_LOADS_TYPE_FIRST + c.type, BM_CLICK, 0, 0);
+           if (c.field == IDC_LOADS_POSITION) TypeKeys(IDC_LOADS_VALUE, "10");
+           TypeKeys(c.field, c.typed);
+           label = WindowText(GetWindow(GetDlgItem(Page(), c.field), GW_HWNDPREV));
+           ClickButton(Page(), c.button);
+           return true;
+         },
+         [&] {
+           HWND shown = ErrorBox();
+           if (!shown) return false;
+           if (&c == cases) SaveWindowPicture(shown, "screenshot_beam_range_box.bmp");
+           return true;
+         },
+         AnswerErrorBox(&box),
+         [&] {
+           if (ErrorBox()) return false;
+           focused = GetDlgCtrlID(GetFocus());
+           Close();
+           return true;
+         }});
+    const std::string name = FieldNameFromLabel(label.c_str());
+    EXPECT_FALSE(name.empty()) << c.field;
+    EXPECT_NE(box.find(FieldRangeMessage(name.c_str(), c.range)), std::string::npos)
+        << c.field << " '" << c.typed << "': " << box;
+    EXPECT_EQ(focused, c.field) << c.field << " '" << c.typed << "'";
+  }
 }
 
 }  // namespace

@@ -23,27 +23,28 @@ double LoadValueFactor(int loadType, const LoadUnitFactors& units) {
 
 NewLoadProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUnitFactors& units,
                            BeamLoad* load) {
-  if (!f.hasValue) return {1, 120};
+  const double limit = GetBeamLoadLimit(f.loadType);
+  const ValueRange valueRange = {-limit, limit}, alongPart = {0.0, partLength};
+  if (!f.hasValue) return {1, 120, valueRange};
   BeamLoad made{};
   made.loadType = f.loadType;
   made.span = f.partCode;
   made.value = f.value * LoadValueFactor(f.loadType, units);
-  if (!(std::fabs(made.value) <= GetBeamLoadLimit(f.loadType)))
-    return {kMsgLoadValueOutsideRange, 120};
+  if (!(std::fabs(made.value) <= limit)) return {kMsgLoadValueOutsideRange, 120, valueRange};
   if (f.loadType != kUniformLoad) {
-    if (!f.hasPosition) return {1, 121};
+    if (!f.hasPosition) return {1, 121, alongPart};
     made.position = f.position * units.length;
     // Written so that a position that is no number is refused as well.
-    if (!(made.position >= 0 && made.position <= partLength)) return {300, 121};
+    if (!(made.position >= 0 && made.position <= partLength)) return {300, 121, alongPart};
   }
   if (f.loadType == kPartialLoad) {
-    if (!f.hasLength || !(f.length > 0)) return {1, 14211};
+    if (!f.hasLength || !(f.length > 0)) return {1, 14211, alongPart};
     made.length = f.length * units.length;
     double end = made.position + made.length;
-    if (!(end >= 0 && end <= partLength)) return {300, 121};
+    if (!(end >= 0 && end <= partLength)) return {300, 121, alongPart};
   }
   *load = made;
-  return {0, 0};
+  return {0, 0, {0.0, 0.0}};
 }
 
 bool AppendBeamLoad(BeamLoadCase* c, const BeamLoad& load) {

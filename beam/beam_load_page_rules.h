@@ -8,6 +8,7 @@
 
 #include "beam/beam_loads.h"
 #include "beam/beam_statics.h"
+#include "section/member_ranges.h"
 
 // The part code of entry `entry` of a part list (left cantilever, spans, right cantilever
 // as present); the first listed part when the entry is outside.
@@ -27,11 +28,14 @@ double LoadValueFactor(int loadType, const LoadUnitFactors& units);
 constexpr int kMsgLoadValueOutsideRange = 306;
 
 // What is wrong with a load the user describes: the message (0 none, 1 a field that is no
-// number, 300 outside its part, kMsgLoadValueOutsideRange a value beyond its type's limit)
-// and the field it concerns.
+// number, 300 outside its part, kMsgLoadValueOutsideRange a value beyond its type's limit),
+// the field it concerns and, for messages 1 and kMsgLoadValueOutsideRange, the range the
+// field takes in stored units (N, N*m or N/m for the value, m for the position and length;
+// a length must also be above 0).
 struct NewLoadProblem {
   int message;
   int field;  // 120 value, 121 position, 14211 length
+  ValueRange range;
 };
 // The fields as read: `has*` false when a field holds no number. Values are in the
 // user's units; the load (stored units) is filled when there is no problem.

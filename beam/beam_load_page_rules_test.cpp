@@ -77,6 +77,30 @@ TEST(BeamLoadPageRules, ANewLoadAgainstItsPart) {
   }
 }
 
+// A refused field carries the range its box names, in stored units: the statics' limit for
+// the value (1e5 kN/m, 1e6 kN, 1e6 kN*m), the part of 6 m for the position and the length.
+TEST(BeamLoadPageRules, ARefusedLoadFieldCarriesItsRange) {
+  const struct {
+    const char* name;
+    NewLoadFields fields;
+    int field;
+    double low, high;
+  } table[] = {
+      {"uniform load that is no number", {0, 1, false, false, false, 0, 0, 0}, 120, -1e8, 1e8},
+      {"force beyond its limit", {1, 1, true, true, false, 2e6, 1, 0}, 120, -1e9, 1e9},
+      {"moment beyond its limit", {2, 1, true, true, false, -2e6, 1, 0}, 120, -1e9, 1e9},
+      {"force without a position", {1, 1, true, false, false, 5, 0, 0}, 121, 0.0, 6.0},
+      {"partial load without a length", {3, 1, true, true, false, 5, 2, 0}, 14211, 0.0, 6.0},
+  };
+  for (const auto& row : table) {
+    BeamLoad load{};
+    const NewLoadProblem problem = MakeNewLoad(row.fields, 6.0, kKilonewtonMetres, &load);
+    EXPECT_EQ(problem.field, row.field) << row.name;
+    EXPECT_DOUBLE_EQ(problem.range.low, row.low) << row.name;
+    EXPECT_DOUBLE_EQ(problem.range.high, row.high) << row.name;
+  }
+}
+
 TEST(BeamLoadPageRules, CaseAndLoadLimits) {
   static BeamLoads loads;
   std::memset(&loads, 0, sizeof loads);

@@ -118,14 +118,8 @@ int ReadLoadCase(HWND page) {
   }
   if (!ShareTyped(shown->caseKind)) return 0;
   double share = 0;
-  if (!GetItemDouble(page, IDC_LOADS_SHARE, &share)) {
-    ShowRtfMessage(page, IDC_LOADS_SHARE, -1);
+  if (!ReadBeamField(page, IDC_LOADS_SHARE, kLongTermShareRange, 1.0, QuantityCoefficient, &share))
     return 1;
-  }
-  if (!(share >= kLongTermShareRange.low && share <= kLongTermShareRange.high)) {
-    ShowBeamRangeMessage(page, IDC_LOADS_SHARE, kLongTermShareRange, 1.0, QuantityCoefficient);
-    return 1;
-  }
   shown->longTermShare = share;
   return 0;
 }
@@ -189,14 +183,9 @@ int AddLoad(HWND page) {
       AppendBeamLoad(shown, load);
       return 0;
     case 1:
-      ShowRtfMessage(page, problem.field, -1);
+    case kMsgLoadValueOutsideRange:
+      ShowNewLoadRange(page, problem.field, problem, type);
       return 1;
-    case kMsgLoadValueOutsideRange: {
-      double limit = GetBeamLoadLimit(type);
-      ShowBeamRangeMessage(page, problem.field, {-limit, limit}, LoadValueFactor(type, Units()),
-                           QuantityOther);
-      return 1;
-    }
     default:
       FormatWithLength(text, sizeof text, problem.message, partLength);
       ShowPageText(page, text, problem.field);

@@ -8,6 +8,7 @@
 
 #include "beam/beam_concrete_rules.h"
 #include "beam/beam_ids.h"
+#include "beam/beam_page_kit.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
 #include "frame/controls.h"
@@ -15,6 +16,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/factor_indicator.h"
+#include "section/member_ranges.h"
 
 namespace {
 
@@ -82,15 +84,15 @@ int SelectedTailedEntry(HWND page, int id, int firstMessage, int messageCount) {
 void Enable(HWND page, int id, bool on) { EnableWindow(GetDlgItem(page, id), on ? TRUE : FALSE); }
 void Show(HWND page, int id, bool on) { ShowWindow(GetDlgItem(page, id), on ? SW_SHOW : SW_HIDE); }
 
-// A page read: the first field without a number is reported and keeps the user there.
-bool ReadField(HWND page, int id, double* value) {
-  double read = 0;
-  if (!GetItemDouble(page, id, &read)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  *value = read;
-  return true;
+// A page read: the first field without a number in its range is reported and keeps the
+// user there. The labels of the fields below carry their units where they have one.
+bool ReadField(HWND page, int id, ValueRange range, double* value) {
+  return ReadBeamField(page, id, range, 1.0, QuantityCoefficient, value, "");
+}
+bool ReadConcreteField(HWND page, int id, double* value) {
+  ValueRange range = {};
+  FindBeamItemRange(id, true, &range);
+  return ReadField(page, id, range, value);
 }
 
 void DressActivePage() {
@@ -120,11 +122,12 @@ void ShowConcretePage(HWND page) {
 
 int ReadConcretePage(HWND page) {
   ConcreteAndCracks& c = ConcreteOf(page);
-  if (!ReadField(page, IDC_BEAMBET_RB_FACTOR, &c.rbFactor)) return 1;
-  if (!ReadField(page, IDC_BEAMBET_WORK_FACTOR, &c.workFactor)) return 1;
-  if (c.hardeningKind == 0 && !ReadField(page, IDC_BEAMBET_BETA, &c.longTermBeta)) return 1;
+  if (!ReadConcreteField(page, IDC_BEAMBET_RB_FACTOR, &c.rbFactor)) return 1;
+  if (!ReadConcreteField(page, IDC_BEAMBET_WORK_FACTOR, &c.workFactor)) return 1;
+  if (c.hardeningKind == 0 && !ReadConcreteField(page, IDC_BEAMBET_BETA, &c.longTermBeta))
+    return 1;
   if (IsWindowEnabled(GetDlgItem(page, IDC_BEAMBET_DENSITY)) &&
-      !ReadField(page, IDC_BEAMBET_DENSITY, &c.density))
+      !ReadConcreteField(page, IDC_BEAMBET_DENSITY, &c.density))
     return 1;
   return 0;
 }
@@ -211,12 +214,13 @@ void ShowCrackPage(HWND page) {
 
 int ReadCrackPage(HWND page) {
   ConcreteAndCracks& c = ConcreteOf(page);
-  if (!ReadField(page, IDC_BEAMTR_WIDTH1, &c.crackWidth1)) return 1;
-  if (!ReadField(page, IDC_BEAMTR_WIDTH2, &c.crackWidth2)) return 1;
-  double shown = 0;
-  if (!ReadField(page, IDC_BEAMTR_CENTROID, &shown)) return 1;
-  c.barCentroidDistance = shown * UnitSettings.section.factor * 100.0;
-  return 0;
+  if (!ReadField(page, IDC_BEAMTR_WIDTH1, kCrackWidthRange, &c.crackWidth1)) return 1;
+  if (!ReadField(page, IDC_BEAMTR_WIDTH2, kCrackWidthRange, &c.crackWidth2)) return 1;
+  return ReadBeamField(page, IDC_BEAMTR_CENTROID, kBarCentroidRange,
+                       UnitSettings.section.factor * 100.0, QuantitySection,
+                       &c.barCentroidDistance)
+             ? 0
+             : 1;
 }
 
 void EnableCrackControls(HWND page) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "beam/beam_general_rules.h"
+#include "beam/beam_ids.h"
 #include "beam/beam_input_ids.h"
+#include "beam/psbeam_ids.h"
 #include "section/section_data.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -20,10 +22,6 @@
 #include "output/report_helpers.h"
 #include "output/factor_indicator.h"
 #include "output/rtf_message_box.h"
-
-namespace {
-constexpr int kMsgOutsideRange = 306;
-}  // namespace
 
 void TakeBeamBinding(HWND page, LPARAM lparam) {
   const auto* sheetPage = reinterpret_cast<const PROPSHEETPAGEA*>(lparam);
@@ -67,13 +65,72 @@ void FillBeamPartCombo(HWND page, int id, const BeamGeometry& geometry) {
   SendDlgItemMessageA(page, id, CB_SETCURSEL, 0, 0);
 }
 
-void ShowBeamRangeMessage(HWND page, int id, ValueRange range, double factor, int quantity) {
-  std::string low = FormatQuantity(range.low / factor, quantity);
-  std::string high = FormatQuantity(range.high / factor, quantity);
-  char text[512], caption[128];
-  FormatMsg(text, sizeof text, kMsgOutsideRange, low.c_str(), high.c_str());
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
-  ShowRtfText(page, text, caption, id);
+const char* BeamQuantityUnit(int quantity) {
+  switch (quantity) {
+    case QuantityLength: return UnitSettings.length.name;
+    case QuantityForce: return UnitSettings.force.name;
+    case QuantitySection: return UnitSettings.section.name;
+    case QuantityMoment: return UnitSettings.moment.name;
+    default: return nullptr;
+  }
+}
+
+std::string BeamLoadValueUnit(int loadType) {
+  if (loadType == kConcentratedForce) return UnitSettings.force.name;
+  if (loadType == kConcentratedMoment) return UnitSettings.moment.name;
+  return std::string(UnitSettings.force.name) + "/" + UnitSettings.length.name;
+}
+
+void ShowBeamRangeMessage(HWND page, int id, ValueRange range, double factor, int quantity,
+                          const char* unit) {
+  ShowFieldRangeMessage(page, id, nullptr,
+                        FieldRange{range.low, range.high, factor, quantity,
+                                   unit ? unit : BeamQuantityUnit(quantity)});
+}
+
+bool ReadBeamField(HWND page, int id, ValueRange range, double factor, int quantity,
+                   double* stored, const char* unit) {
+  return ReadFieldInRange(page, id, nullptr,
+                          FieldRange{range.low, range.high, factor, quantity,
+                                     unit ? unit : BeamQuantityUnit(quantity)},
+                          stored);
+}
+
+bool FindBeamItemRange(int item, bool concretePage, ValueRange* range) {
+  if (concretePage) {
+    switch (item) {
+      case IDC_BEAMBET_WORK_FACTOR:
+      case IDC_BEAMBET_RB_FACTOR: *range = kConcreteFactorRange; return true;
+      case IDC_BEAMBET_BETA: *range = kLongTermBetaRange; return true;
+      case IDC_BEAMBET_DENSITY: *range = kDensityRange; return true;
+      default: return false;
+    }
+  }
+  switch (item) {
+    case IDC_GEN_LONG_FACTOR:
+    case IDC_GEN_TRANS_FACTOR:
+    case IDC_PSBEAM_FACTOR105: *range = kSteelFactorRange; return true;
+    default: return false;
+  }
+}
+
+void ShowBeamItemProblem(HWND page, int item, bool concretePage) {
+  ValueRange range = {};
+  if (!FindBeamItemRange(item, concretePage, &range)) {
+    ShowRtfMessage(page, item, -1);
+    return;
+  }
+  // The concrete page's labels carry their units.
+  ShowBeamRangeMessage(page, item, range, 1.0, QuantityCoefficient, concretePage ? "" : nullptr);
+}
+
+void ShowNewLoadRange(HWND page, int control, const NewLoadProblem& problem, int loadType) {
+  const LoadUnitFactors units = BeamLoadUnits();
+  if (problem.field == 120)
+    ShowBeamRangeMessage(page, control, problem.range, LoadValueFactor(loadType, units),
+                         QuantityOther, BeamLoadValueUnit(loadType).c_str());
+  else
+    ShowBeamRangeMessage(page, control, problem.range, units.length, QuantityLength);
 }
 
 void DrawBeamPagePicture(const DRAWITEMSTRUCT* item, int bitmap, COLORREF key) {
@@ -117,13 +174,26 @@ HWND CreateBeamPageGrid(HWND page, int placeholderId, int gridId) {
   return grid;
 }
 
-bool ReadBeamGridNumber(HWND page, HWND grid, int column, int row, double* value) {
+std::string BeamGridCellText(HWND grid, int column, int row) {
+  char text[128] = "";
+  SSGetValue(grid, column, row, text, sizeof text);
+  std::string trimmed = text;
+  trimmed.erase(0, trimmed.find_first_not_of(' '));
+  trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+  return trimmed;
+}
+
+bool ReadBeamGridNumber(HWND page, HWND grid, int column, int row, ValueRange range,
+                        int quantity, BeamGridNames names, double* value) {
   char text[64] = "";
   SSGetValue(grid, column, row, text, sizeof text);
   int error = 0;
   double read = ParseDouble(text, &error);
-  if (error || !(read >= 0)) {
-    ShowRtfMessage(page, -1, -1);
+  if (error || !(read >= range.low && read <= range.high)) {
+    const std::string heading = BeamGridCellText(grid, column, names.headingRow);
+    const std::string unit = BeamGridCellText(grid, column, names.unitRow);
+    ShowFieldRangeMessage(page, -1, heading.c_str(),
+                          FieldRange{range.low, range.high, 1.0, quantity, unit.c_str()});
     SSSetActiveCell(grid, column, row);
     return false;
   }
@@ -140,9 +210,13 @@ void DressBeamInputPage() {
 int ReadBeamZoneLengths(HWND page, HWND grid, BeamState* s, int part, double partLength) {
   bool percent = s->zonePercent[part] != 0;
   int count = s->zoneCount[part] >= 1 && s->zoneCount[part] <= kBeamMaxZones ? s->zoneCount[part] : 1;
+  // Each zone within the longest part; the zones' sum against their part is a rule of its own.
+  const ValueRange cellRange = {
+      0.0, percent ? 100.0 : kMemberLengthRange.high / UnitFactor(UnitSettings.length.factor)};
   for (int z = 0; z < count; ++z) {
     double value = 0;
-    if (!ReadBeamGridNumber(page, grid, 2, z + 2, &value)) return 1;
+    if (!ReadBeamGridNumber(page, grid, 2, z + 2, cellRange, QuantityLength,
+                            {SS_HEADER, 1}, &value)) return 1;
     s->zoneLength[part][z] =
         StoredZoneLength(value, partLength, percent, UnitFactor(UnitSettings.length.factor));
   }
@@ -168,14 +242,7 @@ void ShowBeamLoadFields(HWND page, const BeamState& beam) {
   for (int id : {IDC_LOADS_LENGTH_LABEL, IDC_LOADS_LENGTH, IDC_LOADS_LENGTH_UNIT})
     ShowBeamItem(page, id, type == kPartialLoad);
   EnableBeamItem(page, IDC_LOADS_VALUE, type != kBeamSelfWeightType);
-  char unit[128];
-  if (type == kConcentratedForce)
-    std::snprintf(unit, sizeof unit, "%s", UnitSettings.force.name);
-  else if (type == kConcentratedMoment)
-    std::snprintf(unit, sizeof unit, "%s", UnitSettings.moment.name);
-  else
-    std::snprintf(unit, sizeof unit, "%s/%s", UnitSettings.force.name, UnitSettings.length.name);
-  SetDlgItemTextA(page, IDC_LOADS_VALUE_UNIT, unit);
+  SetDlgItemTextA(page, IDC_LOADS_VALUE_UNIT, BeamLoadValueUnit(type).c_str());
   if (type == kBeamSelfWeightType) {
     const ConcreteAndCracks& c = beam.concrete;
     const double perLength = GetSectionArea(&beam.section) *

@@ -240,8 +240,9 @@ void UpdateZoneColumns(HWND page) {
   InvalidateZonePictures(page);
 }
 
-bool ReadCellNumber(HWND page, int column, int row, double* value) {
-  return ReadBeamGridNumber(page, partsPage.grid, column, row, value);
+bool ReadSpacingCell(HWND page, int row, double* spacing) {
+  return ReadBeamGridNumber(page, partsPage.grid, kSpacingColumn, row, kUserSpacingRange,
+                            QuantitySection, {SS_HEADER, 1}, spacing);
 }
 
 bool ReadGap(HWND page, int id, bool on, double* gap) {
@@ -295,7 +296,7 @@ int ReadZoneGrid(HWND page, int part, bool full) {
   bool transverse = ZoneSwitchOn(zones[0], kZoneTransverse);
   for (int z = 0; z < count; ++z) {
     double spacing = 0;
-    if (transverse && !ReadCellNumber(page, kSpacingColumn, z + 2, &spacing)) return 1;
+    if (transverse && !ReadSpacingCell(page, z + 2, &spacing)) return 1;
     zones[z].sTrans1 = spacing;
   }
   double gapBottom = 0, gapTop = 0;

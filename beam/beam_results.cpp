@@ -11,6 +11,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
+#include "section/member_ranges.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ int GetColumnStatusMessage(const ArmPar& arm, bool planar) {
   }
 }
 
-bool IsUserSpacingAccepted(double value) { return value > 0 && value <= 1e4; }
+bool IsUserSpacingAccepted(double value) { return value > 0 && value <= kUserSpacingRange.high; }
 
 void RemoveResultsColumn(ResultsTable* table, int column) {
   if (column < 0 || column >= static_cast<int>(table->headings.size())) return;

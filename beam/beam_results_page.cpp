@@ -20,10 +20,12 @@
 #include "grid/spread.h"
 #include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
+#include "section/member_ranges.h"
 
 namespace {
 
 constexpr UINT WM_FIT_TABLE_ROWS = WM_USER + 272;
+constexpr int kMsgUserSpacingName = 1643;  // the user's spacing field named in its range box
 constexpr double kDefaultSpacing = 10.0;  // cm, what the record holds while the switch is off
 
 // The spacing is stored in cm and shown as the section sizes are.
@@ -132,7 +134,10 @@ void ApplySpacing(HWND page, const BeamResBinding& b) {
   double shown = 0;
   // No number, none above 0 or one the library refuses: the field to mend.
   if (!GetItemDouble(page, IDC_BEAMRES_VALUE, &shown) || !IsUserSpacingAccepted(StoredSpacing(shown))) {
-    ShowRtfMessage(page, IDC_BEAMRES_VALUE, -1);
+    ShowFieldRangeMessage(page, IDC_BEAMRES_VALUE, GetMsg(kMsgUserSpacingName),
+                          FieldRange{kUserSpacingRange.low, kUserSpacingRange.high,
+                                     StoredSpacing(1.0), QuantitySection,
+                                     UnitSettings.section.name});
     return;
   }
   b.setUserValue(true, StoredSpacing(shown));

@@ -170,8 +170,11 @@ void ShowDeflProblem(void* context, const DeflProblem& p) {
       ShowText(target, text, -1);
       return;
     }
+    case kMsgBadValue:
+      ShowBeamItemProblem(target, p.item, p.page == kDeflConcretePage);
+      return;
     default:
-      ShowRtfMessage(target, p.item, p.message == kMsgBadValue ? -1 : p.message);
+      ShowRtfMessage(target, p.item, p.message);
   }
 }
 
@@ -266,14 +269,8 @@ int ReadDeflLoadFactor(HWND page) {
   BeamLoadCase& lc = Defl.loads.cases[0];
   lc.caseKind = kPermanentKind;
   double share = 0;
-  if (!GetItemDouble(page, IDC_LOADS_SHARE, &share)) {
-    ShowRtfMessage(page, IDC_LOADS_SHARE, -1);
+  if (!ReadBeamField(page, IDC_LOADS_SHARE, kLongTermShareRange, 1.0, QuantityCoefficient, &share))
     return 1;
-  }
-  if (!(share >= kLongTermShareRange.low && share <= kLongTermShareRange.high)) {
-    ShowBeamRangeMessage(page, IDC_LOADS_SHARE, kLongTermShareRange, 1.0, QuantityCoefficient);
-    return 1;
-  }
   lc.longTermShare = share;
   return 0;
 }
@@ -308,14 +305,9 @@ int AddDeflLoad(HWND page) {
       if (!AppendBeamLoad(&lc, load)) return 1;
       return 0;
     case kMsgBadValue:
-      ShowRtfMessage(page, problem.field, -1);
+    case kMsgLoadValueOutsideRange:
+      ShowNewLoadRange(page, problem.field, problem, type);
       return 1;
-    case kMsgLoadValueOutsideRange: {
-      const double limit = GetBeamLoadLimit(type);
-      ShowBeamRangeMessage(page, problem.field, {-limit, limit}, LoadValueFactor(type, Units()),
-                           QuantityOther);
-      return 1;
-    }
     default:
       FormatWithLength(text, sizeof text, problem.message, partLength);
       ShowText(page, text, problem.field);

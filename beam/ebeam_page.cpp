@@ -14,6 +14,7 @@
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_limit_moments_win32.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_page_kit.h"
 #include "beam/beam_results_page.h"
 #include "beam/beam_statics.h"
 #include "beam/ebeam_calc.h"
@@ -154,7 +155,7 @@ void ShowProblem(void* context, const EBeamProblem& problem) {
   }
   HWND over = OnProblemPage(page, problem);
   if (problem.item > 0 && problem.message == kMsgBadValue) {
-    ShowRtfMessage(over, problem.item, 1);
+    ShowBeamItemProblem(over, problem.item, problem.page == kEBeamConcretePage);
     return;
   }
   char text[1024];

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "beam/beam_load_page_rules.h"
+#include "beam/beam_page_kit.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "beam/psbeam_calc.h"
@@ -121,8 +123,8 @@ int ReadLoadCase(HWND page) {
     return 0;
   }
   double share = 0;
-  if (!GetItemDouble(page, IDC_PSLOAD_SHARE, &share) || !(share >= 0 && share <= 1))
-    return ShowRtfMessage(page, IDC_PSLOAD_SHARE, 1), 1;
+  if (!ReadBeamField(page, IDC_PSLOAD_SHARE, kLongTermShareRange, 1.0, QuantityCoefficient, &share))
+    return 1;
   lc.longTermShare = share;
   return 0;
 }
@@ -161,13 +163,6 @@ void ShowSpanMessage(HWND page, int message, int item) {
   ShowRtfText(page, text, nullptr, item);
 }
 
-// A field's number, or message 1 on it.
-bool ReadNumber(HWND page, int id, double* value) {
-  if (GetItemDouble(page, id, value)) return true;
-  ShowRtfMessage(page, id, 1);
-  return false;
-}
-
 int AddLoad(HWND page) {
   const LRESULT selected = SendDlgItemMessageA(page, IDC_PSLOAD_CASE, CB_GETCURSEL, 0, 0);
   if (selected < 0 || selected >= CaseCount()) return 1;
@@ -184,28 +179,20 @@ int AddLoad(HWND page) {
     return 0;
   }
   if (UsedLoadCount(lc) >= kBeamMaxLoads) return 1;
-  double value = 0, position = 0, length = 0;
-  if (!ReadNumber(page, IDC_PSLOAD_VALUE, &value)) return 1;
-  const double factor = type == kConcentratedForce    ? ForceFactor()
-                        : type == kConcentratedMoment ? MomentFactor()
-                                                      : ForceFactor() / LengthFactor();
-  value *= factor;
-  // The pages' range of a load's value: beyond it the statics would overflow.
-  if (!(std::fabs(value) <= GetBeamLoadLimit(type))) return ShowRtfMessage(page, IDC_PSLOAD_VALUE, 1), 1;
-  if (type != kUniformLoad) {
-    if (!ReadNumber(page, IDC_PSLOAD_POSITION, &position)) return 1;
-    position *= LengthFactor();
-    if (position < 0 || position > PSBeam.spanLength)
-      return ShowSpanMessage(page, kMsgPSBeamLoadOutside, IDC_PSLOAD_POSITION), 1;
-  }
-  if (type == kPartialLoad) {
-    if (!GetItemDouble(page, IDC_PSLOAD_LENGTH, &length) || !(length > 0))
-      return ShowRtfMessage(page, IDC_PSLOAD_LENGTH, 1), 1;
-    length *= LengthFactor();
-    if (position + length > PSBeam.spanLength)
-      return ShowSpanMessage(page, kMsgPSBeamLoadOutside, IDC_PSLOAD_POSITION), 1;
-  }
-  lc.load[lc.loadCount] = BeamLoad{type, 0, value, position, length};
+  NewLoadFields fields = {};
+  fields.loadType = type;
+  fields.hasValue = GetItemDouble(page, IDC_PSLOAD_VALUE, &fields.value) != 0;
+  fields.hasPosition = GetItemDouble(page, IDC_PSLOAD_POSITION, &fields.position) != 0;
+  fields.hasLength = GetItemDouble(page, IDC_PSLOAD_LENGTH, &fields.length) != 0;
+  BeamLoad load;
+  const NewLoadProblem problem = MakeNewLoad(fields, PSBeam.spanLength, BeamLoadUnits(), &load);
+  const int control = problem.field == 120   ? IDC_PSLOAD_VALUE
+                      : problem.field == 121 ? IDC_PSLOAD_POSITION
+                                             : IDC_PSLOAD_LENGTH;
+  if (problem.message == 1 || problem.message == kMsgLoadValueOutsideRange)
+    return ShowNewLoadRange(page, control, problem, type), 1;
+  if (problem.message != 0) return ShowSpanMessage(page, kMsgPSBeamLoadOutside, control), 1;
+  lc.load[lc.loadCount] = load;
   lc.loadCount = lc.loadCount + 1;
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "beam/beam_material_pages.h"
+#include "beam/beam_page_kit.h"
 #include "beam/beam_state.h"
 #include "beam/psbeam_calc.h"
 #include "beam/psbeam_ids.h"
@@ -138,7 +139,7 @@ void ShowFlangeFields(HWND page) {
     Show(page, id, type == kSectionI);
 }
 
-// The first item without a number (or a span of 0 or less) is reported on its item.
+// The first item without a number in its range is reported on its item.
 int ReadGeneral(HWND page) {
   PSBeamState& s = PSBeam;
   if (ReadSection(page, &s.section)) return 1;
@@ -150,13 +151,14 @@ int ReadGeneral(HWND page) {
                  {IDC_PSBEAM_TRANS_FACTOR, &s.factor6104},
                  {IDC_PSBEAM_FACTOR105, &s.factor105}};
   for (const auto& f : factors) {
-    if (!GetItemDouble(page, f.id, &value)) return ShowRtfMessage(page, f.id, 1), 1;
+    if (!ReadBeamField(page, f.id, kSteelFactorRange, 1.0, QuantityCoefficient, &value)) return 1;
     std::memcpy(f.field, &value, sizeof value);
   }
   if (CheckSection(&s.section, 1)) return 1;
-  if (!GetItemDouble(page, IDC_PSBEAM_SPAN, &value) || !(value > 0))
-    return ShowRtfMessage(page, IDC_PSBEAM_SPAN, 1), 1;
-  s.spanLength = value * UnitFactor(UnitSettings.length.factor);
+  if (!ReadBeamField(page, IDC_PSBEAM_SPAN, kMemberLengthRange,
+                     UnitFactor(UnitSettings.length.factor), QuantityLength, &value))
+    return 1;
+  std::memcpy(&s.spanLength, &value, sizeof value);
   return 0;
 }
 
@@ -257,6 +259,15 @@ void ShowProblem(void* context, const PSBeamProblem& problem) {
     ShowRtfText(current, problem.message == kMsgPSBeamLoadOutside ? text : GetMsg(305), nullptr,
                 problem.item);
     InvalidateRect(GetDlgItem(current, IDC_PSLOAD_DIAGRAM), nullptr, TRUE);
+    return;
+  }
+  if (problem.message == kMsgPSBeamBadValue && problem.item == kItemPSBeamSpan) {
+    ShowBeamRangeMessage(current, problem.item, kMemberLengthRange,
+                         UnitFactor(UnitSettings.length.factor), QuantityLength);
+    return;
+  }
+  if (problem.message == kMsgPSBeamBadValue && problem.item > 0) {
+    ShowBeamItemProblem(current, problem.item, problem.page == kPSBeamConcretePage);
     return;
   }
   ShowRtfMessage(current, problem.item, problem.message);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "beam/beam_ids.h"
+#include "beam/beam_page_kit.h"
 #include "beam/beam_sqtable.h"
 #include "beam/psbeam_calc.h"
 #include "beam/psbeam_ids.h"
@@ -41,6 +43,12 @@ PSBeamBarRow& RowOf(int gridRow) {
 bool SecondBarsOff() {
   const int c = PSBeam.longSteelClass;
   return c == 0 || c == 1 || c == 7 || c == 8;
+}
+
+constexpr int kMsgStressName = 53037;
+
+std::string StressUnit() {
+  return std::string(UnitSettings.force.name) + "/" + UnitSettings.section.name + "^2";
 }
 
 double StressFactor() {
@@ -170,11 +178,10 @@ void ShowParts(HWND page) {
   const int units[4] = {IDC_PSPARTS_UNIT102, IDC_PSPARTS_UNIT108, IDC_PSPARTS_UNIT106,
                         IDC_PSPARTS_UNIT109};
   const double values[4] = {s.stress102, s.stress108, s.stress106, s.stress109};
-  char unit[64];
-  std::snprintf(unit, sizeof unit, "%s/%s^2", UnitSettings.force.name, UnitSettings.section.name);
+  const std::string unit = StressUnit();
   for (int k = 0; k < 4; ++k) {
     SetItemQuantity(page, stresses[k], values[k] / StressFactor(), QuantityOther);
-    SetDlgItemTextA(page, units[k], unit);
+    SetDlgItemTextA(page, units[k], unit.c_str());
   }
   if (HWND grid = RowsGrid(page)) {
     SSSetBool(grid, SSB_REDRAW, FALSE);
@@ -214,19 +221,12 @@ bool ComboNumber(HWND grid, int col, int row, double* value) {
   return true;
 }
 
-// An edit cell's number of 0 or more, or message 1 with the cell made active.
-bool CellDistance(HWND page, HWND grid, int col, int row, double* value) {
-  char text[64] = "";
-  SSGetValue(grid, col, row, text, sizeof text);
-  int error = 0;
-  const double number = ParseDouble(text, &error);
-  if (error == 0 && number >= 0 && number <= 10000) {
-    *value = number;
-    return true;
-  }
-  ShowRtfMessage(page, -1, 1);
+// An edit cell's number within its range, or the box naming the column and the range with
+// the cell made active.
+bool CellDistance(HWND page, HWND grid, int col, int row, ValueRange range, BeamGridNames names,
+                  double* value) {
+  if (ReadBeamGridNumber(page, grid, col, row, range, QuantitySection, names, value)) return true;
   SetFocus(grid);
-  SSSetActiveCell(grid, col, row);
   return false;
 }
 
@@ -237,10 +237,15 @@ int ReadParts(HWND page) {
   double* fields[4] = {&s.stress102, &s.stress108, &s.stress106, &s.stress109};
   for (int k = 0; k < 4; ++k) {
     double value = 0;
-    // A stress of 0 or more within the record's range.
-    if (!GetItemDouble(page, stresses[k], &value) || !(value >= 0) || !(value * StressFactor() <= 1e12))
-      return ShowRtfMessage(page, stresses[k], 1), 1;
-    value *= StressFactor();
+    // The fields' labels are bare numbers: the box names the stress.
+    char name[128];
+    FormatMsg(name, sizeof name, kMsgStressName, k + 1);
+    const std::string unit = StressUnit();
+    if (!ReadFieldInRange(page, stresses[k], name,
+                          FieldRange{kStressRange.low, kStressRange.high, StressFactor(),
+                                     QuantityOther, unit.c_str()},
+                          &value))
+      return 1;
     std::memcpy(fields[k], &value, sizeof value);
   }
   HWND grid = RowsGrid(page);
@@ -249,7 +254,7 @@ int ReadParts(HWND page) {
     for (int r = 1; r <= kRowCount; ++r) {
       PSBeamBarRow& row = RowOf(r);
       double value = 0;
-      if (!CellDistance(page, grid, 6, r, &value)) return 1;
+      if (!CellDistance(page, grid, 6, r, kRowDistanceRange, {SS_HEADER + 1, SS_HEADER + 3}, &value)) return 1;
       row.rowDistance = value;
       if (ComboNumber(grid, 2, r, &value)) row.mainDiameter = value;
       if (ComboNumber(grid, 3, r, &value)) row.mainCount = static_cast<int32_t>(value);
@@ -263,7 +268,8 @@ int ReadParts(HWND page) {
     double value = 0;
     if (ComboNumber(trans, 1, 1, &value)) s.transDiameter = value;
     if (ComboNumber(trans, 3, 1, &value)) s.transLegs = static_cast<int32_t>(value);
-    if (!CellDistance(page, trans, 2, 1, &value)) return 1;
+    if (!CellDistance(page, trans, 2, 1, kTransSpacingRange, {SS_HEADER + 1, SS_HEADER + 2},
+                      &value)) return 1;
     s.transSpacing = value;
   }
   if (grid) SetFocus(grid);

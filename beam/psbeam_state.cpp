@@ -13,9 +13,6 @@ PSBeamState PSBeam;
 
 namespace {
 
-constexpr ValueRange kRowDistanceRange = {0.0, 10000.0};   // mm
-constexpr ValueRange kStressRange = {0.0, 1e12};           // N/m2
-constexpr ValueRange kTransSpacingRange = {0.0, 10000.0};  // as typed
 constexpr ValueRange kFactorScaleRange = {0.0, 1e6};
 
 constexpr std::size_t kConcreteHead = offsetof(ConcreteAndCracks, barDiameterIndex);

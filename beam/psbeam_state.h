@@ -10,6 +10,7 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_loads.h"
 #include "section/member_materials.h"
+#include "section/member_ranges.h"
 #include "section/section_data.h"
 
 constexpr int kPSBeamRowsPerGroup = 8;
@@ -149,6 +150,11 @@ constexpr const char* kPSBeamStateName = "PSBeam";
 // three steel classes 2, concrete class 6, density 2200, crack widths 0.4 and 0.3 mm,
 // user value 10, the first two stresses 1e8 N/m2. Every other field is left as it is.
 void SetPSBeamDefaults(PSBeamState* state);
+
+// The ranges of the parts page's fields, which the record check keeps as well.
+constexpr ValueRange kRowDistanceRange = {0.0, 10000.0};   // mm
+constexpr ValueRange kStressRange = {0.0, 1e12};           // N/m2
+constexpr ValueRange kTransSpacingRange = {0.0, 10000.0};  // as typed
 
 // The record check of the state file: counts (cases, loads, bars, legs), the support
 // scheme, the section type and the class indexes clamped to their lists; numbers that are

@@ -63,6 +63,27 @@ bool MessageRule(SectionProblem* p, int message, int rule) {
 
 }  // namespace
 
+bool SectionItemRangeCm(int item, bool ring, double* low, double* high) {
+  switch (item) {
+    case kItemCoverBottom:
+    case kItemCoverTop:
+      *low = 0.0;
+      *high = kSectionCoverMaxCm;
+      return true;
+    case kItemSectionH:
+    case kItemSectionB:
+    case kItemSectionBf:
+    case kItemSectionHf:
+    case kItemSectionBf2:
+    case kItemSectionHf2:
+      *low = ring && item == kItemSectionH ? 0.0 : kSectionSizeMinCm;
+      *high = kSectionSizeMaxCm;
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool FindSectionProblem(const SectionData* s, int skipCovers, int firstRule,
                         SectionProblem* p) {
   const int t = s->type;

@@ -25,6 +25,10 @@ constexpr double kSectionSizeMinCm = 0.1;
 constexpr double kSectionSizeMaxCm = 1000.0;
 constexpr double kSectionCoverMaxCm = 100.0;
 
+// The range a section field takes, in cm: a size, a ring's inner diameter (item h of a
+// ring) or a cover; false for an item that is none of them.
+bool SectionItemRangeCm(int item, bool ring, double* low, double* high);
+
 // Messages of the section rules; a field that is no number, or negative, is reported with
 // the general message 1, one outside its range with the message naming the range.
 enum SectionMessage {

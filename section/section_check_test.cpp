@@ -2,6 +2,7 @@
 // the area and the unit weight.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <set>
@@ -166,6 +167,47 @@ struct FakePage {
   }
   SectionItemSource Source() { return {this, &IsVisible, &ReadNumber}; }
 };
+
+// The range a refused size or cover names is the one the rules hold it to: its bounds are
+// accepted, a value a little beyond either is refused on that field.
+TEST(SectionItemRangeCm, NamesTheBoundsTheRulesAccept) {
+  const struct {
+    const char* what;
+    SectionData section;
+    int item;
+    std::size_t offset;  // of the field in the packed record
+    double low, high;
+  } table[] = {
+      {"width", Rect(30, 50, 4, 4), kItemSectionB, offsetof(SectionData, b), 0.1, 1000.0},
+      {"height", Rect(30, 50, 4, 4), kItemSectionH, offsetof(SectionData, h), 0.1, 1000.0},
+      {"flange width", TForm(kSectionTBottom, 30, 50, 60, 10, 4, 4), kItemSectionBf,
+       offsetof(SectionData, bf), 0.1, 1000.0},
+      {"ring's inner diameter", Ring(60, 40, 4, 4), kItemSectionH, offsetof(SectionData, h), 0.0, 1000.0},
+      {"bottom cover", Rect(30, 50, 4, 4), kItemCoverBottom, offsetof(SectionData, a), 0.0, 100.0},
+      {"top cover", Rect(30, 50, 4, 4), kItemCoverTop, offsetof(SectionData, a2), 0.0, 100.0},
+  };
+  for (const auto& row : table) {
+    double low = -1, high = -1;
+    ASSERT_TRUE(SectionItemRangeCm(row.item, row.section.type == kSectionRing, &low, &high))
+        << row.what;
+    EXPECT_DOUBLE_EQ(low, row.low) << row.what;
+    EXPECT_DOUBLE_EQ(high, row.high) << row.what;
+    auto refusedAt = [&](double value) {
+      SectionData section = row.section;
+      std::memcpy(reinterpret_cast<char*>(&section) + row.offset, &value, sizeof value);
+      SectionProblem problem{};
+      for (int rule = 1; FindSectionProblem(&section, 0, rule, &problem); rule = problem.rule + 1)
+        if (problem.kind == kSectionFieldError) return problem.item == row.item;
+      return false;
+    };
+    EXPECT_FALSE(refusedAt(low)) << row.what;
+    EXPECT_FALSE(refusedAt(high)) << row.what;
+    EXPECT_TRUE(refusedAt(low - 0.01)) << row.what;
+    EXPECT_TRUE(refusedAt(high * 1.001)) << row.what;
+  }
+  double low = 0, high = 0;
+  EXPECT_FALSE(SectionItemRangeCm(-1, false, &low, &high));
+}
 
 TEST(ReadSectionItems, ReadsVisibleItemsInOrderIntoCentimetres) {
   FakePage page;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "frame/bad_value_box.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
@@ -22,9 +23,23 @@ HWND SectionPage() {
   return reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
 }
 
-void ShowSectionError(void*, int message, int item) {
-  HWND page = SectionPage();
+// A refused size or cover names its field and range in the section unit; other messages
+// stand as they are. Without the section (`section` null) a ring's inner diameter is known
+// by its own range message.
+void ShowSectionFieldError(HWND page, const SectionData* section, int message, int item) {
+  const bool ring = section ? section->type == kSectionRing : message == kMsgRingInnerOutOfRange;
+  double low = 0, high = 0;
+  if (SectionItemRangeCm(item, ring, &low, &high)) {
+    ShowFieldRangeMessage(page, item, nullptr,
+                          FieldRange{low, high, UnitSettings.section.factor * 100.0,
+                                     QuantitySection, UnitSettings.section.name});
+    return;
+  }
   ShowRtfMessage(page, item, message);
+}
+
+void ShowSectionError(void* context, int message, int item) {
+  ShowSectionFieldError(SectionPage(), static_cast<const SectionData*>(context), message, item);
 }
 
 bool AskSectionWarning(void*, int message) {
@@ -58,7 +73,7 @@ int ReadSection(HWND page, SectionData* section) {
   SectionItemSource source = SectionPageItems(page);
   int failed = ReadSectionItems(&source, UnitSettings.section.factor, section);
   if (failed == 0) return 0;
-  ShowRtfMessage(page, failed, -1);
+  ShowSectionFieldError(page, section, kMsgBadValue, failed);
   return 1;
 }
 
@@ -66,7 +81,7 @@ int ReadSectionCovers(HWND page, SectionData* section) {
   SectionItemSource source = SectionPageItems(page);
   int failed = ReadSectionCoverItems(&source, UnitSettings.section.factor, section);
   if (failed == 0) return 0;
-  ShowRtfMessage(page, failed, -1);
+  ShowSectionFieldError(page, section, kMsgBadValue, failed);
   return 1;
 }
 
@@ -81,7 +96,9 @@ const LayoutCheckSink* GetLayoutSheetSink() {
 }
 
 int CheckSection(const SectionData* section, int skipCovers) {
-  return CheckSection(section, skipCovers, GetSectionSheetSink());
+  const SectionCheckSink sink = {const_cast<SectionData*>(section), ShowSectionError,
+                                 AskSectionWarning};
+  return CheckSection(section, skipCovers, &sink);
 }
 
 int CheckBarSetLayout(const SectionData* section, const BarSet* bars, int part, int zone,

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
+#include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "output/rtf_message_box.h"
 #include "section/bar_set.h"
@@ -110,6 +112,13 @@ int RunWithBoxes(const std::function<int()>& check, const std::vector<int>& butt
 
 std::string Msg(int id) { return GetMsg(id); }
 
+// A refused size or cover: its range in the section unit (cm stored); the test pages have
+// no labels to name the field by.
+std::string RangeMsg(double lowCm, double highCm) {
+  return FieldRangeMessage(nullptr, FieldRange{lowCm, highCm, UnitSettings.section.factor * 100.0,
+                                               QuantitySection, UnitSettings.section.name});
+}
+
 TEST(SectionChecks, CoverWarningsAskToGoOnAndRulesStopTheCheck) {
   SectionData thinCover = {kSectionRect, 30, 60, 0, 0, 0, 0, 0.5, 3};
   std::vector<Shown> shown;
@@ -126,14 +135,14 @@ TEST(SectionChecks, CoverWarningsAskToGoOnAndRulesStopTheCheck) {
   shown.clear();
   EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&noWidth, 0); }, {1}, &shown), 1);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, Msg(1));
+  EXPECT_EQ(shown[0].text, RangeMsg(kSectionSizeMinCm, kSectionSizeMaxCm));
 
-  // A size outside the page's range: the message naming the range.
+  // A cover outside the page's range: the message naming the range.
   SectionData hugeCover = {kSectionRect, 30, 60, 0, 0, 0, 0, 7e19, 3};
   shown.clear();
   EXPECT_EQ(RunWithBoxes([&] { return CheckSection(&hugeCover, 0); }, {1}, &shown), 1);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, Msg(kMsgCoverOutOfRange));
+  EXPECT_EQ(shown[0].text, RangeMsg(0.0, kSectionCoverMaxCm));
 
   SectionData ring = {kSectionRing, 40, 40, 0, 0, 0, 0, 4, 0};
   shown.clear();
@@ -177,12 +186,13 @@ TEST_F(SectionItems, ABadNumberIsReportedOnItsItem) {
   std::vector<Shown> shown;
   EXPECT_EQ(RunWithBoxes([&] { return ReadSection(page_, &s); }, {1}, &shown), 1);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, Msg(1));
+  EXPECT_EQ(shown[0].text, RangeMsg(kSectionSizeMinCm, kSectionSizeMaxCm));
 
   Set(191, "x");
   shown.clear();
   EXPECT_EQ(RunWithBoxes([&] { return ReadSectionCovers(page_, &s); }, {1}, &shown), 1);
-  EXPECT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, RangeMsg(0.0, kSectionCoverMaxCm));
 }
 
 }  // namespace

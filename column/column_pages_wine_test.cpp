@@ -697,6 +697,8 @@ TEST_F(ColumnPages, ForcesPictureFollowsTheSectionTypeAndTheLayout) {
          return true;
        }});
   for (int k = 0; k < kSteps; ++k) EXPECT_TRUE(shown[k]) << steps[k].step;
+}
+
 // Texts of this file are UTF-8; the pages show code page 1251.
 std::string Cp1251(const char* utf8) {
   wchar_t wide[512];

@@ -513,3 +513,51 @@ TEST_F(ASecResMode, SectionTypesAreIconRadiosAndEachFormShowsItsPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reinforced section as the user met the fault: b = 47 cm accepted by the sheet's
+// Calculate button, then -40 typed, Calculate refused it with the field focused, OK, the
+// sheet closed: the state file keeps 47 cm, not the refused value.
+TEST_F(ASecResMode, ARefusedWidthIsNotSavedAndTheAcceptedOneStays) {
+  RebarSwitch = 0;
+  bool refused = false;
+  int focus = 0;
+  RunModalWithSteps(
+      [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr && PageCount() == 5; },
+       [] {
+         TypeInto(Page(), IDC_BETSR_B, "47");
+         PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+         return true;
+       },
+       [] {
+         if (!IsWindowVisible(FactorValue)) return false;
+         TypeInto(Page(), IDC_BETSR_B, "-40");
+         PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(151));
+         if (!box) return false;
+         refused = true;
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         focus = GetDlgCtrlID(GetFocus());
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, kPatience);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(focus, IDC_BETSR_B);
+  ASecResState saved;
+  std::memset(&saved, 0, sizeof saved);
+  ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "ASecRes", CheckASecResRecord), 0);
+  const double b = saved.Section.b;
+  EXPECT_DOUBLE_EQ(b, 47.0);
+}
+
+}  // namespace

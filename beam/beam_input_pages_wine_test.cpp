@@ -15,6 +15,7 @@
 #include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
+#include "frame/state_file.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
@@ -699,6 +700,40 @@ TEST_F(BeamInputPages, ARefusedNumberNamesItsFieldAndItsRange) {
         << c.field << " '" << c.typed << "': " << box;
     EXPECT_EQ(focused, c.field) << c.field << " '" << c.typed << "'";
   }
+}
+
+// A value refused by the sheet's Calculate never reaches the state file: b = 35 cm is taken by
+// Calculate, 0 typed is refused, the box answered, the sheet closed; the file holds 35 cm.
+TEST_F(BeamInputPages, ARefusedWidthIsNotSavedAndTheAcceptedOneStays) {
+  shownCaption = kEBeamCaption;
+  SetIniValue("GENERAL", "KeepLast", "1");
+  std::string refusal;
+  RunModalWithSteps(
+      [] { RunModeSheet(kEBeamFullSheet); },
+      {[] { return Page() != nullptr; },
+       [] {
+         TypeKeys(IDC_GEN_B, "35");
+         PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+         return true;
+       },
+       [] {
+         if (calculations == 0) return false;
+         TypeKeys(IDC_GEN_B, "0");
+         PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+         return true;
+       },
+       AnswerErrorBox(&refusal),
+       [] {
+         if (ErrorBox()) return false;
+         Close();
+         return true;
+       }});
+  EXPECT_FALSE(refusal.empty());
+  static BeamState saved;
+  std::memset(&saved, 0, sizeof saved);
+  ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "EBeamPages", CheckBeamStateRecord), 0);
+  const double b = saved.section.b;
+  EXPECT_DOUBLE_EQ(b, 35.0);
 }
 
 }  // namespace

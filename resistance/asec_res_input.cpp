@@ -15,8 +15,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 // One unit in the last place below the double nearest 1e-30: the faces' bars in sum.
 constexpr double kLeastFaceArea = 9.999999999999999e-31;
-constexpr double kLargestSpacing = 60.0;
-constexpr double kLargestArea = 1e5;  // cm2; far beyond any section the page accepts
 
 struct FieldRange {
   std::size_t offset;  // of the field: the record is packed, its doubles are copied

@@ -9,6 +9,11 @@
 
 // Pages of the reinforced-section sheet; the crack page is there for a planar section only
 // and the Resistance page is always the last.
+// The typed areas' bounds: an area (cm2) far beyond any section the page accepts, and the
+// largest stirrup spacing (cm).
+constexpr double kLargestArea = 1e5;
+constexpr double kLargestSpacing = 60.0;
+
 enum ASecResPage { kASRGenPage = 0, kASRBetPage = 1, kASRLoadPage = 2, kASRCrackPage = 3 };
 int ASecResResistancePageIndex(const ASecResState& state);
 

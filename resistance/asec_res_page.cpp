@@ -11,6 +11,7 @@
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
+#include "frame/field_range.h"
 #include "frame/launchers.h"
 #include "frame/menu_dialog.h"
 #include "frame/message_box.h"
@@ -572,8 +573,13 @@ int ReadSRGenPage(HWND page) {
     const int id = IDC_ASR_AREA_FIRST + k;
     HWND item = GetDlgItem(page, id);
     if (!item || !IsWindowEnabled(item) || !IsWindowVisible(item)) continue;
-    if (!GetItemDouble(page, id, &v) || !(v >= 0)) {
-      ShowRtfMessage(page, id, -1);
+    // Items 5 and 7 are the stirrups' spacings (cm), the others areas (cm2); the labels
+    // name the units.
+    const bool spacing = k == 5 || k == 7;
+    const double largest = spacing ? kLargestSpacing : kLargestArea;
+    if (!GetItemDouble(page, id, &v) || !(v >= 0 && v <= largest)) {
+      ShowFieldRangeMessage(page, id, nullptr,
+                            FieldRange{0.0, largest, 1.0, QuantitySectionProperty, nullptr});
       ArrayToAreas(areas, &ASecRes.Areas);
       return 1;
     }

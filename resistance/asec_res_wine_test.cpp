@@ -12,6 +12,7 @@
 
 #include "column/column_ids.h"
 #include "frame/app.h"
+#include "frame/field_range.h"
 #include "frame/launchers.h"
 #include "frame/menu_dialog.h"
 #include "frame/messages.h"
@@ -558,6 +559,45 @@ TEST_F(ASecResMode, ARefusedWidthIsNotSavedAndTheAcceptedOneStays) {
   ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "ASecRes", CheckASecResRecord), 0);
   const double b = saved.Section.b;
   EXPECT_DOUBLE_EQ(b, 47.0);
+}
+
+// A typed area or spacing outside what the check takes is refused on its field with its
+// label and range: a negative bottom area, and a spacing beyond 60 cm.
+TEST_F(ASecResMode, ARefusedAreaNamesItsFieldAndRange) {
+  RebarSwitch = 0;
+  const struct {
+    int item;
+    const char* typed;
+    double largest;
+  } cases[] = {{IDC_ASR_AREA_FIRST, "-1", 1e5}, {IDC_ASR_AREA_FIRST + 5, "80", 60.0}};
+  for (const auto& c : cases) {
+    std::string box, label;
+    RunModalWithSteps(
+        [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr && PageCount() == 5; },
+         [&] {
+           TypeInto(Page(), c.item, c.typed);
+           label = WindowText(GetWindow(GetDlgItem(Page(), c.item), GW_HWNDPREV));
+           PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] {
+           HWND shown = FindThreadDialog(GetMsg(151));
+           if (!shown) return false;
+           box = WindowText(GetDlgItem(shown, 101));
+           PostMessageA(shown, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }},
+        30, kPatience);
+    const FieldRange range = {0.0, c.largest, 1.0, QuantitySectionProperty, nullptr};
+    EXPECT_EQ(box, FieldRangeMessage(FieldNameFromLabel(label.c_str()).c_str(), range))
+        << c.item << " '" << c.typed << "'";
+  }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <commctrl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
+#include "frame/field_range.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/prefs.h"
@@ -16,6 +18,7 @@
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
+#include "resistance/bet_sec_res_input.h"
 #include "resistance/res_window.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
@@ -350,12 +353,18 @@ int ReadSecResFixed(HWND page, const SecResResistanceBinding& b) {
     HWND edit = GetDlgItem(page, kGroups[g].edit);
     if (!edit || !IsWindowVisible(edit)) continue;
     double v = 0;
-    if (!GetItemDouble(page, kGroups[g].edit, &v)) {
-      ShowRtfMessage(page, kGroups[g].edit, -1);
+    const bool moment = kGroups[g].moment;
+    if (!GetItemDouble(page, kGroups[g].edit, &v) ||
+        !(std::fabs(v * Factor(moment)) <= kMaxFixedComponent)) {
+      // The range the check judges a fixed component by, in the field's unit.
+      const FieldRange range = {-kMaxFixedComponent, kMaxFixedComponent, Factor(moment),
+                                moment ? QuantityMoment : QuantityForce,
+                                moment ? UnitSettings.moment.name : UnitSettings.force.name};
+      ShowFieldRangeMessage(page, kGroups[g].edit, nullptr, range);
       result = 1;
       break;
     }
-    SetComponent(&read, g, v * Factor(kGroups[g].moment));
+    SetComponent(&read, g, v * Factor(moment));
   }
   // What was read before a bad value is kept, as the page's other fields are.
   b.setFixed(read);

@@ -9,6 +9,7 @@
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/units.h"
 #include "output/rtf_message_box.h"
@@ -28,13 +29,12 @@ double LengthFactor() {
 // the dialog open on the field.
 void TakeOptions(HWND dialog) {
   double shown = 0;
-  if (!GetItemDouble(dialog, kBaseLevelField, &shown)) {
-    ShowRtfMessage(dialog, kBaseLevelField, 1);
-    return;
-  }
-  double level = shown * LengthFactor();
-  if (!std::isfinite(level) || std::fabs(level) > kMaxBaseLevel) {
-    ShowRtfMessage(dialog, kBaseLevelField, 11143);
+  const bool number = GetItemDouble(dialog, kBaseLevelField, &shown) != 0;
+  const double level = shown * LengthFactor();
+  if (!number || !std::isfinite(level) || std::fabs(level) > kMaxBaseLevel) {
+    const FieldRange range = {-kMaxBaseLevel, kMaxBaseLevel, LengthFactor(), QuantityLength,
+                              UnitSettings.length.name};
+    ShowFieldRangeMessage(dialog, kBaseLevelField, nullptr, range);
     return;
   }
   AskConstrOption = IsDlgButtonChecked(dialog, kSeparateBarsBox) == BST_CHECKED ? 1 : 0;

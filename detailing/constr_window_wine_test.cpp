@@ -19,6 +19,7 @@
 #include "detailing/shtamp_ids.h"
 #include "detailing/shtamp_texts.h"
 #include "frame/app.h"
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
@@ -188,11 +189,12 @@ TEST(ConstrCheck, RefusesAColumnTheSheetCannotDrawAndPassesAGoodOne) {
 
 HWND AskDialog() { return FindThreadDialog(GetMsg(11199)); }
 
-// Answers the bad-value box and checks that the options dialog stayed.
-std::function<bool()> AnswerBadValue() {
-  return [] {
+// Answers the bad-value box, keeping its text when asked.
+std::function<bool()> AnswerBadValue(std::string* text = nullptr) {
+  return [text] {
     HWND box = FindThreadDialog(GetMsg(151));
     if (!box) return false;
+    if (text) *text = WindowText(GetDlgItem(box, 101));
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     return true;
   };
@@ -204,24 +206,26 @@ TEST(ConstrOptions, BadLevelsKeepTheDialogAndOkSetsTheOptions) {
   BaseLevel = 0;
   INT_PTR answer = 0;
   bool checkedAtStart = false;
+  std::string letters, beyond, label;
   RunModalWithSteps(
       [&] { answer = DialogBoxParamA(ResourceModule, "AskConstr", nullptr, DlgAskConstr, 0); },
       {[] { return AskDialog() != nullptr; },
        [&] {
          checkedAtStart = IsDlgButtonChecked(AskDialog(), 1301) == BST_CHECKED;
          SaveWindowPicture(AskDialog(), "screenshot_askconstr.bmp");
+         label = WindowText(GetWindow(GetDlgItem(AskDialog(), 103), GW_HWNDPREV));
          TypeInto(AskDialog(), 103, "12abc");
          PostMessageA(AskDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
          return true;
        },
-       AnswerBadValue(),
+       AnswerBadValue(&letters),
        [] {
          if (FindThreadDialog(GetMsg(151)) || !AskDialog()) return false;
          TypeInto(AskDialog(), 103, "2000");  // beyond 1000 m
          PostMessageA(AskDialog(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
          return true;
        },
-       AnswerBadValue(),
+       AnswerBadValue(&beyond),
        [] {
          if (FindThreadDialog(GetMsg(151)) || !AskDialog()) return false;
          EXPECT_EQ(AskConstrOption, 1);  // nothing taken from a refused OK
@@ -234,6 +238,11 @@ TEST(ConstrOptions, BadLevelsKeepTheDialogAndOkSetsTheOptions) {
   EXPECT_EQ(answer, IDOK);
   EXPECT_EQ(AskConstrOption, 0);
   EXPECT_DOUBLE_EQ(BaseLevel, -1.5);
+  // Letters and a level beyond its range alike name the field and the range.
+  const FieldRange range = {-1000.0, 1000.0, 1.0, QuantityLength, UnitSettings.length.name};
+  const std::string named = FieldRangeMessage(FieldNameFromLabel(label.c_str()).c_str(), range);
+  EXPECT_EQ(letters, named);
+  EXPECT_EQ(beyond, named);
   // Reopened, the box shows unmarked; Cancel changes nothing.
   RunModalWithSteps(
       [&] { answer = DialogBoxParamA(ResourceModule, "AskConstr", nullptr, DlgAskConstr, 0); },

@@ -61,12 +61,7 @@ double LargestTension() {
 void ConcreteSectionHundredCases(benchmark::State& bench) {
   UseSnip();
   BetSecRes = PlainRectangle(40, 60);
-  SetSecResLoadDefaults(&SecResLoads);
-  for (int i = 0; i < kSecResCaseCount; ++i) {
-    SecResLoads.Cases[i].N = -2e4 * (i + 1);
-    SecResLoads.Cases[i].My = 1e3 * (i % 17);
-    SecResLoads.Cases[i].Qz = 5e2 * (i % 5);
-  }
+  SetHundredLoadCases(&SecResLoads);
   if (!BenchmarkSucceeded(bench, CalcBetSecResAll().message == 0, "the run stopped") ||
       !BenchmarkInRange(bench, "the largest factor", SecResResult.OverallLargest, 1.15, 1.19))
     return;

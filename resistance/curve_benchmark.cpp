@@ -124,12 +124,7 @@ BENCHMARK(WorstPlanarTraceOfARectangle)->Unit(benchmark::kMillisecond);
 void HundredLoadCases(benchmark::State& state) {
   UseResistanceTestFolder();
   BetSecRes = PlainRectangle(40, 60);
-  SetSecResLoadDefaults(&SecResLoads);
-  for (int i = 0; i < kSecResCaseCount; ++i) {
-    SecResLoads.Cases[i].N = -2e4 * (i + 1);
-    SecResLoads.Cases[i].My = 1e3 * (i % 17);
-    SecResLoads.Cases[i].Qz = 5e2 * (i % 5);
-  }
+  SetHundredLoadCases(&SecResLoads);
   // The largest: case 100, N = -2 MN with e0 = 0.7 cm below ea = 2 cm:
   // N / (Rb b (h - 2 ea)) = 2000 / (7.65 MPa x 40 x 56 cm2) = 1.167.
   const SecResProblem first = CalcBetSecResAll();

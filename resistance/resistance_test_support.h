@@ -41,6 +41,17 @@ inline BetSecResState PlainRectangle(double b, double h) {
   return s;
 }
 
+// A hundred load cases of a growing compression, N = -20 kN x (i + 1), with moments and
+// shears cycling through their rows; the last, N = -2 MN with e0 = 0.7 cm, governs.
+inline void SetHundredLoadCases(SecResLoadTable* table) {
+  SetSecResLoadDefaults(table);
+  for (int i = 0; i < kSecResCaseCount; ++i) {
+    table->Cases[i].N = -2e4 * (i + 1);
+    table->Cases[i].My = 1e3 * (i % 17);
+    table->Cases[i].Qz = 5e2 * (i % 5);
+  }
+}
+
 // The RTF writer writes every byte above 127 as \'xx.
 inline std::string RtfOf(const std::string& cp1251) {
   std::string out;

@@ -235,3 +235,17 @@ void DrawBitmap(HDC dc, const RECT* rect, HBITMAP bitmap) {
   }
   DeleteDC(memory);
 }
+
+std::string FieldLabelName(HWND dialog, int control) {
+  HWND field = dialog && control >= 0 ? GetDlgItem(dialog, control) : nullptr;
+  for (HWND w = field ? GetWindow(field, GW_HWNDPREV) : nullptr; w; w = GetWindow(w, GW_HWNDPREV)) {
+    char cls[16] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") != 0) continue;
+    char text[256] = "";
+    GetWindowTextA(w, text, sizeof text);
+    const std::string name = FieldNameFromLabel(text);
+    if (!name.empty()) return name;
+  }
+  return "";
+}

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "frame/field_range.h"
 
 // Numbers in controls, in the format of their QuantityType (frame/units.h).
@@ -38,6 +40,10 @@ void SetStaticIcon(HWND dialog, int id, const char* icon, HMODULE module);  // 0
 void SetButtonBitmap(HWND dialog, int id, const char* bitmap, HMODULE module);
 // A picture the caller keeps (and deletes) on a static control; nothing without either.
 void SetStaticPicture(HWND dialog, int id, HBITMAP picture);
+
+// The name of a field as its label reads (frame/field_range.h `FieldNameFromLabel`): the
+// nearest static control with a text before it in the dialog's order; empty when none.
+std::string FieldLabelName(HWND dialog, int control);
 
 void ScreenToClientRect(HWND window, RECT* rect);
 // Centres `window` over `parent` (0: the desktop), its top-left corner kept on the screen.

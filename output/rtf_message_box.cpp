@@ -134,28 +134,8 @@ int ShowRtfText(HWND dialog, const char* text, const char* caption, int control)
   return ShowRtfError(dialog, text, caption, control);
 }
 
-namespace {
-
-// The label of a field: the nearest static control before it in the dialog's order that
-// shows a text.
-std::string FieldLabel(HWND dialog, int control) {
-  HWND field = dialog && control >= 0 ? GetDlgItem(dialog, control) : nullptr;
-  for (HWND w = field ? GetWindow(field, GW_HWNDPREV) : nullptr; w; w = GetWindow(w, GW_HWNDPREV)) {
-    char cls[16] = "";
-    GetClassNameA(w, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Static") != 0) continue;
-    char text[256] = "";
-    GetWindowTextA(w, text, sizeof text);
-    std::string name = FieldNameFromLabel(text);
-    if (!name.empty()) return name;
-  }
-  return "";
-}
-
-}  // namespace
-
 int ShowFieldRangeMessage(HWND dialog, int control, const char* field, const FieldRange& range) {
-  const std::string name = field ? std::string(field) : FieldLabel(dialog, control);
+  const std::string name = field ? std::string(field) : FieldLabelName(dialog, control);
   // The names and units are the user's texts, not rich text.
   const std::string text = EscapeRtfText(FieldRangeMessage(name.c_str(), range).c_str());
   char caption[80];

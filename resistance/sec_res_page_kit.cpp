@@ -88,21 +88,6 @@ namespace {
 
 constexpr int kMsgAboveRange = 47316;  // %s the field, %s the bound it must exceed, %s the highest
 
-// The field's name as its label reads, the nearest text before it on the page.
-std::string LabelOf(HWND page, int id) {
-  HWND field = GetDlgItem(page, id);
-  for (HWND w = field ? GetWindow(field, GW_HWNDPREV) : nullptr; w; w = GetWindow(w, GW_HWNDPREV)) {
-    char cls[16] = "";
-    GetClassNameA(w, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Static") != 0) continue;
-    char text[256] = "";
-    GetWindowTextA(w, text, sizeof text);
-    const std::string name = FieldNameFromLabel(text);
-    if (!name.empty()) return name;
-  }
-  return "";
-}
-
 // A stored bound in the shown unit, with the unit's name.
 std::string ShownBound(double stored, double factor, int quantity, const char* unit) {
   std::string text = FormatQuantity(factor != 0 ? stored / factor : stored, quantity);
@@ -129,7 +114,7 @@ bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double facto
   }
   // A bound the value must exceed: the range message's "from" would promise it.
   char text[1024];
-  FormatMsg(text, sizeof text, kMsgAboveRange, LabelOf(page, id).c_str(),
+  FormatMsg(text, sizeof text, kMsgAboveRange, FieldLabelName(page, id).c_str(),
             ShownBound(range.low, factor, quantity, unit).c_str(),
             ShownBound(range.high, factor, quantity, unit).c_str());
   char caption[80];

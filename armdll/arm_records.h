@@ -9,6 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// The design code a calculation follows, as the library's records and the program's records
+// hold it (ArmPar::codeFlag, the beam and column records' code).
+enum DesignCode : int {
+  kCodeSp = 0,    // SP 52-101-2003
+  kCodeSnip = 1,  // SNiP 2.03.01-84*
+};
+
 #pragma pack(push, 1)
 // The bar arrangement of one section or zone (section/bar_set.h has its summary and the
 // placed bars). It is stored in state files as well: packed, 204 bytes.

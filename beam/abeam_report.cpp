@@ -50,9 +50,9 @@ int SectionBitmap(const BeamState& s) {
 }
 
 void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures) {
-  BoldPar(5500, kCentre);
-  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kCentre);
-  BoldPar(5501, kLeft);
+  BoldPar(5500, kRtfCentre);
+  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
+  BoldPar(5501, kRtfLeft);
   WriteRtfEmptyPars(1);
   SchemePicture(pictures, s, s.loads.cases[0], kSchemeWithoutLoads);
 }
@@ -60,18 +60,18 @@ void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures
 void WriteZones(const BeamState& s) {
   WriteRtfEmptyPars(1);
   BeginRtfRow3(20, 10);
-  WriteRtfCell(GetMsg(12101), kBold, kCentre);
-  WriteRtfCell(GetMsg(12102), kBold, kCentre);
-  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kBold, kCentre);
+  WriteRtfCell(GetMsg(12101), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(12102), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
   const double lengthFactor = UnitFactor(UnitSettings.length.factor);
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
     for (int z = 0; z < UsedZoneCount(s, p); ++z) {
       BeginRtfRow3(20, 10);
-      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
-      WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
-      WriteRtfCell(Shown(s.zoneLength[p][z] / lengthFactor, QuantityLength).c_str(), kPlain, kCentre);
+      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
+      WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
+      WriteRtfCell(Shown(s.zoneLength[p][z] / lengthFactor, QuantityLength).c_str(), kRtfPlain, kRtfCentre);
       EndRtfRow();
     }
   }
@@ -112,17 +112,17 @@ int ReactionColumns(const BeamGeometry& g) {
 void WriteReactions(const BeamState& s, const BeamEnvelopeTables& e) {
   const BeamGeometry& g = s.geometry;
   WriteRtfEmptyPars(1);
-  BoldPar(52200, kCentre);
+  BoldPar(52200, kRtfCentre);
   WriteRtfEmptyPars(1);
   const int columns = ReactionColumns(g);
   const int spans = g.lastSpan + 1;
   BeginRtfRowEqual(columns, kTableWidth);
-  WriteRtfCell("", kPlain, kCentre);
-  if (g.leftFixed == 1) WriteRtfCell(Formatted(52210, 1, MomentUnit()).c_str(), kBold, kCentre);
+  WriteRtfCell("", kRtfPlain, kRtfCentre);
+  if (g.leftFixed == 1) WriteRtfCell(Formatted(52210, 1, MomentUnit()).c_str(), kRtfBold, kRtfCentre);
   for (int support = 1; support <= spans + 1; ++support)
-    WriteRtfCell(Formatted(52209, support, ForceUnit()).c_str(), kBold, kCentre);
+    WriteRtfCell(Formatted(52209, support, ForceUnit()).c_str(), kRtfBold, kRtfCentre);
   if (g.rightFixed == 1)
-    WriteRtfCell(Formatted(52210, spans + 2, MomentUnit()).c_str(), kBold, kCentre);
+    WriteRtfCell(Formatted(52210, spans + 2, MomentUnit()).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int r = 0; r < 4; ++r) {
     const double (*moments)[kBeamCombinationModes];
@@ -171,43 +171,43 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
     for (int z = 0; z < UsedZoneCount(s, p); ++z) {
       const ArmPar& arm = s.zoneArm[p][z];
       BeginRtfRowEqual(columns, kResultsWidth);
-      WriteRtfCell(z == 0 ? ("\\fs16 " + PartName(p)).c_str() : "", kPlain, kCentre);
+      WriteRtfCell(z == 0 ? ("\\fs16 " + PartName(p)).c_str() : "", kRtfPlain, kRtfCentre);
       const bool marked = FloatAt(arm, 66) == kFootnoteValue || FloatAt(arm, 70) == kFootnoteValue;
       char zone[32];
       std::snprintf(zone, sizeof zone, marked ? "\\fs16 %d ##" : "\\fs16 %d", z + 1);
-      WriteRtfCell(zone, kPlain, kCentre);
+      WriteRtfCell(zone, kRtfPlain, kRtfCentre);
       if (arm.status != 0 || !ResultsAreNumbers(arm)) {
-        WriteRtfCell(FormatSmallMsg(StatusMessage(arm)), kPlain, kLeft);
-        for (int c = 3; c < columns; ++c) WriteRtfCell("", kPlain, kCentre);
+        WriteRtfCell(FormatSmallMsg(StatusMessage(arm)), kRtfPlain, kRtfLeft);
+        for (int c = 3; c < columns; ++c) WriteRtfCell("", kRtfPlain, kRtfCentre);
         EndRtfRow();
         continue;
       }
-      WriteRtfCell(FormatSmallMsg(1650), kPlain, kLeft);
+      WriteRtfCell(FormatSmallMsg(1650), kRtfPlain, kRtfLeft);
       auto value = [&](float v, bool withFootnote) {
         if (v == 0 || (withFootnote && v == kFootnoteValue)) {
           if (v != 0) *footnote = true;
-          WriteRtfCell("", kPlain, kCentre);
+          WriteRtfCell("", kRtfPlain, kRtfCentre);
         } else {
-          WriteRtfCell(FormatSmallQuantity(v, QuantityOther), kPlain, kCentre);
+          WriteRtfCell(FormatSmallQuantity(v, QuantityOther), kRtfPlain, kRtfCentre);
         }
       };
       for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 50 + 4 * k), k == 4 || k == 5);
       const std::string governing = "\\fs16 " + ABeamGoverningText(s, p, z);
-      WriteRtfCell(governing.c_str(), kPlain, kCentre);
+      WriteRtfCell(governing.c_str(), kRtfPlain, kRtfCentre);
       value(FloatAt(arm, 170), false);
       value(FloatAt(arm, 266), false);
       EndRtfRow();
       if (arm.hasRow2 == 0) continue;
       BeginRtfRowEqual(columns, kResultsWidth);
-      WriteRtfCell("", kPlain, kCentre);
-      WriteRtfCell("", kPlain, kCentre);
-      WriteRtfCell(FormatSmallMsg(1651), kPlain, kLeft);
+      WriteRtfCell("", kRtfPlain, kRtfCentre);
+      WriteRtfCell("", kRtfPlain, kRtfCentre);
+      WriteRtfCell(FormatSmallMsg(1651), kRtfPlain, kRtfLeft);
       for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 130 + 4 * k), false);
-      WriteRtfCell("", kPlain, kCentre);  // the group: the second row has none of its own
+      WriteRtfCell("", kRtfPlain, kRtfCentre);  // the group: the second row has none of its own
       value(FloatAt(arm, 234), false);
-      WriteRtfCell("", kPlain, kCentre);  // the spacing column: the second row has none
+      WriteRtfCell("", kRtfPlain, kRtfCentre);  // the spacing column: the second row has none
       EndRtfRow();
     }
   }
@@ -215,7 +215,7 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
 
 void WriteResults(const BeamState& s) {
   WriteRtfEmptyPars(1);
-  BoldPar(5544, kLeft);
+  BoldPar(5544, kRtfLeft);
   WriteRtfEmptyPars(1);
   int columns = 0;
   for (int c = 0; c < kResultColumns; ++c) columns += ResultColumnShown(s, c);
@@ -224,7 +224,7 @@ void WriteResults(const BeamState& s) {
     for (int c = 0; c < kResultColumns; ++c) {
       if (!ResultColumnShown(s, c)) continue;
       const int id = header == 0 ? (c == 1 ? 5824 : 1700 + c) : 1680 + c;
-      WriteRtfCell(FormatSmallMsg(id), header == 0 ? kBold : kPlain, kCentre);
+      WriteRtfCell(FormatSmallMsg(id), header == 0 ? kRtfBold : kRtfPlain, kRtfCentre);
     }
     EndRtfRow();
   }
@@ -242,8 +242,8 @@ void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures
     bool any = false;
     for (double v : values) any |= v != 0;
     if (!any) continue;
-    BeginRtfPar(kLeft);
-    WriteRtfFormatted((Msg(2440 + q) + "\\keepn ").c_str(), kBold);
+    BeginRtfPar(kRtfLeft);
+    WriteRtfFormatted((Msg(2440 + q) + "\\keepn ").c_str(), kRtfBold);
     WriteRtf("\\line\\par\\pard ");
     const PartsData data{&s, values};
     Scheme(pictures, DrawParts, &data);
@@ -299,14 +299,14 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
                             const BeamEnvelopeTables& envelopes,
                             const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(5547, kLeft);
+  BoldPar(5547, kRtfLeft);
   for (int i = 0; i < UsedCaseCount(s.loads); ++i) {
     const BeamLoadCase& loadCase = s.loads.cases[i];
     CaptionPar(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
     WriteLoadCaseDiagrams(s, forces, i, pictures);
   }
   if (GetMessageLevel() == 0) return;
-  BoldPar(5550, kLeft);
+  BoldPar(5550, kRtfLeft);
   Par(Msg(5551));
   WriteRtfEmptyPars(1);
   for (int k = 1; k <= 16; ++k) WriteABeamEnvelopeDiagrams(s, envelopes, k, pictures);
@@ -338,8 +338,8 @@ void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
   }
   BeginRtfRowEqual(columns, kTableWidth);
   for (int c = 0; c < columns; ++c)
-    WriteRtfCell(c < static_cast<int>(cells.size()) ? cells[c].c_str() : "", c == 0 ? kBold : kPlain,
-                 kCentre);
+    WriteRtfCell(c < static_cast<int>(cells.size()) ? cells[c].c_str() : "", c == 0 ? kRtfBold : kRtfPlain,
+                 kRtfCentre);
   EndRtfRow();
 }
 

@@ -80,15 +80,15 @@ std::string SectionSize(double cm) {
   return Shown(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
 }
 
-void BoldPar(int id, int align) {
+void BoldPar(int id, RtfAlign align) {
   BeginRtfPar(align);
-  WriteRtfFormatted(GetMsg(id), kBold);
+  WriteRtfFormatted(GetMsg(id), kRtfBold);
 }
 
-void Par(const std::string& text, int align) { WriteRtfPar(text.c_str(), align); }
+void Par(const std::string& text, RtfAlign align) { WriteRtfPar(text.c_str(), align); }
 
 void CaptionPar(const std::string& text) {
-  BeginRtfPar(kLeft);
+  BeginRtfPar(kRtfLeft);
   WriteRtf("\\keepn ");
   WriteRtfText(text.c_str());
   // The picture's paragraph keeps with nothing: a chain of kept paragraphs breaks anywhere.
@@ -167,7 +167,7 @@ std::vector<double> Column(const BeamForceRow* forces, int column, double factor
 
 void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures,
                        ReportCovers covers) {
-  BoldPar(5502, kLeft);
+  BoldPar(5502, kRtfLeft);
   WriteRtfEmptyPars(1);
   WriteReportSectionRow(s.section, bitmap, pictures, covers);
 }
@@ -235,13 +235,13 @@ void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPi
 void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) {
   using namespace beam_report;
   WriteRtfEmptyPars(1);
-  BoldPar(5516, kLeft);
+  BoldPar(5516, kRtfLeft);
   Par(Formatted(5517, Msg(1100 + Index(steel.longClass, 9))));
   Par(Formatted(5518, Msg(1100 + Index(steel.transClass, 9))));
   Par(Formatted(5519, Shown(steel.longFactor, QuantitySectionProperty)));
   Par(Formatted(5520, Shown(steel.transFactor, QuantitySectionProperty)));
   WriteRtfEmptyPars(1);
-  BoldPar(5521, kLeft);
+  BoldPar(5521, kRtfLeft);
   Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
   Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
   if (c.concreteKind == 4) {
@@ -284,7 +284,7 @@ void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCrack
 void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {
   using namespace beam_report;
   WriteRtfEmptyPars(1);
-  BoldPar(heading, kLeft);
+  BoldPar(heading, kRtfLeft);
   Par(Formatted(kMsgReportCrackRequirements, Msg(c.crackCheck == 1 ? 1321 : 1320)));
   if (c.crackCheck != 1) return;
   Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));

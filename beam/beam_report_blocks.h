@@ -10,10 +10,10 @@
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "output/canvas.h"
+#include "output/rtf_writer.h"
 
 namespace beam_report {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 constexpr int kTableWidth = 8640;
 
 // Unit names are the user's own texts: escaped for the report.
@@ -26,8 +26,8 @@ std::string Shown(double value, int type);
 // Section sizes are stored in cm and shown in the section unit.
 std::string SectionSize(double cm);
 
-void BoldPar(int id, int align);
-void Par(const std::string& text, int align = kLeft);
+void BoldPar(int id, RtfAlign align);
+void Par(const std::string& text, RtfAlign align = kRtfLeft);
 // A picture's caption, kept on the page of the picture that follows it in a paragraph of
 // its own: a picture in its caption's paragraph stands right of the text.
 void CaptionPar(const std::string& text);

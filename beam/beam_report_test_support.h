@@ -19,6 +19,7 @@
 #include "frame/units.h"
 #include "output/recording_canvas.h"
 #include "output/rtf_writer.h"
+#include "output/rtf_test_text.h"
 
 // A fresh program folder named `name` with the report file and `general` (one more line of
 // the section GENERAL) in its configuration, the messages and the units m, kN, kN*m; returns
@@ -55,20 +56,6 @@ inline void Picture(void* context, const ABeamReportPicture& p) {
 
 
 
-// The RTF writer writes every byte above 127 as \'xx.
-inline std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // Every table row: from \trowd to \row.
 inline std::vector<std::string> Rows(const std::string& rtf) {

@@ -70,23 +70,23 @@ bool AnyPartWithZones(const BeamState& s) {
 }
 
 void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
-  BoldPar(5543, kLeft);
+  BoldPar(5543, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow5(10, 10, 10, 50);
-  WriteRtfCell(GetMsg(12101), kBold, kCentre);
-  WriteRtfCell(GetMsg(12102), kBold, kCentre);
-  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kBold, kCentre);
-  WriteRtfCell(GetMsg(12104), kBold, kCentre);
-  WriteRtfCell(" ", kBold, kCentre);
+  WriteRtfCell(GetMsg(12101), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(12102), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(12104), kRtfBold, kRtfCentre);
+  WriteRtfCell(" ", kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
     for (int z = 0; z < UsedZoneCount(s, p); ++z) {
       BeginRtfRow5(10, 10, 10, 50);
-      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
-      WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
-      WriteRtfCell(Shown(s.zoneLength[p][z] / LengthFactor(), QuantityLength).c_str(), kPlain, kCentre);
-      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], 2), kPlain, kCentre);
+      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
+      WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
+      WriteRtfCell(Shown(s.zoneLength[p][z] / LengthFactor(), QuantityLength).c_str(), kRtfPlain, kRtfCentre);
+      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], 2), kRtfPlain, kRtfCentre);
       WriteRtf("\\intbl \\qc ");
       const ZoneSection zone{&s.section, &s.zoneBars[p][z]};
       Picture(pictures, 100, 100, 1000, 1000, DrawZoneSection, &zone);
@@ -101,24 +101,24 @@ std::string DeflectionCell(double entryCm) { return "\\fs16 " + FormatDeflection
 
 void WriteDeflectionTable(const BeamState& s, const double* deflections) {
   WriteRtfEmptyPars(1);
-  BoldPar(8544, kCentre);
+  BoldPar(8544, kRtfCentre);
   WriteRtfEmptyPars(1);
   BeginRtfRowEqual(5, kDeflTableWidth);
-  for (int id = 12200; id <= 12204; ++id) WriteRtfCell(FormatSmallMsg(id), kBold, kCentre);
+  for (int id = 12200; id <= 12204; ++id) WriteRtfCell(FormatSmallMsg(id), kRtfBold, kRtfCentre);
   EndRtfRow();
   const std::string units[5] = {" ", SectionUnit(), LengthUnit(), SectionUnit(), LengthUnit()};
   BeginRtfRowEqual(5, kDeflTableWidth);
-  for (const std::string& unit : units) WriteRtfCell(("\\fs16 " + unit).c_str(), kPlain, kCentre);
+  for (const std::string& unit : units) WriteRtfCell(("\\fs16 " + unit).c_str(), kRtfPlain, kRtfCentre);
   EndRtfRow();
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
     const DeflPartExtremes e = GetDeflPartExtremes(s, deflections, p);
     BeginRtfRowEqual(5, kDeflTableWidth);
-    WriteRtfCell(("\\fs16 " + PartName(p)).c_str(), kPlain, kCentre);
-    WriteRtfCell(DeflectionCell(-e.largest).c_str(), kPlain, kCentre);
-    WriteRtfCell(FormatSmallQuantity(e.largestAt / LengthFactor(), QuantityLength), kPlain, kCentre);
-    WriteRtfCell(DeflectionCell(-e.smallest).c_str(), kPlain, kCentre);
-    WriteRtfCell(FormatSmallQuantity(e.smallestAt / LengthFactor(), QuantityLength), kPlain, kCentre);
+    WriteRtfCell(("\\fs16 " + PartName(p)).c_str(), kRtfPlain, kRtfCentre);
+    WriteRtfCell(DeflectionCell(-e.largest).c_str(), kRtfPlain, kRtfCentre);
+    WriteRtfCell(FormatSmallQuantity(e.largestAt / LengthFactor(), QuantityLength), kRtfPlain, kRtfCentre);
+    WriteRtfCell(DeflectionCell(-e.smallest).c_str(), kRtfPlain, kRtfCentre);
+    WriteRtfCell(FormatSmallQuantity(e.smallestAt / LengthFactor(), QuantityLength), kRtfPlain, kRtfCentre);
     EndRtfRow();
   }
 }
@@ -146,7 +146,7 @@ std::string FormatShownDeflection(double shown) {
 void WriteDeflLoadsSection(const BeamState& state, const BeamForceRow* forces,
                            const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(5547, kLeft);
+  BoldPar(5547, kRtfLeft);
   WriteLoadCaseDiagrams(state, forces, 0, pictures);
 }
 
@@ -171,9 +171,9 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  BoldPar(8500, kCentre);
-  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kCentre);
-  BoldPar(5501, kLeft);
+  BoldPar(8500, kRtfCentre);
+  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
+  BoldPar(5501, kRtfLeft);
   WriteRtfEmptyPars(1);
   SchemePicture(pictures, s, s.loads.cases[0], -100);
   WriteRtfEmptyPars(1);
@@ -181,24 +181,24 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   WriteRtfEmptyPars(2);
   WriteMaterialsBlock(s);
   WriteRtfEmptyPars(1);
-  BoldPar(11631, kLeft);
+  BoldPar(11631, kRtfLeft);
   WriteCrackChoices(s.concrete);
   if (UsedCaseCount(s.loads) > 0) WriteDeflLoadsSection(s, forces, pictures);
   WriteRtfEmptyPars(1);
   if (AnyPartWithZones(s)) {
-    BoldPar(11703, kLeft);
+    BoldPar(11703, kRtfLeft);
     WriteRtfEmptyPars(1);
     Scheme(pictures, DrawZones, &s);
   }
   WriteZoneTable(s, pictures);
   WriteDeflectionTable(s, deflections);
   WriteRtfEmptyPars(1);
-  BeginRtfPar(kCentre);
-  WriteRtfFormatted(Formatted(8545, SectionUnit()).c_str(), kBold);
+  BeginRtfPar(kRtfCentre);
+  WriteRtfFormatted(Formatted(8545, SectionUnit()).c_str(), kRtfBold);
   WriteDeflDiagram(s, deflections, pictures);
   const std::string largest = DeflectionCell(-GetLargestDeflection(deflections));
-  BeginRtfPar(kLeft);
-  WriteRtfFormatted(Formatted(8546, largest, SectionUnit()).c_str(), kBold);
+  BeginRtfPar(kRtfLeft);
+  WriteRtfFormatted(Formatted(8546, largest, SectionUnit()).c_str(), kRtfBold);
   const int complete = CloseRtf();
   ReportDrawing = 0;
   return complete;

@@ -19,12 +19,11 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 constexpr int kNotComputed = 414;
 
-void BoldPar(int id, int align) {
+void BoldPar(int id, RtfAlign align) {
   BeginRtfPar(align);
-  WriteRtfFormatted(GetMsg(id), kBold);
+  WriteRtfFormatted(GetMsg(id), kRtfBold);
 }
 
 std::string PartName(int part) {
@@ -86,25 +85,25 @@ bool HasSeveralZones(const BeamState& s) {
 
 void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(5543, kLeft);
+  BoldPar(5543, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow5(10, 10, 10, 50);
   char heading[256];
   FormatMsg(heading, sizeof heading, 12103, EscapeRtfText(UnitSettings.length.name).c_str());
-  WriteRtfCell(GetMsg(12101), kBold, kCentre);
-  WriteRtfCell(GetMsg(12102), kBold, kCentre);
-  WriteRtfCell(heading, kBold, kCentre);
-  WriteRtfCell(GetMsg(12104), kBold, kCentre);
-  WriteRtfCell("", kPlain, kCentre);
+  WriteRtfCell(GetMsg(12101), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(12102), kRtfBold, kRtfCentre);
+  WriteRtfCell(heading, kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(12104), kRtfBold, kRtfCentre);
+  WriteRtfCell("", kRtfPlain, kRtfCentre);
   EndRtfRow();
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
     for (int z = 0; z < ZoneCount(s, p); ++z) {
       BeginRtfRow5(10, 10, 10, 50);
-      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
-      WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
-      WriteRtfCell(ShownLength(s.zoneLength[p][z]).c_str(), kPlain, kCentre);
-      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], kBarTextPlanar), kPlain, kLeft);
+      WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
+      WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
+      WriteRtfCell(ShownLength(s.zoneLength[p][z]).c_str(), kRtfPlain, kRtfCentre);
+      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], kBarTextPlanar), kRtfPlain, kRtfLeft);
       WriteRtf("\\intbl \\qc ");
       const ZoneSection section{s.section, s.zoneBars[p][z]};
       WriteBeamReportPicture(pictures, 100, 100, 1000, 1000, DrawZoneSection, &section);
@@ -117,22 +116,22 @@ void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
 // A factor as the table shows it: a value not computed is said so and counts as failing.
 void FactorCell(double factor) {
   if (!std::isfinite(factor)) {
-    WriteRtfCell(GetMsg(kNotComputed), kBold, kCentre);
+    WriteRtfCell(GetMsg(kNotComputed), kRtfBold, kRtfCentre);
     return;
   }
-  WriteRtfCell(FormatReportFactor(factor, QuantityMoment), factor > 1.0 ? kBold : kPlain, kCentre);
+  WriteRtfCell(FormatReportFactor(factor, QuantityMoment), factor > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
 }
 
 void WriteFactors(const BeamState& s) {
   WriteRtfEmptyPars(1);
-  BoldPar(5823, kCentre);
+  BoldPar(5823, kRtfCentre);
   WriteRtfEmptyPars(1);
   const bool everyCheck = GetMessageLevel() != 0;
   BeginRtfRow4(10, 10, 20);
-  WriteRtfCell(GetMsg(1502), kBold, kCentre);
-  WriteRtfCell(GetMsg(5824), kBold, kCentre);
-  WriteRtfCell(GetMsg(5825), kBold, kCentre);
-  WriteRtfCell(GetMsg(everyCheck ? 11601 : 5826), kBold, kCentre);
+  WriteRtfCell(GetMsg(1502), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(5824), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(5825), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(everyCheck ? 11601 : 5826), kRtfBold, kRtfCentre);
   EndRtfRow();
   const BeamCheckResults& r = s.checkResults;
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -141,14 +140,14 @@ void WriteFactors(const BeamState& s) {
     for (int z = 0; z < ZoneCount(s, p); ++z) {
       if (!everyCheck) {
         BeginRtfRow4(10, 10, 20);
-        WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kPlain, kCentre);
-        WriteRtfCell(std::to_string(z + 1).c_str(), kPlain, kCentre);
+        WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
+        WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
         FactorCell(r.zoneMaxFactor[p][z]);
         const int governing = r.zoneGoverning[p][z];
         const std::string name = governing >= 6000 && governing < 6000 + kCheckFactorCount
                                      ? ReportCheckName(governing)
                                      : std::string();
-        WriteRtfCell(name.c_str(), kPlain, kLeft);
+        WriteRtfCell(name.c_str(), kRtfPlain, kRtfLeft);
         EndRtfRow();
         continue;
       }
@@ -157,11 +156,11 @@ void WriteFactors(const BeamState& s) {
         const double factor = r.zoneFactors[p][z][k];
         if (!(factor > 0) && std::isfinite(factor)) continue;
         BeginRtfRow4(10, 10, 20);
-        WriteRtfCell(z == 0 && !partNamed ? PartName(p).c_str() : "", kPlain, kCentre);
-        WriteRtfCell(zoneNamed ? "" : std::to_string(z + 1).c_str(), kPlain, kCentre);
+        WriteRtfCell(z == 0 && !partNamed ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
+        WriteRtfCell(zoneNamed ? "" : std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
         partNamed = zoneNamed = true;
         FactorCell(factor);
-        WriteRtfCell(ReportCheckName(6000 + k).c_str(), kPlain, kLeft);
+        WriteRtfCell(ReportCheckName(6000 + k).c_str(), kRtfPlain, kRtfLeft);
         EndRtfRow();
       }
     }
@@ -193,9 +192,9 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  BoldPar(12100, kCentre);
-  WriteRtfPar(GetMsg(62 + (GetCodeFlag() ? 1 : 0)), kCentre);
-  BoldPar(5501, kLeft);
+  BoldPar(12100, kRtfCentre);
+  WriteRtfPar(GetMsg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
+  BoldPar(5501, kRtfLeft);
   WriteRtfEmptyPars(1);
   const SchemeData scheme{&state};
   Scheme(pictures, DrawSchemeWithoutLoads, &scheme);
@@ -209,14 +208,14 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   }
   if (HasSeveralZones(state)) {
     WriteRtfEmptyPars(1);
-    BoldPar(11703, kLeft);
+    BoldPar(11703, kRtfLeft);
     WriteRtfEmptyPars(1);
     Scheme(pictures, DrawZones, &scheme);
   }
   WriteZoneTable(state, pictures);
   WriteFactors(state);
   WriteRtfEmptyPars(1);
-  BoldPar(49100, kCentre);
+  BoldPar(49100, kRtfCentre);
   WriteRtfEmptyPars(1);
   ComputeBeamLimitMoments(&state, settings, limits, library);
   const LimitData limitData{&state, limits, forces, envelopes};

@@ -18,8 +18,8 @@
 
 namespace {
 
-LocalAnswer GoOn(void*, const LocalProblem&) { return kLocalGoOn; }
-const LocalProblemSink kGoOn{nullptr, GoOn};
+ProblemAnswer GoOn(void*, const FieldProblem&) { return kProblemGoOn; }
+const FieldProblemSink kGoOn{nullptr, GoOn};
 WarningLines warnings;
 
 // Lengths in metres and sections in centimetres, as the pages show them.

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 constexpr int kResultsWidth = 10000;
 constexpr int kMsgPlanarNote = 51;
 constexpr int kMsgColumnGeneral = 5503;  // the beam report's 5501 and 5502 name the beam
@@ -33,11 +32,11 @@ std::string Formatted(int id, const std::string& a, const std::string& b = std::
   return text;
 }
 
-void Par(const std::string& text, int align = kLeft) { WriteRtfPar(text.c_str(), align); }
+void Par(const std::string& text, RtfAlign align = kRtfLeft) { WriteRtfPar(text.c_str(), align); }
 
-void Heading(int id, int align = kLeft) {
+void Heading(int id, RtfAlign align = kRtfLeft) {
   BeginRtfPar(align);
-  WriteRtfFormatted(GetMsg(id), kBold);
+  WriteRtfFormatted(GetMsg(id), kRtfBold);
 }
 
 std::string Small(const std::string& text) { return "\\fs16 " + text; }
@@ -90,14 +89,14 @@ void WriteGeneral(const ColumnState& r) {
 void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BeginRtfRow2(20);
-  WriteRtfCell(SmallMsg(11596).c_str(), kBold, kCentre);
-  WriteRtfCell(Formatted(5595, Unit(UnitSettings.length.name)).c_str(), kBold, kCentre);
+  WriteRtfCell(SmallMsg(11596).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(5595, Unit(UnitSettings.length.name)).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int i = 0; i < Segments(r); ++i) {
     BeginRtfRow2(20);
-    WriteRtfCell(std::to_string(i + 1).c_str(), kPlain, kCentre);
+    WriteRtfCell(std::to_string(i + 1).c_str(), kRtfPlain, kRtfCentre);
     WriteRtfCell(Shown(r.PartLengths[i], UnitSettings.length.factor, QuantityLength).c_str(),
-                 kPlain, kCentre);
+                 kRtfPlain, kRtfCentre);
     EndRtfRow();
   }
   if (layout == 2) Par(GetMsg(kMsgPlanarNote));
@@ -129,13 +128,13 @@ void WriteResults(const ColumnState& r) {
   for (const std::vector<std::string>* row : {&table.headings, &table.units}) {
     BeginRtfRowWidths(widths.data(), columns);
     for (const std::string& cell : *row)
-      WriteRtfCell(Small(cell).c_str(), row == &table.headings ? kBold : kPlain, kCentre);
+      WriteRtfCell(Small(cell).c_str(), row == &table.headings ? kRtfBold : kRtfPlain, kRtfCentre);
     EndRtfRow();
   }
   for (const std::vector<std::string>& row : table.rows) {
     BeginRtfRowWidths(widths.data(), columns);
     for (int c = 0; c < columns; ++c)
-      WriteRtfCell(row[c].empty() ? "" : Small(row[c]).c_str(), kPlain, c < 2 ? kCentre : kCentre);
+      WriteRtfCell(row[c].empty() ? "" : Small(row[c]).c_str(), kRtfPlain, c < 2 ? kRtfCentre : kRtfCentre);
     EndRtfRow();
   }
   if (table.footnote) Par(GetMsg(5545));
@@ -158,8 +157,8 @@ void WriteDiagrams(const ColumnState& r, const ABeamReportPictures& pictures) {
     bool any = false;
     for (int i = 0; i < Segments(r); ++i) any |= values[i] != 0;
     if (!any) continue;
-    BeginRtfPar(kLeft);
-    WriteRtfFormatted((std::string(GetMsg(2440 + q)) + "\\keepn ").c_str(), kBold);
+    BeginRtfPar(kRtfLeft);
+    WriteRtfFormatted((std::string(GetMsg(2440 + q)) + "\\keepn ").c_str(), kRtfBold);
     WriteRtf("\r\n\\par\\keepn ");
     const DiagramData data{&r, values};
     if (pictures.picture)
@@ -175,8 +174,8 @@ int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pic
   const int layout = r.Planar == 1 && r.Section.type != kSectionRing ? 2 : 3;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  Heading(5552, kCentre);
-  if (layout == 2) Heading(9560, kCentre);
+  Heading(5552, kRtfCentre);
+  if (layout == 2) Heading(9560, kRtfCentre);
   WriteRtfEmptyPars(2);
   Par(GetMsg(62 + (GetCodeFlag() ? 1 : 0)));
   WriteGeneral(r);

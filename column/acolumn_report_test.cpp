@@ -26,6 +26,7 @@
 #include "frame/units.h"
 #include "output/recording_canvas.h"
 #include "output/rtf_writer.h"
+#include "output/rtf_test_text.h"
 
 namespace {
 
@@ -44,19 +45,6 @@ void Picture(void* context, const ABeamReportPicture& p) {
   p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
 }
 
-std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 std::vector<std::string> Rows(const std::string& rtf) {
   std::vector<std::string> rows;

@@ -19,9 +19,6 @@ namespace {
 
 using beam_report::BoldPar;
 using beam_report::Formatted;
-using beam_report::kBold;
-using beam_report::kCentre;
-using beam_report::kLeft;
 using beam_report::kTableWidth;
 using beam_report::Msg;
 using beam_report::Par;
@@ -42,10 +39,10 @@ void Eccentricity(double value, int noneMessage, int message) {
 void ValueCell(const std::string& value) {
   char text[256];
   std::snprintf(text, sizeof text, "\\fs14 \\f2 %s \\f0 ", value.c_str());
-  WriteRtfCell(text, 0, kCentre);
+  WriteRtfCell(text, kRtfPlain, kRtfCentre);
 }
 void UnitCell(const std::string& unit) {
-  WriteRtfCell(("\\fs16 " + unit).c_str(), 0, kCentre);
+  WriteRtfCell(("\\fs16 " + unit).c_str(), kRtfPlain, kRtfCentre);
 }
 
 }  // namespace
@@ -68,14 +65,14 @@ int ColumnReportLayout(const ColumnState& r) {
 
 void WriteColumnReportTitle(const ColumnState& r, int titleMessage) {
   WriteRtf("\\margl1134 ");
-  BoldPar(titleMessage, kCentre);
-  if (ColumnReportLayout(r) == 2) BoldPar(9560, kCentre);
+  BoldPar(titleMessage, kRtfCentre);
+  if (ColumnReportLayout(r) == 2) BoldPar(9560, kRtfCentre);
   WriteRtfEmptyPars(2);
   Par(Msg(62 + GetCodeFlag()));
 }
 
 void WriteColumnGeneralData(const ColumnState& r) {
-  BoldPar(5503, kLeft);
+  BoldPar(5503, kRtfLeft);
   WriteRtfEmptyPars(1);
   const double length = UnitFactor(UnitSettings.length.factor);
   Par(Formatted(5555, FormatQuantity(r.Height / length, QuantityLength),
@@ -89,7 +86,7 @@ void WriteColumnGeneralData(const ColumnState& r) {
 }
 
 void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportPictures& pictures) {
-  BoldPar(5504, kLeft);
+  BoldPar(5504, kRtfLeft);
   WriteRtfEmptyPars(1);
   const SectionData section = r.Section;
   // A column of one part has one arrangement, which the section shows; the parts' own
@@ -110,7 +107,7 @@ void WriteColumnCracks(const ColumnState& r, int headingMessage, bool withBars) 
 }
 
 void WriteColumnLoads(const ColumnState& r, const ABeamReportPictures& pictures) {
-  BoldPar(5547, kLeft);
+  BoldPar(5547, kRtfLeft);
   if (pictures.bitmap) pictures.bitmap(pictures.context, kLoadsPicture);
   WriteColumnLoadTables(r, ColumnReportLayout(r) == 3);
 }
@@ -154,16 +151,16 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
     for (int c = 0; c < 6; ++c) widths[count++] = kValueWidth;
     if (selfWeight) widths[count++] = kSelfWeightWidth;
     BeginRtfRowWidths(widths, count);
-    WriteRtfCell(ColumnCellMsg(5560), 0, kCentre);
-    WriteRtfCell(ColumnCellMsg(5561), 0, kCentre);
-    for (int c = 0; c < 6; ++c) WriteRtfCell((std::string("\\fs16 ") + columns[c].heading).c_str(), 0, kCentre);
-    if (selfWeight) WriteRtfCell(ColumnCellMsg(142), 0, kCentre);
+    WriteRtfCell(ColumnCellMsg(5560), kRtfPlain, kRtfCentre);
+    WriteRtfCell(ColumnCellMsg(5561), kRtfPlain, kRtfCentre);
+    for (int c = 0; c < 6; ++c) WriteRtfCell((std::string("\\fs16 ") + columns[c].heading).c_str(), kRtfPlain, kRtfCentre);
+    if (selfWeight) WriteRtfCell(ColumnCellMsg(142), kRtfPlain, kRtfCentre);
     EndRtfRow();
     BeginRtfRowWidths(widths, count);
-    WriteRtfCell(" ", 0, kCentre);
-    WriteRtfCell(" ", 0, kCentre);
+    WriteRtfCell(" ", kRtfPlain, kRtfCentre);
+    WriteRtfCell(" ", kRtfPlain, kRtfCentre);
     for (int c = 0; c < 6; ++c) UnitCell(*columns[c].unit);
-    if (selfWeight) WriteRtfCell(" ", 0, kCentre);
+    if (selfWeight) WriteRtfCell(" ", kRtfPlain, kRtfCentre);
     EndRtfRow();
     for (int k = 0; k < loads; ++k) {
       // The values as the loads page shows them, N > 0 compression.
@@ -172,10 +169,10 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
       BeginRtfRowWidths(widths, count);
       char number[16];
       std::snprintf(number, sizeof number, "\\fs16 %d", k + 1);
-      WriteRtfCell(number, 0, kCentre);
-      WriteRtfCell(ColumnCellMsg(120 + kind), 0, kCentre);
+      WriteRtfCell(number, kRtfPlain, kRtfCentre);
+      WriteRtfCell(ColumnCellMsg(120 + kind), kRtfPlain, kRtfCentre);
       for (int c = 0; c < 6; ++c) ValueCell(FormatQuantity(shown.*columns[c].value, columns[c].type));
-      if (selfWeight) WriteRtfCell(r.Loads[k].SelfWeight == 1 ? "+" : " ", 0, kCentre);
+      if (selfWeight) WriteRtfCell(r.Loads[k].SelfWeight == 1 ? "+" : " ", kRtfPlain, kRtfCentre);
       EndRtfRow();
     }
   }

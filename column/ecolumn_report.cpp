@@ -16,13 +16,12 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 constexpr int kTitle = 11700;
 constexpr int kPartHeading = 11596;  // "part", as the results page names it
 
-void BoldPar(int id, int align) {
+void BoldPar(int id, RtfAlign align) {
   BeginRtfPar(align);
-  WriteRtfFormatted(GetMsg(id), kBold);
+  WriteRtfFormatted(GetMsg(id), kRtfBold);
 }
 
 void DrawParts(Canvas* canvas, const CanvasRect& box, const void* data) {
@@ -40,30 +39,30 @@ void DrawPartSection(Canvas* canvas, const CanvasRect& box, const void* data) {
 
 void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
   if (r.PartCount > 1) {
-    BoldPar(11704, kLeft);
+    BoldPar(11704, kRtfLeft);
     WriteRtfEmptyPars(1);
     if (pictures.picture)
       pictures.picture(pictures.context, ABeamReportPicture{200, 200, 2000, 2000, DrawParts, &r});
   }
-  BoldPar(11705, kLeft);
+  BoldPar(11705, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow4(10, 10, 50);
   char text[256];
-  WriteRtfCell(GetMsg(kPartHeading), kBold, kCentre);
+  WriteRtfCell(GetMsg(kPartHeading), kRtfBold, kRtfCentre);
   FormatMsg(text, sizeof text, 12105, EscapeRtfText(UnitSettings.length.name).c_str());
-  WriteRtfCell(text, kBold, kCentre);
-  WriteRtfCell(GetMsg(12106), kBold, kCentre);
-  WriteRtfCell(" ", kBold, kCentre);
+  WriteRtfCell(text, kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(12106), kRtfBold, kRtfCentre);
+  WriteRtfCell(" ", kRtfBold, kRtfCentre);
   EndRtfRow();
   const int layout = ColumnReportLayout(r);
   const double length = UnitFactor(UnitSettings.length.factor);
   for (int p = 0; p < r.PartCount; ++p) {
     BeginRtfRow4(10, 10, 50);
     std::snprintf(text, sizeof text, "%d", p + 1);
-    WriteRtfCell(text, kPlain, kCentre);
-    WriteRtfCell(FormatQuantity(r.PartLengths[p] / length, QuantityLength), kPlain, kCentre);
+    WriteRtfCell(text, kRtfPlain, kRtfCentre);
+    WriteRtfCell(FormatQuantity(r.PartLengths[p] / length, QuantityLength), kRtfPlain, kRtfCentre);
     const BarSet bars = r.PartBars[p];
-    WriteRtfCell(FormatBarSetText(&bars, layout), kPlain, kLeft);
+    WriteRtfCell(FormatBarSetText(&bars, layout), kRtfPlain, kRtfLeft);
     WriteRtf("\\intbl \\qc ");
     const PartPicture picture = {r.Section, bars};
     if (pictures.picture)
@@ -77,17 +76,17 @@ void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
 // A factor, bold above 1.0.
 void FactorCell(double value) {
   const std::string text = ColumnCellNumber(value, QuantityCoefficient);
-  WriteRtfCell(text.c_str(), value > 1.0 ? kBold : kPlain, kCentre);
+  WriteRtfCell(text.c_str(), value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
 }
 
 void WriteFactors(const ColumnState& r, int messageLevel) {
   WriteRtfEmptyPars(1);
-  BoldPar(5823, kCentre);
+  BoldPar(5823, kRtfCentre);
   WriteRtfEmptyPars(1);
   BeginRtfRow3(10, 20);
-  WriteRtfCell(GetMsg(kPartHeading), kBold, kCentre);
-  WriteRtfCell(GetMsg(5825), kBold, kCentre);
-  WriteRtfCell(GetMsg(messageLevel == 0 ? 5826 : 11601), kBold, kCentre);
+  WriteRtfCell(GetMsg(kPartHeading), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(5825), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(messageLevel == 0 ? 5826 : 11601), kRtfBold, kRtfCentre);
   EndRtfRow();
   const ColumnFactorResults& f = r.ColumnPartFactors;
   char number[16];
@@ -95,11 +94,11 @@ void WriteFactors(const ColumnState& r, int messageLevel) {
     std::snprintf(number, sizeof number, "%d", p + 1);
     if (messageLevel == 0) {
       BeginRtfRow3(10, 20);
-      WriteRtfCell(number, kPlain, kCentre);
+      WriteRtfCell(number, kRtfPlain, kRtfCentre);
       FactorCell(f.Worst[p]);
       // A part that no check governs names none.
       const int check = f.CheckId[p];
-      WriteRtfCell(check ? ReportCheckName(check).c_str() : " ", kPlain, kLeft);
+      WriteRtfCell(check ? ReportCheckName(check).c_str() : " ", kRtfPlain, kRtfLeft);
       EndRtfRow();
       continue;
     }
@@ -108,9 +107,9 @@ void WriteFactors(const ColumnState& r, int messageLevel) {
       const double factor = f.Factors[p][k];
       if (!(factor > 0)) continue;
       BeginRtfRow3(10, 20);
-      WriteRtfCell(first ? number : " ", kPlain, kCentre);
+      WriteRtfCell(first ? number : " ", kRtfPlain, kRtfCentre);
       FactorCell(factor);
-      WriteRtfCell(ReportCheckName(6000 + k).c_str(), kPlain, kLeft);
+      WriteRtfCell(ReportCheckName(6000 + k).c_str(), kRtfPlain, kRtfLeft);
       EndRtfRow();
       first = false;
     }
@@ -136,7 +135,7 @@ int WriteEColumnReport(const ColumnState& r, const ABeamReportPictures& pictures
   WriteColumnGeneralData(r);
   WriteColumnSection(r, EColumnReportSectionBitmap(r.Section.type, rebarSwitch), pictures);
   const bool planar = ColumnReportLayout(r) == 2;
-  if (planar) WriteRtfPar(GetMsg(51), kLeft);
+  if (planar) WriteRtfPar(GetMsg(51), kRtfLeft);
   // The force sets of the section modes' reports.
   if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);
   WriteColumnMaterials(r);

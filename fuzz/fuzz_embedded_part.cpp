@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ZakladWork work;
   FuzzLocalMode(data, size,
                 {"Zaklad", &s, sizeof s, CheckZakladRecord,
-                 [](WarningLines* w, const LocalProblemSink& out) { return CalcZaklad(&s, &work, w, out); },
+                 [](WarningLines* w, const FieldProblemSink& out) { return CalcZaklad(&s, &work, w, out); },
                  s.results, kZakladResultCount,
                  [](const WarningLines&) { return WriteZakladReport(s, {nullptr, nullptr, nullptr}); },
                  "the embedded part"});

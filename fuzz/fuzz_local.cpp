@@ -8,16 +8,16 @@
 
 namespace {
 
-LocalAnswer GoOn(void*, const LocalProblem& problem) {
+ProblemAnswer GoOn(void*, const FieldProblem& problem) {
   char text[1024];
-  FormatLocalProblem(problem, text, sizeof text);
+  FormatFieldProblem(problem, text, sizeof text);
   RequireShownFinite(text, "a problem's message");
-  return kLocalGoOn;
+  return kProblemGoOn;
 }
 
 }  // namespace
 
-LocalProblemSink FuzzLocalSink() { return {nullptr, GoOn}; }
+FieldProblemSink FuzzLocalSink() { return {nullptr, GoOn}; }
 
 void FuzzLocalMode(const std::uint8_t* data, std::size_t size, const LocalModeRun& run) {
   std::snprintf(UnitSettings.length.name, sizeof UnitSettings.length.name, "m");

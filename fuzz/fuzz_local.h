@@ -12,7 +12,7 @@
 
 // Every problem is formatted as the page shows it (a fault when it shows a number that is
 // not finite) and answered "go on", so that a question does not hide the rest.
-LocalProblemSink FuzzLocalSink();
+FieldProblemSink FuzzLocalSink();
 
 // One local mode as its sheet runs it: the fuzzer's bytes restored as the state file `name`
 // into `record` through the record check, the calculation (0 when it went on), then, when it
@@ -23,7 +23,7 @@ struct LocalModeRun {
   void* record;
   std::size_t recordSize;
   StateRecordCheck check;
-  std::function<int(WarningLines*, const LocalProblemSink&)> calculate;
+  std::function<int(WarningLines*, const FieldProblemSink&)> calculate;
   const double* factors;
   int factorCount;
   std::function<int(const WarningLines&)> report;

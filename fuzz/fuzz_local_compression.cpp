@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ELocal1State s;
   FuzzLocalMode(data, size,
                 {"ELocal1", &s, sizeof s, CheckELocal1Record,
-                 [](WarningLines* w, const LocalProblemSink& out) { return CalcELocal1(&s, w, out); },
+                 [](WarningLines* w, const FieldProblemSink& out) { return CalcELocal1(&s, w, out); },
                  s.slots, 5,
                  [](const WarningLines& w) { return WriteELocal1Report(s, w, {nullptr, nullptr, nullptr}); },
                  "local compression"});

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static PlateWork work;
   FuzzLocalMode(data, size,
                 {"EPlate", &s, sizeof s, CheckEPlateRecord,
-                 [](WarningLines* w, const LocalProblemSink& out) { return CalcEPlate(&s, &work, w, out); },
+                 [](WarningLines* w, const FieldProblemSink& out) { return CalcEPlate(&s, &work, w, out); },
                  s.results, kPlateResultCount,
                  [](const WarningLines&) {
                    for (int variant = 0; variant < 3; ++variant) {

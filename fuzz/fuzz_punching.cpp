@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the scheme is drawn from what it left.
   FuzzLocalMode(data, size,
                 {"ELocal2", &s, sizeof s, CheckELocal2Record,
-                 [](WarningLines* w, const LocalProblemSink& out) { return CalcELocal2(&s, w, out); },
+                 [](WarningLines* w, const FieldProblemSink& out) { return CalcELocal2(&s, w, out); },
                  s.slots, 5,
                  [](const WarningLines& w) {
                    RequireFinite(s.governing, "the governing punching factor");

@@ -76,8 +76,8 @@ double FiniteFactor(FuzzInput& input) {
 
 void WriteCells(FuzzInput& input, int count) {
   for (int c = 0; c < count; ++c) {
-    const int format = input.Byte() % 7;
-    const int align = input.Byte() % 6;
+    const auto format = static_cast<RtfFormat>(input.Byte() % 7);
+    const auto align = static_cast<RtfAlign>(input.Byte() % 6);
     WriteRtfCell(EscapeRtfText(input.ShortText(40).c_str()).c_str(), format, align);
   }
   EndRtfRow();
@@ -87,16 +87,16 @@ void WriteCalls(FuzzInput& input) {
   for (int call = 0; call < 64 && input.Left() > 0; ++call) {
     switch (input.Byte() % 8) {
       case 0:
-        BeginRtfPar(input.Byte() % 6);
+        BeginRtfPar(static_cast<RtfAlign>(input.Byte() % 6));
         WriteRtfText(EscapeRtfText(input.ShortText(80).c_str()).c_str());
         break;
       case 1: {
-        const int align = input.Byte() % 6;
+        const auto align = static_cast<RtfAlign>(input.Byte() % 6);
         WriteRtfPar(EscapeRtfText(input.ShortText(80).c_str()).c_str(), align);
         break;
       }
       case 2: {
-        const int format = input.Byte() % 7;
+        const auto format = static_cast<RtfFormat>(input.Byte() % 7);
         WriteRtfFormatted(EscapeRtfText(input.ShortText(80).c_str()).c_str(), format);
         break;
       }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static EShortState s;
   FuzzLocalMode(data, size,
                 {"EShort", &s, sizeof s, CheckEShortRecord,
-                 [](WarningLines* w, const LocalProblemSink& out) { return CalcEShort(&s, w, out); },
+                 [](WarningLines* w, const FieldProblemSink& out) { return CalcEShort(&s, w, out); },
                  s.results, 3,
                  [](const WarningLines&) { return WriteEShortReport(s, {nullptr, nullptr, nullptr}); },
                  "the short cantilever"});

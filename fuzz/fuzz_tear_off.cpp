@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ELocal3State s;
   FuzzLocalMode(data, size,
                 {"ELocal3", &s, sizeof s, CheckELocal3Record,
-                 [](WarningLines* w, const LocalProblemSink& out) { return CalcELocal3(&s, w, out); },
+                 [](WarningLines* w, const FieldProblemSink& out) { return CalcELocal3(&s, w, out); },
                  s.slots, 5,
                  [](const WarningLines& w) { return WriteELocal3Report(s, w, {nullptr, nullptr, nullptr}); },
                  "tear-off"});

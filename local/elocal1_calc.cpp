@@ -41,24 +41,24 @@ enum : int {
   kMsgNoFactor = 46165,
 };
 
-LocalProblem Problem(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
+FieldProblem Problem(ProblemKind kind, int message, std::initializer_list<ProblemArgument> args,
                      int page, int field = -1) {
-  LocalProblem p = MakeLocalProblem(kind, message, args, field);
+  FieldProblem p = MakeFieldProblem(kind, message, args, field);
   p.page = page;
   return p;
 }
 
-void Say(const LocalProblemSink& out, WarningLines* warnings, const LocalProblem& problem) {
-  SayLocalProblem(out, warnings, problem);
+void Say(const FieldProblemSink& out, WarningLines* warnings, const FieldProblem& problem) {
+  SayFieldProblem(out, warnings, problem);
 }
 
-void Warn(const LocalProblemSink& out, WarningLines* warnings, int message) {
-  Say(out, warnings, Problem(kLocalWarning, message, {}, kELocal1SchemePage));
+void Warn(const FieldProblemSink& out, WarningLines* warnings, int message) {
+  Say(out, warnings, Problem(kProblemWarning, message, {}, kELocal1SchemePage));
 }
 
 // An error on the first page; the check stops.
-int Refuse(const LocalProblemSink& out, WarningLines* warnings, int message) {
-  Say(out, warnings, Problem(kLocalError, message, {}, kELocal1SchemePage));
+int Refuse(const FieldProblemSink& out, WarningLines* warnings, int message) {
+  Say(out, warnings, Problem(kProblemError, message, {}, kELocal1SchemePage));
   return 1;
 }
 
@@ -85,29 +85,29 @@ struct FieldRange {
   int page;
 };
 const FieldRange kSchemeRanges[] = {
-    {{IDC_LOCAL1_FORCE, offsetof(ELocal1State, P), kLocalForce, 0, 1e9, 45360}, kELocal1SchemePage},
-    {{IDC_LOCAL1_A, offsetof(ELocal1State, a), kLocalLength, 0.01, 20, 45361}, kELocal1SchemePage},
-    {{IDC_LOCAL1_B, offsetof(ELocal1State, b), kLocalLength, 0.01, 20, 45362}, kELocal1SchemePage},
+    {{IDC_LOCAL1_FORCE, offsetof(ELocal1State, P), kArgForce, 0, 1e9, 45360}, kELocal1SchemePage},
+    {{IDC_LOCAL1_A, offsetof(ELocal1State, a), kArgLength, 0.01, 20, 45361}, kELocal1SchemePage},
+    {{IDC_LOCAL1_B, offsetof(ELocal1State, b), kArgLength, 0.01, 20, 45362}, kELocal1SchemePage},
 };
 const FieldRange kCRange = {
-    {IDC_LOCAL1_C, offsetof(ELocal1State, c), kLocalLength, 0.01, 20, 45363},
+    {IDC_LOCAL1_C, offsetof(ELocal1State, c), kArgLength, 0.01, 20, 45363},
     kELocal1SchemePage};
 const FieldRange kDRange = {
-    {IDC_LOCAL1_D, offsetof(ELocal1State, d), kLocalLength, 0.01, 20, 45364},
+    {IDC_LOCAL1_D, offsetof(ELocal1State, d), kArgLength, 0.01, 20, 45364},
     kELocal1SchemePage};
 const FieldRange kLRange = {
-    {IDC_LOCAL1_L, offsetof(ELocal1State, l), kLocalLength, 0.01, 50, 45365},
+    {IDC_LOCAL1_L, offsetof(ELocal1State, l), kArgLength, 0.01, 50, 45365},
     kELocal1SchemePage};
 const FieldRange kMeshRanges[] = {
-    {{IDC_SETKA_T, offsetof(ELocal1State, t), kLocalLength, 0, 1, 45366}, kELocal1MeshPage},
-    {{IDC_SETKA_S, offsetof(ELocal1State, s), kLocalLength, 0.001, 2, 45367}, kELocal1MeshPage},
-    {{IDC_SETKA_S1, offsetof(ELocal1State, s1), kLocalLength, 0.001, 2, 45368}, kELocal1MeshPage},
-    {{IDC_SETKA_S2, offsetof(ELocal1State, s2), kLocalLength, 0.001, 2, 45369}, kELocal1MeshPage},
-    {{IDC_SETKA_D1, offsetof(ELocal1State, d1), kLocalBarSize, 3, 40, 46172}, kELocal1MeshPage},
-    {{IDC_SETKA_D2, offsetof(ELocal1State, d2), kLocalBarSize, 3, 40, 46173}, kELocal1MeshPage},
+    {{IDC_SETKA_T, offsetof(ELocal1State, t), kArgLength, 0, 1, 45366}, kELocal1MeshPage},
+    {{IDC_SETKA_S, offsetof(ELocal1State, s), kArgLength, 0.001, 2, 45367}, kELocal1MeshPage},
+    {{IDC_SETKA_S1, offsetof(ELocal1State, s1), kArgLength, 0.001, 2, 45368}, kELocal1MeshPage},
+    {{IDC_SETKA_S2, offsetof(ELocal1State, s2), kArgLength, 0.001, 2, 45369}, kELocal1MeshPage},
+    {{IDC_SETKA_D1, offsetof(ELocal1State, d1), kArgBarSize, 3, 40, 46172}, kELocal1MeshPage},
+    {{IDC_SETKA_D2, offsetof(ELocal1State, d2), kArgBarSize, 3, 40, 46173}, kELocal1MeshPage},
 };
 
-bool FindRange(const ELocal1State& s, const FieldRange& f, LocalProblem* problem) {
+bool FindRange(const ELocal1State& s, const FieldRange& f, FieldProblem* problem) {
   if (!FindLocalRangeProblem(&s, f.range, problem)) return false;
   problem->page = f.page;
   return true;
@@ -115,11 +115,11 @@ bool FindRange(const ELocal1State& s, const FieldRange& f, LocalProblem* problem
 
 // A mesh's bar count: at least 2 (a direction of one bar spans nothing), at most the
 // largest count the page takes.
-bool FindCountProblem(int32_t n, int field, LocalProblem* problem) {
+bool FindCountProblem(int32_t n, int field, FieldProblem* problem) {
   if (n < 2)
-    *problem = Problem(kLocalError, kMsgTooFewBars, {}, kELocal1MeshPage, field);
+    *problem = Problem(kProblemError, kMsgTooFewBars, {}, kELocal1MeshPage, field);
   else if (n > kELocal1MaxBars)
-    *problem = Problem(kLocalError, kMsgTooManyBars, {LocalCount(kELocal1MaxBars)},
+    *problem = Problem(kProblemError, kMsgTooManyBars, {ArgCount(kELocal1MaxBars)},
                        kELocal1MeshPage, field);
   else
     return false;
@@ -127,7 +127,7 @@ bool FindCountProblem(int32_t n, int field, LocalProblem* problem) {
 }
 
 // The areas and warnings of the scheme; 1 after an error. c may be limited (scheme 2).
-int SchemeAreas(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int SchemeAreas(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& out) {
   double a = s->a, b = s->b, c = s->c, d = s->d, l = s->l;
   switch (s->scheme) {
     case 0:
@@ -180,15 +180,15 @@ int SchemeAreas(ELocal1State* s, WarningLines* warnings, const LocalProblemSink&
 
 // A spacing outside its inclusive bounds: the bounds in the message, the field focused.
 bool OutsideBounds(double v, double low, double high, int message, int field,
-                   const LocalProblemSink& out, WarningLines* warnings) {
+                   const FieldProblemSink& out, WarningLines* warnings) {
   if (v >= low && v <= high) return false;
-  Say(out, warnings, Problem(kLocalError, message, {LocalLength(low), LocalLength(high)},
+  Say(out, warnings, Problem(kProblemError, message, {ArgLength(low), ArgLength(high)},
                              kELocal1MeshPage, field));
   return true;
 }
 
 // The mesh rules, the sizes of the meshed area and the ratio mu; 1 after an error.
-int MeshRules(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int MeshRules(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& out) {
   if (OutsideBounds(s->s1, 0.05, 0.1, kMsgBarSpacing, IDC_SETKA_S1, out, warnings) ||
       OutsideBounds(s->s2, 0.05, 0.1, kMsgBarSpacing, IDC_SETKA_S2, out, warnings) ||
       OutsideBounds(s->t, 0.01, 0.02, kMsgMeshDistance, IDC_SETKA_T, out, warnings) ||
@@ -201,7 +201,7 @@ int MeshRules(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& o
   s->mu = std::atan(1.0) * 1e-6 * (n1 * s->L2 + n2 * s->L1) / (s->Aef * s->s);
   double r = (n1 / s->L1) / (n2 / s->L2);
   if (r > 1.5 || r < 2.0 / 3.0) {
-    Say(out, warnings, Problem(kLocalError, kMsgUnbalanced, {}, kELocal1MeshPage));
+    Say(out, warnings, Problem(kProblemError, kMsgUnbalanced, {}, kELocal1MeshPage));
     return 1;
   }
   return 0;
@@ -216,7 +216,7 @@ double PlainFactor(const ELocal1State& s, double Rb, double Rbt, double phiB) {
 
 // Whether the meshes cover the loaded area as the scheme needs; scheme 5 warns first when
 // the mesh lies beside the load.
-bool MeshCoversLoad(const ELocal1State& s, WarningLines* warnings, const LocalProblemSink& out) {
+bool MeshCoversLoad(const ELocal1State& s, WarningLines* warnings, const FieldProblemSink& out) {
   double a = s.a, b = s.b, c = s.c, d = s.d;
   switch (s.scheme) {
     case 1:
@@ -232,9 +232,9 @@ bool MeshCoversLoad(const ELocal1State& s, WarningLines* warnings, const LocalPr
 }
 
 int Finish(ELocal1State* s, int slot, double factor, WarningLines* warnings,
-           const LocalProblemSink& out) {
+           const FieldProblemSink& out) {
   if (!std::isfinite(factor)) {
-    Say(out, warnings, Problem(kLocalError, kMsgNoFactor, {}, kELocal1SchemePage));
+    Say(out, warnings, Problem(kProblemError, kMsgNoFactor, {}, kELocal1SchemePage));
     return 1;
   }
   s->slots[slot] = factor;
@@ -247,18 +247,18 @@ int Finish(ELocal1State* s, int slot, double factor, WarningLines* warnings,
   return 0;
 }
 
-int Calculate(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& out) {
   if (CheckELocal1Input(s, warnings, out)) return 1;
   const LocalConcrete& concrete = s->concrete;
   double Rb = GetConcreteRb(concrete.kind, concrete.classIndex + 3, 0) * 1e6;
   double Rbt = GetConcreteRbt(concrete.kind, concrete.classIndex + 3, concrete.densityGrade, 0) * 1e6;
   if (!FinitePositive(Rb)) {
-    Say(out, warnings, Problem(kLocalError, kMsgNoRb, {}, kELocal1ConcretePage));
+    Say(out, warnings, Problem(kProblemError, kMsgNoRb, {}, kELocal1ConcretePage));
     return 1;
   }
   // alpha divides Rbt by Rb from class B25 on: a class without Rbt cannot give it.
   if (concrete.classIndex >= 8 && !FinitePositive(Rbt)) {
-    Say(out, warnings, Problem(kLocalError, kMsgNoRbt, {}, kELocal1ConcretePage));
+    Say(out, warnings, Problem(kProblemError, kMsgNoRbt, {}, kELocal1ConcretePage));
     return 1;
   }
   if (!s->hasMeshes) {
@@ -274,7 +274,7 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& o
   int steel = MapBarListClass(kBarListLocal, s->meshClass);
   double Rs1 = GetRebarRs(steel, s->d1, 0) * 1e6, Rs2 = GetRebarRs(steel, s->d2, 0) * 1e6;
   if (!FinitePositive(Rs1) || !FinitePositive(Rs2)) {
-    Say(out, warnings, Problem(kLocalError, kMsgNoRs, {}, kELocal1MeshPage, IDC_SETKA_CLASS));
+    Say(out, warnings, Problem(kProblemError, kMsgNoRs, {}, kELocal1MeshPage, IDC_SETKA_CLASS));
     return 1;
   }
   double Rsxy = (Rs1 * s->d1 + Rs2 * s->d2) / (s->d1 + s->d2);
@@ -292,8 +292,8 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& o
   double phiS = 1.0;
   if (spreads) {
     if (s->Aef > s->Aloc2) {
-      Say(out, warnings, Problem(kLocalWarning, kMsgMeshTooLarge,
-                                 {{kLocalArea, s->Aef, nullptr}, {kLocalArea, s->Aloc2, nullptr}},
+      Say(out, warnings, Problem(kProblemWarning, kMsgMeshTooLarge,
+                                 {{kArgArea, s->Aef, nullptr}, {kArgArea, s->Aloc2, nullptr}},
                                  kELocal1MeshPage));
       s->Aef = s->Aloc2;
     }
@@ -301,8 +301,8 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& o
   }
   double required = ELocal1RequiredMeshDepth(*s, Rb), spanned = ELocal1MeshDepth(*s);
   if (required > spanned) {
-    Say(out, warnings, Problem(kLocalWarning, kMsgMeshTooShallow,
-                               {LocalLength(spanned), LocalLength(required)}, kELocal1MeshPage));
+    Say(out, warnings, Problem(kProblemWarning, kMsgMeshTooShallow,
+                               {ArgLength(spanned), ArgLength(required)}, kELocal1MeshPage));
     return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
   }
   double RbRed = 0.9 * Rb * phiBm + phi * s->mu * Rsxy * phiS;
@@ -311,7 +311,7 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& o
 
 }  // namespace
 
-bool FindELocal1RangeProblem(const ELocal1State& s, int field, LocalProblem* problem) {
+bool FindELocal1RangeProblem(const ELocal1State& s, int field, FieldProblem* problem) {
   for (const FieldRange& f : kSchemeRanges)
     if (f.range.field == field) return FindRange(s, f, problem);
   for (const FieldRange* f : {&kCRange, &kDRange, &kLRange})
@@ -321,7 +321,7 @@ bool FindELocal1RangeProblem(const ELocal1State& s, int field, LocalProblem* pro
   return false;
 }
 
-bool FindELocal1FieldProblem(const ELocal1State& s, LocalProblem* problem) {
+bool FindELocal1FieldProblem(const ELocal1State& s, FieldProblem* problem) {
   for (const FieldRange& f : kSchemeRanges)
     if (FindRange(s, f, problem)) return true;
   const SchemeFields& used = kSchemeFields[std::clamp(s.scheme, 0, kELocal1SchemeCount - 1)];
@@ -332,7 +332,7 @@ bool FindELocal1FieldProblem(const ELocal1State& s, LocalProblem* problem) {
   // An empty assortment leaves a mesh without a diameter: the quotients of r and Rs,xy
   // would divide by it.
   if (s.d1 == 0 || s.d2 == 0) {
-    *problem = Problem(kLocalError, kMsgNoDiameter, {}, kELocal1MeshPage,
+    *problem = Problem(kProblemError, kMsgNoDiameter, {}, kELocal1MeshPage,
                        s.d1 == 0 ? IDC_SETKA_D1 : IDC_SETKA_D2);
     return true;
   }
@@ -342,10 +342,10 @@ bool FindELocal1FieldProblem(const ELocal1State& s, LocalProblem* problem) {
          FindCountProblem(s.N2, IDC_SETKA_N2, problem);
 }
 
-int CheckELocal1Input(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CheckELocal1Input(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& out) {
   ClearWarningLines(warnings);
   CheckELocal1Record(s);
-  LocalProblem field;
+  FieldProblem field;
   if (FindELocal1FieldProblem(*s, &field)) {
     Say(out, warnings, field);
     return 1;
@@ -369,7 +369,7 @@ double ELocal1RequiredMeshDepth(const ELocal1State& s, double Rb) {
 
 double ELocal1MeshDepth(const ELocal1State& s) { return (s.meshCountIndex + 1) * s.s; }
 
-int CalcELocal1(ELocal1State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CalcELocal1(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& out) {
   s->cEntered = s->c;
   s->governingId = 0;
   s->governing = 0;

@@ -17,9 +17,9 @@
 
 namespace {
 
-LocalAnswer Record(void* context, const LocalProblem& problem) {
-  static_cast<std::vector<LocalProblem>*>(context)->push_back(problem);
-  return kLocalGoOn;
+ProblemAnswer Record(void* context, const FieldProblem& problem) {
+  static_cast<std::vector<FieldProblem>*>(context)->push_back(problem);
+  return kProblemGoOn;
 }
 
 constexpr double kPi = 3.14159265358979323846;
@@ -57,15 +57,15 @@ class LocalCompression : public ::testing::Test {
     said.clear();
     return CalcELocal1(&s, &warnings, {&said, Record});
   }
-  std::vector<int> Messages(LocalProblemKind kind) const {
+  std::vector<int> Messages(ProblemKind kind) const {
     std::vector<int> ids;
-    for (const LocalProblem& p : said)
+    for (const FieldProblem& p : said)
       if (p.kind == kind) ids.push_back(p.message);
     return ids;
   }
   ELocal1State s;
   WarningLines warnings;
-  std::vector<LocalProblem> said;
+  std::vector<FieldProblem> said;
 };
 
 TEST_F(LocalCompression, TheAreasOfTheSevenSchemes) {
@@ -155,7 +155,7 @@ TEST_F(LocalCompression, RatioWarningsAreStrict) {
     s.scheme = c.scheme;
     s.a = c.a, s.b = c.b, s.c = c.c, s.d = c.d;
     ASSERT_EQ(Calc(), 0);
-    EXPECT_EQ(Messages(kLocalWarning), c.warnings);
+    EXPECT_EQ(Messages(kProblemWarning), c.warnings);
     EXPECT_EQ(warnings.count, static_cast<int>(c.warnings.size()));
   }
 }
@@ -175,7 +175,7 @@ TEST_F(LocalCompression, GeometryThatDoesNotFitTheSchemeIsRefusedOnTheFirstPage)
     s.scheme2Option = s.scheme4Option = c.option;
     s.b = c.b, s.c = c.c, s.d = c.d, s.l = c.l;
     EXPECT_EQ(Calc(), 1);
-    ASSERT_EQ(Messages(kLocalError), std::vector<int>{c.message});
+    ASSERT_EQ(Messages(kProblemError), std::vector<int>{c.message});
     EXPECT_EQ(said.back().page, kELocal1SchemePage);
     EXPECT_EQ(+s.governingId, 0);
     EXPECT_EQ(+s.slots[0], 0.0);
@@ -246,11 +246,11 @@ TEST_F(LocalCompression, MeshBoundsAreInclusive) {
     int refused = Calc();
     if (c.message == 0) {
       EXPECT_EQ(refused, 0);
-      EXPECT_TRUE(Messages(kLocalError).empty());
+      EXPECT_TRUE(Messages(kProblemError).empty());
       continue;
     }
     EXPECT_EQ(refused, 1);
-    ASSERT_EQ(Messages(kLocalError), std::vector<int>{c.message});
+    ASSERT_EQ(Messages(kProblemError), std::vector<int>{c.message});
     EXPECT_EQ(said.back().page, kELocal1MeshPage);
     EXPECT_EQ(said.back().field, c.field);
     EXPECT_EQ(said.back().argumentCount, 2);
@@ -264,10 +264,10 @@ TEST_F(LocalCompression, TheTwoDirectionsMustBeBalanced) {
   s.N1 = 3, s.s1 = 0.05, s.N2 = 2, s.s2 = 0.1;
   s.P = 10e3;
   EXPECT_EQ(Calc(), 0);
-  EXPECT_TRUE(Messages(kLocalError).empty());
+  EXPECT_TRUE(Messages(kProblemError).empty());
   s.d1 = 8 * std::sqrt(1.51 / 1.5);  // r = 1.51
   EXPECT_EQ(Calc(), 1);
-  EXPECT_EQ(Messages(kLocalError), std::vector<int>{45113});
+  EXPECT_EQ(Messages(kProblemError), std::vector<int>{45113});
   s.d1 = 8, s.N1 = 2, s.s1 = 0.1, s.N2 = 3, s.s2 = 0.05;  // r = 2/3 passes
   EXPECT_EQ(Calc(), 0);
   s.d2 = 8 * std::sqrt(1.51 / 1.5);
@@ -298,11 +298,11 @@ TEST_F(LocalCompression, FieldsTheFormulasDivideByAreRefused) {
     s.a = s.b = 0.2;
     c.spoil(&s);
     EXPECT_EQ(Calc(), 1);
-    ASSERT_EQ(Messages(kLocalError), std::vector<int>{c.message});
+    ASSERT_EQ(Messages(kProblemError), std::vector<int>{c.message});
     EXPECT_EQ(said.back().page, c.page);
     EXPECT_EQ(said.back().field, c.field);
     if (c.message == 46169) {
-      EXPECT_EQ(said.back().arguments[0].kind, kLocalName);
+      EXPECT_EQ(said.back().arguments[0].kind, kArgName);
     }
     EXPECT_EQ(+s.governingId, 0);
   }
@@ -310,7 +310,7 @@ TEST_F(LocalCompression, FieldsTheFormulasDivideByAreRefused) {
   SetUp();
   Meshes();
   s.N2 = kELocal1MaxBars + 1;
-  LocalProblem problem;
+  FieldProblem problem;
   ASSERT_TRUE(FindELocal1FieldProblem(s, &problem));
   EXPECT_EQ(problem.message, 45121);
   EXPECT_EQ(problem.field, 132);
@@ -330,7 +330,7 @@ TEST_F(LocalCompression, MeshesThatFailFallBackToTheConcreteAlone) {
   Meshes();
   s.N1 = s.N2 = 4;  // L = 0.15 m, Aef = 0.0225 < Aloc1 = 0.04
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{45114});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45114});
   EXPECT_EQ(+s.slots[1], 0.0);
   EXPECT_NEAR(+s.slots[0], 1000e3 / (0.9 * 8.5e6 * std::cbrt(3.0) * 0.04), 1e-12);
   EXPECT_EQ(+s.governingId, 45000);
@@ -339,7 +339,7 @@ TEST_F(LocalCompression, MeshesThatFailFallBackToTheConcreteAlone) {
   s.a = 0.2, s.b = 2.5, s.c = 1.0, s.d = 0.05;  // w = 1.0, Aloc2 = 2.05 x 0.2 = 0.41
   s.N1 = s.N2 = 2;                              // Aef = 0.0025 < Aloc1 = 0.01
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{45114});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45114});
   EXPECT_NEAR(+s.slots[0], 1000e3 / (0.9 * 8.5e6 * 2.5 * 0.01), 1e-12);
 }
 
@@ -348,14 +348,14 @@ TEST_F(LocalCompression, AMeshBeyondTheDesignAreaIsTakenAsTheDesignArea) {
   s.P = 100e3;
   Meshes();
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{45115});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45115});
   EXPECT_NEAR(+s.Aef, 0.015, 1e-15);
   double mu = +s.mu, psi = mu * 225 / (0.9 * 8.5 + 10), phi = 1 / (0.23 + psi);
   double phiS = 4.5 - 3.5 * 0.01 / 0.015;
   double RbRed = 0.9 * 8.5e6 * std::cbrt(1.5) + phi * mu * 225e6 * phiS;
   EXPECT_NEAR(+s.slots[1], 100e3 / (RbRed * 0.01), 1e-12);
   EXPECT_EQ(said.back().argumentCount, 2);
-  EXPECT_EQ(said.back().arguments[0].kind, kLocalArea);
+  EXPECT_EQ(said.back().arguments[0].kind, kArgArea);
 }
 
 // The meshes must reach the depth at which the load, spread at 45 degrees along the face
@@ -371,17 +371,17 @@ TEST_F(LocalCompression, TheMeshesMustSpanTheDepthOfTheSpread) {
   EXPECT_NEAR(ELocal1RequiredMeshDepth(s, 8.5e6), 0.3, 1e-8);
   EXPECT_NEAR(ELocal1MeshDepth(s), 0.3, 1e-15);
   EXPECT_GT(+s.slots[1], 0.0);
-  EXPECT_TRUE(Messages(kLocalWarning).empty());
+  EXPECT_TRUE(Messages(kProblemWarning).empty());
   s.P = 1224e3 * (1 + 1e-6);
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{45116});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45116});
   EXPECT_EQ(+s.slots[1], 0.0);
   EXPECT_NEAR(+s.slots[0], s.P / (0.9 * 8.5e6 * std::cbrt(3.0) * 0.04), 1e-12);
   // Two meshes span one spacing only.
   s.P = 1000e3;
   s.meshCountIndex = 0;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{45116});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45116});
   // Schemes 2, 3 and 4 widen over the sides: 0.75 (sqrt(P / 0.9 Rb) - sqrt(Aloc1)) for 2.
   s.scheme = 2;
   s.c = 0.2;
@@ -396,7 +396,7 @@ TEST_F(LocalCompression, Scheme5WarnsOfAMeshBesideTheLoadAndGoesOn) {
   s.P = 10e3;
   Meshes();
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{45109});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45109});
   EXPECT_GT(+s.slots[1], 0.0);
 }
 
@@ -420,7 +420,7 @@ TEST(ELocal1Record, AHostileFileIsMended) {
   EXPECT_LE(+s.meshClass, 4);
   // The mended record computes or refuses, never divides by what it holds.
   WarningLines warnings;
-  std::vector<LocalProblem> said;
+  std::vector<FieldProblem> said;
   EXPECT_EQ(CalcELocal1(&s, &warnings, {&said, Record}), 1);
   EXPECT_EQ(+s.governingId, 0);
 }

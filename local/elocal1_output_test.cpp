@@ -59,7 +59,7 @@ class LocalReports : public ::testing::Test {
 void CountPicture(void* context, int id) { static_cast<std::vector<int>*>(context)->push_back(id); }
 // Marks where a picture stands in the report's text, to see the heading it follows.
 void MarkPicture(void*, int id) {
-  WriteRtfPar(("[picture " + std::to_string(id) + "]").c_str(), 0);
+  WriteRtfPar(("[picture " + std::to_string(id) + "]").c_str(), kRtfNoAlign);
 }
 
 TEST_F(LocalReports, LocalCompressionWithMeshesAndAFallBackWarning) {

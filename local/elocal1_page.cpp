@@ -18,6 +18,7 @@
 #include "local/elocal1_report.h"
 #include "local/local_bet_page.h"
 #include "local/local_pages.h"
+#include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
@@ -68,8 +69,8 @@ const SheetPage kFirstPage = {&kMode, kELocal1SchemePage, kHelpContext, ReadLoca
 const SheetPage kConcretePage = {&kMode, kELocal1ConcretePage, kHelpContext, nullptr, nullptr};
 const SheetPage kMeshPage = {&kMode, kELocal1MeshPage, kHelpContext, ReadSetkaPage, FillSetkaPage};
 
-LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
-  return ShowLocalProblem(static_cast<HWND>(context), problem, 2);
+ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
+  return ShowFieldProblem(static_cast<HWND>(context), problem, 2);
 }
 
 // Calculate, and for the Report button also write the report; 0 when it ran.
@@ -187,13 +188,13 @@ bool ReadBarCount(HWND page, int control, int32_t* count) {
   double v = 0;
   if (!GetItemDouble(page, control, &v) || v < 0 || v != std::floor(v)) {
     // Named with the range of a count: a whole number of bars.
-    LocalProblem problem = MakeLocalProblem(
-        kLocalError, 46174,
-        {LocalName(control == IDC_SETKA_N1 ? 45370 : 45371), LocalNumber(2),
-         LocalNumber(kELocal1MaxBars)},
+    FieldProblem problem = MakeFieldProblem(
+        kProblemError, 46174,
+        {ArgName(control == IDC_SETKA_N1 ? 45370 : 45371), ArgNumber(2),
+         ArgNumber(kELocal1MaxBars)},
         control);
     char text[1024];
-    FormatLocalProblem(problem, text, sizeof text);
+    FormatFieldProblem(problem, text, sizeof text);
     ShowRtfText(page, text, GetMsg(151), control);
     return false;
   }
@@ -247,10 +248,10 @@ namespace {
 bool ReadField(HWND page, ELocal1State* read, int control, double ELocal1State::*member,
                double factor) {
   read->*member = FieldValue(page, control, factor);
-  LocalProblem problem;
+  FieldProblem problem;
   if (!FindELocal1RangeProblem(*read, control, &problem)) return true;
   problem.page = -1;
-  ShowLocalProblem(page, problem, 2);
+  ShowFieldProblem(page, problem, 2);
   return false;
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3;
 
 void Picture(const ReportPictures& pictures, int id) {
   if (pictures.bitmap) pictures.bitmap(pictures.context, id);
@@ -22,7 +21,7 @@ void Length(const char* format, double metres) {
   WriteLocalValuePar(format, ShownLength(metres), LocalReportUnit(UnitSettings.length.name));
 }
 
-void Message(int id, int alignment) { WriteRtfPar(GetMsg(id), alignment); }
+void Message(int id, RtfAlign alignment) { WriteRtfPar(GetMsg(id), alignment); }
 
 void WriteDimensions(const ELocal1State& s) {
   Length("a = %s %s", s.a);
@@ -31,8 +30,8 @@ void WriteDimensions(const ELocal1State& s) {
     case 2:
       Length("c = %s %s", s.c);
       if (s.scheme2Option) Length("l = %s %s", s.l);
-      Message(s.scheme2Option ? 45156 : 45155, 0);
-      if (s.limitC) Message(45157, 0);
+      Message(s.scheme2Option ? 45156 : 45155, kRtfNoAlign);
+      if (s.limitC) Message(45157, kRtfNoAlign);
       break;
     case 3:
       Length("c = %s %s", s.c);
@@ -41,7 +40,7 @@ void WriteDimensions(const ELocal1State& s) {
       Length("c = %s %s", s.c);
       Length("d = %s %s", s.d);
       if (s.scheme4Option) Length("l = %s %s", s.l);
-      Message(s.scheme4Option ? 45154 : 45153, 0);
+      Message(s.scheme4Option ? 45154 : 45153, kRtfNoAlign);
       break;
     case 5:
     case 6:
@@ -51,7 +50,7 @@ void WriteDimensions(const ELocal1State& s) {
   }
 }
 
-void FormattedLength(int message, double metres, int alignment) {
+void FormattedLength(int message, double metres, RtfAlign alignment) {
   char text[512];
   FormatMsg(text, sizeof text, message, ShownLength(metres).c_str(),
             LocalReportUnit(UnitSettings.length.name).c_str());
@@ -61,31 +60,31 @@ void FormattedLength(int message, double metres, int alignment) {
 void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
   char text[512];
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(45161, kLeft);
+  WriteLocalBoldPar(45161, kRtfLeft);
   WriteRtfEmptyPars(1);
-  Message(45162, 0);
+  Message(45162, kRtfNoAlign);
   Picture(pictures, 26151);
   WriteRtfEmptyPars(1);
-  FormattedLength(45164, s.t, 0);
-  FormattedLength(45165, s.s, 0);
+  FormattedLength(45164, s.t, kRtfNoAlign);
+  FormattedLength(45165, s.s, kRtfNoAlign);
   FormatMsg(text, sizeof text, 45166, s.meshCountIndex + 2);
-  WriteRtfPar(text, 0);
+  WriteRtfPar(text, kRtfNoAlign);
   WriteRtfEmptyPars(1);
-  Message(45163, 0);
+  Message(45163, kRtfNoAlign);
   Picture(pictures, 26150);
   std::string steel = GetMsg(45200 + s.meshClass);
   FormatMsg(text, sizeof text, 45167, steel.c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   struct Direction { int heading, spacingMessage; double d, spacing; int n; } directions[] = {
       {45168, 45171, s.d1, s.s1, s.N1}, {45169, 45172, s.d2, s.s2, s.N2}};
   for (const Direction& d : directions) {
     WriteRtfEmptyPars(1);
-    Message(d.heading, 0);
+    Message(d.heading, kRtfNoAlign);
     FormatMsg(text, sizeof text, 45170, d.d);
-    WriteRtfPar(text, kLeft);
-    FormattedLength(d.spacingMessage, d.spacing, kLeft);
+    WriteRtfPar(text, kRtfLeft);
+    FormattedLength(d.spacingMessage, d.spacing, kRtfLeft);
     FormatMsg(text, sizeof text, 45173, d.n);
-    WriteRtfPar(text, kLeft);
+    WriteRtfPar(text, kRtfLeft);
   }
 }
 
@@ -95,22 +94,22 @@ int WriteELocal1Report(const ELocal1State& s, const WarningLines& warnings,
                        const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  WriteLocalBoldPar(45150, kCentre);
+  WriteLocalBoldPar(45150, kRtfCentre);
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(45151, kLeft);
+  WriteLocalBoldPar(45151, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, (s.hasMeshes ? 26000 : 26050) + s.scheme);
-  WriteLocalBoldPar(45152, kLeft);
+  WriteLocalBoldPar(45152, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, 26100 + s.scheme);
   WriteDimensions(s);
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(45158, kLeft);
+  WriteLocalBoldPar(45158, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, 26020);
   WriteLocalValuePar("P = %s %s", LocalReportForce(s.P), LocalReportUnit(UnitSettings.force.name));
   // The distribution the calculation took psi from.
-  Message(s.loadDistribution ? 45160 : 45159, 0);
+  Message(s.loadDistribution ? 45160 : 45159, kRtfNoAlign);
   WriteRtfEmptyPars(1);
   WriteLocalConcrete(s.concrete);
   if (s.hasMeshes) WriteMeshes(s, pictures);

@@ -37,27 +37,27 @@ enum : int {
   kMsgNoFactor = 46165,
 };
 
-LocalArgument Length(double metres) { return LocalLength(metres); }
-LocalArgument Count(int n) { return LocalCount(n); }
-LocalArgument Letter(const char* letter) { return LocalLetter(letter); }
+ProblemArgument Length(double metres) { return ArgLength(metres); }
+ProblemArgument Count(int n) { return ArgCount(n); }
+ProblemArgument Letter(const char* letter) { return ArgLetter(letter); }
 
-LocalProblem Problem(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
+FieldProblem Problem(ProblemKind kind, int message, std::initializer_list<ProblemArgument> args,
                      int field = -1) {
-  return MakeLocalProblem(kind, message, args, field);
+  return MakeFieldProblem(kind, message, args, field);
 }
 
 // Punching asks nothing and goes on after every warning.
-void Say(const LocalProblemSink& out, WarningLines* warnings, const LocalProblem& problem) {
-  SayLocalProblem(out, warnings, problem);
+void Say(const FieldProblemSink& out, WarningLines* warnings, const FieldProblem& problem) {
+  SayFieldProblem(out, warnings, problem);
 }
 
-void SayMessage(const LocalProblemSink& out, WarningLines* warnings, LocalProblemKind kind,
+void SayMessage(const FieldProblemSink& out, WarningLines* warnings, ProblemKind kind,
                 int id) {
   Say(out, warnings, Problem(kind, id, {}));
 }
 
-void WarnLength(const LocalProblemSink& out, WarningLines* warnings, int id, double metres) {
-  Say(out, warnings, Problem(kLocalWarning, id, {Length(metres)}));
+void WarnLength(const FieldProblemSink& out, WarningLines* warnings, int id, double metres) {
+  Say(out, warnings, Problem(kProblemWarning, id, {Length(metres)}));
 }
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -66,13 +66,13 @@ bool FinitePositive(double v) { return std::isfinite(v) && v > 0; }
 // Rows of one group that lie inside the pyramid base (both sides counted); rows beyond it
 // are named in a warning.
 int CountRowsInside(int rowIndex, double first, double spacing, double c, const char* group,
-                    const LocalProblemSink& out, WarningLines* warnings) {
+                    const FieldProblemSink& out, WarningLines* warnings) {
   int perSide = RowCounts[rowIndex] / 2;
   int inside = 0;
   for (int i = 1; i <= perSide; ++i) {
     double x = first + (i - 1) * spacing;
     if (x > c)
-      Say(out, warnings, Problem(kLocalWarning, kMsgRowOutside, {Count(i), Letter(group)}));
+      Say(out, warnings, Problem(kProblemWarning, kMsgRowOutside, {Count(i), Letter(group)}));
     else
       ++inside;
   }
@@ -81,7 +81,7 @@ int CountRowsInside(int rowIndex, double first, double spacing, double c, const 
 
 // Bars of a row that fit along the pyramid base: pairs are taken off while the row is longer.
 int FitBarsInRow(int barIndex, double spacing, double room, const char* group,
-                 const LocalProblemSink& out, WarningLines* warnings) {
+                 const FieldProblemSink& out, WarningLines* warnings) {
   int n = barIndex + 2;
   double length = (n - 1) * spacing;
   int removed = 0;
@@ -89,7 +89,7 @@ int FitBarsInRow(int barIndex, double spacing, double room, const char* group,
     n -= 2;
     length -= 2 * spacing;
     ++removed;
-    Say(out, warnings, Problem(kLocalWarning, kMsgPairRemoved, {Count(removed), Letter(group)}));
+    Say(out, warnings, Problem(kProblemWarning, kMsgPairRemoved, {Count(removed), Letter(group)}));
   }
   return n < 0 ? 0 : n;
 }
@@ -101,20 +101,20 @@ struct FieldRange {
   bool bars;  // read only with transverse bars
 };
 const FieldRange kFieldRanges[] = {
-    {{IDC_LOCAL2_FORCE, offsetof(ELocal2State, P), kLocalForce, 0, 1e8, 46180}, false},
-    {{IDC_LOCAL2_LOAD, offsetof(ELocal2State, q), kLocalLoad, 0, 1e7, 46181}, false},
-    {{IDC_LOCAL2_PLATE_A, offsetof(ELocal2State, A), kLocalLength, 0.02, 100, 46182}, false},
-    {{IDC_LOCAL2_PLATE_B, offsetof(ELocal2State, B), kLocalLength, 0.02, 100, 46183}, false},
-    {{IDC_LOCAL2_LOAD_A, offsetof(ELocal2State, a), kLocalLength, 0.01, 20, 46184}, false},
-    {{IDC_LOCAL2_LOAD_B, offsetof(ELocal2State, b), kLocalLength, 0.01, 20, 46185}, false},
-    {{IDC_LOCAL2_DEPTH, offsetof(ELocal2State, depth), kLocalLength, 0.03, 5, 46186}, false},
-    {{IDC_LOCAL2_FIRST_ROW_B, offsetof(ELocal2State, a1), kLocalLength, 0.005, 5, 46187}, true},
-    {{IDC_LOCAL2_ROW_GAP_B, offsetof(ELocal2State, a2), kLocalLength, 0.01, 2, 46188}, true},
-    {{IDC_LOCAL2_FIRST_ROW_A, offsetof(ELocal2State, b1), kLocalLength, 0.005, 5, 46189}, true},
-    {{IDC_LOCAL2_ROW_GAP_A, offsetof(ELocal2State, b2), kLocalLength, 0.01, 2, 46190}, true},
-    {{IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kLocalLength, 0.01, 2, 46191}, true},
-    {{IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kLocalLength, 0.01, 2, 46192}, true},
-    {{IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kLocalBarSize, 3, 40,
+    {{IDC_LOCAL2_FORCE, offsetof(ELocal2State, P), kArgForce, 0, 1e8, 46180}, false},
+    {{IDC_LOCAL2_LOAD, offsetof(ELocal2State, q), kArgLoad, 0, 1e7, 46181}, false},
+    {{IDC_LOCAL2_PLATE_A, offsetof(ELocal2State, A), kArgLength, 0.02, 100, 46182}, false},
+    {{IDC_LOCAL2_PLATE_B, offsetof(ELocal2State, B), kArgLength, 0.02, 100, 46183}, false},
+    {{IDC_LOCAL2_LOAD_A, offsetof(ELocal2State, a), kArgLength, 0.01, 20, 46184}, false},
+    {{IDC_LOCAL2_LOAD_B, offsetof(ELocal2State, b), kArgLength, 0.01, 20, 46185}, false},
+    {{IDC_LOCAL2_DEPTH, offsetof(ELocal2State, depth), kArgLength, 0.03, 5, 46186}, false},
+    {{IDC_LOCAL2_FIRST_ROW_B, offsetof(ELocal2State, a1), kArgLength, 0.005, 5, 46187}, true},
+    {{IDC_LOCAL2_ROW_GAP_B, offsetof(ELocal2State, a2), kArgLength, 0.01, 2, 46188}, true},
+    {{IDC_LOCAL2_FIRST_ROW_A, offsetof(ELocal2State, b1), kArgLength, 0.005, 5, 46189}, true},
+    {{IDC_LOCAL2_ROW_GAP_A, offsetof(ELocal2State, b2), kArgLength, 0.01, 2, 46190}, true},
+    {{IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kArgLength, 0.01, 2, 46191}, true},
+    {{IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kArgLength, 0.01, 2, 46192}, true},
+    {{IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kArgBarSize, 3, 40,
       46193},
      true},
 };
@@ -123,7 +123,7 @@ const FieldRange kFieldRanges[] = {
 
 const int RowCounts[5] = {2, 4, 6, 8, 10};
 
-bool FindELocal2FieldProblem(const ELocal2State& s, LocalProblem* problem) {
+bool FindELocal2FieldProblem(const ELocal2State& s, FieldProblem* problem) {
   for (const FieldRange& f : kFieldRanges) {
     if (f.bars && !s.hasBars) continue;
     // A row spacing matters only with more than two rows; the page does not read it then.
@@ -134,10 +134,10 @@ bool FindELocal2FieldProblem(const ELocal2State& s, LocalProblem* problem) {
   return false;
 }
 
-int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const FieldProblemSink& out) {
   ClearWarningLines(warnings);
   CheckELocal2Record(s);
-  LocalProblem field;
+  FieldProblem field;
   if (FindELocal2FieldProblem(*s, &field)) {
     Say(out, warnings, field);
     return 1;
@@ -147,11 +147,11 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProble
   s->AUsed = s->A;
   s->BUsed = s->B;
   if (s->a >= s->A) {
-    Say(out, warnings, Problem(kLocalError, kMsgLoadSideA, {}, IDC_LOCAL2_LOAD_A));
+    Say(out, warnings, Problem(kProblemError, kMsgLoadSideA, {}, IDC_LOCAL2_LOAD_A));
     return 1;
   }
   if (s->b >= s->B) {
-    Say(out, warnings, Problem(kLocalError, kMsgLoadSideB, {}, IDC_LOCAL2_LOAD_B));
+    Say(out, warnings, Problem(kProblemError, kMsgLoadSideB, {}, IDC_LOCAL2_LOAD_B));
     return 1;
   }
   double h0 = s->depthKind == 0 ? 0.9 * s->depth : s->depth;
@@ -163,7 +163,7 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProble
   for (const Side& side : sides) {
     if (h0 / side.c > 2.5) {
       Say(out, warnings,
-          Problem(kLocalError, kMsgEdgeTooNear,
+          Problem(kProblemError, kMsgEdgeTooNear,
                   {Length(side.load), Letter(side.letter), Length(side.plate)}, side.field));
       return 1;
     }
@@ -172,13 +172,13 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProble
   s->ratioB = h0 / s->cB;
   double relief = s->q * (s->a + 2 * s->cA) * (s->b + 2 * s->cB);
   if (relief > s->P)
-    Say(out, warnings, Problem(kLocalNotice, kMsgLoadOverForce, {}, IDC_LOCAL2_LOAD));
+    Say(out, warnings, Problem(kProblemNotice, kMsgLoadOverForce, {}, IDC_LOCAL2_LOAD));
   s->Fn = s->P - relief;
   const LocalConcrete& c = s->concrete;
   s->Rbt = GetConcreteRbt(c.kind, c.classIndex + 3, c.densityGrade, 0) * 1e6;
   if (!s->hasBars) s->Rbt *= 0.9;
   if (!FinitePositive(s->Rbt)) {
-    SayMessage(out, warnings, kLocalError, kMsgNoRbt);
+    SayMessage(out, warnings, kProblemError, kMsgNoRbt);
     return 1;
   }
   s->alpha = c.kind == 0 ? 1.0 : (c.kind == 4 ? 0.8 : 0.85);
@@ -186,7 +186,7 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProble
 
   double area = 0;
   if (!FindBarArea(s->barDiameter, &area)) {
-    Say(out, warnings, Problem(kLocalError, kMsgNoBarArea,
+    Say(out, warnings, Problem(kProblemError, kMsgNoBarArea,
                                {Count(static_cast<int>(s->barDiameter))},
                                IDC_LOCAL2_BAR_DIAMETER));
     return 1;
@@ -202,16 +202,16 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProble
   if (rowsB > 2 && s->a2 > sMax) WarnLength(out, warnings, 46107, sMax);
   if (s->a1 < 0.03 || s->b1 < 0.03) WarnLength(out, warnings, 46108, 0.03);
   if ((s->a1 > s->a2 && rowsB > 2) || (s->b1 > s->b2 && rowsA > 2))
-    SayMessage(out, warnings, kLocalWarning, 46109);
+    SayMessage(out, warnings, kProblemWarning, 46109);
 
   s->rowsBInside = CountRowsInside(s->rowsBIndex, s->a1, s->a2, s->cA, "B", out, warnings);
   s->rowsAInside = CountRowsInside(s->rowsAIndex, s->b1, s->b2, s->cB, "A", out, warnings);
 
   double zMin = 0.75 * h0 / 0.9;
   if (s->a / 2 + s->a1 + (rowsB / 2 - 1) * s->a2 < zMin)
-    Say(out, warnings, Problem(kLocalWarning, kMsgZoneNotCovered, {Letter("B")}));
+    Say(out, warnings, Problem(kProblemWarning, kMsgZoneNotCovered, {Letter("B")}));
   if (s->b / 2 + s->b1 + (rowsA / 2 - 1) * s->b2 < zMin)
-    Say(out, warnings, Problem(kLocalWarning, kMsgZoneNotCovered, {Letter("A")}));
+    Say(out, warnings, Problem(kProblemWarning, kMsgZoneNotCovered, {Letter("A")}));
   if (s->sA < 0.05) WarnLength(out, warnings, 46112, 0.05);
   if (s->sB < 0.05) WarnLength(out, warnings, 46113, 0.05);
   if (s->sA > sMax) WarnLength(out, warnings, 46114, sMax);
@@ -222,7 +222,7 @@ int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const LocalProble
   return 0;
 }
 
-int CalcELocal2(ELocal2State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CalcELocal2(ELocal2State* s, WarningLines* warnings, const FieldProblemSink& out) {
   s->governingId = 0;
   s->governing = 0;
   std::memset(s->slots, 0, sizeof s->slots);
@@ -232,7 +232,7 @@ int CalcELocal2(ELocal2State* s, WarningLines* warnings, const LocalProblemSink&
   // The ranges keep Fb finite and positive; a divisor that is not stops the check rather
   // than giving an infinite or undefined factor.
   if (!FinitePositive(Fb)) {
-    SayMessage(out, warnings, kLocalError, kMsgNoCapacity);
+    SayMessage(out, warnings, kProblemError, kMsgNoCapacity);
     return 1;
   }
   double factor = s->Fn / Fb;
@@ -242,18 +242,18 @@ int CalcELocal2(ELocal2State* s, WarningLines* warnings, const LocalProblemSink&
     double Fsw = s->Rsw * s->barArea *
                  (s->barsACounted * s->rowsAInside + s->barsBCounted * s->rowsBInside);
     if (!Finite(Fsw) || Fsw < 0) {
-      SayMessage(out, warnings, kLocalError, kMsgNoCapacity);
+      SayMessage(out, warnings, kProblemError, kMsgNoCapacity);
       return 1;
     }
     if (0.5 * Fb > Fsw) {
-      SayMessage(out, warnings, kLocalWarning, kMsgBarsTooWeak);
+      SayMessage(out, warnings, kProblemWarning, kMsgBarsTooWeak);
     } else {
       factor = s->Fn / (Fb + 0.8 * Fsw);
       slot = 4;
     }
   }
   if (!Finite(factor)) {
-    SayMessage(out, warnings, kLocalError, kMsgNoFactor);
+    SayMessage(out, warnings, kProblemError, kMsgNoFactor);
     return 1;
   }
   s->slots[slot] = factor;

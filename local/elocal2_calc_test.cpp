@@ -17,9 +17,9 @@
 
 namespace {
 
-LocalAnswer Record(void* context, const LocalProblem& problem) {
-  static_cast<std::vector<LocalProblem>*>(context)->push_back(problem);
-  return kLocalGoOn;
+ProblemAnswer Record(void* context, const FieldProblem& problem) {
+  static_cast<std::vector<FieldProblem>*>(context)->push_back(problem);
+  return kProblemGoOn;
 }
 
 // A slab 250 mm thick of heavy concrete B15 under a column 400 x 400 mm, far from its edges.
@@ -38,22 +38,22 @@ class Punching : public ::testing::Test {
     return CalcELocal2(&s, &warnings, {&said, Record});
   }
   // The messages of one kind, in the order the check found them.
-  std::vector<int> Messages(LocalProblemKind kind) const {
+  std::vector<int> Messages(ProblemKind kind) const {
     std::vector<int> ids;
-    for (const LocalProblem& p : said)
+    for (const FieldProblem& p : said)
       if (p.kind == kind) ids.push_back(p.message);
     return ids;
   }
   // The problems with the message, for their arguments.
-  std::vector<LocalProblem> With(int message) const {
-    std::vector<LocalProblem> found;
-    for (const LocalProblem& p : said)
+  std::vector<FieldProblem> With(int message) const {
+    std::vector<FieldProblem> found;
+    for (const FieldProblem& p : said)
       if (p.message == message) found.push_back(p);
     return found;
   }
   ELocal2State s;
   WarningLines warnings;
-  std::vector<LocalProblem> said;
+  std::vector<FieldProblem> said;
 };
 
 // SNiP 2.03.01-84*, clause 3.42: F <= alpha Rbt um h0, with the clause's pyramid at 45
@@ -88,7 +88,7 @@ TEST_F(Punching, TheLoadAreaMustBeSmallerThanThePlate) {
   for (const Case& c : cases) {
     s.a = c.a, s.A = c.A, s.b = c.b, s.B = c.B;
     EXPECT_EQ(Calc(), 1);
-    EXPECT_EQ(Messages(kLocalError), std::vector<int>{c.message});
+    EXPECT_EQ(Messages(kProblemError), std::vector<int>{c.message});
     EXPECT_EQ(said[0].field, c.message == 46118 ? 302 : 300);
     EXPECT_EQ(+s.governingId, 0);
     EXPECT_EQ(+s.slots[3], 0.0);
@@ -105,10 +105,10 @@ TEST_F(Punching, TheEdgeRatioOf2_5IsTheLastThatPasses) {
   EXPECT_DOUBLE_EQ(+s.ratioA, 2.5);
   s.A = 0.999;
   EXPECT_EQ(Calc(), 1);
-  ASSERT_EQ(Messages(kLocalError), std::vector<int>{46102});
-  const LocalProblem& p = said[0];
+  ASSERT_EQ(Messages(kProblemError), std::vector<int>{46102});
+  const FieldProblem& p = said[0];
   ASSERT_EQ(p.argumentCount, 3);
-  EXPECT_EQ(p.arguments[0].kind, kLocalLength);
+  EXPECT_EQ(p.arguments[0].kind, kArgLength);
   EXPECT_DOUBLE_EQ(p.arguments[0].value, 0.5);
   EXPECT_STREQ(p.arguments[1].letter, "A");
   EXPECT_DOUBLE_EQ(p.arguments[2].value, 0.999);
@@ -116,14 +116,14 @@ TEST_F(Punching, TheEdgeRatioOf2_5IsTheLastThatPasses) {
   // Shown in the user's units: the value and the unit's name fill a conversion each.
   char expected[512], shown[512];
   FormatMsg(expected, sizeof expected, 46102, "0.5", "м", "A", "0.999", "м");
-  FormatLocalProblem(p, shown, sizeof shown);
+  FormatFieldProblem(p, shown, sizeof shown);
   EXPECT_STREQ(shown, expected);
 }
 
 TEST_F(Punching, ADistributedLoadAboveTheForceGivesANoticeAndANegativeFactor) {
   s.q = 5e6;  // 5 MPa over the pyramid base of 0.85 x 0.85 m: more than P
   EXPECT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalNotice), std::vector<int>{46103});
+  EXPECT_EQ(Messages(kProblemNotice), std::vector<int>{46103});
   EXPECT_LT(+s.slots[3], 0.0);
   EXPECT_EQ(+s.governingId, 0);
   EXPECT_EQ(+s.governing, 0.0);
@@ -135,7 +135,7 @@ TEST_F(Punching, WeakBarsDoNotCountAndStrongBarsTakeTheirShare) {
   s.rowsAIndex = s.rowsBIndex = 0;
   s.barsAIndex = s.barsBIndex = 0;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{46117});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{46117});
   ASSERT_EQ(warnings.count, 1);  // kept for the report
   EXPECT_STREQ(warnings.lines[0], GetMsg(46117));
   EXPECT_GT(+s.slots[3], 0.0);
@@ -165,7 +165,7 @@ TEST_F(Punching, RowsBeyondThePyramidBaseAreNamedAndNotCounted) {
   EXPECT_EQ(+s.rowsBInside, 2);
   EXPECT_EQ(+s.rowsAInside, 0);
   std::vector<std::pair<int, std::string>> rows;
-  for (const LocalProblem& p : With(46110)) rows.push_back({int(p.arguments[0].value), p.arguments[1].letter});
+  for (const FieldProblem& p : With(46110)) rows.push_back({int(p.arguments[0].value), p.arguments[1].letter});
   EXPECT_EQ(rows, (std::vector<std::pair<int, std::string>>{{2, "B"}, {1, "A"}, {2, "A"}}));
   char row2B[256];
   FormatMsg(row2B, sizeof row2B, 46110, 2, "B");
@@ -183,7 +183,7 @@ TEST_F(Punching, PairsOfBarsComeOffARowLongerThanTheBase) {
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(+s.barsBCounted, 6);
   std::vector<std::pair<int, std::string>> pairs;
-  for (const LocalProblem& p : With(46116)) pairs.push_back({int(p.arguments[0].value), p.arguments[1].letter});
+  for (const FieldProblem& p : With(46116)) pairs.push_back({int(p.arguments[0].value), p.arguments[1].letter});
   EXPECT_EQ(pairs, (std::vector<std::pair<int, std::string>>{{1, "B"}, {2, "B"}}));
 }
 
@@ -195,7 +195,7 @@ TEST_F(Punching, SpacingLimitsAreStrict) {
   s.sA = 0.05;
   s.sB = sMax;
   ASSERT_EQ(Calc(), 0);
-  for (int w : Messages(kLocalWarning))
+  for (int w : Messages(kProblemWarning))
     for (int id : {46104, 46105, 46106, 46107, 46108, 46112, 46113, 46114, 46115})
       EXPECT_NE(w, id);
   s.sA = 0.0499;
@@ -204,7 +204,7 @@ TEST_F(Punching, SpacingLimitsAreStrict) {
   EXPECT_DOUBLE_EQ(With(46112)[0].arguments[0].value, 0.05);
   char expected[256], shown[256];
   FormatMsg(expected, sizeof expected, 46112, "0.05", "м");
-  FormatLocalProblem(With(46112)[0], shown, sizeof shown);
+  FormatFieldProblem(With(46112)[0], shown, sizeof shown);
   EXPECT_STREQ(shown, expected);
 }
 
@@ -214,7 +214,7 @@ TEST_F(Punching, ABarWithoutAnAreaIsRefused) {
   ASSERT_FALSE(FindBarArea(7, &area));
   s.barDiameter = 7;
   EXPECT_EQ(Calc(), 1);
-  ASSERT_EQ(Messages(kLocalError), std::vector<int>{46160});
+  ASSERT_EQ(Messages(kProblemError), std::vector<int>{46160});
   EXPECT_EQ(said[0].arguments[0].value, 7);
   EXPECT_EQ(said[0].field, 131);
 }
@@ -228,12 +228,12 @@ TEST_F(Punching, UnusableValuesAreRefusedBeforeAnyDivision) {
     SetUp();
     apply(&s);
     EXPECT_EQ(Calc(), 1);
-    EXPECT_EQ(Messages(kLocalError), std::vector<int>{46169});
+    EXPECT_EQ(Messages(kProblemError), std::vector<int>{46169});
   }
   SetUp();
   s.hasBars = 1;
   s.sB = 0;
-  LocalProblem p;
+  FieldProblem p;
   ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
   EXPECT_EQ(p.field, 154);
   EXPECT_EQ(Calc(), 1);
@@ -245,35 +245,35 @@ TEST_F(Punching, EveryFieldHasAPhysicalRangeNamedInItsMessage) {
   struct Case {
     void (*spoil)(ELocal2State*);
     int field;
-    LocalArgumentKind kind;
+    ProblemArgumentKind kind;
     double low, high;
   } cases[] = {
-      {[](ELocal2State* r) { r->a = 1e-200; }, 302, kLocalLength, 0.01, 20},
-      {[](ELocal2State* r) { r->b = 1e-200; }, 300, kLocalLength, 0.01, 20},
-      {[](ELocal2State* r) { r->depth = 1e-200; }, 104, kLocalLength, 0.03, 5},
-      {[](ELocal2State* r) { r->depth = 6; }, 104, kLocalLength, 0.03, 5},
-      {[](ELocal2State* r) { r->A = 1e300; }, 303, kLocalLength, 0.02, 100},
-      {[](ELocal2State* r) { r->B = 0.01; }, 301, kLocalLength, 0.02, 100},
-      {[](ELocal2State* r) { r->P = -1; }, 305, kLocalForce, 0, 1e8},
-      {[](ELocal2State* r) { r->P = 1.7e308; }, 305, kLocalForce, 0, 1e8},
-      {[](ELocal2State* r) { r->q = 2e7; }, 304, kLocalLoad, 0, 1e7},
-      {[](ELocal2State* r) { r->hasBars = 1, r->a1 = 1e-200; }, 158, kLocalLength, 0.005, 5},
-      {[](ELocal2State* r) { r->hasBars = 1, r->b2 = 3; }, 155, kLocalLength, 0.01, 2},
-      {[](ELocal2State* r) { r->hasBars = 1, r->sA = 1e-9; }, 153, kLocalLength, 0.01, 2},
-      {[](ELocal2State* r) { r->hasBars = 1, r->barDiameter = 1e9; }, 131, kLocalBarSize, 3, 40},
+      {[](ELocal2State* r) { r->a = 1e-200; }, 302, kArgLength, 0.01, 20},
+      {[](ELocal2State* r) { r->b = 1e-200; }, 300, kArgLength, 0.01, 20},
+      {[](ELocal2State* r) { r->depth = 1e-200; }, 104, kArgLength, 0.03, 5},
+      {[](ELocal2State* r) { r->depth = 6; }, 104, kArgLength, 0.03, 5},
+      {[](ELocal2State* r) { r->A = 1e300; }, 303, kArgLength, 0.02, 100},
+      {[](ELocal2State* r) { r->B = 0.01; }, 301, kArgLength, 0.02, 100},
+      {[](ELocal2State* r) { r->P = -1; }, 305, kArgForce, 0, 1e8},
+      {[](ELocal2State* r) { r->P = 1.7e308; }, 305, kArgForce, 0, 1e8},
+      {[](ELocal2State* r) { r->q = 2e7; }, 304, kArgLoad, 0, 1e7},
+      {[](ELocal2State* r) { r->hasBars = 1, r->a1 = 1e-200; }, 158, kArgLength, 0.005, 5},
+      {[](ELocal2State* r) { r->hasBars = 1, r->b2 = 3; }, 155, kArgLength, 0.01, 2},
+      {[](ELocal2State* r) { r->hasBars = 1, r->sA = 1e-9; }, 153, kArgLength, 0.01, 2},
+      {[](ELocal2State* r) { r->hasBars = 1, r->barDiameter = 1e9; }, 131, kArgBarSize, 3, 40},
   };
   for (const Case& c : cases) {
     SetUp();
     c.spoil(&s);
     EXPECT_EQ(Calc(), 1) << c.field;
     ASSERT_EQ(said.size(), 1u) << c.field;
-    const LocalProblem& p = said[0];
-    EXPECT_EQ(p.kind, kLocalError);
+    const FieldProblem& p = said[0];
+    EXPECT_EQ(p.kind, kProblemError);
     EXPECT_EQ(p.message, 46169) << c.field;
     EXPECT_EQ(p.page, 0);
     EXPECT_EQ(p.field, c.field);
     ASSERT_EQ(p.argumentCount, 3);
-    EXPECT_EQ(p.arguments[0].kind, kLocalName) << c.field;
+    EXPECT_EQ(p.arguments[0].kind, kArgName) << c.field;
     EXPECT_EQ(p.arguments[1].kind, c.kind) << c.field;
     EXPECT_EQ(p.arguments[1].value, c.low) << c.field;
     EXPECT_EQ(p.arguments[2].value, c.high) << c.field;
@@ -283,7 +283,7 @@ TEST_F(Punching, EveryFieldHasAPhysicalRangeNamedInItsMessage) {
   // A field that holds no number is refused by its name and range too.
   SetUp();
   s.depth = std::numeric_limits<double>::quiet_NaN();
-  LocalProblem p;
+  FieldProblem p;
   ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
   EXPECT_EQ(p.message, 46169);
   EXPECT_EQ(p.field, 104);
@@ -300,12 +300,12 @@ TEST_F(Punching, TheRangeMessageShowsTheBoundsInTheUsersUnits) {
   UnitSettings.force.precision = 0;
   UnitSettings.force.exponent = 0;
   s.P = 2e8;
-  LocalProblem p;
+  FieldProblem p;
   ASSERT_TRUE(FindELocal2FieldProblem(s, &p));
   char expected[256], shown[256];
   const std::string name = GetMsg(46180);
   FormatMsg(expected, sizeof expected, 46169, name.c_str(), "0", "кН", "100000", "кН");
-  FormatLocalProblem(p, shown, sizeof shown);
+  FormatFieldProblem(p, shown, sizeof shown);
   EXPECT_STREQ(shown, expected);
   UnitSettings.force.factor = 1.0;
 }

@@ -95,21 +95,21 @@ const SheetPage kConcretePage = {&kMode, 1, kHelpContext, nullptr, nullptr};
 
 // What the check found: errors and notices on the first page with their field, warnings in
 // a box each. Punching asks no question, so the check always goes on.
-LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
+ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
-  FormatLocalProblem(problem, text, sizeof text);
-  if (problem.kind == kLocalWarning) {
+  FormatFieldProblem(problem, text, sizeof text);
+  if (problem.kind == kProblemWarning) {
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
-    return kLocalGoOn;
+    return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (ActivePage != problem.page && sheet) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
   std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
   ShowRtfText(current ? current : page, text, caption, problem.field);
-  return kLocalGoOn;
+  return kProblemGoOn;
 }
 
 void WriteReportBitmap(void*, int id) {
@@ -230,13 +230,13 @@ int ReadLocal2Page(HWND page) {
     if (!IsWindowEnabled(GetDlgItem(page, f.control)) && IsBarField(f.control)) continue;
     read.*f.member = FieldValue(page, f.control, length);
   }
-  LocalProblem problem;
+  FieldProblem problem;
   if (FindELocal2FieldProblem(read, &problem)) {
     if (problem.message == 1) {
       ShowRtfMessage(page, problem.field, -1);
     } else {
       char text[1024], caption[100];
-      FormatLocalProblem(problem, text, sizeof text);
+      FormatFieldProblem(problem, text, sizeof text);
       std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
       ShowRtfText(page, text, caption, problem.field);
     }

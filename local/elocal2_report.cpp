@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 
 std::string Msg(int id) { return GetMsg(id); }
 std::string Force(double newtons) { return LocalReportForce(newtons); }
@@ -19,7 +18,7 @@ std::string Unit(const char* name) { return LocalReportUnit(name); }
 void Paragraph(const char* format, const std::string& value, const std::string& unit) {
   WriteLocalValuePar(format, value, unit);
 }
-void BoldPar(int id, int align) { WriteLocalBoldPar(id, align); }
+void BoldPar(int id, RtfAlign align) { WriteLocalBoldPar(id, align); }
 void MessagePar(int id, const char* argument) { WriteLocalMessagePar(id, argument); }
 
 void WriteInput(const ELocal2State& s) {
@@ -30,7 +29,7 @@ void WriteInput(const ELocal2State& s) {
   char text[512];
   std::snprintf(text, sizeof text, "q = %s %s/%s\\super 2\\nosupersub ",
                 FormatQuantity(s.q / qFactor, QuantityForce), force.c_str(), length.c_str());
-  WriteRtfPar(text, 0);
+  WriteRtfPar(text, kRtfNoAlign);
   Paragraph("A = %s %s", ShownLength(s.A), length);
   Paragraph("a = %s %s", ShownLength(s.a), length);
   Paragraph("B = %s %s", ShownLength(s.B), length);
@@ -39,11 +38,11 @@ void WriteInput(const ELocal2State& s) {
 }
 
 void Row3(const std::string& label, const std::string& first, const std::string& second,
-          int valueFormat) {
+          RtfFormat valueFormat) {
   BeginRtfRow3(33, 33);
-  WriteRtfCell(label.c_str(), kPlain, kLeft);
-  WriteRtfCell(first.c_str(), valueFormat, kCentre);
-  WriteRtfCell(second.c_str(), valueFormat, kCentre);
+  WriteRtfCell(label.c_str(), kRtfPlain, kRtfLeft);
+  WriteRtfCell(first.c_str(), valueFormat, kRtfCentre);
+  WriteRtfCell(second.c_str(), valueFormat, kRtfCentre);
   EndRtfRow();
 }
 
@@ -55,23 +54,23 @@ std::string WithUnit(int id) {
 
 void WriteBars(const ELocal2State& s, const ReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(46152, kLeft);
+  BoldPar(46152, kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.bitmap) pictures.bitmap(pictures.context, 27001);
   MessagePar(46153, Msg(45200 + s.barClass).c_str());
   char text[256];
   FormatMsg(text, sizeof text, 46154, s.barDiameter);
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   WriteRtfEmptyPars(2);
   int rowsA = RowCounts[s.rowsAIndex], rowsB = RowCounts[s.rowsBIndex];
-  Row3(Msg(46157), "A", "B", kBold);
-  Row3(Msg(46158), std::to_string(rowsA), std::to_string(rowsB), kPlain);
-  Row3(WithUnit(46155), "b1 = " + ShownLength(s.b1), "a1 = " + ShownLength(s.a1), kPlain);
+  Row3(Msg(46157), "A", "B", kRtfBold);
+  Row3(Msg(46158), std::to_string(rowsA), std::to_string(rowsB), kRtfPlain);
+  Row3(WithUnit(46155), "b1 = " + ShownLength(s.b1), "a1 = " + ShownLength(s.a1), kRtfPlain);
   if (rowsA > 2 || rowsB > 2)
     Row3(WithUnit(46156), rowsA > 2 ? "b2 = " + ShownLength(s.b2) : " ",
-         rowsB > 2 ? "a2 = " + ShownLength(s.a2) : " ", kPlain);
-  Row3(Msg(46159), std::to_string(s.barsAIndex + 2), std::to_string(s.barsBIndex + 2), kPlain);
-  Row3(WithUnit(45300), ShownLength(s.sA), ShownLength(s.sB), kPlain);
+         rowsB > 2 ? "a2 = " + ShownLength(s.a2) : " ", kRtfPlain);
+  Row3(Msg(46159), std::to_string(s.barsAIndex + 2), std::to_string(s.barsBIndex + 2), kRtfPlain);
+  Row3(WithUnit(45300), ShownLength(s.sA), ShownLength(s.sB), kRtfPlain);
   if (pictures.scheme) pictures.scheme(pictures.context);
 }
 
@@ -81,9 +80,9 @@ int WriteELocal2Report(const ELocal2State& s, const WarningLines& warnings,
                        const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  BoldPar(46150, kCentre);
+  BoldPar(46150, kRtfCentre);
   WriteRtfEmptyPars(1);
-  BoldPar(46151, kLeft);
+  BoldPar(46151, kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.bitmap) pictures.bitmap(pictures.context, 27000);
   WriteInput(s);

@@ -40,20 +40,20 @@ enum : int {
   kMsgNoFactor = 46165,
 };
 
-LocalProblem Problem(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
+FieldProblem Problem(ProblemKind kind, int message, std::initializer_list<ProblemArgument> args,
                      int page, int field = -1) {
-  LocalProblem p = MakeLocalProblem(kind, message, args, field);
+  FieldProblem p = MakeFieldProblem(kind, message, args, field);
   p.page = page;
   return p;
 }
 
-LocalAnswer Say(const LocalProblemSink& out, WarningLines* warnings, const LocalProblem& problem) {
-  return SayLocalProblem(out, warnings, problem);
+ProblemAnswer Say(const FieldProblemSink& out, WarningLines* warnings, const FieldProblem& problem) {
+  return SayFieldProblem(out, warnings, problem);
 }
 
-int Refuse(const LocalProblemSink& out, WarningLines* warnings, int message, int page,
-           std::initializer_list<LocalArgument> args = {}, int field = -1) {
-  Say(out, warnings, Problem(kLocalError, message, args, page, field));
+int Refuse(const FieldProblemSink& out, WarningLines* warnings, int message, int page,
+           std::initializer_list<ProblemArgument> args = {}, int field = -1) {
+  Say(out, warnings, Problem(kProblemError, message, args, page, field));
   return 1;
 }
 
@@ -64,10 +64,10 @@ struct FieldRange {
   int page;
 };
 LocalFieldRange Length(int field, std::size_t offset, double low, double high, int name) {
-  return {field, offset, kLocalLength, low, high, name};
+  return {field, offset, kArgLength, low, high, name};
 }
 const FieldRange kForce = {
-    {IDC_LOCAL3_FORCE, offsetof(ELocal3State, P), kLocalForce, 0, 1e9, 47170},
+    {IDC_LOCAL3_FORCE, offsetof(ELocal3State, P), kArgForce, 0, 1e9, 47170},
     kELocal3SchemePage};
 const FieldRange kDepth = {
     Length(IDC_LOCAL3_DEPTH, offsetof(ELocal3State, depth), 0.03, 10, 47171), kELocal3SchemePage};
@@ -91,7 +91,7 @@ const FieldRange kBarC = {Length(IDC_L3ARM_C, offsetof(ELocal3State, c), 0.001, 
 const FieldRange kX = {Length(IDC_HCOMP_X, offsetof(ELocal3State, x), 0.0001, 10, 47180),
                        kELocal3PageInUse};
 
-bool FindRange(const ELocal3State& s, const FieldRange& f, LocalProblem* problem) {
+bool FindRange(const ELocal3State& s, const FieldRange& f, FieldProblem* problem) {
   if (!FindLocalRangeProblem(&s, f.range, problem)) return false;
   problem->page = f.page;
   return true;
@@ -100,7 +100,7 @@ bool FindRange(const ELocal3State& s, const FieldRange& f, LocalProblem* problem
 int BarCount(const ELocal3State& s) { return std::clamp(s.countIndex, 0, 2) + 1; }
 
 // The rules of the scheme's geometry; x' and h0 into the record. 1 after an error.
-int SchemeRules(ELocal3State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int SchemeRules(ELocal3State* s, WarningLines* warnings, const FieldProblemSink& out) {
   double h0 = s->h0;
   switch (s->scheme) {
     case 0:
@@ -118,45 +118,45 @@ int SchemeRules(ELocal3State* s, WarningLines* warnings, const LocalProblemSink&
     default:  // 3
       if (h0 / 0.9 - h0 + 0.02 > s->a3 || s->a3 > h0)
         return Refuse(out, warnings, kMsgA3, kELocal3SchemePage);
-      if (s->d3 > 0.25 * h0) Say(out, warnings, Problem(kLocalWarning, kMsgD3, {}, kELocal3SchemePage));
+      if (s->d3 > 0.25 * h0) Say(out, warnings, Problem(kProblemWarning, kMsgD3, {}, kELocal3SchemePage));
       return 0;
   }
 }
 
-int StirrupRules(ELocal3State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int StirrupRules(ELocal3State* s, WarningLines* warnings, const FieldProblemSink& out) {
   int steel = MapBarListClass(kBarListLocal, s->barClass);
   s->Rs = GetRebarRs(steel, s->diameter, 0) * 1e6;
   if (s->a < 0.01)
-    Say(out, warnings, Problem(kLocalWarning, kMsgFirstStirrupNear, {LocalLength(0.01)},
+    Say(out, warnings, Problem(kProblemWarning, kMsgFirstStirrupNear, {ArgLength(0.01)},
                                kELocal3BarsPage));
   if (BarCount(*s) == 1) return 0;
   if (s->b < 0.05)
-    Say(out, warnings, Problem(kLocalWarning, kMsgStirrupsDense, {LocalLength(0.05)},
+    Say(out, warnings, Problem(kProblemWarning, kMsgStirrupsDense, {ArgLength(0.05)},
                                kELocal3BarsPage));
   double sMax = std::min(0.6, 2 * s->B);
   if (s->b > sMax)
-    return Refuse(out, warnings, kMsgStirrupsSparse, kELocal3BarsPage, {LocalLength(sMax)},
+    return Refuse(out, warnings, kMsgStirrupsSparse, kELocal3BarsPage, {ArgLength(sMax)},
                   IDC_L3ARM_B);
   return 0;
 }
 
-int BentRules(ELocal3State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int BentRules(ELocal3State* s, WarningLines* warnings, const FieldProblemSink& out) {
   double low = s->scheme == 3 ? s->diameter * 0.001 : s->h0;
   if (s->c < low)
-    return Refuse(out, warnings, kMsgBentTooShort, kELocal3BarsPage, {LocalLength(low)},
+    return Refuse(out, warnings, kMsgBentTooShort, kELocal3BarsPage, {ArgLength(low)},
                   IDC_L3ARM_C);
   if (s->scheme != 3 && s->a < s->B + 0.02 - 1e-6)
-    return Refuse(out, warnings, kMsgBentTooNear, kELocal3BarsPage, {LocalLength(s->B + 0.02)},
+    return Refuse(out, warnings, kMsgBentTooNear, kELocal3BarsPage, {ArgLength(s->B + 0.02)},
                   IDC_L3ARM_A);
   double slope = s->c / s->b;
   if (slope < 0.58 || slope > 1.73)
-    Say(out, warnings, Problem(kLocalWarning, kMsgBendAngle, {}, kELocal3PageInUse));
+    Say(out, warnings, Problem(kProblemWarning, kMsgBendAngle, {}, kELocal3PageInUse));
   return 0;
 }
 
 }  // namespace
 
-bool FindELocal3FieldProblem(const ELocal3State& s, LocalProblem* problem) {
+bool FindELocal3FieldProblem(const ELocal3State& s, FieldProblem* problem) {
   if (FindRange(s, kForce, problem) || FindRange(s, kDepth, problem)) return true;
   if (s.scheme == 3) {
     if (FindRange(s, kA3, problem) || FindRange(s, kD3, problem)) return true;
@@ -170,21 +170,21 @@ bool FindELocal3FieldProblem(const ELocal3State& s, LocalProblem* problem) {
   return bent && FindRange(s, kBarC, problem);
 }
 
-bool FindELocal3RangeProblem(const ELocal3State& s, int field, LocalProblem* problem) {
+bool FindELocal3RangeProblem(const ELocal3State& s, int field, FieldProblem* problem) {
   for (const FieldRange* f : {&kForce, &kDepth, &kHn, &kB, &kA, &kA3, &kD3, &kBarA, &kBarB,
                               &kBarC, &kX})
     if (f->range.field == field) return FindRange(s, *f, problem);
   return false;
 }
 
-bool FindHCompRatioProblem(double mu, LocalProblem* problem) {
+bool FindHCompRatioProblem(double mu, FieldProblem* problem) {
   if (!std::isfinite(mu))
-    *problem = Problem(kLocalError, 46174, {LocalName(47182), LocalNumber(0.05), LocalNumber(3)},
+    *problem = Problem(kProblemError, 46174, {ArgName(47182), ArgNumber(0.05), ArgNumber(3)},
                        kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu < 0.05)
-    *problem = Problem(kLocalError, kMsgMuTooSmall, {}, kELocal3PageInUse, IDC_HCOMP_MU);
+    *problem = Problem(kProblemError, kMsgMuTooSmall, {}, kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu > 3.0)
-    *problem = Problem(kLocalError, kMsgMuTooLarge, {}, kELocal3PageInUse, IDC_HCOMP_MU);
+    *problem = Problem(kProblemError, kMsgMuTooLarge, {}, kELocal3PageInUse, IDC_HCOMP_MU);
   else
     return false;
   return true;
@@ -202,9 +202,9 @@ bool ComputeHCompX(ELocal3State* s) {
   return true;
 }
 
-int CheckELocal3Input(ELocal3State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CheckELocal3Input(ELocal3State* s, WarningLines* warnings, const FieldProblemSink& out) {
   CheckELocal3Record(s);
-  LocalProblem field;
+  FieldProblem field;
   if (FindELocal3FieldProblem(*s, &field) || (s->scheme <= 1 && FindRange(*s, kX, &field))) {
     Say(out, warnings, field);
     return 1;
@@ -220,7 +220,7 @@ int CheckELocal3Input(ELocal3State* s, WarningLines* warnings, const LocalProble
   double area = 0;
   if (!FindBarArea(s->diameter, &area))
     return Refuse(out, warnings, kMsgNoBarArea, kELocal3BarsPage,
-                  {LocalCount(static_cast<int>(s->diameter))}, IDC_L3ARM_DIAMETER);
+                  {ArgCount(static_cast<int>(s->diameter))}, IDC_L3ARM_DIAMETER);
   s->barArea = area * 1e-6;
   return s->kind == 0 ? StirrupRules(s, warnings, out) : BentRules(s, warnings, out);
 }
@@ -235,13 +235,13 @@ double ELocal3Hs(const ELocal3State& s) {
   }
 }
 
-int CalcELocal3(ELocal3State* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CalcELocal3(ELocal3State* s, WarningLines* warnings, const FieldProblemSink& out) {
   ClearWarningLines(warnings);
   std::memset(s->slots, 0, sizeof s->slots);
   s->governing = 0;
   s->governingId = 0;
   CheckELocal3Record(s);
-  LocalProblem field;
+  FieldProblem field;
   if (FindELocal3FieldProblem(*s, &field)) {
     Say(out, warnings, field);
     return 1;
@@ -250,10 +250,10 @@ int CalcELocal3(ELocal3State* s, WarningLines* warnings, const LocalProblemSink&
     // "hComp" opens with the value the question offers.
     double offered = 0.4 * s->Hn;
     s->x = offered;
-    LocalAnswer answer =
-        Say(out, warnings, Problem(kLocalQuestion, kMsgAskX, {LocalLength(offered)},
+    ProblemAnswer answer =
+        Say(out, warnings, Problem(kProblemQuestion, kMsgAskX, {ArgLength(offered)},
                                    kELocal3PageInUse));
-    if (answer != kLocalGoOn) s->x = offered;
+    if (answer != kProblemGoOn) s->x = offered;
   }
   if (CheckELocal3Input(s, warnings, out)) return 1;
   double h0 = s->h0;
@@ -271,7 +271,7 @@ int CalcELocal3(ELocal3State* s, WarningLines* warnings, const LocalProblemSink&
         continue;
       }
       if (i == 1) return Refuse(out, warnings, kMsgFirstStirrupBeyond, kELocal3BarsPage);
-      Say(out, warnings, Problem(kLocalWarning, kMsgStirrupBeyond, {LocalCount(i)},
+      Say(out, warnings, Problem(kProblemWarning, kMsgStirrupBeyond, {ArgCount(i)},
                                  kELocal3PageInUse));
     }
   } else if (s->scheme != 3 && s->a / 2 > s->B / 2 + 0.03) {

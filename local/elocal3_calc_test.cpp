@@ -23,17 +23,17 @@ namespace {
 
 // Answers the question of the compression zone: with an x, as "hComp" would leave it.
 struct Answers {
-  std::vector<LocalProblem> said;
+  std::vector<FieldProblem> said;
   double x = -1;  // below 0: the question is answered No
   ELocal3State* state = nullptr;
 };
 
-LocalAnswer Answer(void* context, const LocalProblem& problem) {
+ProblemAnswer Answer(void* context, const FieldProblem& problem) {
   Answers* answers = static_cast<Answers*>(context);
   answers->said.push_back(problem);
-  if (problem.kind != kLocalQuestion || answers->x < 0) return kLocalStop;
+  if (problem.kind != kProblemQuestion || answers->x < 0) return kProblemStop;
   answers->state->x = answers->x;
-  return kLocalGoOn;
+  return kProblemGoOn;
 }
 
 // A secondary beam 400 mm high and 200 mm wide hung on a main beam 600 mm high (h0 = 0.54 m)
@@ -58,9 +58,9 @@ class TearOff : public ::testing::Test {
     answers.said.clear();
     return CalcELocal3(&s, &warnings, {&answers, Answer});
   }
-  std::vector<int> Messages(LocalProblemKind kind) const {
+  std::vector<int> Messages(ProblemKind kind) const {
     std::vector<int> ids;
-    for (const LocalProblem& p : answers.said)
+    for (const FieldProblem& p : answers.said)
       if (p.kind == kind) ids.push_back(p.message);
     return ids;
   }
@@ -74,7 +74,7 @@ class TearOff : public ::testing::Test {
 // R = 4 x 2 x 175 MPa x 50.3 mm2 = 70.42 kN; (1 - 0.22/0.54) x 100 / 70.42 = 0.8415.
 TEST_F(TearOff, StirrupsOfASecondaryBeamByTheClause) {
   ASSERT_EQ(Calc(), 0);
-  ASSERT_EQ(Messages(kLocalQuestion), std::vector<int>{47120});
+  ASSERT_EQ(Messages(kProblemQuestion), std::vector<int>{47120});
   EXPECT_DOUBLE_EQ(answers.said[0].arguments[0].value, 0.4 * 0.4);
   EXPECT_DOUBLE_EQ(+s.xWork, 0.16);
   EXPECT_DOUBLE_EQ(+s.h0, 0.54);
@@ -114,7 +114,7 @@ TEST_F(TearOff, HsOfEachScheme) {
     answers.x = c.x;
     ASSERT_EQ(Calc(), 0);
     EXPECT_NEAR(ELocal3Hs(s), c.hs, 1e-15);
-    EXPECT_EQ(Messages(kLocalQuestion).size(), c.scheme <= 1 ? 1u : 0u);
+    EXPECT_EQ(Messages(kProblemQuestion).size(), c.scheme <= 1 ? 1u : 0u);
   }
   // Scheme 3's bent bars: kappa = c / sqrt(b2 + c2), R = 2 x 2 x Rsw As kappa.
   EXPECT_NEAR(+s.slots[2], (1 - 0.44 / 0.54) * 100e3 /
@@ -132,7 +132,7 @@ TEST_F(TearOff, Scheme1NeedsAZoneDeeperThan2Centimetres) {
   for (double x : {0.1398, 0.1399}) {
     answers.x = x;
     EXPECT_EQ(Calc(), 1) << x;
-    EXPECT_EQ(Messages(kLocalError), std::vector<int>{47119});
+    EXPECT_EQ(Messages(kProblemError), std::vector<int>{47119});
   }
   answers.x = 0.1402;
   EXPECT_EQ(Calc(), 0);
@@ -148,14 +148,14 @@ TEST_F(TearOff, TheCompressionZoneBoundsAreInclusive) {
     int refused = Calc();
     EXPECT_EQ(refused, c.message ? 1 : 0) << c.x;
     if (c.message) {
-      EXPECT_EQ(Messages(kLocalError), std::vector<int>{c.message});
+      EXPECT_EQ(Messages(kProblemError), std::vector<int>{c.message});
       EXPECT_EQ(answers.said.back().page, kELocal3PageInUse);
     }
   }
   // Hn beyond the member: refused on the first page.
   s.Hn = 0.61;
   EXPECT_EQ(Calc(), 1);
-  EXPECT_EQ(Messages(kLocalError), std::vector<int>{47102});
+  EXPECT_EQ(Messages(kProblemError), std::vector<int>{47102});
   EXPECT_EQ(answers.said.back().page, kELocal3SchemePage);
 }
 
@@ -164,13 +164,13 @@ TEST_F(TearOff, StirrupsBeyondTheZone) {
   s.countIndex = 2;
   s.b = 0.1;  // 0.15, 0.25, 0.35 m
   ASSERT_EQ(Calc(), 0);
-  ASSERT_EQ(Messages(kLocalWarning), std::vector<int>{47116});
+  ASSERT_EQ(Messages(kProblemWarning), std::vector<int>{47116});
   EXPECT_EQ(answers.said.back().arguments[0].value, 3);
   EXPECT_NEAR(+s.slots[2], (1 - 0.22 / 0.54) * 100e3 / (4 * 2 * 175e6 * 50.3e-6), 1e-12);
   EXPECT_EQ(warnings.count, 1);
   s.a = 0.23;  // the first at 0.33 m
   EXPECT_EQ(Calc(), 1);
-  EXPECT_EQ(Messages(kLocalError), std::vector<int>{47115});
+  EXPECT_EQ(Messages(kProblemError), std::vector<int>{47115});
   EXPECT_EQ(answers.said.back().page, kELocal3BarsPage);
   EXPECT_EQ(+s.governingId, 0);
   EXPECT_EQ(+s.slots[2], 0.0);
@@ -189,9 +189,9 @@ TEST_F(TearOff, StirrupSpacingLimitsAreStrict) {
     SCOPED_TRACE(c.b);
     s.a = c.a, s.b = c.b;
     EXPECT_EQ(Calc(), c.error ? 1 : 0);
-    EXPECT_EQ(Messages(kLocalWarning), c.warnings);
+    EXPECT_EQ(Messages(kProblemWarning), c.warnings);
     if (c.error) {
-      EXPECT_EQ(Messages(kLocalError), std::vector<int>{c.error});
+      EXPECT_EQ(Messages(kProblemError), std::vector<int>{c.error});
       EXPECT_EQ(answers.said.back().field, 107);
       EXPECT_DOUBLE_EQ(answers.said.back().arguments[0].value, 0.4);
     }
@@ -200,7 +200,7 @@ TEST_F(TearOff, StirrupSpacingLimitsAreStrict) {
   s.countIndex = 0;
   s.b = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(Calc(), 0);
-  EXPECT_TRUE(Messages(kLocalWarning).empty());
+  EXPECT_TRUE(Messages(kProblemWarning).empty());
 }
 
 TEST_F(TearOff, BentBarsBetweenBPlus2AndBPlus6Centimetres) {
@@ -211,7 +211,7 @@ TEST_F(TearOff, BentBarsBetweenBPlus2AndBPlus6Centimetres) {
     s.a = c.a;
     EXPECT_EQ(Calc(), c.error ? 1 : 0) << c.a;
     if (c.error) {
-      EXPECT_EQ(Messages(kLocalError), std::vector<int>{c.error}) << c.a;
+      EXPECT_EQ(Messages(kProblemError), std::vector<int>{c.error}) << c.a;
     }
   }
   // kappa = 0.54 / sqrt(2 x 0.54^2) = 1/sqrt 2; R = 2 x 2 x Rsw As kappa.
@@ -219,17 +219,17 @@ TEST_F(TearOff, BentBarsBetweenBPlus2AndBPlus6Centimetres) {
   ASSERT_EQ(Calc(), 0);
   EXPECT_NEAR(+s.slots[2],
               (1 - 0.22 / 0.54) * 100e3 / (2 * 2 * 175e6 * 50.3e-6 / std::sqrt(2.0)), 1e-12);
-  EXPECT_TRUE(Messages(kLocalWarning).empty());
+  EXPECT_TRUE(Messages(kProblemWarning).empty());
   // The bend's slope c/b outside 0.58 to 1.73 warns; c below h0 is refused.
   s.b = 0.54 / 1.74;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{47118});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{47118});
   s.b = 0.54 / 0.57;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{47118});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{47118});
   s.c = 0.53;
   EXPECT_EQ(Calc(), 1);
-  EXPECT_EQ(Messages(kLocalError), std::vector<int>{47114});
+  EXPECT_EQ(Messages(kProblemError), std::vector<int>{47114});
   EXPECT_EQ(answers.said.back().field, 108);
 }
 
@@ -243,7 +243,7 @@ TEST_F(TearOff, BarsTheFactorWouldDivideByAreRefused) {
     s.barClass = c.barClass;
     s.diameter = c.diameter;
     EXPECT_EQ(Calc(), 1) << c.diameter;
-    EXPECT_EQ(Messages(kLocalError), std::vector<int>{c.message});
+    EXPECT_EQ(Messages(kProblemError), std::vector<int>{c.message});
     EXPECT_EQ(answers.said.back().page, kELocal3BarsPage);
     EXPECT_EQ(answers.said.back().field, c.message == 45410 ? -1 : IDC_L3ARM_DIAMETER);
     EXPECT_EQ(+s.governingId, 0);
@@ -262,14 +262,14 @@ TEST_F(TearOff, FieldsAreRefusedByNameAndRange) {
   for (const Case& c : cases) {
     SetUp();
     std::memcpy(reinterpret_cast<unsigned char*>(&s) + c.offset, &c.value, sizeof c.value);
-    LocalProblem p;
+    FieldProblem p;
     ASSERT_TRUE(FindELocal3FieldProblem(s, &p)) << c.name;
     EXPECT_EQ(p.message, 46169) << c.name;
     EXPECT_EQ(p.field, c.field) << c.name;
     EXPECT_EQ(p.page, c.page) << c.name;
     EXPECT_EQ(p.arguments[0].value, c.name);
     // What a page finds for its one field is the same.
-    LocalProblem one;
+    FieldProblem one;
     ASSERT_TRUE(FindELocal3RangeProblem(s, c.field, &one)) << c.name;
     EXPECT_EQ(one.message, p.message);
   }
@@ -282,7 +282,7 @@ TEST_F(TearOff, HCompRatioBoundsAndTheComputedZone) {
       {0.05, 0}, {3.0, 0}, {0.049, 47103}, {3.01, 47104},
       {std::numeric_limits<double>::quiet_NaN(), 46174}};  // named with its range
   for (const Case& c : cases) {
-    LocalProblem problem;
+    FieldProblem problem;
     EXPECT_EQ(FindHCompRatioProblem(c.mu, &problem), c.message != 0) << c.mu;
     if (c.message) {
       EXPECT_EQ(problem.message, c.message);

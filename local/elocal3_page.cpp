@@ -19,6 +19,7 @@
 #include "local/elocal3_ids.h"
 #include "local/elocal3_report.h"
 #include "local/local_pages.h"
+#include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
@@ -65,12 +66,12 @@ const SheetPage kBarsPage = {&kMode, kELocal3BarsPage, kHelpContext, ReadL3ArmPa
                              FillL3ArmPage};
 
 // The question of the compression zone: Yes opens "hComp"; its OK keeps the x it left.
-LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
+ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
-  LocalAnswer answer = ShowLocalProblem(page, problem, 0);
-  if (problem.kind != kLocalQuestion || answer != kLocalGoOn) return answer;
+  ProblemAnswer answer = ShowFieldProblem(page, problem, 0);
+  if (problem.kind != kProblemQuestion || answer != kProblemGoOn) return answer;
   INT_PTR ended = DialogBoxParamA(ResourceModule, "hComp", page, DlgHComp, 0);
-  return ended == 1 ? kLocalGoOn : kLocalStop;
+  return ended == 1 ? kProblemGoOn : kProblemStop;
 }
 
 int CalculateLocal3(HWND page, bool report) {
@@ -104,10 +105,10 @@ void Show(HWND page, int control, bool on) {
 bool ReadField(HWND page, ELocal3State* read, int control, double ELocal3State::*member,
                double factor) {
   read->*member = FieldValue(page, control, factor);
-  LocalProblem problem;
+  FieldProblem problem;
   if (!FindELocal3RangeProblem(*read, control, &problem)) return true;
   problem.page = kELocal3PageInUse;
-  ShowLocalProblem(page, problem, 0);
+  ShowFieldProblem(page, problem, 0);
   return false;
 }
 
@@ -277,10 +278,10 @@ int ReadHComp(HWND dialog) {
   double v = 0;
   if (ELocal3.xMode == 1) {
     if (!GetItemDouble(dialog, IDC_HCOMP_MU, &v)) v = std::numeric_limits<double>::quiet_NaN();
-    LocalProblem problem;
+    FieldProblem problem;
     if (FindHCompRatioProblem(v, &problem)) {
       char text[1024];
-      FormatLocalProblem(problem, text, sizeof text);
+      FormatFieldProblem(problem, text, sizeof text);
       ShowRtfText(dialog, text, GetMsg(151), IDC_HCOMP_MU);
       return 1;
     }
@@ -289,10 +290,10 @@ int ReadHComp(HWND dialog) {
   }
   ELocal3State read = ELocal3;
   read.x = FieldValue(dialog, IDC_HCOMP_X, UnitFactor(UnitSettings.length.factor));
-  LocalProblem problem;
+  FieldProblem problem;
   if (FindELocal3RangeProblem(read, IDC_HCOMP_X, &problem)) {
     char text[1024];
-    FormatLocalProblem(problem, text, sizeof text);
+    FormatFieldProblem(problem, text, sizeof text);
     ShowRtfText(dialog, text, GetMsg(151), IDC_HCOMP_X);
     return 1;
   }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3;
 
 void Picture(const ReportPictures& pictures, int id) {
   if (pictures.bitmap) pictures.bitmap(pictures.context, id);
@@ -21,13 +20,13 @@ void Picture(const ReportPictures& pictures, int id) {
 
 void Length(const char* format, double metres) {
   WriteLocalValuePar(format, ShownLength(metres), LocalReportUnit(UnitSettings.length.name),
-                     kLeft);
+                     kRtfLeft);
 }
 
 void Formatted(int message, const std::string& value, const std::string& unit) {
   char text[512];
   FormatMsg(text, sizeof text, message, value.c_str(), unit.c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
 }  // namespace
@@ -56,18 +55,18 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   std::string length = LocalReportUnit(UnitSettings.length.name);
-  WriteLocalBoldPar(47150, kCentre);
+  WriteLocalBoldPar(47150, kRtfCentre);
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(47151, kLeft);
+  WriteLocalBoldPar(47151, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, ELocal3SchemePicture(s.scheme, s.kind));
   WriteRtfEmptyPars(1);
   Picture(pictures, 28100 + s.scheme);
   WriteRtfEmptyPars(1);
-  WriteRtfPar(GetMsg(47155), kLeft);
+  WriteRtfPar(GetMsg(47155), kRtfLeft);
   Length(s.depthKind == 0 ? "     H = %s %s" : "     h = %s %s", s.depth);
   if (s.scheme <= 2) {
-    WriteRtfPar(GetMsg(47156), kLeft);
+    WriteRtfPar(GetMsg(47156), kRtfLeft);
     Length("     Hn = %s %s", s.Hn);
     Length("      B = %s %s", s.B);
     if (s.scheme == 2) Length("      A = %s %s", s.A);
@@ -80,7 +79,7 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
   WriteRtfEmptyPars(1);
   // Scheme 3 has no compression zone: x' is not set for it.
   if (s.scheme != 3) Formatted(47160, ShownLength(s.xWork), length);
-  WriteLocalBoldPar(47158 + s.kind, kLeft);
+  WriteLocalBoldPar(47158 + s.kind, kRtfLeft);
   WriteRtfEmptyPars(1);
   int armPicture = 0;
   GetL3ArmPicture(s, &armPicture);
@@ -89,11 +88,11 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
   char text[512];
   std::string steel = GetMsg(45200 + s.barClass);
   FormatMsg(text, sizeof text, 47153, steel.c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   FormatMsg(text, sizeof text, 47154, s.diameter);
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   FormatMsg(text, sizeof text, 47161 + s.kind, s.countIndex + 1);
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   bool bent = s.kind == 1;
   if (!bent || s.scheme <= 2) Length("a = %s %s", s.a);
   if (bent || s.countIndex > 0) Length("b = %s %s", s.b);

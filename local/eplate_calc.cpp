@@ -63,16 +63,16 @@ const char* const kEdgeSets[] = {"Fa", "Fb", "Fc", "Fd"};
 
 bool Positive(double v) { return std::isfinite(v) && v > 0; }
 
-int Refuse(const LocalProblemSink& out, int message, std::initializer_list<LocalArgument> args,
+int Refuse(const FieldProblemSink& out, int message, std::initializer_list<ProblemArgument> args,
            int page = PLATE_PAGE_GEN, int field = -1) {
-  LocalProblem p = MakeLocalProblem(kLocalError, message, args, field);
+  FieldProblem p = MakeFieldProblem(kProblemError, message, args, field);
   p.page = page;
-  SayLocalProblem(out, nullptr, p);
+  SayFieldProblem(out, nullptr, p);
   return 1;
 }
 
-LocalArgument Mm(double mm) { return {kLocalBarSize, mm, nullptr}; }
-LocalArgument Percent(double mu) { return LocalNumber(mu * 100); }
+ProblemArgument Mm(double mm) { return {kArgBarSize, mm, nullptr}; }
+ProblemArgument Percent(double mu) { return ArgNumber(mu * 100); }
 
 bool IsFree(const EPlateState& s, int e) { return s.edges[e].state == kEdgeFree; }
 bool IsFixed(const EPlateState& s, int e) { return s.edges[e].state == kEdgeFixed; }
@@ -87,59 +87,59 @@ double MomentCapacity(double area, double Rs, double h0, double RbD) {
 // every quotient of the checks finite.
 struct PlateRange {
   std::size_t offset;
-  LocalArgumentKind kind;
+  ProblemArgumentKind kind;
   double low, high;
   int page, field, name;
 };
 const PlateRange kRanges[] = {
-    {offsetof(EPlateState, t), kLocalSection, 1, 300, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS, 14790},
-    {offsetof(EPlateState, Lx), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LX, 14791},
-    {offsetof(EPlateState, Ly), kLocalLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LY, 14792},
-    {offsetof(EPlateState, bottomCover), kLocalSection, 0.1, 20, PLATE_PAGE_GEN,
+    {offsetof(EPlateState, t), kArgSection, 1, 300, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS, 14790},
+    {offsetof(EPlateState, Lx), kArgLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LX, 14791},
+    {offsetof(EPlateState, Ly), kArgLength, 0.1, 100, PLATE_PAGE_GEN, IDC_PLATE_LY, 14792},
+    {offsetof(EPlateState, bottomCover), kArgSection, 0.1, 20, PLATE_PAGE_GEN,
      IDC_PLATE_BOTTOM_COVER, 14793},
-    {offsetof(EPlateState, fLim), kLocalSection, 0.001, 100, PLATE_PAGE_GEN, IDC_PLATE_FLIM,
+    {offsetof(EPlateState, fLim), kArgSection, 0.001, 100, PLATE_PAGE_GEN, IDC_PLATE_FLIM,
      14794},
-    {offsetof(EPlateState, gammaS), kLocalNumber, 0.1, 2, PLATE_PAGE_GEN, IDC_PLATE_GAMMA_S,
+    {offsetof(EPlateState, gammaS), kArgNumber, 0.1, 2, PLATE_PAGE_GEN, IDC_PLATE_GAMMA_S,
      14795},
-    {offsetof(EPlateState, gammaB2), kLocalNumber, 0.1, 2, PLATE_PAGE_BET, IDC_PLATEBET_GAMMA_B2,
+    {offsetof(EPlateState, gammaB2), kArgNumber, 0.1, 2, PLATE_PAGE_BET, IDC_PLATEBET_GAMMA_B2,
      14796},
-    {offsetof(EPlateState, gammaSecond), kLocalNumber, 0.1, 2, PLATE_PAGE_BET,
+    {offsetof(EPlateState, gammaSecond), kArgNumber, 0.1, 2, PLATE_PAGE_BET,
      IDC_PLATEBET_SECOND, 14797},
-    {offsetof(EPlateState, density), kLocalNumber, 300, 3000, PLATE_PAGE_BET,
+    {offsetof(EPlateState, density), kArgNumber, 300, 3000, PLATE_PAGE_BET,
      IDC_PLATEBET_DENSITY, 14798},
-    {offsetof(EPlateState, crackLimit), kLocalNumber, 0.01, 2, PLATE_PAGE_TR,
+    {offsetof(EPlateState, crackLimit), kArgNumber, 0.01, 2, PLATE_PAGE_TR,
      IDC_PLATETR_CRACK_LIMIT, 14799},
 };
-const PlateRange kTopCoverRange = {offsetof(EPlateState, topCover), kLocalSection, 0.1, 20,
+const PlateRange kTopCoverRange = {offsetof(EPlateState, topCover), kArgSection, 0.1, 20,
                                    PLATE_PAGE_GEN, IDC_PLATE_TOP_COVER, 14800};
 
-bool FindRange(const void* record, const PlateRange& r, LocalProblem* p) {
+bool FindRange(const void* record, const PlateRange& r, FieldProblem* p) {
   LocalFieldRange range = {r.field, r.offset, r.kind, r.low, r.high, r.name};
   if (!FindLocalRangeProblem(record, range, p)) return false;
   p->page = r.page;
   return true;
 }
 
-bool FindRangeProblem(const void* record, const PlateRange& r, const LocalProblemSink& out) {
-  LocalProblem p;
+bool FindRangeProblem(const void* record, const PlateRange& r, const FieldProblemSink& out) {
+  FieldProblem p;
   if (!FindRange(record, r, &p)) return false;
-  SayLocalProblem(out, nullptr, p);
+  SayFieldProblem(out, nullptr, p);
   return true;
 }
 
 // A bar size or spacing out of its range, a diameter without a bar in the assortment, or a
 // steel without design values: refused by the set's name.
 bool FindBarProblem(const char* label, int steelClass, double d, double s, bool spacing,
-                    const LocalProblemSink& out, PlateBars* bars) {
+                    const FieldProblemSink& out, PlateBars* bars) {
   if (!std::isfinite(d) || d < 3 || d > 40)
-    return Refuse(out, kMsgBarDiameterRange, {LocalLetter(label), Mm(3), Mm(40)}, PLATE_PAGE_GEN,
+    return Refuse(out, kMsgBarDiameterRange, {ArgLetter(label), Mm(3), Mm(40)}, PLATE_PAGE_GEN,
                   IDC_PLATE_GRID);
   if (spacing && (!std::isfinite(s) || s < 1 || s > 2000))
-    return Refuse(out, kMsgBarSpacingRange, {LocalLetter(label), Mm(1), Mm(2000)},
+    return Refuse(out, kMsgBarSpacingRange, {ArgLetter(label), Mm(1), Mm(2000)},
                   PLATE_PAGE_GEN, IDC_PLATE_GRID);
   double area = 0;
   if (!FindBarArea(d, &area))
-    return Refuse(out, kMsgNoBarArea, {LocalLetter(label), Mm(d)}, PLATE_PAGE_GEN,
+    return Refuse(out, kMsgNoBarArea, {ArgLetter(label), Mm(d)}, PLATE_PAGE_GEN,
                   IDC_PLATE_GRID);
   bars->steelClass = steelClass;
   bars->d = d;
@@ -151,7 +151,7 @@ bool FindBarProblem(const char* label, int steelClass, double d, double s, bool 
   // Cold-drawn wire is made in 3, 4 and 5 mm only.
   bool wire = steelClass == 6 && (d < 3 || d >= 6);
   if (wire || !Positive(bars->Rs) || !Positive(bars->RsSer) || !Positive(bars->Es))
-    return Refuse(out, kMsgNoSteelValues, {LocalLetter(label)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+    return Refuse(out, kMsgNoSteelValues, {ArgLetter(label)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
   return false;
 }
 
@@ -162,15 +162,15 @@ bool EdgeBarsUsed(const EPlateState& s, int e) {
   return IsFixed(s, e);
 }
 
-int CheckRanges(const EPlateState& s, PlateWork* w, const LocalProblemSink& out) {
+int CheckRanges(const EPlateState& s, PlateWork* w, const FieldProblemSink& out) {
   for (const PlateRange& r : kRanges)
     if (FindRangeProblem(&s, r, out)) return 1;
   if (!(s.type == kPlateStrip && StripHasFreeEnd(s)) && FindRangeProblem(&s, kTopCoverRange, out))
     return 1;
   for (int i = 0; i < s.loadCount; ++i) {
-    LocalProblem p;
+    FieldProblem p;
     if (FindPlateLoadRowProblem(s.load[i], s.loadFactor[i], &p)) {
-      SayLocalProblem(out, nullptr, p);
+      SayFieldProblem(out, nullptr, p);
       return 1;
     }
   }
@@ -223,7 +223,7 @@ double ServiceLoad(const EPlateState& s) {
 }
 
 // Rules 11 to 18 of the contour plate: free edges, edge states, span ratio, spacings.
-int CheckContourRules(const EPlateState& s, const PlateWork& w, const LocalProblemSink& out) {
+int CheckContourRules(const EPlateState& s, const PlateWork& w, const FieldProblemSink& out) {
   if (w.freeCount > 1) return Refuse(out, kMsgTwoFreeEdges, {});
   if (w.fixedCount > 0 && w.hingedCount > 0) return Refuse(out, kMsgFixedAndHinged, {});
   const double Lx = s.Lx, Ly = s.Ly;
@@ -245,12 +245,12 @@ int CheckContourRules(const EPlateState& s, const PlateWork& w, const LocalProbl
       {"Fc", s.edges[2].s, IsFixed(s, 2)}, {"Fd", s.edges[3].s, IsFixed(s, 3)}};
   for (const Set& set : sets)
     if (set.used && set.s > sMax)
-      return Refuse(out, kMsgSpacingTooLarge, {LocalLetter(set.label), Mm(sMax)});
+      return Refuse(out, kMsgSpacingTooLarge, {ArgLetter(set.label), Mm(sMax)});
   return 0;
 }
 
 // The detailing rules of covers and thickness.
-int CheckDetailing(const EPlateState& s, const PlateWork& w, const LocalProblemSink& out) {
+int CheckDetailing(const EPlateState& s, const PlateWork& w, const FieldProblemSink& out) {
   double cMin = s.t > 10 ? 15 : 10;
   if (s.type == kPlateStrip) {
     if (w.a < cMin || w.a < s.Fx.d) return Refuse(out, kMsgBottomCover, {Mm(std::max(cMin, +s.Fx.d))});
@@ -278,12 +278,12 @@ int CheckDetailing(const EPlateState& s, const PlateWork& w, const LocalProblemS
 
 // The ratio of one set against its limits; 1 refused.
 int CheckRatio(double mu, double muMax, int low, int high, const char* letter,
-               const LocalProblemSink& out) {
+               const FieldProblemSink& out) {
   if (mu < kMuMin)
-    return letter ? Refuse(out, low, {LocalLetter(letter), Percent(mu)})
+    return letter ? Refuse(out, low, {ArgLetter(letter), Percent(mu)})
                   : Refuse(out, low, {Percent(mu)});
   if (mu > muMax)
-    return letter ? Refuse(out, high, {LocalLetter(letter), Percent(mu), Percent(muMax)})
+    return letter ? Refuse(out, high, {ArgLetter(letter), Percent(mu), Percent(muMax)})
                   : Refuse(out, high, {Percent(mu), Percent(muMax)});
   return 0;
 }
@@ -388,11 +388,11 @@ bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu)
 
 }  // namespace
 
-bool FindPlateLoadRowProblem(double load, double factor, LocalProblem* problem) {
+bool FindPlateLoadRowProblem(double load, double factor, FieldProblem* problem) {
   const struct Row { double load, factor; } row = {load, factor};
   const LocalFieldRange ranges[] = {
-      {IDC_PLATELOAD_VALUE, offsetof(Row, load), kLocalLoad, 0, 1e7, 14801},
-      {IDC_PLATELOAD_FACTOR, offsetof(Row, factor), kLocalNumber, 0.5, 3, 14802}};
+      {IDC_PLATELOAD_VALUE, offsetof(Row, load), kArgLoad, 0, 1e7, 14801},
+      {IDC_PLATELOAD_FACTOR, offsetof(Row, factor), kArgNumber, 0.5, 3, 14802}};
   for (const LocalFieldRange& r : ranges)
     if (FindLocalRangeProblem(&row, r, problem)) {
       problem->page = PLATE_PAGE_LOAD;
@@ -401,7 +401,7 @@ bool FindPlateLoadRowProblem(double load, double factor, LocalProblem* problem) 
   return false;
 }
 
-bool FindEPlateRangeProblem(const EPlateState& s, int field, LocalProblem* problem) {
+bool FindEPlateRangeProblem(const EPlateState& s, int field, FieldProblem* problem) {
   for (const PlateRange& r : kRanges)
     if (r.field == field) return FindRange(&s, r, problem);
   return field == kTopCoverRange.field && FindRange(&s, kTopCoverRange, problem);
@@ -456,10 +456,10 @@ int PrepareFreeEdges(const EPlateState& s, PlateWork* w) {
   return n;
 }
 
-int CheckEPlateInput(const EPlateState& s, PlateWork* w, const LocalProblemSink& out) {
+int CheckEPlateInput(const EPlateState& s, PlateWork* w, const FieldProblemSink& out) {
   std::memset(w, 0, sizeof *w);
   if (s.loadCount < 0 || s.loadCount > kPlateLoadRows)
-    return Refuse(out, kMsgNumberOutOfRange, {LocalNumber(0), LocalNumber(kPlateLoadRows)},
+    return Refuse(out, kMsgNumberOutOfRange, {ArgNumber(0), ArgNumber(kPlateLoadRows)},
                   PLATE_PAGE_LOAD);
   if (CheckRanges(s, w, out)) return 1;
   CountPlateEdgeStates(s, &w->fixedCount, &w->hingedCount, &w->freeCount);
@@ -481,9 +481,9 @@ int CheckEPlateInput(const EPlateState& s, PlateWork* w, const LocalProblemSink&
     if (supportBars && s.edges[0].s < PlateMinSpacing(s.edges[0].d))
       return Refuse(out, kMsgSpacingEdgeA, {});
     double sMax = PlateMaxSpacing(s.t);
-    if (s.Fx.s > sMax) return Refuse(out, kMsgSpacingTooLarge, {LocalLetter("F"), Mm(sMax)});
+    if (s.Fx.s > sMax) return Refuse(out, kMsgSpacingTooLarge, {ArgLetter("F"), Mm(sMax)});
     if (supportBars && s.edges[0].s > sMax)
-      return Refuse(out, kMsgSpacingTooLarge, {LocalLetter("Fa"), Mm(sMax)});
+      return Refuse(out, kMsgSpacingTooLarge, {ArgLetter("Fa"), Mm(sMax)});
   } else if (CheckContourRules(s, *w, out)) {
     return 1;  // 11-18
   }
@@ -521,7 +521,7 @@ int CheckEPlateInput(const EPlateState& s, PlateWork* w, const LocalProblemSink&
   return 0;
 }
 
-int CheckPlateReinforcement(const EPlateState& s, PlateWork* w, const LocalProblemSink& out) {
+int CheckPlateReinforcement(const EPlateState& s, PlateWork* w, const FieldProblemSink& out) {
   if (s.type == kPlateStrip) {
     w->h0 = w->t - (s.Fx.d / 2 + w->a);
     if (!(w->h0 > 0)) return Refuse(out, kMsgTooThin, {});
@@ -579,15 +579,15 @@ void CalcPlateStrength(const EPlateState& s, PlateWork* w) {
 }
 
 void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* warnings,
-                              const LocalProblemSink& out) {
+                              const FieldProblemSink& out) {
   double sum = 0;
   for (int e = 0; e < kPlateEdgeCount; ++e) {
     const PlateEdge& edge = s.edges[e];
     if (!IsFixed(s, e) || edge.secondFlag != 1) continue;
     if (2 * edge.d2 < edge.d) {
-      LocalProblem p = MakeLocalProblem(kLocalWarning, kMsgSecondDiameter,
-                                        {LocalLetter(kEdgeLetters[e]), LocalNumber(edge.d / 2)});
-      SayLocalProblem(out, warnings, p);
+      FieldProblem p = MakeFieldProblem(kProblemWarning, kMsgSecondDiameter,
+                                        {ArgLetter(kEdgeLetters[e]), ArgNumber(edge.d / 2)});
+      SayFieldProblem(out, warnings, p);
     }
     double Mlim = 0.9 * w->h0Top * (10 * edge.d2 * w->RbtD) * (e < 2 ? w->Lx : w->Ly);
     sum += std::min(w->Me[e], Mlim);
@@ -787,7 +787,7 @@ void CalcPlateDeflection(const EPlateState& s, PlateWork* w) {
 }
 
 int CalcEPlate(EPlateState* state, PlateWork* w, WarningLines* warnings,
-               const LocalProblemSink& out) {
+               const FieldProblemSink& out) {
   ClearWarningLines(warnings);
   state->governingId = 0;
   state->governing = 0;

@@ -41,9 +41,9 @@ struct PlateWork {
 
 // The range problem of the one field of that control id (a page's field as it was read):
 // 46169 or 46174 with the field's name and range; false when it is usable or has no range.
-bool FindEPlateRangeProblem(const EPlateState& state, int field, LocalProblem* problem);
+bool FindEPlateRangeProblem(const EPlateState& state, int field, FieldProblem* problem);
 // The same for a load row: its value (N/m2) and its load factor; false when both are usable.
-bool FindPlateLoadRowProblem(double load, double factor, LocalProblem* problem);
+bool FindPlateLoadRowProblem(double load, double factor, FieldProblem* problem);
 
 // The strip's support case from its two end states.
 int PlateStripCase(const EPlateState& state);
@@ -64,16 +64,16 @@ int PrepareFreeEdges(const EPlateState& state, PlateWork* work);
 
 // The input rules in their order; 1 after the first refusal was reported, 0 when the input
 // is accepted. Fills the work's materials, loads and scheme on the way.
-int CheckEPlateInput(const EPlateState& state, PlateWork* work, const LocalProblemSink& out);
+int CheckEPlateInput(const EPlateState& state, PlateWork* work, const FieldProblemSink& out);
 // The reinforcement ratios and working depths; 1 refused.
 int CheckPlateReinforcement(const EPlateState& state, PlateWork* work,
-                            const LocalProblemSink& out);
+                            const FieldProblemSink& out);
 
 // The checks on a validated record; each writes its results into the work.
 void CalcStripStrength(const EPlateState& state, PlateWork* work);
 void CalcPlateStrength(const EPlateState& state, PlateWork* work);
 void CalcPlateLimitedStrength(const EPlateState& state, PlateWork* work, WarningLines* warnings,
-                              const LocalProblemSink& out);
+                              const FieldProblemSink& out);
 void CalcPlateShear(const EPlateState& state, PlateWork* work);
 void CalcPlateCrackLoad(const EPlateState& state, PlateWork* work);
 // Crack width in mm of one bar set of a strip.
@@ -86,4 +86,4 @@ void CalcPlateDeflection(const EPlateState& state, PlateWork* work);
 // input field is kept. 1 when the input was refused or a result was no finite number (the
 // results are then 0), 0 when the results stand.
 int CalcEPlate(EPlateState* state, PlateWork* work, WarningLines* warnings,
-               const LocalProblemSink& out);
+               const FieldProblemSink& out);

@@ -23,9 +23,9 @@
 
 namespace {
 
-LocalAnswer Record(void* context, const LocalProblem& problem) {
-  static_cast<std::vector<LocalProblem>*>(context)->push_back(problem);
-  return kLocalGoOn;
+ProblemAnswer Record(void* context, const FieldProblem& problem) {
+  static_cast<std::vector<FieldProblem>*>(context)->push_back(problem);
+  return kProblemGoOn;
 }
 
 EPlateState Strip() { return StripCase(); }
@@ -43,7 +43,7 @@ class Plate : public ::testing::Test {
     problems.clear();
     return CalcEPlate(s, &work, &warnings, {&problems, Record});
   }
-  std::vector<LocalProblem> problems;
+  std::vector<FieldProblem> problems;
   PlateWork work;
   WarningLines warnings;
 };
@@ -213,7 +213,7 @@ TEST_F(Plate, RangeMessagesNameTheFieldAndItsBounds) {
     c.change(&s);
     ASSERT_EQ(Calc(&s), 1) << c.name;
     char text[1024];
-    FormatLocalProblem(problems[0], text, sizeof text);
+    FormatFieldProblem(problems[0], text, sizeof text);
     EXPECT_NE(std::string(text).find(GetMsg(c.name)), std::string::npos) << text;
     EXPECT_NE(std::string(text).find(c.bound), std::string::npos) << text;
     EXPECT_EQ(std::string(text).find('%'), std::string::npos) << text;
@@ -227,7 +227,7 @@ TEST_F(Plate, RangeMessagesNameTheFieldAndItsBounds) {
     ASSERT_EQ(Calc(&s), 1) << b.message;
     EXPECT_EQ(problems[0].message, b.message);
     char text[1024];
-    FormatLocalProblem(problems[0], text, sizeof text);
+    FormatFieldProblem(problems[0], text, sizeof text);
     EXPECT_NE(std::string(text).find("F:"), std::string::npos) << text;
     EXPECT_NE(std::string(text).find(b.bound), std::string::npos) << text;
   }
@@ -239,7 +239,7 @@ TEST_F(Plate, RulesInTheirOrder) {
     c.change(&s);
     EXPECT_EQ(Calc(&s), 1) << c.name;
     ASSERT_EQ(problems.size(), 1u) << c.name;
-    const LocalProblem& p = problems[0];
+    const FieldProblem& p = problems[0];
     EXPECT_EQ(p.message, c.message) << c.name;
     EXPECT_EQ(p.page, c.page) << c.name;
     EXPECT_EQ(p.field, c.field) << c.name;
@@ -252,7 +252,7 @@ TEST_F(Plate, RulesInTheirOrder) {
     }
     for (int i = 0; i < kPlateResultCount; ++i) EXPECT_EQ(+s.results[i], 0) << c.name;
     char text[1024];
-    FormatLocalProblem(p, text, sizeof text);
+    FormatFieldProblem(p, text, sizeof text);
     EXPECT_EQ(std::strchr(text, '%'), nullptr) << c.name << ": " << text;
   }
 }
@@ -466,7 +466,7 @@ TEST_F(Plate, LimitedSupportMomentsWarnOfASmallSecondDiameter) {
   ASSERT_EQ(Calc(&s), 0);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].message, 14526);
-  EXPECT_EQ(problems[0].kind, kLocalWarning);
+  EXPECT_EQ(problems[0].kind, kProblemWarning);
   EXPECT_STREQ(problems[0].arguments[0].letter, "D");
   EXPECT_EQ(warnings.count, 1);
   EXPECT_GT(+s.results[8], +s.results[0]) << "a limited edge moment carries less";

@@ -154,10 +154,10 @@ int ReadLoadRow(HWND page) {
   const double none = std::numeric_limits<double>::quiet_NaN();
   if (!GetItemDouble(page, IDC_PLATELOAD_VALUE, &value)) value = none;
   if (!GetItemDouble(page, IDC_PLATELOAD_FACTOR, &factor)) factor = none;
-  LocalProblem problem;
+  FieldProblem problem;
   if (FindPlateLoadRowProblem(value * LoadFactor(), factor, &problem)) {
     char text[1024];
-    FormatLocalProblem(problem, text, sizeof text);
+    FormatFieldProblem(problem, text, sizeof text);
     ShowRtfText(page, text, GetMsg(151), problem.field);
     return 1;
   }

@@ -71,21 +71,21 @@ const SheetPage kSheetPages[] = {
 
 // What the check found, on the page of its field: errors in the error box, warnings in a
 // box each. The plate asks no question: the check goes on after every warning.
-LocalAnswer ShowPlateProblem(void* context, const LocalProblem& problem) {
+ProblemAnswer ShowPlateProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
-  FormatLocalProblem(problem, text, sizeof text);
-  if (problem.kind == kLocalWarning) {
+  FormatFieldProblem(problem, text, sizeof text);
+  if (problem.kind == kProblemWarning) {
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
     ShowRtfText(GetActiveWindow() ? GetActiveWindow() : page, text, caption, -1);
-    return kLocalGoOn;
+    return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (sheet && ActivePage != problem.page) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
   std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
   ShowRtfText(current ? current : page, text, caption, problem.field);
-  return kLocalGoOn;
+  return kProblemGoOn;
 }
 
 void WriteReportScheme(void*, int variant) {
@@ -469,10 +469,10 @@ bool ReadPlateField(HWND page, EPlateState* read, int control, double EPlateStat
   read->*member = GetItemDouble(page, control, &value) && std::isfinite(value)
                       ? value * factor
                       : std::numeric_limits<double>::quiet_NaN();
-  LocalProblem problem;
+  FieldProblem problem;
   if (!FindEPlateRangeProblem(*read, control, &problem)) return true;
   char text[1024];
-  FormatLocalProblem(problem, text, sizeof text);
+  FormatFieldProblem(problem, text, sizeof text);
   ShowRtfText(page, text, GetMsg(151), control);
   return false;
 }

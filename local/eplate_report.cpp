@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 const char* const kEdgeLetters[] = {"A", "B", "C", "D"};
 const char* const kEdgeSets[] = {"Fa", "Fb", "Fc", "Fd"};
 
@@ -32,15 +31,16 @@ double InLoad(double newtonsPerSquareMetre) {
 void Par(int id, const std::string& a, const std::string& b = std::string()) {
   char text[512];
   FormatMsg(text, sizeof text, id, a.c_str(), b.c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
-void Heading(int id, int align = kLeft) {
+void Heading(int id, RtfAlign align = kRtfLeft) {
   BeginRtfPar(align);
-  WriteRtfFormatted(GetMsg(id), kBold);
+  WriteRtfFormatted(GetMsg(id), kRtfBold);
 }
 
-void Cells(std::initializer_list<std::string> cells, int format, std::initializer_list<int> aligns) {
+void Cells(std::initializer_list<std::string> cells, RtfFormat format,
+           std::initializer_list<RtfAlign> aligns) {
   auto align = aligns.begin();
   for (const std::string& c : cells) {
     WriteRtfCell(c.c_str(), format, *align);
@@ -59,18 +59,18 @@ void WriteSupports(const EPlateState& s) {
   WriteRtfEmptyPars(1);
   if (s.type == kPlateStrip) {
     BeginRtfRow2(20);
-    Cells({Msg(14706), Msg(14707)}, kBold, {kCentre});
+    Cells({Msg(14706), Msg(14707)}, kRtfBold, {kRtfCentre});
     for (int e = 0; e < 2; ++e) {
       BeginRtfRow2(20);
-      Cells({kEdgeLetters[e], Msg(14710 + s.edges[e].state)}, kPlain, {kCentre, kLeft});
+      Cells({kEdgeLetters[e], Msg(14710 + s.edges[e].state)}, kRtfPlain, {kRtfCentre, kRtfLeft});
     }
   } else {
     BeginRtfRow3(20, 20);
-    Cells({Msg(14706), Msg(14707), Msg(14708)}, kBold, {kCentre});
+    Cells({Msg(14706), Msg(14707), Msg(14708)}, kRtfBold, {kRtfCentre});
     for (int e = 0; e < kPlateEdgeCount; ++e) {
       BeginRtfRow3(20, 20);
       Cells({kEdgeLetters[e], Msg(14710 + s.edges[e].state), s.edges[e].secondFlag == 1 ? "+" : " "},
-            kPlain, {kCentre, kLeft, kCentre});
+            kRtfPlain, {kRtfCentre, kRtfLeft, kRtfCentre});
     }
   }
   WriteRtfEmptyPars(1);
@@ -80,27 +80,27 @@ void WriteBarTable(const EPlateState& s) {
   auto mm = [](double v) { return Number(v, QuantityOther); };
   if (s.type == kPlateStrip) {
     BeginRtfRow4(25, 25, 25);
-    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783)}, kBold, {kCentre});
+    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783)}, kRtfBold, {kRtfCentre});
     BeginRtfRow4(25, 25, 25);
-    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788)}, kPlain, {kCentre});
+    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788)}, kRtfPlain, {kRtfCentre});
     BeginRtfRow4(25, 25, 25);
-    Cells({"F", Msg(1100 + s.Fx.steelClass), mm(s.Fx.d), mm(s.Fx.s)}, kPlain, {kCentre});
+    Cells({"F", Msg(1100 + s.Fx.steelClass), mm(s.Fx.d), mm(s.Fx.s)}, kRtfPlain, {kRtfCentre});
     if (!StripWithFreeEnd(s)) {
       const PlateEdge& a = s.edges[0];
       BeginRtfRow4(25, 25, 25);
-      Cells({"Fa", Msg(1100 + a.steelClass), mm(a.d), mm(a.s)}, kPlain, {kCentre});
+      Cells({"Fa", Msg(1100 + a.steelClass), mm(a.d), mm(a.s)}, kRtfPlain, {kRtfCentre});
     }
   } else {
     BeginRtfRow5(20, 20, 20, 20);
-    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783), Msg(14784)}, kBold, {kCentre});
+    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783), Msg(14784)}, kRtfBold, {kRtfCentre});
     BeginRtfRow5(20, 20, 20, 20);
-    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788), Msg(14789)}, kPlain, {kCentre});
+    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788), Msg(14789)}, kRtfPlain, {kRtfCentre});
     const PlateBarSet* sets[] = {&s.Fx, &s.Fy};
     const char* labels[] = {"Fx", "Fy"};
     for (int i = 0; i < 2; ++i) {
       BeginRtfRow5(20, 20, 20, 20);
       Cells({labels[i], Msg(1100 + sets[i]->steelClass), mm(sets[i]->d), mm(sets[i]->s), " "},
-            kPlain, {kCentre});
+            kRtfPlain, {kRtfCentre});
     }
     for (int e = 0; e < kPlateEdgeCount; ++e) {
       const PlateEdge& edge = s.edges[e];
@@ -108,7 +108,7 @@ void WriteBarTable(const EPlateState& s) {
       BeginRtfRow5(20, 20, 20, 20);
       Cells({kEdgeSets[e], Msg(1100 + edge.steelClass), mm(edge.d), mm(edge.s),
              edge.secondFlag == 1 ? mm(edge.d2) : std::string(" ")},
-            kPlain, {kCentre});
+            kRtfPlain, {kRtfCentre});
     }
   }
   WriteRtfEmptyPars(1);
@@ -116,15 +116,15 @@ void WriteBarTable(const EPlateState& s) {
 
 void WriteReinforcement(const EPlateState& s, const EPlateReportPictures& pictures) {
   Heading(14770);
-  WriteRtfPar(GetMsg(StripWithFreeEnd(s) ? 14777 : 14771), kLeft);
+  WriteRtfPar(GetMsg(StripWithFreeEnd(s) ? 14777 : 14771), kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 1);
-  WriteRtfPar(GetMsg(14772), kLeft);
+  WriteRtfPar(GetMsg(14772), kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 2);
   WriteRtfEmptyPars(1);
   Par(14773, Number(s.gammaS, QuantitySectionProperty));
-  WriteRtfPar(GetMsg(14774), kLeft);
+  WriteRtfPar(GetMsg(14774), kRtfLeft);
   std::string section = Unit(UnitSettings.section.name);
   // A free-ended strip has no top bars: only its bottom cover is named.
   if (!StripWithFreeEnd(s)) Par(14775, Number(InSection(s.topCover), QuantitySection), section);
@@ -165,12 +165,12 @@ void WriteLoads(const EPlateState& s) {
   std::snprintf(unit, sizeof unit, "%s/%s\\super 2\\nosupersub ",
                 Unit(UnitSettings.force.name).c_str(), Unit(UnitSettings.length.name).c_str());
   BeginRtfRow4(25, 25, 25);
-  Cells({Msg(14750), Msg(14751), Msg(14752) + "(" + unit + ")", Msg(14753)}, kBold, {kCentre});
+  Cells({Msg(14750), Msg(14751), Msg(14752) + "(" + unit + ")", Msg(14753)}, kRtfBold, {kRtfCentre});
   if (s.selfWeight == 1) {
     BeginRtfRow4(25, 25, 25);
     Cells({Msg(14760), " ", Number(InLoad(0.01 * s.t * s.density * 9.80665), QuantityCoefficient),
            "1.1"},
-          kPlain, {kLeft, kLeft, kCentre, kCentre});
+          kRtfPlain, {kRtfLeft, kRtfLeft, kRtfCentre, kRtfCentre});
   }
   int n = s.loadCount < 0 ? 0 : s.loadCount > kPlateLoadRows ? kPlateLoadRows : s.loadCount;
   for (int i = 0; i < n; ++i) {
@@ -178,32 +178,32 @@ void WriteLoads(const EPlateState& s) {
     BeginRtfRow4(25, 25, 25);
     Cells({std::to_string(i + 1), Msg(14001 + kind), Number(InLoad(s.load[i]), QuantityCoefficient),
            Number(s.loadFactor[i], QuantityCoefficient)},
-          kPlain, {kLeft, kLeft, kCentre, kCentre});
+          kRtfPlain, {kRtfLeft, kRtfLeft, kRtfCentre, kRtfCentre});
   }
   char text[512];
   FormatMsg(text, sizeof text, 14761,
             Number(InLoad(CalcPlateDesignLoad(s)), QuantityCoefficient).c_str());
-  WriteRtfPar((std::string(text) + " " + unit).c_str(), kLeft);
+  WriteRtfPar((std::string(text) + " " + unit).c_str(), kRtfLeft);
   WriteRtfEmptyPars(5);
   Par(14720, Number(InSection(s.fLim), QuantityLength), Unit(UnitSettings.section.name));
   WriteRtfEmptyPars(1);
 }
 
 void WriteResults(const EPlateState& s) {
-  Heading(5823, kCentre);
+  Heading(5823, kRtfCentre);
   WriteRtfEmptyPars(1);
   if (s.results[0] > 1.0 || s.results[1] > 1.0) {
-    WriteRtfPar(GetMsg(14651), kLeft);
+    WriteRtfPar(GetMsg(14651), kRtfLeft);
     WriteRtfEmptyPars(1);
   }
   BeginRtfRow2(20);
-  Cells({Msg(33001), Msg(33000)}, kBold, {kCentre});
+  Cells({Msg(33001), Msg(33000)}, kRtfBold, {kRtfCentre});
   for (int i = 0; i < kPlateResultCount; ++i) {
     double value = s.results[i];
     if (!(value >= 1e-20)) continue;
     BeginRtfRow2(20);
-    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kBold : kPlain, kCentre);
-    WriteRtfCell(GetMsg(kPlateFirstLabel + i), kPlain, kLeft);
+    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
+    WriteRtfCell(GetMsg(kPlateFirstLabel + i), kRtfPlain, kRtfLeft);
     EndRtfRow();
   }
 }
@@ -213,7 +213,7 @@ void WriteResults(const EPlateState& s) {
 int WriteEPlateReport(const EPlateState& s, const EPlateReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  Heading(s.type == kPlateStrip ? 14700 : 14701, kCentre);
+  Heading(s.type == kPlateStrip ? 14700 : 14701, kRtfCentre);
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 0);
   std::string section = Unit(UnitSettings.section.name), length = Unit(UnitSettings.length.name);

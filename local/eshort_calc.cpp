@@ -57,42 +57,42 @@ enum : int {
   kMsgNoFactor = 48341,
 };
 
-LocalProblem Make(LocalProblemKind kind, int message, std::initializer_list<LocalArgument> args,
+FieldProblem Make(ProblemKind kind, int message, std::initializer_list<ProblemArgument> args,
                   int field, int page) {
-  LocalProblem p = MakeLocalProblem(kind, message, args, field);
+  FieldProblem p = MakeFieldProblem(kind, message, args, field);
   p.page = page;
   return p;
 }
 
 // A field's range in SI units (mm and MPa for the weld) and the message of its name.
 constexpr double kLength = 5, kForce = 1e8;
-LocalFieldRange Field(int field, std::size_t offset, LocalArgumentKind kind, double low,
+LocalFieldRange Field(int field, std::size_t offset, ProblemArgumentKind kind, double low,
                       double high, int name) {
   return {field, offset, kind, low, high, name};
 }
 const LocalFieldRange kFields[] = {
-    Field(IDC_ESHORT_C, offsetof(EShortState, c), kLocalLength, 0.01, 0.5, 48540),
-    Field(IDC_ESHORT_A, offsetof(EShortState, a), kLocalLength, 0.005, kLength, 48541),
-    Field(IDC_ESHORT_H, offsetof(EShortState, h), kLocalLength, 0.1, kLength, 48542),
-    Field(IDC_ESHORT_B, offsetof(EShortState, b), kLocalLength, 0.1, kLength, 48543),
-    Field(IDC_ESHORT_BS, offsetof(EShortState, bs), kLocalLength, 0.01, kLength, 48544),
-    Field(IDC_ESHORT_L1, offsetof(EShortState, L1), kLocalLength, 0.05, kLength, 48545),
-    Field(IDC_ESHORT_L, offsetof(EShortState, l), kLocalLength, 0.01, kLength, 48546),
-    Field(IDC_ESHORT_C1, offsetof(EShortState, C1), kLocalLength, 0.001, 2 * kLength, 48547),
-    Field(IDC_ESHORT_C2, offsetof(EShortState, C2), kLocalLength, 0.001, 2 * kLength, 48548),
-    Field(IDC_ESHORT_Q, offsetof(EShortState, Q), kLocalForce, 1, kForce, 48549),
+    Field(IDC_ESHORT_C, offsetof(EShortState, c), kArgLength, 0.01, 0.5, 48540),
+    Field(IDC_ESHORT_A, offsetof(EShortState, a), kArgLength, 0.005, kLength, 48541),
+    Field(IDC_ESHORT_H, offsetof(EShortState, h), kArgLength, 0.1, kLength, 48542),
+    Field(IDC_ESHORT_B, offsetof(EShortState, b), kArgLength, 0.1, kLength, 48543),
+    Field(IDC_ESHORT_BS, offsetof(EShortState, bs), kArgLength, 0.01, kLength, 48544),
+    Field(IDC_ESHORT_L1, offsetof(EShortState, L1), kArgLength, 0.05, kLength, 48545),
+    Field(IDC_ESHORT_L, offsetof(EShortState, l), kArgLength, 0.01, kLength, 48546),
+    Field(IDC_ESHORT_C1, offsetof(EShortState, C1), kArgLength, 0.001, 2 * kLength, 48547),
+    Field(IDC_ESHORT_C2, offsetof(EShortState, C2), kArgLength, 0.001, 2 * kLength, 48548),
+    Field(IDC_ESHORT_Q, offsetof(EShortState, Q), kArgForce, 1, kForce, 48549),
 };
 
-bool Outside(const EShortState& s, const LocalFieldRange& r, LocalProblem* p) {
+bool Outside(const EShortState& s, const LocalFieldRange& r, FieldProblem* p) {
   if (!FindLocalRangeProblem(&s, r, p)) return false;
   p->page = 0;
   return true;
 }
 
 // No diameter chosen (the assortment offers none for the class), or one off the list.
-bool BadDiameter(double d, int field, int name, LocalProblem* p) {
+bool BadDiameter(double d, int field, int name, FieldProblem* p) {
   if (d == 0)
-    *p = Make(kLocalError, kMsgNoDiameter, {}, field, 0);
+    *p = Make(kProblemError, kMsgNoDiameter, {}, field, 0);
   else if (FindLocalDiameterProblem(d, kBarListShortCantilever, field, name, p))
     p->page = 0;
   else
@@ -102,32 +102,32 @@ bool BadDiameter(double d, int field, int name, LocalProblem* p) {
 
 }  // namespace
 
-bool FindEShortFieldProblem(const EShortState& s, LocalProblem* p) {
+bool FindEShortFieldProblem(const EShortState& s, FieldProblem* p) {
   bool welded = IsEShortWelded(s);
   struct Optional {
     LocalFieldRange range;
     bool used;
   };
   const Optional optional[] = {
-      {Field(IDC_ESHORT_AW, offsetof(EShortState, aw), kLocalLength, 0.005, kLength, 48550),
+      {Field(IDC_ESHORT_AW, offsetof(EShortState, aw), kArgLength, 0.005, kLength, 48550),
        welded},
-      {Field(IDC_ESHORT_H1, offsetof(EShortState, h1), kLocalLength, 0.05, kLength, 48551),
+      {Field(IDC_ESHORT_H1, offsetof(EShortState, h1), kArgLength, 0.05, kLength, 48551),
        s.kind != 0},
-      {Field(IDC_ESHORT_HW, offsetof(EShortState, Hw), kLocalLength, 0.01, kLength, 48552),
+      {Field(IDC_ESHORT_HW, offsetof(EShortState, Hw), kArgLength, 0.01, kLength, 48552),
        welded},
-      {Field(IDC_ESHORT_LW, offsetof(EShortState, lw), kLocalLength, 0.01, kLength, 48553),
+      {Field(IDC_ESHORT_LW, offsetof(EShortState, lw), kArgLength, 0.01, kLength, 48553),
        welded},
-      {Field(IDC_ESHORT_SW, offsetof(EShortState, sw), kLocalLength, 0.03, 1, 48554),
+      {Field(IDC_ESHORT_SW, offsetof(EShortState, sw), kArgLength, 0.03, 1, 48554),
        s.stirrups != 0},
-      {Field(IDC_ESHORT_KF, offsetof(EShortState, kf), kLocalBarSize, 3, 30, 48555), welded},
-      {Field(IDC_ESHORT_RWF, offsetof(EShortState, Rwf), kLocalStress, 50, 1000, 48556), welded},
-      {Field(IDC_ESHORT_M, offsetof(EShortState, M), kLocalMoment, -kForce, kForce, 48557),
+      {Field(IDC_ESHORT_KF, offsetof(EShortState, kf), kArgBarSize, 3, 30, 48555), welded},
+      {Field(IDC_ESHORT_RWF, offsetof(EShortState, Rwf), kArgStress, 50, 1000, 48556), welded},
+      {Field(IDC_ESHORT_M, offsetof(EShortState, M), kArgMoment, -kForce, kForce, 48557),
        welded},
-      {Field(IDC_ESHORT_Q2, offsetof(EShortState, Q2), kLocalForce, 1, kForce, 48558),
+      {Field(IDC_ESHORT_Q2, offsetof(EShortState, Q2), kArgForce, 1, kForce, 48558),
        s.kind == 2},
-      {Field(IDC_ESHORT_XP, offsetof(EShortState, xp), kLocalLength, 0.001, kLength, 48559),
+      {Field(IDC_ESHORT_XP, offsetof(EShortState, xp), kArgLength, 0.001, kLength, 48559),
        s.plateLoad != 0},
-      {Field(IDC_ESHORT_LP, offsetof(EShortState, lp), kLocalLength, 0.01, kLength, 48560),
+      {Field(IDC_ESHORT_LP, offsetof(EShortState, lp), kArgLength, 0.01, kLength, 48560),
        s.plateLoad != 0},
   };
   for (const LocalFieldRange& r : kFields)
@@ -139,10 +139,10 @@ bool FindEShortFieldProblem(const EShortState& s, LocalProblem* p) {
   return s.stirrups && BadDiameter(s.dw, IDC_ESHORT_DW, 48563, p);
 }
 
-bool FindEShortFactorProblem(double factor, LocalProblem* p) {
+bool FindEShortFactorProblem(double factor, FieldProblem* p) {
   if (std::isfinite(factor) && factor >= 0.5 && factor <= 1.5) return false;
-  *p = Make(kLocalError, kMsgNamedNumberRange,
-            {LocalName(1150), {kLocalFactor, 0.5, nullptr}, {kLocalFactor, 1.5, nullptr}},
+  *p = Make(kProblemError, kMsgNamedNumberRange,
+            {ArgName(1150), {kArgFactor, 0.5, nullptr}, {kArgFactor, 1.5, nullptr}},
             IDC_LOCALBET_FACTOR, 1);
   return true;
 }
@@ -153,17 +153,17 @@ namespace {
 struct Rules {
   EShortState* s;
   WarningLines* warnings;
-  const LocalProblemSink& out;
+  const FieldProblemSink& out;
 
-  bool Error(int message, int field = -1, std::initializer_list<LocalArgument> args = {},
+  bool Error(int message, int field = -1, std::initializer_list<ProblemArgument> args = {},
              int page = 0) {
-    SayLocalProblem(out, warnings, Make(kLocalError, message, args, field, page));
+    SayFieldProblem(out, warnings, Make(kProblemError, message, args, field, page));
     return true;
   }
   // A warning the user may stop the check at.
   bool Ask(int message, int field = -1, int page = 0) {
-    return SayLocalProblem(out, warnings, Make(kLocalQuestion, message, {}, field, page)) ==
-           kLocalStop;
+    return SayFieldProblem(out, warnings, Make(kProblemQuestion, message, {}, field, page)) ==
+           kProblemStop;
   }
   bool Positions() const { return std::fabs(s->C1 + s->a + s->l - s->C2 - s->L1) > 0.001; }
 
@@ -201,7 +201,7 @@ struct Rules {
       if (s->aw > s->Hw) return Error(kMsgAnchorAboveHw);
       int na = s->naIndex + 1;
       if (s->bs - 2 * s->aw < na * s->d2 / 1000) return Error(kMsgAnchorsDoNotFit);
-      if (2 * s->l < s->lw) return Error(kMsgWeldLonger, -1, {LocalLength(2 * s->l)});
+      if (2 * s->l < s->lw) return Error(kMsgWeldLonger, -1, {ArgLength(2 * s->l)});
       // The horizontal force divides by the lever of the anchors.
       if (s->Hw - (s->aw + s->d1 / 2000) <= 0) return Error(kMsgNoAnchorLever, IDC_ESHORT_HW);
     }
@@ -227,9 +227,9 @@ struct Rules {
       if (s->lp > s->l) return Error(kMsgPlateLonger);
       if (s->a + s->l < s->xp + s->lp / 2) return Error(kMsgPlateCentre);
     }
-    LocalProblem factor;
+    FieldProblem factor;
     if (FindEShortFactorProblem(s->gammaB2, &factor)) {
-      SayLocalProblem(out, warnings, factor);
+      SayFieldProblem(out, warnings, factor);
       return true;
     }
     return false;
@@ -238,25 +238,25 @@ struct Rules {
 
 }  // namespace
 
-int CheckEShortInput(EShortState* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CheckEShortInput(EShortState* s, WarningLines* warnings, const FieldProblemSink& out) {
   ClearWarningLines(warnings);
   CheckEShortRecord(s);
-  LocalProblem field;
+  FieldProblem field;
   if (FindEShortFieldProblem(*s, &field)) {
-    SayLocalProblem(out, warnings, field);
+    SayFieldProblem(out, warnings, field);
     return 1;
   }
   Rules rules{s, warnings, out};
   return rules.Run() ? 1 : 0;
 }
 
-int CalcEShort(EShortState* s, WarningLines* warnings, const LocalProblemSink& out) {
+int CalcEShort(EShortState* s, WarningLines* warnings, const FieldProblemSink& out) {
   if (CheckEShortInput(s, warnings, out)) return 1;
   s->governing = 0;
   s->governingId = 0;
   std::memset(s->results, 0, sizeof s->results);
   auto refuse = [&](int message, int field, int page) {
-    SayLocalProblem(out, warnings, Make(kLocalError, message, {}, field, page));
+    SayFieldProblem(out, warnings, Make(kProblemError, message, {}, field, page));
     return 1;
   };
   const LocalConcrete& c = s->concrete;

@@ -11,15 +11,15 @@
 // name and range when it is not a number or lies outside, 48336 for a diameter the
 // assortment did not offer, 46170 for one that no list offers. Only the fields the kind, variant and
 // switches use are looked at. False when every field is usable.
-bool FindEShortFieldProblem(const EShortState& state, LocalProblem* problem);
+bool FindEShortFieldProblem(const EShortState& state, FieldProblem* problem);
 // The working factor of the concrete page: 0.5 to 1.5, else message 46174 with its name and
 // range on the concrete page's field; false when it is usable.
-bool FindEShortFactorProblem(double factor, LocalProblem* problem);
+bool FindEShortFactorProblem(double factor, FieldProblem* problem);
 
 // The fields' ranges, then the fourteen ordered rules of the console; stores h0. A question
 // answered "stop" refuses as an error does. 0 to go on, 1 when refused.
-int CheckEShortInput(EShortState* state, WarningLines* warnings, const LocalProblemSink& out);
+int CheckEShortInput(EShortState* state, WarningLines* warnings, const FieldProblemSink& out);
 
 // The check, the three factors and the governing one; 1 when refused. A refused check
 // leaves the results as they were; a strength or factor refused after it leaves them cleared.
-int CalcEShort(EShortState* state, WarningLines* warnings, const LocalProblemSink& out);
+int CalcEShort(EShortState* state, WarningLines* warnings, const FieldProblemSink& out);

@@ -25,14 +25,14 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Said {
-  std::vector<LocalProblem> problems;
+  std::vector<FieldProblem> problems;
   int stopAt = 0;  // a question with this message is answered "stop"
 };
-LocalAnswer Record(void* context, const LocalProblem& problem) {
+ProblemAnswer Record(void* context, const FieldProblem& problem) {
   Said* said = static_cast<Said*>(context);
   said->problems.push_back(problem);
-  return problem.kind == kLocalQuestion && problem.message == said->stopAt ? kLocalStop
-                                                                           : kLocalGoOn;
+  return problem.kind == kProblemQuestion && problem.message == said->stopAt ? kProblemStop
+                                                                           : kProblemGoOn;
 }
 
 // A sloped console (kind 1) 600 mm high at the face, 300 mm at its end, 400 mm wide, of
@@ -52,9 +52,9 @@ class Console : public ::testing::Test {
     said.problems.clear();
     return CalcEShort(&s, &warnings, {&said, Record});
   }
-  std::vector<int> Messages(LocalProblemKind kind) const {
+  std::vector<int> Messages(ProblemKind kind) const {
     std::vector<int> ids;
-    for (const LocalProblem& p : said.problems)
+    for (const FieldProblem& p : said.problems)
       if (p.kind == kind) ids.push_back(p.message);
     return ids;
   }
@@ -221,7 +221,7 @@ TEST_F(Console, Kind2LeverAndBearingLength) {
   s.C2 = 0.5;
   s.L1 = 0.5;
   EXPECT_EQ(Calc(), 1);
-  EXPECT_EQ(Messages(kLocalError), std::vector<int>{48335});
+  EXPECT_EQ(Messages(kProblemError), std::vector<int>{48335});
 }
 
 // The rules in their order: errors stop, questions go on when answered so and stop when
@@ -264,11 +264,11 @@ TEST_F(Console, RulesInOrder) {
     c.change(&s);
     said.stopAt = 0;
     int refused = Calc();
-    EXPECT_EQ(Messages(kLocalQuestion), c.questions) << &c - cases;
+    EXPECT_EQ(Messages(kProblemQuestion), c.questions) << &c - cases;
     EXPECT_EQ(refused, c.error ? 1 : 0) << &c - cases;
     if (c.error) {
       ASSERT_FALSE(said.problems.empty()) << &c - cases;
-      const LocalProblem& p = said.problems.back();
+      const FieldProblem& p = said.problems.back();
       EXPECT_EQ(p.message, c.error) << &c - cases;
       EXPECT_EQ(p.field, c.field) << &c - cases;
       EXPECT_EQ(p.page, c.page) << &c - cases;
@@ -299,7 +299,7 @@ TEST_F(Console, Kind2Questions) {
     s.Q2 = c.Q2;
     s.h1 = c.h1;
     ASSERT_EQ(Calc(), 0) << &c - cases;
-    EXPECT_EQ(Messages(kLocalQuestion),
+    EXPECT_EQ(Messages(kProblemQuestion),
               c.question ? std::vector<int>{c.question} : std::vector<int>{})
         << &c - cases;
   }
@@ -310,7 +310,7 @@ TEST_F(Console, Kind2Questions) {
   s.l = 0.24;
   s.Q2 = 40e3;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalQuestion), (std::vector<int>{48322, 48329}));
+  EXPECT_EQ(Messages(kProblemQuestion), (std::vector<int>{48322, 48329}));
   EXPECT_EQ(said.problems.back().page, -1);
 }
 
@@ -365,15 +365,15 @@ TEST_F(Console, UnusableValuesAreRefused) {
     c.change(&s);
     EXPECT_EQ(Calc(), 1) << &c - cases;
     ASSERT_FALSE(said.problems.empty()) << &c - cases;
-    const LocalProblem& p = said.problems.back();
+    const FieldProblem& p = said.problems.back();
     EXPECT_EQ(p.message, c.message) << &c - cases;
     EXPECT_EQ(p.field, c.field) << &c - cases;
     if (!c.name) continue;
     ASSERT_GE(p.argumentCount, 1) << &c - cases;
-    EXPECT_EQ(p.arguments[0].kind, kLocalName) << &c - cases;
+    EXPECT_EQ(p.arguments[0].kind, kArgName) << &c - cases;
     EXPECT_EQ(p.arguments[0].value, c.name) << &c - cases;
     char text[1024];
-    FormatLocalProblem(p, text, sizeof text);
+    FormatFieldProblem(p, text, sizeof text);
     EXPECT_NE(std::string(text).find(GetMsg(c.name)), std::string::npos) << text;
   }
   // The spacing's range as the user reads it, in metres here.
@@ -381,14 +381,14 @@ TEST_F(Console, UnusableValuesAreRefused) {
   s.stirrups = 1, s.dw = 8, s.sw = 1e-6;
   ASSERT_EQ(Calc(), 1);
   char text[1024];
-  FormatLocalProblem(said.problems.back(), text, sizeof text);
+  FormatFieldProblem(said.problems.back(), text, sizeof text);
   EXPECT_NE(std::string(text).find("0.03 " + std::string(UnitSettings.length.name)),
             std::string::npos)
       << text;
   // The main bars' diameters of the list are taken.
   SetUp();
   s.d1 = 80;
-  LocalProblem listed;
+  FieldProblem listed;
   EXPECT_FALSE(FindEShortFieldProblem(s, &listed) && listed.field == IDC_ESHORT_D1);
   // A moment is any number in the welded variant, and not looked at in the plain one.
   SetUp();
@@ -399,7 +399,7 @@ TEST_F(Console, UnusableValuesAreRefused) {
   s.M = -5e3;
   EXPECT_EQ(Calc(), 0);
   s.M = nan;
-  LocalProblem problem;
+  FieldProblem problem;
   ASSERT_TRUE(FindEShortFieldProblem(s, &problem));
   EXPECT_EQ(problem.message, 46169);
   EXPECT_EQ(problem.field, IDC_ESHORT_M);

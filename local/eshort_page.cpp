@@ -56,12 +56,12 @@ void FreePicture() {
 
 int ReadConcretePage(HWND page) {
   double factor = 0;
-  LocalProblem problem;
+  FieldProblem problem;
   // What is no number is named with the factor's range here; the check judges the rest.
   if (!GetItemDouble(page, IDC_LOCALBET_FACTOR, &factor) &&
       FindEShortFactorProblem(std::numeric_limits<double>::quiet_NaN(), &problem)) {
     char text[1024];
-    FormatLocalProblem(problem, text, sizeof text);
+    FormatFieldProblem(problem, text, sizeof text);
     ShowRtfText(page, text, GetMsg(151), IDC_LOCALBET_FACTOR);
     return 1;
   }
@@ -88,7 +88,7 @@ const SheetPage kConcretePage = {&kMode, 1, kHelpContext, ReadConcretePage, Show
 
 // What the check found, on its page and field: an error, the bad-value box, or a question
 // whose answer goes on or stops.
-LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
+ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   HWND sheet = GetSheetWindow();
   if (problem.page >= 0 && ActivePage != problem.page && sheet)
@@ -97,26 +97,26 @@ LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
   if (!current) current = page;
   if (problem.message == 1) {
     ShowRtfMessage(current, problem.field, -1);
-    return kLocalStop;
+    return kProblemStop;
   }
   char text[1024];
-  FormatLocalProblem(problem, text, sizeof text);
-  if (problem.kind == kLocalQuestion) {
+  FormatFieldProblem(problem, text, sizeof text);
+  if (problem.kind == kProblemQuestion) {
     // A warning that asks whether to go on: the warning icon, No the default; on No the
     // field it is about takes the focus.
     char caption[100];
     std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
     int answer = AppMessageBox(current, text, caption,
                                MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
-    if (answer == IDYES) return kLocalGoOn;
+    if (answer == IDYES) return kProblemGoOn;
     if (HWND field = problem.field >= 0 ? GetDlgItem(current, problem.field) : nullptr) {
       SetFocus(field);
       SendMessageA(field, EM_SETSEL, 0, -1);
     }
-    return kLocalStop;
+    return kProblemStop;
   }
   ShowRtfText(current, text, nullptr, problem.field);
-  return kLocalGoOn;
+  return kProblemGoOn;
 }
 
 void WriteReportBitmap(void*, int id) {
@@ -445,10 +445,10 @@ int ReadEShortPage(HWND page) {
                          ? value * FactorOf(f.kind)
                          : std::numeric_limits<double>::quiet_NaN();
   }
-  LocalProblem problem;
+  FieldProblem problem;
   if (FindEShortFieldProblem(read, &problem) && problem.page == 0 && problem.message != 48336) {
     char text[1024], caption[100];
-    FormatLocalProblem(problem, text, sizeof text);
+    FormatFieldProblem(problem, text, sizeof text);
     std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
     ShowRtfText(page, text, caption, problem.field);
     return 1;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1;
 
 std::string LengthUnit() { return EscapeRtfText(UnitSettings.length.name); }
 
@@ -21,7 +20,7 @@ std::string LengthUnit() { return EscapeRtfText(UnitSettings.length.name); }
 void ValuePar(int id, const std::string& value, const std::string& unit) {
   char text[512];
   FormatMsg(text, sizeof text, id, value.c_str(), unit.c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 void LengthPar(int id, double metres) { ValuePar(id, ShownLength(metres), LengthUnit()); }
 
@@ -35,7 +34,7 @@ std::string Moment(double newtonMetres) {
 void MessagePar(int id, const char* argument) {
   char text[512];
   FormatMsg(text, sizeof text, id, argument);
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
 // The picture and the calculation's kind beside the console's dimensions.
@@ -83,18 +82,18 @@ void WriteInput(const EShortState& s) {
   char text[512];
   FormatMsg(text, sizeof text, 48513, std::string(GetMsg(1100 + s.class1)).c_str(), s.nmIndex + 1,
             static_cast<int>(s.d1));
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   if (s.stirrups) {
     std::string suffix = s.doubleStirrups ? GetMsg(48515) : "";
     FormatMsg(text, sizeof text, 48514, std::string(GetMsg(1100 + s.classW)).c_str(), static_cast<int>(s.dw),
               ShownLength(s.sw).c_str(), LengthUnit().c_str(), suffix.c_str());
-    WriteRtfPar(text, kLeft);
+    WriteRtfPar(text, kRtfLeft);
   }
   if (welded) {
     FormatMsg(text, sizeof text, 48516, std::string(GetMsg(1100 + s.class2)).c_str(), s.naIndex + 1,
               static_cast<int>(s.d2));
-    WriteRtfPar(text, kLeft);
-    WriteRtfPar(GetMsg(48517), kLeft);
+    WriteRtfPar(text, kRtfLeft);
+    WriteRtfPar(GetMsg(48517), kRtfLeft);
     MessagePar(48518, FormatQuantity(s.kf, QuantityOther));
     LengthPar(48519, s.lw);
     MessagePar(48520, FormatQuantity(s.Rwf, QuantityOther));
@@ -103,8 +102,8 @@ void WriteInput(const EShortState& s) {
 
 void WriteConcrete(const EShortState& s) {
   WriteRtfEmptyPars(1);
-  BeginRtfPar(kLeft);
-  WriteRtfFormatted(GetMsg(5521), kBold);
+  BeginRtfPar(kRtfLeft);
+  WriteRtfFormatted(GetMsg(5521), kRtfBold);
   const LocalConcrete& c = s.concrete;
   MessagePar(5522, std::string(GetMsg(1180 + c.kind)).c_str());
   MessagePar(5523, std::string(GetMsg(45500 + c.classIndex)).c_str());
@@ -113,7 +112,7 @@ void WriteConcrete(const EShortState& s) {
     MessagePar(5525, std::string(GetMsg(1200 + c.hardening)).c_str());
     WriteRtfEmptyPars(1);
   }
-  WriteRtfPar(GetMsg(5526), kLeft);
+  WriteRtfPar(GetMsg(5526), kRtfLeft);
   MessagePar(5527, FormatQuantity(s.gammaB2, QuantityCoefficient));
 }
 
@@ -128,8 +127,8 @@ int EShortPictureId(const EShortState& s) {
 int WriteEShortReport(const EShortState& s, const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  BeginRtfPar(kCentre);
-  WriteRtfFormatted(GetMsg(48500), kBold);
+  BeginRtfPar(kRtfCentre);
+  WriteRtfFormatted(GetMsg(48500), kRtfBold);
   WriteRtfEmptyPars(1);
   WriteHeadRow(s, pictures);
   WriteInput(s);

@@ -47,43 +47,16 @@ void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeigh
   EndRtfPicture(dc, reference, width, height, goalWidth, goalHeight, 0, 0);
 }
 
-LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption) {
-  char text[1024], caption[100];
-  FormatLocalProblem(problem, text, sizeof text);
-  if (problem.kind == kLocalQuestion) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
-    int answer = AppMessageBox(page, text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-    return answer == IDYES ? kLocalGoOn : kLocalStop;
-  }
-  HWND sheet = GetSheetWindow();
-  if (problem.page >= 0 && sheet && ActivePage != problem.page)
-    PropSheet_SetCurSel(sheet, nullptr, problem.page);
-  HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-  if (!current) current = page;
-  if (problem.kind == kLocalWarning) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(warningCaption));
-    AppMessageBox(current, text, caption, MB_OK | MB_ICONEXCLAMATION);
-    return kLocalGoOn;
-  }
-  if (problem.message == 1) {
-    ShowRtfMessage(current, problem.field, -1);
-    return kLocalGoOn;
-  }
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
-  ShowRtfText(current, text, caption, problem.field);
-  return kLocalGoOn;
-}
-
 void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter,
                           BarListVariant variant, int name) {
-  LocalProblem problem;
+  FieldProblem problem;
   bool offListed = *diameter != 0 &&
                    FindLocalDiameterProblem(*diameter, variant, combo, name, &problem);
   if (offListed) *diameter = 0;  // never converted to an integer: the list's first is taken
   ShowBarDiameter(page, combo, steelClass, diameter, variant);
   if (!offListed) return;
   char text[1024], caption[100];
-  FormatLocalProblem(problem, text, sizeof text);
+  FormatFieldProblem(problem, text, sizeof text);
   std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
   AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }

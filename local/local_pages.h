@@ -25,12 +25,6 @@ void WriteLocalReportBitmap(void* context, int id);
 void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeight,
                              void (*draw)(Canvas* canvas, const CanvasRect& box));
 
-// A problem of a check as the local modes show it: a warning in a box with the caption's
-// message; an error or notice on its page (the sheet switched to it unless the page is
-// negative, which means the page in use) with its field focused; a question with Yes and
-// No (No the default). Returns what the user answered.
-LocalAnswer ShowLocalProblem(HWND page, const LocalProblem& problem, int warningCaption);
-
 // Shows a stored bar diameter (mm) in its combo, as ShowBarDiameter does. A diameter that no
 // list of the variant offers, as a state file may hold it, is named to the user by its
 // field's name (message `name`) and the first of the list taken instead.

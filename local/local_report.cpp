@@ -11,7 +11,6 @@
 #include "output/rtf_writer.h"
 
 namespace {
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kPlain = 0;
 }  // namespace
 
 std::string LocalReportForce(double newtons) {
@@ -21,26 +20,26 @@ std::string LocalReportForce(double newtons) {
 std::string LocalReportUnit(const char* name) { return EscapeRtfText(name); }
 
 void WriteLocalValuePar(const char* format, const std::string& value, const std::string& unit,
-                        int alignment) {
+                        RtfAlign alignment) {
   char text[512];
   std::snprintf(text, sizeof text, format, value.c_str(), unit.c_str());
   WriteRtfPar(text, alignment);
 }
 
-void WriteLocalBoldPar(int message, int alignment) {
+void WriteLocalBoldPar(int message, RtfAlign alignment) {
   BeginRtfPar(alignment);
-  WriteRtfFormatted(GetMsg(message), kBold);
+  WriteRtfFormatted(GetMsg(message), kRtfBold);
 }
 
 void WriteLocalMessagePar(int message, const char* argument) {
   char text[512];
   FormatMsg(text, sizeof text, message, argument);
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
 void WriteLocalConcrete(const LocalConcrete& c) {
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(5521, kLeft);
+  WriteLocalBoldPar(5521, kRtfLeft);
   WriteLocalMessagePar(5522, std::string(GetMsg(1180 + c.kind)).c_str());
   WriteLocalMessagePar(5523, std::string(GetMsg(45500 + c.classIndex)).c_str());
   if (c.kind == 4) {
@@ -54,11 +53,11 @@ void WriteLocalWarnings(const WarningLines& warnings) {
   if (warnings.count <= 0) return;
   WriteRtfEmptyPars(1);
   for (int i = 0; i < warnings.count && i < kWarningLineCount; ++i)
-    WriteRtfPar(EscapeRtfText(warnings.lines[i]).c_str(), kLeft);
+    WriteRtfPar(EscapeRtfText(warnings.lines[i]).c_str(), kRtfLeft);
   if (warnings.dropped > 0) {
     char text[256];
     FormatMsg(text, sizeof text, 46161, static_cast<int>(warnings.dropped));
-    WriteRtfPar(text, kLeft);
+    WriteRtfPar(text, kRtfLeft);
   }
   WriteRtfEmptyPars(1);
 }
@@ -70,18 +69,18 @@ namespace {
 void WriteFactorRows(const double* factors, int count, std::string (*check)(int index, int first),
                      int first) {
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(5823, kCentre);
+  WriteLocalBoldPar(5823, kRtfCentre);
   WriteRtfEmptyPars(1);
   BeginRtfRow2(20);
-  WriteRtfCell(GetMsg(33001), kBold, kCentre);
-  WriteRtfCell(GetMsg(33000), kBold, kCentre);
+  WriteRtfCell(GetMsg(33001), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(33000), kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int i = 0; i < count; ++i) {
     double value = factors[i];
     if (!(value >= 1e-20)) continue;
     BeginRtfRow2(20);
-    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kBold : kPlain, kCentre);
-    WriteRtfCell(check(i, first).c_str(), kPlain, kLeft);
+    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
+    WriteRtfCell(check(i, first).c_str(), kRtfPlain, kRtfLeft);
     EndRtfRow();
   }
 }

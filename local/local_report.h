@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "output/rtf_writer.h"
 #include "output/warning_lines.h"
 #include "section/concrete_classes.h"
 
@@ -15,9 +16,9 @@ std::string LocalReportUnit(const char* name);
 // A paragraph (alignment as the writer takes it) of a format with a value and its unit,
 // such as "a = %s %s".
 void WriteLocalValuePar(const char* format, const std::string& value, const std::string& unit,
-                        int alignment = 0);
+                        RtfAlign alignment = kRtfNoAlign);
 // A bold paragraph of a message.
-void WriteLocalBoldPar(int message, int alignment);
+void WriteLocalBoldPar(int message, RtfAlign alignment);
 // A left paragraph of a message formatted with one text.
 void WriteLocalMessagePar(int message, const char* argument);
 

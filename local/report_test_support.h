@@ -12,21 +12,8 @@
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
+#include "output/rtf_test_text.h"
 
-// The RTF writer writes every byte above 127 as \'xx.
-inline std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 // A fresh folder with a configuration that writes "report.rtf" there and lists the factors.
 // The program folder is fixed by the first path a run asks for: every report test of the

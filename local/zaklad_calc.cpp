@@ -53,49 +53,49 @@ enum : int {
 
 constexpr int kParamPage = 1;
 
-LocalProblem At(LocalProblem p, int page) {
+FieldProblem At(FieldProblem p, int page) {
   p.page = page;
   return p;
 }
-LocalProblem Error(int message, std::initializer_list<LocalArgument> args, int field = -1,
+FieldProblem Error(int message, std::initializer_list<ProblemArgument> args, int field = -1,
                    int page = kParamPage) {
-  return At(MakeLocalProblem(kLocalError, message, args, field), page);
+  return At(MakeFieldProblem(kProblemError, message, args, field), page);
 }
-LocalProblem Warning(int message, std::initializer_list<LocalArgument> args, int field = -1) {
-  return At(MakeLocalProblem(kLocalWarning, message, args, field), kParamPage);
+FieldProblem Warning(int message, std::initializer_list<ProblemArgument> args, int field = -1) {
+  return At(MakeFieldProblem(kProblemWarning, message, args, field), kParamPage);
 }
-LocalArgument Length(double metres) { return LocalLength(metres); }
-LocalArgument AxisLetter(const char* letter) { return LocalLetter(letter); }
+ProblemArgument Length(double metres) { return ArgLength(metres); }
+ProblemArgument AxisLetter(const char* letter) { return ArgLetter(letter); }
 
 struct FieldRange {
   LocalFieldRange range;
   int page;
 };
-const LocalFieldRange kRy = {IDC_ZAKLAD_RY, offsetof(ZakladState, Ry), kLocalLoad, 1e8, 1e9,
+const LocalFieldRange kRy = {IDC_ZAKLAD_RY, offsetof(ZakladState, Ry), kArgLoad, 1e8, 1e9,
                              15520};
 constexpr double kMaxForce = 1e8, kMaxMoment = 1e8, kMaxLength = 20;
 
 // The ranges by kind, with the message of the field's name.
 LocalFieldRange Force(int field, std::size_t offset, int name) {
-  return {field, offset, kLocalForce, -kMaxForce, kMaxForce, name};
+  return {field, offset, kArgForce, -kMaxForce, kMaxForce, name};
 }
 LocalFieldRange Moment(int field, std::size_t offset, int name) {
-  return {field, offset, kLocalMoment, -kMaxMoment, kMaxMoment, name};
+  return {field, offset, kArgMoment, -kMaxMoment, kMaxMoment, name};
 }
 LocalFieldRange Distance(int field, std::size_t offset, int name, double low = 0) {
-  return {field, offset, kLocalLength, low, kMaxLength, name};
+  return {field, offset, kArgLength, low, kMaxLength, name};
 }
 // The least spacing of anchors, edge distance and anchor length that can be built.
 constexpr double kMinSpacing = 0.01, kMinEdge = 0.005, kMinAnchor = 0.01;
 
-bool Outside(const ZakladState& s, const LocalFieldRange& range, int page, LocalProblem* p) {
+bool Outside(const ZakladState& s, const LocalFieldRange& range, int page, FieldProblem* p) {
   if (!FindLocalRangeProblem(&s, range, p)) return false;
   p->page = page;
   return true;
 }
 
 // A diameter of 0 is what an assortment without a diameter for the class leaves.
-bool NoDiameter(double d, int field, LocalProblem* p) {
+bool NoDiameter(double d, int field, FieldProblem* p) {
   if (std::isfinite(d) && d > 0) return false;
   *p = Error(kMsgNoDiameter, {}, field, 0);
   return true;
@@ -134,7 +134,7 @@ double InclinedLambda(double lambda, double gamma) {
 
 }  // namespace
 
-bool FindZakladFieldProblem(const ZakladState& s, LocalProblem* p) {
+bool FindZakladFieldProblem(const ZakladState& s, FieldProblem* p) {
   if (Outside(s, kRy, 0, p)) return true;
   struct Load { LocalFieldRange range; bool kind0; };
   const Load loads[] = {
@@ -147,11 +147,11 @@ bool FindZakladFieldProblem(const ZakladState& s, LocalProblem* p) {
   for (const Load& l : loads)
     if ((!l.kind0 || s.kind == 0) && Outside(s, l.range, 0, p)) return true;
   if (NoDiameter(s.d1, IDC_ZAKLAD_D1, p)) return true;
-  if (Outside(s, {IDC_ZAKLAD_D1, offsetof(ZakladState, d1), kLocalBarSize, 6, 40, 15527}, 0, p))
+  if (Outside(s, {IDC_ZAKLAD_D1, offsetof(ZakladState, d1), kArgBarSize, 6, 40, 15527}, 0, p))
     return true;
   if (s.kind == 1) {
     if (NoDiameter(s.d2, IDC_ZAKLAD_D2, p)) return true;
-    if (Outside(s, {IDC_ZAKLAD_D2, offsetof(ZakladState, d2), kLocalBarSize, 6, 40, 15528}, 0,
+    if (Outside(s, {IDC_ZAKLAD_D2, offsetof(ZakladState, d2), kArgBarSize, 6, 40, 15528}, 0,
                 p))
       return true;
   }
@@ -160,10 +160,10 @@ bool FindZakladFieldProblem(const ZakladState& s, LocalProblem* p) {
       {Distance(IDC_ZPARAM_CX, offsetof(ZakladState, cX), 15529), s.cXGiven != 0},
       {Distance(IDC_ZPARAM_CY, offsetof(ZakladState, cY), 15530), s.cYGiven != 0},
       {Distance(IDC_ZPARAM_CZ, offsetof(ZakladState, cZ), 15531), s.cZGiven != 0},
-      {{IDC_ZPARAM_T, offsetof(ZakladState, t), kLocalLength, 0, 0.2, 15532}, true},
+      {{IDC_ZPARAM_T, offsetof(ZakladState, t), kArgLength, 0, 0.2, 15532}, true},
       {Distance(IDC_ZPARAM_LA, offsetof(ZakladState, La), 15533, kMinAnchor), true},
       {Distance(IDC_ZPARAM_LAN, offsetof(ZakladState, Lan), 15534, kMinAnchor), s.kind == 1},
-      {{IDC_ZPARAM_GAMMA, offsetof(ZakladState, gamma), kLocalAngle, 1, 90, 15535}, s.kind != 0},
+      {{IDC_ZPARAM_GAMMA, offsetof(ZakladState, gamma), kArgAngle, 1, 90, 15535}, s.kind != 0},
       {Distance(IDC_ZPARAM_AX, offsetof(ZakladState, Ax), 15536, kMinSpacing), s.nbIndex > 0},
       {Distance(IDC_ZPARAM_AY, offsetof(ZakladState, Ay), 15537, kMinSpacing), s.naIndex > 0},
       {Distance(IDC_ZPARAM_BX, offsetof(ZakladState, Bx), 15538, kMinEdge), true},
@@ -194,10 +194,10 @@ double GetEndAnchorCapacity(const ZakladWork& w, double d, double alpha) {
   return 5 * alpha * kPi * d * d * w.Rb;
 }
 
-int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const LocalProblemSink& out) {
+int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const FieldProblemSink& out) {
   std::memset(w, 0, sizeof *w);
   auto refuse = [&](int field, int message = kMsgBadValue) {
-    SayLocalProblem(out, nullptr, Error(message, {}, field));
+    SayFieldProblem(out, nullptr, Error(message, {}, field));
     return 1;
   };
   w->flag1 = s.flag1 ? 1 : 0;
@@ -258,11 +258,11 @@ int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const LocalProblemSin
   }
   // The material tables give 0 outside their ranges: every strength divides somewhere.
   if (!(w->Rb > 0) || !(w->Rbt > 0)) {
-    SayLocalProblem(out, nullptr, Error(kMsgNoConcrete, {}, IDC_ZAKLAD_CLASS, 0));
+    SayFieldProblem(out, nullptr, Error(kMsgNoConcrete, {}, IDC_ZAKLAD_CLASS, 0));
     return 1;
   }
   if (!(w->Rs1 > 0) || (s.kind == 1 && !(w->Rs2 > 0))) {
-    SayLocalProblem(out, nullptr,
+    SayFieldProblem(out, nullptr,
                     Error(kMsgNoSteel, {}, w->Rs1 > 0 ? IDC_ZAKLAD_CLASS2 : IDC_ZAKLAD_CLASS1, 0));
     return 1;
   }
@@ -276,14 +276,14 @@ struct Rules {
   const ZakladState& s;
   ZakladWork* w;
   WarningLines* warnings;
-  const LocalProblemSink& out;
+  const FieldProblemSink& out;
 
-  bool Refuse(const LocalProblem& p) {
-    SayLocalProblem(out, warnings, p);
+  bool Refuse(const FieldProblem& p) {
+    SayFieldProblem(out, warnings, p);
     return true;
   }
-  void Warn(int message, std::initializer_list<LocalArgument> args, int field = -1) {
-    SayLocalProblem(out, warnings, Warning(message, args, field));
+  void Warn(int message, std::initializer_list<ProblemArgument> args, int field = -1) {
+    SayFieldProblem(out, warnings, Warning(message, args, field));
   }
   // Spacing, edge and edge-sum rules of one group along one axis.
   struct Axis {
@@ -387,18 +387,18 @@ struct Rules {
 }  // namespace
 
 int CheckZakladInput(const ZakladState& s, ZakladWork* w, WarningLines* warnings,
-                     const LocalProblemSink& out) {
-  LocalProblem field;
+                     const FieldProblemSink& out) {
+  FieldProblem field;
   if (FindZakladFieldProblem(s, &field)) {
-    SayLocalProblem(out, warnings, field);
+    SayFieldProblem(out, warnings, field);
     return 1;
   }
   if (PrepareZakladWork(s, w, out)) return 1;
   double tmin = 0.25 * w->d1 * w->Rs1 / w->Ry058;
   if (tmin > s.t) {
     double mm = std::ceil(tmin * 1000 - 1e-9);
-    SayLocalProblem(out, warnings,
-                    Warning(kMsgThickerPlate, {{kLocalBarSize, mm, nullptr}}, IDC_ZPARAM_T));
+    SayFieldProblem(out, warnings,
+                    Warning(kMsgThickerPlate, {{kArgBarSize, mm, nullptr}}, IDC_ZPARAM_T));
   }
   Rules rules{s, w, warnings, out};
   bool refused = s.kind == 0 ? rules.Kind0() : (s.kind == 1 ? rules.Kind1() : rules.Kind2());
@@ -500,7 +500,7 @@ void NormalAnchors(const ZakladState* s, ZakladWork* w, double* results) {
 }
 
 // Results 1 and 2 of kind 1 by the shape of the two groups; false when refused.
-bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const LocalProblemSink& out) {
+bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const FieldProblemSink& out) {
   const double Q = s->Qx, N = s->N, M = s->My;
   const double sg = std::sin(w->gamma * kPi / 180);
   auto inclinedLambda = [&] {
@@ -510,7 +510,7 @@ bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const LocalProble
   auto pullOfNormal = [&] { return N / w->nt2 + (Q > 0 ? 0.1 * Q / w->nt2 : 0); };
   if (w->nb == 1 && w->nd == 1) {
     if (std::fabs(M) > 1e-10) {
-      SayLocalProblem(out, nullptr, Error(kMsgMomentSingleRows, {}, -1, -1));
+      SayFieldProblem(out, nullptr, Error(kMsgMomentSingleRows, {}, -1, -1));
       return false;
     }
     if (Q > 0) r[1] = Q / (w->nt2 * w->Rs2058 * w->A2);
@@ -552,7 +552,7 @@ bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const LocalProble
 
 // Result 0 of kind 2: the inclined anchors.
 void InclinedAnchors(const ZakladState* s, ZakladWork* w, double* results,
-                     WarningLines* warnings, const LocalProblemSink& out) {
+                     WarningLines* warnings, const FieldProblemSink& out) {
   const double Q = s->Qx, N = s->N, M = s->My;
   const double sg = std::sin(w->gamma * kPi / 180), cg = std::cos(w->gamma * kPi / 180);
   double Qg = Q * cg + N * sg, Ng = Q * sg + N * cg, zg = sg * (w->nb - 1) * w->Ax;
@@ -570,13 +570,13 @@ void InclinedAnchors(const ZakladState* s, ZakladWork* w, double* results,
   double Aan = 1.1 * std::sqrt(w->Nan * w->Nan + std::pow(Qp / (lambda * delta), 2)) / w->Rs1;
   w->F = Aan * w->Rs1;
   results[0] = Aan / w->A1;
-  if (results[0] == 0) SayLocalProblem(out, warnings, Warning(kMsgNoLoad, {}));
+  if (results[0] == 0) SayFieldProblem(out, warnings, Warning(kMsgNoLoad, {}));
 }
 
 }  // namespace
 
 int CalcZaklad(ZakladState* s, ZakladWork* w, WarningLines* warnings,
-               const LocalProblemSink& out) {
+               const FieldProblemSink& out) {
   std::memset(s->results, 0, sizeof s->results);
   s->governingId = 0;
   s->governing = 0;
@@ -595,7 +595,7 @@ int CalcZaklad(ZakladState* s, ZakladWork* w, WarningLines* warnings,
   CalcZakladAnchorage(*s, *w, results);
   for (double value : results) {
     if (!std::isfinite(value)) {
-      SayLocalProblem(out, warnings, Error(kMsgNoFactor, {}, -1, -1));
+      SayFieldProblem(out, warnings, Error(kMsgNoFactor, {}, -1, -1));
       return 1;
     }
   }

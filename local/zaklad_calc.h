@@ -32,7 +32,7 @@ constexpr double kZakladNotGiven = 1e30;
 // number, 46163 with the range when it lies outside, 15033 for a diameter the assortment
 // did not offer. Only the fields the kind and the switches use are looked at. False when
 // every field is usable. Problems of the second page carry page 1.
-bool FindZakladFieldProblem(const ZakladState& state, LocalProblem* problem);
+bool FindZakladFieldProblem(const ZakladState& state, FieldProblem* problem);
 
 // The anchor shear coefficient of an anchor of area A (m2) and strength Rs (Pa) in the
 // work record's concrete.
@@ -42,10 +42,10 @@ double GetAnchorLambda(const ZakladWork& work, int concreteKind, int densityGrad
 double GetEndAnchorCapacity(const ZakladWork& work, double d, double alpha);
 
 // Fills the work record; 1 after refusing a missing basic value.
-int PrepareZakladWork(const ZakladState& state, ZakladWork* work, const LocalProblemSink& out);
+int PrepareZakladWork(const ZakladState& state, ZakladWork* work, const FieldProblemSink& out);
 // The fields' ranges, the preparation and the detailing rules of the kind; 1 when refused.
 int CheckZakladInput(const ZakladState& state, ZakladWork* work, WarningLines* warnings,
-                     const LocalProblemSink& out);
+                     const FieldProblemSink& out);
 // Results 3, 4 and 5 into `results` (nine factors, aligned).
 void CalcZakladBreakout(const ZakladState& state, const ZakladWork& work, double* results);
 // Results 6, 7 and 8 from results 0 to 2.
@@ -53,4 +53,4 @@ void CalcZakladAnchorage(const ZakladState& state, const ZakladWork& work, doubl
 // The whole calculation into the record's results and governing factor; 1 when refused
 // (the results then stay cleared).
 int CalcZaklad(ZakladState* state, ZakladWork* work, WarningLines* warnings,
-               const LocalProblemSink& out);
+               const FieldProblemSink& out);

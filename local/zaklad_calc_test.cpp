@@ -21,11 +21,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Said {
-  std::vector<LocalProblem> problems;
+  std::vector<FieldProblem> problems;
 };
-LocalAnswer Record(void* context, const LocalProblem& problem) {
+ProblemAnswer Record(void* context, const FieldProblem& problem) {
   static_cast<Said*>(context)->problems.push_back(problem);
-  return kLocalGoOn;
+  return kProblemGoOn;
 }
 
 // Four normal anchors of A-III, 16 mm, on a 200 mm grid in heavy concrete B15, a plate
@@ -44,14 +44,14 @@ class Embedded : public ::testing::Test {
     said.problems.clear();
     return CalcZaklad(&s, &work, &warnings, {&said, Record});
   }
-  std::vector<int> Messages(LocalProblemKind kind) const {
+  std::vector<int> Messages(ProblemKind kind) const {
     std::vector<int> ids;
-    for (const LocalProblem& p : said.problems)
+    for (const FieldProblem& p : said.problems)
       if (p.kind == kind) ids.push_back(p.message);
     return ids;
   }
-  const LocalProblem* First(int message) const {
-    for (const LocalProblem& p : said.problems)
+  const FieldProblem* First(int message) const {
+    for (const FieldProblem& p : said.problems)
       if (p.message == message) return &p;
     return nullptr;
   }
@@ -229,7 +229,7 @@ TEST_F(Embedded, Kind2WithoutLoadsSaysSo) {
   MakeKind2();
   s.Qx = 0;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(Messages(kLocalWarning), std::vector<int>{15150});
+  EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{15150});
   EXPECT_EQ(+s.results[0], 0.0);
   EXPECT_EQ(+s.governingId, 0);
 }
@@ -279,7 +279,7 @@ TEST_F(Embedded, TheBearingFactorChangesAtClassIndex8) {
 TEST_F(Embedded, AThinPlateIsWarnedWithWholeMillimetres) {
   s.t = 0.0082;
   ASSERT_EQ(Calc(), 0);
-  ASSERT_EQ(Messages(kLocalWarning), std::vector<int>{15005});
+  ASSERT_EQ(Messages(kProblemWarning), std::vector<int>{15005});
   EXPECT_DOUBLE_EQ(First(15005)->arguments[0].value, 9.0);
   EXPECT_EQ(warnings.count, 1);
   s.t = 0.005;
@@ -317,8 +317,8 @@ TEST_F(Embedded, Kind0RulesInOrder) {
     SetUp();
     c.change(&s);
     int refused = Calc();
-    std::vector<int> errors = Messages(kLocalError);
-    EXPECT_EQ(Messages(kLocalWarning), c.warnings) << &c - cases;
+    std::vector<int> errors = Messages(kProblemError);
+    EXPECT_EQ(Messages(kProblemWarning), c.warnings) << &c - cases;
     EXPECT_EQ(refused, c.error ? 1 : 0) << &c - cases;
     EXPECT_EQ(errors, c.error ? std::vector<int>{c.error} : std::vector<int>{}) << &c - cases;
     if (c.error) {
@@ -334,7 +334,7 @@ TEST_F(Embedded, WhereTheRulesShowTheirErrors) {
   s.cY = 0;
   Calc();
   EXPECT_EQ(First(15008)->page, -1);
-  const LocalProblem& p = *First(15008);
+  const FieldProblem& p = *First(15008);
   EXPECT_STREQ(p.arguments[0].letter, "Y");
   EXPECT_DOUBLE_EQ(p.arguments[1].value, 3.5 * 0.016);
   SetUp();
@@ -376,7 +376,7 @@ TEST_F(Embedded, InclinedRules) {
     if (c.kind == 1) MakeKind1(); else MakeKind2();
     c.change(&s);
     EXPECT_EQ(Calc(), 1) << &c - cases;
-    std::vector<int> errors = Messages(kLocalError);
+    std::vector<int> errors = Messages(kProblemError);
     ASSERT_EQ(errors.size(), 1u) << &c - cases;
     EXPECT_EQ(errors[0], c.error) << &c - cases;
     EXPECT_EQ(said.problems.back().field, c.field) << &c - cases;
@@ -432,9 +432,9 @@ TEST_F(Embedded, EveryProblemTextIsComplete) {
   s.cX = 0.05;
   Calc();
   ASSERT_EQ(said.problems.size(), 3u);
-  for (const LocalProblem& p : said.problems) {
+  for (const FieldProblem& p : said.problems) {
     char text[1024];
-    FormatLocalProblem(p, text, sizeof text);
+    FormatFieldProblem(p, text, sizeof text);
     EXPECT_EQ(std::strchr(text, '%'), nullptr) << text;
   }
 }

@@ -67,15 +67,15 @@ const SheetPage kFirstPage = {&kMode, 0, kHelpContext, ReadZakladPage, ShowZakla
 const SheetPage kParamPage = {&kMode, 1, kHelpContext, ReadZParamPage, ShowZParamPage};
 
 // Errors on their page and field; warnings in a box each, and the check goes on.
-LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
+ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
-  FormatLocalProblem(problem, text, sizeof text);
+  FormatFieldProblem(problem, text, sizeof text);
   std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
-  if (problem.kind == kLocalWarning) {
+  if (problem.kind == kProblemWarning) {
     HWND active = GetActiveWindow();
     AppMessageBox(active ? active : page, text, caption, MB_OK | MB_ICONEXCLAMATION);
-    return kLocalGoOn;
+    return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (problem.page >= 0 && ActivePage != problem.page && sheet)
@@ -87,7 +87,7 @@ LocalAnswer ShowCheckProblem(void* context, const LocalProblem& problem) {
   } else {
     ShowRtfText(current, text, caption, problem.field);
   }
-  return kLocalStop;
+  return kProblemStop;
 }
 
 // The report's pictures: loaded once each, handed to the writer, which deletes them.
@@ -320,11 +320,11 @@ void ReadField(HWND page, const NumberField& f, double factor, ZakladState* read
 // as no number that the check did not name gets the bad-value box.
 bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex,
                       const NumberField* fields, int count) {
-  LocalProblem problem;
+  FieldProblem problem;
   if (FindZakladFieldProblem(read, &problem) && problem.page == pageIndex &&
       problem.message != 15033) {
     char text[1024], caption[100];
-    FormatLocalProblem(problem, text, sizeof text);
+    FormatFieldProblem(problem, text, sizeof text);
     std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
     ShowRtfText(page, text, caption, problem.field);
     return true;

@@ -14,11 +14,10 @@
 
 namespace {
 
-constexpr int kLeft = 1, kCentre = 3, kBold = 1, kItalic = 2;
 
 std::string LengthUnit() { return EscapeRtfText(UnitSettings.length.name); }
 
-void Heading(int id, int align, int format) {
+void Heading(int id, RtfAlign align, RtfFormat format) {
   BeginRtfPar(align);
   WriteRtfFormatted(GetMsg(id), format);
 }
@@ -26,13 +25,13 @@ void Heading(int id, int align, int format) {
 void CountPar(int id, int count) {
   char text[512];
   FormatMsg(text, sizeof text, id, count);
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
 void TextPar(int id, const std::string& argument) {
   char text[512];
   FormatMsg(text, sizeof text, id, argument.c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
 // A fixed label ("L\sub a\nosupersub ") with a length in the user's unit.
@@ -40,14 +39,14 @@ void LengthPar(const char* label, double metres) {
   char text[512];
   std::snprintf(text, sizeof text, "%s=%s %s", label, ShownLength(metres).c_str(),
                 LengthUnit().c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
 void ValuePar(int id, double value, double factor, int type, const char* unit) {
   char text[512];
   std::string shown = FormatQuantity(value / UnitFactor(factor), type);
   FormatMsg(text, sizeof text, id, shown.c_str(), EscapeRtfText(unit).c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
 }
 
 std::string ClassName(int classIndex) {
@@ -58,8 +57,8 @@ std::string ClassName(int classIndex) {
 
 void WriteLayout(const ZakladState& s) {
   const int na = s.naIndex + 1, nb = s.nbIndex + 1, nc = s.ncIndex + 1, nd = s.ndIndex + 1;
-  if (s.flag1) WriteRtfPar(GetMsg(15403), kLeft);
-  if (s.flag2) WriteRtfPar(GetMsg(15404), kLeft);
+  if (s.flag1) WriteRtfPar(GetMsg(15403), kRtfLeft);
+  if (s.flag2) WriteRtfPar(GetMsg(15404), kRtfLeft);
   CountPar(s.kind == 1 ? 15406 : 15405, na);
   CountPar(15407 + s.kind, nb);
   if (s.kind == 1) {
@@ -72,7 +71,7 @@ void WriteLayout(const ZakladState& s) {
   if (s.kind != 0) {
     char text[128];
     std::snprintf(text, sizeof text, "\\f1 g\\f0 =%s\xB0", FormatQuantity(s.gamma, QuantityOther));
-    WriteRtfPar(text, kLeft);
+    WriteRtfPar(text, kRtfLeft);
   }
   if (nb > 1) LengthPar("A\\sub x\\nosupersub ", s.Ax);
   LengthPar("B\\sub x\\nosupersub ", s.Bx);
@@ -92,13 +91,13 @@ void WriteLayout(const ZakladState& s) {
     char text[512];
     FormatMsg(text, sizeof text, 15412, d.axis, d.index, ShownLength(d.value).c_str(),
               LengthUnit().c_str());
-    WriteRtfPar(text, kLeft);
+    WriteRtfPar(text, kRtfLeft);
   }
 }
 
 void WriteConcrete(const ZakladState& s) {
   WriteRtfEmptyPars(1);
-  Heading(5521, kLeft, kBold);
+  Heading(5521, kRtfLeft, kRtfBold);
   TextPar(5522, GetMsg(1180 + s.concreteKind));
   TextPar(5523, ClassName(s.concreteClass));
   if (s.concreteKind == 4) {
@@ -111,30 +110,30 @@ void WriteConcrete(const ZakladState& s) {
 }
 
 void WriteSteel(const ZakladState& s) {
-  Heading(15510, kLeft, kBold);
+  Heading(15510, kRtfLeft, kRtfBold);
   double stress = UnitFactor(UnitSettings.force.factor) /
                   (UnitFactor(UnitSettings.length.factor) * UnitFactor(UnitSettings.length.factor));
   char text[512];
   std::string ry = FormatQuantity(s.Ry / stress, QuantityOther);
   FormatMsg(text, sizeof text, 15511, ry.c_str(), EscapeRtfText(UnitSettings.force.name).c_str(),
             LengthUnit().c_str());
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   WriteRtfEmptyPars(1);
-  Heading(s.kind == 1 ? 15003 : 15002, kLeft, kItalic);
+  Heading(s.kind == 1 ? 15003 : 15002, kRtfLeft, kRtfItalic);
   TextPar(46153, GetMsg(15200 + s.class1));
   FormatMsg(text, sizeof text, 46154, s.d1);
-  WriteRtfPar(text, kLeft);
+  WriteRtfPar(text, kRtfLeft);
   if (s.kind == 1) {
-    Heading(15402, kLeft, kItalic);
+    Heading(15402, kRtfLeft, kRtfItalic);
     TextPar(46153, GetMsg(15200 + s.class2));
     FormatMsg(text, sizeof text, 46154, s.d2);
-    WriteRtfPar(text, kLeft);
+    WriteRtfPar(text, kRtfLeft);
   }
   WriteRtfEmptyPars(1);
 }
 
 void WriteLoads(const ZakladState& s, const ReportPictures& pictures) {
-  Heading(15501, kLeft, kBold);
+  Heading(15501, kRtfLeft, kRtfBold);
   if (pictures.bitmap) pictures.bitmap(pictures.context, ZakladLoadPictureId(s));
   WriteRtfEmptyPars(1);
   const double force = UnitSettings.force.factor, moment = UnitSettings.moment.factor;
@@ -155,9 +154,9 @@ int ZakladLoadPictureId(const ZakladState& s) { return s.kind == 0 ? 30010 : 300
 int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  Heading(15001, kCentre, kBold);
-  Heading(15500, kCentre, kBold);
-  BeginRtfPar(kCentre);
+  Heading(15001, kRtfCentre, kRtfBold);
+  Heading(15500, kRtfCentre, kRtfBold);
+  BeginRtfPar(kRtfCentre);
   if (pictures.scheme) pictures.scheme(pictures.context);  // the anchors as counted
   WriteRtfEmptyPars(1);
   WriteLayout(s);

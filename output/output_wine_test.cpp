@@ -66,15 +66,15 @@ const char kTitle[] = "\xce\xf2\xf7\xb8\xf2 \xee \xf0\xe0\xf1\xf7\xb8\xf2\xe5";
 
 TEST_F(ReportTest, AReportOpensInRichEditWithItsTextAndPictures) {
   ASSERT_EQ(OpenRtf(), 1);
-  WriteRtfPar(kTitle, 3);
-  WriteRtfPar(("b = \\f2 30 \\f0 " + EscapeRtfText("cm {user}")).c_str(), 1);
-  WriteRtfPar("3 \\f1 \\'c6\\f0 20", 1);  // the bars' diameter sign
+  WriteRtfPar(kTitle, kRtfCentre);
+  WriteRtfPar(("b = \\f2 30 \\f0 " + EscapeRtfText("cm {user}")).c_str(), kRtfLeft);
+  WriteRtfPar("3 \\f1 \\'c6\\f0 20", kRtfLeft);  // the bars' diameter sign
   // As the generators do: a paragraph of its own before a table.
   WriteRtfEmptyPars(1);
   BeginRtfRow3(20, 60);
-  WriteRtfCell("a", 0, 1);
-  WriteRtfCell("\\f1 s\\f0  = 1", 1, 3);
-  WriteRtfCell("\xea\xcd", 0, 2);
+  WriteRtfCell("a", kRtfPlain, kRtfLeft);
+  WriteRtfCell("\\f1 s\\f0  = 1", kRtfBold, kRtfCentre);
+  WriteRtfCell("\xea\xcd", kRtfPlain, kRtfRight);
   EndRtfRow();
   HDC reference;
   HDC dc = BeginRtfPicture(600, 300, &reference);
@@ -168,7 +168,7 @@ TEST_F(ReportTest, TheReportKeepsItsPlaceAndHeaderWhereverTheWorkingFolderIs) {
   CreateDirectoryA(elsewhere.c_str(), nullptr);
   ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.c_str()));
   ASSERT_EQ(OpenRtf(), 1);
-  WriteRtfPar(kTitle, 3);
+  WriteRtfPar(kTitle, kRtfCentre);
   ASSERT_EQ(CloseRtf(), 1);
   SetCurrentDirectoryA(kept);
   EXPECT_EQ(GetRtfReportPath(), ProgramFolder() + "pelmo.rtf");
@@ -220,15 +220,15 @@ TEST_F(ReportTest, ShowRtfReportHandsOnlyWholeReportsToTheShell) {
   ShowRtfReport();
   EXPECT_EQ(verb, "print");
   // A body call after the close abandons nothing that could be shown.
-  WriteRtfPar("x", 1);
+  WriteRtfPar("x", kRtfLeft);
   EXPECT_EQ(CloseRtf(), 0);
   ASSERT_EQ(ShownBoxes.size(), 1u);
   EXPECT_EQ(ShownBoxes[0].text, GetMsg(406));
   EXPECT_EQ(ShownBoxes[0].caption, GetMsg(0));
   EXPECT_TRUE(ShownBoxes[0].type & MB_ICONSTOP);
   ASSERT_EQ(OpenRtf(), 1);
-  WriteRtfPar("x", 1);
-  WriteRtfPar("y", 1);  // ...and the open report is abandoned by nobody: still whole
+  WriteRtfPar("x", kRtfLeft);
+  WriteRtfPar("y", kRtfLeft);  // ...and the open report is abandoned by nobody: still whole
   ASSERT_EQ(CloseRtf(), 1);
   SetShellExecuteHook(nullptr);
 }

@@ -275,12 +275,12 @@ void WriteRtfText(const char* text) {
   Put(text);
 }
 
-void BeginRtfPar(int align) {
+void BeginRtfPar(RtfAlign align) {
   Put("\r\n\\par\\plain\\f0\\fs20 ");
   PutAlignWord(align);
 }
 
-void WriteRtfPar(const char* text, int align) {
+void WriteRtfPar(const char* text, RtfAlign align) {
   BeginRtfPar(align);
   WriteRtfText(text);
 }
@@ -289,7 +289,7 @@ void WriteRtfEmptyPars(int count) {
   for (int i = 0; i < count; ++i) Put("\r\n\\par ");
 }
 
-void WriteRtfFormatted(const char* text, int format) {
+void WriteRtfFormatted(const char* text, RtfFormat format) {
   Put("\\f0\\fs20 ");
   PutFormatWord(format);
   WriteRtfText(text);
@@ -319,7 +319,7 @@ void BeginRtfRow3(int p1, int p2) { PutPercentRow({p1, p2}); }
 void BeginRtfRow4(int p1, int p2, int p3) { PutPercentRow({p1, p2, p3}); }
 void BeginRtfRow5(int p1, int p2, int p3, int p4) { PutPercentRow({p1, p2, p3, p4}); }
 
-void WriteRtfCell(const char* text, int format, int align) {
+void WriteRtfCell(const char* text, RtfFormat format, RtfAlign align) {
   Put("\\intbl ");
   PutFormatWord(format);
   PutAlignWord(align);
@@ -368,12 +368,12 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
   bool any = false;
   for (int i = 0; i < count; ++i) any = any || factors[i] != 0.0;
   if (GetMessageLevel() == 1 && any) {
-    WriteRtfPar(GetMsg(404), 3);
+    WriteRtfPar(GetMsg(404), kRtfCentre);
     WriteRtfEmptyPars(1);
     BeginRtfRow3(20, 60);
-    WriteRtfCell(GetMsg(402), 0, 3);
-    WriteRtfCell(GetMsg(401), 0, 3);
-    WriteRtfCell(GetMsg(403), 0, 3);
+    WriteRtfCell(GetMsg(402), kRtfPlain, kRtfCentre);
+    WriteRtfCell(GetMsg(401), kRtfPlain, kRtfCentre);
+    WriteRtfCell(GetMsg(403), kRtfPlain, kRtfCentre);
     EndRtfRow();
     for (int i = 0; i < count; ++i) {
       if (factors[i] == 0.0) continue;
@@ -384,21 +384,21 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
       std::string description = label.substr(0, mark);
       const std::string value = FactorText(factors[i], " \\f0 ");
       BeginRtfRow3(20, 60);
-      WriteRtfCell(reference.c_str(), 0, 1);
-      WriteRtfCell(description.c_str(), 0, 1);
-      WriteRtfCell(value.c_str(), FactorNotMet(factors[i]) ? 1 : 0, 1);
+      WriteRtfCell(reference.c_str(), kRtfPlain, kRtfLeft);
+      WriteRtfCell(description.c_str(), kRtfPlain, kRtfLeft);
+      WriteRtfCell(value.c_str(), FactorNotMet(factors[i]) ? kRtfBold : kRtfPlain, kRtfLeft);
       EndRtfRow();
     }
   }
   WriteRtfEmptyPars(2);
   if (governing != 0) {
-    BeginRtfPar(1);
+    BeginRtfPar(kRtfLeft);
     const std::string value = FactorText(governing_factor, "\\f0 ");
     std::string label = GetMsg(governing);
     label = label.substr(0, label.find('!'));
     char line[1024];
     FormatMsg(line, sizeof line, 5218, value.c_str(), label.c_str());
-    WriteRtfFormatted(line, 1);
+    WriteRtfFormatted(line, kRtfBold);
   }
 }
 

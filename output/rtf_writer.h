@@ -49,15 +49,32 @@ void CopyRtfHeaderGroup(const char* path, int which);
 // of the Symbol font's sign "\f1 \'c6\f0 " wherever a text holds that.
 constexpr char kRtfDiameterSign[] = "\\f0 \\u216?";
 
+// How a paragraph or a cell's text is aligned; kRtfNoAlign writes no alignment.
+enum RtfAlign : int {
+  kRtfNoAlign = 0,
+  kRtfLeft = 1,
+  kRtfRight = 2,
+  kRtfCentre = 3,
+  kRtfJustified = 4,
+};
+
+// How a text or a cell's text is set.
+enum RtfFormat : int {
+  kRtfPlain = 0,
+  kRtfBold = 1,
+  kRtfItalic = 2,
+  kRtfUnderline = 3,
+  kRtfSuperscript = 4,
+  kRtfSubscript = 5,
+};
+
 void WriteRtf(const char* text);
 void WriteRtfText(const char* text);
-void BeginRtfPar(int align);
-void WriteRtfPar(const char* text, int align);
+void BeginRtfPar(RtfAlign align);
+void WriteRtfPar(const char* text, RtfAlign align);
 void WriteRtfEmptyPars(int count);
-void WriteRtfFormatted(const char* text, int format);
+void WriteRtfFormatted(const char* text, RtfFormat format);
 
-// Format codes: 1 bold, 2 italic, 3 underline, 4 superscript, 5 subscript, other plain.
-// Alignment codes: 1 left, 2 right, 3 centred, 4 justified, other none.
 void BeginRtfRowEqual(int count, int width);
 // A row of `count` cells (1 to 64) of the widths in twips, from the left margin.
 void BeginRtfRowWidths(const int* widths, int count);
@@ -65,7 +82,7 @@ void BeginRtfRow2(int p1);
 void BeginRtfRow3(int p1, int p2);
 void BeginRtfRow4(int p1, int p2, int p3);
 void BeginRtfRow5(int p1, int p2, int p3, int p4);
-void WriteRtfCell(const char* text, int format, int align);
+void WriteRtfCell(const char* text, RtfFormat format, RtfAlign align);
 void EndRtfRow();
 
 // A picture: `bits` of an enhanced metafile (enhanced) or of a Windows metafile, shown at

@@ -121,14 +121,14 @@ TEST_F(RtfWriterTest, NameRetriesPassHeldFiles) {
 TEST_F(RtfWriterTest, ParagraphsCellsAndFormats) {
   std::string body = Report([] {
     WriteRtfText("");
-    WriteRtfPar("a", 3);
-    WriteRtfPar("b", 9);
+    WriteRtfPar("a", kRtfCentre);
+    WriteRtfPar("b", static_cast<RtfAlign>(9));  // no such alignment: none written
     WriteRtfEmptyPars(2);
     WriteRtfEmptyPars(0);
-    WriteRtfFormatted("c", 1);
-    WriteRtfFormatted("d", 7);
-    WriteRtfCell("e", 4, 2);
-    WriteRtfCell("f", 5, 4);
+    WriteRtfFormatted("c", kRtfBold);
+    WriteRtfFormatted("d", static_cast<RtfFormat>(7));  // no such format: plain
+    WriteRtfCell("e", kRtfSuperscript, kRtfRight);
+    WriteRtfCell("f", kRtfSubscript, kRtfJustified);
     EndRtfRow();
   });
   EXPECT_EQ(body,
@@ -292,7 +292,7 @@ TEST_F(RtfWriterTest, TheDiameterSignIsWrittenAsUnicode) {
   EXPECT_EQ(Report([&] { WriteRtf(bars); }), "3 " + sign + "20 + 2 " + sign + "16");
   std::string body = Report([&] {
     BeginRtfRow3(30, 60);
-    WriteRtfCell(bars, 0, 1);
+    WriteRtfCell(bars, kRtfPlain, kRtfLeft);
     EndRtfRow();
   });
   EXPECT_EQ(body.find("\\'c6"), std::string::npos) << body;
@@ -303,7 +303,7 @@ TEST_F(RtfWriterTest, TheDiameterSignIsWrittenAsUnicode) {
 TEST_F(RtfWriterTest, LibreOfficeShowsTheDiameterSign) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "no soffice";
   ASSERT_EQ(OpenRtf(), 1);
-  WriteRtfPar("\xcd\xe8\xe6\xed\xff\xff \xe0\xf0\xec\xe0\xf2\xf3\xf0\xe0: 3 \\f1 \\'c6\\f0 20", 1);
+  WriteRtfPar("\xcd\xe8\xe6\xed\xff\xff \xe0\xf0\xec\xe0\xf2\xf3\xf0\xe0: 3 \\f1 \\'c6\\f0 20", kRtfLeft);
   ASSERT_EQ(CloseRtf(), 1);
   const std::string path = GetRtfReportPath();
   const std::string convert = "cd '" + dir_ + "' && HOME='" + dir_ +
@@ -320,7 +320,7 @@ TEST_F(RtfWriterTest, ShortWriteAbandonsTheReportOnce) {
   ASSERT_EQ(OpenRtf(), 1);
   std::vector<unsigned char> bits(200000, 0x5a);
   WriteRtfPictureData(bits.data(), bits.size(), 600, 300, 6000, 2500, true, 0, 0);
-  WriteRtfPar("more", 1);
+  WriteRtfPar("more", kRtfLeft);
   EXPECT_EQ(TakeShownOutputErrors(), std::vector<int>{406});
   EXPECT_EQ(CloseRtf(), 0);
   EXPECT_FALSE(RtfReportComplete());
@@ -328,7 +328,7 @@ TEST_F(RtfWriterTest, ShortWriteAbandonsTheReportOnce) {
 
   // A small report fails only when it is flushed at the close.
   ASSERT_EQ(OpenRtf(), 1);
-  WriteRtfPar("short", 1);
+  WriteRtfPar("short", kRtfLeft);
   EXPECT_EQ(CloseRtf(), 0);
   EXPECT_EQ(TakeShownOutputErrors(), std::vector<int>{406});
   EXPECT_FALSE(RtfReportComplete());
@@ -340,16 +340,16 @@ TEST_F(RtfWriterTest, ShortWriteAbandonsTheReportOnce) {
 }
 
 TEST_F(RtfWriterTest, BodyCallWithoutReportIsAnError) {
-  WriteRtfPar("lost", 1);
+  WriteRtfPar("lost", kRtfLeft);
   EXPECT_EQ(TakeShownOutputErrors(), std::vector<int>{406});
-  WriteRtfPar("lost", 1);
+  WriteRtfPar("lost", kRtfLeft);
   EXPECT_EQ(CloseRtf(), 0);
   EXPECT_TRUE(TakeShownOutputErrors().empty());
 }
 
 TEST_F(RtfWriterTest, ShippedTemplateGivesHeaderAndFooter) {
   WriteWholeFile(dir_ + "header.rtf", ReadWholeFile(std::string(PELMO_SOURCE_DIR) + "/output/header.rtf"));
-  std::string body = Report([] { WriteRtfPar("\xd2\xe5\xea\xf1\xf2", 1); });
+  std::string body = Report([] { WriteRtfPar("\xd2\xe5\xea\xf1\xf2", kRtfLeft); });
   EXPECT_EQ(body.find("\\fs20 {\\header "), 0u);
   EXPECT_NE(body.find("\\fs20 {\\footer "), std::string::npos);
   EXPECT_NE(body.find("\\fldinst PAGE"), std::string::npos);

@@ -22,8 +22,8 @@ namespace {
 
 const int kTypeBitmaps[5] = {23001, 23002, 23003, 23005, 23006};
 
-void Par(const std::string& text) { WriteRtfPar(text.c_str(), 1); }
-void Bold(int message) { WriteRtfFormatted(GetMsg(message), 1); }
+void Par(const std::string& text) { WriteRtfPar(text.c_str(), kRtfLeft); }
+void Bold(int message) { WriteRtfFormatted(GetMsg(message), kRtfBold); }
 std::string Esc(const char* text) { return EscapeRtfText(text); }
 std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
 std::string Msg(int message, const std::string& a = "", const std::string& b = "") {
@@ -61,7 +61,7 @@ void WriteRingBars(const BarSet& b) {
     FormatMsg(text, sizeof text, 10050, gap.c_str());
     line += std::string(" ") + text;
   }
-  WriteRtfPar(line.c_str(), 0);
+  WriteRtfPar(line.c_str(), kRtfNoAlign);
 }
 
 // The stirrups of the grids, each direction the page shows that has legs and a spacing.
@@ -81,7 +81,7 @@ void WriteStirrups(const ASecResState& s, bool planar) {
     else
       FormatMsg(text, sizeof text, 5596, direction == 1 ? "Z" : "Y", legs, diameter,
                 spacingText.c_str());
-    WriteRtfPar(text, 0);  // left, as the bar lines before it
+    WriteRtfPar(text, kRtfNoAlign);  // left, as the bar lines before it
   }
 }
 
@@ -127,7 +127,7 @@ void WriteSection(const ASecResState& s, bool detailed, bool planar,
   WriteRtf("\\pard \\intbl \\qc ");
   if (pictures.bitmap && d.type >= 0 && d.type <= 4)
     pictures.bitmap(pictures.context, kTypeBitmaps[d.type] + (detailed ? 310 : 0));
-  auto line = [](const std::string& text) { WriteRtfPar(text.c_str(), 3); };
+  auto line = [](const std::string& text) { WriteRtfPar(text.c_str(), kRtfCentre); };
   line(GetMsg(47486));
   line(Msg(ring ? 5553 : 47487, SecResSectionValue(d.b).c_str(), unit.c_str()));
   line(Msg(ring ? 5554 : 47488, SecResSectionValue(d.h).c_str(), unit.c_str()));
@@ -241,7 +241,7 @@ int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, Curv
   ReportDrawing = 1;
   const ASecResState& s = ASecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
-  WriteRtfFormatted(GetMsg(5562), 1);
+  WriteRtfFormatted(GetMsg(5562), kRtfBold);
   Par(GetMsg(GetCodeFlag() == 1 ? 47470 : 47471));
   WriteRtfEmptyPars(1);
   WriteSecResElement({s.ElementLength, s.LengthFactor1, s.LengthFactor2, s.Eccentricity1,

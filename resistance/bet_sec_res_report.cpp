@@ -20,8 +20,8 @@ namespace {
 
 
 
-void Par(const std::string& text) { WriteRtfPar(text.c_str(), 1); }
-void Bold(int message) { WriteRtfFormatted(GetMsg(message), 1); }
+void Par(const std::string& text) { WriteRtfPar(text.c_str(), kRtfLeft); }
+void Bold(int message) { WriteRtfFormatted(GetMsg(message), kRtfBold); }
 
 std::string Msg(int message, const std::string& a = "", const std::string& b = "") {
   return SecResMsg(message, a, b);
@@ -105,7 +105,7 @@ int WriteBetSecResReport(const SecResReportPictures& pictures, CurveCancelPoll p
   ReportDrawing = 1;
   const BetSecResState& s = BetSecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
-  WriteRtfFormatted(GetMsg(54100), 1);
+  WriteRtfFormatted(GetMsg(54100), kRtfBold);
   Par(GetMsg(GetCodeFlag() == 1 ? 47470 : 47471));
   WriteRtfEmptyPars(1);
   WriteElement(s, planar);

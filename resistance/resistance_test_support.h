@@ -10,6 +10,7 @@
 #include "frame/rc_strings.h"
 #include "frame/test_program_folder.h"
 #include "resistance/sec_res_records.h"
+#include "output/rtf_test_text.h"
 
 constexpr const char* kSnipIni = "[GENERAL]\r\nCodeType=0\r\n";
 
@@ -52,17 +53,3 @@ inline void SetHundredLoadCases(SecResLoadTable* table) {
   }
 }
 
-// The RTF writer writes every byte above 127 as \'xx.
-inline std::string RtfOf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}

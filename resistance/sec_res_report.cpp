@@ -18,7 +18,7 @@ constexpr int kTableWidth = 8640;
 
 double ForceFactor() { return UnitFactor(UnitSettings.force.factor); }
 double MomentFactor() { return UnitFactor(UnitSettings.moment.factor); }
-void Par(const std::string& text) { WriteRtfPar(text.c_str(), 1); }
+void Par(const std::string& text) { WriteRtfPar(text.c_str(), kRtfLeft); }
 std::string Esc(const char* text) { return EscapeRtfText(text); }
 std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
 
@@ -68,7 +68,7 @@ void WriteSecResCurveRange(const char* xName, const char* yName, int code) {
 }
 
 void WriteSecResElement(const SecResElementFields& e, bool planar) {
-  WriteRtfFormatted(GetMsg(47484), 1);
+  WriteRtfFormatted(GetMsg(47484), kRtfBold);
   WriteRtfEmptyPars(1);
   const std::string length =
       Quantity(e.elementLength / UnitFactor(UnitSettings.length.factor), QuantityLength);
@@ -90,7 +90,7 @@ void WriteSecResElement(const SecResElementFields& e, bool planar) {
 }
 
 void WriteSecResConcrete(const SecResConcreteReport& c) {
-  WriteRtfFormatted(GetMsg(5521), 1);
+  WriteRtfFormatted(GetMsg(5521), kRtfBold);
   Par(SecResMsg(5522, GetMsg(1180 + c.kind)));
   std::string name = GetMsg(1300 + c.concreteClass);
   Par(SecResMsg(5523, name.substr(0, name.find('|'))));
@@ -108,7 +108,7 @@ void WriteSecResConcrete(const SecResConcreteReport& c) {
 
 void WriteSecResForces(double normDivisor, double longShare) {
   WriteRtfEmptyPars(1);
-  WriteRtfFormatted(GetMsg(5580), 1);
+  WriteRtfFormatted(GetMsg(5580), kRtfBold);
   WriteRtfEmptyPars(1);
   Par(SecResMsg(11003, Quantity(normDivisor, QuantitySectionProperty)));
   Par(SecResMsg(11004, Quantity(longShare, QuantitySectionProperty)));
@@ -166,38 +166,38 @@ void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool tor
   const int columns = forceColumns + 3;
   BeginRtfRowEqual(columns, kTableWidth);
   const int heads[] = {47410, 47411, 47412, 47413, 47414, 47415};
-  for (int k = 0; k < forceColumns; ++k) WriteRtfCell(GetMsg(heads[k]), 1, 3);
-  WriteRtfCell(RtfSmallMessage(47306), 1, 3);
-  WriteRtfCell(GetMsg(47416), 1, 3);
-  WriteRtfCell(RtfSmallMessage(47417), 1, 3);
+  for (int k = 0; k < forceColumns; ++k) WriteRtfCell(GetMsg(heads[k]), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(47306), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(47416), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(47417), kRtfBold, kRtfCentre);
   EndRtfRow();
   BeginRtfRowEqual(columns, kTableWidth);
   const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
   const std::string units[] = {f, m, f, m, f, m};
-  for (int k = 0; k < forceColumns; ++k) WriteRtfCell(units[k].c_str(), 0, 3);
-  for (int k = 0; k < 3; ++k) WriteRtfCell(" ", 0, 3);
+  for (int k = 0; k < forceColumns; ++k) WriteRtfCell(units[k].c_str(), kRtfPlain, kRtfCentre);
+  for (int k = 0; k < 3; ++k) WriteRtfCell(" ", kRtfPlain, kRtfCentre);
   EndRtfRow();
   for (int i : counted) {
     const SecResLoad& c = SecResLoads.Cases[i];
     BeginRtfRowEqual(columns, kTableWidth);
-    WriteRtfCell(RtfSmallQuantity(c.N / ForceFactor(), QuantityForce), 0, 3);
-    WriteRtfCell(RtfSmallQuantity(c.My / MomentFactor(), QuantityMoment), 0, 3);
-    WriteRtfCell(RtfSmallQuantity(c.Qz / ForceFactor(), QuantityForce), 0, 3);
+    WriteRtfCell(RtfSmallQuantity(c.N / ForceFactor(), QuantityForce), kRtfPlain, kRtfCentre);
+    WriteRtfCell(RtfSmallQuantity(c.My / MomentFactor(), QuantityMoment), kRtfPlain, kRtfCentre);
+    WriteRtfCell(RtfSmallQuantity(c.Qz / ForceFactor(), QuantityForce), kRtfPlain, kRtfCentre);
     if (!planar) {
-      WriteRtfCell(RtfSmallQuantity(c.Mz / MomentFactor(), QuantityMoment), 0, 3);
-      WriteRtfCell(RtfSmallQuantity(c.Qy / ForceFactor(), QuantityForce), 0, 3);
-      if (torsion) WriteRtfCell(RtfSmallQuantity(c.T / MomentFactor(), QuantityMoment), 0, 3);
+      WriteRtfCell(RtfSmallQuantity(c.Mz / MomentFactor(), QuantityMoment), kRtfPlain, kRtfCentre);
+      WriteRtfCell(RtfSmallQuantity(c.Qy / ForceFactor(), QuantityForce), kRtfPlain, kRtfCentre);
+      if (torsion) WriteRtfCell(RtfSmallQuantity(c.T / MomentFactor(), QuantityMoment), kRtfPlain, kRtfCentre);
     }
-    WriteRtfCell(RtfSmallQuantity(c.LongShare, QuantityCoefficient), 0, 3);
+    WriteRtfCell(RtfSmallQuantity(c.LongShare, QuantityCoefficient), kRtfPlain, kRtfCentre);
     // A case the library could not check is no pass: it says so, with no factor.
     if (r.CaseNotChecked[i]) {
-      WriteRtfCell(" ", 0, 3);
-      WriteRtfCell(RtfSmallMessage(47418), 0, 3);
+      WriteRtfCell(" ", kRtfPlain, kRtfCentre);
+      WriteRtfCell(RtfSmallMessage(47418), kRtfPlain, kRtfCentre);
     } else {
-      WriteRtfCell(RtfSmallQuantity(r.CaseLargest[i], QuantityCoefficient), 0, 3);
+      WriteRtfCell(RtfSmallQuantity(r.CaseLargest[i], QuantityCoefficient), kRtfPlain, kRtfCentre);
       const std::string check =
           r.CaseCheckId[i] > 0 ? "\\fs16 " + ReportCheckName(static_cast<int>(r.CaseCheckId[i])) : " ";
-      WriteRtfCell(check.c_str(), 0, 3);
+      WriteRtfCell(check.c_str(), kRtfPlain, kRtfCentre);
     }
     EndRtfRow();
   }
@@ -211,7 +211,7 @@ void WriteSecResCases(bool planar, bool torsion) {
   for (int i = 0; i < kSecResCaseCount; ++i)
     if (r.CaseLargest[i] != 0.0) counted.push_back(i);
   if (counted.empty()) return;
-  WriteRtfFormatted(GetMsg(47399), 1);
+  WriteRtfFormatted(GetMsg(47399), kRtfBold);
   WriteRtfEmptyPars(1);
   if (GetMessageLevel() != 0)
     WriteSecResCaseBlocks(counted, planar, torsion);
@@ -223,7 +223,7 @@ void WriteSecResCases(bool planar, bool torsion) {
         std::string("\\f2 ") + Quantity(r.OverallLargest, QuantityCoefficient) + "\\f0 ";
     std::string check = GetMsg(r.OverallCheckId);
     check = check.substr(0, check.find('!'));
-    WriteRtfFormatted(SecResMsg(5219, value.c_str(), check.c_str()).c_str(), 1);
+    WriteRtfFormatted(SecResMsg(5219, value.c_str(), check.c_str()).c_str(), kRtfBold);
   }
 }
 

@@ -123,7 +123,7 @@ TEST_F(BarSetReport, WritesOneParagraphPerGroupAndAnEmptyOne) {
     std::string written = Report([&] { WriteBarSetReport(c.sectionType, &b, c.kind); });
     std::string expected = Report([&] {
       for (const Paragraph& p : c.paragraphs) {
-        WriteRtfPar(Cp1251(p[0]).c_str(), 1);
+        WriteRtfPar(Cp1251(p[0]).c_str(), kRtfLeft);
         for (std::size_t i = 1; i < p.size(); ++i) WriteRtfText(Cp1251(p[i]).c_str());
       }
       WriteRtfEmptyPars(1);

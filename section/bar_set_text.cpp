@@ -134,9 +134,8 @@ const char* FormatBarSetText(const BarSet* b, int kind) {
 
 namespace {
 
-constexpr int kAlignLeft = 1;
 
-void WriteParWith(const char* text) { WriteRtfPar(text, kAlignLeft); }
+void WriteParWith(const char* text) { WriteRtfPar(text, kRtfLeft); }
 
 void WriteAdditional(int count, double diameter) {
   if (count == 0) return;

@@ -277,7 +277,6 @@ DeflCalcResult CalcDeflTables(BeamState* state, const ArmCallSettings& settings,
   // forces are those of its force alone, and one call serves ten points. The envelopes of
   // the unit forces are not read; permanent cases are the quickest to combine.
   BeamLoads& loads = unit->loads;
-  loads = s.loads;
   for (BeamLoadCase& unitCase : loads.cases) {
     unitCase = s.loads.cases[0];
     unitCase.caseKind = kPermanentKind;

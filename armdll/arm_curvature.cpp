@@ -281,10 +281,13 @@ double CrackedSteelStress(const CrackView& c, double as1, double as2, double N, 
   };
   // The neutral axis under bending alone parts the roots of tension (above it) and of
   // compression (below it); under compression the root may lie below the section.
+  // A step that moves neither end would repeat itself to the last of the 200: stop there.
   double lo = 0, hi = v.h0;
   for (int i = 0; i < 200; ++i) {
     const double mid = 0.5 * (lo + hi);
-    (inner(mid).force < 0 ? lo : hi) = mid;
+    double& end = inner(mid).force < 0 ? lo : hi;
+    if (end == mid) break;
+    end = mid;
   }
   const double neutral = 0.5 * (lo + hi);
   if (N > 0) {

@@ -1,6 +1,6 @@
 // Speed of the deflection calculation: a beam of five spans and two cantilevers, 1680
-// library calls and 1681 unit-load statics. Measure in a build without the sanitizers
-// (-DPELMO_SANITIZE=OFF).
+// library calls and 1681 unit forces, ten to a statics call. Measure in a build without
+// the sanitizers (-DPELMO_SANITIZE=OFF).
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -106,20 +106,22 @@ struct UnitLoadTables {
   BeamEnvelopeTables envelopes;
 };
 
-// The unit-load integral over one part: curvature x unit moment by the trapezoid rule over
-// the part's points 0..240, the two end values extrapolated from the three nearest inner
-// points (a part's end row is shared with the next part, whose curvature it holds, and a
-// support row holds one side's forces); shear deformation x unit shear by the steps.
-double PartIntegral(int part, double step, bool shearTerm, const BeamForceRow* unitForces) {
+// The unit-load integral over one part, for the unit force of load case `c`: curvature x
+// unit moment by the trapezoid rule over the part's points 0..240, the two end values
+// extrapolated from the three nearest inner points (a part's end row is shared with the next
+// part, whose curvature it holds, and a support row holds one side's forces); shear
+// deformation x unit shear by the steps.
+double PartIntegral(int part, double step, bool shearTerm, const BeamForceRow* unitForces,
+                    int c) {
   const int first = part * kPoints;
-  auto bending = [&](int i) { return DeflCurvatures[0][first + i] * unitForces[first + i][0]; };
+  auto bending = [&](int i) { return DeflCurvatures[0][first + i] * unitForces[first + i][c]; };
   double inner = 0, shear = 0;
   for (int i = 1; i < kPoints; ++i) inner += bending(i);
   const double start = 3 * bending(1) - 3 * bending(2) + bending(3);
   const double end = 3 * bending(kPoints - 1) - 3 * bending(kPoints - 2) + bending(kPoints - 3);
   if (shearTerm)
     for (int i = 0; i < kPoints; ++i)
-      shear += DeflCurvatures[1][first + i] * unitForces[first + i][kBeamMaxCases];
+      shear += DeflCurvatures[1][first + i] * unitForces[first + i][kBeamMaxCases + c];
   return (inner + 0.5 * (start + end) + shear) * step;
 }
 
@@ -271,13 +273,17 @@ DeflCalcResult CalcDeflTables(BeamState* state, const ArmCallSettings& settings,
 
   std::unique_ptr<UnitLoadTables> unit(new (std::nothrow) UnitLoadTables);
   if (!unit) return {kDeflCalcStopped, kMsgDeflNoMemory, -1, -1};
+  // A unit force in each load case: the statics compute every case on its own, so a case's
+  // forces are those of its force alone, and one call serves ten points. The envelopes of
+  // the unit forces are not read; permanent cases are the quickest to combine.
   BeamLoads& loads = unit->loads;
-  loads = s.loads;
-  loads.caseCount = 1;
-  BeamLoadCase& unitCase = loads.cases[0];
-  unitCase.selfWeight = 0;
-  unitCase.loadCount = 1;
-  unitCase.load[0] = BeamLoad{kConcentratedForce, 0, 1.0, 0.0, 0.0};
+  for (BeamLoadCase& unitCase : loads.cases) {
+    unitCase = s.loads.cases[0];
+    unitCase.caseKind = kPermanentKind;
+    unitCase.selfWeight = 0;
+    unitCase.loadCount = 1;
+    unitCase.load[0] = BeamLoad{kConcentratedForce, 0, 1.0, 0.0, 0.0};
+  }
   // Shear deformations count in the parts short against the section height.
   bool shearTerm[kBeamPartCount];
   double step[kBeamPartCount];
@@ -285,24 +291,37 @@ DeflCalcResult CalcDeflTables(BeamState* state, const ArmCallSettings& settings,
     step[p] = IsBeamPartPresent(g, p) ? g.partLength[p] * (1.0 / kPoints) : 0.0;
     shearTerm[p] = IsBeamPartPresent(g, p) && g.partLength[p] / (s.section.h * 0.01) < 10;
   }
-  double result[kBeamForceRows] = {};
+  // The points that take the unit force: the free end of a right cantilever is a point of
+  // its own; every other part's end is the next part's first point or a support.
+  struct UnitPoint { int part, point; };
+  UnitPoint points[kBeamForceRows];
+  int pointCount = 0;
   for (int q = 0; q < kBeamPartCount; ++q) {
     if (!IsBeamPartPresent(g, q)) continue;
-    // The free end of a right cantilever is a point of its own; every other part's end is
-    // the next part's first point or a support.
     const int last = q == kBeamPartCount - 1 ? kPoints : kPoints - 1;
-    for (int l = 0; l <= last; ++l) {
-      unitCase.load[0].span = PartCodeFromIndex(q);
-      unitCase.load[0].position = (1.0 / kPoints) * g.partLength[q] * l;
-      const BeamStaticsResult statics =
-          ComputeBeamForces(g, loads, 0.0, unit->forces, &unit->envelopes);
-      if (statics.status != kBeamStaticsDone)
-        return {kDeflCalcStopped, GetBeamStaticsMessage(statics.status), q, l};
+    for (int l = 0; l <= last; ++l) points[pointCount++] = {q, l};
+  }
+  double result[kBeamForceRows] = {};
+  for (int first = 0; first < pointCount; first += kBeamMaxCases) {
+    const int batch = std::min(kBeamMaxCases, pointCount - first);
+    loads.caseCount = batch;
+    for (int c = 0; c < batch; ++c) {
+      const UnitPoint& at = points[first + c];
+      loads.cases[c].load[0].span = PartCodeFromIndex(at.part);
+      loads.cases[c].load[0].position = (1.0 / kPoints) * g.partLength[at.part] * at.point;
+    }
+    const BeamStaticsResult statics =
+        ComputeBeamForces(g, loads, 0.0, unit->forces, &unit->envelopes);
+    if (statics.status != kBeamStaticsDone)
+      return {kDeflCalcStopped, GetBeamStaticsMessage(statics.status), points[first].part,
+              points[first].point};
+    for (int c = 0; c < batch; ++c) {
+      const UnitPoint& at = points[first + c];
       double sum = 0;
       for (int part = 0; part < kBeamPartCount; ++part)
-        if (step[part] > 0) sum += PartIntegral(part, step[part], shearTerm[part], unit->forces);
-      if (!std::isfinite(sum)) return {kDeflCalcStopped, kMsgDeflNotFinite, q, l};
-      result[q * kPoints + l] = -sum * 100;
+        if (step[part] > 0) sum += PartIntegral(part, step[part], shearTerm[part], unit->forces, c);
+      if (!std::isfinite(sum)) return {kDeflCalcStopped, kMsgDeflNotFinite, at.part, at.point};
+      result[at.part * kPoints + at.point] = -sum * 100;
     }
   }
   // A support does not move: the unit force on a support row meets that row's sampled

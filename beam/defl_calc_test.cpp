@@ -500,3 +500,133 @@ TEST_F(DeflCalcTest, CrackedSpanUnderAConstantMomentBySp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A few realistic beams through the library, as the report prints them: the largest and
+// the smallest deflection of every present part with their places, and the sum of the
+// magnitudes of all entries, which any changed point moves. Recorded from the calculation
+// (cm, m) to guard its results against changes of its speed; not a hand check.
+struct RecordedPart {
+  int part;
+  double largest, largestAt, smallest, smallestAt;
+};
+
+struct RecordedBeam {
+  const char* what;
+  void (*build)(DeflCalcTest*);
+  ArmCallSettings settings;
+  std::vector<RecordedPart> parts;
+  double magnitudes;
+};
+
+void SetZones(BeamState& s, int part, std::initializer_list<double> lengths) {
+  int z = 0;
+  for (double length : lengths) s.zoneLength[part][z++] = length;
+  s.zoneCount[part] = z;
+}
+
+void FiveSpansAndTwoOverhangs(DeflCalcTest* t) {
+  t->Spans({6, 5, 7, 5.5, 6.5});
+  t->Cantilevers(1.5, 2);
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    t->Load(kUniformLoad, PartCodeFromIndex(p), 15e3);
+    for (BarSet& bars : t->S().zoneBars[p]) DeflCalcTest::Bars(&bars, 16, 4, 16, 4);
+  }
+  t->S().loads.cases[0].selfWeight = 1;
+  t->S().loads.cases[0].longTermShare = 0.5;
+}
+
+}  // namespace
+
+TEST_F(DeflCalcTest, RealisticBeamsKeepTheirRecordedDeflections) {
+  const RecordedBeam beams[] = {
+      {"five spans and two overhangs by SP", FiveSpansAndTwoOverhangs, kSp,
+       {
+        {0, 0, 1.5, -0.09623638169594687, 0},
+        {1, 0.15180761923637154, 2.825, 0, 0},
+        {2, 0, 0, -0.01505462260169486, 3.5625},
+        {3, 0.22649622727073138, 3.5, 0, 0},
+        {4, 0.003736373799214701, 2.7958333333333334, -0.0055392696288888545, 0.8708333333333333},
+        {5, 0.1898773273846612, 3.3854166666666665, 0, 0},
+        {6, 0, 0, -0.10736112825767538, 2}},
+       109.08390268573896},
+      {"the same by SNiP, humid air",
+       [](DeflCalcTest* t) {
+         FiveSpansAndTwoOverhangs(t);
+         t->S().concrete.airHumidity = 2;
+       },
+       kSnip,
+       {
+        {0, 0, 1.5, -0.1149783057364211, 0},
+        {1, 0.18001276034323527, 2.825, 0, 0},
+        {2, 0, 0, -0.027011320128064828, 3.625},
+        {3, 0.24297062222538712, 3.5, 0, 0},
+        {4, 0, 0, -0.015287871970455716, 4.629166666666666},
+        {5, 0.208521828450074, 3.3854166666666665, 0, 0},
+        {6, 0, 0, -0.10907585000607173, 2}},
+       126.07618931350152},
+      {"two clamped T spans of three zones by SNiP",
+       [](DeflCalcTest* t) {
+         BeamState& s = t->S();
+         s.section = SectionData{kSectionTTop, 25, 50, 80, 12, 0, 0, 3.5, 3.5};
+         t->Spans({6, 7.5});
+         s.geometry.leftFixed = s.geometry.rightFixed = 1;
+         SetZones(s, 1, {1.5, 3, 1.5});
+         SetZones(s, 2, {2, 3.5, 2});
+         for (int p : {1, 2}) {
+           DeflCalcTest::Bars(&s.zoneBars[p][0], 16, 3, 20, 4);
+           DeflCalcTest::Bars(&s.zoneBars[p][1], 22, 4, 12, 2);
+           DeflCalcTest::Bars(&s.zoneBars[p][2], 16, 3, 20, 4);
+         }
+         t->Load(kUniformLoad, 1, 20e3);
+         t->Load(kUniformLoad, 2, 20e3);
+         t->Load(kConcentratedForce, 1, 60e3, 2.5);
+         t->Load(kPartialLoad, 2, 30e3, 1, 3);
+         s.loads.cases[0].longTermShare = 0.7;
+       },
+       kSnip,
+       {
+        {1, 0.1377782451018726, 2.55, -0.05151015240986885, 5.475},
+        {2, 1.0026082229324031, 3.40625, -1.5046861331340888e-05, 7.46875}},
+       151.33256397183163},
+      {"an I span with a loaded right overhang by SP",
+       [](DeflCalcTest* t) {
+         BeamState& s = t->S();
+         s.section = SectionData{kSectionI, 20, 70, 40, 12, 60, 15, 4, 4};
+         t->Spans({8});
+         t->Cantilevers(0, 2.5);
+         for (int p : {1, 6})
+           for (BarSet& bars : s.zoneBars[p]) DeflCalcTest::Bars(&bars, 25, 4, 18, 4);
+         t->Load(kUniformLoad, 1, 25e3);
+         t->Load(kUniformLoad, 0, 25e3);
+         t->Load(kConcentratedForce, 0, 40e3, 2.5);
+         s.loads.cases[0].longTermShare = 0.6;
+       },
+       kSp,
+       {
+        {1, 0.3227850372446641, 3.433333333333333, 0, 0},
+        {6, 0.31160421927366094, 2.5, 0, 0}},
+       81.245364359783622},
+  };
+  for (const RecordedBeam& beam : beams) {
+    SetUp();
+    beam.build(this);
+    ASSERT_EQ(Calc(CallMainArmDefl, beam.settings).status, kDeflCalcDone) << beam.what;
+    ASSERT_TRUE(shown_.problems.empty()) << beam.what;
+    double magnitudes = 0;
+    for (double entry : DeflectionTable) magnitudes += std::fabs(entry);
+    auto near = [](double expected) { return 1e-9 * std::fabs(expected) + 1e-15; };
+    EXPECT_NEAR(magnitudes, beam.magnitudes, near(beam.magnitudes)) << beam.what;
+    int present = 0;
+    for (int p = 0; p < kBeamPartCount; ++p) present += IsBeamPartPresent(S().geometry, p);
+    EXPECT_EQ(present, static_cast<int>(beam.parts.size())) << beam.what;
+    for (const RecordedPart& part : beam.parts) {
+      const DeflPartExtremes e = GetDeflPartExtremes(S(), DeflectionTable, part.part);
+      EXPECT_NEAR(e.largest, part.largest, near(part.largest)) << beam.what << ", part " << part.part;
+      EXPECT_NEAR(e.largestAt, part.largestAt, 1e-12) << beam.what << ", part " << part.part;
+      EXPECT_NEAR(e.smallest, part.smallest, near(part.smallest)) << beam.what << ", part " << part.part;
+      EXPECT_NEAR(e.smallestAt, part.smallestAt, 1e-12) << beam.what << ", part " << part.part;
+    }
+  }
+}

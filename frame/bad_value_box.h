@@ -1,6 +1,6 @@
 // The box in which a page reports a bad value: the message in rich text, the field focused
 // and its text selected. Declared here so that the frame's own pages reach it without
-// including the output layer; output/rtf_message_box.cpp answers it. Win32 code.
+// including the output layer; output/rtf_message_box_win32.cpp answers it. Win32 code.
 #pragma once
 
 #include <windows.h>

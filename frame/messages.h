@@ -18,6 +18,14 @@ void SetMessageLookup(MessageLookup lookup, MessageFailureReport report);
 // missing message gives "GetMsg(<id>) Failed" after the failure report.
 const char* GetMsg(int id);
 
+// The messages every layer shows: the program's name (the caption of questions and stops),
+// the caption of a refused value or an error, the caption of a warning.
+enum : int {
+  kMsgProgramTitle = 0,
+  kMsgInvalidValue = 1,
+  kMsgWarningTitle = 2,
+};
+
 // Formats message `id`, used as a printf format, into `buffer`, cut at `size`. Returns the
 // length written.
 int FormatMsg(char* buffer, std::size_t size, int id, ...);

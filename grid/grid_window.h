@@ -67,7 +67,7 @@ void GridNotify(GridWindow* gw, UINT code, void* record);
 // SSN_LEAVECELL when it changed.
 void GridAfterUserMove(GridWindow* gw, GridCoord before);
 
-// grid_paint.cpp
+// grid_paint_win32.cpp
 void GridPaint(GridWindow* gw, HDC dc, const RECT& update);
 COLORREF GridSysColor(COLORREF color);
 HFONT GridCellFont(GridWindow* gw, int col, int row_key);
@@ -75,7 +75,7 @@ int GridMeasureRow(GridWindow* gw, int row_key);  // pixels the row's texts need
 bool GridTextFits(GridWindow* gw, int col, int row_key);
 int GridFontLineHeight(HFONT font);
 
-// grid_edit.cpp
+// grid_edit_win32.cpp
 bool GridStartEdit(GridWindow* gw, char typed, bool typed_start);
 void GridEndEdit(GridWindow* gw, bool keep);
 bool GridOpenList(GridWindow* gw, char typed);
@@ -85,7 +85,7 @@ void GridListCommand(GridWindow* gw, int code);
 // the focus again.
 void GridTakeListChoice(GridWindow* gw);
 
-// grid_tip.cpp
+// grid_tip_win32.cpp
 void GridTipMouse(GridWindow* gw, int x, int y);
 void GridTipTimer(GridWindow* gw);
 void GridTipHide(GridWindow* gw);

@@ -38,9 +38,6 @@ KNOWN_EXCEPTIONS = {
     "column/column_page_pictures.cpp",
     "column/column_state.cpp",
     "column/rect_sect_dialog.cpp",
-    # datatip/
-    "datatip/datatip.cpp",
-    "datatip/tip_window.cpp",
     # detailing/
     "detailing/constr_ask.cpp",
     "detailing/constr_window.cpp",
@@ -74,19 +71,8 @@ KNOWN_EXCEPTIONS = {
     "frame/tools.cpp",
     "frame/wine_harness.cpp",
     "frame/winmain.cpp",
-    # grid/
-    "grid/grid_api.cpp",
-    "grid/grid_edit.cpp",
-    "grid/grid_paint.cpp",
-    "grid/grid_tip.cpp",
-    "grid/grid_window.cpp",
     # local/
     "local/local_pages.cpp",
-    # output/
-    "output/chart.cpp",
-    "output/factor_indicator.cpp",
-    "output/gdi_canvas.cpp",
-    "output/rtf_message_box.cpp",
     # resistance/
     "resistance/asec_res_resistance.cpp",
     "resistance/bet_sec_res_resistance.cpp",

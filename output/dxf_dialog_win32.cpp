@@ -39,7 +39,7 @@ bool ReadNumber(HWND dialog, int item, const DxfStyleRange& range, double* value
   if (ReadDxfStyleValue(text, range, value)) return true;
   char message[256];
   FormatDxfRangeMessage(range, message, sizeof message);
-  AppMessageBox(dialog, message, GetMsg(0), MB_OK | MB_ICONSTOP);
+  AppMessageBox(dialog, message, GetMsg(kMsgProgramTitle), MB_OK | MB_ICONSTOP);
   HWND field = GetDlgItem(dialog, item);
   SetFocus(field);
   SendMessageA(field, EM_SETSEL, 0, -1);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The units of the arguments that are no unit of the user's settings.
+enum : int { kMsgMillimetres = 46166, kMsgDegrees = 46167, kMsgMegapascals = 46168 };
+
 // A quantity and its unit's name as the user reads them.
 void ShowArgument(const ProblemArgument& a, std::string* value, std::string* unit) {
   double length = UnitFactor(UnitSettings.length.factor);
@@ -35,7 +38,7 @@ void ShowArgument(const ProblemArgument& a, std::string* value, std::string* uni
       return;
     case kArgBarSize:
       *value = FormatQuantity(a.value, QuantityOther);
-      *unit = GetMsg(46166);
+      *unit = GetMsg(kMsgMillimetres);
       return;
     case kArgMoment:
       *value = FormatQuantity(a.value / UnitFactor(UnitSettings.moment.factor), QuantityMoment);
@@ -43,11 +46,11 @@ void ShowArgument(const ProblemArgument& a, std::string* value, std::string* uni
       return;
     case kArgAngle:
       *value = FormatQuantity(a.value, QuantityOther);
-      *unit = GetMsg(46167);
+      *unit = GetMsg(kMsgDegrees);
       return;
     case kArgStress:
       *value = FormatQuantity(a.value, QuantityOther);
-      *unit = GetMsg(46168);
+      *unit = GetMsg(kMsgMegapascals);
       return;
     case kArgFactor:
       *value = FormatQuantity(a.value, QuantityCoefficient);

@@ -15,7 +15,7 @@ ProblemAnswer ShowFieldProblem(HWND page, const FieldProblem& problem, int warni
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
   if (problem.kind == kProblemQuestion) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
     int answer = AppMessageBox(page, text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     return answer == IDYES ? kProblemGoOn : kProblemStop;
   }
@@ -33,7 +33,7 @@ ProblemAnswer ShowFieldProblem(HWND page, const FieldProblem& problem, int warni
     ShowRtfMessage(current, problem.field, -1);
     return kProblemGoOn;
   }
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInvalidValue));
   ShowRtfText(current, text, caption, problem.field);
   return kProblemGoOn;
 }

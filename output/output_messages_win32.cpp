@@ -9,7 +9,7 @@
 
 void ShowOutputError(int message_id) {
   std::string text = GetMsg(message_id);
-  std::string caption = GetMsg(0);
+  std::string caption = GetMsg(kMsgProgramTitle);
   // No report file could be made: over the window that asked for it. A failed write can
   // come from deep inside a drawing routine: task-modal, without an owner.
   if (message_id == 30)

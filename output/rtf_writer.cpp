@@ -19,6 +19,16 @@ int ReportDrawing = 0;
 
 namespace {
 
+enum : int {
+  kMsgCannotCreateReport = 30,
+  kMsgCheckColumn = 401,
+  kMsgClauseColumn = 402,
+  kMsgFactorColumn = 403,
+  kMsgFactorsHeading = 404,
+  kMsgReportWriteFailed = 406,
+  kMsgNotComputed = 414,
+};
+
 enum class ReportState { kClosed, kOpen, kAbandoned };
 
 std::FILE* report_file = nullptr;
@@ -146,7 +156,7 @@ void PutPercentRow(std::initializer_list<int> percents) {
 // number was not computed and says so (message 414), never "nan" or "inf".
 std::string FactorText(double factor, const char* tail) {
   std::string text = "\\f2 ";
-  text += std::isfinite(factor) ? FormatQuantity(factor, QuantityCoefficient) : GetMsg(414);
+  text += std::isfinite(factor) ? FormatQuantity(factor, QuantityCoefficient) : GetMsg(kMsgNotComputed);
   return text + tail;
 }
 
@@ -158,7 +168,7 @@ bool FactorNotMet(double factor) { return !(factor <= 1.0); }
 const char* GetRtfReportPath() { return report_path; }
 bool RtfReportComplete() { return report_complete; }
 
-void ReportRtfError(int kind) { ShowOutputError(kind == 1 ? 30 : 406); }
+void ReportRtfError(int kind) { ShowOutputError(kind == 1 ? kMsgCannotCreateReport : kMsgReportWriteFailed); }
 
 int OpenRtf() {
   if (report_file) std::fclose(report_file);
@@ -368,12 +378,12 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
   bool any = false;
   for (int i = 0; i < count; ++i) any = any || factors[i] != 0.0;
   if (GetMessageLevel() == 1 && any) {
-    WriteRtfPar(GetMsg(404), kRtfCentre);
+    WriteRtfPar(GetMsg(kMsgFactorsHeading), kRtfCentre);
     WriteRtfEmptyPars(1);
     BeginRtfRow3(20, 60);
-    WriteRtfCell(GetMsg(402), kRtfPlain, kRtfCentre);
-    WriteRtfCell(GetMsg(401), kRtfPlain, kRtfCentre);
-    WriteRtfCell(GetMsg(403), kRtfPlain, kRtfCentre);
+    WriteRtfCell(GetMsg(kMsgClauseColumn), kRtfPlain, kRtfCentre);
+    WriteRtfCell(GetMsg(kMsgCheckColumn), kRtfPlain, kRtfCentre);
+    WriteRtfCell(GetMsg(kMsgFactorColumn), kRtfPlain, kRtfCentre);
     EndRtfRow();
     for (int i = 0; i < count; ++i) {
       if (factors[i] == 0.0) continue;

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kMsgInputErrorTitle = 151;  // the caption of a refused value
+
 constexpr COLORREF kBoxBackground = RGB(192, 192, 192);
 
 // Built per call and read by the stream callback while the box opens.
@@ -139,13 +141,13 @@ int ShowFieldRangeMessage(HWND dialog, int control, const char* field, const Fie
   // The names and units are the user's texts, not rich text.
   const std::string text = EscapeRtfText(FieldRangeMessage(name.c_str(), range).c_str());
   char caption[80];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
   return ShowRtfText(dialog, text.c_str(), caption, control);
 }
 
 int ShowRtfMessage(HWND dialog, int control, int message) {
   char text[256], caption[80];
-  std::snprintf(text, sizeof text, "%s", GetMsg(message == -1 ? 1 : message));
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  std::snprintf(text, sizeof text, "%s", GetMsg(message == -1 ? kMsgInvalidValue : message));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
   return ShowRtfText(dialog, text, caption, control);
 }

@@ -45,11 +45,11 @@ double SpPhiLong(double slenderness) {
   return kPhi[j] + (kPhi[j + 1] - kPhi[j]) * (s - kL[j]) / (kL[j + 1] - kL[j]);
 }
 
-bool SteelAllowed(int code, int steel) {
+bool SteelAllowed(DesignCode code, int steel) {
   // A-I ... A-III (A240 ... A400), and A500 under SP.
   if (steel >= 0 && steel <= 2) return true;
   if (steel == 7) return true;
-  return code == 0 && steel == 8;
+  return code == kCodeSp && steel == 8;
 }
 
 // The factor of one plane, 0 where the check does not apply.
@@ -87,7 +87,7 @@ double PlaneFactor(const ArmInput& in, int plane, double N, double M, double Nl)
   const double concrete = m.Rb * g.area;
   const double steel = m.Rsc * total;
   double phi;
-  if (in.code == 1) {
+  if (in.code == kCodeSnip) {
     const double phiB = FromTable(kPhiB, slenderness, longShare);
     const double phiSb = FromTable(3 * intermediate < total ? kPhiSbFew : kPhiSbMany,
                                    slenderness, longShare);
@@ -110,7 +110,7 @@ void AccidentalCompressionFactors(const ArmInput& in, double* factors) {
   if (in.geometry.type != kSectionRect || m.plainConcrete || !SteelAllowed(in.code, m.steelClass))
     return;
   // SNiP: heavy concrete B15 ... B40.
-  if (in.code == 1 && (m.concreteKind != kConcreteHeavy || m.classValue < 15 ||
+  if (in.code == kCodeSnip && (m.concreteKind != kConcreteHeavy || m.classValue < 15 ||
                        m.classValue > 40))
     return;
   for (int g = 0; g < in.groupCount; ++g) {

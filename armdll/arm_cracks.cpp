@@ -118,7 +118,7 @@ double InclinedCrackRatio(const ArmInput& in, const ArmBar* bars, int count,
 void InclinedCrackFormation(const ArmInput& in, const ArmBar* bars, int count, int g,
                             double* factors) {
   // SNiP 4.11 only; checked where cracks are not allowed, as the normal ones (k 20).
-  if (in.code != 1 || !in.crackChecks || in.crackWidth[0] > 0 ||
+  if (in.code != kCodeSnip || !in.crackChecks || in.crackWidth[0] > 0 ||
       in.groupFlags[g] == kSpecialCombination)
     return;
   const double ratio = InclinedCrackRatio(in, bars, count, GetArmForces(in, g, 2));

@@ -165,7 +165,7 @@ double CrackMoment(const ArmInput& in, const ArmBar* bars, int count, bool posit
   const double I = ReducedInertia(in, bars, count);
   const double dist = positive ? y : g.h - y;  // to the stretched face
   const double W = I / dist;
-  const double gamma = in.code == 1 ? 1.75 : 1.3;
+  const double gamma = in.code == kCodeSnip ? 1.75 : 1.3;
   return in.materials.RbtSer * gamma * W;
 }
 
@@ -185,7 +185,7 @@ ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
   if (absM <= Mcrc || absM == 0) {
     const double Ired = ReducedInertia(in, bars, count);
     const double EI = 0.85 * m.Eb * Ired;
-    if (in.code == 1) {
+    if (in.code == kCodeSnip) {
       const double phiB2 = humidity == 2 ? 3.0 : 2.0;
       k = ((absM - absMl) + absMl * phiB2) / EI;
     } else {
@@ -195,7 +195,7 @@ ArmCurvatures SectionCurvatures(const ArmInput& in, const ArmForces& full,
   } else {
     r.cracked = true;
     const BeamView v = ViewFor(in, bars, count, positive);
-    if (in.code == 1) {
+    if (in.code == kCodeSnip) {
       const double nuLong = humidity == 2 ? 0.10 : 0.15;
       k = SnipCrackedCurvature(v, m, absM, Mcrc, 1.1, 0.45);
       if (absMl > 0)
@@ -351,7 +351,7 @@ double SnipSteelStress(const CrackView& c, const ArmMaterials& m, double N, doub
 double KernMoment(const ArmInput& in, const ArmBar* bars, int count, const CrackView& c,
                   bool positive, double N, double M) {
   double r = c.r;
-  if (in.code == 1 && N < 0) {
+  if (in.code == kCodeSnip && N < 0) {
     double yRed;
     const double Ared = ReducedModulusY(in, bars, count, &yRed);
     const double I = ReducedInertia(in, bars, count);
@@ -386,7 +386,7 @@ ArmCrackWidths NormalCrackWidths(const ArmInput& in, const ArmBar* bars, int cou
   double d = barDiameter;
   if (!std::isfinite(d) || d <= 0 || d > 100) d = 10.0;
   const bool tension = N > 0;
-  if (in.code == 1) {
+  if (in.code == kCodeSnip) {
     // SNiP 4.14: acrc = delta phi_l eta sigma_s / Es 20 (3.5 - 100 mu) d^(1/3).
     const double mu = std::min(0.02, v.As / (v.b * v.h0));
     const double delta = tension ? 1.2 : 1.0;

@@ -87,7 +87,7 @@ FaceSpacing MeasureFace(const ArmBar* bars, int count, int face, double faceY) {
 }  // namespace
 
 double GreatestStirrupSpacing(const ArmInput& in, double h, double h0, bool support) {
-  if (in.code == 0) return support ? std::min(0.5 * h0, 30.0) : std::min(0.75 * h0, 50.0);
+  if (in.code == kCodeSp) return support ? std::min(0.5 * h0, 30.0) : std::min(0.75 * h0, 50.0);
   if (support) return h <= 45 ? std::min(h / 2, 15.0) : std::min(h / 3, 50.0);
   return h > 30 ? std::min(0.75 * h, 50.0) : 0.0;
 }
@@ -135,7 +135,7 @@ void DetailingFactors(const ArmInput& in, const ArmBar* bars, int count, double*
   if (g.type != kSectionRing) {
     // Least cover (SNiP 5.5: 15 mm in members up to 25 cm high, 20 mm above and in columns;
     // SP 8.3.2: 20 mm for closed rooms of normal humidity), never below the bar diameter.
-    const double leastCover = in.code == 0 ? 2.0 : (compressed || g.h >= 25 ? 2.0 : 1.5);
+    const double leastCover = in.code == kCodeSp ? 2.0 : (compressed || g.h >= 25 ? 2.0 : 1.5);
     // Clear spacing (SNiP 5.12, SP 8.3.4): the diameter and 25 mm at the bottom, 30 mm at
     // the top as concreted horizontally, 50 mm for the vertical bars of a compressed member.
     // Greatest axis spacing (SNiP 5.17, SP 8.3.6): 40 cm in a compressed member, in a beam

@@ -59,7 +59,7 @@ ArmInclinedCrackWidths InclinedCrackWidths(const ArmInput& in, const ArmBar* bar
 
 void InclinedCrackFactors(const ArmInput& in, const ArmBar* bars, int count, int g,
                           double* factors) {
-  if (in.code != 1 || !in.crackChecks || in.geometry.type == kSectionRing ||
+  if (in.code != kCodeSnip || !in.crackChecks || in.geometry.type == kSectionRing ||
       in.materials.plainConcrete || in.groupFlags[g] == kSpecialCombination ||
       !(in.crackWidth[0] > 0 || in.crackWidth[1] > 0))
     return;

@@ -154,7 +154,7 @@ void InclinedMomentFactors(const ArmInput& in, const ArmBar* bars, int count, do
       // within h0 ... 2h0; SNiP 3.35 takes c from Q = qsw c, at most 2h0 as the shear
       // check's c0.
       double c = sp.h0;
-      if (in.code == 1) c = std::fabs(Q) < 2 * sp.h0 * sp.qsw ? std::fabs(Q) / sp.qsw : 2 * sp.h0;
+      if (in.code == kCodeSnip) c = std::fabs(Q) < 2 * sp.h0 * sp.qsw ? std::fabs(Q) / sp.qsw : 2 * sp.h0;
       InclinedZone& zone = zones[direction][top];
       if (!found[direction][top] || zone.N != f.N) {
         zone = FindInclinedZone(plane, m, sp.h0, f.N);

@@ -14,7 +14,7 @@ struct ArmForces {
 
 struct ArmInput {
   int task;
-  int code;
+  DesignCode code;
   bool planar;       // one bending plane (rowKind 1)
   ArmGeometry geometry;
   ArmMaterials materials;

@@ -107,7 +107,7 @@ int FindSteelClass(const char code[5]) {
 bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
                          ArmMaterials* m) {
   *m = ArmMaterials();
-  m->code = arm.codeFlag != 0 ? 1 : 0;
+  m->code = arm.codeFlag != 0 ? kCodeSnip : kCodeSp;
   if (!std::isfinite(chars.concreteClassValue)) return false;
   m->classValue = chars.concreteClassValue;
   const int classIndex = FindClassIndex(m->classValue);
@@ -126,7 +126,7 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   if (!std::isfinite(betaInput) || betaInput < 0.0f || betaInput > 2.0f) return false;
 
   const int spClass = FindSpClass(m->classValue);
-  if (m->code == 0 && kind == kConcreteHeavy && spClass >= 0) {
+  if (m->code == kCodeSp && kind == kConcreteHeavy && spClass >= 0) {
     m->Rb = kSpRb[spClass];
     m->Rbt = kSpRbt[spClass];
     m->RbSer = kSpRbn[spClass];
@@ -156,7 +156,7 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   if (!std::isfinite(diameter) || diameter <= 0 || diameter > 100) diameter = 10.0;
 
   const SpSteel* sp = nullptr;
-  if (m->code == 0)
+  if (m->code == kCodeSp)
     for (const SpSteel& s : kSpSteel)
       if (s.steelClass == steel) sp = &s;
   if (sp) {
@@ -186,9 +186,9 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   m->RsSerW = 0;
   m->transSteelClass = trans;
   if (trans >= 0) {
-    if (m->code == 1 && GetRebarEs(trans, 0) > 0) m->EsW = GetRebarEs(trans, 0);
+    if (m->code == kCodeSnip && GetRebarEs(trans, 0) > 0) m->EsW = GetRebarEs(trans, 0);
     const SpSteel* spw = nullptr;
-    if (m->code == 0)
+    if (m->code == kCodeSp)
       for (const SpSteel& s : kSpSteel)
         if (s.steelClass == trans) spw = &s;
     double transDiameter = cracks.transBarDiam;
@@ -203,7 +203,7 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
   }
 
   // Limiting depth of the compressed zone.
-  if (m->code == 1) {
+  if (m->code == kCodeSnip) {
     double alpha = 0.85;
     if (kind == kConcreteFineA || kind == kConcreteLight) alpha = 0.80;
     if (kind == kConcreteFineB || kind == kConcreteCellular) alpha = 0.75;
@@ -220,7 +220,7 @@ bool ResolveArmMaterials(const ArmPar& arm, const d9Char& chars, const d10Tr& cr
 
   // phi_l = 1 + beta M1l / M1: SP fixes beta at 1; SNiP takes it by the kind of concrete
   // unless the caller gives one (item 105).
-  if (m->code == 0) {
+  if (m->code == kCodeSp) {
     m->beta = 1.0;
   } else if (betaInput > 0.0f) {
     m->beta = betaInput;

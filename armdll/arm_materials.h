@@ -5,7 +5,7 @@
 
 // MPa throughout.
 struct ArmMaterials {
-  int code;          // 1 SNiP 2.03.01-84*, 0 SP 52-101-2003
+  DesignCode code;
   int concreteKind;  // kinds of section/material_tables.h
   double classValue; // B, MPa
   double Rb, Rbt, RbSer, RbtSer, Eb;

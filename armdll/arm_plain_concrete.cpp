@@ -16,7 +16,7 @@ namespace {
 // elastic W for the rest, which the code's simplified value does not cover.
 double PlasticFactor(const ArmInput& in, int plane, bool first) {
   const ArmGeometry& g = in.geometry;
-  const bool snip = in.code == 1;
+  const bool snip = in.code == kCodeSnip;
   if (g.type == kSectionRing) return snip ? 2.0 - 0.4 * g.inner / g.outer : 1.0;
   double flange = 0, thickness = 0;  // the stretched flange, if any
   if (plane == 0) {

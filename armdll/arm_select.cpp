@@ -116,9 +116,9 @@ double Slenderness(const ArmInput& in, int plane) {
 
 void LeastRatios(const ArmInput& in, double* bending, double* column) {
   // Percent of b h0 by the code; compressed members by slenderness.
-  *bending = in.code == 1 ? 0.05 : 0.1;
+  *bending = in.code == kCodeSnip ? 0.05 : 0.1;
   const double lambda = std::max(Slenderness(in, 0), Slenderness(in, 1));
-  if (in.code == 1)
+  if (in.code == kCodeSnip)
     *column = lambda <= 17 ? 0.05 : lambda <= 35 ? 0.1 : lambda <= 83 ? 0.2 : 0.25;
   else
     *column = lambda <= 17 ? 0.1 : lambda >= 87 ? 0.25 : 0.1 + 0.15 * (lambda - 17) / 70;

@@ -13,7 +13,7 @@ namespace {
 // (SP 6.2.33), in MPa*cm2.
 double StripResistance(const ArmInput& in, double b, double h0, int direction) {
   const ArmMaterials& m = in.materials;
-  if (in.code == 0) return 0.3 * m.Rb * b * h0;
+  if (in.code == kCodeSp) return 0.3 * m.Rb * b * h0;
   double phiW1 = 1.0;
   if (in.transSpacing[direction] > 0) {
     const double muW = in.transArea[direction] / (b * in.transSpacing[direction]);
@@ -56,7 +56,7 @@ double SnipShearMultiplier(const ArmInput& in, const ShearPlane& p, double N, bo
 
 // Least intensity of the transverse bars for which the codes count them.
 double LeastQsw(const ArmInput& in, const ShearPlane& p, double N) {
-  if (in.code == 0) return 0.25 * in.materials.Rbt * p.b;
+  if (in.code == kCodeSp) return 0.25 * in.materials.Rbt * p.b;
   const double phiB3 = GetSnipShearFactors(in.materials.concreteKind).phiB3;
   return phiB3 * SnipShearMultiplier(in, p, N, false) * in.materials.Rbt * p.b / 2;
 }
@@ -71,7 +71,7 @@ double InclinedShearResistance(const ArmInput& in, const ShearPlane& p, double N
   int count = 0;
   double (*resistance)(const ArmInput&, const ShearPlane&, double, double) = nullptr;
   double lowest = 0, highest = 0;
-  if (in.code == 0) {
+  if (in.code == kCodeSp) {
     // SP 6.2.34: Qb = 1.5 Rbt b h0^2 / c within 0.5 ... 2.5 Rbt b h0; Qsw = 0.75 qsw c0,
     // c0 = c within h0 ... 2h0 (not above c).
     resistance = [](const ArmInput& i, const ShearPlane& s, double, double c) {
@@ -116,7 +116,7 @@ double InclinedShearResistance(const ArmInput& in, const ShearPlane& p, double N
 // h0 (the bound of phi_b4 (1 + phi_n) Rbt b h0^2 / c), SP 6.2.34 0.5 Rbt b h0.
 double PlainShearResistance(const ArmInput& in, const ShearPlane& p, double N) {
   const double base = in.materials.Rbt * p.b * p.h0;
-  if (in.code == 0) return 0.5 * base;
+  if (in.code == kCodeSp) return 0.5 * base;
   const double phiB3 = GetSnipShearFactors(in.materials.concreteKind).phiB3;
   return phiB3 * SnipShearMultiplier(in, p, N, false) * base;
 }

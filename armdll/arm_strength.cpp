@@ -44,7 +44,7 @@ double CriticalForce(const ArmInput& in, const PlaneData& d, double e0, double p
   const ArmMaterials& m = in.materials;
   const double l0 = d.l0;
   double deltaE = e0 / d.hPlane;
-  if (in.code == 1) {
+  if (in.code == kCodeSnip) {
     // SNiP 2.03.01-84*, formula (58).
     const double deltaMin = 0.5 - 0.01 * l0 / d.hPlane - 0.01 * m.Rb;
     deltaE = std::max(deltaE, deltaMin);
@@ -155,7 +155,7 @@ double AccidentalEccentricity(const ArmInput& in, int plane) {
   if (!(ea > 0)) {
     const double hPlane = plane == 0 ? in.geometry.h : in.geometry.width;
     ea = std::max(in.elementLength / 600.0, hPlane / 30.0);
-    if (in.code == 0) ea = std::max(ea, 1.0);
+    if (in.code == kCodeSp) ea = std::max(ea, 1.0);
   }
   return ea;
 }

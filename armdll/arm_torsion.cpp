@@ -209,7 +209,7 @@ double NoSectionFactor(const TorsionBox& box, int face, double T, double m) {
 void PlaneFactors(const ArmInput& in, const TorsionBox& box, const TorsionPlane& p,
                   const ArmForces& f, double T, double* k15, double* k16) {
   SpatialSection s;
-  if (in.code == 1) {
+  if (in.code == kCodeSnip) {
     // Scheme 1: the zone at the face compressed by bending, chi = M/T; scheme 3: at the
     // stretched face, chi = -M/T; phi_q = 1 in both.
     const int faces[2] = {p.stretched, p.compressed};

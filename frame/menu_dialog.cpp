@@ -34,7 +34,8 @@ constexpr int kRebarBox = 600;
 constexpr int kLogo = 101;
 constexpr int kTitle = 104;
 constexpr int kHelpButton = 9;
-constexpr int kSingleSpanBeam = 21124;
+// The button that box 600 lies on.
+constexpr int kRebarBoxButton = kASecResCommand;
 
 bool IsModeCommand(int command) { return FindMode(command) != nullptr; }
 
@@ -81,7 +82,9 @@ void SizeToBitmap(HWND control, int bitmap) {
 void InitMenu(HWND dialog) {
   MenuDialog = dialog;
   SetWindowTextA(dialog, GetMsg(0));
-  if (!DebugMode) ShowWindow(GetDlgItem(dialog, kSingleSpanBeam), SW_HIDE);
+  for (const ModeMenuEntry& mode : ModeMenuEntries)
+    if (mode.shown == kButtonInDebugMode && !DebugMode)
+      ShowWindow(GetDlgItem(dialog, mode.command), SW_HIDE);
   RebarSwitch = ReadIniInt("GENERAL", "Rebar", 0, IniPath());
   CheckDlgButton(dialog, kRebarBox, RebarSwitch == 0 ? BST_CHECKED : BST_UNCHECKED);
   // The logo animates only where the platform is not NT.
@@ -167,7 +170,7 @@ void ThinLine(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour) {
 // The part of a button that its text may use: above box 600 when the box lies on it.
 int TextBottom(HWND dialog, const DRAWITEMSTRUCT* item, int bottom) {
   HWND box = GetDlgItem(dialog, kRebarBox);
-  if (!box || item->CtlID != 21112) return bottom;
+  if (!box || item->CtlID != kRebarBoxButton) return bottom;
   RECT r;
   GetWindowRect(box, &r);
   POINT top_left = {r.left, r.top};
@@ -219,7 +222,7 @@ void DrawModeButton(HWND dialog, const DRAWITEMSTRUCT* item) {
     RECT focus = {r.left + 30, r.top + 3, r.right - 3, r.bottom - 3};
     DrawFocusRect(dc, &focus);
   }
-  if (command == 21112) InvalidateRect(GetDlgItem(dialog, kRebarBox), nullptr, TRUE);
+  if (command == kRebarBoxButton) InvalidateRect(GetDlgItem(dialog, kRebarBox), nullptr, TRUE);
 }
 
 void ChangePreferences(HWND dialog) {

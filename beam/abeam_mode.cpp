@@ -32,7 +32,6 @@
 namespace {
 
 constexpr DWORD kABeamHelp = 4;
-constexpr int kABeamCommand = 21110;
 
 // The forces and envelopes of the last calculation, which a recalculation with the user's
 // spacing reuses and the report reads.
@@ -183,7 +182,7 @@ void HandOver(HWND page, int button) {
     return;
   }
   CommitBeamHandOver(deflection ? kDeflectionMode : kBeamCheckingMode, *target);
-  DoSheetCommand(page, deflection ? 21113 : 21119);
+  DoSheetCommand(page, deflection ? kDeflCommand : kEBeamCommand);
 }
 
 const SheetPage kABeamResultsInfo = {&kABeamSheet, kABeamResultsPage, kABeamHelp, nullptr, nullptr};
@@ -194,7 +193,7 @@ const BeamResBinding kABeamResults = {
     kABeamHelp};
 
 constexpr ModeSheet MakeABeamSheet() {
-  ModeSheet sheet = MakeModeSheet(17003, kABeamCommand, kABeamPages);
+  ModeSheet sheet = MakeModeSheet(kABeamSheetCaption, kABeamCommand, kABeamPages);
   sheet.record = &ABeam;
   sheet.recordSize = sizeof ABeam;
   sheet.recordName = "ABeam";

@@ -27,6 +27,7 @@
 #include "frame/grid_tools.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/number_format.h"
 #include "frame/prefs.h"
 #include "frame/state_file.h"
@@ -46,9 +47,8 @@ int DeflFilling = 0;
 namespace {
 
 constexpr DWORD kDeflHelp = 7;
-constexpr int kDeflCaption = 17006;
-constexpr int kDeflCommand = 21113;
-constexpr int kBeamCheckingCommand = 21119;
+constexpr int kDeflCaption = kDeflSheetCaption;
+constexpr int kBeamCheckingCommand = kEBeamCommand;
 constexpr int kTypeCount = kBeamLoadTypeCount;
 constexpr int kSelfWeightType = kBeamSelfWeightType;
 constexpr int kTypeIcons = 2001;     // 2001 + 2 type

@@ -40,10 +40,10 @@
 
 namespace {
 
-constexpr int kModeCommand = 21119;
-constexpr int kCaptionMessage = 17012;
+constexpr int kModeCommand = kEBeamCommand;
+constexpr int kCaptionMessage = kEBeamSheetCaption;
 constexpr int kHelpContext = 2002;
-constexpr int kDeflectionCommand = 21113;
+constexpr int kDeflectionCommand = kDeflCommand;
 constexpr int kZoneRows = kBeamPartCount * kBeamMaxZones;
 
 SheetAddedPage EBeamResultsPage;

@@ -32,9 +32,9 @@ int PSBeamDiagramChoice = 0;
 
 namespace {
 
-constexpr int kModeCommand = 21124;
+constexpr int kModeCommand = kPSBeamCommand;
 constexpr int kHelpContext = 2002;
-constexpr int kCaptionMessage = 17017;
+constexpr int kCaptionMessage = kPSBeamSheetCaption;
 constexpr int kTypeBitmaps[4] = {23301, 23302, 23303, 23305};
 
 // The concrete and crack pages edit a beam record: this one holds this mode's fields while

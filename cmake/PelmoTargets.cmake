@@ -1,7 +1,10 @@
 # Functions that every folder uses to declare its code, resources and tests.
 
 add_library(pelmo_options INTERFACE)
-target_include_directories(pelmo_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Headers the build writes (frame/mode_numbers.h from modes/mode_table.inc) lie beside the
+# sources' own paths.
+set(PELMO_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(pelmo_options INTERFACE ${PROJECT_SOURCE_DIR} ${PELMO_GENERATED_DIR})
 target_compile_options(pelmo_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers
   $<$<CXX_COMPILER_ID:GNU>:-Wno-format-truncation>)  # bounded buffers cut on purpose
 if(PELMO_WERROR)

@@ -197,7 +197,7 @@ void FreeBuffers() {
 }
 
 constexpr ModeSheet MakeAColumnSheet() {
-  ModeSheet sheet = MakeModeSheet(17004, 21111, kAColumnPages);
+  ModeSheet sheet = MakeModeSheet(kAColumnSheetCaption, kAColumnCommand, kAColumnPages);
   sheet.record = &AColumn;
   sheet.recordSize = sizeof AColumn;
   sheet.recordName = "AColumn";

@@ -17,6 +17,7 @@
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "output/gdi_canvas.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -98,7 +99,7 @@ void HandOver(HWND page, int) {
     return;
   }
   CommitAColumnHandOver(handedColumn);
-  DoSheetCommand(page, 21116);
+  DoSheetCommand(page, kEColumnCommand);
 }
 
 // Its sheet is the launcher's; its index follows the plane of the column.

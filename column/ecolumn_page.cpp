@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kCaption = 17009;
-constexpr int kModeCommand = 21116;
+constexpr int kCaption = kEColumnSheetCaption;
+constexpr int kModeCommand = kEColumnCommand;
 constexpr DWORD kHelpContext = 2003;
 constexpr int kPartsPage = 3;
 // The crack page joins the four fixed pages while the column is planar; the results page

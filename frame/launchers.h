@@ -1,18 +1,21 @@
-// What the frame takes from the modes' folders: the mode list (frame/mode_list.cpp) with the
-// launcher and caption of each main-loop command, the launchers' declarations, and the
-// window procedures and registrations that start-up needs.
+// What the frame takes from the modes' folders: the mode list with the launcher and caption
+// of each main-loop command (made from the program's table of the modes, modes/mode_table.inc,
+// by modes/mode_launchers.cpp), the launchers' declarations, the modes' commands and sheet
+// captions (frame/mode_numbers.h, written by the build from the same table), and the window
+// procedures and registrations that start-up needs.
 #pragma once
 
 #include <windows.h>
 
 #include "frame/app.h"
+#include "frame/mode_numbers.h"
 
 // A mode of the main menu. A null launcher is a mode not built yet: its command brings the
 // main menu back at once.
 struct ModeListEntry {
   int command;
   ModeLauncher launcher;
-  int captionMessage;  // on its button, in the menus and as its sheet's caption
+  int captionMessage;  // on its button and in the menus
 };
 
 // In command order, kFirstModeCommand to kLastModeCommand.
@@ -27,7 +30,7 @@ extern void (*const BetResWindowRegistrar)();
 extern const WNDPROC ConstrClassProc;
 extern const WNDPROC BackToolClassProc;
 
-// The launchers, defined in the modes' folders; the list names those that are built.
+// The launchers, defined in the modes' folders; the table names those that are built.
 void RunBeton();
 void RunArmInfo();
 void RunCoef();

@@ -24,6 +24,11 @@ HBITMAP LogoBitmap = nullptr;
 
 namespace {
 
+// The menu's client area as it first shows, painted while the menu is still hidden and laid
+// down whole by its first erase: the buttons appear together, never one after another as
+// each paints in its turn.
+HBITMAP FirstPicture = nullptr;
+
 constexpr int kLogoTimer = 1;
 // What the INI may set: the logo's frame interval in milliseconds, the title's font sizes.
 constexpr int kMinLogoInterval = 50;
@@ -34,7 +39,8 @@ constexpr int kRebarBox = 600;
 constexpr int kLogo = 101;
 constexpr int kTitle = 104;
 constexpr int kHelpButton = 9;
-constexpr int kSingleSpanBeam = 21124;
+// The button that box 600 lies on.
+constexpr int kRebarBoxButton = kASecResCommand;
 
 bool IsModeCommand(int command) { return FindMode(command) != nullptr; }
 
@@ -78,10 +84,17 @@ void SizeToBitmap(HWND control, int bitmap) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void FreeFirstPicture() {
+  if (FirstPicture) DeleteObject(FirstPicture);
+  FirstPicture = nullptr;
+}
+
 void InitMenu(HWND dialog) {
   MenuDialog = dialog;
   SetWindowTextA(dialog, GetMsg(0));
-  if (!DebugMode) ShowWindow(GetDlgItem(dialog, kSingleSpanBeam), SW_HIDE);
+  for (const ModeMenuEntry& mode : ModeMenuEntries)
+    if (mode.shown == kButtonInDebugMode && !DebugMode)
+      ShowWindow(GetDlgItem(dialog, mode.command), SW_HIDE);
   RebarSwitch = ReadIniInt("GENERAL", "Rebar", 0, IniPath());
   CheckDlgButton(dialog, kRebarBox, RebarSwitch == 0 ? BST_CHECKED : BST_UNCHECKED);
   // The logo animates only where the platform is not NT.
@@ -113,6 +126,7 @@ void StopMenuServices(HWND dialog) {
   KillTimer(dialog, kLogoTimer);
   if (LogoBitmap) DeleteObject(LogoBitmap);
   LogoBitmap = nullptr;
+  FreeFirstPicture();
   RemoveMenuTipHook();
 }
 
@@ -167,7 +181,7 @@ void ThinLine(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour) {
 // The part of a button that its text may use: above box 600 when the box lies on it.
 int TextBottom(HWND dialog, const DRAWITEMSTRUCT* item, int bottom) {
   HWND box = GetDlgItem(dialog, kRebarBox);
-  if (!box || item->CtlID != 21112) return bottom;
+  if (!box || item->CtlID != kRebarBoxButton) return bottom;
   RECT r;
   GetWindowRect(box, &r);
   POINT top_left = {r.left, r.top};
@@ -219,7 +233,106 @@ void DrawModeButton(HWND dialog, const DRAWITEMSTRUCT* item) {
     RECT focus = {r.left + 30, r.top + 3, r.right - 3, r.bottom - 3};
     DrawFocusRect(dc, &focus);
   }
-  if (command == 21112) InvalidateRect(GetDlgItem(dialog, kRebarBox), nullptr, TRUE);
+  if (command == kRebarBoxButton) InvalidateRect(GetDlgItem(dialog, kRebarBox), nullptr, TRUE);
+}
+
+// The title or a mode button drawn as one piece: composed in memory and copied at once, so
+// that the screen never shows it half drawn.
+void DrawWhole(HWND dialog, const DRAWITEMSTRUCT* item) {
+  const RECT& r = item->rcItem;
+  HDC memory = CreateCompatibleDC(item->hDC);
+  HBITMAP picture = CreateCompatibleBitmap(item->hDC, r.right - r.left, r.bottom - r.top);
+  HGDIOBJ old = SelectObject(memory, picture);
+  DRAWITEMSTRUCT in_memory = *item;
+  in_memory.hDC = memory;
+  OffsetRect(&in_memory.rcItem, -r.left, -r.top);
+  FillRect(memory, &in_memory.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  if (item->CtlID == kTitle) DrawTitle(&in_memory);
+  else DrawModeButton(dialog, &in_memory);
+  BitBlt(item->hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(picture);
+  DeleteDC(memory);
+}
+
+// A push button as it first shows, before it can paint itself.
+void DrawPushButton(HWND button, HDC dc, RECT face) {
+  DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH);
+  char text[64];
+  GetWindowTextA(button, text, sizeof text);
+  HGDIOBJ old_font =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
+  int old_mode = SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  DrawTextA(dc, text, -1, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SetBkMode(dc, old_mode);
+  SelectObject(dc, old_font);
+}
+
+// The menu's client area as it is about to show: the background and every child shown,
+// bottom first, at its place. The title and the mode buttons are ours to draw; the others
+// print themselves.
+void PaintFirstPicture(HWND dialog) {
+  FreeFirstPicture();
+  RECT client;
+  GetClientRect(dialog, &client);
+  HDC window_dc = GetDC(dialog);
+  HDC memory = CreateCompatibleDC(window_dc);
+  HBITMAP picture = CreateCompatibleBitmap(window_dc, client.right, client.bottom);
+  ReleaseDC(dialog, window_dc);
+  HGDIOBJ old = SelectObject(memory, picture);
+  SendMessageA(dialog, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
+  for (HWND child = GetWindow(GetWindow(dialog, GW_CHILD), GW_HWNDLAST); child;
+       child = GetWindow(child, GW_HWNDPREV)) {
+    if (!(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    POINT origin;
+    SetViewportOrgEx(memory, r.left, r.top, &origin);
+    int id = GetDlgCtrlID(child);
+    char class_name[16] = "";
+    DRAWITEMSTRUCT item = {};
+    item.CtlID = static_cast<UINT>(id);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = IsWindowEnabled(child) ? 0 : ODS_DISABLED;
+    item.hwndItem = child;
+    item.hDC = memory;
+    item.rcItem = {0, 0, r.right - r.left, r.bottom - r.top};
+    if (IsModeCommand(id)) {
+      item.CtlType = ODT_BUTTON;
+      DrawModeButton(dialog, &item);
+    } else if (id == kTitle) {
+      item.CtlType = ODT_STATIC;
+      DrawTitle(&item);
+    } else if ((GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON &&
+               GetClassNameA(child, class_name, sizeof class_name) &&
+               lstrcmpiA(class_name, "Button") == 0) {
+      DrawPushButton(child, memory, item.rcItem);
+    } else {
+      SendMessageA(child, WM_PRINT, reinterpret_cast<WPARAM>(memory),
+                   PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    }
+    SetViewportOrgEx(memory, origin.x, origin.y, nullptr);
+  }
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  FirstPicture = picture;
+}
+
+// The first erase once the menu shows lays the whole picture at once; false when there is
+// none left to lay.
+bool LayFirstPicture(HWND dialog, HDC dc) {
+  if (!FirstPicture || !IsWindowVisible(dialog)) return false;
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(memory, FirstPicture);
+  BITMAP info = {};
+  GetObjectA(FirstPicture, sizeof info, &info);
+  BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  FreeFirstPicture();
+  return true;
 }
 
 void ChangePreferences(HWND dialog) {
@@ -282,6 +395,16 @@ INT_PTR CALLBACK DlgMenu(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
   switch (message) {
     case WM_INITDIALOG:
       InitMenu(dialog);
+      PaintFirstPicture(dialog);
+      return TRUE;
+    case WM_CTLCOLORBTN:
+      // A mode button paints all of itself: it is never erased first, so that its repaint
+      // goes straight from the picture laid before to the same picture.
+      if (!IsModeCommand(GetDlgCtrlID(reinterpret_cast<HWND>(lparam)))) return FALSE;
+      return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+    case WM_ERASEBKGND:
+      if (!LayFirstPicture(dialog, reinterpret_cast<HDC>(wparam))) return FALSE;
+      SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
       return TRUE;
     case WM_USER + 2:
       ShowWindow(GetDlgItem(dialog, kRebarBox), SW_SHOW);
@@ -322,8 +445,8 @@ INT_PTR CALLBACK DlgMenu(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
     case WM_DRAWITEM: {
       DRAWITEMSTRUCT* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
       if (item->CtlType == ODT_MENU) DrawMenuItem(item);
-      else if (item->CtlID == kTitle) DrawTitle(item);
-      else if (IsModeCommand(static_cast<int>(item->CtlID))) DrawModeButton(dialog, item);
+      else if (item->CtlID == kTitle || IsModeCommand(static_cast<int>(item->CtlID)))
+        DrawWhole(dialog, item);
       else return FALSE;
       return TRUE;
     }

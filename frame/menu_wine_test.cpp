@@ -63,6 +63,53 @@ TEST_F(MenuTest, TheSingleSpanBeamButtonShowsOnlyInDebugMode) {
   }
 }
 
+// What the menu shows the moment it first appears, read from its window when its first
+// erase has been done: each mode button shown is there whole, its bevel white at the top
+// left and black at the bottom right, before any button has painted itself.
+struct FirstLook {
+  bool taken = false;
+  int shown_buttons = 0;
+  std::vector<int> missing;
+};
+FirstLook First;
+HHOOK FirstLookHook = nullptr;
+
+LRESULT CALLBACK TakeFirstLook(int code, WPARAM wparam, LPARAM lparam) {
+  const CWPRETSTRUCT* sent = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
+  if (code == HC_ACTION && !First.taken && sent->message == WM_ERASEBKGND &&
+      sent->hwnd == MenuDialog && IsWindowVisible(MenuDialog)) {
+    First.taken = true;
+    HDC dc = GetDC(MenuDialog);
+    for (const ModeMenuEntry& mode : ModeMenuEntries) {
+      HWND button = GetDlgItem(MenuDialog, mode.command);
+      if (!button || !IsWindowVisible(button)) continue;
+      ++First.shown_buttons;
+      RECT r;
+      GetWindowRect(button, &r);
+      MapWindowPoints(nullptr, MenuDialog, reinterpret_cast<POINT*>(&r), 2);
+      if (GetPixel(dc, r.left, r.top) != RGB(255, 255, 255) ||
+          GetPixel(dc, r.right - 1, r.bottom - 1) != RGB(0, 0, 0))
+        First.missing.push_back(mode.command);
+    }
+    ReleaseDC(MenuDialog, dc);
+  }
+  return CallNextHookEx(FirstLookHook, code, wparam, lparam);
+}
+
+TEST_F(MenuTest, TheMenuShowsEveryButtonTheMomentItAppears) {
+  First = FirstLook();
+  FirstLookHook =
+      SetWindowsHookExA(WH_CALLWNDPROCRET, TakeFirstLook, nullptr, GetCurrentThreadId());
+  ASSERT_NE(FirstLookHook, nullptr);
+  WithMenu({Cancel});
+  UnhookWindowsHookEx(FirstLookHook);
+  FirstLookHook = nullptr;
+  ASSERT_TRUE(First.taken);
+  EXPECT_EQ(First.shown_buttons, 18);  // the reserved and the debug-only buttons hidden
+  EXPECT_TRUE(First.missing.empty()) << First.missing.size() << " buttons not there yet, first "
+                                     << (First.missing.empty() ? 0 : First.missing[0]);
+}
+
 TEST_F(MenuTest, BoxSixHundredWritesRebarInverted) {
   SetIniValue("GENERAL", "Rebar", "1");
   bool checked_at_start = true;

@@ -29,7 +29,9 @@ LAYERS = (
     ("column",),
     ("export",),     # the reinforcement interchange export reads the beam and column records
     ("resistance", "local", "detailing", "tables"),  # the other modes
-    ("fuzz", "bench"),  # the fuzz targets and the benchmarks drive every folder
+    # the program's table of the modes links every mode; the fuzz targets and the
+    # benchmarks drive every folder
+    ("modes", "fuzz", "bench"),
 )
 
 # A unit that is a single file instead of a folder includes no file of the program.

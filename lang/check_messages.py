@@ -18,7 +18,7 @@ import re
 import sys
 
 SOURCE_DIRS = ("frame", "output", "section", "beam", "column", "resistance", "local",
-               "detailing", "tables", "armdll", "grid", "datatip")
+               "detailing", "tables", "armdll", "grid", "datatip", "modes")
 CONVERSION = re.compile(r"%(?:%|[-+ #0]*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|z|j|t|I64)?([diouxXeEfgGcspn]))")
 ENTRY = re.compile(r'^\s*(\d+)\s*,?\s*"((?:[^"]|"")*)"\s*$')
 

@@ -11,6 +11,7 @@
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "local/elocal1_calc.h"
@@ -31,7 +32,7 @@ int ELocal1CalcOnActivate = 0;
 
 namespace {
 
-constexpr int kModeCommand = 21118;
+constexpr int kModeCommand = kELocal1Command;
 constexpr int kHelpContext = 1956;
 constexpr UINT WM_SETKA_BY_SWITCH = WM_APP + 1;
 
@@ -53,7 +54,7 @@ void FreeBitmaps() {
 
 const SheetPageTemplate kPages[] = {{"Local1", DlgLocal1, 0}, {"LocalBet", DlgELocal1LocalBet, 0}};
 constexpr ModeSheet MakeELocal1Sheet() {
-  ModeSheet sheet = MakeModeSheet(17011, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kELocal1SheetCaption, kModeCommand, kPages);
   sheet.record = &ELocal1;
   sheet.recordSize = sizeof ELocal1;
   sheet.recordName = "ELocal1";

@@ -10,6 +10,7 @@
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "section/bar_list_win32.h"
@@ -67,7 +68,7 @@ enum : int {
   kHelpContext = 1957,
 };
 
-constexpr int kModeCommand = 21120;
+constexpr int kModeCommand = kELocal2Command;
 HBITMAP PageBitmaps[10];
 
 void SetDefaults() { SetELocal2Defaults(&ELocal2); }
@@ -79,7 +80,7 @@ void FreeBitmaps() {
 const SheetPageTemplate kPages[] = {{"Local2", DlgLocal2, 0},
                                     {"LocalBet", DlgELocal2LocalBet, 0}};
 constexpr ModeSheet MakeELocal2Sheet() {
-  ModeSheet sheet = MakeModeSheet(17013, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kELocal2SheetCaption, kModeCommand, kPages);
   sheet.record = &ELocal2;
   sheet.recordSize = sizeof ELocal2;
   sheet.recordName = "ELocal2";

@@ -12,6 +12,7 @@
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
@@ -32,7 +33,7 @@ int ELocal3CalcOnActivate = 0;
 
 namespace {
 
-constexpr int kModeCommand = 21121;
+constexpr int kModeCommand = kELocal3Command;
 constexpr int kHelpContext = 1958;
 
 // The pictures the pages keep: the scheme's section and the nine of the bars.
@@ -49,7 +50,7 @@ void FreeBitmaps() {
 
 const SheetPageTemplate kPages[] = {{"Local3", DlgLocal3, 0}, {"L3Arm", DlgL3Arm, 0}};
 constexpr ModeSheet MakeELocal3Sheet() {
-  ModeSheet sheet = MakeModeSheet(17014, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kELocal3SheetCaption, kModeCommand, kPages);
   sheet.record = &ELocal3;
   sheet.recordSize = sizeof ELocal3;
   sheet.recordName = "ELocal3";

@@ -12,6 +12,7 @@
 #include "frame/controls.h"
 #include "frame/grid_tools.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "grid/spread.h"
@@ -34,7 +35,7 @@ SheetAddedPage EPlateResultsPage;
 
 namespace {
 
-constexpr int kModeCommand = 21117;
+constexpr int kModeCommand = kEPlateCommand;
 constexpr int kHelpContext = 2004;
 constexpr int kGridRows = 7;  // row 1 the second heading, rows 2..7 Fx, Fy, Fa..Fd
 const char* const kRowLabels[] = {"Fx", "Fy", "Fa", "Fb", "Fc", "Fd"};
@@ -52,7 +53,7 @@ const SheetPageTemplate kPages[] = {{"PlateGen", DlgPlateGen, 0, 0},
 const SheetPageTemplate kResultsTemplate = {"ExpertRes", DlgEPlateExpertRes, 0, 0};
 
 constexpr ModeSheet MakeEPlateSheet() {
-  ModeSheet sheet = MakeModeSheet(14000, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kEPlateSheetCaption, kModeCommand, kPages);
   sheet.record = &EPlate;
   sheet.recordSize = sizeof EPlate;
   sheet.recordName = "EPlate";

@@ -14,6 +14,7 @@
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "local/eshort_calc.h"
@@ -36,7 +37,7 @@ int EShortCalcOnActivate = 0;
 
 namespace {
 
-constexpr int kModeCommand = 21123;
+constexpr int kModeCommand = kEShortCommand;
 constexpr int kHelpContext = 216;
 constexpr int kItemSize = 216;  // pixels of a console picture in the kind list
 constexpr UINT WM_SET_WELD_STRENGTH = WM_APP + 1;
@@ -72,7 +73,7 @@ void ShowConcretePage(HWND page) { ShowWorkingFactor(page, EShort.gammaB2); }
 
 const SheetPageTemplate kPages[] = {{"EShort", DlgEShort, 0}, {"LocalBet", DlgEShortLocalBet, 0}};
 constexpr ModeSheet MakeEShortSheet() {
-  ModeSheet sheet = MakeModeSheet(17016, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kEShortSheetCaption, kModeCommand, kPages);
   sheet.record = &EShort;
   sheet.recordSize = sizeof EShort;
   sheet.recordName = "EShort";

@@ -15,6 +15,7 @@
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/number_format.h"
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
@@ -38,7 +39,7 @@ WarningLines ZakladWarnings;
 
 namespace {
 
-constexpr int kModeCommand = 21122;
+constexpr int kModeCommand = kZakladCommand;
 constexpr int kHelpContext = 238;
 constexpr UINT WM_SET_PLATE_STRENGTH = WM_APP + 1;
 HBITMAP LoadPictures[2];
@@ -53,7 +54,7 @@ void FreePictures() {
 
 const SheetPageTemplate kPages[] = {{"Zaklad", DlgZaklad, 0}, {"ZParam", DlgZParam, 0}};
 constexpr ModeSheet MakeZakladSheet() {
-  ModeSheet sheet = MakeModeSheet(15000, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kZakladSheetCaption, kModeCommand, kPages);
   sheet.record = &Zaklad;
   sheet.recordSize = sizeof Zaklad;
   sheet.recordName = "Zaklad";

@@ -49,7 +49,7 @@ HBITMAP ASecResPagePicture = nullptr;
 
 namespace {
 
-constexpr int kModeCommand = 21112;
+constexpr int kModeCommand = kASecResCommand;
 constexpr int kHelpContext = 6;
 constexpr UINT WM_ADD_OPTIONAL_PAGES = WM_USER + 20;
 constexpr int kAreasPicture = 25008;
@@ -94,7 +94,7 @@ const SheetPageTemplate kCrackTemplate = {"BeamTr", DlgASecResBeamTr, 0};
 const SheetPageTemplate kResistanceTemplate = {"Resistance", DlgASecResResistance, 0};
 
 ModeSheet MakeASecResSheet() {
-  ModeSheet sheet = MakeModeSheet(17005, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kASecResSheetCaption, kModeCommand, kPages);
   sheet.record = &ASecRes;
   sheet.recordSize = sizeof ASecRes;
   sheet.recordName = "ASecRes";

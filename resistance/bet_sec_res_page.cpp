@@ -37,7 +37,7 @@ HBITMAP BetSecResSpatialPicture = nullptr;
 
 namespace {
 
-constexpr int kModeCommand = 21127;
+constexpr int kModeCommand = kBetSecResCommand;
 constexpr int kHelpContext = 666;
 constexpr int kMsgZeroNormalForce = 54101;
 
@@ -62,7 +62,7 @@ const SheetPageTemplate kPages[] = {{"BetSRGen", DlgBetSRGen, 0},
                                     {"SecLoad", DlgBetSecResSecLoad, 0},
                                     {"Resistance", DlgBetSecResResistance, 0}};
 constexpr ModeSheet MakeBetSecResSheet() {
-  ModeSheet sheet = MakeModeSheet(17020, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kBetSecResSheetCaption, kModeCommand, kPages);
   sheet.record = &BetSecRes;
   sheet.recordSize = sizeof BetSecRes;
   sheet.recordName = "BetSecRes";

@@ -162,7 +162,7 @@ INT_PTR CALLBACK DlgSetkaInfo(HWND page, UINT message, WPARAM wparam, LPARAM lpa
   return NotePage(page, message, wparam, lparam, false);
 }
 
-const ModeSheet ArmInfoSheet = MakeModeSheet(17001, 21108, kArmInfoPages);
+const ModeSheet ArmInfoSheet = MakeModeSheet(kArmInfoSheetCaption, kArmInfoCommand, kArmInfoPages);
 
 void RunArmInfo() {
   RunModeSheet(ArmInfoSheet);

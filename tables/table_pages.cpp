@@ -20,20 +20,20 @@
 namespace {
 
 const SheetPageTemplate kBetonPages[] = {{"Beton1", DlgBeton1, 0}, {"Beton2", DlgBeton2, 0}};
-constexpr ModeSheet kBetonSheet = MakeModeSheet(17000, 21107, kBetonPages);
+constexpr ModeSheet kBetonSheet = MakeModeSheet(kBetonSheetCaption, kBetonCommand, kBetonPages);
 
 const SheetPageTemplate kOBetonPages[] = {
     {"OBeton1", DlgOBeton1, 0}, {"OBeton2", DlgOBeton2, 0}, {"OBeton3", DlgOBeton3, 0}};
-constexpr ModeSheet kOBetonSheet = MakeModeSheet(17008, 21115, kOBetonPages);
+constexpr ModeSheet kOBetonSheet = MakeModeSheet(kOBetonSheetCaption, kOBetonCommand, kOBetonPages);
 
 const SheetPageTemplate kCoefPages[] = {
     {"Coef", DlgCoef1, 0, 7500}, {"Coef", DlgCoef2, 0, 7501}, {"Coef", DlgCoef3, 0, 7502}};
-constexpr ModeSheet kCoefSheet = MakeModeSheet(17002, 21109, kCoefPages);
+constexpr ModeSheet kCoefSheet = MakeModeSheet(kCoefSheetCaption, kCoefCommand, kCoefPages);
 
 const SheetPageTemplate kLimDefPages[] = {
     {"LimDef", DlgLimDef1, 0, 7600}, {"LimDef", DlgLimDef2, 0, 7601},
     {"LimDef", DlgLimDef3, 0, 7602}};
-constexpr ModeSheet kLimDefSheet = MakeModeSheet(17007, 21114, kLimDefPages);
+constexpr ModeSheet kLimDefSheet = MakeModeSheet(kLimDefSheetCaption, kLimDefCommand, kLimDefPages);
 
 // The messages every page hands to the kit, and the grids' request to refit row heights.
 INT_PTR FinishPageMessage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,

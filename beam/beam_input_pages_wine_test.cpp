@@ -518,7 +518,8 @@ TEST_F(BeamInputPages, ALoadTheCalculationRemovesIsShownOnTheLoadsPage) {
 TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARestart) {
   shownCaption = kEBeamCaption;
   SetIniValue("GENERAL", "KeepLast", "1");
-  std::string diameter, count45, spacingRefused;
+  std::string diameter, count45, spacingRefused, gapRefused, gapLabel, gapUnit;
+  int gapFocused = 0;
   bool sideColumns = false, tColumnsHidden = false, previewOpened = false, tableOpened = false;
   RunModalWithSteps(
       [] { RunModeSheet(kEBeamFullSheet); },
@@ -562,6 +563,22 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
        [&] {
          SaveWindowPicture(Sheet(), "screenshot_beam_parts_refused.bmp");
          SSSetValue(ZoneGrid(), 20, 3, "15");
+         TypeInto(Page(), IDC_PARTS_GAP_BOTTOM, "-1");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [] {
+         HWND box = ErrorBox();
+         if (box) SaveWindowPicture(box, "screenshot_beam_parts_gap_refused.bmp");
+         return box != nullptr;
+       },
+       AnswerErrorBox(&gapRefused),
+       [&] {
+         if (ErrorBox()) return false;
+         gapFocused = GetDlgCtrlID(GetFocus());
+         gapLabel = WindowText(GetDlgItem(Page(), IDC_PARTS_GAP_BOTTOM_LABEL));
+         gapUnit = WindowText(GetDlgItem(Page(), IDC_PARTS_GAP_BOTTOM_UNIT));
+         TypeInto(Page(), IDC_PARTS_GAP_BOTTOM, "25");
          ClickButton(Page(), IDC_PARTS_PREVIEW);
          return true;
        },
@@ -589,6 +606,13 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
   const FieldRange spacing = {0.0, 10000.0, 1.0, QuantitySection, GetMsg(11569)};
   EXPECT_NE(spacingRefused.find(FieldRangeMessage(GetMsg(11519), spacing)), std::string::npos)
       << spacingRefused;
+  // A negative gap by its label and the range in the unit after the field (mm).
+  const FieldRange gap = {0.0, 10000.0, 1.0, QuantityOther, gapUnit.c_str()};
+  EXPECT_FALSE(gapUnit.empty());
+  EXPECT_NE(gapRefused.find(FieldRangeMessage(FieldNameFromLabel(gapLabel.c_str()).c_str(), gap)),
+            std::string::npos)
+      << gapRefused;
+  EXPECT_EQ(gapFocused, IDC_PARTS_GAP_BOTTOM);
   EXPECT_TRUE(previewOpened);
   EXPECT_TRUE(tableOpened);
   EXPECT_EQ(limitMoments, 1);

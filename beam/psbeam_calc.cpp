@@ -228,15 +228,15 @@ int CheckPSBeamInput(PSBeamState* state, const PSBeamCheckSink* sink) {
     ValueRange range;
     int page, item;
   } factors[] = {
-      {s.factor6103, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamLongFactor},
-      {s.factor6104, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamTransFactor},
-      {s.factor105, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamFactor105},
-      {s.concreteFactor106, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamRbFactor},
-      {s.concreteFactor104, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamWorkFactor},
+      {s.longSteelFactor, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamLongFactor},
+      {s.transSteelFactor, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamTransFactor},
+      {s.extraSteelFactor, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamFactor105},
+      {s.rbFactor, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamRbFactor},
+      {s.workFactor, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamWorkFactor},
   };
   for (const auto& f : factors)
     if (!inRange(f.value, f.range)) return Report(sink, f.page, f.item, kMsgPSBeamBadValue);
-  if (!(s.concreteFactor105 >= 0 && s.concreteFactor105 <= 2))
+  if (!(s.longTermBeta >= 0 && s.longTermBeta <= 2))
     return Report(sink, kPSBeamConcretePage, kItemPSBeamLongTermBeta, kMsgPSBeamBadValue);
   // The covers are on no page of this mode: a bad one from a file must not block everything.
   const SectionCheckSink quiet = {nullptr, [](void*, int, int) {}, [](void*, int) { return false; }};
@@ -336,8 +336,8 @@ void FillPSBeamArm(const PSBeamState& s, ArmPar* arm, d9Char* chars, d10Tr* crac
                 GetSteelClassCode(s.longSteelClass));
   std::snprintf(chars->transSteelCode, sizeof chars->transSteelCode, "%s",
                 GetSteelClassCode(s.transSteelClass));
-  chars->longSteelFactor = ToFloat(s.factor6103);
-  chars->transSteelFactor = ToFloat(s.factor6104);
+  chars->longSteelFactor = ToFloat(s.longSteelFactor);
+  chars->transSteelFactor = ToFloat(s.transSteelFactor);
   chars->axisBottom = ToFloat(axisBottom);
   chars->axisTop = ToFloat(axisTop);
   // One span: statically determinate on two hinges or as a cantilever.

@@ -260,12 +260,12 @@ TEST(PSBeamInputCheck, RefusesEachRuleOnItsPageAndItem) {
   } rules[] = {
       {"no span", [](PSBeamState& s) { s.spanLength = 0; }, 0, 103, 1},
       {"span beyond 100 m", [](PSBeamState& s) { s.spanLength = 101; }, 0, 103, 1},
-      {"factor 6103", [](PSBeamState& s) { s.factor6103 = 0; }, 0, 6103, 1},
-      {"factor 6104", [](PSBeamState& s) { s.factor6104 = std::nan(""); }, 0, 6104, 1},
-      {"factor 105", [](PSBeamState& s) { s.factor105 = -1; }, 0, 105, 1},
-      {"concrete 106", [](PSBeamState& s) { s.concreteFactor106 = 0; }, 2, 106, 1},
-      {"concrete 104", [](PSBeamState& s) { s.concreteFactor104 = 0; }, 2, 104, 1},
-      {"beta above 2", [](PSBeamState& s) { s.concreteFactor105 = 2.0000001; }, 2, 105, 1},
+      {"factor 6103", [](PSBeamState& s) { s.longSteelFactor = 0; }, 0, 6103, 1},
+      {"factor 6104", [](PSBeamState& s) { s.transSteelFactor = std::nan(""); }, 0, 6104, 1},
+      {"factor 105", [](PSBeamState& s) { s.extraSteelFactor = -1; }, 0, 105, 1},
+      {"concrete 106", [](PSBeamState& s) { s.rbFactor = 0; }, 2, 106, 1},
+      {"concrete 104", [](PSBeamState& s) { s.workFactor = 0; }, 2, 104, 1},
+      {"beta above 2", [](PSBeamState& s) { s.longTermBeta = 2.0000001; }, 2, 105, 1},
       {"heavy too dense", [](PSBeamState& s) {
          s.loads.cases[0].selfWeight = 1;
          s.density = 2501;
@@ -298,7 +298,7 @@ TEST(PSBeamInputCheck, RefusesEachRuleOnItsPageAndItem) {
   // of the file that this mode shows nowhere.
   Fixture f(kPSBeamHingedHinged);
   f.Load(kUniformLoad, 1000.0);
-  f.s.concreteFactor105 = 2.0;
+  f.s.longTermBeta = 2.0;
   f.s.loads.cases[0].selfWeight = 1;
   f.s.density = 2500;
   Recorder r;

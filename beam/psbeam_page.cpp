@@ -126,9 +126,9 @@ void ShowGeneral(HWND page) {
                {IDC_PSBEAM_BF, s.section.bf}, {IDC_PSBEAM_HF, s.section.hf},
                {IDC_PSBEAM_BF2, s.section.bf2}, {IDC_PSBEAM_HF2, s.section.hf2}};
   for (const auto& size : sizes) SetItemQuantity(page, size.id, SectionShown(size.cm), QuantitySection);
-  SetItemQuantity(page, IDC_PSBEAM_LONG_FACTOR, s.factor6103, QuantityCoefficient);
-  SetItemQuantity(page, IDC_PSBEAM_TRANS_FACTOR, s.factor6104, QuantityCoefficient);
-  SetItemQuantity(page, IDC_PSBEAM_FACTOR105, s.factor105, QuantityCoefficient);
+  SetItemQuantity(page, IDC_PSBEAM_LONG_FACTOR, s.longSteelFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_PSBEAM_TRANS_FACTOR, s.transSteelFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_PSBEAM_FACTOR105, s.extraSteelFactor, QuantityCoefficient);
 }
 
 void ShowFlangeFields(HWND page) {
@@ -147,9 +147,9 @@ int ReadGeneral(HWND page) {
   const struct {
     int id;
     double* field;
-  } factors[] = {{IDC_PSBEAM_LONG_FACTOR, &s.factor6103},
-                 {IDC_PSBEAM_TRANS_FACTOR, &s.factor6104},
-                 {IDC_PSBEAM_FACTOR105, &s.factor105}};
+  } factors[] = {{IDC_PSBEAM_LONG_FACTOR, &s.longSteelFactor},
+                 {IDC_PSBEAM_TRANS_FACTOR, &s.transSteelFactor},
+                 {IDC_PSBEAM_FACTOR105, &s.extraSteelFactor}};
   for (const auto& f : factors) {
     if (!ReadBeamField(page, f.id, kSteelFactorRange, 1.0, QuantityCoefficient, &value)) return 1;
     std::memcpy(f.field, &value, sizeof value);

@@ -6,23 +6,41 @@
 
 PSBeamState PSBeam;
 
-namespace {
-
-constexpr std::size_t kConcreteHead = offsetof(ConcreteAndCracks, barDiameterIndex);
-
-}  // namespace
-
 ConcreteAndCracks PSBeamConcreteOf(const PSBeamState& state) {
   ConcreteAndCracks c;
   std::memset(&c, 0, sizeof c);
-  std::memcpy(&c, &state.concreteFactor104, kConcreteHead);
+  c.workFactor = state.workFactor;
+  c.rbFactor = state.rbFactor;
+  c.longTermBeta = state.longTermBeta;
+  c.concreteKind = state.concreteKind;
+  c.concreteClass = state.concreteClass;
+  c.densityGrade = state.densityGrade;
+  c.lightweightVariant = state.lightweightVariant;
+  c.hardeningKind = state.hardeningKind;
+  c.density = state.density;
+  c.crackCheck = state.crackCheck;
+  c.crackWidthRule = state.crackWidthRule;
+  c.barSurface = state.barSurface;
+  c.airHumidity = state.airHumidity;
   c.crackWidth1 = state.crackWidth1;
   c.crackWidth2 = state.crackWidth2;
   return c;
 }
 
 void SetPSBeamConcrete(PSBeamState* state, const ConcreteAndCracks& concrete) {
-  std::memcpy(&state->concreteFactor104, &concrete, kConcreteHead);
+  state->workFactor = concrete.workFactor;
+  state->rbFactor = concrete.rbFactor;
+  state->longTermBeta = concrete.longTermBeta;
+  state->concreteKind = concrete.concreteKind;
+  state->concreteClass = concrete.concreteClass;
+  state->densityGrade = concrete.densityGrade;
+  state->lightweightVariant = concrete.lightweightVariant;
+  state->hardeningKind = concrete.hardeningKind;
+  state->density = concrete.density;
+  state->crackCheck = concrete.crackCheck;
+  state->crackWidthRule = concrete.crackWidthRule;
+  state->barSurface = concrete.barSurface;
+  state->airHumidity = concrete.airHumidity;
   state->crackWidth1 = concrete.crackWidth1;
   state->crackWidth2 = concrete.crackWidth2;
 }

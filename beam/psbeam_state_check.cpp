@@ -25,8 +25,8 @@ void MendRows(PSBeamBarRow* rows) {
 }  // namespace
 
 void SetPSBeamDefaults(PSBeamState* s) {
-  s->factor6103 = s->factor6104 = s->factor105 = 1.0;
-  s->concreteFactor104 = s->concreteFactor106 = s->concreteFactor105 = 1.0;
+  s->longSteelFactor = s->transSteelFactor = s->extraSteelFactor = 1.0;
+  s->workFactor = s->rbFactor = s->longTermBeta = 1.0;
   s->section.a = s->section.a2 = 1.0;
   s->longSteelClass = s->secondSteelClass = s->transSteelClass = 2;
   s->concreteClass = 6;
@@ -42,9 +42,9 @@ int CheckPSBeamRecord(void* record) {
   MendStoredSection(s.section, kSectionI);  // no ring in this mode
   ClampPackedPositive(&s.spanLength, kMemberLengthRange, 0.0);
   ClampPackedInt(&s.supportScheme, 0, kPSBeamSchemeCount - 1);
-  ClampPackedPositive(&s.factor6103, kSteelFactorRange, 1.0);
-  ClampPackedPositive(&s.factor6104, kSteelFactorRange, 1.0);
-  ClampPackedPositive(&s.factor105, kSteelFactorRange, 1.0);
+  ClampPackedPositive(&s.longSteelFactor, kSteelFactorRange, 1.0);
+  ClampPackedPositive(&s.transSteelFactor, kSteelFactorRange, 1.0);
+  ClampPackedPositive(&s.extraSteelFactor, kSteelFactorRange, 1.0);
   ClampPackedInt(&s.longSteelClass, 0, kPSBeamLongClassCount - 1);
   ClampPackedInt(&s.secondSteelClass, 0, kPSBeamClassCount - 1);
   ClampPackedInt(&s.transSteelClass, 0, kPSBeamClassCount - 1);

@@ -16,9 +16,26 @@ namespace {
 
 constexpr int kPoints = kBeamPointsPerPart;  // points 0..240 of the span
 
-int Report(const PSBeamCheckSink* sink, int page, int item, int message, int loadCase = -1,
-           double span = 0.0) {
-  if (sink && sink->show) sink->show(sink->context, PSBeamProblem{page, item, message, loadCase, span});
+int Report(const PSBeamCheckSink* sink, int page, int item, int message) {
+  if (sink && sink->show) {
+    FieldProblem problem = MakeFieldProblem(kProblemError, message, {}, item);
+    problem.page = page;
+    sink->show(sink->context, problem, -1);
+  }
+  return 1;
+}
+
+// A load's problem: its case beside it, the span as the message's length.
+int ReportLoad(const PSBeamCheckSink* sink, int message, int loadCase, double span) {
+  if (sink && sink->show) {
+    // Only message 300 names the span.
+    FieldProblem problem =
+        message == kMsgPSBeamLoadOutside
+            ? MakeFieldProblem(kProblemError, message, {ArgLength(span)}, kItemPSBeamLoadPosition)
+            : MakeFieldProblem(kProblemError, message, {}, kItemPSBeamLoadPosition);
+    problem.page = kPSBeamLoadPage;
+    sink->show(sink->context, problem, loadCase);
+  }
   return 1;
 }
 
@@ -212,7 +229,7 @@ int CheckPSBeamLoads(PSBeamState* state, const PSBeamCheckSink* sink) {
       if (message == 0) continue;
       std::memmove(&lc.load[j], &lc.load[j + 1], sizeof(BeamLoad) * (lc.loadCount - 1 - j));
       lc.loadCount = lc.loadCount - 1;
-      return Report(sink, kPSBeamLoadPage, kItemPSBeamLoadPosition, message, c, state->spanLength);
+      return ReportLoad(sink, message, c, state->spanLength);
     }
   }
   return 0;

@@ -362,13 +362,12 @@ bool HandleLoadCommand(HWND page, int id, int code) {
 }
 
 // The load check's problem on this page: the case shown, the message, the load removed.
-void ShowLoadProblem(void* context, const PSBeamProblem& problem) {
+void ShowLoadProblem(void* context, const FieldProblem& problem, int loadCase) {
   HWND page = static_cast<HWND>(context);
-  ShowPSBeamLoadCaseOf(page, problem.loadCase);
-  if (problem.message == kMsgPSBeamLoadOutside)
-    ShowSpanMessage(page, problem.message, problem.item);
-  else
-    ShowRtfText(page, GetMsg(problem.message), nullptr, problem.item);
+  ShowPSBeamLoadCaseOf(page, loadCase);
+  char text[1024];
+  FormatFieldProblem(problem, text, sizeof text);
+  ShowRtfText(page, text, nullptr, problem.field);
   Redraw(page, IDC_PSLOAD_DIAGRAM);
 }
 

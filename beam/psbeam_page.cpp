@@ -244,33 +244,30 @@ bool HandleGeneralCommand(HWND page, int id, int code) {
 
 // ---- the calculation --------------------------------------------------------------
 
-void ShowProblem(void* context, const PSBeamProblem& problem) {
+void ShowProblem(void* context, const FieldProblem& problem, int loadCase) {
   HWND page = static_cast<HWND>(context);
   HWND sheet = GetSheetWindow();
   if (sheet && ActivePage != problem.page) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
   if (!current) current = page;
   if (problem.message == kMsgPSBeamLoadOutside || problem.message == kMsgPSBeamLoadOnSupport) {
-    ShowPSBeamLoadCaseOf(current, problem.loadCase);
-    char span[64], text[1024];
-    std::snprintf(span, sizeof span, "%s",
-                  FormatQuantity(problem.span / UnitFactor(UnitSettings.length.factor), QuantityLength));
-    FormatMsg(text, sizeof text, problem.message, span, UnitSettings.length.name);
-    ShowRtfText(current, problem.message == kMsgPSBeamLoadOutside ? text : GetMsg(305), nullptr,
-                problem.item);
+    ShowPSBeamLoadCaseOf(current, loadCase);
+    char text[1024];
+    FormatFieldProblem(problem, text, sizeof text);
+    ShowRtfText(current, text, nullptr, problem.field);
     InvalidateRect(GetDlgItem(current, IDC_PSLOAD_DIAGRAM), nullptr, TRUE);
     return;
   }
-  if (problem.message == kMsgPSBeamBadValue && problem.item == kItemPSBeamSpan) {
-    ShowBeamRangeMessage(current, problem.item, kMemberLengthRange,
+  if (problem.message == kMsgPSBeamBadValue && problem.field == kItemPSBeamSpan) {
+    ShowBeamRangeMessage(current, problem.field, kMemberLengthRange,
                          UnitFactor(UnitSettings.length.factor), QuantityLength);
     return;
   }
-  if (problem.message == kMsgPSBeamBadValue && problem.item > 0) {
-    ShowBeamItemProblem(current, problem.item, problem.page == kPSBeamConcretePage);
+  if (problem.message == kMsgPSBeamBadValue && problem.field > 0) {
+    ShowBeamItemProblem(current, problem.field, problem.page == kPSBeamConcretePage);
     return;
   }
-  ShowRtfMessage(current, problem.item, problem.message);
+  ShowRtfMessage(current, problem.field, problem.message);
 }
 
 const ExpertResBinding& ResultsBinding() {

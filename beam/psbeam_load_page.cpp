@@ -11,6 +11,7 @@
 #include "beam/beam_statics.h"
 #include "beam/psbeam_calc.h"
 #include "beam/psbeam_ids.h"
+#include "beam/psbeam_messages.h"
 #include "beam/psbeam_pages.h"
 #include "beam/psbeam_scheme.h"
 #include "datatip/datatip.h"
@@ -105,7 +106,7 @@ void ShowLoadUnits(HWND page) {
   SetDlgItemTextA(page, IDC_PSLOAD_LENGTH_UNIT, UnitSettings.length.name);
   ShowLoadFields(page);
   char text[256];
-  FormatMsg(text, sizeof text, 1900, UnitSettings.moment.name, UnitSettings.force.name);
+  FormatMsg(text, sizeof text, kMsgPSBeamDiagramUnits, UnitSettings.moment.name, UnitSettings.force.name);
   SetDlgItemTextA(page, IDC_PSLOAD_DIAGRAM_UNITS, text);
 }
 
@@ -172,8 +173,8 @@ int AddLoad(HWND page) {
   if (type == 4) {
     if (lc.selfWeight == 1) {
       char caption[128];
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
-      AppMessageBox(page, GetMsg(141), caption, MB_OK | MB_ICONEXCLAMATION);
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgPSBeamWarningCaption));
+      AppMessageBox(page, GetMsg(kMsgPSBeamSelfWeightTwice), caption, MB_OK | MB_ICONEXCLAMATION);
     }
     lc.selfWeight = 1;
     return 0;
@@ -290,13 +291,13 @@ void InitLoadPage(HWND page) {
   DataTip = CreateDataTip(GetDlgItem(page, IDC_PSLOAD_DIAGRAM));
   AddPageTips(page);
   SendDlgItemMessageA(page, IDC_PSLOAD_KIND, LB_RESETCONTENT, 0, 0);
-  for (int k = 0; k < 5; ++k) AddListString(page, IDC_PSLOAD_KIND, GetMsg(120 + k), 0, 0);
+  for (int k = 0; k < 5; ++k) AddListString(page, IDC_PSLOAD_KIND, GetMsg(kMsgPSBeamLoadKindFirst + k), 0, 0);
   SendDlgItemMessageA(page, IDC_PSLOAD_KIND, LB_SETCURSEL, 0, 0);
   CheckRadioButton(page, IDC_PSLOAD_TYPE_FIRST, kSelfWeightRadio, IDC_PSLOAD_TYPE_FIRST);
   FillCaseCombo(page, CaseCount() > 0 ? 0 : -1);
   ShowLoadUnits(page);
   SendDlgItemMessageA(page, IDC_PSLOAD_CHOICE, CB_RESETCONTENT, 0, 0);
-  for (int k = 0; k < kPSBeamDiagramChoices; ++k) AddListString(page, IDC_PSLOAD_CHOICE, GetMsg(41000 + k), 1, 0);
+  for (int k = 0; k < kPSBeamDiagramChoices; ++k) AddListString(page, IDC_PSLOAD_CHOICE, GetMsg(kMsgPSBeamDiagramChoiceFirst + k), 1, 0);
   SendDlgItemMessageA(page, IDC_PSLOAD_CHOICE, CB_SETCURSEL, PSBeamDiagramChoice, 0);
   EnableLoadControls(page);
 }

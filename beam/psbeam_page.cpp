@@ -11,6 +11,7 @@
 #include "beam/beam_state.h"
 #include "beam/psbeam_calc.h"
 #include "beam/psbeam_ids.h"
+#include "beam/psbeam_messages.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -164,7 +165,7 @@ int ReadGeneral(HWND page) {
 
 void FillClassCombo(HWND page, int id, int count, int selected) {
   SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < count; ++i) AddListString(page, id, GetMsg(1100 + i), 1, 0);
+  for (int i = 0; i < count; ++i) AddListString(page, id, GetMsg(kMsgPSBeamSteelClassFirst + i), 1, 0);
   SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
 }
 
@@ -172,7 +173,7 @@ void InitGeneral(HWND page) {
   InitFirstSheetPage(page, kSheetPages[0], 1, 1, 0, 0);
   HideFactorIndicator();
   const int tipItems[] = {IDC_PSBEAM_LONG_FACTOR, IDC_PSBEAM_TRANS_FACTOR};
-  const int tipMessages[] = {48006, 48006};
+  const int tipMessages[] = {kMsgPSBeamSteelFactorTip, kMsgPSBeamSteelFactorTip};
   AddControlTips(page, 2, tipItems, tipMessages);
   for (int k = 0; k < kPSBeamSchemeCount; ++k) SetButtonIcon(page, IDC_PSBEAM_SCHEME_FIRST + k, 2030 + k);
   SetButtonIcon(page, IDC_PSBEAM_PREVIEW, 70);
@@ -294,7 +295,7 @@ void CalcPSBeam(HWND page) {
   if (result.status == kPSBeamCalcRefused) return;
   if (result.status == kPSBeamCalcStopped) {
     char caption[128];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgPSBeamProgramName));
     AppMessageBox(page, GetMsg(result.message), caption, MB_OK | MB_ICONSTOP);
     return;
   }

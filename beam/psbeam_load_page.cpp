@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "beam/beam_load_page_rules.h"
 #include "beam/beam_page_kit.h"
@@ -280,11 +281,11 @@ void TrackTip(HWND page, LPARAM lparam, bool buttonHeld) {
     return;
   }
   const int shown = CurLoadCase >= 0 ? CurLoadCase : 0;
-  const char* text = FormatPSBeamDiagramTip(r.left, r.right, at.x, PSBeam, PSBeamDiagramChoice, shown,
+  const std::string text = FormatPSBeamDiagramTip(r.left, r.right, at.x, PSBeam, PSBeamDiagramChoice, shown,
                                             BeamForceTable, BeamEnvelopes);
   POINT inside = at;
   MapWindowPoints(page, diagram, &inside, 1);
-  SetDataTip(DataTip, inside.x, inside.y, text);
+  SetDataTip(DataTip, inside.x, inside.y, text.c_str());
 }
 
 void InitLoadPage(HWND page) {

@@ -15,6 +15,7 @@
 #include "beam/abeam_handover.h"
 #include "beam/beam_results_ids.h"
 #include "beam/beam_state.h"
+#include "beam/beam_wine_test_support.h"
 #include "frame/app.h"
 #include "frame/field_range.h"
 #include "frame/messages.h"
@@ -239,13 +240,7 @@ TEST_F(ABeamMode, RefusedHandOverLeavesTheCheckingFile) {
       [&] {
         HWND box = FindThreadDialog(GetMsg(0));
         if (!box) return false;
-        EnumChildWindows(
-            box,
-            [](HWND child, LPARAM all) {
-              *reinterpret_cast<std::string*>(all) += WindowText(child) + "\n";
-              return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&refusal));
+        refusal = BoxText(box);
         SaveWindowPicture(box, "screenshot_abeam_refused.bmp");
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         return true;
@@ -267,13 +262,7 @@ std::function<bool()> AnswerRefusal(std::string* text, const char* picture) {
   return [text, picture] {
     HWND box = FindThreadDialog(GetMsg(151));
     if (!box) return false;
-    EnumChildWindows(
-        box,
-        [](HWND child, LPARAM all) {
-          *reinterpret_cast<std::string*>(all) += WindowText(child) + "\n";
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(text));
+    *text = BoxText(box);
     if (picture) SaveWindowPicture(box, picture);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     return true;

@@ -11,6 +11,7 @@
 
 #include "beam/beam_ids.h"
 #include "beam/beam_state.h"
+#include "beam/beam_wine_test_support.h"
 #include "beam/psbeam_ids.h"
 #include "beam/psbeam_section.h"
 #include "beam/psbeam_state.h"
@@ -295,15 +296,8 @@ TEST_F(PSBeamMode, AStoredDiameterTheListLacksIsShownAndKept) {
   EXPECT_EQ(+PSBeam.transDiameter, 100.0);
 }
 
-// Keys typed into a field as the user types them: its text selected, a backspace clears
-// it, then one character after another.
-void TypeKeys(int control, const std::string& text) {
-  HWND field = GetDlgItem(Page(), control);
-  SetFocus(field);
-  SendMessageA(field, EM_SETSEL, 0, -1);
-  SendMessageA(field, WM_CHAR, '\b', 1);
-  for (unsigned char c : DecimalText(text.c_str())) SendMessageA(field, WM_CHAR, c, 1);
-}
+// Keys typed into a field of the current page as the user types them.
+void TypeKeys(int control, const std::string& text) { TypeKeysInto(Page(), control, text); }
 
 // A refused number, on any page of the single span, names its field by its label and its
 // range in the units shown; the field keeps the focus; the sheet closed after the refusal

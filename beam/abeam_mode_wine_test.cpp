@@ -9,12 +9,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "beam/abeam_handover.h"
 #include "beam/beam_results_ids.h"
 #include "beam/beam_state.h"
+#include "beam/beam_wine_test_support.h"
 #include "frame/app.h"
+#include "frame/field_range.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "frame/state_file.h"
@@ -237,13 +240,7 @@ TEST_F(ABeamMode, RefusedHandOverLeavesTheCheckingFile) {
       [&] {
         HWND box = FindThreadDialog(GetMsg(0));
         if (!box) return false;
-        EnumChildWindows(
-            box,
-            [](HWND child, LPARAM all) {
-              *reinterpret_cast<std::string*>(all) += WindowText(child) + "\n";
-              return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&refusal));
+        refusal = BoxText(box);
         SaveWindowPicture(box, "screenshot_abeam_refused.bmp");
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         return true;
@@ -260,14 +257,39 @@ TEST_F(ABeamMode, RefusedHandOverLeavesTheCheckingFile) {
   EXPECT_FALSE(IsStateHandedOver("EBeam"));
 }
 
+// The refusal box over the factors: its text noted (and its picture saved), the box answered.
+std::function<bool()> AnswerRefusal(std::string* text, const char* picture) {
+  return [text, picture] {
+    HWND box = FindThreadDialog(GetMsg(151));
+    if (!box) return false;
+    *text = BoxText(box);
+    if (picture) SaveWindowPicture(box, picture);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+}
+
+// Once the box is gone, the factors dialog still open: its first row typed anew and OK.
+std::function<bool()> RetypeFirstFactor(const char* typed) {
+  return [typed] {
+    if (FindThreadDialog(GetMsg(151))) return false;
+    HWND factors = GetActiveWindow();
+    if (!factors || factors == Sheet() || !GetDlgItem(factors, IDC_COMBLOAD_GRID)) return false;
+    SSSetValue(GetDlgItem(factors, IDC_COMBLOAD_GRID), 1, 1, typed);
+    PostMessageA(factors, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+}
+
 // The hand-over to deflections: the diameters, then the factors of the two cases (the
-// first row refused while it is no number), one merged case in "Defl".
+// first row refused while it is no number and while it is above 10), one merged case in
+// "Defl".
 TEST_F(ABeamMode, HandOverToDeflectionsMergesTheCasesByTheFactors) {
   SetIniValue("GENERAL", "KeepLast", "0");
   static BeamState designed;
   SetUpBeam(&designed);
   ABeam = designed;
-  std::string refusal;
+  std::string notANumber, tooLarge;
   RunFromMenu({
       [] { return Page() != nullptr; },
       [] {
@@ -297,23 +319,15 @@ TEST_F(ABeamMode, HandOverToDeflectionsMergesTheCasesByTheFactors) {
         PostMessageA(factors, WM_COMMAND, IDOK, 0);
         return true;
       },
-      [&] {
-        HWND box = FindThreadDialog(GetMsg(151));
-        if (!box) return false;
-        refusal = "shown";
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-        return true;
-      },
-      [] {
-        if (FindThreadDialog(GetMsg(151))) return false;
-        HWND factors = GetActiveWindow();
-        if (!factors || factors == Sheet() || !GetDlgItem(factors, IDC_COMBLOAD_GRID)) return false;
-        SSSetValue(GetDlgItem(factors, IDC_COMBLOAD_GRID), 1, 1, "1");
-        PostMessageA(factors, WM_COMMAND, IDOK, 0);
-        return true;
-      },
+      AnswerRefusal(&notANumber, "screenshot_abeam_combload_refused.bmp"),
+      RetypeFirstFactor("11"),
+      AnswerRefusal(&tooLarge, nullptr),
+      RetypeFirstFactor("1"),
   });
-  EXPECT_EQ(refusal, "shown");
+  // Not a number and above the range alike: the grid's column by its heading and the range.
+  const std::string expected = FieldRangeMessage(GetMsg(69), {0.0, 10.0, 1.0, QuantityCoefficient});
+  EXPECT_NE(notANumber.find(expected), std::string::npos) << notANumber;
+  EXPECT_NE(tooLarge.find(expected), std::string::npos) << tooLarge;
   EXPECT_EQ(NextCommand, 21113);
   NextCommand = 0;
   static BeamState defl;

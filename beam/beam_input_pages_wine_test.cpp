@@ -11,6 +11,7 @@
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
 #include "beam/beam_state.h"
+#include "beam/beam_wine_test_support.h"
 #include "beam/beam_zone_rules.h"
 #include "frame/field_range.h"
 #include "frame/messages.h"
@@ -111,19 +112,6 @@ void ToPage(int index) { SendMessageA(Sheet(), PSM_SETCURSEL, index, 0); }
 bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(Page(), id)) != 0; }
 bool Visible(int id) { return IsWindowVisible(GetDlgItem(Page(), id)) != 0; }
 void Close() { PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0); }
-
-// What a box shows: the texts of its controls.
-std::string BoxText(HWND box) {
-  std::string text;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM all) {
-        *reinterpret_cast<std::string*>(all) += WindowText(child) + "\n";
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&text));
-  return text;
-}
 
 // A refused field's box: answered, and the step goes on once it is gone.
 std::function<bool()> AnswerErrorBox(std::string* text) {
@@ -518,7 +506,8 @@ TEST_F(BeamInputPages, ALoadTheCalculationRemovesIsShownOnTheLoadsPage) {
 TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARestart) {
   shownCaption = kEBeamCaption;
   SetIniValue("GENERAL", "KeepLast", "1");
-  std::string diameter, count45, spacingRefused;
+  std::string diameter, count45, spacingRefused, gapRefused, gapLabel, gapUnit;
+  int gapFocused = 0;
   bool sideColumns = false, tColumnsHidden = false, previewOpened = false, tableOpened = false;
   RunModalWithSteps(
       [] { RunModeSheet(kEBeamFullSheet); },
@@ -562,6 +551,22 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
        [&] {
          SaveWindowPicture(Sheet(), "screenshot_beam_parts_refused.bmp");
          SSSetValue(ZoneGrid(), 20, 3, "15");
+         TypeInto(Page(), IDC_PARTS_GAP_BOTTOM, "-1");
+         ClickButton(Page(), CalcButtonId);
+         return true;
+       },
+       [] {
+         HWND box = ErrorBox();
+         if (box) SaveWindowPicture(box, "screenshot_beam_parts_gap_refused.bmp");
+         return box != nullptr;
+       },
+       AnswerErrorBox(&gapRefused),
+       [&] {
+         if (ErrorBox()) return false;
+         gapFocused = GetDlgCtrlID(GetFocus());
+         gapLabel = WindowText(GetDlgItem(Page(), IDC_PARTS_GAP_BOTTOM_LABEL));
+         gapUnit = WindowText(GetDlgItem(Page(), IDC_PARTS_GAP_BOTTOM_UNIT));
+         TypeInto(Page(), IDC_PARTS_GAP_BOTTOM, "25");
          ClickButton(Page(), IDC_PARTS_PREVIEW);
          return true;
        },
@@ -589,6 +594,13 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
   const FieldRange spacing = {0.0, 10000.0, 1.0, QuantitySection, GetMsg(11569)};
   EXPECT_NE(spacingRefused.find(FieldRangeMessage(GetMsg(11519), spacing)), std::string::npos)
       << spacingRefused;
+  // A negative gap by its label and the range in the unit after the field (mm).
+  const FieldRange gap = {0.0, 10000.0, 1.0, QuantityOther, gapUnit.c_str()};
+  EXPECT_FALSE(gapUnit.empty());
+  EXPECT_NE(gapRefused.find(FieldRangeMessage(FieldNameFromLabel(gapLabel.c_str()).c_str(), gap)),
+            std::string::npos)
+      << gapRefused;
+  EXPECT_EQ(gapFocused, IDC_PARTS_GAP_BOTTOM);
   EXPECT_TRUE(previewOpened);
   EXPECT_TRUE(tableOpened);
   EXPECT_EQ(limitMoments, 1);
@@ -621,15 +633,8 @@ TEST_F(BeamInputPages, ZonePageKeepsThreeZonesWithSideBarsAndSecondRowsOverARest
   SetIniValue("GENERAL", "KeepLast", nullptr);
 }
 
-// Keys typed into a field as the user types them: its text selected, a backspace clears
-// it, then one character after another.
-void TypeKeys(int control, const std::string& text) {
-  HWND field = GetDlgItem(Page(), control);
-  SetFocus(field);
-  SendMessageA(field, EM_SETSEL, 0, -1);
-  SendMessageA(field, WM_CHAR, '\b', 1);
-  for (unsigned char c : DecimalText(text.c_str())) SendMessageA(field, WM_CHAR, c, 1);
-}
+// Keys typed into a field of the current page as the user types them.
+void TypeKeys(int control, const std::string& text) { TypeKeysInto(Page(), control, text); }
 
 // Every refused number names its field by its label and the field's range in the units
 // shown (here m, cm and kN), whatever was wrong with it, and the field keeps the focus.

@@ -245,18 +245,17 @@ bool ReadSpacingCell(HWND page, int row, double* spacing) {
                             QuantitySection, {SS_HEADER, 1}, spacing);
 }
 
+// A gap edit's number in its range while its row is on; false after the range box, in the
+// unit its label after the field shows (mm).
 bool ReadGap(HWND page, int id, bool on, double* gap) {
   if (!on) {
     *gap = 0;
     return true;
   }
-  double read = 0;
-  if (!GetItemDouble(page, id, &read) || !(read >= 0)) {
-    ShowRtfMessage(page, id, -1);
-    return false;
-  }
-  *gap = read;
-  return true;
+  char unit[32] = "";
+  GetDlgItemTextA(page, id == IDC_PARTS_GAP_BOTTOM ? IDC_PARTS_GAP_BOTTOM_UNIT : IDC_PARTS_GAP_TOP_UNIT,
+                  unit, sizeof unit);
+  return ReadBeamField(page, id, kRowGapRange, 1.0, QuantityOther, gap, unit);
 }
 
 // The grid into the zones of `part` (-1: the part chosen, with its length; else with the
@@ -344,7 +343,8 @@ void ChangeGap(HWND page, int id) {
   GetDlgItemTextA(page, id, text, sizeof text);
   int error = 0;
   double gap = ParseDouble(text, &error);
-  if (error) return;
+  // Only a gap the page would take reaches the pictures; Calculate refuses any other.
+  if (error || !(gap >= kRowGapRange.low && gap <= kRowGapRange.high)) return;
   BarSet* zones = PartBars(page, partsPage.shownPart);
   for (int z = 0; z < kBeamMaxZones; ++z)
     (id == IDC_PARTS_GAP_BOTTOM ? zones[z].gapBottom : zones[z].gapTop) = gap;

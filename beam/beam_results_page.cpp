@@ -420,9 +420,11 @@ INT_PTR CALLBACK DlgCombLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
           SSGetValue(grid, 1, i + 1, text, sizeof text);
           int error = 0;
           factors[i] = ParseDouble(text, &error);
-          if (error || !std::isfinite(factors[i])) {
+          if (error || !(factors[i] >= kCaseFactorRange.low && factors[i] <= kCaseFactorRange.high)) {
             SSSetActiveCell(grid, 1, i + 1);
-            ShowRtfMessage(dialog, -1, -1);
+            ShowFieldRangeMessage(dialog, -1, GetMsg(69),
+                                  FieldRange{kCaseFactorRange.low, kCaseFactorRange.high, 1.0,
+                                             QuantityCoefficient, nullptr});
             return TRUE;
           }
         }

@@ -40,6 +40,8 @@ int CheckBeamStateRecord(void* record) {
     ClampPackedInt(&s.zoneCount[p], 0, kBeamMaxZones);
     for (int z = 0; z < kBeamMaxZones; ++z) {
       MendStoredBarSet(s.zoneBars[p][z]);
+      ClampPackedValue(&s.zoneBars[p][z].gapBottom, kRowGapRange, 0.0);
+      ClampPackedValue(&s.zoneBars[p][z].gapTop, kRowGapRange, 0.0);
       ClampPackedPositive(&s.zoneLength[p][z], kMemberLengthRange, 0.0);
     }
   }

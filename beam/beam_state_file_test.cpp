@@ -114,6 +114,8 @@ TEST(BeamStateRecordCheck, BringsLoadsAndSizesIntoThePagesRanges) {
   s.concrete.barDiameter = 1e300;
   s.concrete.crackWidth1 = 1e300;
   s.zoneLength[1][0] = 1e300;
+  s.zoneBars[1][0].gapBottom = 1e300;  // mm: the zone page takes 0 to 10000
+  s.zoneBars[1][0].gapTop = -5.0;
   s.userValue = -1e300;
 
   // As read, the self weight and the loads overflow: the statics refuse them.
@@ -144,6 +146,8 @@ TEST(BeamStateRecordCheck, BringsLoadsAndSizesIntoThePagesRanges) {
   EXPECT_EQ(+s.concrete.barDiameter, 100.0);
   EXPECT_EQ(+s.concrete.crackWidth1, 1.0);
   EXPECT_EQ(+s.zoneLength[1][0], 100.0);
+  EXPECT_EQ(+s.zoneBars[1][0].gapBottom, 10000.0);
+  EXPECT_EQ(+s.zoneBars[1][0].gapTop, 0.0);
   EXPECT_EQ(+s.userValue, 0.0);
 
   // The covers no longer fit the section, which the page's check reports; the statics

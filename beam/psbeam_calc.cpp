@@ -16,9 +16,26 @@ namespace {
 
 constexpr int kPoints = kBeamPointsPerPart;  // points 0..240 of the span
 
-int Report(const PSBeamCheckSink* sink, int page, int item, int message, int loadCase = -1,
-           double span = 0.0) {
-  if (sink && sink->show) sink->show(sink->context, PSBeamProblem{page, item, message, loadCase, span});
+int Report(const PSBeamCheckSink* sink, int page, int item, int message) {
+  if (sink && sink->show) {
+    FieldProblem problem = MakeFieldProblem(kProblemError, message, {}, item);
+    problem.page = page;
+    sink->show(sink->context, problem, -1);
+  }
+  return 1;
+}
+
+// A load's problem: its case beside it, the span as the message's length.
+int ReportLoad(const PSBeamCheckSink* sink, int message, int loadCase, double span) {
+  if (sink && sink->show) {
+    // Only message 300 names the span.
+    FieldProblem problem =
+        message == kMsgPSBeamLoadOutside
+            ? MakeFieldProblem(kProblemError, message, {ArgLength(span)}, kItemPSBeamLoadPosition)
+            : MakeFieldProblem(kProblemError, message, {}, kItemPSBeamLoadPosition);
+    problem.page = kPSBeamLoadPage;
+    sink->show(sink->context, problem, loadCase);
+  }
   return 1;
 }
 
@@ -212,7 +229,7 @@ int CheckPSBeamLoads(PSBeamState* state, const PSBeamCheckSink* sink) {
       if (message == 0) continue;
       std::memmove(&lc.load[j], &lc.load[j + 1], sizeof(BeamLoad) * (lc.loadCount - 1 - j));
       lc.loadCount = lc.loadCount - 1;
-      return Report(sink, kPSBeamLoadPage, kItemPSBeamLoadPosition, message, c, state->spanLength);
+      return ReportLoad(sink, message, c, state->spanLength);
     }
   }
   return 0;
@@ -228,15 +245,15 @@ int CheckPSBeamInput(PSBeamState* state, const PSBeamCheckSink* sink) {
     ValueRange range;
     int page, item;
   } factors[] = {
-      {s.factor6103, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamLongFactor},
-      {s.factor6104, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamTransFactor},
-      {s.factor105, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamFactor105},
-      {s.concreteFactor106, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamRbFactor},
-      {s.concreteFactor104, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamWorkFactor},
+      {s.longSteelFactor, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamLongFactor},
+      {s.transSteelFactor, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamTransFactor},
+      {s.extraSteelFactor, kSteelFactorRange, kPSBeamGeneralPage, kItemPSBeamFactor105},
+      {s.rbFactor, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamRbFactor},
+      {s.workFactor, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamWorkFactor},
   };
   for (const auto& f : factors)
     if (!inRange(f.value, f.range)) return Report(sink, f.page, f.item, kMsgPSBeamBadValue);
-  if (!(s.concreteFactor105 >= 0 && s.concreteFactor105 <= 2))
+  if (!(s.longTermBeta >= 0 && s.longTermBeta <= 2))
     return Report(sink, kPSBeamConcretePage, kItemPSBeamLongTermBeta, kMsgPSBeamBadValue);
   // The covers are on no page of this mode: a bad one from a file must not block everything.
   const SectionCheckSink quiet = {nullptr, [](void*, int, int) {}, [](void*, int) { return false; }};
@@ -336,8 +353,8 @@ void FillPSBeamArm(const PSBeamState& s, ArmPar* arm, d9Char* chars, d10Tr* crac
                 GetSteelClassCode(s.longSteelClass));
   std::snprintf(chars->transSteelCode, sizeof chars->transSteelCode, "%s",
                 GetSteelClassCode(s.transSteelClass));
-  chars->longSteelFactor = ToFloat(s.factor6103);
-  chars->transSteelFactor = ToFloat(s.factor6104);
+  chars->longSteelFactor = ToFloat(s.longSteelFactor);
+  chars->transSteelFactor = ToFloat(s.transSteelFactor);
   chars->axisBottom = ToFloat(axisBottom);
   chars->axisTop = ToFloat(axisTop);
   // One span: statically determinate on two hinges or as a cantilever.

@@ -6,6 +6,7 @@
 #include "beam/beam_arm_contract.h"
 #include "beam/beam_statics.h"
 #include "beam/psbeam_state.h"
+#include "output/field_problem.h"
 #include "section/section_check.h"
 
 // The sheet's pages and the items the checks focus.
@@ -40,21 +41,13 @@ enum PSBeamMessage {
   kMsgPSBeamUnknownSteel = 54012,  // a main-bar class the library has no strengths of
 };
 
-// What a check found: the page to select, the item to focus (-1 none), the message, the
-// load case to show (-1 none) and the span in m of messages 300 and 304.
-struct PSBeamProblem {
-  int page;
-  int item;
-  int message;
-  int loadCase;
-  double span;
-};
-
-// How the checks show what they find; null members show nothing (the section check then
-// runs quietly and declines its warnings).
+// How the checks show what they find: a field problem (output/field_problem.h) on its page
+// and field (-1 none), messages 300 and 304 with the span as their length argument, and
+// beside it the load case to show (-1 none). Null members show nothing (the section check
+// then runs quietly and declines its warnings).
 struct PSBeamCheckSink {
   void* context;
-  void (*show)(void* context, const PSBeamProblem& problem);
+  void (*show)(void* context, const FieldProblem& problem, int loadCase);
   const SectionCheckSink* section;
 };
 

@@ -43,6 +43,17 @@ struct Fixture {
   PSBeamStaticsStatus Run() { return ComputePSBeamForces(s, gForces, &gEnvelopes); }
 };
 
+// The problems a check shows, with the load case shown beside each.
+struct Recorder {
+  std::vector<FieldProblem> shown;
+  std::vector<int> loadCases;
+  PSBeamCheckSink sink{this, [](void* context, const FieldProblem& p, int loadCase) {
+                         static_cast<Recorder*>(context)->shown.push_back(p);
+                         static_cast<Recorder*>(context)->loadCases.push_back(loadCase);
+                       }, nullptr};
+  int Last() const { return shown.empty() ? 0 : shown.back().message; }
+};
+
 // One load of each type on a 6 m span.
 struct OneLoad {
   int type;
@@ -209,20 +220,23 @@ TEST(PSBeamLoadCheck, RemovesOneLoadOnASupportOrOffTheSpanPerCall) {
       SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.position << ", scheme " << scheme);
       Fixture f(scheme);
       f.Load(kConcentratedForce, 1000.0, 3.0).Load(c.type, 500.0, c.position, c.length);
-      std::vector<PSBeamProblem> shown;
-      PSBeamCheckSink sink{&shown, [](void* context, const PSBeamProblem& p) {
-                             static_cast<std::vector<PSBeamProblem>*>(context)->push_back(p);
-                           }, nullptr};
+      Recorder r;
       const int expected = c.removedBySchemes[scheme];
-      EXPECT_EQ(CheckPSBeamLoads(&f.s, &sink), expected ? 1 : 0);
+      EXPECT_EQ(CheckPSBeamLoads(&f.s, &r.sink), expected ? 1 : 0);
       EXPECT_EQ(+f.s.loads.cases[0].loadCount, expected ? 1 : 2);
       if (!expected) continue;
-      ASSERT_EQ(shown.size(), 1u);
-      EXPECT_EQ(shown[0].message, expected);
-      EXPECT_EQ(shown[0].page, kPSBeamLoadPage);
-      EXPECT_EQ(shown[0].item, kItemPSBeamLoadPosition);
-      EXPECT_EQ(shown[0].loadCase, 0);
-      EXPECT_EQ(shown[0].span, 6.0);
+      ASSERT_EQ(r.shown.size(), 1u);
+      EXPECT_EQ(r.shown[0].message, expected);
+      EXPECT_EQ(r.shown[0].page, kPSBeamLoadPage);
+      EXPECT_EQ(r.shown[0].field, kItemPSBeamLoadPosition);
+      EXPECT_EQ(r.loadCases[0], 0);
+      if (expected != 300) {
+        EXPECT_EQ(r.shown[0].argumentCount, 0);
+        continue;
+      }
+      ASSERT_EQ(r.shown[0].argumentCount, 1);  // message 300 names the span
+      EXPECT_EQ(r.shown[0].arguments[0].kind, kArgLength);
+      EXPECT_EQ(r.shown[0].arguments[0].value, 6.0);
     }
   }
 
@@ -244,14 +258,6 @@ TEST(PSBeamLoadCheck, RemovesOneLoadOnASupportOrOffTheSpanPerCall) {
   EXPECT_EQ(CheckPSBeamLoads(&f.s, nullptr), 0);
 }
 
-struct Recorder {
-  std::vector<PSBeamProblem> shown;
-  PSBeamCheckSink sink{this, [](void* context, const PSBeamProblem& p) {
-                         static_cast<Recorder*>(context)->shown.push_back(p);
-                       }, nullptr};
-  int Last() const { return shown.empty() ? 0 : shown.back().message; }
-};
-
 TEST(PSBeamInputCheck, RefusesEachRuleOnItsPageAndItem) {
   const struct {
     const char* what;
@@ -260,12 +266,12 @@ TEST(PSBeamInputCheck, RefusesEachRuleOnItsPageAndItem) {
   } rules[] = {
       {"no span", [](PSBeamState& s) { s.spanLength = 0; }, 0, 103, 1},
       {"span beyond 100 m", [](PSBeamState& s) { s.spanLength = 101; }, 0, 103, 1},
-      {"factor 6103", [](PSBeamState& s) { s.factor6103 = 0; }, 0, 6103, 1},
-      {"factor 6104", [](PSBeamState& s) { s.factor6104 = std::nan(""); }, 0, 6104, 1},
-      {"factor 105", [](PSBeamState& s) { s.factor105 = -1; }, 0, 105, 1},
-      {"concrete 106", [](PSBeamState& s) { s.concreteFactor106 = 0; }, 2, 106, 1},
-      {"concrete 104", [](PSBeamState& s) { s.concreteFactor104 = 0; }, 2, 104, 1},
-      {"beta above 2", [](PSBeamState& s) { s.concreteFactor105 = 2.0000001; }, 2, 105, 1},
+      {"factor 6103", [](PSBeamState& s) { s.longSteelFactor = 0; }, 0, 6103, 1},
+      {"factor 6104", [](PSBeamState& s) { s.transSteelFactor = std::nan(""); }, 0, 6104, 1},
+      {"factor 105", [](PSBeamState& s) { s.extraSteelFactor = -1; }, 0, 105, 1},
+      {"concrete 106", [](PSBeamState& s) { s.rbFactor = 0; }, 2, 106, 1},
+      {"concrete 104", [](PSBeamState& s) { s.workFactor = 0; }, 2, 104, 1},
+      {"beta above 2", [](PSBeamState& s) { s.longTermBeta = 2.0000001; }, 2, 105, 1},
       {"heavy too dense", [](PSBeamState& s) {
          s.loads.cases[0].selfWeight = 1;
          s.density = 2501;
@@ -290,7 +296,7 @@ TEST(PSBeamInputCheck, RefusesEachRuleOnItsPageAndItem) {
     EXPECT_EQ(CheckPSBeamInput(&f.s, &r.sink), 1);
     ASSERT_EQ(r.shown.size(), 1u);
     EXPECT_EQ(r.shown[0].page, rule.page);
-    EXPECT_EQ(r.shown[0].item, rule.item);
+    EXPECT_EQ(r.shown[0].field, rule.item);
     EXPECT_EQ(r.shown[0].message, rule.message);
   }
 
@@ -298,12 +304,12 @@ TEST(PSBeamInputCheck, RefusesEachRuleOnItsPageAndItem) {
   // of the file that this mode shows nowhere.
   Fixture f(kPSBeamHingedHinged);
   f.Load(kUniformLoad, 1000.0);
-  f.s.concreteFactor105 = 2.0;
+  f.s.longTermBeta = 2.0;
   f.s.loads.cases[0].selfWeight = 1;
   f.s.density = 2500;
   Recorder r;
   EXPECT_EQ(CheckPSBeamInput(&f.s, &r.sink), 0);
-  for (const auto& p : r.shown) ADD_FAILURE() << p.message << " on " << p.item;
+  for (const auto& p : r.shown) ADD_FAILURE() << p.message << " on " << p.field;
   f.s.loads.cases[0].selfWeight = 0;
   f.s.density = 9000;
   f.s.section.a = 0;  // the page would ask for at least a bar's cover

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "beam/beam_load_page_rules.h"
 #include "beam/beam_page_kit.h"
@@ -11,6 +12,7 @@
 #include "beam/beam_statics.h"
 #include "beam/psbeam_calc.h"
 #include "beam/psbeam_ids.h"
+#include "beam/psbeam_messages.h"
 #include "beam/psbeam_pages.h"
 #include "beam/psbeam_scheme.h"
 #include "datatip/datatip.h"
@@ -105,7 +107,7 @@ void ShowLoadUnits(HWND page) {
   SetDlgItemTextA(page, IDC_PSLOAD_LENGTH_UNIT, UnitSettings.length.name);
   ShowLoadFields(page);
   char text[256];
-  FormatMsg(text, sizeof text, 1900, UnitSettings.moment.name, UnitSettings.force.name);
+  FormatMsg(text, sizeof text, kMsgPSBeamDiagramUnits, UnitSettings.moment.name, UnitSettings.force.name);
   SetDlgItemTextA(page, IDC_PSLOAD_DIAGRAM_UNITS, text);
 }
 
@@ -172,8 +174,8 @@ int AddLoad(HWND page) {
   if (type == 4) {
     if (lc.selfWeight == 1) {
       char caption[128];
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
-      AppMessageBox(page, GetMsg(141), caption, MB_OK | MB_ICONEXCLAMATION);
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgPSBeamWarningCaption));
+      AppMessageBox(page, GetMsg(kMsgPSBeamSelfWeightTwice), caption, MB_OK | MB_ICONEXCLAMATION);
     }
     lc.selfWeight = 1;
     return 0;
@@ -279,24 +281,24 @@ void TrackTip(HWND page, LPARAM lparam, bool buttonHeld) {
     return;
   }
   const int shown = CurLoadCase >= 0 ? CurLoadCase : 0;
-  const char* text = FormatPSBeamDiagramTip(r.left, r.right, at.x, PSBeam, PSBeamDiagramChoice, shown,
+  const std::string text = FormatPSBeamDiagramTip(r.left, r.right, at.x, PSBeam, PSBeamDiagramChoice, shown,
                                             BeamForceTable, BeamEnvelopes);
   POINT inside = at;
   MapWindowPoints(page, diagram, &inside, 1);
-  SetDataTip(DataTip, inside.x, inside.y, text);
+  SetDataTip(DataTip, inside.x, inside.y, text.c_str());
 }
 
 void InitLoadPage(HWND page) {
   DataTip = CreateDataTip(GetDlgItem(page, IDC_PSLOAD_DIAGRAM));
   AddPageTips(page);
   SendDlgItemMessageA(page, IDC_PSLOAD_KIND, LB_RESETCONTENT, 0, 0);
-  for (int k = 0; k < 5; ++k) AddListString(page, IDC_PSLOAD_KIND, GetMsg(120 + k), 0, 0);
+  for (int k = 0; k < 5; ++k) AddListString(page, IDC_PSLOAD_KIND, GetMsg(kMsgPSBeamLoadKindFirst + k), 0, 0);
   SendDlgItemMessageA(page, IDC_PSLOAD_KIND, LB_SETCURSEL, 0, 0);
   CheckRadioButton(page, IDC_PSLOAD_TYPE_FIRST, kSelfWeightRadio, IDC_PSLOAD_TYPE_FIRST);
   FillCaseCombo(page, CaseCount() > 0 ? 0 : -1);
   ShowLoadUnits(page);
   SendDlgItemMessageA(page, IDC_PSLOAD_CHOICE, CB_RESETCONTENT, 0, 0);
-  for (int k = 0; k < kPSBeamDiagramChoices; ++k) AddListString(page, IDC_PSLOAD_CHOICE, GetMsg(41000 + k), 1, 0);
+  for (int k = 0; k < kPSBeamDiagramChoices; ++k) AddListString(page, IDC_PSLOAD_CHOICE, GetMsg(kMsgPSBeamDiagramChoiceFirst + k), 1, 0);
   SendDlgItemMessageA(page, IDC_PSLOAD_CHOICE, CB_SETCURSEL, PSBeamDiagramChoice, 0);
   EnableLoadControls(page);
 }
@@ -362,13 +364,12 @@ bool HandleLoadCommand(HWND page, int id, int code) {
 }
 
 // The load check's problem on this page: the case shown, the message, the load removed.
-void ShowLoadProblem(void* context, const PSBeamProblem& problem) {
+void ShowLoadProblem(void* context, const FieldProblem& problem, int loadCase) {
   HWND page = static_cast<HWND>(context);
-  ShowPSBeamLoadCaseOf(page, problem.loadCase);
-  if (problem.message == kMsgPSBeamLoadOutside)
-    ShowSpanMessage(page, problem.message, problem.item);
-  else
-    ShowRtfText(page, GetMsg(problem.message), nullptr, problem.item);
+  ShowPSBeamLoadCaseOf(page, loadCase);
+  char text[1024];
+  FormatFieldProblem(problem, text, sizeof text);
+  ShowRtfText(page, text, nullptr, problem.field);
   Redraw(page, IDC_PSLOAD_DIAGRAM);
 }
 

@@ -11,6 +11,7 @@
 #include "beam/beam_state.h"
 #include "beam/psbeam_calc.h"
 #include "beam/psbeam_ids.h"
+#include "beam/psbeam_messages.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -126,9 +127,9 @@ void ShowGeneral(HWND page) {
                {IDC_PSBEAM_BF, s.section.bf}, {IDC_PSBEAM_HF, s.section.hf},
                {IDC_PSBEAM_BF2, s.section.bf2}, {IDC_PSBEAM_HF2, s.section.hf2}};
   for (const auto& size : sizes) SetItemQuantity(page, size.id, SectionShown(size.cm), QuantitySection);
-  SetItemQuantity(page, IDC_PSBEAM_LONG_FACTOR, s.factor6103, QuantityCoefficient);
-  SetItemQuantity(page, IDC_PSBEAM_TRANS_FACTOR, s.factor6104, QuantityCoefficient);
-  SetItemQuantity(page, IDC_PSBEAM_FACTOR105, s.factor105, QuantityCoefficient);
+  SetItemQuantity(page, IDC_PSBEAM_LONG_FACTOR, s.longSteelFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_PSBEAM_TRANS_FACTOR, s.transSteelFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_PSBEAM_FACTOR105, s.extraSteelFactor, QuantityCoefficient);
 }
 
 void ShowFlangeFields(HWND page) {
@@ -147,9 +148,9 @@ int ReadGeneral(HWND page) {
   const struct {
     int id;
     double* field;
-  } factors[] = {{IDC_PSBEAM_LONG_FACTOR, &s.factor6103},
-                 {IDC_PSBEAM_TRANS_FACTOR, &s.factor6104},
-                 {IDC_PSBEAM_FACTOR105, &s.factor105}};
+  } factors[] = {{IDC_PSBEAM_LONG_FACTOR, &s.longSteelFactor},
+                 {IDC_PSBEAM_TRANS_FACTOR, &s.transSteelFactor},
+                 {IDC_PSBEAM_FACTOR105, &s.extraSteelFactor}};
   for (const auto& f : factors) {
     if (!ReadBeamField(page, f.id, kSteelFactorRange, 1.0, QuantityCoefficient, &value)) return 1;
     std::memcpy(f.field, &value, sizeof value);
@@ -164,7 +165,7 @@ int ReadGeneral(HWND page) {
 
 void FillClassCombo(HWND page, int id, int count, int selected) {
   SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < count; ++i) AddListString(page, id, GetMsg(1100 + i), 1, 0);
+  for (int i = 0; i < count; ++i) AddListString(page, id, GetMsg(kMsgPSBeamSteelClassFirst + i), 1, 0);
   SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
 }
 
@@ -172,7 +173,7 @@ void InitGeneral(HWND page) {
   InitFirstSheetPage(page, kSheetPages[0], 1, 1, 0, 0);
   HideFactorIndicator();
   const int tipItems[] = {IDC_PSBEAM_LONG_FACTOR, IDC_PSBEAM_TRANS_FACTOR};
-  const int tipMessages[] = {48006, 48006};
+  const int tipMessages[] = {kMsgPSBeamSteelFactorTip, kMsgPSBeamSteelFactorTip};
   AddControlTips(page, 2, tipItems, tipMessages);
   for (int k = 0; k < kPSBeamSchemeCount; ++k) SetButtonIcon(page, IDC_PSBEAM_SCHEME_FIRST + k, 2030 + k);
   SetButtonIcon(page, IDC_PSBEAM_PREVIEW, 70);
@@ -244,33 +245,30 @@ bool HandleGeneralCommand(HWND page, int id, int code) {
 
 // ---- the calculation --------------------------------------------------------------
 
-void ShowProblem(void* context, const PSBeamProblem& problem) {
+void ShowProblem(void* context, const FieldProblem& problem, int loadCase) {
   HWND page = static_cast<HWND>(context);
   HWND sheet = GetSheetWindow();
   if (sheet && ActivePage != problem.page) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
   if (!current) current = page;
   if (problem.message == kMsgPSBeamLoadOutside || problem.message == kMsgPSBeamLoadOnSupport) {
-    ShowPSBeamLoadCaseOf(current, problem.loadCase);
-    char span[64], text[1024];
-    std::snprintf(span, sizeof span, "%s",
-                  FormatQuantity(problem.span / UnitFactor(UnitSettings.length.factor), QuantityLength));
-    FormatMsg(text, sizeof text, problem.message, span, UnitSettings.length.name);
-    ShowRtfText(current, problem.message == kMsgPSBeamLoadOutside ? text : GetMsg(305), nullptr,
-                problem.item);
+    ShowPSBeamLoadCaseOf(current, loadCase);
+    char text[1024];
+    FormatFieldProblem(problem, text, sizeof text);
+    ShowRtfText(current, text, nullptr, problem.field);
     InvalidateRect(GetDlgItem(current, IDC_PSLOAD_DIAGRAM), nullptr, TRUE);
     return;
   }
-  if (problem.message == kMsgPSBeamBadValue && problem.item == kItemPSBeamSpan) {
-    ShowBeamRangeMessage(current, problem.item, kMemberLengthRange,
+  if (problem.message == kMsgPSBeamBadValue && problem.field == kItemPSBeamSpan) {
+    ShowBeamRangeMessage(current, problem.field, kMemberLengthRange,
                          UnitFactor(UnitSettings.length.factor), QuantityLength);
     return;
   }
-  if (problem.message == kMsgPSBeamBadValue && problem.item > 0) {
-    ShowBeamItemProblem(current, problem.item, problem.page == kPSBeamConcretePage);
+  if (problem.message == kMsgPSBeamBadValue && problem.field > 0) {
+    ShowBeamItemProblem(current, problem.field, problem.page == kPSBeamConcretePage);
     return;
   }
-  ShowRtfMessage(current, problem.item, problem.message);
+  ShowRtfMessage(current, problem.field, problem.message);
 }
 
 const ExpertResBinding& ResultsBinding() {
@@ -297,7 +295,7 @@ void CalcPSBeam(HWND page) {
   if (result.status == kPSBeamCalcRefused) return;
   if (result.status == kPSBeamCalcStopped) {
     char caption[128];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgPSBeamProgramName));
     AppMessageBox(page, GetMsg(result.message), caption, MB_OK | MB_ICONSTOP);
     return;
   }

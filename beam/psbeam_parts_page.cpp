@@ -11,6 +11,7 @@
 #include "beam/beam_sqtable.h"
 #include "beam/psbeam_calc.h"
 #include "beam/psbeam_ids.h"
+#include "beam/psbeam_messages.h"
 #include "beam/psbeam_pages.h"
 #include "beam/psbeam_section.h"
 #include "frame/app.h"
@@ -44,8 +45,6 @@ bool SecondBarsOff() {
   const int c = PSBeam.longSteelClass;
   return c == 0 || c == 1 || c == 7 || c == 8;
 }
-
-constexpr int kMsgStressName = 53037;
 
 std::string StressUnit() {
   return std::string(UnitSettings.force.name) + "/" + UnitSettings.section.name + "^2";
@@ -94,21 +93,21 @@ void InitRowsGrid(HWND grid) {
   SetGridHeaderRows(grid, 4);
   SSSetColHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
   AddGridCellSpan(grid, 1, SS_HEADER, kRowColumns, 1);
-  SSSetValue(grid, 1, SS_HEADER, GetMsg(53029));
+  SSSetValue(grid, 1, SS_HEADER, GetMsg(kMsgPSBeamLongBarsHeading));
   AddGridCellSpan(grid, 1, SS_HEADER + 1, 1, 3);
   AddGridCellSpan(grid, 6, SS_HEADER + 1, 1, 2);
-  SSSetValue(grid, 6, SS_HEADER + 1, GetMsg(53022));
+  SSSetValue(grid, 6, SS_HEADER + 1, GetMsg(kMsgPSBeamRowDistance));
   AddGridCellSpan(grid, 2, SS_HEADER + 1, 2, 1);
-  SSSetValue(grid, 2, SS_HEADER + 1, GetMsg(53031));
+  SSSetValue(grid, 2, SS_HEADER + 1, GetMsg(kMsgPSBeamMainBars));
   AddGridCellSpan(grid, 4, SS_HEADER + 1, 2, 1);
-  SSSetValue(grid, 4, SS_HEADER + 1, GetMsg(53032));
+  SSSetValue(grid, 4, SS_HEADER + 1, GetMsg(kMsgPSBeamSecondBars));
   for (int c : {2, 4}) {
     SSSetValue(grid, c, SS_HEADER + 2, "D");
-    SSSetValue(grid, c + 1, SS_HEADER + 2, GetMsg(53021));
-    SSSetValue(grid, c, SS_HEADER + 3, GetMsg(53023));
+    SSSetValue(grid, c + 1, SS_HEADER + 2, GetMsg(kMsgPSBeamBarCount));
+    SSSetValue(grid, c, SS_HEADER + 3, GetMsg(kMsgPSBeamMillimetres));
     SSSetValue(grid, c + 1, SS_HEADER + 3, " ");
   }
-  SSSetValue(grid, 6, SS_HEADER + 3, GetMsg(53023));
+  SSSetValue(grid, 6, SS_HEADER + 3, GetMsg(kMsgPSBeamMillimetres));
   const int widths[kRowColumns] = {66, 70, 58, 70, 58, 84};
   for (int c = 1; c <= kRowColumns; ++c) SSSetColWidthInPixels(grid, c, widths[c - 1]);
   SS_CELLTYPE type;
@@ -119,7 +118,7 @@ void InitRowsGrid(HWND grid) {
   SSSetCellTypeRange(grid, 6, 1, 6, kRowCount, SSSetTypeEdit(grid, &type, 0, 12));
   char label[64];
   for (int r = 1; r <= kRowCount; ++r) {
-    FormatMsg(label, sizeof label, r <= kPSBeamRowsPerGroup ? 53034 : 53035,
+    FormatMsg(label, sizeof label, r <= kPSBeamRowsPerGroup ? kMsgPSBeamBottomRow : kMsgPSBeamTopRow,
               r <= kPSBeamRowsPerGroup ? r : r - kPSBeamRowsPerGroup);
     SSSetValue(grid, 1, r, label);
     FillCountCombo(grid, 3, r, 0, kPSBeamMaxMainCount + 1);
@@ -133,11 +132,11 @@ void InitTransGrid(HWND grid) {
   SetGridHeaderRows(grid, 3);
   SSSetColHeaderDisplay(grid, SS_HEADERDISPLAY_BLANK);
   AddGridCellSpan(grid, 1, SS_HEADER, 3, 1);
-  SSSetValue(grid, 1, SS_HEADER, GetMsg(53030));
+  SSSetValue(grid, 1, SS_HEADER, GetMsg(kMsgPSBeamTransBarsHeading));
   SSSetValue(grid, 1, SS_HEADER + 1, "D");
-  SSSetValue(grid, 2, SS_HEADER + 1, GetMsg(53033));
-  SSSetValue(grid, 3, SS_HEADER + 1, GetMsg(53036));
-  SSSetValue(grid, 1, SS_HEADER + 2, GetMsg(53023));
+  SSSetValue(grid, 2, SS_HEADER + 1, GetMsg(kMsgPSBeamSpacing));
+  SSSetValue(grid, 3, SS_HEADER + 1, GetMsg(kMsgPSBeamLegs));
+  SSSetValue(grid, 1, SS_HEADER + 2, GetMsg(kMsgPSBeamMillimetres));
   SSSetValue(grid, 2, SS_HEADER + 2, UnitSettings.section.name);
   SSSetValue(grid, 3, SS_HEADER + 2, " ");
   for (int c = 1; c <= 3; ++c) SSSetColWidthInPixels(grid, c, 70);
@@ -239,7 +238,7 @@ int ReadParts(HWND page) {
     double value = 0;
     // The fields' labels are bare numbers: the box names the stress.
     char name[128];
-    FormatMsg(name, sizeof name, kMsgStressName, k + 1);
+    FormatMsg(name, sizeof name, kMsgPSBeamStressName, k + 1);
     const std::string unit = StressUnit();
     if (!ReadFieldInRange(page, stresses[k], name,
                           FieldRange{kStressRange.low, kStressRange.high, StressFactor(),
@@ -328,8 +327,8 @@ void FillAreaTable(HWND grid) {
   SSGetColWidthInPixels(grid, 0, &header);
   for (int c = 1; c <= 7; ++c) SSSetColWidthInPixels(grid, c, 3 * (client.right - client.left - header) / 20);
   for (int c = 3; c <= 7; ++c) {
-    SSSetValue(grid, c, SS_HEADER, GetMsg(2000 + c - 1));
-    SSSetValue(grid, c, 1, GetMsg(2100 + c - 1));
+    SSSetValue(grid, c, SS_HEADER, GetMsg(kMsgPSBeamAreaHeadingFirst + c - 1));
+    SSSetValue(grid, c, 1, GetMsg(kMsgPSBeamAreaUnitFirst + c - 1));
   }
   for (int c : {1, 2, 5, 6}) SSShowCol(grid, c, FALSE);
   SS_CELLTYPE type;

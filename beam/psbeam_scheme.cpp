@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "beam/beam_scheme.h"
 #include "beam/psbeam_calc.h"
@@ -94,9 +96,9 @@ void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase&
   canvas->Line(x0, ya, x0 + drawn, ya);
   DrawSchemeSupports(canvas, state.supportScheme, x0, x0 + drawn, ya, h);
 
-  static BeamLoad loads[kBeamMaxLoads];
   const int count = UsedLoadCount(loadCase);
-  std::memcpy(loads, loadCase.load, sizeof(BeamLoad) * count);
+  std::vector<BeamLoad> sorted(loadCase.load, loadCase.load + count);
+  BeamLoad* loads = sorted.data();
   SortLoadsByType(loads, count);
   auto xAt = [&](double metres) { return x0 + DeviceUnits(drawn * (metres / spanLength)); };
 
@@ -177,7 +179,7 @@ void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const double* moment
   const double* curves[2] = {moments, shears};
   const std::uint32_t colours[2] = {kBlue, kRed};
   const int types[2] = {QuantityMoment, QuantityForce};
-  static CanvasPoint points[kPSBeamPoints + 2];
+  std::vector<CanvasPoint> points(kPSBeamPoints + 2);
   const int used = std::min(n, kPSBeamPoints);
   for (int c = 0; c < 2; ++c) {
     const double* v = curves[c];
@@ -197,7 +199,7 @@ void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const double* moment
       points[i + 1] = {box.left + DeviceUnits(i * R + o), y0 + shift + DeviceUnits(v[i] * scale)};
     points[used + 1] = {box.right - DeviceUnits(o), y0 + shift};
     Pen(canvas, 1, colours[c]);
-    canvas->Polyline(points, used + 2);
+    canvas->Polyline(points.data(), used + 2);
     canvas->SetTextColor(colours[c]);
     auto label = [&](double value, int index, int y) {
       const int x = box.left + DeviceUnits(index * R + o + h / 4.0);
@@ -236,7 +238,7 @@ void DrawPSBeamDiagram(Canvas* canvas, const CanvasRect& box, const PSBeamState&
   const int middle = box.top + (box.bottom - box.top) / 2;
   const CanvasRect upper{box.left, box.top, box.right, middle};
   const CanvasRect lower{box.left, middle, box.right, box.bottom};
-  static double m[kPSBeamPoints], q[kPSBeamPoints];
+  std::vector<double> m(kPSBeamPoints), q(kPSBeamPoints);
   const int cases = UsedCaseCount(state.loads);
   if (choice != 0 && cases == 0) return;
   for (int k = 0; k < kPSBeamPoints; ++k) {
@@ -249,17 +251,17 @@ void DrawPSBeamDiagram(Canvas* canvas, const CanvasRect& box, const PSBeamState&
       DrawPSBeamScheme(canvas, upper, state.loads.cases[loadCase], state.spanLength, state);
     else
       DrawPSBeamScheme(canvas, upper, BeamLoadCase{}, state.spanLength, state);
-    DrawForceCurves(canvas, lower, m, q, kPSBeamPoints);
+    DrawForceCurves(canvas, lower, m.data(), q.data(), kPSBeamPoints);
   } else {
-    DrawForceCurves(canvas, upper, m, nullptr, kPSBeamPoints);
-    DrawForceCurves(canvas, lower, nullptr, q, kPSBeamPoints);
+    DrawForceCurves(canvas, upper, m.data(), nullptr, kPSBeamPoints);
+    DrawForceCurves(canvas, lower, nullptr, q.data(), kPSBeamPoints);
   }
 }
 
-const char* FormatPSBeamDiagramTip(int left, int right, int x, const PSBeamState& state,
+std::string FormatPSBeamDiagramTip(int left, int right, int x, const PSBeamState& state,
                                    int choice, int loadCase, const BeamForceRow* forces,
                                    const BeamEnvelopeTables& envelopes) {
-  static char tip[160];
+  char tip[160];
   const int width = right - left;
   int index = 0;
   double distance = 0.0;

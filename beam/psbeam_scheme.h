@@ -3,6 +3,8 @@
 // any canvas and change none of their inputs.
 #pragma once
 
+#include <string>
+
 #include "beam/beam_statics.h"
 #include "beam/psbeam_state.h"
 #include "output/canvas.h"
@@ -39,6 +41,6 @@ void DrawPSBeamDiagram(Canvas* canvas, const CanvasRect& box, const PSBeamState&
 
 // The tip at x of the range left..right: "L=...,M=...,Q=..." in the user's units; the
 // point's index is clamped to 0..240 and an empty range reads as its left end.
-const char* FormatPSBeamDiagramTip(int left, int right, int x, const PSBeamState& state,
+std::string FormatPSBeamDiagramTip(int left, int right, int x, const PSBeamState& state,
                                    int choice, int loadCase, const BeamForceRow* forces,
                                    const BeamEnvelopeTables& envelopes);

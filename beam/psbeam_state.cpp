@@ -1,93 +1,48 @@
-// The single-span beam's record: the instance, its defaults and the check of its state
-// file, which brings what a raw file may hold back into the pages' ranges.
+// The single-span beam's record: the instance, its concrete and crack fields as the shared
+// pages hold them, and its used bar rows.
 #include "beam/psbeam_state.h"
 
 #include <cstring>
 
-#include "beam/beam_state.h"
-#include "frame/state_file.h"
-#include "section/member_ranges.h"
-#include "section/stored_records.h"
-
 PSBeamState PSBeam;
-
-namespace {
-
-constexpr ValueRange kFactorScaleRange = {0.0, 1e6};
-
-constexpr std::size_t kConcreteHead = offsetof(ConcreteAndCracks, barDiameterIndex);
-
-void MendRows(PSBeamBarRow* rows) {
-  for (int i = 0; i < kPSBeamRowsPerGroup; ++i) {
-    PSBeamBarRow& row = rows[i];
-    ClampPackedPositive(&row.secondDiameter, kBarDiameterRange, 0.0);
-    ClampPackedInt(&row.secondCount, 0, kPSBeamMaxSecondCount);
-    ClampPackedPositive(&row.mainDiameter, kBarDiameterRange, 0.0);
-    ClampPackedInt(&row.mainCount, 0, kPSBeamMaxMainCount);
-    ClampPackedValue(&row.rowDistance, kRowDistanceRange, 0.0);
-  }
-}
-
-}  // namespace
 
 ConcreteAndCracks PSBeamConcreteOf(const PSBeamState& state) {
   ConcreteAndCracks c;
   std::memset(&c, 0, sizeof c);
-  std::memcpy(&c, &state.concreteFactor104, kConcreteHead);
+  c.workFactor = state.workFactor;
+  c.rbFactor = state.rbFactor;
+  c.longTermBeta = state.longTermBeta;
+  c.concreteKind = state.concreteKind;
+  c.concreteClass = state.concreteClass;
+  c.densityGrade = state.densityGrade;
+  c.lightweightVariant = state.lightweightVariant;
+  c.hardeningKind = state.hardeningKind;
+  c.density = state.density;
+  c.crackCheck = state.crackCheck;
+  c.crackWidthRule = state.crackWidthRule;
+  c.barSurface = state.barSurface;
+  c.airHumidity = state.airHumidity;
   c.crackWidth1 = state.crackWidth1;
   c.crackWidth2 = state.crackWidth2;
   return c;
 }
 
 void SetPSBeamConcrete(PSBeamState* state, const ConcreteAndCracks& concrete) {
-  std::memcpy(&state->concreteFactor104, &concrete, kConcreteHead);
+  state->workFactor = concrete.workFactor;
+  state->rbFactor = concrete.rbFactor;
+  state->longTermBeta = concrete.longTermBeta;
+  state->concreteKind = concrete.concreteKind;
+  state->concreteClass = concrete.concreteClass;
+  state->densityGrade = concrete.densityGrade;
+  state->lightweightVariant = concrete.lightweightVariant;
+  state->hardeningKind = concrete.hardeningKind;
+  state->density = concrete.density;
+  state->crackCheck = concrete.crackCheck;
+  state->crackWidthRule = concrete.crackWidthRule;
+  state->barSurface = concrete.barSurface;
+  state->airHumidity = concrete.airHumidity;
   state->crackWidth1 = concrete.crackWidth1;
   state->crackWidth2 = concrete.crackWidth2;
-}
-
-void SetPSBeamDefaults(PSBeamState* s) {
-  s->factor6103 = s->factor6104 = s->factor105 = 1.0;
-  s->concreteFactor104 = s->concreteFactor106 = s->concreteFactor105 = 1.0;
-  s->section.a = s->section.a2 = 1.0;
-  s->longSteelClass = s->secondSteelClass = s->transSteelClass = 2;
-  s->concreteClass = 6;
-  s->crackWidth1 = 0.4;
-  s->crackWidth2 = 0.3;
-  s->density = 2200.0;
-  s->userValue = 10.0;
-  s->stress102 = s->stress108 = 1.0e8;
-}
-
-int CheckPSBeamRecord(void* record) {
-  PSBeamState& s = *static_cast<PSBeamState*>(record);
-  MendStoredSection(s.section, kSectionI);  // no ring in this mode
-  ClampPackedPositive(&s.spanLength, kMemberLengthRange, 0.0);
-  ClampPackedInt(&s.supportScheme, 0, kPSBeamSchemeCount - 1);
-  ClampPackedPositive(&s.factor6103, kSteelFactorRange, 1.0);
-  ClampPackedPositive(&s.factor6104, kSteelFactorRange, 1.0);
-  ClampPackedPositive(&s.factor105, kSteelFactorRange, 1.0);
-  ClampPackedInt(&s.longSteelClass, 0, kPSBeamLongClassCount - 1);
-  ClampPackedInt(&s.secondSteelClass, 0, kPSBeamClassCount - 1);
-  ClampPackedInt(&s.transSteelClass, 0, kPSBeamClassCount - 1);
-  ClampPackedValue(&s.stress102, kStressRange, 1.0e8);
-  ClampPackedValue(&s.stress108, kStressRange, 1.0e8);
-  ClampPackedValue(&s.stress106, kStressRange, 0.0);
-  ClampPackedValue(&s.stress109, kStressRange, 0.0);
-
-  ConcreteAndCracks concrete = PSBeamConcreteOf(s);
-  MendStoredConcreteAndCracks(concrete);
-  SetPSBeamConcrete(&s, concrete);
-
-  MendStoredBeamLoads(s.loads);
-  MendRows(s.barRows1);
-  MendRows(s.barRows2);
-  ClampPackedPositive(&s.transDiameter, kBarDiameterRange, 0.0);
-  ClampPackedValue(&s.transSpacing, kTransSpacingRange, 0.0);
-  ClampPackedInt(&s.transLegs, 0, kPSBeamMaxLegs);
-  ClampPackedValue(&s.userValue, kUserSpacingRange, 10.0);
-  for (int k = 0; k < kCheckFactorCount; ++k) MendPackedDouble(&s.checkFactors[k], 0.0);
-  ClampPackedValue(&s.maxFactor, kFactorScaleRange, 0.0);
-  return 0;
 }
 
 int UsedPSBeamRows(const PSBeamBarRow* rows) {

@@ -46,9 +46,9 @@ struct PSBeamState {
   SectionData section;        // cm; types 0..3
   double spanLength;          // m
   int32_t supportScheme;      // PSBeamScheme
-  double factor6103;          // working-condition factor of the longitudinal bars
-  double factor6104;          // working-condition factor of the transverse bars
-  double factor105;           // kept and shown; no calculation reads it
+  double longSteelFactor;     // item 6103: working-condition factor of the longitudinal bars
+  double transSteelFactor;    // item 6104: working-condition factor of the transverse bars
+  double extraSteelFactor;    // item 105: kept and shown; no calculation reads it
   int32_t longSteelClass;     // 0..12, messages 1100..1112 (main bars)
   int32_t secondSteelClass;   // 0..8 (second bars)
   int32_t transSteelClass;    // 0..8
@@ -56,22 +56,23 @@ struct PSBeamState {
   double stress108;
   double stress106;
   double stress109;
-  // The concrete page: the same fields in the same order as the first 68 bytes of
-  // ConcreteAndCracks, so that the shared page edits them (PSBeamConcreteOf).
-  double concreteFactor104;   // workFactor
-  double concreteFactor106;   // rbFactor
-  double concreteFactor105;   // longTermBeta, 0..2
+  // The concrete page and the crack page: the fields of ConcreteAndCracks
+  // (section/member_materials.h) from workFactor to airHumidity under the same names, in
+  // the same order and at the same distances, then its two crack widths; the shared pages
+  // edit them through PSBeamConcreteOf.
+  double workFactor;          // item 104
+  double rbFactor;            // item 106
+  double longTermBeta;        // item 105 of the concrete page, 0..2
   int32_t concreteKind;
   int32_t concreteClass;
   int32_t densityGrade;
-  int32_t concreteSubKind;    // lightweightVariant
-  int32_t concreteOption;     // hardeningKind
+  int32_t lightweightVariant;
+  int32_t hardeningKind;
   double density;             // kg/m3
-  // The crack page.
   int32_t crackCheck;
   int32_t crackWidthRule;
-  int32_t crackOption110;     // barSurface
-  int32_t crackOption106;     // airHumidity
+  int32_t barSurface;         // list 110
+  int32_t airHumidity;        // list 106
   double crackWidth1;         // mm
   double crackWidth2;         // mm
   BeamLoads loads;            // the loads' `span` is not used; positions from the left support
@@ -100,9 +101,9 @@ static_assert(sizeof(PSBeamState) == 33472, "PSBeamState is a state file");
 static_assert(offsetof(PSBeamState, section) == 0x0000, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, spanLength) == 0x0044, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, supportScheme) == 0x004C, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, factor6103) == 0x0050, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, factor6104) == 0x0058, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, factor105) == 0x0060, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, longSteelFactor) == 0x0050, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, transSteelFactor) == 0x0058, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, extraSteelFactor) == 0x0060, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, longSteelClass) == 0x0068, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, secondSteelClass) == 0x006C, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, transSteelClass) == 0x0070, "PSBeamState layout");
@@ -110,19 +111,19 @@ static_assert(offsetof(PSBeamState, stress102) == 0x0074, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, stress108) == 0x007C, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, stress106) == 0x0084, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, stress109) == 0x008C, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, concreteFactor104) == 0x0094, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, concreteFactor106) == 0x009C, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, concreteFactor105) == 0x00A4, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, workFactor) == 0x0094, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, rbFactor) == 0x009C, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, longTermBeta) == 0x00A4, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, concreteKind) == 0x00AC, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, concreteClass) == 0x00B0, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, densityGrade) == 0x00B4, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, concreteSubKind) == 0x00B8, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, concreteOption) == 0x00BC, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, lightweightVariant) == 0x00B8, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, hardeningKind) == 0x00BC, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, density) == 0x00C0, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, crackCheck) == 0x00C8, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, crackWidthRule) == 0x00CC, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, crackOption110) == 0x00D0, "PSBeamState layout");
-static_assert(offsetof(PSBeamState, crackOption106) == 0x00D4, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, barSurface) == 0x00D0, "PSBeamState layout");
+static_assert(offsetof(PSBeamState, airHumidity) == 0x00D4, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, crackWidth1) == 0x00D8, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, crackWidth2) == 0x00E0, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, loads) == 0x00E8, "PSBeamState layout");
@@ -136,11 +137,31 @@ static_assert(offsetof(PSBeamState, userValue) == 0x8144, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, checkFactors) == 0x814C, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, maxFactor) == 0x82B4, "PSBeamState layout");
 static_assert(offsetof(PSBeamState, reserved) == 0x82BC, "PSBeamState layout");
-// The concrete block matches the shared record's head byte for byte.
-static_assert(offsetof(PSBeamState, density) - offsetof(PSBeamState, concreteFactor104) ==
+// The concrete block keeps the distances of the shared record's head.
+static_assert(offsetof(PSBeamState, rbFactor) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, rbFactor), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, longTermBeta) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, longTermBeta), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, concreteKind) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, concreteKind), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, concreteClass) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, concreteClass), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, densityGrade) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, densityGrade), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, lightweightVariant) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, lightweightVariant), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, hardeningKind) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, hardeningKind), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, density) - offsetof(PSBeamState, workFactor) ==
                   offsetof(ConcreteAndCracks, density), "PSBeamState concrete block");
-static_assert(offsetof(PSBeamState, crackOption106) - offsetof(PSBeamState, concreteFactor104) ==
-                  offsetof(ConcreteAndCracks, airHumidity), "PSBeamState crack block");
+static_assert(offsetof(PSBeamState, crackCheck) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, crackCheck), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, crackWidthRule) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, crackWidthRule), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, barSurface) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, barSurface), "PSBeamState concrete block");
+static_assert(offsetof(PSBeamState, airHumidity) - offsetof(PSBeamState, workFactor) ==
+                  offsetof(ConcreteAndCracks, airHumidity), "PSBeamState concrete block");
 
 // The mode's record, alive for the whole run, and its state-file name.
 extern PSBeamState PSBeam;

@@ -11,11 +11,13 @@
 
 #include "beam/beam_ids.h"
 #include "beam/beam_state.h"
+#include "beam/beam_wine_test_support.h"
 #include "beam/psbeam_ids.h"
 #include "beam/psbeam_section.h"
 #include "beam/psbeam_state.h"
 #include "frame/app.h"
 #include "frame/expert_res_ids.h"
+#include "frame/field_range.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
@@ -292,6 +294,96 @@ TEST_F(PSBeamMode, AStoredDiameterTheListLacksIsShownAndKept) {
   EXPECT_EQ(transShown, "100");
   EXPECT_EQ(+PSBeam.barRows1[0].mainDiameter, 15.0);
   EXPECT_EQ(+PSBeam.transDiameter, 100.0);
+}
+
+// Keys typed into a field of the current page as the user types them.
+void TypeKeys(int control, const std::string& text) { TypeKeysInto(Page(), control, text); }
+
+// A refused number, on any page of the single span, names its field by its label and its
+// range in the units shown; the field keeps the focus; the sheet closed after the refusal
+// saves the record as it was last accepted, without the refused value.
+TEST_F(PSBeamMode, ARefusedNumberNamesItsFieldAndItsRangeAndIsNotSaved) {
+  SaveStartingRecord([](PSBeamState& s) {
+    s.spanLength = 6;
+    s.section.b = 30;
+    s.section.h = 60;
+    s.loads.caseCount = 1;
+    s.loads.cases[0].caseKind = 2;  // a kind with a long-term share
+    s.loads.cases[0].longTermShare = 0.5;
+    s.loads.cases[0].loadCount = 1;
+    s.loads.cases[0].load[0] = {kUniformLoad, 1, 10000.0, 0.0, 0.0};
+  });
+  static PSBeamState starting;
+  ASSERT_EQ(LoadStateFile(&starting, sizeof starting, kPSBeamStateName, CheckPSBeamRecord), 0);
+  const std::string loadUnit = std::string(UnitSettings.force.name) + "/" + UnitSettings.length.name;
+  const FieldRange span = {0.01, 100.0, 1.0, QuantityLength, UnitSettings.length.name};
+  const FieldRange size = {0.1, 1000.0, 1.0, QuantitySection, UnitSettings.section.name};  // cm
+  const FieldRange steelFactor = {0.01, 10.0, 1.0, QuantityCoefficient, nullptr};
+  const FieldRange share = {0.0, 1.0, 1.0, QuantityCoefficient, nullptr};
+  const FieldRange uniformLoad = {-1e8, 1e8, 1.0, QuantityOther, loadUnit.c_str()};  // N/m
+  const FieldRange concreteFactor = {0.01, 10.0, 1.0, QuantityCoefficient, ""};
+  const int calculate = CalcButtonId;
+  const struct {
+    int page, field, button;
+    const char* typed;
+    FieldRange range;
+  } cases[] = {
+      {0, IDC_PSBEAM_SPAN, calculate, "", span},
+      {0, IDC_PSBEAM_SPAN, calculate, "150", span},
+      {0, IDC_PSBEAM_B, calculate, "0", size},
+      {0, IDC_PSBEAM_LONG_FACTOR, calculate, "x", steelFactor},
+      {1, IDC_PSLOAD_SHARE, calculate, "2", share},
+      {1, IDC_PSLOAD_VALUE, IDC_PSLOAD_ADD_LOAD, "200000000", uniformLoad},
+      {2, IDC_BEAMBET_RB_FACTOR, calculate, "20", concreteFactor},
+  };
+  for (const auto& c : cases) {
+    std::string box, label;
+    int focused = 0;
+    ClearShownBoxes();
+    RunModalWithSteps(
+        [] { RunPSBeam(); },
+        {[] { return Page() != nullptr; },
+         [&] {
+           Select(c.page);
+           return true;
+         },
+         [&] {
+           if (ActivePage != c.page) return false;
+           TypeKeys(c.field, c.typed);
+           label = WindowText(GetWindow(GetDlgItem(Page(), c.field), GW_HWNDPREV));
+           // Calculate through the sheet, as its button's click comes, so that the sheet
+           // notes the outcome; a page's own button on the page.
+           HWND button = c.button == calculate ? GetDlgItem(Sheet(), calculate)
+                                               : GetDlgItem(Page(), c.button);
+           PostMessageA(button, BM_CLICK, 0, 0);
+           return true;
+         },
+         [] { return FindThreadDialog(GetMsg(151)) != nullptr; },
+         [&] {
+           // A step later, so that the box is painted.
+           HWND shown = FindThreadDialog(GetMsg(151));
+           if (&c == cases) SaveWindowPicture(shown, "screenshot_psbeam_range_box.bmp");
+           if (c.page == 1 && c.button == calculate)
+             SaveWindowPicture(shown, "screenshot_psbeam_share_refused.bmp");
+           box = NoteAndCloseBox();
+           return true;
+         },
+         [&] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           focused = GetDlgCtrlID(GetFocus());
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }});
+    const std::string name = FieldNameFromLabel(label.c_str());
+    EXPECT_FALSE(name.empty()) << c.field;
+    EXPECT_NE(box.find(FieldRangeMessage(name.c_str(), c.range)), std::string::npos)
+        << c.field << " '" << c.typed << "': " << box;
+    EXPECT_EQ(focused, c.field) << c.field << " '" << c.typed << "'";
+    EXPECT_TRUE(ShownBoxes.empty()) << (ShownBoxes.empty() ? "" : ShownBoxes[0].text);
+    static PSBeamState saved;
+    ASSERT_EQ(LoadStateFile(&saved, sizeof saved, kPSBeamStateName, CheckPSBeamRecord), 0);
+    EXPECT_EQ(std::memcmp(&saved, &starting, sizeof saved), 0) << c.field << " '" << c.typed << "'";
+  }
 }
 
 }  // namespace

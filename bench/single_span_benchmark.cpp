@@ -13,7 +13,7 @@ namespace {
 BeamForceRow forces[kBeamForceRows];
 BeamEnvelopeTables envelopes;
 
-void NoProblem(void*, const PSBeamProblem&) {}
+void NoProblem(void*, const FieldProblem&, int) {}
 
 // A hinged span of 6 m, a 30 x 60 rectangle with 3 bars of 20 mm at the bottom and 2 of
 // 12 mm at the top, stirrups of 8 mm at 15 cm, 20 kN/m.

@@ -323,7 +323,7 @@ bool ReadGap(HWND page, int id, bool on, double* gap) {
   // The unit is the one the label after the field shows (mm).
   char unit[32] = "";
   GetWindowTextA(GetWindow(GetDlgItem(page, id), GW_HWNDNEXT), unit, sizeof unit);
-  const FieldRange range = {kPartGapRange.low, kPartGapRange.high, 1.0, QuantityOther, unit};
+  const FieldRange range = {kRowGapRange.low, kRowGapRange.high, 1.0, QuantityOther, unit};
   return ReadFieldInRange(page, id, nullptr, range, gap);
 }
 

@@ -8,9 +8,6 @@
 #include "frame/field_range.h"
 #include "section/member_ranges.h"
 
-// The gap between a face's two rows of bars, mm (0: the least).
-constexpr ValueRange kPartGapRange = {0.0, 10000.0};
-
 // The options, in the order of their check boxes.
 enum ColumnPartOption {
   kPartSideBars,         // side bars (grid columns 11 to 14)

@@ -41,8 +41,8 @@ void MendPartBars(BarSet& bars) {
   ClampPackedInt(&bars.legsTrans2, 0, kPartMostLegs);
   ClampPackedValue(&bars.sTrans1, kUserSpacingRange, 0.0);
   ClampPackedValue(&bars.sTrans2, kUserSpacingRange, 0.0);
-  ClampPackedValue(&bars.gapBottom, kPartGapRange, 0.0);
-  ClampPackedValue(&bars.gapTop, kPartGapRange, 0.0);
+  ClampPackedValue(&bars.gapBottom, kRowGapRange, 0.0);
+  ClampPackedValue(&bars.gapTop, kRowGapRange, 0.0);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ KNOWN_EXCEPTIONS = {
     "beam/beam_page_kit.cpp",
     "beam/beam_state.cpp",
     "beam/defl_page_win32.cpp",
-    "beam/psbeam_state.cpp",
     # column/
     "column/acolumn_mode.cpp",
     "column/column_material_pages.cpp",

@@ -15,6 +15,7 @@ constexpr double kMaxForce = 1e9;                          // N, either sign
 constexpr double kMaxMoment = 1e9;                         // N*m, either sign
 constexpr double kMaxDistributedLoad = 1e8;                // N/m, either sign
 constexpr ValueRange kLoadFactorRange = {0.0, 10.0};       // the self weight's factor of a case
+constexpr ValueRange kCaseFactorRange = {0.0, 10.0};       // a load case's factor in a combination
 constexpr ValueRange kLongTermShareRange = {0.0, 1.0};
 constexpr ValueRange kLengthFactorRange = {0.0, 10.0};     // effective length factors
 constexpr ValueRange kEccentricityRange = {0.0, 10000.0};  // cm, accidental eccentricities
@@ -26,6 +27,7 @@ constexpr ValueRange kBarDiameterRange = {1.0, 100.0};     // mm
 constexpr ValueRange kBarCentroidRange = {0.0, 10000.0};   // cm
 constexpr ValueRange kCrackWidthRange = {0.0, 1.0};        // mm; 0: cracks not allowed
 constexpr ValueRange kUserSpacingRange = {0.0, 10000.0};   // cm, the user's stirrup spacing
+constexpr ValueRange kRowGapRange = {0.0, 10000.0};        // mm, the gap of a face's second row; 0: the default
 
 // The record checks' helpers for a double field of a packed record: a value that is not
 // finite becomes `fallback`, any other is brought into the range.

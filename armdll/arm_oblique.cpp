@@ -289,8 +289,11 @@ double CrossingAt(const ArmInput& in, AngleSamples* a, const Frame& load, double
       double mid = (lo * ghi - hi * glo) / (ghi - glo);
       if (!(mid > lo && mid < hi)) mid = 0.5 * (lo + hi);
       const double gm = eval(mid, &root);
+      const double step = std::fabs(mid - *depth);
       *depth = mid;
-      if (gm == 0 || hi - lo < 1e-10 * xLimit) break;
+      // Done when the bracket is that narrow, or when a step of the superlinear iteration
+      // (past the first) is so short that the root lies within a tenth of that.
+      if (gm == 0 || hi - lo < 1e-10 * xLimit || (it > 0 && step < 1e-12 * xLimit)) break;
       // False position, the end kept twice scaled as in SolveProportional.
       if ((gm > 0) == (ghi > 0)) {
         if (side == -1) glo *= KeptEndScale(gm, ghi);

@@ -84,7 +84,9 @@ double SolveProportional(double lambdaMax, F multiplierAt) {
     x = (a * hb - b * ha) / (hb - ha);
     if (!(x > a && x < b)) x = 0.5 * (a + b);
     const double hx = h(x);
-    if (hx == 0 || b - a < 1e-11 * b) break;
+    // Done when the bracket is that narrow, or when the multiplier at x is x to within
+    // 1e-10 (the multiplier falls as the moments grow: the root is as near).
+    if (hx == 0 || b - a < 1e-11 * b || std::fabs(hx) <= 1e-10 * x) break;
     // False position that scales the end kept twice by how much the other end's value
     // fell (Anderson and Bjoerck), by half where it did not; the two values are of one
     // sign, so the quotient is taken only below 1, where it cannot overflow.

@@ -42,11 +42,11 @@ TEST(ObliqueBending, ZoneOfConcreteAtAnyAngleAgainstItsShapeWorkedByHand) {
   // A 40 x 40 square without bars: N = -Rb A and M1 = Rb A (y - 20) of the part beyond the
   // zone line. Compressed towards 45 degrees, the part is a right triangle of legs
   // L = x sqrt2 (area x^2, centroid L / 3 from the corner), past the half depth the square
-  // less such a triangle at the far corner, beyond it the whole square. Tilted by theta from the vertical, while the line
-  // crosses both vertical faces, a trapezoid of depths D0 = (x - 40 sin) / cos at the left
-  // face and D1 = x / cos at the right one: A = 40 (D0 + D1) / 2,
-  // S about the bottom = 40 (40 (D0 + D1) / 2 - (D0^2 + D0 D1 + D1^2) / 6). The tilts run
-  // from almost along the faces to a fair angle.
+  // less such a triangle at the far corner, beyond it the whole square. Tilted by theta
+  // from the vertical, while the line crosses both vertical faces, a trapezoid of depths
+  // D0 = (x - 40 sin) / cos at the left face and D1 = x / cos at the right one:
+  // A = 40 (D0 + D1) / 2, S about the bottom = 40 (40 (D0 + D1) / 2 - (D0^2 + D0 D1 + D1^2) / 6).
+  // The tilts run from almost along the faces to a fair angle.
   ArmCall c;
   c.Rect(40, 40, 4, 4);
   c.AddGroup(0, 0, 0);

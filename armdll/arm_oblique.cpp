@@ -127,11 +127,12 @@ void Project(const ArmInput& in, const ArmBar* bars, int count, const Frame& f, 
     const ArmRect& r = g.rects[i];
     const double cx[4] = {r.x0, r.x1, r.x1, r.x0}, cy[4] = {r.y0, r.y0, r.y1, r.y1};
     for (int k = 0; k < 4; ++k) p->corner[i][k] = f.nx * cx[k] + f.ny * cy[k];
+    SetRectWedges(cx, cy, p->corner[i], g.xc, g.yc, &p->wedges[i]);
+    if (p->wedges[i].use) continue;  // the outline is not clipped
     for (int k = 0; k < 4; ++k) {
       const double change = p->corner[i][k] - p->corner[i][(k + 1) % 4];
       p->invEdge[i][k] = change != 0 ? 1.0 / change : 0.0;
     }
-    SetRectWedges(cx, cy, p->corner[i], g.xc, g.yc, &p->wedges[i]);
   }
   p->count = std::min(count, kMaxArmBars);
   for (int i = 0; i < p->count; ++i) {

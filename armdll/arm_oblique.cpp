@@ -172,6 +172,22 @@ ArmObliqueState StateAt(const ArmInput& in, const Projection& p, const Frame& f,
     s.M1 += m.Rb * (sy - a * g.yc);
     s.M2 += m.Rb * (sx - a * g.xc);
   }
+  if (m.linearSteelLaw) {
+    // The linear law runs above Rs short of xiR, so that its clamp alone gives each bar's
+    // stress without a branch; a bar at the extreme fibre (invT 0) works at -Rsc.
+    const double slope = 2.0 / (1.0 - m.xiR);
+    for (int i = 0; i < p.count; ++i) {
+      const double xi = x * p.invT[i];
+      const double law = m.Rs * (slope * (1.0 - xi) - 1.0);
+      const double sigma =
+          p.invT[i] != 0 ? std::min(m.Rs, std::max(-m.Rsc, law)) : -m.Rsc;
+      const double force = sigma * p.area[i];
+      s.N += force;
+      s.M1 -= force * p.dy[i];
+      s.M2 -= force * p.dx[i];
+    }
+    return s;
+  }
   for (int i = 0; i < p.count; ++i) {
     const double sigma = p.invT[i] != 0 ? BarStress(m, x * p.invT[i]) : -m.Rsc;
     const double force = sigma * p.area[i];

@@ -16,9 +16,11 @@ double BarStress(const ArmMaterials& m, double xi) {
 }
 
 // Area and first moments of the part of a rectangle with n.p >= level; `proj` holds n.p of
-// its corners in the order (x0, y0), (x1, y0), (x1, y1), (x0, y1).
-void ClipRect(const ArmRect& r, const double* proj, double level, double* area, double* sx,
-              double* sy) {
+// its corners in the order (x0, y0), (x1, y0), (x1, y1), (x0, y1), `invEdge` the inverse of
+// the change of n.p along each edge from corner i to i + 1 (0 where it does not change),
+// which the level leaves as it is.
+void ClipRect(const ArmRect& r, const double* proj, const double* invEdge, double level,
+              double* area, double* sx, double* sy) {
   double px[8], py[8];
   const double cx[4] = {r.x0, r.x1, r.x1, r.x0}, cy[4] = {r.y0, r.y0, r.y1, r.y1};
   int n = 0;
@@ -31,7 +33,7 @@ void ClipRect(const ArmRect& r, const double* proj, double level, double* area, 
       ++n;
     }
     if ((di >= 0) != (dj >= 0)) {
-      const double t = di / (di - dj);
+      const double t = di * invEdge[i];
       px[n] = cx[i] + t * (cx[j] - cx[i]);
       py[n] = cy[i] + t * (cy[j] - cy[i]);
       ++n;
@@ -71,13 +73,53 @@ struct Frame {
   double dn, dm, mx, my;  // load direction in (N, M along m) and the unit moment direction
 };
 
+// A rectangle whose edges all cross the zone line's direction at a fair angle. Its part above
+// a level is a sum of triangles: the wedge between the top corner's two edges, moved to each
+// corner that lies d above the level, holds above it a triangle of area c0 d^2 with its
+// centroid at the corner plus d (vx, vy); the top and far corners' triangles count +, the two
+// others -. Without the clipping of the outline it is cheap; at an edge almost along the
+// zone line the terms grow, cancel and lose their digits, and the outline is clipped instead.
+struct RectWedges {
+  bool use;
+  double level[4], dx[4], dy[4], sign[4];  // corners, arms from the section's centroid
+  double c0, vx, vy;
+};
+
 // What a zone line's direction fixes for every depth of the zone: the corners' levels and
-// the bars' depths below the extreme fibre, with their arms about the centroid.
+// the bars' depths below the extreme fibre (with their inverses, 0 for a bar at the extreme
+// fibre), with their arms about the centroid.
 struct Projection {
-  double corner[kMaxArmRects][4];
-  double t[kMaxArmBars], area[kMaxArmBars], dx[kMaxArmBars], dy[kMaxArmBars];
+  double corner[kMaxArmRects][4], invEdge[kMaxArmRects][4];
+  RectWedges wedges[kMaxArmRects];
+  double t[kMaxArmBars], invT[kMaxArmBars], area[kMaxArmBars], dx[kMaxArmBars],
+      dy[kMaxArmBars];
   int count;
 };
+
+void SetRectWedges(const double* cx, const double* cy, const double* level, double xc,
+                   double yc, RectWedges* w) {
+  int top = 0;
+  for (int k = 1; k < 4; ++k)
+    if (level[k] > level[top]) top = k;
+  const int next = (top + 1) % 4, prev = (top + 3) % 4, far = (top + 2) % 4;
+  const double d1 = level[top] - level[next], d2 = level[top] - level[prev];
+  const double depth = level[top] - level[far];
+  w->use = d1 > 1e-3 * depth && d2 > 1e-3 * depth;
+  if (!w->use) return;
+  const double e1x = cx[next] - cx[top], e1y = cy[next] - cy[top];
+  const double e2x = cx[prev] - cx[top], e2y = cy[prev] - cy[top];
+  w->c0 = 0.5 * std::fabs(e1x * e2y - e1y * e2x) / (d1 * d2);
+  w->vx = (e1x / d1 + e2x / d2) / 3.0;
+  w->vy = (e1y / d1 + e2y / d2) / 3.0;
+  const int order[4] = {top, next, prev, far};
+  const double sign[4] = {1, -1, -1, 1};
+  for (int k = 0; k < 4; ++k) {
+    w->level[k] = level[order[k]];
+    w->dx[k] = cx[order[k]] - xc;
+    w->dy[k] = cy[order[k]] - yc;
+    w->sign[k] = sign[k];
+  }
+}
 
 void Project(const ArmInput& in, const ArmBar* bars, int count, const Frame& f, Projection* p) {
   const ArmGeometry& g = in.geometry;
@@ -85,10 +127,17 @@ void Project(const ArmInput& in, const ArmBar* bars, int count, const Frame& f, 
     const ArmRect& r = g.rects[i];
     const double cx[4] = {r.x0, r.x1, r.x1, r.x0}, cy[4] = {r.y0, r.y0, r.y1, r.y1};
     for (int k = 0; k < 4; ++k) p->corner[i][k] = f.nx * cx[k] + f.ny * cy[k];
+    SetRectWedges(cx, cy, p->corner[i], g.xc, g.yc, &p->wedges[i]);
+    if (p->wedges[i].use) continue;  // the outline is not clipped
+    for (int k = 0; k < 4; ++k) {
+      const double change = p->corner[i][k] - p->corner[i][(k + 1) % 4];
+      p->invEdge[i][k] = change != 0 ? 1.0 / change : 0.0;
+    }
   }
   p->count = std::min(count, kMaxArmBars);
   for (int i = 0; i < p->count; ++i) {
     p->t[i] = f.top - (f.nx * bars[i].x + f.ny * bars[i].y);
+    p->invT[i] = p->t[i] > 1e-12 ? 1.0 / p->t[i] : 0.0;
     p->area[i] = bars[i].area;
     p->dx[i] = bars[i].x - g.xc;
     p->dy[i] = bars[i].y - g.yc;
@@ -99,17 +148,48 @@ ArmObliqueState StateAt(const ArmInput& in, const Projection& p, const Frame& f,
   const ArmGeometry& g = in.geometry;
   const ArmMaterials& m = in.materials;
   ArmObliqueState s{0, 0, 0};
+  const double level = f.top - x;
   for (int i = 0; i < g.rectCount; ++i) {
+    const RectWedges& w = p.wedges[i];
+    if (w.use) {
+      double a = 0, sx = 0, sy = 0;
+      for (int k = 0; k < 4; ++k) {
+        const double d = std::max(0.0, w.level[k] - level);
+        const double wa = w.sign[k] * d * d;
+        a += wa;
+        sx += wa * (w.dx[k] + d * w.vx);
+        sy += wa * (w.dy[k] + d * w.vy);
+      }
+      s.N -= m.Rb * w.c0 * a;
+      s.M1 += m.Rb * w.c0 * sy;
+      s.M2 += m.Rb * w.c0 * sx;
+      continue;
+    }
     double a, sx, sy;
-    ClipRect(g.rects[i], p.corner[i], f.top - x, &a, &sx, &sy);
+    ClipRect(g.rects[i], p.corner[i], p.invEdge[i], level, &a, &sx, &sy);
     if (a <= 0) continue;
     s.N -= m.Rb * a;
     s.M1 += m.Rb * (sy - a * g.yc);
     s.M2 += m.Rb * (sx - a * g.xc);
   }
+  if (m.linearSteelLaw) {
+    // The linear law runs above Rs short of xiR, so that its clamp alone gives each bar's
+    // stress without a branch; a bar at the extreme fibre (invT 0) works at -Rsc.
+    const double slope = 2.0 / (1.0 - m.xiR);
+    for (int i = 0; i < p.count; ++i) {
+      const double xi = x * p.invT[i];
+      const double law = m.Rs * (slope * (1.0 - xi) - 1.0);
+      const double sigma =
+          p.invT[i] != 0 ? std::min(m.Rs, std::max(-m.Rsc, law)) : -m.Rsc;
+      const double force = sigma * p.area[i];
+      s.N += force;
+      s.M1 -= force * p.dy[i];
+      s.M2 -= force * p.dx[i];
+    }
+    return s;
+  }
   for (int i = 0; i < p.count; ++i) {
-    const double t = p.t[i];
-    const double sigma = t > 1e-12 ? BarStress(m, x / t) : -m.Rsc;
+    const double sigma = p.invT[i] != 0 ? BarStress(m, x * p.invT[i]) : -m.Rsc;
     const double force = sigma * p.area[i];
     s.N += force;
     s.M1 -= force * p.dy[i];
@@ -226,8 +306,11 @@ double CrossingAt(const ArmInput& in, AngleSamples* a, const Frame& load, double
       double mid = (lo * ghi - hi * glo) / (ghi - glo);
       if (!(mid > lo && mid < hi)) mid = 0.5 * (lo + hi);
       const double gm = eval(mid, &root);
+      const double step = std::fabs(mid - *depth);
       *depth = mid;
-      if (gm == 0 || hi - lo < 1e-10 * xLimit) break;
+      // Done when the bracket is that narrow, or when a step of the superlinear iteration
+      // (past the first) is so short that the root lies within a tenth of that.
+      if (gm == 0 || hi - lo < 1e-10 * xLimit || (it > 0 && step < 1e-12 * xLimit)) break;
       // False position, the end kept twice scaled as in SolveProportional.
       if ((gm > 0) == (ghi > 0)) {
         if (side == -1) glo *= KeptEndScale(gm, ghi);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "armdll/arm_checks.h"
 #include "armdll/arm_strength.h"
@@ -35,6 +36,42 @@ TEST(ObliqueBending, SquareOnItsDiagonalAgainstTheTriangleOfTheZone) {
   const double m = Mu / std::sqrt(2.0);
   EXPECT_NEAR(ObliqueMultiplier(in, &bar, 1, 0, m, m), 1.0, 1e-6);
   EXPECT_NEAR(ObliqueMultiplier(in, &bar, 1, 0, 0.5 * m, 0.5 * m), 2.0, 1e-6);
+}
+
+TEST(ObliqueBending, ZoneOfConcreteAtAnyAngleAgainstItsShapeWorkedByHand) {
+  // A 40 x 40 square without bars: N = -Rb A and M1 = Rb A (y - 20) of the part beyond the
+  // zone line. Compressed towards 45 degrees, the part is a right triangle of legs
+  // L = x sqrt2 (area x^2, centroid L / 3 from the corner), past the half depth the square
+  // less such a triangle at the far corner, beyond it the whole square. Tilted by theta
+  // from the vertical, while the line crosses both vertical faces, a trapezoid of depths
+  // D0 = (x - 40 sin) / cos at the left face and D1 = x / cos at the right one:
+  // A = 40 (D0 + D1) / 2, S about the bottom = 40 (40 (D0 + D1) / 2 - (D0^2 + D0 D1 + D1^2) / 6).
+  // The tilts run from almost along the faces to a fair angle.
+  ArmCall c;
+  c.Rect(40, 40, 4, 4);
+  c.AddGroup(0, 0, 0);
+  const ArmInput in = Decoded(c);
+  const double Rb = in.materials.Rb, r = std::sqrt(0.5);
+  struct Case {
+    double nx, ny, x, A, Sy;  // Sy: first moment of the part about the bottom face
+  };
+  std::vector<Case> cases;
+  const double L = 10 * std::sqrt(2.0);
+  cases.push_back({r, r, 10, 100, 100 * (40 - L / 3)});
+  const double rest = 40 * std::sqrt(2.0) - 40, Lr = rest * std::sqrt(2.0);
+  cases.push_back({r, r, 40, 1600 - rest * rest, 1600 * 20 - rest * rest * Lr / 3});
+  cases.push_back({r, r, 60, 1600, 1600 * 20});  // beyond the far corner: all of it
+  for (double theta : {1e-5, 0.9e-3, 1.1e-3, 0.2}) {
+    const double s = std::sin(theta), co = std::cos(theta), x = 20;
+    const double D0 = (x - 40 * s) / co, D1 = x / co;
+    cases.push_back({s, co, x, 40 * (D0 + D1) / 2,
+                     40 * (40 * (D0 + D1) / 2 - (D0 * D0 + D0 * D1 + D1 * D1) / 6)});
+  }
+  for (const Case& k : cases) {
+    const ArmObliqueState st = ObliqueStateAt(in, nullptr, 0, k.nx, k.ny, k.x);
+    EXPECT_NEAR(st.N, -Rb * k.A, 1e-9 * Rb * 1600) << k.nx << " " << k.x;
+    EXPECT_NEAR(st.M1, Rb * (k.Sy - 20 * k.A), 1e-9 * Rb * 1600 * 40) << k.nx << " " << k.x;
+  }
 }
 
 TEST(ObliqueBending, TendsToThePlanarCheck) {

@@ -97,6 +97,52 @@ TEST(ObliqueSearch, StartingFromANeighbouringLoadFindsTheSameMultiplier) {
   }
 }
 
+// A column's stations one after another on one section, as a call checks its groups: each
+// oblique factor starts from the zone angle of the station before where the load points
+// nearly as there, and is the factor of that station checked alone. The moment turns
+// through half a turn, and in places changes sign from one station to the next, so that
+// the zone swings to the other side; the bars are those of a column and next to none.
+TEST(ObliqueSearch, StationsCheckedInTurnAsEachAlone) {
+  struct Case {
+    float bottom, top, l0;
+    double N;  // N
+  };
+  const Case cases[] = {{10, 10, 4, -1.2e6}, {12, 4, 6, -0.6e6}, {0.05f, 0.05f, 4, -0.3e6},
+                        {0.05f, 0.02f, 0, -2e4}};
+  for (const Case& k : cases) {
+    ArmCall c = Column(40, 50, k.bottom, k.top, k.l0, 0, 0, 0);
+    c.forces.clear();
+    c.flags.clear();
+    const int stations = 120;
+    for (int j = 0; j < stations; ++j) {
+      const double phi = kPi * j / (stations - 1.0) + 0.3;
+      double M1 = 1.2e5 * std::cos(phi), M2 = 6e4 * std::sin(phi) + 1e4;
+      if (j % 15 == 7) M1 = -M1;  // the zone swings across at once
+      c.AddSpatialGroup({k.N * (1 + 0.1 * std::sin(phi)), 0, M1, 0, M2, 0});
+    }
+    const ArmInput& in = Decode(c);
+    ArmPlanes inTurn;
+    BuildArmPlanes(in, in.bars, in.barCount, &inTurn);
+    for (int g = 0; g < in.groupCount; ++g) {
+      const ArmForces f = GetArmForces(in, g, 0), fl = GetArmForces(in, g, 1);
+      double M1, M2, Ml1, Ml2;
+      GetPlaneMoments(in, f, &M1, &M2);
+      GetPlaneMoments(in, fl, &Ml1, &Ml2);
+      ArmPlanes alone;
+      BuildArmPlanes(in, in.bars, in.barCount, &alone);
+      const double fresh =
+          ObliqueSectionFactor(in, alone, in.bars, in.barCount, f.N, M1, M2, fl.N, Ml1, Ml2)
+              .factor;
+      const double followed =
+          ObliqueSectionFactor(in, inTurn, in.bars, in.barCount, f.N, M1, M2, fl.N, Ml1, Ml2)
+              .factor;
+      // The searches stop within their tolerances of the section's own scale: some 1e-7 of
+      // a factor of hundreds, as the section next to no bars has.
+      EXPECT_NEAR(followed, fresh, 1e-6 * fresh) << k.bottom << " station " << g;
+    }
+  }
+}
+
 // The choice asks of every trial whether the factor stays within a limit; for slender
 // members the answer comes from the resistance at the limit's multiplier, not from the
 // factor. It must agree with the factor on either side of it.

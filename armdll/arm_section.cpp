@@ -351,8 +351,9 @@ double FamilyMultiplier(const ArmPlane& p, const ArmFamily& fam, const ArmMateri
     s.M *= sign;
     *g = dn * s.M - dm * s.N;
   };
+  const ArmLimitState* states = compression ? fam.compressed : fam.s;
   auto sample = [&](int k) {
-    ArmLimitState s = compression ? AddFaceForce(p, fam.s[k], fam.toRsc[k]) : fam.s[k];
+    ArmLimitState s = states[k];
     s.M *= sign;
     return s;
   };
@@ -439,12 +440,12 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f) {
     if (xs[k] == jump && f->count < kMaxFamilySamples - 1) {
       f->x[f->count] = xs[k];
       f->s[f->count] = StateAtDepth(p, m, xs[k], FaceRule::k2aShortOf);
-      f->toRsc[f->count] = FaceToRsc(p, m, xs[k], true);
+      f->compressed[f->count] = AddFaceForce(p, f->s[f->count], FaceToRsc(p, m, xs[k], true));
       ++f->count;
     }
     f->x[f->count] = xs[k];
     f->s[f->count] = LimitStateAtDepth(p, m, xs[k]);
-    f->toRsc[f->count] = FaceToRsc(p, m, xs[k], false);
+    f->compressed[f->count] = AddFaceForce(p, f->s[f->count], FaceToRsc(p, m, xs[k], false));
     ++f->count;
   }
 }

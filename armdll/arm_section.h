@@ -113,9 +113,9 @@ struct ArmFamily {
   int count;
   double x[kMaxFamilySamples];
   ArmLimitState s[kMaxFamilySamples];  // M in the plane's own sense
-  // The force the face layer adds to each state under the rule of compression (at Rsc at
-  // any depth, CompressionStateAtDepth); 0 without a face layer.
-  double toRsc[kMaxFamilySamples];
+  // The same states under the rule of compression (the face layer at Rsc at any depth,
+  // CompressionStateAtDepth), that every compressed load scans.
+  ArmLimitState compressed[kMaxFamilySamples];
 };
 
 void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);

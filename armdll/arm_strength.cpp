@@ -84,7 +84,9 @@ double SolveProportional(double lambdaMax, F multiplierAt) {
     x = (a * hb - b * ha) / (hb - ha);
     if (!(x > a && x < b)) x = 0.5 * (a + b);
     const double hx = h(x);
-    if (hx == 0 || b - a < 1e-11 * b) break;
+    // Done when the bracket is that narrow, or when the multiplier at x is x to within
+    // 1e-10 (the multiplier falls as the moments grow: the root is as near).
+    if (hx == 0 || b - a < 1e-11 * b || std::fabs(hx) <= 1e-10 * x) break;
     // False position that scales the end kept twice by how much the other end's value
     // fell (Anderson and Bjoerck), by half where it did not; the two values are of one
     // sign, so the quotient is taken only below 1, where it cannot overflow.
@@ -140,6 +142,33 @@ ObliqueCompression ObliqueCompressionOf(const ArmInput& in, const ArmPlanes& pla
   return o;
 }
 
+// The hint of the latest load on `planes` where (N, M1, M2) points nearly as that load did
+// (within about 0.03 of a unit direction), else none: a load turned further may have its
+// root at another angle, which the search's scan of the angles finds.
+ObliqueHint NearbyHint(const ArmPlanes& planes, double N, double M1, double M2) {
+  const ObliqueHint none{0, 0, false, 0, 0, 0};
+  if (planes.lastHint.theta == 0) return none;
+  const double len = std::sqrt(N * N + M1 * M1 + M2 * M2);
+  if (!(len > 0)) return none;
+  const double d[3] = {N / len, M1 / len, M2 / len};
+  double apart = 0;
+  for (int k = 0; k < 3; ++k) {
+    const double change = d[k] - planes.lastDirection[k];
+    apart += change * change;
+  }
+  return apart < 1e-3 ? planes.lastHint : none;
+}
+
+void KeepHint(const ArmPlanes& planes, const ObliqueHint& hint, double N, double M1,
+              double M2) {
+  const double len = std::sqrt(N * N + M1 * M1 + M2 * M2);
+  if (!(len > 0) || !std::isfinite(hint.theta) || hint.theta == 0) return;
+  planes.lastHint = hint;
+  planes.lastDirection[0] = N / len;
+  planes.lastDirection[1] = M1 / len;
+  planes.lastDirection[2] = M2 / len;
+}
+
 // The two moments at multiplier lambda, each grown by its plane's eta.
 void ObliqueMomentsAt(const ObliqueCompression& o, double lambda, double* M1, double* M2) {
   const double eta1 = o.c1.Ncr > 0 ? 1.0 / (1.0 - lambda * o.absN / o.c1.Ncr) : 1.0;
@@ -192,6 +221,7 @@ void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPla
   }
   p->materials = in.materials;
   p->obliqueAngles.reset();
+  p->lastHint = ObliqueHint{0, 0, false, 0, 0, 0};
 }
 
 double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M,
@@ -241,12 +271,18 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
   }
   const ObliqueCompression o = ObliqueCompressionOf(in, planes, N, M1, M2, Nl, Ml1, Ml2);
   const double lambdaMax = o.lambdaMax;
-  ObliqueHint hint{0, 0, false, 0, 0, 0};
+  // The search without slenderness's growth starts where that of the latest load of
+  // nearly this direction ended, and leaves its own end for the next load.
+  double m1First, m2First;
+  ObliqueMomentsAt(o, 0, &m1First, &m2First);
+  ObliqueHint hint = NearbyHint(planes, N, m1First, m2First);
   auto multiplierAt = [&](double lambda, bool checked) {
     double m1, m2;
     ObliqueMomentsAt(o, lambda, &m1, &m2);
-    return ObliqueMultiplier(in, bars, barCount, N, m1, m2, &planes.obliqueAngles, &hint,
-                             checked);
+    const double r = ObliqueMultiplier(in, bars, barCount, N, m1, m2, &planes.obliqueAngles,
+                                       &hint, checked);
+    if (lambda == 0) KeepHint(planes, hint, N, m1, m2);
+    return r;
   };
   double mult =
       SolveProportional(lambdaMax, [&](double lambda) { return multiplierAt(lambda, false); });
@@ -259,7 +295,7 @@ NormalResult ObliqueSectionFactor(const ArmInput& in, const ArmPlanes& planes,
     const bool sound = lambdaMax > 0 && mult == top ? at > mult
                                                     : std::fabs(at - mult) <= 1e-7 * mult;
     if (!sound) {
-      hint = ObliqueHint{0, 0, false, 0, 0, 0};
+      planes.lastHint = hint = ObliqueHint{0, 0, false, 0, 0, 0};
       mult = SolveProportional(lambdaMax,
                                [&](double lambda) { return multiplierAt(lambda, true); });
     }

@@ -17,6 +17,13 @@ struct ArmPlanes {
   ArmMaterials materials;
   // The oblique check's grid of zone angles for these bars, taken when first asked for.
   mutable ObliqueAngles obliqueAngles;
+  // The zone angle of the latest compressed oblique load on these bars and the direction of
+  // that load (N and the two moments over their length): where the search for a load of
+  // nearly that direction starts (the next group, a column's next station). Empty: theta 0;
+  // BuildArmPlanes empties it, and so does a caller whose results must not depend on the
+  // loads checked before.
+  mutable ObliqueHint lastHint;
+  mutable double lastDirection[3];
 };
 
 void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPlanes* p);

@@ -24,6 +24,9 @@ namespace {
 // Strength factors of every group; returns the group with the largest of them.
 int CheckStrength(const ArmInput& in, double* factors) {
   const ArmPlanes& planes = CachedArmPlanes(in, in.bars, in.barCount);
+  // The zone angle of oblique bending is carried from group to group of this call alone:
+  // a call's factors depend on its own records only, whatever was checked before.
+  planes.lastHint = ObliqueHint{0, 0, false, 0, 0, 0};
   int governing = 0;
   double largest = 0;
   for (int g = 0; g < in.groupCount; ++g) {

@@ -1,6 +1,6 @@
 // What the frame takes from the modes' folders: the mode list with the launcher and caption
 // of each main-loop command (made from the program's table of the modes, modes/mode_table.inc,
-// by modes/mode_launchers.cpp), the launchers' declarations, the modes' commands and sheet
+// by modes/mode_launchers_win32.cpp), the launchers' declarations, the modes' commands and sheet
 // captions (frame/mode_numbers.h, written by the build from the same table), and the window
 // procedures and registrations that start-up needs.
 #pragma once

@@ -8,7 +8,7 @@
 
 #include "beam/beam_concrete_rules.h"
 #include "column/column_ids.h"
-#include "column/column_page_pictures.h"
+#include "column/column_page_pictures_win32.h"
 #include "frame/help.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"

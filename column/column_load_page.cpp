@@ -7,7 +7,7 @@
 
 #include "column/column_ids.h"
 #include "column/column_load_rules.h"
-#include "column/column_page_pictures.h"
+#include "column/column_page_pictures_win32.h"
 #include "column/column_pictures.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"

@@ -32,19 +32,9 @@ KNOWN_EXCEPTIONS = {
     "beam/beam_state.cpp",
     "beam/defl_page_win32.cpp",
     "beam/psbeam_state.cpp",
-    # column/
-    "column/acolumn_mode.cpp",
-    "column/column_material_pages.cpp",
-    "column/column_page_pictures.cpp",
-    "column/column_state.cpp",
-    "column/rect_sect_dialog.cpp",
     # datatip/
     "datatip/datatip.cpp",
     "datatip/tip_window.cpp",
-    # detailing/
-    "detailing/constr_ask.cpp",
-    "detailing/constr_window.cpp",
-    "detailing/shtamp_dialogs.cpp",
     # frame/
     "frame/about.cpp",
     "frame/app_state.cpp",

@@ -1,11 +1,11 @@
-// The detailing options (see constr_ask.h).
-#include "detailing/constr_ask.h"
+// The detailing options (see constr_ask_win32.h).
+#include "detailing/constr_ask_win32.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "detailing/column_detailing.h"
-#include "detailing/constr_window.h"
+#include "detailing/constr_window_win32.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"

@@ -11,7 +11,7 @@
 #include "column/column_ids.h"
 #include "column/column_load_page.h"
 #include "column/column_parts_rules.h"
-#include "column/column_material_pages.h"
+#include "column/column_material_pages_win32.h"
 #include "column/column_state.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"

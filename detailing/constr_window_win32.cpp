@@ -1,11 +1,11 @@
-// The drawing-sheet window (see constr_window.h).
-#include "detailing/constr_window.h"
+// The drawing-sheet window (see constr_window_win32.h).
+#include "detailing/constr_window_win32.h"
 
 #include <commctrl.h>
 
 #include "detailing/sheet_print.h"
 #include "detailing/sheet_render.h"
-#include "detailing/shtamp_dialogs.h"
+#include "detailing/shtamp_dialogs_win32.h"
 #include "detailing/shtamp_texts.h"
 #include "column/column_state.h"
 #include "frame/app.h"

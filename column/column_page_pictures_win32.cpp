@@ -1,5 +1,5 @@
 // Bitmaps in owner-drawn items and the preview dialog of the column pages.
-#include "column/column_page_pictures.h"
+#include "column/column_page_pictures_win32.h"
 
 #include "frame/app.h"
 #include "frame/controls.h"

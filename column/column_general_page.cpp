@@ -55,9 +55,11 @@ void ShowSectionValue(HWND page, int id, double cm) {
   SetItemQuantity(page, id, cm * 0.01 / SectionFactor(), QuantitySection);
 }
 
+}  // namespace
+
 // The ranges of the page's numbers as the record stores them (section/member_ranges.h): the
 // height in m, the eccentricities in cm, the factors without a unit.
-FieldRange GeneralFieldRange(int id) {
+FieldRange ColumnGeneralFieldRange(int id) {
   switch (id) {
     case IDC_COLGEN_HEIGHT:
       return ColumnHeightRange();
@@ -74,7 +76,7 @@ FieldRange GeneralFieldRange(int id) {
 
 // The names of the fields whose labels («по z», «Коэф. усл. работы») do not tell them
 // apart; the others are named by their labels.
-const char* GeneralFieldName(int id) {
+const char* ColumnGeneralFieldName(int id) {
   switch (id) {
     case IDC_COLGEN_ECCENTRICITY1: return GetMsg(11547);
     case IDC_COLGEN_ECCENTRICITY2: return GetMsg(11548);
@@ -84,10 +86,13 @@ const char* GeneralFieldName(int id) {
   return nullptr;
 }
 
+namespace {
+
 // A field's number as the record stores it; a field without one in its range is named with
 // its range and keeps the user there.
 bool ReadNumber(HWND page, int id, double* stored) {
-  return ReadFieldInRange(page, id, GeneralFieldName(id), GeneralFieldRange(id), stored);
+  return ReadFieldInRange(page, id, ColumnGeneralFieldName(id), ColumnGeneralFieldRange(id),
+                          stored);
 }
 
 // The icons of the type radios: rectangle, I-form, ring, T-form with the flange at the top.

@@ -49,6 +49,12 @@ constexpr int kRectSectBitmap = 31000;  // the symmetric layout's button
 // While the page writes the gap edits their change notices are no edits.
 bool WritingGaps = false;
 
+// A typed cell is read once the grid has ended its edit and done with the key that ended
+// it (Return, Tab), so that a refusal leaves the focus on the refused cell. While a box is
+// up (a refusal of the sheet's own read, which ended the edit) the sheet is disabled and
+// the read is left to that refusal, so that one refusal shows one box.
+constexpr UINT WM_READ_TYPED_CELL = WM_APP + 41;
+
 const ColumnPartsBinding* BindingOf(HWND page) {
   return reinterpret_cast<const ColumnPartsBinding*>(GetWindowLongPtrA(page, DWLP_USER));
 }
@@ -559,7 +565,11 @@ void FillColPartsGrid(HWND page, int showColumns) {
   SetGapEdits(page);
 }
 
-int ReadColPartsGrid(HWND page, int full) {
+namespace {
+
+// The grid into the record: the lengths, spacings and gaps when `full`, the gaps unless
+// `cellsOnly` (a typed cell has nothing to say about them); the combos always.
+int ReadPartsGrid(HWND page, bool full, bool cellsOnly) {
   ColumnState& r = RecordOf(page);
   HWND grid = Grid(page);
   if (!grid) return full ? 0 : 1;
@@ -578,14 +588,17 @@ int ReadColPartsGrid(HWND page, int full) {
   }
   for (int p = 0; p < r.PartCount; ++p) ReadPartCombos(grid, r, p);
   if (!full) return 1;
-  double gapBottom = 0, gapTop = 0;
-  if (!ReadGap(page, IDC_COLPARTS_GAP_BOTTOM, ColumnPartOptionOn(r, kPartRow2Bottom), &gapBottom) ||
-      !ReadGap(page, IDC_COLPARTS_GAP_TOP, ColumnPartOptionOn(r, kPartRow2Top) && !IsRing(r),
-               &gapTop))
-    return 1;
-  for (BarSet& bars : r.PartBars) {
-    bars.gapBottom = gapBottom;
-    bars.gapTop = gapTop;
+  if (!cellsOnly) {
+    double gapBottom = 0, gapTop = 0;
+    if (!ReadGap(page, IDC_COLPARTS_GAP_BOTTOM, ColumnPartOptionOn(r, kPartRow2Bottom),
+                 &gapBottom) ||
+        !ReadGap(page, IDC_COLPARTS_GAP_TOP, ColumnPartOptionOn(r, kPartRow2Top) && !IsRing(r),
+                 &gapTop))
+      return 1;
+    for (BarSet& bars : r.PartBars) {
+      bars.gapBottom = gapBottom;
+      bars.gapTop = gapTop;
+    }
   }
   const bool transverse = ColumnPartOptionOn(r, kPartTransverse);
   const bool second = ColumnPartGridColumnShown(r, 23);
@@ -612,6 +625,10 @@ int ReadColPartsGrid(HWND page, int full) {
   }
   return 0;
 }
+
+}  // namespace
+
+int ReadColPartsGrid(HWND page, int full) { return ReadPartsGrid(page, full != 0, false); }
 
 void ApplyColPartsOptions(HWND page) {
   ColumnState& r = RecordOf(page);
@@ -659,7 +676,10 @@ INT_PTR CALLBACK DlgColParts(HWND page, UINT message, WPARAM wparam, LPARAM lpar
       break;
     }
     case SSN_DATACHANGE:
-      ReadColPartsGrid(page, 1);
+      PostMessageA(page, WM_READ_TYPED_CELL, 0, 0);
+      return TRUE;
+    case WM_READ_TYPED_CELL:
+      if (IsWindowEnabled(GetAncestor(page, GA_ROOT))) ReadPartsGrid(page, true, true);
       RepaintParts(page);
       return TRUE;
     case SSN_COMBOSELCHANGE:

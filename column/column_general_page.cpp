@@ -42,8 +42,6 @@ const ColumnGeneralBinding& BindingOf(HWND page) {
 }
 ColumnState& RecordOf(HWND page) { return *BindingOf(page).record; }
 
-bool IsRing(const ColumnState& r) { return r.Section.type == 4; }
-
 void Show(HWND page, int id, bool on) { ShowWindow(GetDlgItem(page, id), on ? SW_SHOW : SW_HIDE); }
 void Enable(HWND page, int id, bool on) { EnableWindow(GetDlgItem(page, id), on ? TRUE : FALSE); }
 

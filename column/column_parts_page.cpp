@@ -60,7 +60,6 @@ const ColumnPartsBinding* BindingOf(HWND page) {
 }
 ColumnState& RecordOf(HWND page) { return *BindingOf(page)->record; }
 HWND Grid(HWND page) { return GetDlgItem(page, IDC_COLPARTS_GRID); }
-bool IsRing(const ColumnState& r) { return r.Section.type == 4; }
 double LengthFactor() { return UnitFactor(UnitSettings.length.factor); }
 
 void Show(HWND page, int id, bool on) { ShowWindow(GetDlgItem(page, id), on ? SW_SHOW : SW_HIDE); }
@@ -374,13 +373,13 @@ void ActivatePartsPage(HWND page) {
   if (CalcButton) EnableWindow(CalcButton, TRUE);
   if (ReportButton) EnableWindow(ReportButton, FALSE);
   HideFactorIndicator();
-  Show(page, IDC_COLPARTS_RECTSECT, r.Section.type == 0);
+  Show(page, IDC_COLPARTS_RECTSECT, r.Section.type == kSectionRect);
   FillColPartsGrid(page, 1);
   SetColPartsChecks(page);
   ApplyColPartsOptions(page);
   // A stored diameter beyond the lists stays as it is; the user is told which one.
   if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(151), -1);
-  Show(page, IDC_COLPARTS_DETAILING, r.Section.type == 0 || r.Section.type == 4);
+  Show(page, IDC_COLPARTS_DETAILING, r.Section.type == kSectionRect || IsRing(r));
   InvalidateRect(GetDlgItem(page, IDC_COLPARTS_TYPE_PICTURE), nullptr, TRUE);
 }
 

@@ -60,7 +60,7 @@ const char* ColumnCellNumber(double value, int type) {
 }
 
 int ColumnReportLayout(const ColumnState& r) {
-  return r.Planar == 1 && r.Section.type != 4 ? 2 : 3;
+  return r.Planar == 1 && !IsRing(r) ? 2 : 3;
 }
 
 void WriteColumnReportTitle(const ColumnState& r, int titleMessage) {

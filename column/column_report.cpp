@@ -47,16 +47,10 @@ void UnitCell(const std::string& unit) {
 
 }  // namespace
 
-const char* ColumnCellMsg(int id) {
-  static char text[1024];
-  std::snprintf(text, sizeof text, "\\fs16 %s", GetMsg(id));
-  return text;
-}
+std::string ColumnCellMsg(int id) { return std::string("\\fs16 ") + GetMsg(id); }
 
-const char* ColumnCellNumber(double value, int type) {
-  static char text[256];
-  std::snprintf(text, sizeof text, "\\fs16 %s", FormatQuantity(value, type));
-  return text;
+std::string ColumnCellNumber(double value, int type) {
+  return std::string("\\fs16 ") + FormatQuantity(value, type);
 }
 
 int ColumnReportLayout(const ColumnState& r) {
@@ -151,10 +145,10 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
     for (int c = 0; c < 6; ++c) widths[count++] = kValueWidth;
     if (selfWeight) widths[count++] = kSelfWeightWidth;
     BeginRtfRowWidths(widths, count);
-    WriteRtfCell(ColumnCellMsg(5560), kRtfPlain, kRtfCentre);
-    WriteRtfCell(ColumnCellMsg(5561), kRtfPlain, kRtfCentre);
+    WriteRtfCell(ColumnCellMsg(5560).c_str(), kRtfPlain, kRtfCentre);
+    WriteRtfCell(ColumnCellMsg(5561).c_str(), kRtfPlain, kRtfCentre);
     for (int c = 0; c < 6; ++c) WriteRtfCell((std::string("\\fs16 ") + columns[c].heading).c_str(), kRtfPlain, kRtfCentre);
-    if (selfWeight) WriteRtfCell(ColumnCellMsg(142), kRtfPlain, kRtfCentre);
+    if (selfWeight) WriteRtfCell(ColumnCellMsg(142).c_str(), kRtfPlain, kRtfCentre);
     EndRtfRow();
     BeginRtfRowWidths(widths, count);
     WriteRtfCell(" ", kRtfPlain, kRtfCentre);
@@ -170,7 +164,7 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
       char number[16];
       std::snprintf(number, sizeof number, "\\fs16 %d", k + 1);
       WriteRtfCell(number, kRtfPlain, kRtfCentre);
-      WriteRtfCell(ColumnCellMsg(120 + kind), kRtfPlain, kRtfCentre);
+      WriteRtfCell(ColumnCellMsg(120 + kind).c_str(), kRtfPlain, kRtfCentre);
       for (int c = 0; c < 6; ++c) ValueCell(FormatQuantity(shown.*columns[c].value, columns[c].type));
       if (selfWeight) WriteRtfCell(r.Loads[k].SelfWeight == 1 ? "+" : " ", kRtfPlain, kRtfCentre);
       EndRtfRow();

@@ -25,7 +25,7 @@ INT_PTR HandleColumnPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lparam);
       CenterWindow(GetParent(dialog), dialog);
-      SetWindowTextA(dialog, GetMsg(title));
+      if (title != 0) SetWindowTextA(dialog, GetMsg(title));
       return TRUE;
     case WM_SIZE:
       InvalidateRect(dialog, nullptr, TRUE);

@@ -13,6 +13,7 @@
 #include "column/acolumn_report.h"
 #include "column/acolumn_results.h"
 #include "column/column_checks_win32.h"
+#include "column/column_messages.h"
 #include "column/column_page_pictures_win32.h"
 #include "column/column_pictures.h"
 #include "frame/app.h"
@@ -98,7 +99,7 @@ void HandOver(HWND page, int) {
   if (problem.message != 0) {
     char text[1024], caption[256];
     FormatAColumnHandOverProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
     ShowRtfError(page, text, caption, -1);
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "beam/beam_page_kit.h"
 #include "column/column_general_page.h"
+#include "column/column_messages.h"
 #include "frame/bad_value_box.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
@@ -38,7 +39,7 @@ ProblemAnswer ShowColumnProblem(void*, const FieldProblem& problem) {
   FormatColumnProblem(problem, text, sizeof text);
   char caption[256];
   if (problem.kind == kProblemQuestion) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
     return ShowRtfErrorI(page, text, caption, problem.field) == 2 ? kProblemGoOn : kProblemStop;
   }
   if (problem.message == kMsgColumnBadValue) {
@@ -49,7 +50,7 @@ ProblemAnswer ShowColumnProblem(void*, const FieldProblem& problem) {
     ShowRtfMessage(page, problem.field, problem.message);
     return kProblemStop;
   }
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
   ShowRtfError(page, text, caption, problem.field);
   return kProblemStop;
 }
@@ -65,7 +66,7 @@ const ColumnCheckSink* GetColumnSheetSink() {
 void ShowColumnCalcStop(const ColumnCalcResult& result) {
   if (result.status != kColumnCalcStopped) return;
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
   char text[1024];
   std::snprintf(text, sizeof text, "%s", GetMsg(result.message));
   MessageBoxA(GetActiveWindow(), text, caption, MB_OK | MB_ICONSTOP);

@@ -8,6 +8,7 @@
 
 #include "beam/beam_concrete_rules.h"
 #include "column/column_ids.h"
+#include "column/column_messages.h"
 #include "column/column_page_pictures_win32.h"
 #include "frame/help.h"
 #include "frame/app.h"
@@ -76,10 +77,10 @@ FieldRange ColumnGeneralFieldRange(int id) {
 // apart; the others are named by their labels.
 const char* ColumnGeneralFieldName(int id) {
   switch (id) {
-    case IDC_COLGEN_ECCENTRICITY1: return GetMsg(11547);
-    case IDC_COLGEN_ECCENTRICITY2: return GetMsg(11548);
-    case IDC_COLGEN_LONG_FACTOR: return GetMsg(11549);
-    case IDC_COLGEN_TRANS_FACTOR: return GetMsg(11597);
+    case IDC_COLGEN_ECCENTRICITY1: return GetMsg(kMsgColumnEccentricityZName);
+    case IDC_COLGEN_ECCENTRICITY2: return GetMsg(kMsgColumnEccentricityYName);
+    case IDC_COLGEN_LONG_FACTOR: return GetMsg(kMsgColumnLongSteelFactorName);
+    case IDC_COLGEN_TRANS_FACTOR: return GetMsg(kMsgColumnTransSteelFactorName);
   }
   return nullptr;
 }
@@ -137,7 +138,7 @@ HBITMAP LoadPicture(int id) {
 
 void FillClassCombo(HWND page, int id, int selected) {
   SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < 9; ++i) AddListString(page, id, GetMsg(1100 + i), 1, 0);
+  for (int i = 0; i < 9; ++i) AddListString(page, id, GetMsg(kMsgFirstSteelClass + i), 1, 0);
   SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
 }
 

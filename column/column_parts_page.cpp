@@ -1,6 +1,7 @@
 // The column checking mode's parts page: the grid of the parts' lengths and bars, the six
 // options of the bar groups, the parts' pictures, and the dialogs the page opens. The rules
 // on the record are column/column_parts_rules; this file moves them to and from the window.
+#include "column/column_messages.h"
 #include "column/column_parts_page.h"
 
 #include <cmath>
@@ -378,7 +379,7 @@ void ActivatePartsPage(HWND page) {
   SetColPartsChecks(page);
   ApplyColPartsOptions(page);
   // A stored diameter beyond the lists stays as it is; the user is told which one.
-  if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(151), -1);
+  if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(kMsgInputErrorCaption), -1);
   Show(page, IDC_COLPARTS_DETAILING, r.Section.type == kSectionRect || IsRing(r));
   InvalidateRect(GetDlgItem(page, IDC_COLPARTS_TYPE_PICTURE), nullptr, TRUE);
 }
@@ -757,8 +758,8 @@ void FillEColumnSqTable(HWND grid, const ColumnState& r) {
     SSSetColWidthInPixels(grid, c, 3 * (client.right - client.left - header) / 20);
     // The first column names the parts (as the results page does); the others are the beam
     // table's areas.
-    SetCell(grid, c, 0, GetMsg(c == 1 ? 11596 : 2000 + c));
-    SetCell(grid, c, 1, GetMsg(2100 + c));
+    SetCell(grid, c, 0, GetMsg(c == 1 ? kMsgColumnPartHeading : kMsgFirstPartsGridHeading + c));
+    SetCell(grid, c, 1, GetMsg(kMsgFirstPartsGridUnit + c));
     SSShowCol(grid, c, ColumnAreaColumnShown(r.Section.type, c) ? TRUE : FALSE);
   }
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(GetParent(grid), WM_GETFONT, 0, 0));

@@ -19,6 +19,7 @@
 #include "column/column_parts_page.h"
 #include "column/column_parts_rules.h"
 #include "column/column_state.h"
+#include "column/column_wine_texts.h"
 #include "frame/app.h"
 #include "frame/field_range.h"
 #include "frame/messages.h"
@@ -776,15 +777,6 @@ TEST_F(ColumnPages, ForcesPictureFollowsTheSectionTypeAndTheLayout) {
          return true;
        }});
   for (int k = 0; k < kSteps; ++k) EXPECT_TRUE(shown[k]) << steps[k].step;
-}
-
-// Texts of this file are UTF-8; the pages show code page 1251.
-std::string Cp1251(const char* utf8) {
-  wchar_t wide[512];
-  char narrow[512];
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
-  WideCharToMultiByte(1251, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
-  return narrow;
 }
 
 // A refused number names its field and the field's range in the user's units (here the

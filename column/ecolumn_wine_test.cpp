@@ -16,6 +16,7 @@
 #include "column/column_checks_win32.h"
 #include "column/column_ids.h"
 #include "column/column_test_column.h"
+#include "column/column_wine_texts.h"
 #include "frame/expert_res_ids.h"
 #include "frame/field_range.h"
 #include "frame/launchers.h"
@@ -244,15 +245,6 @@ TEST_F(EColumnMode, DetailingRefusesUnequalFaceBarsAndAsksForAGoodColumn) {
   run(EColumn.PartBars[0].dBottom, &good, "screenshot_ecolumn_parts_good.bmp");
   EXPECT_TRUE(good.asked);
   EXPECT_FALSE(good.shown);
-}
-
-// Texts of this file are UTF-8; the pages show code page 1251.
-std::string Cp1251(const char* utf8) {
-  wchar_t wide[512];
-  char narrow[512];
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
-  WideCharToMultiByte(1251, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
-  return narrow;
 }
 
 // A value refused by the sheet's Calculate never reaches the state file: a height of 4 m is

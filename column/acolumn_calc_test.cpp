@@ -115,8 +115,11 @@ struct RuleRow {
   int page, item, message;
 };
 
-std::vector<ColumnProblem> shown;
-void Record(void*, const ColumnProblem& p) { shown.push_back(p); }
+std::vector<FieldProblem> shown;
+ProblemAnswer Record(void*, const FieldProblem& p) {
+  shown.push_back(p);
+  return kProblemStop;
+}
 
 class AColumnRules : public testing::TestWithParam<RuleRow> {};
 
@@ -124,7 +127,7 @@ TEST_P(AColumnRules, ReportsTheFirstBrokenRule) {
   const RuleRow& row = GetParam();
   ColumnState s;
   MakeTestColumn(&s);
-  ColumnCheckSink sink{nullptr, Record, nullptr, nullptr, nullptr};
+  ColumnCheckSink sink{{nullptr, Record}, nullptr, nullptr};
   shown.clear();
   ASSERT_EQ(CheckAColumnInput(s, &sink), 0);
   row.breakIt(&s);
@@ -135,7 +138,7 @@ TEST_P(AColumnRules, ReportsTheFirstBrokenRule) {
   }
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].page, row.page);
-  EXPECT_EQ(shown[0].item, row.item);
+  EXPECT_EQ(shown[0].field, row.item);
   EXPECT_EQ(shown[0].message, row.message);
   fake = FakeLibrary();
   EXPECT_EQ(Design(&s).status, kColumnCalcRefused);

@@ -204,10 +204,12 @@ TEST(AColumnHandOver, CommittedColumnReachesTheCheckingModeWithKeepLastOff) {
 
 constexpr ArmCallSettings kSp{0, 10.0};
 
-void Refused(void*, const ColumnProblem& p) {
-  ADD_FAILURE() << "refused: " << p.message << " part " << p.part;
+// Questions are answered going on, as a user going on would; refusals fail the test.
+ProblemAnswer Refused(void*, const FieldProblem& p) {
+  if (p.kind == kProblemQuestion) return kProblemGoOn;
+  ADD_FAILURE() << "refused: " << p.message << " part " << ColumnProblemPart(p);
+  return kProblemStop;
 }
-bool GoOn(void*, const ColumnProblem&) { return true; }
 bool GoOnText(void*, const char*) { return true; }
 void HardText(void*, const char* text) { ADD_FAILURE() << "layout: " << text; }
 void SectionError(void*, int message, int item) {
@@ -216,7 +218,7 @@ void SectionError(void*, int message, int item) {
 bool SectionGoOn(void*, int) { return true; }
 const LayoutCheckSink kLayout{nullptr, GoOnText, HardText};
 const SectionCheckSink kSection{nullptr, SectionError, SectionGoOn};
-const ColumnCheckSink kAcceptWarnings{nullptr, Refused, GoOn, &kSection, &kLayout};
+const ColumnCheckSink kAcceptWarnings{{nullptr, Refused}, &kSection, &kLayout};
 
 struct TripRow {
   const char* name;

@@ -1,4 +1,5 @@
 // The report of the column reinforcement mode.
+#include "column/acolumn_messages.h"
 #include "column/acolumn_report.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "column/acolumn_calc.h"
 #include "column/acolumn_results.h"
 #include "column/column_load_rules.h"
+#include "column/column_messages.h"
 #include "column/column_report.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -73,23 +75,23 @@ void WriteGeneral(const ColumnState& r) {
   WriteRtfEmptyPars(1);
   const std::string lengthUnit = Unit(UnitSettings.length.name);
   const std::string sectionUnit = Unit(UnitSettings.section.name);
-  Par(Formatted(5555, Shown(r.Height, UnitSettings.length.factor, QuantityLength), lengthUnit));
+  Par(Formatted(kMsgColumnHeight, Shown(r.Height, UnitSettings.length.factor, QuantityLength), lengthUnit));
   // In the page's order: plane zx, then plane yx.
-  Par(Formatted(5557, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
-  Par(Formatted(5556, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
+  Par(Formatted(kMsgColumnLengthFactorZx, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
+  Par(Formatted(kMsgColumnLengthFactorYx, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
   const double eccentricities[2] = {r.Eccentricity1, r.Eccentricity2};
   for (int k = 0; k < 2; ++k) {
-    if (eccentricities[k] == 0) Par(GetMsg(9558 + k));
-    else Par(Formatted(5558 + k, SectionSize(eccentricities[k]), sectionUnit));
+    if (eccentricities[k] == 0) Par(GetMsg(kMsgColumnEccentricityByCodeZ + k));
+    else Par(Formatted(kMsgColumnEccentricityZ + k, SectionSize(eccentricities[k]), sectionUnit));
   }
   // StructureFlag 1 is a statically indeterminate column (the general page's check box).
-  Par(GetMsg(r.StructureFlag == 1 ? 11701 : 11702));
+  Par(GetMsg(r.StructureFlag == 1 ? kMsgColumnIndeterminate : kMsgColumnDeterminate));
 }
 
 void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BeginRtfRow2(20);
-  WriteRtfCell(SmallMsg(11596).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(SmallMsg(kMsgColumnPartHeading).c_str(), kRtfBold, kRtfCentre);
   WriteRtfCell(Formatted(5595, Unit(UnitSettings.length.name)).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int i = 0; i < Segments(r); ++i) {
@@ -106,14 +108,14 @@ void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& 
 
 void WriteLoads(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  Heading(5547);
+  Heading(kMsgColumnLoadsAndForces);
   Bitmap(pictures, 11041);
   WriteColumnLoadTables(r, layout == 3);
 }
 
 void WriteResults(const ColumnState& r) {
   WriteRtfEmptyPars(1);
-  Heading(5544);
+  Heading(kMsgAColumnResults);
   WriteRtfEmptyPars(1);
   const ResultsTable table = BuildAColumnReportTable(r);
   const int columns = static_cast<int>(table.headings.size());
@@ -137,7 +139,7 @@ void WriteResults(const ColumnState& r) {
       WriteRtfCell(row[c].empty() ? "" : Small(row[c]).c_str(), kRtfPlain, c < 2 ? kRtfCentre : kRtfCentre);
     EndRtfRow();
   }
-  if (table.footnote) Par(GetMsg(5545));
+  if (table.footnote) Par(GetMsg(kMsgAColumnAreaUndetermined));
 }
 
 struct DiagramData {
@@ -158,7 +160,7 @@ void WriteDiagrams(const ColumnState& r, const ABeamReportPictures& pictures) {
     for (int i = 0; i < Segments(r); ++i) any |= values[i] != 0;
     if (!any) continue;
     BeginRtfPar(kRtfLeft);
-    WriteRtfFormatted((std::string(GetMsg(2440 + q)) + "\\keepn ").c_str(), kRtfBold);
+    WriteRtfFormatted((std::string(GetMsg(kMsgAColumnFirstAreaTitle + q)) + "\\keepn ").c_str(), kRtfBold);
     WriteRtf("\r\n\\par\\keepn ");
     const DiagramData data{&r, values};
     if (pictures.picture)
@@ -174,10 +176,10 @@ int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pic
   const int layout = r.Planar == 1 && r.Section.type != kSectionRing ? 2 : 3;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  Heading(5552, kRtfCentre);
-  if (layout == 2) Heading(9560, kRtfCentre);
+  Heading(kMsgAColumnTitle, kRtfCentre);
+  if (layout == 2) Heading(kMsgColumnOnePlane, kRtfCentre);
   WriteRtfEmptyPars(2);
-  Par(GetMsg(62 + (GetCodeFlag() ? 1 : 0)));
+  Par(GetMsg(GetCodeFlag() == kCodeSnip ? kMsgCodeSnip : kMsgCodeSp));
   WriteGeneral(r);
   WriteRtfEmptyPars(1);
   Heading(kMsgColumnSection);

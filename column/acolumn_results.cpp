@@ -1,4 +1,5 @@
 // The column reinforcement mode's results as content: quantities, list and table.
+#include "column/acolumn_messages.h"
 #include "column/acolumn_results.h"
 
 #include <string>
@@ -38,7 +39,7 @@ ResultsTable FullTable(const ColumnState& r, int headingBase, int unitBase, int 
       table.rows.push_back(row);
       continue;
     }
-    row[1] = GetMsg(1650);
+    row[1] = GetMsg(kMsgAColumnDesigned);
     for (int k = 0; k < 10; ++k) {
       const float v = GetArmFloat(arm, offsetof(ArmPar, row1) + 4 * k);
       if ((k == 4 || k == 5) && v == kNotDetermined) {
@@ -54,7 +55,7 @@ ResultsTable FullTable(const ColumnState& r, int headingBase, int unitBase, int 
     table.rows.push_back(row);
     if (arm.hasRow2 == 0) continue;
     std::vector<std::string> second(kColumns);
-    second[1] = GetMsg(1651);
+    second[1] = GetMsg(kMsgAColumnByStrength);
     for (int k = 0; k < 10; ++k) {
       const float v = GetArmFloat(arm, offsetof(ArmPar, row2) + 4 * k);
       if (v != 0) second[2 + k] = Number(v);
@@ -118,7 +119,7 @@ ResultsTable BuildAColumnTable(const ColumnState& r) {
 
 ResultsTable BuildAColumnReportTable(const ColumnState& r) {
   ResultsTable table = FullTable(r, 1700, 1680, 1681);
-  table.headings[1] = GetMsg(1702);
+  table.headings[1] = GetMsg(kMsgAColumnReinforcement);
   // Taken out from the right, so that each range names the candidate columns.
   if (r.Planar == 1 || r.Section.type == kSectionRing) RemoveColumns(&table, 15, 16);
   if (r.ResultSet1 == 0) RemoveColumns(&table, 8, 10);

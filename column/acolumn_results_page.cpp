@@ -13,6 +13,8 @@
 #include "column/acolumn_report.h"
 #include "column/acolumn_results.h"
 #include "column/column_checks_win32.h"
+#include "column/column_messages.h"
+#include "column/column_page_pictures_win32.h"
 #include "column/column_pictures.h"
 #include "frame/app.h"
 #include "frame/config.h"
@@ -68,7 +70,12 @@ int Report(HWND) {
 }
 
 void Preview(HWND page) {
-  DialogBoxParamA(ResourceModule, "PreviewCol", page, DlgAColumnPreviewColRes, 0);
+  DialogBoxParamA(ResourceModule, "PreviewCol", page, DlgAColumnPreviewColRes,
+                  reinterpret_cast<LPARAM>(&AColumn));
+}
+
+void DrawDesignedColumn(Canvas* canvas, const CanvasRect& box, const void* column) {
+  DrawColumnPreview(canvas, box, *static_cast<const ColumnState*>(column));
 }
 
 ResultsTable Table() { return BuildAColumnTable(AColumn); }
@@ -94,7 +101,7 @@ void HandOver(HWND page, int) {
   if (problem.message != 0) {
     char text[1024], caption[256];
     FormatAColumnHandOverProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
     ShowRtfError(page, text, caption, -1);
     return;
   }
@@ -128,36 +135,11 @@ INT_PTR CALLBACK DlgAColumnBeamRes(HWND page, UINT message, WPARAM wparam, LPARA
   return HandleBeamResPage(page, message, wparam, lparam, kAColumnResults);
 }
 
-INT_PTR CALLBACK DlgAColumnPreviewColRes(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      ShowWindow(dialog, SW_MAXIMIZE);
-      return TRUE;
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(dialog, &paint);
-      RECT client;
-      GetClientRect(dialog, &client);
-      {
-        GdiCanvas canvas(dc);
-        DrawColumnPreview(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                          AColumn);
-      }
-      EndPaint(dialog, &paint);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 0);
-      return TRUE;
-    case WM_SYSCOMMAND:
-      if ((wparam & 0xFFF0) == SC_CLOSE) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+INT_PTR CALLBACK DlgAColumnPreviewColRes(HWND dialog, UINT message, WPARAM wparam,
+                                         LPARAM lparam) {
+  const INT_PTR handled =
+      HandleColumnPreview(dialog, message, wparam, lparam, 0, DrawDesignedColumn);
+  // The designed column fills the screen.
+  if (message == WM_INITDIALOG) ShowWindow(dialog, SW_MAXIMIZE);
+  return handled;
 }

@@ -204,7 +204,10 @@ TEST_F(AColumnResults, DiagramsTableSpacingReportAndHandOver) {
         },
         [&] {
           HWND preview = GetActiveWindow();
-          if (!preview || preview == Sheet()) return false;
+          // A few ticks for the window to settle where it is shown before its picture.
+          static int shownTicks = 0;
+          if (!preview || preview == Sheet() || ++shownTicks < 10) return false;
+          shownTicks = 0;
           SaveWindowPicture(preview, "screenshot_acolumn_preview.bmp");
           PostMessageA(preview, WM_COMMAND, IDCANCEL, 0);
           return true;

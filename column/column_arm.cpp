@@ -10,6 +10,7 @@
 #include "column/column_forces.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
+#include "frame/units.h"
 #include "section/section_arm.h"
 
 namespace {
@@ -21,32 +22,43 @@ void SetCode(char (&field)[N], const char* text) {
 
 }  // namespace
 
-ColumnProblem MakeColumnProblem(int page, int item, int message) {
-  return ColumnProblem{page, item, message, -1, 0.0};
+FieldProblem MakeColumnProblem(int page, int field, int message) {
+  FieldProblem problem = MakeFieldProblem(kProblemError, message, {}, field);
+  problem.page = page;
+  return problem;
 }
 
-int ReportColumnProblem(const ColumnCheckSink* sink, const ColumnProblem& problem) {
-  if (sink && sink->show) sink->show(sink->context, problem);
+FieldProblem MakeColumnPartProblem(int page, ProblemKind kind, int message, int part) {
+  FieldProblem problem = MakeFieldProblem(kind, message, {ArgCount(part + 1)});
+  problem.page = page;
+  return problem;
+}
+
+int ColumnProblemPart(const FieldProblem& problem) {
+  if (problem.argumentCount < 1 || problem.arguments[0].kind != kArgCount) return -1;
+  return static_cast<int>(problem.arguments[0].value) - 1;
+}
+
+int ReportColumnProblem(const ColumnCheckSink* sink, const FieldProblem& problem) {
+  if (sink && sink->problems.report) sink->problems.report(sink->problems.context, problem);
   return 1;
 }
 
-const char* FormatColumnProblem(const ColumnProblem& problem, char* buffer, int size) {
+bool AskColumnToGoOn(const ColumnCheckSink* sink, const FieldProblem& problem) {
+  return sink && sink->problems.report &&
+         sink->problems.report(sink->problems.context, problem) == kProblemGoOn;
+}
+
+const char* FormatColumnProblem(const FieldProblem& problem, char* buffer, int size) {
   if (size <= 0) return buffer;
-  switch (problem.message) {
-    case kMsgColumnWideTransSpacing:
-    case kMsgColumnNoFaceBars:
-    case kMsgColumnTooManyBars:
-      FormatMsg(buffer, size, problem.message, problem.part + 1);
-      break;
-    case kMsgColumnTooMuchSteel: {
-      char area[64];
-      std::snprintf(area, sizeof area, "%s", FormatQuantity(problem.value, 4));
-      FormatMsg(buffer, size, kMsgColumnTooMuchSteel, problem.part + 1, area);
-      break;
-    }
-    default:
-      std::snprintf(buffer, size, "%s", GetMsg(problem.message));
+  if (problem.message == kMsgColumnTooMuchSteel && problem.argumentCount >= 2) {
+    char area[64];
+    std::snprintf(area, sizeof area, "%s",
+                  FormatQuantity(problem.arguments[1].value, QuantitySection));
+    FormatMsg(buffer, size, kMsgColumnTooMuchSteel, ColumnProblemPart(problem) + 1, area);
+    return buffer;
   }
+  FormatFieldProblem(problem, buffer, static_cast<std::size_t>(size));
   return buffer;
 }
 

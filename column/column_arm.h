@@ -8,6 +8,7 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
 #include "column/column_state.h"
+#include "output/field_problem.h"
 #include "section/layout_check.h"
 #include "section/section_check.h"
 
@@ -48,31 +49,31 @@ enum ColumnMessage {
   kMsgColumnLightDensityHigh = 14533,
 };
 
-// What a column check found: the page to select, the item to focus (-1 none), the message
-// and its arguments: the part (0-based; the message names part + 1, -1 none) and, for
-// kMsgColumnTooMuchSteel, half the concrete area in cm2 (shown in the section format).
-struct ColumnProblem {
-  int page;
-  int item;
-  int message;
-  int part;
-  double value;
-};
-
-// How a column check shows what it finds. Null functions show nothing; a null askToGoOn
-// declines, null section and layout sinks check quietly.
+// What a column check finds is a field problem (output/field_problem.h): the page to select,
+// the field to focus (-1 none), the message and its arguments: the part's number (1-based, a
+// leading kArgCount) when the message names one and, for kMsgColumnTooMuchSteel, half the
+// concrete area in cm2 (kArgNumber). A bad number (kMsgColumnBadValue) is shown naming its
+// field and range. The warning kMsgColumnWideTransSpacing is a question: kProblemGoOn when
+// the user chose to go on.
+//
+// How a column check shows what it finds. A null report shows nothing and declines the
+// question; null section and layout sinks check quietly.
 struct ColumnCheckSink {
-  void* context;
-  void (*show)(void* context, const ColumnProblem& problem);
-  // A warning (kMsgColumnWideTransSpacing); true when the user chose to go on.
-  bool (*askToGoOn)(void* context, const ColumnProblem& problem);
+  FieldProblemSink problems;
   const SectionCheckSink* section;
   const LayoutCheckSink* layout;
 };
 
 // Shows `problem` through `sink` and returns 1.
-int ReportColumnProblem(const ColumnCheckSink* sink, const ColumnProblem& problem);
-ColumnProblem MakeColumnProblem(int page, int item, int message);
+int ReportColumnProblem(const ColumnCheckSink* sink, const FieldProblem& problem);
+// Asks `problem` (a question) through `sink`: true when the user chose to go on.
+bool AskColumnToGoOn(const ColumnCheckSink* sink, const FieldProblem& problem);
+// An error on `page` and `field` (-1 none), without arguments.
+FieldProblem MakeColumnProblem(int page, int field, int message);
+// The same of a part (0-based), named by its number.
+FieldProblem MakeColumnPartProblem(int page, ProblemKind kind, int message, int part);
+// The part (0-based) a problem names, -1 when it names none.
+int ColumnProblemPart(const FieldProblem& problem);
 
 // The section code the library knows a section type by: 0 for types 0 and 1, 2, 3, 6 for a
 // ring.
@@ -129,5 +130,6 @@ int CheckColumnConcreteRules(const ColumnState& record, const ColumnCheckSink* s
 int CheckColumnLengthSum(const ColumnState& record, int page, const ColumnCheckSink* sink);
 
 // The text of a problem as its page shows it: the message with its part number (and half
-// the concrete area for kMsgColumnTooMuchSteel); `buffer` of `size` bytes.
-const char* FormatColumnProblem(const ColumnProblem& problem, char* buffer, int size);
+// the concrete area for kMsgColumnTooMuchSteel, in the section's number format); `buffer` of
+// `size` bytes.
+const char* FormatColumnProblem(const FieldProblem& problem, char* buffer, int size);

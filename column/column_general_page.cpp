@@ -8,7 +8,8 @@
 
 #include "beam/beam_concrete_rules.h"
 #include "column/column_ids.h"
-#include "column/column_page_pictures.h"
+#include "column/column_messages.h"
+#include "column/column_page_pictures_win32.h"
 #include "frame/help.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -42,8 +43,6 @@ const ColumnGeneralBinding& BindingOf(HWND page) {
 }
 ColumnState& RecordOf(HWND page) { return *BindingOf(page).record; }
 
-bool IsRing(const ColumnState& r) { return r.Section.type == 4; }
-
 void Show(HWND page, int id, bool on) { ShowWindow(GetDlgItem(page, id), on ? SW_SHOW : SW_HIDE); }
 void Enable(HWND page, int id, bool on) { EnableWindow(GetDlgItem(page, id), on ? TRUE : FALSE); }
 
@@ -55,9 +54,11 @@ void ShowSectionValue(HWND page, int id, double cm) {
   SetItemQuantity(page, id, cm * 0.01 / SectionFactor(), QuantitySection);
 }
 
+}  // namespace
+
 // The ranges of the page's numbers as the record stores them (section/member_ranges.h): the
 // height in m, the eccentricities in cm, the factors without a unit.
-FieldRange GeneralFieldRange(int id) {
+FieldRange ColumnGeneralFieldRange(int id) {
   switch (id) {
     case IDC_COLGEN_HEIGHT:
       return ColumnHeightRange();
@@ -74,20 +75,23 @@ FieldRange GeneralFieldRange(int id) {
 
 // The names of the fields whose labels («по z», «Коэф. усл. работы») do not tell them
 // apart; the others are named by their labels.
-const char* GeneralFieldName(int id) {
+const char* ColumnGeneralFieldName(int id) {
   switch (id) {
-    case IDC_COLGEN_ECCENTRICITY1: return GetMsg(11547);
-    case IDC_COLGEN_ECCENTRICITY2: return GetMsg(11548);
-    case IDC_COLGEN_LONG_FACTOR: return GetMsg(11549);
-    case IDC_COLGEN_TRANS_FACTOR: return GetMsg(11597);
+    case IDC_COLGEN_ECCENTRICITY1: return GetMsg(kMsgColumnEccentricityZName);
+    case IDC_COLGEN_ECCENTRICITY2: return GetMsg(kMsgColumnEccentricityYName);
+    case IDC_COLGEN_LONG_FACTOR: return GetMsg(kMsgColumnLongSteelFactorName);
+    case IDC_COLGEN_TRANS_FACTOR: return GetMsg(kMsgColumnTransSteelFactorName);
   }
   return nullptr;
 }
 
+namespace {
+
 // A field's number as the record stores it; a field without one in its range is named with
 // its range and keeps the user there.
 bool ReadNumber(HWND page, int id, double* stored) {
-  return ReadFieldInRange(page, id, GeneralFieldName(id), GeneralFieldRange(id), stored);
+  return ReadFieldInRange(page, id, ColumnGeneralFieldName(id), ColumnGeneralFieldRange(id),
+                          stored);
 }
 
 // The icons of the type radios: rectangle, I-form, ring, T-form with the flange at the top.
@@ -134,7 +138,7 @@ HBITMAP LoadPicture(int id) {
 
 void FillClassCombo(HWND page, int id, int selected) {
   SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
-  for (int i = 0; i < 9; ++i) AddListString(page, id, GetMsg(1100 + i), 1, 0);
+  for (int i = 0; i < 9; ++i) AddListString(page, id, GetMsg(kMsgFirstSteelClass + i), 1, 0);
   SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
 }
 

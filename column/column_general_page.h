@@ -57,6 +57,11 @@ int ReadColumnGeneralPage(HWND page);
 // The height's range as the record stores it (m), shown in the user's length unit; the
 // parts' grid judges the height by it too.
 FieldRange ColumnHeightRange();
+// The range of a number field of the page (by its control id) as the record stores it, in
+// the user's unit, and the field's name where its label does not tell it apart (else null:
+// the label names it); the sheet's calculation refuses a number by them too.
+FieldRange ColumnGeneralFieldRange(int id);
+const char* ColumnGeneralFieldName(int id);
 // Shows, hides and labels the section's controls for the type and the planar flag, and adds
 // or removes the crack page.
 void ShowColumnSectionControls(HWND page);

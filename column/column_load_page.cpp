@@ -7,7 +7,8 @@
 
 #include "column/column_ids.h"
 #include "column/column_load_rules.h"
-#include "column/column_page_pictures.h"
+#include "column/column_messages.h"
+#include "column/column_page_pictures_win32.h"
 #include "column/column_pictures.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -152,7 +153,7 @@ void InitLoadPage(HWND page) {
   for (int id : {IDC_COLLOAD_QZ1, IDC_COLLOAD_QZ2, IDC_COLLOAD_QY1, IDC_COLLOAD_QY2})
     Enable(page, id, false);
   SendDlgItemMessageA(page, IDC_COLLOAD_KIND, LB_RESETCONTENT, 0, 0);
-  for (int kind = 0; kind < 5; ++kind) AddListString(page, IDC_COLLOAD_KIND, GetMsg(120 + kind), 0, 0);
+  for (int kind = 0; kind < 5; ++kind) AddListString(page, IDC_COLLOAD_KIND, GetMsg(kMsgFirstLoadKind + kind), 0, 0);
   SendDlgItemMessageA(page, IDC_COLLOAD_KIND, LB_SETCURSEL, 0, 0);
   FillCaseCombo(page, 0);
   ShowColumnLoad(page);

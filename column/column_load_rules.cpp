@@ -7,7 +7,7 @@
 #include "output/report_helpers.h"
 
 bool ColumnLoadHasSecondPlane(const ColumnState& record) {
-  return record.Planar == 0 || record.Section.type == 4;
+  return record.Planar == 0 || IsRing(record);
 }
 
 bool ColumnLoadKindHasShare(int kind) { return kind == 2 || kind == 4; }

@@ -15,10 +15,11 @@
 #include "column/column_general_page.h"
 #include "column/column_ids.h"
 #include "column/column_load_page.h"
-#include "column/column_material_pages.h"
+#include "column/column_material_pages_win32.h"
 #include "column/column_parts_page.h"
 #include "column/column_parts_rules.h"
 #include "column/column_state.h"
+#include "column/column_wine_texts.h"
 #include "frame/app.h"
 #include "frame/field_range.h"
 #include "frame/messages.h"
@@ -411,7 +412,10 @@ TEST_F(ColumnPages, PartsGridTakesLengthsAndBarsAndRefusesWhatIsNoLength) {
        },
        [&] {
          if (FindThreadDialog(GetMsg(151))) return false;
-         TypeCell(2, 2, "40");
+         TypeCell(2, 2, "40");  // read once the grid is done with it
+         return true;
+       },
+       [&] {
          Click(IDC_COLPARTS_ROW2_BOTTOM);  // on, with a gap that is no number
          TypeInto(Page(), IDC_COLPARTS_GAP_BOTTOM, "x");
          ClickButton(Page(), CalcButtonId);
@@ -450,6 +454,82 @@ TEST_F(ColumnPages, PartsGridTakesLengthsAndBarsAndRefusesWhatIsNoLength) {
     EXPECT_EQ(b.secondRows, 1);
   }
   EXPECT_EQ(+EColumn.PartBars[1].nBottom, 3);
+}
+
+// A length of 0 typed into the parts grid as the user types it (the key to the cell, then
+// Return or Tab to the editor, or Calculate with the editor still open) is refused once, in
+// one box naming the grid's column and its range; no second box follows, the grid keeps the
+// focus, the record keeps its length and nothing is calculated.
+TEST_F(ColumnPages, ZeroTypedIntoThePartsGridIsRefusedInOneBox) {
+  const struct {
+    const char* name;
+    WPARAM key;  // 0: Calculate with the editor open
+  } cases[] = {{"Return", VK_RETURN}, {"Tab", VK_TAB}, {"Calculate", 0}};
+  for (const auto& c : cases) {
+    SetUp();
+    EColumn.PartCount = 2;
+    EColumn.PartLengths[0] = EColumn.PartLengths[1] = 1.5;
+    std::vector<std::string> boxes;
+    std::string heading;
+    bool gridFocused = false;
+    int ticks = 0;
+    HWND lastBox = nullptr;
+    // Answers a box if a new one is up; true when there was one.
+    auto answer = [&] {
+      HWND box = FindThreadDialog(GetMsg(151));
+      if (!box || box == lastBox) return false;
+      lastBox = box;
+      if (boxes.empty() && c.key == VK_RETURN)
+        SaveWindowPicture(box, "screenshot_column_parts_zero_box.bmp");
+      boxes.push_back(WindowText(GetDlgItem(box, 101)));
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      return true;
+    };
+    RunModalWithSteps(
+        [] { RunModeSheet(kSheet); },
+        {[] { return Page() != nullptr; },
+         [] {
+           ToPage(3);
+           return true;
+         },
+         [&] {
+           if (ActivePage != 3) return false;
+           heading = GridCellText(PartsGrid(), 2, 0);
+           SetFocus(PartsGrid());
+           SSSetActiveCell(PartsGrid(), 2, 2);
+           PostMessageA(PartsGrid(), WM_CHAR, '0', 0);
+           return true;
+         },
+         [&] {
+           HWND editor = GetFocus();
+           if (!editor || GetParent(editor) != PartsGrid()) return false;
+           if (c.key) PostMessageA(editor, WM_KEYDOWN, c.key, 0);
+           else PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] { return answer(); },
+         [&] {
+           // A second box would come within these ticks.
+           if (FindThreadDialog(GetMsg(151))) {
+             answer();
+             return false;
+           }
+           if (++ticks < 15) return false;
+           HWND focus = GetFocus();
+           gridFocused = focus == PartsGrid() || IsChild(PartsGrid(), focus);
+           Close();
+           return true;
+         }},
+        30, 400);
+    FieldRange range = ColumnPartLengthRange(false, EColumn.Height, 1.0, "m");
+    EXPECT_EQ(boxes.size(), 1u) << c.name;
+    if (!boxes.empty()) {
+      EXPECT_EQ(boxes[0], FieldRangeMessage(heading.c_str(), range)) << c.name;
+    }
+    EXPECT_TRUE(gridFocused) << c.name;
+    EXPECT_EQ(calculations, 0) << c.name;
+    EXPECT_EQ(+EColumn.PartLengths[0], 1.5) << c.name;
+  }
 }
 
 // A stored diameter that no list holds (13 mm) is named when the parts page opens and kept
@@ -697,15 +777,6 @@ TEST_F(ColumnPages, ForcesPictureFollowsTheSectionTypeAndTheLayout) {
          return true;
        }});
   for (int k = 0; k < kSteps; ++k) EXPECT_TRUE(shown[k]) << steps[k].step;
-}
-
-// Texts of this file are UTF-8; the pages show code page 1251.
-std::string Cp1251(const char* utf8) {
-  wchar_t wide[512];
-  char narrow[512];
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
-  WideCharToMultiByte(1251, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
-  return narrow;
 }
 
 // A refused number names its field and the field's range in the user's units (here the

@@ -1,6 +1,7 @@
 // The column checking mode's parts page: the grid of the parts' lengths and bars, the six
 // options of the bar groups, the parts' pictures, and the dialogs the page opens. The rules
 // on the record are column/column_parts_rules; this file moves them to and from the window.
+#include "column/column_messages.h"
 #include "column/column_parts_page.h"
 
 #include <cmath>
@@ -12,10 +13,10 @@
 #include "beam/member_export_road.h"
 #include "column/column_detailing_road.h"
 #include "column/column_ids.h"
-#include "column/column_page_pictures.h"
+#include "column/column_page_pictures_win32.h"
 #include "column/column_parts_rules.h"
 #include "column/column_pictures.h"
-#include "column/rect_sect_dialog.h"
+#include "column/rect_sect_dialog_win32.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/bitmaps.h"
@@ -49,12 +50,17 @@ constexpr int kRectSectBitmap = 31000;  // the symmetric layout's button
 // While the page writes the gap edits their change notices are no edits.
 bool WritingGaps = false;
 
+// A typed cell is read once the grid has ended its edit and done with the key that ended
+// it (Return, Tab), so that a refusal leaves the focus on the refused cell. While a box is
+// up (a refusal of the sheet's own read, which ended the edit) the sheet is disabled and
+// the read is left to that refusal, so that one refusal shows one box.
+constexpr UINT WM_READ_TYPED_CELL = WM_APP + 41;
+
 const ColumnPartsBinding* BindingOf(HWND page) {
   return reinterpret_cast<const ColumnPartsBinding*>(GetWindowLongPtrA(page, DWLP_USER));
 }
 ColumnState& RecordOf(HWND page) { return *BindingOf(page)->record; }
 HWND Grid(HWND page) { return GetDlgItem(page, IDC_COLPARTS_GRID); }
-bool IsRing(const ColumnState& r) { return r.Section.type == 4; }
 double LengthFactor() { return UnitFactor(UnitSettings.length.factor); }
 
 void Show(HWND page, int id, bool on) { ShowWindow(GetDlgItem(page, id), on ? SW_SHOW : SW_HIDE); }
@@ -368,13 +374,13 @@ void ActivatePartsPage(HWND page) {
   if (CalcButton) EnableWindow(CalcButton, TRUE);
   if (ReportButton) EnableWindow(ReportButton, FALSE);
   HideFactorIndicator();
-  Show(page, IDC_COLPARTS_RECTSECT, r.Section.type == 0);
+  Show(page, IDC_COLPARTS_RECTSECT, r.Section.type == kSectionRect);
   FillColPartsGrid(page, 1);
   SetColPartsChecks(page);
   ApplyColPartsOptions(page);
   // A stored diameter beyond the lists stays as it is; the user is told which one.
-  if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(151), -1);
-  Show(page, IDC_COLPARTS_DETAILING, r.Section.type == 0 || r.Section.type == 4);
+  if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(kMsgInputErrorCaption), -1);
+  Show(page, IDC_COLPARTS_DETAILING, r.Section.type == kSectionRect || IsRing(r));
   InvalidateRect(GetDlgItem(page, IDC_COLPARTS_TYPE_PICTURE), nullptr, TRUE);
 }
 
@@ -559,7 +565,11 @@ void FillColPartsGrid(HWND page, int showColumns) {
   SetGapEdits(page);
 }
 
-int ReadColPartsGrid(HWND page, int full) {
+namespace {
+
+// The grid into the record: the lengths, spacings and gaps when `full`, the gaps unless
+// `cellsOnly` (a typed cell has nothing to say about them); the combos always.
+int ReadPartsGrid(HWND page, bool full, bool cellsOnly) {
   ColumnState& r = RecordOf(page);
   HWND grid = Grid(page);
   if (!grid) return full ? 0 : 1;
@@ -578,14 +588,17 @@ int ReadColPartsGrid(HWND page, int full) {
   }
   for (int p = 0; p < r.PartCount; ++p) ReadPartCombos(grid, r, p);
   if (!full) return 1;
-  double gapBottom = 0, gapTop = 0;
-  if (!ReadGap(page, IDC_COLPARTS_GAP_BOTTOM, ColumnPartOptionOn(r, kPartRow2Bottom), &gapBottom) ||
-      !ReadGap(page, IDC_COLPARTS_GAP_TOP, ColumnPartOptionOn(r, kPartRow2Top) && !IsRing(r),
-               &gapTop))
-    return 1;
-  for (BarSet& bars : r.PartBars) {
-    bars.gapBottom = gapBottom;
-    bars.gapTop = gapTop;
+  if (!cellsOnly) {
+    double gapBottom = 0, gapTop = 0;
+    if (!ReadGap(page, IDC_COLPARTS_GAP_BOTTOM, ColumnPartOptionOn(r, kPartRow2Bottom),
+                 &gapBottom) ||
+        !ReadGap(page, IDC_COLPARTS_GAP_TOP, ColumnPartOptionOn(r, kPartRow2Top) && !IsRing(r),
+                 &gapTop))
+      return 1;
+    for (BarSet& bars : r.PartBars) {
+      bars.gapBottom = gapBottom;
+      bars.gapTop = gapTop;
+    }
   }
   const bool transverse = ColumnPartOptionOn(r, kPartTransverse);
   const bool second = ColumnPartGridColumnShown(r, 23);
@@ -612,6 +625,10 @@ int ReadColPartsGrid(HWND page, int full) {
   }
   return 0;
 }
+
+}  // namespace
+
+int ReadColPartsGrid(HWND page, int full) { return ReadPartsGrid(page, full != 0, false); }
 
 void ApplyColPartsOptions(HWND page) {
   ColumnState& r = RecordOf(page);
@@ -659,7 +676,10 @@ INT_PTR CALLBACK DlgColParts(HWND page, UINT message, WPARAM wparam, LPARAM lpar
       break;
     }
     case SSN_DATACHANGE:
-      ReadColPartsGrid(page, 1);
+      PostMessageA(page, WM_READ_TYPED_CELL, 0, 0);
+      return TRUE;
+    case WM_READ_TYPED_CELL:
+      if (IsWindowEnabled(GetAncestor(page, GA_ROOT))) ReadPartsGrid(page, true, true);
       RepaintParts(page);
       return TRUE;
     case SSN_COMBOSELCHANGE:
@@ -738,8 +758,8 @@ void FillEColumnSqTable(HWND grid, const ColumnState& r) {
     SSSetColWidthInPixels(grid, c, 3 * (client.right - client.left - header) / 20);
     // The first column names the parts (as the results page does); the others are the beam
     // table's areas.
-    SetCell(grid, c, 0, GetMsg(c == 1 ? 11596 : 2000 + c));
-    SetCell(grid, c, 1, GetMsg(2100 + c));
+    SetCell(grid, c, 0, GetMsg(c == 1 ? kMsgColumnPartHeading : kMsgFirstPartsGridHeading + c));
+    SetCell(grid, c, 1, GetMsg(kMsgFirstPartsGridUnit + c));
     SSShowCol(grid, c, ColumnAreaColumnShown(r.Section.type, c) ? TRUE : FALSE);
   }
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(GetParent(grid), WM_GETFONT, 0, 0));

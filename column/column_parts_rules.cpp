@@ -35,8 +35,6 @@ void SetOptionWord(BarSet* bars, ColumnPartOption option, int32_t on) {
   }
 }
 
-bool IsRing(const ColumnState& r) { return r.Section.type == 4; }
-
 }  // namespace
 
 bool ColumnPartOptionOn(const ColumnState& record, ColumnPartOption option) {
@@ -89,7 +87,7 @@ void ClearRingPartGroups(ColumnState* record) {
 }
 
 bool ColumnPartGridColumnShown(const ColumnState& r, int column) {
-  const bool ring = IsRing(r), rectangle = r.Section.type == 0;
+  const bool ring = IsRing(r), rectangle = r.Section.type == kSectionRect;
   const bool transverse = ColumnPartOptionOn(r, kPartTransverse);
   const bool side = ColumnPartOptionOn(r, kPartSideBars);
   switch (column) {
@@ -154,8 +152,8 @@ ColumnPartAreas SumColumnPartAreas(const ColumnState& r, int part) {
 }
 
 bool ColumnAreaColumnShown(int sectionType, int column) {
-  if (sectionType == 4) return column < 3 || column > 5;
-  if (sectionType == 0) return column != 5;
+  if (sectionType == kSectionRing) return column < 3 || column > 5;
+  if (sectionType == kSectionRect) return column != 5;
   return true;
 }
 

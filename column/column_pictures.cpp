@@ -1,5 +1,6 @@
 // The column pictures: load diagrams, the parts with their bars, the segments with their
 // required areas.
+#include "column/column_messages.h"
 #include "column/column_pictures.h"
 
 #include <algorithm>
@@ -237,9 +238,9 @@ void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ColumnState&
   if (twoPlanes) {
     canvas->SetBackground(true, kWhite);
     canvas->SetFont(font);
-    const char* plane1 = GetMsg(55);
+    const char* plane1 = GetMsg(kMsgColumnAsymmetric);
     canvas->Text(x0 + c, box.top + t, plane1, static_cast<int>(std::strlen(plane1)));
-    const char* plane2 = GetMsg(56);
+    const char* plane2 = GetMsg(kMsgColumnSymmetric);
     canvas->Text(x0 + 3 * c, box.top + t, plane2, static_cast<int>(std::strlen(plane2)));
     canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlack});
     canvas->Line(x0 + 2 * c, box.top, x0 + 2 * c, box.bottom);

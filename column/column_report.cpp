@@ -1,4 +1,5 @@
 // The column reports' input blocks, written with the beam reports' little writers.
+#include "column/column_messages.h"
 #include "column/column_report.h"
 
 #include "column/column_load_rules.h"
@@ -47,46 +48,40 @@ void UnitCell(const std::string& unit) {
 
 }  // namespace
 
-const char* ColumnCellMsg(int id) {
-  static char text[1024];
-  std::snprintf(text, sizeof text, "\\fs16 %s", GetMsg(id));
-  return text;
-}
+std::string ColumnCellMsg(int id) { return std::string("\\fs16 ") + GetMsg(id); }
 
-const char* ColumnCellNumber(double value, int type) {
-  static char text[256];
-  std::snprintf(text, sizeof text, "\\fs16 %s", FormatQuantity(value, type));
-  return text;
+std::string ColumnCellNumber(double value, int type) {
+  return std::string("\\fs16 ") + FormatQuantity(value, type);
 }
 
 int ColumnReportLayout(const ColumnState& r) {
-  return r.Planar == 1 && r.Section.type != 4 ? 2 : 3;
+  return r.Planar == 1 && !IsRing(r) ? 2 : 3;
 }
 
 void WriteColumnReportTitle(const ColumnState& r, int titleMessage) {
   WriteRtf("\\margl1134 ");
   BoldPar(titleMessage, kRtfCentre);
-  if (ColumnReportLayout(r) == 2) BoldPar(9560, kRtfCentre);
+  if (ColumnReportLayout(r) == 2) BoldPar(kMsgColumnOnePlane, kRtfCentre);
   WriteRtfEmptyPars(2);
-  Par(Msg(62 + GetCodeFlag()));
+  Par(Msg(GetCodeFlag() == kCodeSnip ? kMsgCodeSnip : kMsgCodeSp));
 }
 
 void WriteColumnGeneralData(const ColumnState& r) {
-  BoldPar(5503, kRtfLeft);
+  BoldPar(kMsgColumnInputData, kRtfLeft);
   WriteRtfEmptyPars(1);
   const double length = UnitFactor(UnitSettings.length.factor);
-  Par(Formatted(5555, FormatQuantity(r.Height / length, QuantityLength),
+  Par(Formatted(kMsgColumnHeight, FormatQuantity(r.Height / length, QuantityLength),
                 Text(UnitSettings.length.name)));
   // In the page's order: plane zx, then plane yx.
-  Par(Formatted(5557, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
-  Par(Formatted(5556, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
+  Par(Formatted(kMsgColumnLengthFactorZx, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
+  Par(Formatted(kMsgColumnLengthFactorYx, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
   Eccentricity(r.Eccentricity1, 9558, 5558);
   Eccentricity(r.Eccentricity2, 9559, 5559);
-  Par(Msg(r.StructureFlag == 1 ? 11701 : 11702));
+  Par(Msg(r.StructureFlag == 1 ? kMsgColumnIndeterminate : kMsgColumnDeterminate));
 }
 
 void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportPictures& pictures) {
-  BoldPar(5504, kRtfLeft);
+  BoldPar(kMsgColumnSectionHeading, kRtfLeft);
   WriteRtfEmptyPars(1);
   const SectionData section = r.Section;
   // A column of one part has one arrangement, which the section shows; the parts' own
@@ -107,7 +102,7 @@ void WriteColumnCracks(const ColumnState& r, int headingMessage, bool withBars) 
 }
 
 void WriteColumnLoads(const ColumnState& r, const ABeamReportPictures& pictures) {
-  BoldPar(5547, kRtfLeft);
+  BoldPar(kMsgColumnLoadsAndForces, kRtfLeft);
   if (pictures.bitmap) pictures.bitmap(pictures.context, kLoadsPicture);
   WriteColumnLoadTables(r, ColumnReportLayout(r) == 3);
 }
@@ -143,7 +138,7 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
     const Column* columns = plane == 0 ? first : second;
     const bool selfWeight = plane == 0;
     if (spatial) {
-      Par(Msg(plane == 0 ? 11711 : 11712));
+      Par(Msg(plane == 0 ? kMsgColumnPlaneZx : kMsgColumnPlaneYxAndTorsion));
       WriteRtfEmptyPars(1);  // the caption's own paragraph, not the table's first cell
     }
     int widths[9] = {kNumberWidth, kKindWidth};
@@ -151,10 +146,10 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
     for (int c = 0; c < 6; ++c) widths[count++] = kValueWidth;
     if (selfWeight) widths[count++] = kSelfWeightWidth;
     BeginRtfRowWidths(widths, count);
-    WriteRtfCell(ColumnCellMsg(5560), kRtfPlain, kRtfCentre);
-    WriteRtfCell(ColumnCellMsg(5561), kRtfPlain, kRtfCentre);
+    WriteRtfCell(ColumnCellMsg(kMsgColumnLoadCase).c_str(), kRtfPlain, kRtfCentre);
+    WriteRtfCell(ColumnCellMsg(kMsgColumnLoadKind).c_str(), kRtfPlain, kRtfCentre);
     for (int c = 0; c < 6; ++c) WriteRtfCell((std::string("\\fs16 ") + columns[c].heading).c_str(), kRtfPlain, kRtfCentre);
-    if (selfWeight) WriteRtfCell(ColumnCellMsg(142), kRtfPlain, kRtfCentre);
+    if (selfWeight) WriteRtfCell(ColumnCellMsg(kMsgColumnSelfWeight).c_str(), kRtfPlain, kRtfCentre);
     EndRtfRow();
     BeginRtfRowWidths(widths, count);
     WriteRtfCell(" ", kRtfPlain, kRtfCentre);
@@ -170,11 +165,11 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
       char number[16];
       std::snprintf(number, sizeof number, "\\fs16 %d", k + 1);
       WriteRtfCell(number, kRtfPlain, kRtfCentre);
-      WriteRtfCell(ColumnCellMsg(120 + kind), kRtfPlain, kRtfCentre);
+      WriteRtfCell(ColumnCellMsg(kMsgFirstLoadKind + kind).c_str(), kRtfPlain, kRtfCentre);
       for (int c = 0; c < 6; ++c) ValueCell(FormatQuantity(shown.*columns[c].value, columns[c].type));
       if (selfWeight) WriteRtfCell(r.Loads[k].SelfWeight == 1 ? "+" : " ", kRtfPlain, kRtfCentre);
       EndRtfRow();
     }
   }
-  Par(Msg(11710));
+  Par(Msg(kMsgColumnForceSign));
 }

@@ -3,6 +3,8 @@
 // cases. Portable; the pictures come through the platform's hooks (beam/abeam_report.h).
 #pragma once
 
+#include <string>
+
 #include "beam/abeam_report.h"
 #include "column/column_state.h"
 
@@ -28,6 +30,6 @@ void WriteColumnLoads(const ColumnState& record, const ABeamReportPictures& pict
 // has the torsion and the values of plane yx in a second table with number and kind.
 void WriteColumnLoadTables(const ColumnState& record, bool spatial);
 
-// "\fs16 " and the message, or the value in its format, in static buffers of their own.
-const char* ColumnCellMsg(int id);
-const char* ColumnCellNumber(double value, int type);
+// "\fs16 " and the message, or the value in its format: a cell's text.
+std::string ColumnCellMsg(int id);
+std::string ColumnCellNumber(double value, int type);

@@ -1,5 +1,5 @@
-// The column records of the two modes: the instances, their defaults, the steps of every
-// start and the round trip through the state files.
+// The column records of the two modes: the instances, the steps of every start and the
+// round trip through the state files (the defaults and the checks are column_state_check.cpp's).
 #include "column/column_state.h"
 
 #include "frame/state_file.h"
@@ -17,16 +17,6 @@ const char* GetColumnStateName(ColumnMode mode) {
 
 namespace {
 
-// What both launchers set alike.
-void SetCommonColumnDefaults(ColumnState* state) {
-  state->StructureFlag = 1;
-  SetSteelDefaults(&state->Steel);
-  SetConcreteAndCracksDefaults(&state->Concrete);
-  state->Section.a = 1.0;
-  state->Section.a2 = 1.0;
-  state->UserValue = 10.0;
-}
-
 // A record of no parts (a file of an older program, or a damaged one) would leave the parts
 // page without a part to select and divide by the count: one part of the whole height.
 void MendPartCount(ColumnState* state) {
@@ -42,17 +32,6 @@ void MendLengthFactors(ColumnState* state) {
 }
 
 }  // namespace
-
-void SetAColumnDefaults(ColumnState* state) {
-  SetCommonColumnDefaults(state);
-  state->ResultSet2 = 1;
-}
-
-void SetEColumnDefaults(ColumnState* state) {
-  SetCommonColumnDefaults(state);
-  state->Planar = 1;
-  state->PartCount = 1;
-}
 
 void StartAColumnState(ColumnState* state) {
   MendPartCount(state);

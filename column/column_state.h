@@ -165,6 +165,9 @@ static_assert(offsetof(ColumnState, ColumnPartFactors) + offsetof(ColumnFactorRe
 static_assert(offsetof(ColumnState, ColumnPartFactors) + offsetof(ColumnFactorResults, CheckId) ==
                   8278, "ColumnState layout");
 
+// A ring (or solid circle) section: no second cover, and always packed as spatial.
+inline bool IsRing(const ColumnState& record) { return record.Section.type == kSectionRing; }
+
 enum ColumnMode {
   kColumnReinforcementMode,  // "AColumn"
   kColumnCheckingMode,       // "EColumn"

@@ -1,5 +1,5 @@
-// The record check of the column state files: what a file may hold that a page or a
-// calculation could not use is brought back into range.
+// The record check of the column state files (what a file may hold that a page or a
+// calculation could not use is brought back into range) and the defaults of both modes.
 #include "column/column_parts_rules.h"
 #include "column/column_state.h"
 #include "frame/state_file.h"
@@ -7,6 +7,17 @@
 #include "section/stored_records.h"
 
 namespace {
+
+// What both launchers set alike.
+void SetCommonColumnDefaults(ColumnState* state) {
+  state->StructureFlag = 1;
+  SetSteelDefaults(&state->Steel);
+  SetConcreteAndCracksDefaults(&state->Concrete);
+  state->Section.a = 1.0;
+  state->Section.a2 = 1.0;
+  state->UserValue = 10.0;
+}
+
 
 void MendLoad(ColumnLoad& load) {
   ClampPackedInt(&load.Kind, 0, 4);
@@ -89,4 +100,15 @@ int CheckEColumnStateRecord(void* record) {
   CheckColumnStateRecord(record);
   StartEColumnState(static_cast<ColumnState*>(record));
   return 0;
+}
+
+void SetAColumnDefaults(ColumnState* state) {
+  SetCommonColumnDefaults(state);
+  state->ResultSet2 = 1;
+}
+
+void SetEColumnDefaults(ColumnState* state) {
+  SetCommonColumnDefaults(state);
+  state->Planar = 1;
+  state->PartCount = 1;
 }

@@ -25,15 +25,18 @@ double Strength(const double* factors) {
 
 // Warnings of the layout rules are accepted, as a user going on would; refusals fail the
 // test with their message.
-void Refused(void*, const ColumnProblem& p) { ADD_FAILURE() << "refused: " << p.message << " part " << p.part; }
-bool GoOn(void*, const ColumnProblem&) { return true; }
+ProblemAnswer Refused(void*, const FieldProblem& p) {
+  if (p.kind == kProblemQuestion) return kProblemGoOn;
+  ADD_FAILURE() << "refused: " << p.message << " part " << ColumnProblemPart(p);
+  return kProblemStop;
+}
 bool GoOnText(void*, const char*) { return true; }
 void HardText(void*, const char* text) { ADD_FAILURE() << "layout: " << text; }
 void SectionError(void*, int message, int item) { ADD_FAILURE() << "section: " << message << " " << item; }
 bool SectionGoOn(void*, int) { return true; }
 const LayoutCheckSink kLayout{nullptr, GoOnText, HardText};
 const SectionCheckSink kSection{nullptr, SectionError, SectionGoOn};
-const ColumnCheckSink kAcceptWarnings{nullptr, Refused, GoOn, &kSection, &kLayout};
+const ColumnCheckSink kAcceptWarnings{{nullptr, Refused}, &kSection, &kLayout};
 
 class ColumnWorked : public testing::Test {
  protected:

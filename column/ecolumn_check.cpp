@@ -23,25 +23,26 @@ int CheckPartBars(ColumnState* r, int p, const ColumnCheckSink* sink) {
   double eqDiameter = 0, transDiameter = 0;
   const int sum = SumBarSetAreas(r->Section.type, &bars, &areas, &eqDiameter, &transDiameter);
   if (sum > 2) {
-    ColumnProblem problem = MakeColumnProblem(
-        kColumnPartsPage, -1, sum == kBarSetTooManyBars ? kMsgColumnTooManyBars : kMsgColumnNoFaceBars);
-    problem.part = p;
-    return ReportColumnProblem(sink, problem);
+    return ReportColumnProblem(
+        sink, MakeColumnPartProblem(kColumnPartsPage, kProblemError,
+                                    sum == kBarSetTooManyBars ? kMsgColumnTooManyBars
+                                                              : kMsgColumnNoFaceBars,
+                                    p));
   }
   const SectionData& s = r->Section;
   const double concrete = s.type == kSectionRing ? (s.b * s.b - s.h * s.h) * 3.14159265358979323846 / 4
                                                  : s.b * (s.h - std::max(s.a, s.a2));
   const double steel = areas.areaBottom + areas.areaTop + 2 * (areas.areaSide1 + areas.areaSide2);
   if (!(steel <= 0.5 * concrete) || !(areas.areaTrans1 <= 0.5 * concrete)) {
-    ColumnProblem problem = MakeColumnProblem(kColumnPartsPage, -1, kMsgColumnTooMuchSteel);
-    problem.part = p;
-    problem.value = 0.5 * concrete;
+    FieldProblem problem =
+        MakeColumnPartProblem(kColumnPartsPage, kProblemError, kMsgColumnTooMuchSteel, p);
+    problem.arguments[problem.argumentCount++] = ArgNumber(0.5 * concrete);
     return ReportColumnProblem(sink, problem);
   }
   if (areas.spacingTrans1 > 60) {
-    ColumnProblem problem = MakeColumnProblem(kColumnPartsPage, -1, kMsgColumnWideTransSpacing);
-    problem.part = p;
-    if (!(sink && sink->askToGoOn && sink->askToGoOn(sink->context, problem))) return 1;
+    if (!AskColumnToGoOn(sink, MakeColumnPartProblem(kColumnPartsPage, kProblemQuestion,
+                                                     kMsgColumnWideTransSpacing, p)))
+      return 1;
   }
   const int quiet = sink && sink->layout ? 0 : 1;
   return CheckBarSetLayout(&r->Section, &bars, -100, p, quiet, sink ? sink->layout : nullptr);

@@ -224,11 +224,11 @@ struct RuleRow {
   int page, item, message, part;
 };
 
-std::vector<ColumnProblem> shown;
-void Record(void*, const ColumnProblem& p) { shown.push_back(p); }
-bool Decline(void*, const ColumnProblem& p) {
+// Every problem is recorded; the question of a wide spacing is declined.
+std::vector<FieldProblem> shown;
+ProblemAnswer Record(void*, const FieldProblem& p) {
   shown.push_back(p);
-  return false;
+  return kProblemStop;
 }
 
 class EColumnRules : public testing::TestWithParam<RuleRow> {};
@@ -237,7 +237,7 @@ TEST_P(EColumnRules, ReportsTheFirstBrokenRule) {
   const RuleRow& row = GetParam();
   ColumnState s;
   MakeTestColumn(&s);
-  ColumnCheckSink sink{nullptr, Record, Decline, nullptr, nullptr};
+  ColumnCheckSink sink{{nullptr, Record}, nullptr, nullptr};
   shown.clear();
   ASSERT_EQ(CheckEColumnInput(&s, &sink), 0);
   ASSERT_TRUE(shown.empty());
@@ -249,9 +249,10 @@ TEST_P(EColumnRules, ReportsTheFirstBrokenRule) {
   }
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].page, row.page);
-  EXPECT_EQ(shown[0].item, row.item);
+  EXPECT_EQ(shown[0].field, row.item);
   EXPECT_EQ(shown[0].message, row.message);
-  EXPECT_EQ(shown[0].part, row.part);
+  EXPECT_EQ(ColumnProblemPart(shown[0]), row.part);
+  EXPECT_EQ(shown[0].kind, row.message == 11581 ? kProblemQuestion : kProblemError);
   // Nothing is calculated after a refused rule.
   fake = FakeLibrary();
   EXPECT_EQ(CheckEColumn(&s, ArmCallSettings{1, 10.0}, &sink, ColumnStationForces,
@@ -315,8 +316,13 @@ TEST(EColumnRulesExtra, DensityIsFreeWithoutSelfWeightAndAcceptedSpacingGoesOn) 
   s.Concrete.density = 1000;
   EXPECT_EQ(CheckEColumnInput(&s, nullptr), 0);
   s.PartBars[0].sTrans1 = 61;
-  ColumnCheckSink sink{nullptr, Record, [](void*, const ColumnProblem&) { return true; }, nullptr,
-                       nullptr};
+  // The question is answered going on; an error would be recorded.
+  ColumnCheckSink sink{{nullptr,
+                        [](void*, const FieldProblem& p) {
+                          if (p.kind != kProblemQuestion) shown.push_back(p);
+                          return kProblemGoOn;
+                        }},
+                       nullptr, nullptr};
   shown.clear();
   EXPECT_EQ(CheckEColumnInput(&s, &sink), 0);
   EXPECT_TRUE(shown.empty());

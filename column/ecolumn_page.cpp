@@ -10,7 +10,7 @@
 #include "column/column_checks_win32.h"
 #include "column/column_general_page.h"
 #include "column/column_load_page.h"
-#include "column/column_material_pages.h"
+#include "column/column_material_pages_win32.h"
 #include "column/column_parts_page.h"
 #include "beam/abeam_report_win32.h"
 #include "column/ecolumn_check.h"

@@ -1,4 +1,5 @@
 // The column checking report.
+#include "column/ecolumn_messages.h"
 #include "column/ecolumn_report.h"
 
 #include <cstdio>
@@ -39,19 +40,19 @@ void DrawPartSection(Canvas* canvas, const CanvasRect& box, const void* data) {
 
 void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
   if (r.PartCount > 1) {
-    BoldPar(11704, kRtfLeft);
+    BoldPar(kMsgEColumnParts, kRtfLeft);
     WriteRtfEmptyPars(1);
     if (pictures.picture)
       pictures.picture(pictures.context, ABeamReportPicture{200, 200, 2000, 2000, DrawParts, &r});
   }
-  BoldPar(11705, kRtfLeft);
+  BoldPar(kMsgEColumnPartBars, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow4(10, 10, 50);
   char text[256];
   WriteRtfCell(GetMsg(kPartHeading), kRtfBold, kRtfCentre);
-  FormatMsg(text, sizeof text, 12105, EscapeRtfText(UnitSettings.length.name).c_str());
+  FormatMsg(text, sizeof text, kMsgEColumnLengthHeading, EscapeRtfText(UnitSettings.length.name).c_str());
   WriteRtfCell(text, kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12106), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEColumnBarsHeading), kRtfBold, kRtfCentre);
   WriteRtfCell(" ", kRtfBold, kRtfCentre);
   EndRtfRow();
   const int layout = ColumnReportLayout(r);
@@ -81,12 +82,12 @@ void FactorCell(double value) {
 
 void WriteFactors(const ColumnState& r, int messageLevel) {
   WriteRtfEmptyPars(1);
-  BoldPar(5823, kRtfCentre);
+  BoldPar(kMsgEColumnResults, kRtfCentre);
   WriteRtfEmptyPars(1);
   BeginRtfRow3(10, 20);
   WriteRtfCell(GetMsg(kPartHeading), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(5825), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(messageLevel == 0 ? 5826 : 11601), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEColumnFactor), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(messageLevel == 0 ? kMsgEColumnGoverningCheck : kMsgEColumnCheck), kRtfBold, kRtfCentre);
   EndRtfRow();
   const ColumnFactorResults& f = r.ColumnPartFactors;
   char number[16];
@@ -135,7 +136,7 @@ int WriteEColumnReport(const ColumnState& r, const ABeamReportPictures& pictures
   WriteColumnGeneralData(r);
   WriteColumnSection(r, EColumnReportSectionBitmap(r.Section.type, rebarSwitch), pictures);
   const bool planar = ColumnReportLayout(r) == 2;
-  if (planar) WriteRtfPar(GetMsg(51), kRtfLeft);
+  if (planar) WriteRtfPar(GetMsg(kMsgEColumnPlanarNote), kRtfLeft);
   // The force sets of the section modes' reports.
   if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);
   WriteColumnMaterials(r);

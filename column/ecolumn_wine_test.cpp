@@ -11,9 +11,14 @@
 #include <vector>
 #include <string>
 
+#include "beam/beam_ids.h"
+#include "column/column_arm.h"
+#include "column/column_checks_win32.h"
 #include "column/column_ids.h"
 #include "column/column_test_column.h"
+#include "column/column_wine_texts.h"
 #include "frame/expert_res_ids.h"
+#include "frame/field_range.h"
 #include "frame/launchers.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
@@ -240,6 +245,116 @@ TEST_F(EColumnMode, DetailingRefusesUnequalFaceBarsAndAsksForAGoodColumn) {
   run(EColumn.PartBars[0].dBottom, &good, "screenshot_ecolumn_parts_good.bmp");
   EXPECT_TRUE(good.asked);
   EXPECT_FALSE(good.shown);
+}
+
+// A value refused by the sheet's Calculate never reaches the state file: a height of 4 m is
+// taken by Calculate, 0 typed is refused, the box answered, the sheet closed; the file holds
+// 4 m.
+TEST_F(EColumnMode, ARefusedHeightIsNotSavedAndTheAcceptedOneStays) {
+  MakeTestColumn(&EColumn);
+  SaveStateFile(&EColumn, sizeof EColumn, "EColumn");
+  int pagesBefore = 0;
+  std::string refusal;
+  RunModalWithSteps(
+      RunFromMenu,
+      {[] { return Page() != nullptr; },
+       [&] {
+         pagesBefore = PageCount();
+         TypeInto(Page(), IDC_COLGEN_HEIGHT, "4");
+         PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+         return true;
+       },
+       [&] {
+         if (PageCount() == pagesBefore) return false;  // the results page is added
+         ToPage(0);
+         return true;
+       },
+       [] {
+         if (ActivePage != 0) return false;
+         TypeInto(Page(), IDC_COLGEN_HEIGHT, "0");
+         PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+         return true;
+       },
+       [&] {
+         HWND box = FindThreadDialog(GetMsg(151));
+         if (!box) return false;
+         refusal = WindowText(GetDlgItem(box, 101));
+         PostMessageA(box, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         Close();
+         return true;
+       }});
+  EXPECT_FALSE(refusal.empty());
+  static ColumnState saved;
+  std::memset(&saved, 0, sizeof saved);
+  ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "EColumn", CheckEColumnStateRecord), 0);
+  EXPECT_DOUBLE_EQ(+saved.Height, 4.0);
+}
+
+// A number the calculation's own rules refuse (a record the pages did not read, such as one
+// handed over) is shown as the pages' reading shows it: on its page, naming its field and
+// the field's range in the user's units, the field focused.
+TEST_F(EColumnMode, ANumberTheCheckRefusesNamesItsFieldAndRange) {
+  struct Case {
+    int page, field;
+    const char* name;  // UTF-8, or null for the message of `nameMessage`
+    int nameMessage;
+    FieldRange shown;  // in the units the page shows, the unit's name null: the length's
+  };
+  const Case cases[] = {
+      {0, IDC_COLGEN_HEIGHT, "Высота колонны H", 0, {0.01, 100, 1, QuantityLength, nullptr}},
+      {0, IDC_COLGEN_LONG_FACTOR, nullptr, 11549, {0.01, 10, 1, QuantityCoefficient, ""}},
+      {0, IDC_COLGEN_ECCENTRICITY1, nullptr, 11547, {0, 10000, 1, QuantitySection, "cm"}},
+      {2, IDC_BEAMBET_RB_FACTOR, "Дополнительный коэффициент условий работы бетона", 0,
+       {0.01, 10, 1, QuantityCoefficient, ""}},
+      {2, IDC_BEAMBET_BETA, "Коэффициент бета", 0, {0, 2, 1, QuantityCoefficient, ""}},
+      {2, IDC_BEAMBET_WORK_FACTOR, "Коэффициент условий работы бетона", 0,
+       {0.01, 10, 1, QuantityCoefficient, ""}},
+  };
+  std::strcpy(UnitSettings.section.name, "cm");
+  for (const Case& c : cases) {
+    MakeTestColumn(&EColumn);
+    SaveStateFile(&EColumn, sizeof EColumn, "EColumn");
+    std::string boxText;
+    bool focused = false, open = false, showing = false;
+    RunModalWithSteps(
+        RunFromMenu,
+        {[] { return Page() != nullptr; },
+         [&] {
+           // The box is modal: this step runs again from its loop, and answers it there.
+           if (showing) {
+             HWND box = FindThreadDialog(GetMsg(151));
+             if (!box || !boxText.empty()) return false;
+             if (c.field == IDC_BEAMBET_BETA)
+               SaveWindowPicture(box, "screenshot_ecolumn_check_range_box.bmp");
+             boxText = WindowText(GetDlgItem(box, 101));
+             PostMessageA(box, WM_COMMAND, IDOK, 0);
+             return false;
+           }
+           showing = true;
+           const ColumnCheckSink* sink = GetColumnSheetSink();
+           sink->problems.report(sink->problems.context,
+                                 MakeColumnProblem(c.page, c.field, kMsgColumnBadValue));
+           showing = false;
+           return true;
+         },
+         [&] {
+           HWND field = GetDlgItem(Page(), c.field), focus = GetFocus();
+           focused = focus == field || IsChild(field, focus);
+           open = ActivePage == c.page;
+           Close();
+           return true;
+         }});
+    const std::string name = c.name ? Cp1251(c.name) : std::string(GetMsg(c.nameMessage));
+    FieldRange shown = c.shown;
+    if (!shown.unit) shown.unit = UnitSettings.length.name;
+    EXPECT_EQ(boxText, FieldRangeMessage(name.c_str(), shown)) << c.field;
+    EXPECT_TRUE(focused) << c.field;
+    EXPECT_TRUE(open) << c.field;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "detailing/sheet_draw.h"
+#include "detailing/detailing_messages.h"
 #include "detailing/sheet_tables.h"
 #include "detailing/sheet_texts.h"
 #include "frame/messages.h"
@@ -87,23 +88,23 @@ std::vector<ScheduleRow> BuildScheduleRows(const ColumnDetail& c, const DetailMa
                            : Printed(kSheetRangeFormat, static_cast<short>(m.firstSheet),
                                      static_cast<short>(m.firstSheet + m.sheetCount - 1));
   char text[256];
-  FormatMsg(text, sizeof text, 11129, static_cast<int>(c.markNumber));
+  FormatMsg(text, sizeof text, kMsgColumnMark, static_cast<int>(c.markNumber));
   column.name = text;
   rows.push_back(column);
   if (welded) {
-    rows.push_back(Heading(11130));
-    rows.push_back(Heading(round ? 11187 : 11131));
+    rows.push_back(Heading(kMsgAssemblyUnits));
+    rows.push_back(Heading(round ? kMsgSpatialCages : kMsgFlatCages));
     ScheduleRow cage = {};
     cage.kind = ScheduleRow::kPlain;
     cage.position = Count(P++);
     // The title block's designation, when it holds one, precedes the cage's mark.
     std::string designation = text56 ? text56 : "";
     if (designation.find_first_not_of(' ') == std::string::npos) designation.clear();
-    if (round) FormatMsg(text, sizeof text, 11190, designation.c_str(), c.position[kPosCage]);
-    else FormatMsg(text, sizeof text, 11189, designation.c_str(), c.position[kPosCage]);
+    if (round) FormatMsg(text, sizeof text, kMsgSpatialCageOfDesignation, designation.c_str(), c.position[kPosCage]);
+    else FormatMsg(text, sizeof text, kMsgFlatCageOfDesignation, designation.c_str(), c.position[kPosCage]);
     cage.designation = text;
-    if (round) FormatMsg(text, sizeof text, 11192, c.position[kPosCage]);
-    else FormatMsg(text, sizeof text, 11191, c.position[kPosCage]);
+    if (round) FormatMsg(text, sizeof text, kMsgSpatialCageMark, c.position[kPosCage]);
+    else FormatMsg(text, sizeof text, kMsgFlatCageMark, c.position[kPosCage]);
     cage.name = text;
     // Two flat cages face each other; a round column has one spatial cage, its rings in it.
     cage.quantity = Count(round ? 1 : 2);
@@ -111,7 +112,7 @@ std::vector<ScheduleRow> BuildScheduleRows(const ColumnDetail& c, const DetailMa
     rows.push_back(cage);
   }
   // The round spatial cage holds every bar and ring: no details are left to list.
-  if (!(welded && round)) rows.push_back(Heading(11132));
+  if (!(welded && round)) rows.push_back(Heading(kMsgDetails));
   const float d = c.faceDiameter, da = c.addDiameter, ds = c.sideDiameter, t = c.tieDiameter;
   const int n = c.faceCount, na = c.addCount, ns = c.sideCount;
   if (!welded) {
@@ -159,10 +160,10 @@ std::vector<ScheduleRow> BuildScheduleRows(const ColumnDetail& c, const DetailMa
                          c.unitMass[tie.mass]));
     }
   }
-  rows.push_back(Heading(11133));
+  rows.push_back(Heading(kMsgMaterials));
   ScheduleRow concrete = {};
   concrete.kind = ScheduleRow::kPlain;
-  FormatMsg(text, sizeof text, 11134, m.concreteClassName);
+  FormatMsg(text, sizeof text, kMsgConcreteOfClass, m.concreteClassName);
   concrete.name = text;
   concrete.note = Printed(kConcreteVolumeFormat, c.concreteVolume);
   rows.push_back(concrete);
@@ -190,7 +191,7 @@ void DrawSpecification(Canvas* canvas, const SheetPass& pass, int left, int top,
   if (canvas) canvas->SetBackground(false, 0);
   SetSheetFont(canvas, pass, textHeight);
   SetSheetTextAlign(canvas, kAlignCenter);
-  PlotText(canvas, SheetAt(pass, left, 92), rowY(t + h + 15), GetMsg(11128));
+  PlotText(canvas, SheetAt(pass, left, 92), rowY(t + h + 15), GetMsg(kMsgSchedule));
 
   std::vector<ScheduleRow> written = BuildScheduleRows(detail, materials, option, sectionType, text56);
   for (size_t k = 0; k < written.size(); ++k) {

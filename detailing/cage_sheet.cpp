@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "detailing/detailing_messages.h"
 #include "detailing/elevation.h"
 #include "detailing/sheet_draw.h"
 #include "detailing/sheet_tables.h"
@@ -111,7 +112,7 @@ void LevelCallouts(Canvas* canvas, const CageFrame& f, int xr, const CageLevel* 
   const std::string number = Number(position);
   for (int i = 0; i < count; ++i) {
     char spacing[64];
-    FormatMsg(spacing, sizeof spacing, 11168, static_cast<double>(levels[i].spacing));
+    FormatMsg(spacing, sizeof spacing, kMsgSpacing, static_cast<double>(levels[i].spacing));
     const int w = SheetTextWidth(canvas, spacing, h0);
     const int y = f.y(levels[i].U);
     PlotLine(canvas, xr - h0 / 4, y, xr - h0, y - h0);
@@ -181,12 +182,12 @@ void DrawCageSchedule(Canvas* canvas, const CageFrame& f, const CageSheetData& g
   auto baseline = [&](int k) { return B - f.mm(t - 8 * k); };
   auto at = [&](double mm) { return SheetAt(pass, L, mm); };
   char text[128];
-  FormatMsg(text, sizeof text, round ? 11169 : 11182, static_cast<int>(g.markNumber));
+  FormatMsg(text, sizeof text, round ? kMsgSpatialCage : kMsgFlatCage, static_cast<int>(g.markNumber));
   PlotText(canvas, at(107), baseline(row), text);
   std::snprintf(text, sizeof text, "%4.2f", g.cageMass);
   PlotText(canvas, at(158), baseline(row), text);
   ++row;
-  PlotText(canvas, at(107), baseline(row), GetMsg(11132));
+  PlotText(canvas, at(107), baseline(row), GetMsg(kMsgDetails));
   ++row;
   auto barRow = [&](int position, float diameter, const char* className, const char* standard,
                     float length, int quantity) {
@@ -215,7 +216,7 @@ void DrawCageSchedule(Canvas* canvas, const CageFrame& f, const CageSheetData& g
   SetDxfLayer(10);
   SetSheetFont(canvas, pass, h1);
   SetSheetTextAlign(canvas, kAlignCenter);
-  PlotText(canvas, (f.area.left + f.area.right) / 2, B - f.mm(t + 20) - h1, GetMsg(11183));
+  PlotText(canvas, (f.area.left + f.area.right) / 2, B - f.mm(t + 20) - h1, GetMsg(kMsgCageSchedule));
 }
 
 bool CageOf(const ColumnState& column, int type, CageSheetData* cage) {
@@ -262,7 +263,7 @@ void DrawLeaderNote(Canvas* canvas, const SheetPass& pass, int x, int y, int d, 
   if (direction != 0 && direction != 1) return;
   (void)pass;
   // A copy: the drawing file's layer names come through the same message buffer.
-  const std::string note = GetMsg(11127);
+  const std::string note = GetMsg(kMsgWeldCrossings);
   const char* text = note.c_str();
   const int w = SheetTextWidth(canvas, text, h);
   const int side = direction == 0 ? 1 : -1;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "detailing/detailing_messages.h"
 #include "frame/messages.h"
 #include "section/bar_set.h"
 #include "section/material_tables.h"
@@ -583,49 +584,66 @@ const char* BarStandard(int steelClass) {
   return "\xC3\xCE\xD1\xD2 5781-82*";                                  // "ГОСТ 5781-82*"
 }
 
-ConstrInputProblem FindConstrInputProblem(const ColumnState& column) {
+namespace {
+
+// An error of the check before the sheet opens, shown over the page in use.
+FieldProblem ConstrProblem(int message, int part) {
+  FieldProblem problem = part > 0 ? MakeFieldProblem(kProblemError, message, {ArgCount(part)})
+                                  : MakeFieldProblem(kProblemError, message, {});
+  problem.page = -1;
+  return problem;
+}
+
+}  // namespace
+
+int ConstrProblemPart(const FieldProblem& problem) {
+  if (problem.argumentCount < 1 || problem.arguments[0].kind != kArgCount) return 0;
+  return static_cast<int>(problem.arguments[0].value);
+}
+
+FieldProblem FindConstrInputProblem(const ColumnState& column) {
   const int type = column.Section.type;
   const BarSet& bars = column.PartBars[0];
   const PartBars p = ReadPartBars(bars, type);
-  if (type != kSectionRect && type != kSectionRing) return {11195, 0};
+  if (type != kSectionRect && type != kSectionRing) return ConstrProblem(kMsgDetailSectionType, 0);
   // The groups the sheet draws: counts and diameters of the assortment.
   if (BadCount(bars.nBottom) || (bars.useAddBottom == 1 && BadCount(bars.nAddBottom)) ||
       (bars.useSide == 1 && BadCount(bars.nSide1)) || BadCount(bars.nTop) ||
       BadCount(bars.nSide2) || BadCount(bars.nAddTop))
-    return {11205, 1};
+    return ConstrProblem(kMsgDetailBarCount, 1);
   if ((p.n > 0 && BadDiameter(p.d)) || (p.na > 0 && BadDiameter(p.da)) ||
       (p.ns > 0 && BadDiameter(p.ds)))
-    return {11204, 1};
+    return ConstrProblem(kMsgDetailDiameter, 1);
   if (type == kSectionRect) {
     // The detailing draws the top face and the second side as mirrors of the first.
     if (bars.nTop != bars.nBottom || (bars.nTop > 0 && Differ(bars.dTop, bars.dBottom)))
-      return {11120, 0};
+      return ConstrProblem(kMsgDetailNoFaceMirror, 0);
     if (bars.useSide == 1 && bars.nSide2 > 0 &&
         (bars.nSide2 != bars.nSide1 || Differ(bars.dSide2, bars.dSide1)))
-      return {11120, 0};
+      return ConstrProblem(kMsgDetailNoFaceMirror, 0);
     bool addBottom = bars.useAddBottom == 1 && bars.nAddBottom > 0;
     bool addTop = bars.useAddTop == 1 && bars.nAddTop > 0;
     if (addBottom != addTop ||
         (addTop && (bars.nAddTop != bars.nAddBottom || Differ(bars.dAddTop, bars.dAddBottom))))
-      return {11121, 0};
-    if (p.n < 2) return {11122, 0};
+      return ConstrProblem(kMsgDetailNoAddMirror, 0);
+    if (p.n < 2) return ConstrProblem(kMsgDetailTooFewBars, 0);
     float cs = Mm(std::min(column.Section.a, column.Section.a2));
     if (Mm(column.Section.b) - 2 * cs - p.d <= 0 || Mm(column.Section.h) - 2 * Mm(column.Section.a) - p.d <= 0)
-      return {11135, 0};
+      return ConstrProblem(kMsgDetailBarsDoNotFit, 0);
   } else if (type == kSectionRing) {
-    if (bars.useAddBottom == 1 && bars.nAddBottom > 0) return {11193, 0};
-    if (p.n < 8) return {11122, 0};
-    if (Mm(column.Section.b) - 2 * Mm(column.Section.a) - p.d <= 0) return {11135, 0};
+    if (bars.useAddBottom == 1 && bars.nAddBottom > 0) return ConstrProblem(kMsgDetailRingAddBars, 0);
+    if (p.n < 8) return ConstrProblem(kMsgDetailTooFewBars, 0);
+    if (Mm(column.Section.b) - 2 * Mm(column.Section.a) - p.d <= 0) return ConstrProblem(kMsgDetailBarsDoNotFit, 0);
   }
   int parts = std::clamp(column.PartCount, 1, kColumnMaxParts);
   for (int i = 0; i < parts; ++i) {
     PartBars part = ReadPartBars(column.PartBars[i], type);
     if (part.tieSpacing > 0 && (part.tieSpacing < kMinTieSpacingCm || part.tieSpacing > kMaxTieSpacingCm))
-      return {11123, i + 1};
-    if (part.tieDiameter > 0 && BadDiameter(part.tieDiameter)) return {11204, i + 1};
+      return ConstrProblem(kMsgDetailTieSpacing, i + 1);
+    if (part.tieDiameter > 0 && BadDiameter(part.tieDiameter)) return ConstrProblem(kMsgDetailDiameter, i + 1);
   }
-  if (!(ConcreteRb(column) > 0)) return {11194, 0};
-  return {0, 0};
+  if (!(ConcreteRb(column) > 0)) return ConstrProblem(kMsgDetailNoConcreteStrength, 0);
+  return ConstrProblem(0, 0);
 }
 
 ColumnDetailing ComputeDetailing(const ColumnState& column, int option) {
@@ -649,9 +667,9 @@ ColumnDetailing ComputeDetailing(const ColumnState& column, int option) {
   c.mainClass = static_cast<short>(ClassIndex(column.Steel.longClass));
   c.tieClass = static_cast<short>(ClassIndex(column.Steel.transClass));
   c.markNumber = 1;
-  CopyCut(m.mainClassName, sizeof m.mainClassName, GetMsg(1100 + c.mainClass));
-  CopyCut(m.tieClassName, sizeof m.tieClassName, GetMsg(1100 + c.tieClass));
-  CopyCut(m.concreteClassName, sizeof m.concreteClassName, GetMsg(1300 + column.Concrete.concreteClass));
+  CopyCut(m.mainClassName, sizeof m.mainClassName, GetMsg(kMsgFirstSteelClassName + c.mainClass));
+  CopyCut(m.tieClassName, sizeof m.tieClassName, GetMsg(kMsgFirstSteelClassName + c.tieClass));
+  CopyCut(m.concreteClassName, sizeof m.concreteClassName, GetMsg(kMsgFirstConcreteClassName + column.Concrete.concreteClass));
   const float Rb = ConcreteRb(column);
   const PartBars first = ReadPartBars(column.PartBars[0], type);
   m.Rs = static_cast<float>(GetRebarRs(c.mainClass, first.d, 1));

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "column/column_state.h"
+#include "output/field_problem.h"
 
 // The two ways of detailing a column (the "AskConstr" box).
 enum : int { kDetailWeldedCages = 0, kDetailTiedBars = 1 };
@@ -147,14 +148,12 @@ struct ColumnDetailing {
   bool cageValid;
 };
 
-// What the check refuses: a message and the part it names (1..5, or 0).
-struct ConstrInputProblem {
-  int message;  // 0: the column can be detailed
-  int part;
-};
-
-// The check before the sheet opens, on the plain record.
-ConstrInputProblem FindConstrInputProblem(const ColumnState& column);
+// The check before the sheet opens, on the plain record: what it refuses as an error without
+// a page or field, its message naming the part (1..5) by a leading kArgCount where it names
+// one; message 0 when the column can be detailed.
+FieldProblem FindConstrInputProblem(const ColumnState& column);
+// The part (1..5) a problem of the check names, 0 when it names none.
+int ConstrProblemPart(const FieldProblem& problem);
 
 // The detailing of the column for the option (kDetailWeldedCages, kDetailTiedBars).
 ColumnDetailing ComputeDetailing(const ColumnState& column, int option);

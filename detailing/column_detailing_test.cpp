@@ -172,9 +172,9 @@ TEST_F(DetailingTest, CheckRefusesWhatTheSheetCannotDraw) {
   for (const Case& c : cases) {
     ColumnState column = DetailingColumn(40, 40, 3, 20);
     c.change(&column);
-    ConstrInputProblem problem = FindConstrInputProblem(column);
+    const FieldProblem problem = FindConstrInputProblem(column);
     EXPECT_EQ(problem.message, c.message) << c.what;
-    EXPECT_EQ(problem.part, c.part) << c.what;
+    EXPECT_EQ(ConstrProblemPart(problem), c.part) << c.what;
     EXPECT_EQ(ComputeDetailing(column, kDetailTiedBars).detail.valid, c.message == 0 ? 1 : 0)
         << c.what;
   }

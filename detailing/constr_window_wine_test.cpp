@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "detailing/constr_ask.h"
-#include "detailing/constr_window.h"
+#include "detailing/constr_ask_win32.h"
+#include "detailing/constr_window_win32.h"
 #include "detailing/sheet_window_test_support.h"
 #include "detailing/detailing_fixtures.h"
 #include "detailing/shtamp_ids.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "detailing/detailing_messages.h"
 #include "detailing/section_view_rect.h"
 #include "detailing/section_view_round.h"
 #include "detailing/sheet_draw.h"
@@ -178,7 +179,7 @@ void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const Elev
   };
   SetDxfLayer(1);
   CaptionText(canvas, pass, kAlignCenter);
-  PlotText(canvas, xc, T(y0 + e.yBarTop - 10 * S), GetMsg(11186));
+  PlotText(canvas, xc, T(y0 + e.yBarTop - 10 * S), GetMsg(kMsgFirstColumnMark));
   // The width, 15 mm below the bottom.
   const int widthY = y0 + e.yBottom + T(15 * S);
   if (DrawDimHorizontal(canvas, pass, xL, widthY, 0, 0, face * 0.001, face, sf, kDimLabelInside) == 1)
@@ -248,7 +249,7 @@ void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const Elev
   // level mark stands there: then at the nearest height clear of them.
   const double part1 = column.PartLengths[0];
   const int textRight = xc + T(-hs - 7 * S);
-  const int w = std::max(SheetTextWidth(canvas, GetMsg(11202), TH), SheetTextWidth(canvas, GetMsg(11203), TH));
+  const int w = std::max(SheetTextWidth(canvas, GetMsg(kMsgPartBoundary), TH), SheetTextWidth(canvas, GetMsg(kMsgOfPartOne), TH));
   std::vector<MarkBox> marks;
   marks.push_back(LevelMarkBox(canvas, pass, T(xc - hs), y0 + e.yBottom, baseLevel));
   marks.push_back(LevelMarkBox(canvas, pass, T(xc - hs), y0 + e.yConcreteTop, baseLevel + c.columnHeight));
@@ -277,8 +278,8 @@ void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const Elev
            xc + T(-hs - 4 * S), yP);
   PlotLine(canvas, xc + T(-hs - 4 * S), yP, xc + T(-hs - 6 * S), yP);
   SetSheetTextAlign(canvas, kAlignRight);
-  PlotText(canvas, textRight, yP, GetMsg(11202));
-  PlotText(canvas, textRight, yP + TH, GetMsg(11203));
+  PlotText(canvas, textRight, yP, GetMsg(kMsgPartBoundary));
+  PlotText(canvas, textRight, yP + TH, GetMsg(kMsgOfPartOne));
 
   // The note at the bottom right.
   const int shelfY = T(y0 + e.yBottom + 10 * S);
@@ -286,17 +287,17 @@ void DrawElevationDims(Canvas* canvas, const SheetPass& pass, int y0, const Elev
   PlotLine(canvas, xc + T(hs + 10 * S), shelfY, xc + T(hs + 12 * S), shelfY);
   SetSheetTextAlign(canvas, kAlignLeft);
   const int noteX = xc + T(hs + 13 * S);
-  PlotText(canvas, noteX, shelfY, GetMsg(11196));
-  PlotText(canvas, noteX, shelfY + TH, GetMsg(11197));
-  PlotText(canvas, noteX, shelfY + 2 * TH, GetMsg(11198));
+  PlotText(canvas, noteX, shelfY, GetMsg(kMsgBarsBottom));
+  PlotText(canvas, noteX, shelfY + TH, GetMsg(kMsgBarsJoin));
+  PlotText(canvas, noteX, shelfY + 2 * TH, GetMsg(kMsgBarsWithStarters));
   SetSheetTextAlign(canvas, kAlignCenter);
 
   // The cages' callout at the bar top.
   if (option == kDetailWeldedCages) {
     SetDxfLayer(12);
     char text[64];
-    if (column.Section.type == kSectionRing) FormatMsg(text, sizeof text, 11188, 1);
-    else FormatMsg(text, sizeof text, 11126, 1, 2);
+    if (column.Section.type == kSectionRing) FormatMsg(text, sizeof text, kMsgSpatialCageCount, 1);
+    else FormatMsg(text, sizeof text, kMsgFlatCageCount, 1, 2);
     const int w = SheetTextWidth(canvas, text, TH);
     const int right = xc + T(hs);
     PlotText(canvas, right + w / 2 + TH, y0 + e.yBarTop, text);
@@ -420,8 +421,8 @@ void DrawElevation(Canvas* canvas, const SheetPass& pass, int x0, int y0, int H,
     FileStyle(canvas, 10, 0.25f);
     CaptionText(canvas, pass, kAlignLeft);
     const int TH = pass.textHeight[0];
-    PlotText(canvas, x0 + TH, y0 + H - 2 * TH, GetMsg(11124));
-    PlotText(canvas, x0 + TH, y0 + H - TH, GetMsg(11125));
+    PlotText(canvas, x0 + TH, y0 + H - 2 * TH, GetMsg(kMsgWeldThickTies));
+    PlotText(canvas, x0 + TH, y0 + H - TH, GetMsg(kMsgWeldThickTiesTo));
   }
   SetDxfLayer(10);
   if (canvas) {

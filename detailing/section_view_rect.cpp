@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "detailing/detailing_messages.h"
 #include "detailing/elevation.h"
 #include "detailing/section_view_bars.h"
 #include "detailing/section_view_ties.h"
@@ -492,10 +493,10 @@ void DrawStarterNote(Canvas* canvas, const SheetView& v, int parts, const ViewBa
   SetSheetTextAlign(canvas, kAlignRight);
   const int x = v.PX(v.xL, -5 * S);
   if (parts == 1) {
-    PlotText(canvas, x, v.PY(v.yT, 5 * S) + TH / 2, GetMsg(11200));
+    PlotText(canvas, x, v.PY(v.yT, 5 * S) + TH / 2, GetMsg(kMsgStarterBars));
   } else {
-    PlotText(canvas, x, v.PY(v.yT, 5 * S), GetMsg(11200));
-    PlotText(canvas, x, v.PY(v.yT, 5 * S) + TH, GetMsg(11201));
+    PlotText(canvas, x, v.PY(v.yT, 5 * S), GetMsg(kMsgStarterBars));
+    PlotText(canvas, x, v.PY(v.yT, 5 * S) + TH, GetMsg(kMsgFromBelow));
   }
   const int y = v.PY(v.yT, 5 * S);
   PlotLine(canvas, v.PX(v.xL, -4 * S), y, v.PX(v.xL, -2 * S), y);
@@ -520,7 +521,7 @@ std::string SectionViewCaption(int parts, int view) {
 std::string SectionSpacingText(const ColumnDetail& c, int parts, int view, bool turned) {
   const float* s = c.tieSpacing;
   char text[128];
-  const char* one = turned ? GetMsg(11168) : "\xF8\xE0\xE3 %g";  // "шаг %g"
+  const char* one = turned ? GetMsg(kMsgSpacing) : "\xF8\xE0\xE3 %g";  // "шаг %g"
   if (parts <= 2) {
     std::snprintf(text, sizeof text, one, s[view == 1 ? 0 : 1]);
   } else if (view == 1) {

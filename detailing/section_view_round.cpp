@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "detailing/detailing_messages.h"
 #include "detailing/elevation.h"
 #include "detailing/section_view_bars.h"
 #include "detailing/section_view_rect.h"
@@ -258,10 +259,10 @@ void DrawRoundSection(Canvas* canvas, const SheetPass& pass, int X, int Y, int H
     const int ys = T(Y + v.vc - std::sin(gamma) * (starter + 5 * S));
     SetSheetTextAlign(canvas, kAlignRight);
     if (parts == 1) {
-      PlotText(canvas, xs - T(3 * S), ys + TH / 2, GetMsg(11200));
+      PlotText(canvas, xs - T(3 * S), ys + TH / 2, GetMsg(kMsgStarterBars));
     } else {
-      PlotText(canvas, xs - T(3 * S), ys, GetMsg(11200));
-      PlotText(canvas, xs - T(3 * S), ys + TH, GetMsg(11201));
+      PlotText(canvas, xs - T(3 * S), ys, GetMsg(kMsgStarterBars));
+      PlotText(canvas, xs - T(3 * S), ys + TH, GetMsg(kMsgFromBelow));
     }
     const size_t pointed = static_cast<size_t>(((n - 3) % n + n) % n);  // the bar at gamma
     if (pointed < starters.size() && placed[pointed])

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "detailing/sheet_draw.h"
+#include "detailing/detailing_messages.h"
 #include "detailing/sheet_tables.h"
 #include "frame/messages.h"
 #include "output/dxf_file.h"
@@ -95,8 +96,8 @@ void DrawShapeTableHeader(Canvas* canvas, const SheetPass& pass, int left, int t
   SetDxfLayer(10);
   SetSheetFont(canvas, pass, pass.textHeight[0]);
   SetSheetTextAlign(canvas, kAlignCenter);
-  PlotText(canvas, X(5), Y(7), GetMsg(11174));
-  PlotText(canvas, X(45), Y(7), GetMsg(11185));
+  PlotText(canvas, X(5), Y(7), GetMsg(kMsgPosition));
+  PlotText(canvas, X(45), Y(7), GetMsg(kMsgSketch));
 }
 
 void DrawShapeRow(Canvas* canvas, const SheetPass& pass, const BarShapeItem& item, int* row,
@@ -200,7 +201,7 @@ void DrawShapeTable(Canvas* canvas, const SheetPass& pass, const BarShapeItem* i
   if (canvas) canvas->SetBackground(false, 0);
   SetSheetFont(canvas, pass, pass.textHeight[0]);
   SetSheetTextAlign(canvas, kAlignCenter);
-  PlotText(canvas, SheetAt(pass, left, 42.5), top - pass.textHeight[0], GetMsg(11184));
+  PlotText(canvas, SheetAt(pass, left, 42.5), top - pass.textHeight[0], GetMsg(kMsgDetailsTable));
   DrawShapeTableHeader(canvas, pass, left, top, count, static_cast<float>(kRowHeight));
   int row = 0;
   for (int i = 0; i < count; ++i)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "detailing/detailing_messages.h"
+
 bool PaperBindsLeft(const SheetPaper& paper) {
   return (paper.paper == kSheetPaperA4) != paper.landscape;
 }
@@ -111,8 +113,8 @@ int PrinterPaperKind(const PrinterPage& page) {
 
 int CheckPrinterPaper(const PrinterPage& page, int sheetPaper) {
   int kind = PrinterPaperKind(page);
-  if (kind == 0) return 11136;
-  return kind == sheetPaper ? 0 : 11137;
+  if (kind == 0) return kMsgPrinterPaperNotA4OrA3;
+  return kind == sheetPaper ? 0 : kMsgPrinterPaperDiffers;
 }
 
 CanvasRect ScreenSheetFrame(const CanvasRect& sheet, double scale, const SheetPaper& paper) {

@@ -3,7 +3,7 @@
 
 #include <commdlg.h>
 
-#include "detailing/constr_window.h"
+#include "detailing/constr_window_win32.h"
 #include "detailing/sheet_render.h"
 #include "detailing/shtamp_texts.h"
 #include "frame/messages.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "column/column_state.h"
-#include "detailing/constr_window.h"
+#include "detailing/constr_window_win32.h"
 #include "detailing/sheet_window_test_support.h"
 #include "detailing/detailing_fixtures.h"
 #include "detailing/sheet_print.h"

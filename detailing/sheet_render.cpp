@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "detailing/cage_sheet.h"
+#include "detailing/detailing_messages.h"
 #include "detailing/title_block.h"
 #include "frame/messages.h"
 #include "output/dxf_file.h"
@@ -96,7 +97,7 @@ int PreparePrinterPass(const SheetView& view, const PrinterPage& page, SheetPass
   if (check != 0) return check;
   if (page.physicalWidth <= 0 || page.physicalHeight <= 0 || page.printableWidth <= 0 ||
       page.printableHeight <= 0)
-    return 11136;
+    return kMsgPrinterPaperNotA4OrA3;
   bool portrait = page.physicalWidth < page.physicalHeight;
   pass->paper.landscape = !portrait;
   pass->fit = portrait ? static_cast<double>(page.printableWidth) / page.physicalWidth
@@ -162,9 +163,9 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
   }
   SetDxfLayer(10);
   int captionY = frame.bottom + DeviceUnits(0.9 * pass.textHeight[2]);
-  PlotText(canvas, frame.right - PassUnits(pass, 120), captionY, GetMsg(11138));
+  PlotText(canvas, frame.right - PassUnits(pass, 120), captionY, GetMsg(kMsgCopiedBy));
   PlotText(canvas, frame.right - PassUnits(pass, 50), captionY,
-           GetMsg(pass.paper.paper == kSheetPaperA4 ? 11139 : 11140));
+           GetMsg(pass.paper.paper == kSheetPaperA4 ? kMsgPaperA4 : kMsgPaperA3));
   // The title block and the side strip.
   if (canvas) canvas->SetTextAlign(kAlignBaseline | kAlignCenter);
   else PlotState.textJustification = 1;
@@ -188,7 +189,7 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
     PlotState.textAngle = 90;
     PlotState.textJustification = 2;
   }
-  PlotText(canvas, authorX, frame.top, GetMsg(11141));
+  PlotText(canvas, authorX, frame.top, GetMsg(kMsgDrawnBy));
   if (device) return true;
   PlotState.textAngle = 0;
   PlotState.textJustification = 0;

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "detailing/constr_window.h"
+#include "detailing/constr_window_win32.h"
 
 // The window of the test under way; cleared by the window when it goes.
 inline HWND SheetHandle = nullptr;

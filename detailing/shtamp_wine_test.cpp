@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "detailing/shtamp_dialogs.h"
+#include "detailing/shtamp_dialogs_win32.h"
 #include "detailing/shtamp_ids.h"
 #include "detailing/shtamp_texts.h"
 #include "frame/app.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "detailing/sheet_draw.h"
+#include "detailing/detailing_messages.h"
 #include "detailing/sheet_tables.h"
 #include "detailing/sheet_texts.h"
 #include "frame/messages.h"
@@ -54,18 +55,18 @@ void DrawSteelTableGrid(Canvas* canvas, const SheetPass& pass, int left, int top
   SetDxfLayer(10);
   SetSheetTextAlign(canvas, kAlignCenter);
   const double middle = static_cast<int>(kCaptionWidth + T) / 2;
-  PlotText(canvas, X(middle), top - e, GetMsg(11148));
-  PlotText(canvas, X(20), Y(14), GetMsg(11149));
-  PlotText(canvas, X(20), Y(22), GetMsg(11163));
-  PlotText(canvas, X(T + 6), Y(22), GetMsg(11144));
-  PlotText(canvas, X(middle), Y(6), GetMsg(11145));
-  PlotText(canvas, X(middle), Y(14), GetMsg(11146));
+  PlotText(canvas, X(middle), top - e, GetMsg(kMsgSteelTable));
+  PlotText(canvas, X(20), Y(14), GetMsg(kMsgSteelMark));
+  PlotText(canvas, X(20), Y(22), GetMsg(kMsgSteelOfElement));
+  PlotText(canvas, X(T + 6), Y(22), GetMsg(kMsgSteelTotal));
+  PlotText(canvas, X(middle), Y(6), GetMsg(kMsgReinforcingProducts));
+  PlotText(canvas, X(middle), Y(14), GetMsg(kMsgSteelOfClass));
   x = kCaptionWidth;
   for (int g = 0; g < groupCount; ++g) {
     double span = (groups[g].columns + 1) * kColumnWidth;
     PlotText(canvas, X(x + span / 2), Y(22), SteelClassName(groups[g].classCode));
     PlotText(canvas, X(x + span / 2), Y(30), groups[g].standard);
-    PlotText(canvas, X(x + span - kColumnWidth / 2), Y(38), GetMsg(11147));
+    PlotText(canvas, X(x + span - kColumnWidth / 2), Y(38), GetMsg(kMsgSteelSum));
     x += span;
   }
 }
@@ -105,7 +106,7 @@ void DrawSteelTable(Canvas* canvas, const SheetPass& pass, const CanvasRect& rec
   auto Y = [&](double mm) { return SheetAt(pass, top, mm); };
   SetDxfLayer(10);
   SetSheetTextAlign(canvas, kAlignCenter);
-  PlotText(canvas, X(20), Y(46), GetMsg(11186));
+  PlotText(canvas, X(20), Y(46), GetMsg(kMsgFirstColumnMark));
   double centre = 46;
   size_t next = 0;
   float total = 0;

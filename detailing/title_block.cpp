@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "detailing/detailing_messages.h"
 #include "frame/messages.h"
 #include "output/dxf_file.h"
 #include "output/plot.h"
@@ -270,13 +271,13 @@ void DrawSideStrip(Canvas* canvas, const SheetPass& pass) {
     PlotState.textJustification = 1;
     PlotState.textAngle = 90;
   }
-  PlotText(canvas, x(8), y(12), GetMsg(11170));
-  PlotText(canvas, x(8), y(42), GetMsg(11171));
-  PlotText(canvas, x(8), y(72), GetMsg(11172));
+  PlotText(canvas, x(8), y(12), GetMsg(kMsgInventoryNumber));
+  PlotText(canvas, x(8), y(42), GetMsg(kMsgSignatureAndDate));
+  PlotText(canvas, x(8), y(72), GetMsg(kMsgReplacedInventory));
   if (!pass.cage && (!canvas || PassIsScreen(pass))) {
     if (canvas) canvas->SetTextAlign(kAlignBaseline | kAlignLeft);
     else PlotState.textJustification = 0;
-    PlotText(canvas, x(16), y(87), GetMsg(11173));
+    PlotText(canvas, x(16), y(87), GetMsg(kMsgAgreed));
   }
   if (!canvas) PlotState.textAngle = 0;
   SelectFrameLines(canvas, pass);

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "detailing/constr_ask.h"
-#include "detailing/constr_window.h"
+#include "detailing/constr_ask_win32.h"
+#include "detailing/constr_window_win32.h"
 #include "detailing/detailing_fixtures.h"
 #include "detailing/sheet_window_test_support.h"
 #include "frame/wine_harness.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "export/reinforcement_export.h"
+#include "export/export_messages.h"
 #include "export/reinforcement_export_dialog.h"
 #include "export/reinforcement_export_member.h"
 #include "frame/config.h"
@@ -38,14 +39,14 @@ int ExportReinforcement(int kind) {
   char folder[MAX_PATH];
   ReadProfileText("GENERAL", "Dir", "", folder, sizeof folder, IniPath());
   const HWND owner = GetActiveWindow();
-  const FileDialogSpec spec = {owner, 49001, 49002, true, OFN_OVERWRITEPROMPT, "a",
+  const FileDialogSpec spec = {owner, kMsgExportFileFilter, kMsgExportFileTitle, true, OFN_OVERWRITEPROMPT, "a",
                                folder[0] ? folder : nullptr};
   if (!AskFileName(spec, path, sizeof path)) return 0;
   StoreFolder(path);
   GetExportMember(kind, &member);
   if (WriteReinforcementExportFile(path, member, GetCircleFacetCount())) return 0;
   char text[512], caption[256];
-  std::snprintf(text, sizeof text, "%s", GetMsg(49000));
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  std::snprintf(text, sizeof text, "%s", GetMsg(kMsgExportFileFailed));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorBoxCaption));
   return AppMessageBox(owner, text, caption, MB_OK | MB_ICONSTOP);
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-void Ignore(void*, const ColumnProblem&) {}
-bool GoOn(void*, const ColumnProblem&) { return true; }
+// Errors are ignored and questions answered going on, so that every rule is passed.
+ProblemAnswer GoOn(void*, const FieldProblem&) { return kProblemGoOn; }
 
 void DrawPicture(void*, const ABeamReportPicture& picture) {
   RecordingCanvas canvas;
@@ -40,6 +40,6 @@ int FuzzCodeFlag(const std::uint8_t* data, std::size_t size) {
   return size > 0 && (data[size - 1] & 1) ? 1 : 0;
 }
 
-ColumnCheckSink FuzzColumnSink() { return {nullptr, Ignore, GoOn, nullptr, nullptr}; }
+ColumnCheckSink FuzzColumnSink() { return {{nullptr, GoOn}, nullptr, nullptr}; }
 
 ABeamReportPictures FuzzReportPictures() { return {nullptr, nullptr, DrawPicture}; }

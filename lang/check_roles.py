@@ -31,16 +31,6 @@ KNOWN_EXCEPTIONS = {
     "beam/beam_page_kit.cpp",
     "beam/beam_state.cpp",
     "beam/defl_page_win32.cpp",
-    # column/
-    "column/acolumn_mode.cpp",
-    "column/column_material_pages.cpp",
-    "column/column_page_pictures.cpp",
-    "column/column_state.cpp",
-    "column/rect_sect_dialog.cpp",
-    # detailing/
-    "detailing/constr_ask.cpp",
-    "detailing/constr_window.cpp",
-    "detailing/shtamp_dialogs.cpp",
     # frame/
     "frame/wine_harness.cpp",
     # local/

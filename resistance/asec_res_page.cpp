@@ -7,7 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "column/rect_sect_dialog.h"
+#include "column/rect_sect_dialog_win32.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"

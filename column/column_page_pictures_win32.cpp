@@ -1,5 +1,5 @@
 // Bitmaps in owner-drawn items and the preview dialog of the column pages.
-#include "column/column_page_pictures.h"
+#include "column/column_page_pictures_win32.h"
 
 #include "frame/app.h"
 #include "frame/controls.h"
@@ -25,7 +25,7 @@ INT_PTR HandleColumnPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lparam);
       CenterWindow(GetParent(dialog), dialog);
-      SetWindowTextA(dialog, GetMsg(title));
+      if (title != 0) SetWindowTextA(dialog, GetMsg(title));
       return TRUE;
     case WM_SIZE:
       InvalidateRect(dialog, nullptr, TRUE);

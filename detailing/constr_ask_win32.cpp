@@ -1,11 +1,11 @@
-// The detailing options (see constr_ask.h).
-#include "detailing/constr_ask.h"
+// The detailing options (see constr_ask_win32.h).
+#include "detailing/constr_ask_win32.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "detailing/column_detailing.h"
-#include "detailing/constr_window.h"
+#include "detailing/constr_window_win32.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
@@ -73,13 +73,10 @@ HWND OpenColumnSheet(HWND page, HWND* handle) {
 }
 
 int CheckConstrInput(HWND window, const ColumnState* column) {
-  ConstrInputProblem problem = FindConstrInputProblem(*column);
+  const FieldProblem problem = FindConstrInputProblem(*column);
   if (problem.message == 0) return 0;
   char text[512];
-  if (problem.message == 11123) FormatMsg(text, sizeof text, 11123, problem.part);
-  else if (problem.message == 11204) FormatMsg(text, sizeof text, 11204, problem.part);
-  else if (problem.message == 11205) FormatMsg(text, sizeof text, 11205, problem.part);
-  else std::snprintf(text, sizeof text, "%s", GetMsg(problem.message));
+  FormatFieldProblem(problem, text, sizeof text);
   ShowRtfText(window, text, nullptr, -1);
   return 1;
 }

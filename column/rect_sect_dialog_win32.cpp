@@ -1,5 +1,5 @@
 // The symmetric layout dialog of a rectangle's bars.
-#include "column/rect_sect_dialog.h"
+#include "column/rect_sect_dialog_win32.h"
 
 #include <cstdio>
 #include <cstring>

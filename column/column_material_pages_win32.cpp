@@ -1,5 +1,5 @@
 // The beam modes' concrete and crack pages bound to a column record.
-#include "column/column_material_pages.h"
+#include "column/column_material_pages_win32.h"
 
 BeamMaterialBinding MakeColumnMaterialBinding(const ModeSheet* mode, ColumnState* record,
                                               bool reinforcement, DWORD helpContext,

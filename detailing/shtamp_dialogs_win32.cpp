@@ -1,5 +1,5 @@
-// The title-block editors (see shtamp_dialogs.h).
-#include "detailing/shtamp_dialogs.h"
+// The title-block editors (see shtamp_dialogs_win32.h).
+#include "detailing/shtamp_dialogs_win32.h"
 
 #include "detailing/shtamp_ids.h"
 #include "detailing/shtamp_texts.h"

@@ -10,7 +10,7 @@
 void DrawItemBitmap(const DRAWITEMSTRUCT& item, int bitmap);
 
 using ColumnPreviewDraw = void (*)(Canvas* canvas, const CanvasRect& box, const void* data);
-// The preview's messages: titled with message `title`, redrawn when sized, ended by Cancel
-// or the close box with 0; `draw` gets the dialog's parameter.
+// The preview's messages: titled with message `title` (0: the template's caption), redrawn
+// when sized, ended by Cancel or the close box with 0; `draw` gets the dialog's parameter.
 INT_PTR HandleColumnPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, int title,
                             ColumnPreviewDraw draw);

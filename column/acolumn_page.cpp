@@ -1,5 +1,6 @@
 // The column reinforcement mode's sheet: the general page with its segment grid, the loads
 // and concrete pages, the crack page of a planar column, and the launcher.
+#include "column/acolumn_messages.h"
 #include "column/acolumn_mode.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "column/column_ids.h"
 #include "column/column_load_page.h"
 #include "column/column_parts_rules.h"
-#include "column/column_material_pages.h"
+#include "column/column_material_pages_win32.h"
 #include "column/column_state.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -87,7 +88,7 @@ void InitSegments(HWND page) {
   SSSetCellTypeRange(grid, 1, 1, 2, 1, &text);
   SSSetCellTypeRange(grid, 1, 1, 1, 1 + kColumnMaxParts, &text);
   SSSetColorRange(grid, 1, 1, 2, 1, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
-  SSSetValue(grid, 1, SS_HEADER, GetMsg(12101));  // "the segment"
+  SSSetValue(grid, 1, SS_HEADER, GetMsg(kMsgAColumnSegment));
   SSSetValue(grid, 2, SS_HEADER, "L");
   for (int i = 1; i <= kColumnMaxParts; ++i) SSSetValue(grid, 1, i + 1, std::to_string(i).c_str());
   SendDlgItemMessageA(page, IDC_COLGEN_SEGMENTS, CB_RESETCONTENT, 0, 0);

@@ -1,11 +1,12 @@
-// The drawing-sheet window (see constr_window.h).
-#include "detailing/constr_window.h"
+// The drawing-sheet window (see constr_window_win32.h).
+#include "detailing/constr_window_win32.h"
 
 #include <commctrl.h>
 
+#include "detailing/detailing_messages.h"
 #include "detailing/sheet_print.h"
 #include "detailing/sheet_render.h"
-#include "detailing/shtamp_dialogs.h"
+#include "detailing/shtamp_dialogs_win32.h"
 #include "detailing/shtamp_texts.h"
 #include "column/column_state.h"
 #include "frame/app.h"
@@ -64,7 +65,7 @@ void CreateConstrToolbar(HWND window) {
     tool.uId = CmdCloseSheet + i;
     SendMessageA(ConstrState.toolbar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&tool.rect));
     tool.hinst = StringModule;
-    tool.lpszText = MAKEINTRESOURCEA(11100 + i);
+    tool.lpszText = MAKEINTRESOURCEA(kMsgFirstToolTip + i);
     SendMessageA(ConstrState.tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
@@ -136,7 +137,7 @@ void ExportSheet(HWND window) {
   const char* path = AskDxfFileName();
   if (!path) return;  // Cancel: nothing written, nothing shown
   if (!BeginSheetExport(path, ConstrState.view.paper.paper)) {
-    MessageBoxA(window, GetMsg(11142), GetMsg(11199), MB_OK | MB_ICONERROR);
+    MessageBoxA(window, GetMsg(kMsgDrawingFileFailed), GetMsg(kMsgDetailingCaption), MB_OK | MB_ICONERROR);
     return;  // the folder that refused the file is not the next default
   }
   KeepDxfFolder(path);
@@ -368,7 +369,7 @@ void CloseConstrWindow(HWND window) {
 
 HWND OpenConstrWindow(HWND* handle) {
   HMENU menu = LoadMenuA(ResourceModule, "ConstrMenu");
-  HWND window = CreateWindowExA(0, "ConstrClass", GetMsg(11199),
+  HWND window = CreateWindowExA(0, "ConstrClass", GetMsg(kMsgDetailingCaption),
                                 WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU |
                                     WS_MINIMIZEBOX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,

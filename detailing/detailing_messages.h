@@ -1,0 +1,70 @@
+// The messages the detailing sheet, its window and its input check name, by what they say.
+// Portable.
+#pragma once
+
+enum : int {
+  kMsgFirstSteelClassName = 1100,     // 1100 + the steel class: its name
+  kMsgFirstConcreteClassName = 1300,  // 1300 + the concrete class: its name
+  kMsgFirstToolTip = 11100,           // 11100 + the tool strip's button: its tip
+  kMsgDetailNoFaceMirror = 11120,     // top and second-side bars must mirror the first
+  kMsgDetailNoAddMirror = 11121,      // the additional top bars must mirror the bottom ones
+  kMsgDetailTooFewBars = 11122,
+  kMsgDetailTieSpacing = 11123,       // %d the part
+  kMsgWeldThickTies = 11124,          // ties over 8 mm: weld them ...
+  kMsgWeldThickTiesTo = 11125,        // ... to the main bars by arc welding
+  kMsgFlatCageCount = 11126,          // %d the cage, %d how many
+  kMsgWeldCrossings = 11127,
+  kMsgSchedule = 11128,
+  kMsgColumnMark = 11129,             // %d the mark
+  kMsgAssemblyUnits = 11130,
+  kMsgFlatCages = 11131,
+  kMsgDetails = 11132,
+  kMsgMaterials = 11133,
+  kMsgConcreteOfClass = 11134,        // %s the class
+  kMsgDetailBarsDoNotFit = 11135,
+  kMsgPrinterPaperNotA4OrA3 = 11136,
+  kMsgPrinterPaperDiffers = 11137,
+  kMsgCopiedBy = 11138,
+  kMsgPaperA4 = 11139,
+  kMsgPaperA3 = 11140,
+  kMsgDrawnBy = 11141,
+  kMsgDrawingFileFailed = 11142,
+  kMsgSteelTotal = 11144,
+  kMsgReinforcingProducts = 11145,
+  kMsgSteelOfClass = 11146,
+  kMsgSteelSum = 11147,
+  kMsgSteelTable = 11148,
+  kMsgSteelMark = 11149,
+  kMsgSteelOfElement = 11163,
+  kMsgSpacing = 11168,                // %g the spacing in mm
+  kMsgSpatialCage = 11169,            // %d the mark
+  kMsgInventoryNumber = 11170,
+  kMsgSignatureAndDate = 11171,
+  kMsgReplacedInventory = 11172,
+  kMsgAgreed = 11173,
+  kMsgPosition = 11174,
+  kMsgFlatCage = 11182,               // %d the mark
+  kMsgCageSchedule = 11183,
+  kMsgDetailsTable = 11184,
+  kMsgSketch = 11185,
+  kMsgFirstColumnMark = 11186,
+  kMsgSpatialCages = 11187,
+  kMsgSpatialCageCount = 11188,       // %d the cage
+  kMsgFlatCageOfDesignation = 11189,  // %s the designation, %d the cage
+  kMsgSpatialCageOfDesignation = 11190,
+  kMsgFlatCageMark = 11191,           // %d the cage
+  kMsgSpatialCageMark = 11192,
+  kMsgDetailRingAddBars = 11193,
+  kMsgDetailNoConcreteStrength = 11194,
+  kMsgDetailSectionType = 11195,
+  kMsgBarsBottom = 11196,             // the bars' bottom ...
+  kMsgBarsJoin = 11197,               // ... joined ...
+  kMsgBarsWithStarters = 11198,       // ... with the starter bars
+  kMsgDetailingCaption = 11199,
+  kMsgStarterBars = 11200,
+  kMsgFromBelow = 11201,
+  kMsgPartBoundary = 11202,
+  kMsgOfPartOne = 11203,
+  kMsgDetailDiameter = 11204,         // %d the part
+  kMsgDetailBarCount = 11205,         // %d the part
+};

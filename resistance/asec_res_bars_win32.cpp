@@ -25,6 +25,8 @@
 #include "resistance/sec_res_records.h"
 #include "section/bar_set_services.h"
 #include "section/grid_combo.h"
+#include "section/member_ranges.h"
+#include "section/section_check.h"
 
 namespace {
 
@@ -144,20 +146,59 @@ void ReadDiameter(HWND grid, int col, int row, double* d) {
   if (selected) *d = v;
 }
 
-// A gap or spacing: false (and the cell active, message 1) for a text that is no number or
-// below 0; quietly the number, or 0, is taken.
-bool ReadLength(HWND page, HWND grid, int col, int row, bool quiet, double* value) {
-  char text[64] = "";
+// What a gap, spacing or distance cell holds: its field's name for the refusal, its range
+// as the record keeps it, how many of the grid's units one of the record's makes, and the
+// grid's unit.
+struct LengthCell {
+  std::string name;
+  double high;
+  double shownPerStored;
+  std::string unit;
+};
+
+// No clear gap or distance between rows exceeds the largest section (mm).
+constexpr double kLargestRowGapMm = 10.0 * kSectionSizeMaxCm;
+
+std::string CellText(HWND grid, int col, int row) {
+  char text[SS_ITEMBUFFER] = "";
   SSGetValue(grid, col, row, text, sizeof text);
+  return text;
+}
+
+// The stirrups' heading of the spacing's column with the word "шаг" of its label.
+LengthCell SpacingCell(int col) {
+  return {CellText(TransGrid, col, SS_HEADER) + ", " + GetMsg(10007), kUserSpacingRange.high,
+          SpacingShown(), UnitSettings.section.name};
+}
+LengthCell GapCell(int col) {
+  return {CellText(RowGrid, col, SS_HEADER), kLargestRowGapMm, GapShown(), UnitSettings.section.name};
+}
+// The distance column's heading reads "<name>, <unit>": the record keeps the grid's mm.
+LengthCell DistanceCell(HWND grid) {
+  const std::string heading = CellText(grid, 5, SS_HEADER);
+  const std::size_t comma = heading.rfind(", ");
+  if (comma == std::string::npos) return {heading, kLargestRowGapMm, 1.0, ""};
+  return {heading.substr(0, comma), kLargestRowGapMm, 1.0, heading.substr(comma + 2)};
+}
+
+// A gap, spacing or distance in the grid's unit: false for a text that is no number or
+// outside the cell's range, after the box that names the field and its range, the cell
+// active; quietly the number, or 0, is taken.
+bool ReadLength(HWND page, HWND grid, int col, int row, bool quiet, const LengthCell& cell,
+                double* value) {
+  const std::string text = CellText(grid, col, row);
   int bad = 0;
-  double v = text[0] ? ParseDouble(text, &bad) : 0.0;
-  if (bad || !(v >= 0)) {
+  double v = text[0] ? ParseDouble(text.c_str(), &bad) : 0.0;
+  if (bad || !(v >= 0 && v / cell.shownPerStored <= cell.high)) {
     if (quiet) {
-      *value = bad ? 0.0 : v;
+      *value = bad || !(v >= 0) ? 0.0 : v;
       return true;
     }
+    SetFocus(grid);
     SSSetActiveCell(grid, col, row);
-    ShowRtfMessage(page, -1, -1);
+    ShowFieldRangeMessage(page, -1, cell.name.c_str(),
+                          FieldRange{0.0, cell.high, 1.0 / cell.shownPerStored,
+                                     QuantitySection, cell.unit.c_str()});
     return false;
   }
   *value = v;
@@ -287,10 +328,10 @@ int ReadSRGenGrids(HWND page, bool quiet) {
     b.dRow2Top = dt;
     b.nRow2Bottom = ComboIndex(RowGrid, 2, 2);
     b.nRow2Top = ComboIndex(RowGrid, 4, 2);
-    if (!ReadLength(page, RowGrid, 5, 2, quiet, &v)) return 1;
+    if (!ReadLength(page, RowGrid, 5, 2, quiet, GapCell(5), &v)) return 1;
     b.gapBottom = v / GapShown();
     if (ASecRes.Section.type != kSectionRing) {
-      if (!ReadLength(page, RowGrid, 6, 2, quiet, &v)) return 1;
+      if (!ReadLength(page, RowGrid, 6, 2, quiet, GapCell(6), &v)) return 1;
       b.gapTop = v / GapShown();
     }
   }
@@ -300,14 +341,14 @@ int ReadSRGenGrids(HWND page, bool quiet) {
   b.dTrans1 = dt1;
   bool selected = false;
   b.legsTrans1 = ComboNumber(TransGrid, 3, 2, &selected);
-  if (!ReadLength(page, TransGrid, 2, 2, quiet, &v)) return 1;
+  if (!ReadLength(page, TransGrid, 2, 2, quiet, SpacingCell(2), &v)) return 1;
   b.sTrans1 = v / SpacingShown();
   if (!Spatial()) return 0;
   double dt2 = b.dTrans2;
   ReadDiameter(TransGrid, 4, 2, &dt2);
   b.dTrans2 = dt2;
   b.legsTrans2 = ComboNumber(TransGrid, 6, 2, &selected);
-  if (!ReadLength(page, TransGrid, 5, 2, quiet, &v)) return 1;
+  if (!ReadLength(page, TransGrid, 5, 2, quiet, SpacingCell(5), &v)) return 1;
   b.sTrans2 = v / SpacingShown();
   return 0;
 }
@@ -432,7 +473,7 @@ int ReadMultLineGrid(HWND dialog, HWND grid, int face) {
     if (selected) row.diameter2 = d;
     row.count2 = ComboIndex(grid, 4, r + 1);
     double v = 0;
-    if (!ReadLength(dialog, grid, 5, r + 1, false, &v)) return 1;
+    if (!ReadLength(dialog, grid, 5, r + 1, false, DistanceCell(grid), &v)) return 1;
     row.distance = v;
   }
   double area = 0, centroid = 0;

@@ -27,6 +27,7 @@
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
+#include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/res_window.h"
@@ -410,6 +411,115 @@ TEST_F(ASecResMode, TheStirrupSpacingIsTypedAndReportedInThePagesUnit) {
   EXPECT_NE(report.text.find(spacing), std::string::npos) << spacing;
   SetIniValue("GENERAL", "CodeType", nullptr);
   UnitSettings = units;
+}
+
+// A refused gap or spacing of the bar grids names its column and its range in the page's
+// unit (here cm), keeps the grid focused and leaves the record as it was: the second rows'
+// clear gaps are kept in mm (0 to 10 000 mm, the largest section, shown as 0 to 1000 cm),
+// the stirrups' spacing in cm up to the 10 000 cm a stored record takes.
+TEST_F(ASecResMode, ARefusedGapOrSpacingOfTheGridsNamesItsColumnAndRange) {
+  ASecResState s;
+  ASSERT_EQ(LoadStateFile(&s, sizeof s, "ASecRes", CheckASecResRecord), 0);
+  s.Bars.secondRows = 1;
+  s.Bars.gapBottom = 30;  // mm
+  SaveStateFile(&s, sizeof s, "ASecRes");
+  RebarSwitch = 1;
+  const struct {
+    int grid, col;
+    const char* typed;
+    const char* suffix;  // what the name adds to the column's heading
+    double high, factor;
+  } cases[] = {{IDC_ASR_ROW2_GRID, 5, "x", "", 10000.0, 10.0},
+               {IDC_ASR_ROW2_GRID, 6, "-1", "", 10000.0, 10.0},
+               {IDC_ASR_TRANS_GRID, 2, "20000", ", шаг", 10000.0, 1.0}};
+  for (const auto& c : cases) {
+    std::string box, heading;
+    HWND focusedGrid = nullptr, focus = nullptr;
+    RunModalWithSteps(
+        [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr && PageCount() == 5; },
+         [&] {
+           HWND grid = GetDlgItem(Page(), c.grid);
+           heading = GridCellText(grid, c.col, SS_HEADER);
+           TypeIntoCell(grid, c.col, 2, c.typed);
+           PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] {
+           HWND shown = RtfBox();
+           if (!shown) return false;
+           box = WindowText(GetDlgItem(shown, kRtfBoxTextId));
+           if (c.col == 5) SaveWindowPicture(shown, "screenshot_reinforced_section_gap_refused.bmp");
+           PostMessageA(shown, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [&] {
+           if (RtfBox()) return false;
+           focusedGrid = GetDlgItem(Page(), c.grid);
+           focus = GetFocus();
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }},
+        30, kPatience);
+    const std::string name = heading + Cp1251(c.suffix);
+    const FieldRange range = {0.0, c.high, c.factor, QuantitySection, UnitSettings.section.name};
+    EXPECT_EQ(box, FieldRangeMessage(name.c_str(), range)) << c.col << " '" << c.typed << "'";
+    EXPECT_TRUE(focus == focusedGrid || IsChild(focusedGrid, focus)) << c.col;
+    ASecResState saved;
+    ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "ASecRes", CheckASecResRecord), 0);
+    EXPECT_DOUBLE_EQ(+saved.Bars.gapBottom, 30.0) << c.col;
+    EXPECT_DOUBLE_EQ(+saved.Bars.sTrans1, 15.0) << c.col;
+  }
+}
+
+// A distance of the rows of bars below 0 is refused naming the column "Расстояние" and its
+// range in mm; the dialog stays open and its rows keep what they held. (The dialog's grid
+// has the box's text id, so the box is known by its caption.)
+TEST_F(ASecResMode, ARefusedRowDistanceNamesItsColumnAndRange) {
+  RebarSwitch = 0;
+  const double before = MultLineRows[kMultLineBottom - 1][0].distance;
+  std::string box;
+  bool stayedOpen = false;
+  RunModalWithSteps(
+      [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr && PageCount() == 5; },
+       [] {
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_ASR_MULTLINE, BN_CLICKED), 0);
+         return true;
+       },
+       [] {
+         HWND dialog = MultLineDialog();
+         if (!dialog) return false;
+         TypeIntoCell(GetDlgItem(dialog, IDC_MULTLINE_BOTTOM), 5, 1, "-5");
+         PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+         return true;
+       },
+       [&] {
+         HWND shown = FindThreadDialog(GetMsg(151));
+         if (!shown) return false;
+         box = WindowText(GetDlgItem(shown, kRtfBoxTextId));
+         SaveWindowPicture(shown, "screenshot_reinforced_section_distance_refused.bmp");
+         PostMessageA(shown, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         HWND dialog = MultLineDialog();
+         stayedOpen = dialog != nullptr;
+         if (dialog) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [] {
+         if (MultLineDialog()) return false;
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, kPatience);
+  const std::string mm = Cp1251("мм");
+  const FieldRange range = {0.0, 10000.0, 1.0, QuantitySection, mm.c_str()};
+  EXPECT_EQ(box, FieldRangeMessage(Cp1251("Расстояние").c_str(), range));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_DOUBLE_EQ(MultLineRows[kMultLineBottom - 1][0].distance, before);
 }
 
 // What one form of the general page shows of its section types and pictures.

@@ -24,7 +24,7 @@
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_res_records.h"
 #include "section/bar_set_services.h"
-#include "section/grid_combo.h"
+#include "section/grid_combo_win32.h"
 #include "section/member_ranges.h"
 #include "section/section_check.h"
 

@@ -24,7 +24,7 @@
 #include "resistance/asec_res_input.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_load_page.h"
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_mode.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/sec_res_page_icons_test.h"
 #include "resistance/sec_res_records.h"
 

@@ -24,7 +24,7 @@
 #include "output/rich_edit_reader.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_page_icons_test.h"

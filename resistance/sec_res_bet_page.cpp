@@ -15,7 +15,7 @@
 #include "output/factor_indicator.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
 #include "section/concrete_class_combo.h"
 #include "section/concrete_classes.h"

@@ -19,7 +19,7 @@
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
 #include "resistance/bet_sec_res_input.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 

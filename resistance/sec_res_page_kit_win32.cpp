@@ -1,5 +1,5 @@
 // The section modes' shared page pieces.
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_page_kit_win32.h"
 
 #include <cstdio>
 #include <string>
@@ -18,7 +18,7 @@
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_records.h"

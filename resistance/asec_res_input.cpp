@@ -26,9 +26,9 @@ struct FieldRange {
 const FieldRange kFirstRanges[] = {
     {offsetof(ASecResState, Factor1), 0, 10, false, kASRGenPage, kASRItemFactor1},
     {offsetof(ASecResState, Factor2), 0, 10, false, kASRGenPage, kASRItemFactor2},
-    {offsetof(ASecResState, ConcreteFactor2), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR2},
-    {offsetof(ASecResState, ConcreteFactor1), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR1},
-    {offsetof(ASecResState, ConcreteFactor3), 0, 2, true, kASRBetPage, IDC_BETSR_FACTOR3},
+    {offsetof(ASecResState, ConcreteSafetyFactor), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR2},
+    {offsetof(ASecResState, ConcreteWorkFactor), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR1},
+    {offsetof(ASecResState, ConcreteHardeningFactor), 0, 2, true, kASRBetPage, IDC_BETSR_FACTOR3},
     {offsetof(ASecResState, Eccentricity1), 0, 1e4, true, kASRGenPage, kASRItemEcc1},
     {offsetof(ASecResState, Eccentricity2), 0, 1e4, true, kASRGenPage, kASRItemEcc2},
 };

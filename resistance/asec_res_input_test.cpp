@@ -38,9 +38,9 @@ TEST(ASecResInput, EachFieldRuleNamesItsPageAndItem) {
   const RuleCase cases[] = {
       {"steel factor 1", [](ASecResState& s) { s.Factor1 = 0; }, 1, kASRGenPage, 6103},
       {"steel factor 2", [](ASecResState& s) { s.Factor2 = -1; }, 1, kASRGenPage, 6104},
-      {"concrete 106", [](ASecResState& s) { s.ConcreteFactor2 = 0; }, 1, kASRBetPage, IDC_BETSR_FACTOR2},
-      {"concrete 104", [](ASecResState& s) { s.ConcreteFactor1 = kNaN; }, 1, kASRBetPage, IDC_BETSR_FACTOR1},
-      {"concrete 105", [](ASecResState& s) { s.ConcreteFactor3 = 2.5; }, 1, kASRBetPage, IDC_BETSR_FACTOR3},
+      {"concrete 106", [](ASecResState& s) { s.ConcreteSafetyFactor = 0; }, 1, kASRBetPage, IDC_BETSR_FACTOR2},
+      {"concrete 104", [](ASecResState& s) { s.ConcreteWorkFactor = kNaN; }, 1, kASRBetPage, IDC_BETSR_FACTOR1},
+      {"concrete 105", [](ASecResState& s) { s.ConcreteHardeningFactor = 2.5; }, 1, kASRBetPage, IDC_BETSR_FACTOR3},
       {"eccentricity 1", [](ASecResState& s) { s.Eccentricity1 = -0.1; }, 1, kASRGenPage, 11106},
       {"eccentricity 2", [](ASecResState& s) { s.Eccentricity2 = -0.1; }, 1, kASRGenPage, 11107},
       {"crack distance", [](ASecResState& s) { s.CrackCheck = 1; s.CrackBarDistance = 3.9; },
@@ -77,7 +77,7 @@ TEST(ASecResInput, TheRangeOfAnItemIsTheOneTheCheckJudgesItBy) {
       {kASRGenPage, 11101, offsetof(ASecResState, ElementLength), 0, 1000, false},
       {kASRGenPage, 7792, offsetof(ASecResState, LongShare), 0, 1, true},
       {kASRGenPage, 11106, offsetof(ASecResState, Eccentricity1), 0, 1e4, true},
-      {kASRBetPage, IDC_BETSR_FACTOR1, offsetof(ASecResState, ConcreteFactor1), 0, 10, false},
+      {kASRBetPage, IDC_BETSR_FACTOR1, offsetof(ASecResState, ConcreteWorkFactor), 0, 10, false},
       {kASRCrackPage, 104, offsetof(ASecResState, CrackBarDistance), 0, 1000, true},
       {kASRCrackPage, 108, offsetof(ASecResState, CrackWidth1), 0, 10, false},
   };

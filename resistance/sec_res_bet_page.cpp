@@ -56,9 +56,9 @@ void StoreSelectedClass(HWND page, SecResConcreteFields* f) {
 }
 
 void FillFactors(HWND page, const SecResConcreteFields& f) {
-  SetItemQuantity(page, IDC_BETSR_FACTOR2, f.factor2, QuantityCoefficient);
-  SetItemQuantity(page, IDC_BETSR_FACTOR1, f.factor1, QuantityCoefficient);
-  SetItemQuantity(page, IDC_BETSR_FACTOR3, f.factor3, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR2, f.safetyFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR1, f.workFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR3, f.hardeningFactor, QuantityCoefficient);
 }
 
 void InitPage(HWND page, const SecResBetBinding& b) {
@@ -131,12 +131,12 @@ int ReadSecResBetPage(HWND page, const SecResBetBinding& b) {
   };
   double value = 0;
   if (!read(IDC_BETSR_FACTOR2, &value)) return 1;
-  f.factor2 = value;
+  f.safetyFactor = value;
   if (!read(IDC_BETSR_FACTOR1, &value)) return 1;
-  f.factor1 = value;
+  f.workFactor = value;
   if (f.hardening == 0) {
     if (!read(IDC_BETSR_FACTOR3, &value)) return 1;
-    f.factor3 = value;
+    f.hardeningFactor = value;
   }
   b.set(f);
   return 0;

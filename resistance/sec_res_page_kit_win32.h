@@ -56,7 +56,7 @@ void OpenSecResHelp(HWND page);
 template <typename State>
 void GetSecResConcreteOf(const State& s, SecResConcreteFields* f) {
   *f = {s.ConcreteKind,  s.ConcreteClass,   s.DensityGrade,    s.Kind4Variant,
-        s.HardeningKind, s.ConcreteFactor1, s.ConcreteFactor2, s.ConcreteFactor3};
+        s.HardeningKind, s.ConcreteWorkFactor, s.ConcreteSafetyFactor, s.ConcreteHardeningFactor};
 }
 template <typename State>
 void SetSecResConcreteOf(State* s, const SecResConcreteFields& f) {
@@ -65,7 +65,7 @@ void SetSecResConcreteOf(State* s, const SecResConcreteFields& f) {
   s->DensityGrade = f.densityGrade;
   s->Kind4Variant = f.variant;
   s->HardeningKind = f.hardening;
-  s->ConcreteFactor1 = f.factor1;
-  s->ConcreteFactor2 = f.factor2;
-  s->ConcreteFactor3 = f.factor3;
+  s->ConcreteWorkFactor = f.workFactor;
+  s->ConcreteSafetyFactor = f.safetyFactor;
+  s->ConcreteHardeningFactor = f.hardeningFactor;
 }

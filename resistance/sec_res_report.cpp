@@ -100,10 +100,10 @@ void WriteSecResConcrete(const SecResConcreteReport& c) {
   }
   WriteRtfEmptyPars(1);
   Par(GetMsg(47493));
-  Par(SecResMsg(47494, Quantity(c.factor1, QuantityCoefficient)));
-  Par(SecResMsg(47495, Quantity(c.factor2, QuantitySectionProperty)));
+  Par(SecResMsg(47494, Quantity(c.workFactor, QuantityCoefficient)));
+  Par(SecResMsg(47495, Quantity(c.safetyFactor, QuantitySectionProperty)));
   Par(SecResMsg(5525, GetMsg(47480 + c.hardening)));  // the hardening kinds
-  Par(SecResMsg(47496, Quantity(c.factor3, QuantityOther)));
+  Par(SecResMsg(47496, Quantity(c.hardeningFactor, QuantityOther)));
 }
 
 void WriteSecResForces(double normDivisor, double longShare) {

@@ -39,9 +39,9 @@ void MendFactors(unsigned char* factors, void* largest) {
 // The concrete block both records hold alike.
 template <typename State>
 void MendConcrete(State& s) {
-  MendPackedDouble(&s.ConcreteFactor1, 1.0);
-  MendPackedDouble(&s.ConcreteFactor2, 1.0);
-  MendPackedDouble(&s.ConcreteFactor3, 1.0);
+  MendPackedDouble(&s.ConcreteWorkFactor, 1.0);
+  MendPackedDouble(&s.ConcreteSafetyFactor, 1.0);
+  MendPackedDouble(&s.ConcreteHardeningFactor, 1.0);
   ClampPackedInt(&s.ConcreteKind, 0, 4);
   ClampPackedInt(&s.ConcreteClass, 0, kLocalClassCount - 1);
   // The grade indexes ClassByDensityMask and the grade codes of the library.
@@ -74,9 +74,9 @@ template <typename State>
 void SetCommonDefaults(State& s) {
   s.Planar = 1;
   s.StructureFlag = 1;
-  s.ConcreteFactor1 = 1.0;
-  s.ConcreteFactor2 = 1.0;
-  s.ConcreteFactor3 = 1.0;
+  s.ConcreteWorkFactor = 1.0;
+  s.ConcreteSafetyFactor = 1.0;
+  s.ConcreteHardeningFactor = 1.0;
   s.ConcreteClass = 6;
   s.UserValue = 10.0;
   s.CurveGrid = 1;

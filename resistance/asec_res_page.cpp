@@ -140,27 +140,28 @@ void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
 }
 
 
+constexpr int kMsgWarningCaption = 2;       // "Предупреждение"
+constexpr int kMsgInputErrorCaption = 151;  // "Ошибка в исходных данных"
+
 // A rule broken on page p: the sheet goes there first, then the message over it.
-void ShowInputProblem(const ASecResProblem& p) {
+void ShowInputProblem(const FieldProblem& p) {
   HWND sheet = GetSheetWindow();
   if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-  const char* caption = nullptr;
-  char captionText[256] = "";
-  if (p.caption) {
-    std::snprintf(captionText, sizeof captionText, "%s", GetMsg(p.caption));
-    caption = captionText;
-  }
-  if (p.withValue) {
-    char text[1024];
-    FormatMsg(text, sizeof text, p.message, FormatQuantity(p.value, QuantitySection));
-    ShowRtfError(current, text, caption, p.item);
-  } else if (p.text) {
-    char text[1024];
+  // The spacing beyond 60 cm is told under the warning's caption; a rule's bound (cm2) is
+  // formatted into its message.
+  if (p.message == kMsgSpacingOver60) {
+    char text[1024], caption[256];
     std::snprintf(text, sizeof text, "%s", GetMsg(p.message));
-    ShowRtfError(current, text, caption, p.item);
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    ShowRtfError(current, text, caption, p.field);
+  } else if (p.argumentCount > 0) {
+    char text[1024], caption[256];
+    FormatMsg(text, sizeof text, p.message, FormatQuantity(p.arguments[0].value, QuantitySection));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+    ShowRtfError(current, text, caption, p.field);
   } else {
-    ShowRtfMessage(current, p.item, p.message == 1 ? -1 : p.message);
+    ShowRtfMessage(current, p.field, p.message == 1 ? -1 : p.message);
   }
 }
 
@@ -421,7 +422,7 @@ void LayoutASecResOptionalPages() {
 }
 
 int CheckASecResInput() {
-  ASecResProblem problem;
+  FieldProblem problem;
   if (Detailed && FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem)) {
     ShowInputProblem(problem);
     return 1;
@@ -448,7 +449,7 @@ int CheckASecResInput() {
 int CalculateASecRes(HWND page, bool report) {
   if (CheckASecResInput()) return 1;
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const SecResProblem problem = CalcASecResAll(Detailed);
+  const FieldProblem problem = CalcASecResAll(Detailed);
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   ShowSecResRunOutcome(page, problem.message);
   if (report) {

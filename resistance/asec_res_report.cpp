@@ -216,7 +216,7 @@ void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCance
     WriteSecResFixedLine(FixedParts(s, code));
     // Where the page refuses the curve, the report says why instead of drawing a point.
     int libraryMessage = 0;
-    const SecResProblem refused = CheckASecResFixedPoint(detailed, &libraryMessage);
+    const FieldProblem refused = CheckASecResFixedPoint(detailed, &libraryMessage);
     if (refused.message) {
       WriteRtfEmptyPars(1);
       Par(GetMsg(refused.message));

@@ -68,7 +68,7 @@ void SetFixed(const SecResForces& f) {
   ASecRes.FixedQy = f.Qy;
 }
 bool Planar() { return ASecRes.Planar == 1; }
-SecResProblem CheckFixedPoint(int* libraryMessage) {
+FieldProblem CheckFixedPoint(int* libraryMessage) {
   return CheckASecResFixedPoint(ASecResDetailed(), libraryMessage);
 }
 CurveTraceOutcome Build(CurveCancelPoll poll, void* context) {

@@ -185,7 +185,7 @@ TEST_F(BetSecResCheck, ASectionTheLibraryRefusesGivesOneErrorAndNoPass) {
   SetSecResLoadDefaults(&SecResLoads);
   for (int i = 0; i < kSecResCaseCount; ++i) SecResLoads.Cases[i].N = -1e5 * (i + 1);
   BetSecRes.Section.h = 0;  // the library cannot check it
-  const SecResProblem p = CalcBetSecResAll();
+  const FieldProblem p = CalcBetSecResAll();
   EXPECT_EQ(p.message, kMsgLibraryError);
   EXPECT_EQ(SecResResult.NotCheckedCount, kSecResCaseCount);
   EXPECT_EQ(SecResResult.OverallCheckId, 0);

@@ -44,12 +44,12 @@ bool InRange(double v, const FieldRange& r) {
 
 }  // namespace
 
-bool FindBetSecResFieldProblem(const BetSecResState& s, SecResProblem* problem) {
+bool FindBetSecResFieldProblem(const BetSecResState& s, FieldProblem* problem) {
   for (const FieldRange& r : kRanges) {
     double v;
     std::memcpy(&v, reinterpret_cast<const unsigned char*>(&s) + r.offset, sizeof v);
     if (!InRange(v, r)) {
-      *problem = {1, r.page, r.item};
+      *problem = SecResStop(1, r.page, r.item);
       return true;
     }
   }

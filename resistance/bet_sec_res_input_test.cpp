@@ -40,7 +40,7 @@ TEST_F(BetSecResInput, AFieldOutsideItsRangeIsNamedWithItsPageAndItem) {
       {offsetof(BetSecResState, LongShare), 1.5, kBetSRGenPage, IDC_BETSR_SHARE},
       {offsetof(BetSecResState, FixedQz), 2e15, kBetSRResPage, IDC_RES_FIXED_QZ},
   };
-  SecResProblem problem{};
+  FieldProblem problem{};
   EXPECT_FALSE(FindBetSecResFieldProblem(BetSecRes, &problem));
   for (const auto& c : cases) {
     BetSecResState s = BetSecRes;
@@ -48,7 +48,7 @@ TEST_F(BetSecResInput, AFieldOutsideItsRangeIsNamedWithItsPageAndItem) {
     ASSERT_TRUE(FindBetSecResFieldProblem(s, &problem)) << c.item;
     EXPECT_EQ(problem.message, 1);
     EXPECT_EQ(problem.page, c.page);
-    EXPECT_EQ(problem.item, c.item);
+    EXPECT_EQ(problem.field, c.item);
   }
   // The bounds themselves are in range: a factor 3 of 0 and a share of 1.
   BetSecResState s = BetSecRes;

@@ -100,11 +100,11 @@ void ShowLoadPage(HWND page) { FillSecLoadGrid(page, kLoadBinding); }
 
 
 // A rule broken on page p: the sheet goes there first, then the message over it.
-void ShowInputProblem(const SecResProblem& p) {
+void ShowInputProblem(const FieldProblem& p) {
   HWND sheet = GetSheetWindow();
   if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-  ShowRtfMessage(current, p.item, p.message == 1 ? -1 : p.message);
+  ShowRtfMessage(current, p.field, p.message == 1 ? -1 : p.message);
 }
 
 // ---- "BetSRGen" ---------------------------------------------------------------------
@@ -224,7 +224,7 @@ void RunBetSecRes() {
 }
 
 int CheckBetSecResInput() {
-  SecResProblem problem;
+  FieldProblem problem;
   if (FindBetSecResFieldProblem(BetSecRes, &problem)) {
     ShowInputProblem(problem);
     return 1;
@@ -241,7 +241,7 @@ int CheckBetSecResInput() {
 int CalculateBetSecRes(HWND page, bool report) {
   if (CheckBetSecResInput()) return 1;
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const SecResProblem problem = CalcBetSecResAll();
+  const FieldProblem problem = CalcBetSecResAll();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   ShowSecResRunOutcome(page, problem.message);
   if (report) {

@@ -80,7 +80,7 @@ void WriteCurves(const SecResReportPictures& pictures, CurveCancelPoll poll, voi
     WriteFixedLine(BetSecRes, plane, planar);
     // Where the page refuses the curve, the report says why instead of drawing a point.
     int libraryMessage = 0;
-    const SecResProblem refused = CheckBetSecResFixedPoint(&libraryMessage);
+    const FieldProblem refused = CheckBetSecResFixedPoint(&libraryMessage);
     if (refused.message) {
       WriteRtfEmptyPars(1);
       Par(GetMsg(refused.message));

@@ -91,7 +91,7 @@ void FillPage(HWND page) {
   const int code = GetCodeFlag();
   const int32_t choice = ASecResCrackChoice3(ASecRes, code);
   ASecRes.CrackChoice3 = choice;  // the page, the library and the report read one choice
-  FillMessages(page, IDC_BEAMTR_HUMIDITY, code == 1 ? 1360 : 1380, code == 1 ? 3 : 4, choice);
+  FillMessages(page, IDC_BEAMTR_HUMIDITY, code == kCodeSnip ? 1360 : 1380, code == kCodeSnip ? 3 : 4, choice);
   Filling = false;
 }
 

@@ -169,7 +169,7 @@ void WriteCracks(const ASecResState& s, bool detailed) {
   const int code = GetCodeFlag();
   Par(Msg(5533, GetMsg(1340 + s.CrackChoice1)));
   Par(Msg(5534, GetMsg(1350 + s.CrackChoice2)));
-  Par(Msg(5535, GetMsg((code == 1 ? 1360 : 1380) + ASecResCrackChoice3(s, code))));
+  Par(Msg(5535, GetMsg((code == kCodeSnip ? 1360 : 1380) + ASecResCrackChoice3(s, code))));
   if (!detailed) {
     Par(Msg(5536, Quantity(s.BarDiameter, QuantitySection).c_str()));
     Par(Msg(5537, Quantity(s.TieDiameter, QuantitySection).c_str()));
@@ -242,7 +242,7 @@ int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, Curv
   const ASecResState& s = ASecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
   WriteRtfFormatted(GetMsg(5562), kRtfBold);
-  Par(GetMsg(GetCodeFlag() == 1 ? 47470 : 47471));
+  Par(GetMsg(GetCodeFlag() == kCodeSnip ? 47470 : 47471));
   WriteRtfEmptyPars(1);
   WriteSecResElement({s.ElementLength, s.LengthFactor1, s.LengthFactor2, s.Eccentricity1,
                       s.Eccentricity2, s.StructureFlag},

@@ -106,7 +106,7 @@ int WriteBetSecResReport(const SecResReportPictures& pictures, CurveCancelPoll p
   const BetSecResState& s = BetSecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
   WriteRtfFormatted(GetMsg(54100), kRtfBold);
-  Par(GetMsg(GetCodeFlag() == 1 ? 47470 : 47471));
+  Par(GetMsg(GetCodeFlag() == kCodeSnip ? 47470 : 47471));
   WriteRtfEmptyPars(1);
   WriteElement(s, planar);
   if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);

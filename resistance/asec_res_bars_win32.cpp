@@ -21,6 +21,7 @@
 #include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_input.h"
+#include "resistance/asec_res_messages.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_res_records.h"
 #include "section/bar_set_services.h"
@@ -120,9 +121,11 @@ void LayoutTransverse() {
   char spacing[64];
   FormatMsg(spacing, sizeof spacing, kMsgSpacingHeading, UnitSettings.section.name);
   for (int c : {2, 5}) SSSetValue(TransGrid, c, 1, spacing);
-  for (int c = 1; c <= 3; ++c) SSSetValue(TransGrid, c, SS_HEADER, GetMsg(spatial ? 10020 : 10002));
+  for (int c = 1; c <= 3; ++c)
+    SSSetValue(TransGrid, c, SS_HEADER,
+               GetMsg(spatial ? kMsgStirrupsZHeading : kMsgStirrupsHeading));
   for (int c = 4; c <= 6; ++c) {
-    SSSetValue(TransGrid, c, SS_HEADER, GetMsg(10021));
+    SSSetValue(TransGrid, c, SS_HEADER, GetMsg(kMsgStirrupsYHeading));
     SSShowCol(TransGrid, c, spatial);
   }
   FitColumns(TransGrid, spatial ? 6 : 3, 6);
@@ -167,8 +170,8 @@ std::string CellText(HWND grid, int col, int row) {
 
 // The stirrups' heading of the spacing's column with the word "шаг" of its label.
 LengthCell SpacingCell(int col) {
-  return {CellText(TransGrid, col, SS_HEADER) + ", " + GetMsg(10007), kUserSpacingRange.high,
-          SpacingShown(), UnitSettings.section.name};
+  return {CellText(TransGrid, col, SS_HEADER) + ", " + GetMsg(kMsgSpacingWord),
+          kUserSpacingRange.high, SpacingShown(), UnitSettings.section.name};
 }
 LengthCell GapCell(int col) {
   return {CellText(RowGrid, col, SS_HEADER), kLargestRowGapMm, GapShown(), UnitSettings.section.name};
@@ -217,19 +220,28 @@ void CreateSRGenGrids(HWND page) {
   RowGrid = CreateOver(page, IDC_ASR_ROW2_GRID, 6, 2);
   TransGrid = CreateOver(page, IDC_ASR_TRANS_GRID, 6, 2);
   if (MainGrid) {
-    Headings(MainGrid, {10003, 10003, 10004, 10004, 10005, 10005, 10006, 10006},
-             {10000, 10001, 10000, 10001, 10000, 10001, 10000, 10001});
+    Headings(MainGrid,
+             {kMsgBottomFaceHeading, kMsgBottomFaceHeading, kMsgTopFaceHeading, kMsgTopFaceHeading,
+              kMsgSideFacesHeading, kMsgSideFacesHeading, kMsgFlangeSidesHeading,
+              kMsgFlangeSidesHeading},
+             {kMsgBarDiameterLabel, kMsgBarCountLabel, kMsgBarDiameterLabel, kMsgBarCountLabel,
+              kMsgBarDiameterLabel, kMsgBarCountLabel, kMsgBarDiameterLabel, kMsgBarCountLabel});
     for (int row = 2; row <= 3; ++row)
       for (int c = 2; c <= 8; c += 2) FillCountCombo(MainGrid, c, row, 0, 41);
   }
   if (RowGrid) {
-    Headings(RowGrid, {10003, 10003, 10004, 10004, 10008, 10009},
-             {10000, 10001, 10000, 10001, 10010, 10010});
+    Headings(RowGrid,
+             {kMsgBottomFaceHeading, kMsgBottomFaceHeading, kMsgTopFaceHeading, kMsgTopFaceHeading,
+              kMsgBottomGapHeading, kMsgTopGapHeading},
+             {kMsgBarDiameterLabel, kMsgBarCountLabel, kMsgBarDiameterLabel, kMsgBarCountLabel,
+              kMsgGapUnitLabel, kMsgGapUnitLabel});
     PlainCells(RowGrid, 5, 6, 2);
     for (int c : {2, 4}) FillCountCombo(RowGrid, c, 2, 0, 41);
   }
   if (TransGrid) {
-    Headings(TransGrid, {}, {10000, 10007, 10001, 10000, 10007, 10001});
+    Headings(TransGrid, {},
+             {kMsgBarDiameterLabel, kMsgSpacingWord, kMsgBarCountLabel, kMsgBarDiameterLabel,
+              kMsgSpacingWord, kMsgBarCountLabel});
     PlainCells(TransGrid, 2, 2, 2);
     PlainCells(TransGrid, 5, 5, 2);
     for (int c : {3, 6}) FillDigitCombo(TransGrid, c, 2, 0);
@@ -288,7 +300,7 @@ void LayoutSRGenGrids(HWND) {
   const int type = ASecRes.Section.type;
   const bool ring = type == kSectionRing;
   // A ring's bars lie at its one face, not at a bottom one.
-  const std::string face = GetMsg(ring ? kMsgRingBarsHeading : 10003);
+  const std::string face = ring ? GetMsg(kMsgRingBarsHeading) : GetMsg(kMsgBottomFaceHeading);
   for (HWND grid : {MainGrid, RowGrid})
     if (grid)
       for (int c : {1, 2}) SSSetValue(grid, c, SS_HEADER, face.c_str());
@@ -433,7 +445,7 @@ void FillMultLineGrid(HWND grid, int face) {
   SSSetBool(grid, SSB_MOVEONENTER, TRUE);
   SSSetBool(grid, SSB_AUTOGROW, FALSE);
   SSSetBool(grid, SSB_TABCELLS, TRUE);
-  SSSetValue(grid, 0, SS_HEADER, GetMsg(49200));
+  SSSetValue(grid, 0, SS_HEADER, GetMsg(kMsgRowHeading));
   const int heads[5] = {49202, 49204, 49203, 49204, 49205};
   for (int c = 0; c < 5; ++c) SSSetValue(grid, c + 1, SS_HEADER, GetMsg(heads[c]));
   SS_CELLTYPE combo;
@@ -454,8 +466,8 @@ void FillMultLineGrid(HWND grid, int face) {
     FillCountCombo(grid, 4, r + 1, row.count2, 41);
     SSSetValue(grid, 5, r + 1, row.distance != 0 ? FormatQuantity(row.distance, QuantitySection) : "");
   }
-  SetGridCellTip(grid, 5, 1, GetMsg(49206));
-  SetGridRangeTip(grid, 5, 2, 5, kMultLineRows, GetMsg(10051));
+  SetGridCellTip(grid, 5, 1, GetMsg(kMsgFirstRowDistanceTip));
+  SetGridRangeTip(grid, 5, 2, 5, kMultLineRows, GetMsg(kMsgRowDistanceTip));
 }
 
 // The face's grid into its rows and, when it holds bars, into the record: 0 when valid,
@@ -481,13 +493,17 @@ int ReadMultLineGrid(HWND dialog, HWND grid, int face) {
   switch (ComputeMultLineFace(rows, &area, &centroid, &bad)) {
     case kMultLineGapBeforeBars: {
       char text[512];
-      FormatMsg(text, sizeof text, face == kMultLineBottom ? 49252 : 49253, bad);
+      FormatMsg(text, sizeof text,
+                face == kMultLineBottom ? kMsgBottomRowGapBeforeBars : kMsgTopRowGapBeforeBars,
+                bad);
       ShowRtfText(dialog, text, nullptr, -1);
       return 1;
     }
     case kMultLineNoFirstDistance:
       SSSetActiveCell(grid, 5, 1);
-      ShowRtfMessage(dialog, -1, face == kMultLineBottom ? 49250 : 49251);
+      ShowRtfMessage(
+          dialog, -1,
+          face == kMultLineBottom ? kMsgBottomFirstRowDistance : kMsgTopFirstRowDistance);
       return 1;
     case kMultLineEmpty:
       std::memcpy(MultLineRows[face - 1], rows, sizeof rows);

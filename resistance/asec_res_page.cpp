@@ -35,10 +35,12 @@
 #include "resistance/res_window_win32.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
+#include "resistance/sec_res_messages.h"
 #include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
 #include "section/layout_check.h"
 #include "section/section_drawing.h"
+#include "section/section_messages.h"
 #include "section/section_page.h"
 #include "section/section_preview.h"
 
@@ -140,9 +142,6 @@ void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
 }
 
 
-constexpr int kMsgWarningCaption = 2;       // "Предупреждение"
-constexpr int kMsgInputErrorCaption = 151;  // "Ошибка в исходных данных"
-
 // A rule broken on page p: the sheet goes there first, then the message over it.
 void ShowInputProblem(const FieldProblem& p) {
   HWND sheet = GetSheetWindow();
@@ -195,7 +194,8 @@ void ArrayToAreas(const double v[8], BarSetAreas* A) {
 void FillClassCombo(HWND page, int id, int selected) {
   SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 9; ++i)
-    SendDlgItemMessageA(page, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(1100 + i)));
+    SendDlgItemMessageA(page, id, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(GetMsg(kMsgSteelClassFirst + i)));
   SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
 }
 
@@ -476,8 +476,8 @@ void EnableSRGenControls(HWND page) {
     ShowItem(page, id, flange);
   for (int id : {IDC_BETSR_BF2, IDC_BETSR_BF2_LABEL, IDC_BETSR_HF2, IDC_BETSR_HF2_LABEL})
     ShowItem(page, id, type == 3);
-  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? 47452 : 47450));
-  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? 47453 : 47451));
+  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? kMsgLabelOuterDiameter : kMsgLabelB));
+  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? kMsgLabelInnerDiameter : kMsgLabelH));
   ShowItem(page, IDC_ASR_COVER_A2, !ring);
   ShowItem(page, IDC_ASR_COVER_A2_LABEL, !ring);
   if (!ring && planar) {

@@ -27,6 +27,7 @@
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
+#include "resistance/sec_res_messages.h"
 #include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
 #include "section/section_page.h"
@@ -266,8 +267,8 @@ void EnableBetSRGenControls(HWND page) {
   for (int id : {IDC_BETSR_BF2, IDC_BETSR_BF2_LABEL, IDC_BETSR_HF2, IDC_BETSR_HF2_LABEL})
     ShowItem(page, id, type == 3);
   const bool ring = type == 4;
-  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? 47452 : 47450));
-  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? 47453 : 47451));
+  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? kMsgLabelOuterDiameter : kMsgLabelB));
+  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? kMsgLabelInnerDiameter : kMsgLabelH));
   ShowItem(page, IDC_BETSR_AXIS_NOTE, !ring);
   ShowItem(page, IDC_BETSR_AXIS_PICTURE, !ring);
   if (!ring && BetSecRes.Planar == 1) {

@@ -20,6 +20,7 @@
 #include "output/rtf_writer.h"
 #include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
+#include "resistance/sec_res_messages.h"
 #include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_records.h"
 #include "section/forces_picture.h"
@@ -118,7 +119,7 @@ bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double facto
             ShownBound(range.low, factor, quantity, unit).c_str(),
             ShownBound(range.high, factor, quantity, unit).c_str());
   char caption[80];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
   ShowRtfText(page, EscapeRtfText(text).c_str(), caption, id);
   return false;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/messages.h"
+#include "section/section_messages.h"
 
 namespace {
 
@@ -253,9 +254,9 @@ const char* FormatLayoutMessage(int message, int part, int zone) {
   if (part == kNoPartOrZone && zone == kNoPartOrZone) return layoutText;
   char where[kTextSize];
   if (part == kNoPartOrZone)
-    FormatMsg(where, sizeof where, 5820, zone + 1);
+    FormatMsg(where, sizeof where, kMsgZoneNumber, zone + 1);
   else
-    FormatMsg(where, sizeof where, 5821, GetBeamPartLabel(part), zone + 1);
+    FormatMsg(where, sizeof where, kMsgPartAndZone, GetBeamPartLabel(part), zone + 1);
   std::size_t used = std::strlen(layoutText);
   std::snprintf(layoutText + used, kTextSize - used, "%s", where);
   return layoutText;
@@ -263,11 +264,11 @@ const char* FormatLayoutMessage(int message, int part, int zone) {
 
 const char* GetBeamPartLabel(int part) {
   if (part == 0)
-    std::snprintf(partLabel, kTextSize, "%s", GetMsg(1000));
+    std::snprintf(partLabel, kTextSize, "%s", GetMsg(kMsgLeftCantilever));
   else if (part >= 1 && part <= 5)
-    FormatMsg(partLabel, kTextSize, 1002, part);
+    FormatMsg(partLabel, kTextSize, kMsgSpanNumber, part);
   else if (part == 6)
-    std::snprintf(partLabel, kTextSize, "%s", GetMsg(1001));
+    std::snprintf(partLabel, kTextSize, "%s", GetMsg(kMsgRightCantilever));
   else
     partLabel[0] = '\0';
   return partLabel;

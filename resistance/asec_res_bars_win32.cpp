@@ -582,8 +582,8 @@ void FillSqTableSRGrid(HWND grid) {
   SSGetClientRect(grid, &client);
   for (int c = 1; c <= 5; ++c) {
     SSSetColWidthInPixels(grid, c, (client.right - 30) / 5);
-    SSSetValue(grid, c, SS_HEADER, GetMsg(2001 + c));
-    SSSetValue(grid, c, 1, GetMsg(2101 + c));
+    SSSetValue(grid, c, SS_HEADER, GetMsg(kMsgSqTableHeadingBase + c));
+    SSSetValue(grid, c, 1, GetMsg(kMsgSqTableLabelBase + c));
   }
   BarSetAreas areas{};
   double bottomDiameter = 0, transDiameter = 0;

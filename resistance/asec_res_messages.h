@@ -3,6 +3,8 @@
 #pragma once
 
 enum : int {
+  kMsgASecResSheetCaption = 17005,  // "Прочность железобетонного сечения"
+
   // The bar grids of "SRGenD": headings and labels.
   kMsgBarDiameterLabel = 10000,  // "d, мм"
   kMsgBarCountLabel = 10001,     // "n, шт."
@@ -26,6 +28,10 @@ enum : int {
   kMsgTopRowGapBeforeBars = 49253,
   kMsgBottomFirstRowDistance = 49250,
   kMsgTopFirstRowDistance = 49251,
+
+  // The areas of bars ("SqTableSR"): column c's heading and label follow these by c.
+  kMsgSqTableHeadingBase = 2001,
+  kMsgSqTableLabelBase = 2101,
 
   // The report.
   kMsgReportTitle = 5562,

@@ -31,6 +31,7 @@
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_input.h"
+#include "resistance/asec_res_messages.h"
 #include "resistance/asec_res_report.h"
 #include "resistance/res_window_win32.h"
 #include "resistance/sec_load_page.h"
@@ -96,7 +97,7 @@ const SheetPageTemplate kCrackTemplate = {"BeamTr", DlgASecResBeamTr, 0};
 const SheetPageTemplate kResistanceTemplate = {"Resistance", DlgASecResResistance, 0};
 
 ModeSheet MakeASecResSheet() {
-  ModeSheet sheet = MakeModeSheet(17005, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kMsgASecResSheetCaption, kModeCommand, kPages);
   sheet.record = &ASecRes;
   sheet.recordSize = sizeof ASecRes;
   sheet.recordName = "ASecRes";

@@ -1,6 +1,7 @@
-// The numbers of the concrete section's own messages as its report uses them.
+// The numbers of the concrete section's own messages as its sheet and report use them.
 #pragma once
 
 enum : int {
+  kMsgBetSecResSheetCaption = 17020,  // "Прочность бетонного сечения"
   kMsgBetSecResReportTitle = 54100,  // "Прочность бетонного сечения"
 };

@@ -22,6 +22,7 @@
 #include "output/rtf_picture.h"
 #include "resistance/bet_sec_res_check.h"
 #include "resistance/bet_sec_res_input.h"
+#include "resistance/bet_sec_res_messages.h"
 #include "resistance/bet_sec_res_report.h"
 #include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
@@ -63,7 +64,7 @@ const SheetPageTemplate kPages[] = {{"BetSRGen", DlgBetSRGen, 0},
                                     {"SecLoad", DlgBetSecResSecLoad, 0},
                                     {"Resistance", DlgBetSecResResistance, 0}};
 constexpr ModeSheet MakeBetSecResSheet() {
-  ModeSheet sheet = MakeModeSheet(17020, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kMsgBetSecResSheetCaption, kModeCommand, kPages);
   sheet.record = &BetSecRes;
   sheet.recordSize = sizeof BetSecRes;
   sheet.recordName = "BetSecRes";

@@ -61,6 +61,8 @@ enum : int {
   kMsgReportFixedT = 47405,
   kMsgReportCaseLongShare = 47406,
   kMsgReportNotChecked = 47418,
+  kMsgReportLongShareHeading = 47306,  // the load table's column "Доля длительной"
+  kMsgReportGoverningCheck = 47417,
   kMsgReportLargestFactorHeading = 47416,  // "K max"
   kMsgReportLoadCases = 47399,
   kMsgReportLargestFactor = 5219,  // the factor and the check that gave it

@@ -172,9 +172,9 @@ void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool tor
   BeginRtfRowEqual(columns, kTableWidth);
   const int heads[] = {47410, 47411, 47412, 47413, 47414, 47415};
   for (int k = 0; k < forceColumns; ++k) WriteRtfCell(GetMsg(heads[k]), kRtfBold, kRtfCentre);
-  WriteRtfCell(RtfSmallMessage(47306), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(kMsgReportLongShareHeading), kRtfBold, kRtfCentre);
   WriteRtfCell(GetMsg(kMsgReportLargestFactorHeading), kRtfBold, kRtfCentre);
-  WriteRtfCell(RtfSmallMessage(47417), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(kMsgReportGoverningCheck), kRtfBold, kRtfCentre);
   EndRtfRow();
   BeginRtfRowEqual(columns, kTableWidth);
   const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
@@ -197,7 +197,7 @@ void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool tor
     // A case the library could not check is no pass: it says so, with no factor.
     if (r.CaseNotChecked[i]) {
       WriteRtfCell(" ", kRtfPlain, kRtfCentre);
-      WriteRtfCell(RtfSmallMessage(47418), kRtfPlain, kRtfCentre);
+      WriteRtfCell(RtfSmallMessage(kMsgReportNotChecked), kRtfPlain, kRtfCentre);
     } else {
       WriteRtfCell(RtfSmallQuantity(r.CaseLargest[i], QuantityCoefficient), kRtfPlain, kRtfCentre);
       const std::string check =

@@ -33,6 +33,7 @@
 #include "resistance/asec_res_input.h"
 #include "resistance/asec_res_messages.h"
 #include "resistance/asec_res_report.h"
+#include "resistance/bet_sec_res_input.h"
 #include "resistance/res_window_win32.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
@@ -143,11 +144,25 @@ void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
 }
 
 
-// A rule broken on page p: the sheet goes there first, then the message over it.
+// A rule broken on page p: the sheet goes there first, then the message over it; a field
+// outside its range is named with the range.
 void ShowInputProblem(const FieldProblem& p) {
   HWND sheet = GetSheetWindow();
   if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
+  SecResRange range;
+  if (p.message == 1 && p.page == ASecResResistancePageIndex(ASecRes)) {
+    ShowSecResFieldRefusal(current, kSecResFixedFields, p.field,
+                           {-kMaxFixedComponent, kMaxFixedComponent, true});
+    return;
+  }
+  if (p.message == 1 && FindASecResItemRange(p.page, p.field, &range)) {
+    const SecResFieldPage fields = p.page == kASRBetPage     ? kSecResConcreteFields
+                                   : p.page == kASRCrackPage ? kSecResCrackFields
+                                                             : kSecResGeneralFields;
+    ShowSecResFieldRefusal(current, fields, p.field, range);
+    return;
+  }
   // The spacing beyond 60 cm is told under the warning's caption; a rule's bound (cm2) is
   // formatted into its message.
   if (p.message == kMsgSpacingOver60) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_ids.h"
 #include "column/column_ids.h"
 #include "frame/app.h"
 #include "frame/field_range.h"
@@ -520,6 +521,79 @@ TEST_F(ASecResMode, ARefusedRowDistanceNamesItsColumnAndRange) {
   EXPECT_EQ(box, FieldRangeMessage(Cp1251("Расстояние").c_str(), range));
   EXPECT_TRUE(stayedOpen);
   EXPECT_DOUBLE_EQ(MultLineRows[kMultLineBottom - 1][0].distance, before);
+}
+
+// A stored value outside its range on a page the user has not opened (a state file written
+// elsewhere: the record's check mends only what is no number) is refused by Calculate on its
+// page, naming the field by its label and the range in the field's unit, as the page itself
+// would: the natural-hardening factor (0 to 2), a crack width (above 0 to 10 mm), a fixed
+// force beyond 1e15 N.
+TEST_F(ASecResMode, AStoredValueOutsideItsRangeIsNamedOnItsPage) {
+  RebarSwitch = 0;
+  const struct {
+    const char* what;
+    void (*spoil)(ASecResState*);
+    int page, id;
+    double low, high;
+    bool lowIncluded;
+    int quantity;
+  } cases[] = {
+      {"hardening factor", [](ASecResState* s) { s->ConcreteHardeningFactor = 5; }, 1,
+       IDC_BETSR_FACTOR3, 0.0, 2.0, true, QuantityCoefficient},
+      {"crack width", [](ASecResState* s) { s->CrackWidth1 = 20; }, 3, IDC_BEAMTR_WIDTH1, 0.0,
+       10.0, false, QuantityOther},
+      {"fixed force", [](ASecResState* s) { s->FixedN = 1e16; }, 4, IDC_RES_FIXED_N, -1e15, 1e15,
+       true, QuantityForce},
+  };
+  for (const auto& c : cases) {
+    SaveStartingRecord();
+    ASecResState s;
+    ASSERT_EQ(LoadStateFile(&s, sizeof s, "ASecRes", CheckASecResRecord), 0);
+    c.spoil(&s);
+    SaveStateFile(&s, sizeof s, "ASecRes");
+    std::string box, label;
+    int shownPage = -1;
+    RunModalWithSteps(
+        [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr && PageCount() == 5; },
+         [] {
+           PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] {
+           HWND shown = FindThreadDialog(GetMsg(151));
+           if (!shown) return false;
+           box = WindowText(GetDlgItem(shown, kRtfBoxTextId));
+           shownPage = ActivePage;
+           label = FieldNameFromLabel(
+               WindowText(GetWindow(GetDlgItem(Page(), c.id), GW_HWNDPREV)).c_str());
+           if (c.page == 1)
+             SaveWindowPicture(shown, "screenshot_reinforced_section_stored_refused.bmp");
+           PostMessageA(shown, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }},
+        30, kPatience);
+    const char* unit = c.quantity == QuantityForce ? UnitSettings.force.name : nullptr;
+    std::string expected;
+    if (c.lowIncluded) {
+      expected =
+          FieldRangeMessage(label.c_str(), FieldRange{c.low, c.high, 1.0, c.quantity, unit});
+    } else {
+      const std::string low = FormatQuantity(c.low, c.quantity);  // one buffer for each call
+      const std::string high = FormatQuantity(c.high, c.quantity);
+      char text[512];
+      FormatMsg(text, sizeof text, 47316, label.c_str(), low.c_str(), high.c_str());
+      expected = text;
+    }
+    EXPECT_FALSE(label.empty()) << c.what;
+    EXPECT_EQ(box, expected) << c.what;
+    EXPECT_EQ(shownPage, c.page) << c.what;
+  }
 }
 
 // What one form of the general page shows of its section types and pictures.

@@ -101,11 +101,20 @@ void ShowLoadPage(HWND page) { FillSecLoadGrid(page, kLoadBinding); }
 
 
 
-// A rule broken on page p: the sheet goes there first, then the message over it.
+// A rule broken on page p: the sheet goes there first, then the message over it; a field
+// outside its range is named with the range.
 void ShowInputProblem(const FieldProblem& p) {
   HWND sheet = GetSheetWindow();
   if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
+  SecResRange range;
+  if (p.message == 1 && FindBetSecResItemRange(p.page, p.field, &range)) {
+    const SecResFieldPage fields = p.page == kBetSRBetPage   ? kSecResConcreteFields
+                                   : p.page == kBetSRResPage ? kSecResFixedFields
+                                                             : kSecResGeneralFields;
+    ShowSecResFieldRefusal(current, fields, p.field, range);
+    return;
+  }
   ShowRtfMessage(current, p.field, p.message == 1 ? -1 : p.message);
 }
 

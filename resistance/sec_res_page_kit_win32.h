@@ -37,6 +37,17 @@ void FillSecResLengthFactors(HWND page, int combo1, int combo2);
 // the field focused.
 bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double factor, int quantity,
                        const char* unit, double* stored);
+// The pages whose fields the input checks judge by a range, for the unit a field shows.
+enum SecResFieldPage {
+  kSecResGeneralFields,   // the element's length, eccentricities, factors and the share
+  kSecResConcreteFields,  // the concrete's factors
+  kSecResCrackFields,     // the crack widths (mm) and the bars' distance (section unit)
+  kSecResFixedFields,     // the fixed forces and moments of the Resistance page
+};
+// What an input check found outside its range on a page's field (message 1): the box that
+// names the field by its label and states the range in the field's shown unit, as the page's
+// own reading would; the field focused.
+void ShowSecResFieldRefusal(HWND page, SecResFieldPage fields, int id, const SecResRange& range);
 // The same for a field of the general pages in its shown unit: the element's length in the
 // length unit (kept in m), the eccentricities in the section unit (kept in cm), the factors
 // and the share without a unit.

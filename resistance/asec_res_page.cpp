@@ -145,8 +145,10 @@ void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
 
 
 // A rule broken on page p: the sheet goes there first, then the message over it; a field
-// outside its range is named with the range.
-void ShowInputProblem(const FieldProblem& p) {
+// outside its range is named with the range. A rule of the reinforcement as a whole is told
+// as a text in the stop box (its bound, cm2, formatted into it), the spacing beyond 60 cm
+// under the warning's caption; the others on their field.
+void ShowInputProblem(const FieldProblem& p, bool asText) {
   HWND sheet = GetSheetWindow();
   if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
@@ -163,21 +165,23 @@ void ShowInputProblem(const FieldProblem& p) {
     ShowSecResFieldRefusal(current, fields, p.field, range);
     return;
   }
-  // The spacing beyond 60 cm is told under the warning's caption; a rule's bound (cm2) is
-  // formatted into its message.
-  if (p.message == kMsgSpacingOver60) {
-    char text[1024], caption[256];
-    std::snprintf(text, sizeof text, "%s", GetMsg(p.message));
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
-    ShowRtfError(current, text, caption, p.field);
-  } else if (p.argumentCount > 0) {
-    char text[1024], caption[256];
-    FormatMsg(text, sizeof text, p.message, FormatQuantity(p.arguments[0].value, QuantitySection));
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
-    ShowRtfError(current, text, caption, p.field);
-  } else {
-    ShowRtfMessage(current, p.field, p.message == 1 ? -1 : p.message);
+  if (p.message == 1 && p.field >= kASRItemAreaFirst && p.field < kASRItemAreaFirst + 8) {
+    // A typed area or spacing, judged as the page's own reading judges it.
+    ShowFieldRangeMessage(current, p.field, nullptr,
+                          FieldRange{0.0, kLargestArea, 1.0, QuantitySectionProperty, nullptr});
+    return;
   }
+  if (!asText || p.message == 1) {
+    ShowRtfMessage(current, p.field, p.message == 1 ? -1 : p.message);
+    return;
+  }
+  char text[1024], caption[256];
+  if (p.argumentCount > 0)
+    FormatMsg(text, sizeof text, p.message, FormatQuantity(p.arguments[0].value, QuantitySection));
+  else
+    std::snprintf(text, sizeof text, "%s", GetMsg(p.message));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+  ShowRtfError(current, text, p.message == kMsgSpacingOver60 ? caption : nullptr, p.field);
 }
 
 // ---- the general page ----------------------------------------------------------------
@@ -440,22 +444,22 @@ void LayoutASecResOptionalPages() {
 int CheckASecResInput() {
   FieldProblem problem;
   if (Detailed && FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, false);
     return 1;
   }
   int direction = 0;
   if (Detailed && FindASecResStirrupProblem(ASecRes, &problem, &direction)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, true);
     ActivateSRGenSpacingCell(direction);
     return 1;
   }
   if (FindASecResFieldProblem(ASecRes, Detailed, &problem)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, false);
     return 1;
   }
   if (CheckSection(&ASecRes.Section, 0)) return 1;
   if (FindASecResAreaProblem(ASecRes, &problem)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, true);
     return 1;
   }
   if (Detailed) return CheckBarSetLayout(&ASecRes.Section, &ASecRes.Bars, kNoPartOrZone, kNoPartOrZone, 0);

@@ -458,6 +458,7 @@ TEST_F(ASecResMode, ARefusedGapOrSpacingOfTheGridsNamesItsColumnAndRange) {
            if (RtfBox()) return false;
            focusedGrid = GetDlgItem(Page(), c.grid);
            focus = GetFocus();
+           if (c.col == 5) SaveWindowPicture(Sheet(), "screenshot_reinforced_section_gap_after.bmp");
            PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
            return true;
          }},

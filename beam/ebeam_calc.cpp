@@ -99,8 +99,8 @@ int CheckZoneBars(BeamState* s, int part, int row, int zone, const EBeamCheckSin
 
 int CheckSectionRules(const BeamState& s, const EBeamCheckSink* sink) {
   if (sink && sink->section) return CheckSection(&s.section, 0, sink->section);
-  SectionProblem problem;
-  return FindSectionProblem(&s.section, 0, 1, &problem) && problem.kind != kSectionWarning;
+  FieldProblem problem;
+  return FindSectionProblem(&s.section, 0, 1, &problem) && problem.kind != kProblemQuestion;
 }
 
 int CheckLoads(BeamState* s, const EBeamCheckSink* sink) {

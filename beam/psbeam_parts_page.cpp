@@ -24,7 +24,7 @@
 #include "grid/spread.h"
 #include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
-#include "section/grid_combo.h"
+#include "section/grid_combo_win32.h"
 #include "section/stored_records.h"
 
 namespace {

@@ -25,8 +25,8 @@ int CheckAColumnInput(const ColumnState& r, const ColumnCheckSink* sink) {
     return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, -1, kMsgColumnNoSelection));
   if (CheckColumnFirstRules(r, sink)) return 1;
   if (!sink || !sink->section) {
-    SectionProblem problem;
-    if (FindSectionProblem(&r.Section, 0, 1, &problem) && problem.kind != kSectionWarning)
+    FieldProblem problem;
+    if (FindSectionProblem(&r.Section, 0, 1, &problem) && problem.kind != kProblemQuestion)
       return 1;
   } else if (CheckSection(&r.Section, 0, sink->section)) {
     return 1;

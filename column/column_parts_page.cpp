@@ -30,7 +30,7 @@
 #include "output/gdi_canvas.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
-#include "section/grid_combo.h"
+#include "section/grid_combo_win32.h"
 #include "section/section_drawing.h"
 
 namespace {

@@ -61,8 +61,8 @@ int CheckPartLengths(const ColumnState& record, const ColumnCheckSink* sink) {
 int CheckEColumnInput(ColumnState* r, const ColumnCheckSink* sink) {
   if (CheckColumnFirstRules(*r, sink)) return 1;
   if (!sink || !sink->section) {
-    SectionProblem problem;
-    if (FindSectionProblem(&r->Section, 0, 1, &problem) && problem.kind != kSectionWarning)
+    FieldProblem problem;
+    if (FindSectionProblem(&r->Section, 0, 1, &problem) && problem.kind != kProblemQuestion)
       return 1;
   } else if (CheckSection(&r->Section, 0, sink->section)) {
     return 1;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   table.Cases[kSecResCaseCount - 1].LongShare = 0.25;
   before = table;
 
-  const SecResProblem problem = ParseForceFile(data, size, &table);
+  const FieldProblem problem = ParseForceFile(data, size, &table);
   if (problem.message != 0) {
     if (problem.message != kMsgForceFileShort && problem.message != kMsgForceFileBadTag &&
         problem.message != kMsgForceFileNotFinite &&

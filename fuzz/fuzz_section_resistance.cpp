@@ -67,7 +67,7 @@ void RunConcrete(const std::uint8_t* data, std::size_t size) {
     return;
   MendBetSecResAtLaunch(&BetSecRes);
   if (!LoadTableFrom(data + sizeof BetSecRes, size - sizeof BetSecRes)) return;
-  SecResProblem problem;
+  FieldProblem problem;
   if (FindBetSecResFieldProblem(BetSecRes, &problem)) return;
   if (CheckSection(&BetSecRes.Section, 1, &kSectionSink)) return;
   RefreshBetSecResSettings();
@@ -90,7 +90,7 @@ void RunReinforced(const std::uint8_t* data, std::size_t size, bool detailed) {
     return;
   MendASecResAtLaunch(&ASecRes);
   if (!LoadTableFrom(data + sizeof ASecRes, size - sizeof ASecRes)) return;
-  ASecResProblem problem;
+  FieldProblem problem;
   if (detailed && FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem)) return;
   if (FindASecResFieldProblem(ASecRes, detailed, &problem)) return;
   if (CheckSection(&ASecRes.Section, 0, &kSectionSink)) return;

@@ -35,15 +35,6 @@ KNOWN_EXCEPTIONS = {
     "frame/wine_harness.cpp",
     # local/
     "local/local_pages.cpp",
-    # resistance/
-    "resistance/asec_res_resistance.cpp",
-    "resistance/bet_sec_res_resistance.cpp",
-    "resistance/res_window.cpp",
-    "resistance/sec_res_page_kit.cpp",
-    "resistance/sec_res_records.cpp",
-    # section/
-    "section/grid_combo.cpp",
-    "section/member_materials.cpp",
     # tables/
     "tables/notes_viewer.cpp",
     "tables/page_frame.cpp",

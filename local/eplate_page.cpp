@@ -26,7 +26,7 @@
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
-#include "section/grid_combo.h"
+#include "section/grid_combo_win32.h"
 
 EPlateState EPlate;
 PlateWork EPlateWork;

@@ -21,10 +21,13 @@
 #include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_input.h"
+#include "resistance/asec_res_messages.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_res_records.h"
 #include "section/bar_set_services.h"
-#include "section/grid_combo.h"
+#include "section/grid_combo_win32.h"
+#include "section/member_ranges.h"
+#include "section/section_check.h"
 
 namespace {
 
@@ -118,9 +121,11 @@ void LayoutTransverse() {
   char spacing[64];
   FormatMsg(spacing, sizeof spacing, kMsgSpacingHeading, UnitSettings.section.name);
   for (int c : {2, 5}) SSSetValue(TransGrid, c, 1, spacing);
-  for (int c = 1; c <= 3; ++c) SSSetValue(TransGrid, c, SS_HEADER, GetMsg(spatial ? 10020 : 10002));
+  for (int c = 1; c <= 3; ++c)
+    SSSetValue(TransGrid, c, SS_HEADER,
+               GetMsg(spatial ? kMsgStirrupsZHeading : kMsgStirrupsHeading));
   for (int c = 4; c <= 6; ++c) {
-    SSSetValue(TransGrid, c, SS_HEADER, GetMsg(10021));
+    SSSetValue(TransGrid, c, SS_HEADER, GetMsg(kMsgStirrupsYHeading));
     SSShowCol(TransGrid, c, spatial);
   }
   FitColumns(TransGrid, spatial ? 6 : 3, 6);
@@ -144,20 +149,59 @@ void ReadDiameter(HWND grid, int col, int row, double* d) {
   if (selected) *d = v;
 }
 
-// A gap or spacing: false (and the cell active, message 1) for a text that is no number or
-// below 0; quietly the number, or 0, is taken.
-bool ReadLength(HWND page, HWND grid, int col, int row, bool quiet, double* value) {
-  char text[64] = "";
+// What a gap, spacing or distance cell holds: its field's name for the refusal, its range
+// as the record keeps it, how many of the grid's units one of the record's makes, and the
+// grid's unit.
+struct LengthCell {
+  std::string name;
+  double high;
+  double shownPerStored;
+  std::string unit;
+};
+
+// No clear gap or distance between rows exceeds the largest section (mm).
+constexpr double kLargestRowGapMm = 10.0 * kSectionSizeMaxCm;
+
+std::string CellText(HWND grid, int col, int row) {
+  char text[SS_ITEMBUFFER] = "";
   SSGetValue(grid, col, row, text, sizeof text);
+  return text;
+}
+
+// The stirrups' heading of the spacing's column with the word "шаг" of its label.
+LengthCell SpacingCell(int col) {
+  return {CellText(TransGrid, col, SS_HEADER) + ", " + GetMsg(kMsgSpacingWord),
+          kUserSpacingRange.high, SpacingShown(), UnitSettings.section.name};
+}
+LengthCell GapCell(int col) {
+  return {CellText(RowGrid, col, SS_HEADER), kLargestRowGapMm, GapShown(), UnitSettings.section.name};
+}
+// The distance column's heading reads "<name>, <unit>": the record keeps the grid's mm.
+LengthCell DistanceCell(HWND grid) {
+  const std::string heading = CellText(grid, 5, SS_HEADER);
+  const std::size_t comma = heading.rfind(", ");
+  if (comma == std::string::npos) return {heading, kLargestRowGapMm, 1.0, ""};
+  return {heading.substr(0, comma), kLargestRowGapMm, 1.0, heading.substr(comma + 2)};
+}
+
+// A gap, spacing or distance in the grid's unit: false for a text that is no number or
+// outside the cell's range, after the box that names the field and its range, the cell
+// active; quietly the number, or 0, is taken.
+bool ReadLength(HWND page, HWND grid, int col, int row, bool quiet, const LengthCell& cell,
+                double* value) {
+  const std::string text = CellText(grid, col, row);
   int bad = 0;
-  double v = text[0] ? ParseDouble(text, &bad) : 0.0;
-  if (bad || !(v >= 0)) {
+  double v = text[0] ? ParseDouble(text.c_str(), &bad) : 0.0;
+  if (bad || !(v >= 0 && v / cell.shownPerStored <= cell.high)) {
     if (quiet) {
-      *value = bad ? 0.0 : v;
+      *value = bad || !(v >= 0) ? 0.0 : v;
       return true;
     }
+    SetFocus(grid);
     SSSetActiveCell(grid, col, row);
-    ShowRtfMessage(page, -1, -1);
+    ShowFieldRangeMessage(page, -1, cell.name.c_str(),
+                          FieldRange{0.0, cell.high, 1.0 / cell.shownPerStored,
+                                     QuantitySection, cell.unit.c_str()});
     return false;
   }
   *value = v;
@@ -176,19 +220,28 @@ void CreateSRGenGrids(HWND page) {
   RowGrid = CreateOver(page, IDC_ASR_ROW2_GRID, 6, 2);
   TransGrid = CreateOver(page, IDC_ASR_TRANS_GRID, 6, 2);
   if (MainGrid) {
-    Headings(MainGrid, {10003, 10003, 10004, 10004, 10005, 10005, 10006, 10006},
-             {10000, 10001, 10000, 10001, 10000, 10001, 10000, 10001});
+    Headings(MainGrid,
+             {kMsgBottomFaceHeading, kMsgBottomFaceHeading, kMsgTopFaceHeading, kMsgTopFaceHeading,
+              kMsgSideFacesHeading, kMsgSideFacesHeading, kMsgFlangeSidesHeading,
+              kMsgFlangeSidesHeading},
+             {kMsgBarDiameterLabel, kMsgBarCountLabel, kMsgBarDiameterLabel, kMsgBarCountLabel,
+              kMsgBarDiameterLabel, kMsgBarCountLabel, kMsgBarDiameterLabel, kMsgBarCountLabel});
     for (int row = 2; row <= 3; ++row)
       for (int c = 2; c <= 8; c += 2) FillCountCombo(MainGrid, c, row, 0, 41);
   }
   if (RowGrid) {
-    Headings(RowGrid, {10003, 10003, 10004, 10004, 10008, 10009},
-             {10000, 10001, 10000, 10001, 10010, 10010});
+    Headings(RowGrid,
+             {kMsgBottomFaceHeading, kMsgBottomFaceHeading, kMsgTopFaceHeading, kMsgTopFaceHeading,
+              kMsgBottomGapHeading, kMsgTopGapHeading},
+             {kMsgBarDiameterLabel, kMsgBarCountLabel, kMsgBarDiameterLabel, kMsgBarCountLabel,
+              kMsgGapUnitLabel, kMsgGapUnitLabel});
     PlainCells(RowGrid, 5, 6, 2);
     for (int c : {2, 4}) FillCountCombo(RowGrid, c, 2, 0, 41);
   }
   if (TransGrid) {
-    Headings(TransGrid, {}, {10000, 10007, 10001, 10000, 10007, 10001});
+    Headings(TransGrid, {},
+             {kMsgBarDiameterLabel, kMsgSpacingWord, kMsgBarCountLabel, kMsgBarDiameterLabel,
+              kMsgSpacingWord, kMsgBarCountLabel});
     PlainCells(TransGrid, 2, 2, 2);
     PlainCells(TransGrid, 5, 5, 2);
     for (int c : {3, 6}) FillDigitCombo(TransGrid, c, 2, 0);
@@ -247,7 +300,7 @@ void LayoutSRGenGrids(HWND) {
   const int type = ASecRes.Section.type;
   const bool ring = type == kSectionRing;
   // A ring's bars lie at its one face, not at a bottom one.
-  const std::string face = GetMsg(ring ? kMsgRingBarsHeading : 10003);
+  const std::string face = ring ? GetMsg(kMsgRingBarsHeading) : GetMsg(kMsgBottomFaceHeading);
   for (HWND grid : {MainGrid, RowGrid})
     if (grid)
       for (int c : {1, 2}) SSSetValue(grid, c, SS_HEADER, face.c_str());
@@ -287,10 +340,10 @@ int ReadSRGenGrids(HWND page, bool quiet) {
     b.dRow2Top = dt;
     b.nRow2Bottom = ComboIndex(RowGrid, 2, 2);
     b.nRow2Top = ComboIndex(RowGrid, 4, 2);
-    if (!ReadLength(page, RowGrid, 5, 2, quiet, &v)) return 1;
+    if (!ReadLength(page, RowGrid, 5, 2, quiet, GapCell(5), &v)) return 1;
     b.gapBottom = v / GapShown();
     if (ASecRes.Section.type != kSectionRing) {
-      if (!ReadLength(page, RowGrid, 6, 2, quiet, &v)) return 1;
+      if (!ReadLength(page, RowGrid, 6, 2, quiet, GapCell(6), &v)) return 1;
       b.gapTop = v / GapShown();
     }
   }
@@ -300,14 +353,14 @@ int ReadSRGenGrids(HWND page, bool quiet) {
   b.dTrans1 = dt1;
   bool selected = false;
   b.legsTrans1 = ComboNumber(TransGrid, 3, 2, &selected);
-  if (!ReadLength(page, TransGrid, 2, 2, quiet, &v)) return 1;
+  if (!ReadLength(page, TransGrid, 2, 2, quiet, SpacingCell(2), &v)) return 1;
   b.sTrans1 = v / SpacingShown();
   if (!Spatial()) return 0;
   double dt2 = b.dTrans2;
   ReadDiameter(TransGrid, 4, 2, &dt2);
   b.dTrans2 = dt2;
   b.legsTrans2 = ComboNumber(TransGrid, 6, 2, &selected);
-  if (!ReadLength(page, TransGrid, 5, 2, quiet, &v)) return 1;
+  if (!ReadLength(page, TransGrid, 5, 2, quiet, SpacingCell(5), &v)) return 1;
   b.sTrans2 = v / SpacingShown();
   return 0;
 }
@@ -392,7 +445,7 @@ void FillMultLineGrid(HWND grid, int face) {
   SSSetBool(grid, SSB_MOVEONENTER, TRUE);
   SSSetBool(grid, SSB_AUTOGROW, FALSE);
   SSSetBool(grid, SSB_TABCELLS, TRUE);
-  SSSetValue(grid, 0, SS_HEADER, GetMsg(49200));
+  SSSetValue(grid, 0, SS_HEADER, GetMsg(kMsgRowHeading));
   const int heads[5] = {49202, 49204, 49203, 49204, 49205};
   for (int c = 0; c < 5; ++c) SSSetValue(grid, c + 1, SS_HEADER, GetMsg(heads[c]));
   SS_CELLTYPE combo;
@@ -413,8 +466,8 @@ void FillMultLineGrid(HWND grid, int face) {
     FillCountCombo(grid, 4, r + 1, row.count2, 41);
     SSSetValue(grid, 5, r + 1, row.distance != 0 ? FormatQuantity(row.distance, QuantitySection) : "");
   }
-  SetGridCellTip(grid, 5, 1, GetMsg(49206));
-  SetGridRangeTip(grid, 5, 2, 5, kMultLineRows, GetMsg(10051));
+  SetGridCellTip(grid, 5, 1, GetMsg(kMsgFirstRowDistanceTip));
+  SetGridRangeTip(grid, 5, 2, 5, kMultLineRows, GetMsg(kMsgRowDistanceTip));
 }
 
 // The face's grid into its rows and, when it holds bars, into the record: 0 when valid,
@@ -432,7 +485,7 @@ int ReadMultLineGrid(HWND dialog, HWND grid, int face) {
     if (selected) row.diameter2 = d;
     row.count2 = ComboIndex(grid, 4, r + 1);
     double v = 0;
-    if (!ReadLength(dialog, grid, 5, r + 1, false, &v)) return 1;
+    if (!ReadLength(dialog, grid, 5, r + 1, false, DistanceCell(grid), &v)) return 1;
     row.distance = v;
   }
   double area = 0, centroid = 0;
@@ -440,13 +493,17 @@ int ReadMultLineGrid(HWND dialog, HWND grid, int face) {
   switch (ComputeMultLineFace(rows, &area, &centroid, &bad)) {
     case kMultLineGapBeforeBars: {
       char text[512];
-      FormatMsg(text, sizeof text, face == kMultLineBottom ? 49252 : 49253, bad);
+      FormatMsg(text, sizeof text,
+                face == kMultLineBottom ? kMsgBottomRowGapBeforeBars : kMsgTopRowGapBeforeBars,
+                bad);
       ShowRtfText(dialog, text, nullptr, -1);
       return 1;
     }
     case kMultLineNoFirstDistance:
       SSSetActiveCell(grid, 5, 1);
-      ShowRtfMessage(dialog, -1, face == kMultLineBottom ? 49250 : 49251);
+      ShowRtfMessage(
+          dialog, -1,
+          face == kMultLineBottom ? kMsgBottomFirstRowDistance : kMsgTopFirstRowDistance);
       return 1;
     case kMultLineEmpty:
       std::memcpy(MultLineRows[face - 1], rows, sizeof rows);
@@ -525,8 +582,8 @@ void FillSqTableSRGrid(HWND grid) {
   SSGetClientRect(grid, &client);
   for (int c = 1; c <= 5; ++c) {
     SSSetColWidthInPixels(grid, c, (client.right - 30) / 5);
-    SSSetValue(grid, c, SS_HEADER, GetMsg(2001 + c));
-    SSSetValue(grid, c, 1, GetMsg(2101 + c));
+    SSSetValue(grid, c, SS_HEADER, GetMsg(kMsgSqTableHeadingBase + c));
+    SSSetValue(grid, c, 1, GetMsg(kMsgSqTableLabelBase + c));
   }
   BarSetAreas areas{};
   double bottomDiameter = 0, transDiameter = 0;

@@ -93,7 +93,7 @@ const char* ASecResSteelName(int32_t steelClass) {
 }
 
 int32_t ASecResCrackChoice3(const ASecResState& s, int codeFlag) {
-  const int32_t last = codeFlag == 1 ? 2 : 3;
+  const int32_t last = codeFlag == kCodeSnip ? 2 : 3;
   return std::clamp<int32_t>(s.CrackChoice3, 0, last);
 }
 
@@ -185,13 +185,13 @@ double CheckASecResLoad(const SecResCall& call, double N, double My, double Qz, 
   return largest;
 }
 
-SecResProblem CalcASecResAll(bool detailed) {
+FieldProblem CalcASecResAll(bool detailed) {
   const double share = ASecRes.LongShare;
   RefreshASecResSettings();
   const ASecResState saved = ASecRes;
   SecResCall call;
   PrepareASecResCall(ASecRes, detailed, &call);
-  const SecResProblem problem =
+  const FieldProblem problem =
       RunSecResCases(SecResLoads, call.rowsOfThree, CheckCase, &call, &SecResResult);
   ASecRes = saved;
   ASecRes.LongShare = share;

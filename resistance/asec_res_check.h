@@ -43,4 +43,4 @@ double CheckASecResLoad(const SecResCall& call, double N, double My, double Qz, 
 
 // The run over SecResLoads for ASecRes into SecResResult; ASecRes is left as before.
 // Message 8050 once when the library could not check a case.
-SecResProblem CalcASecResAll(bool detailed);
+FieldProblem CalcASecResAll(bool detailed);

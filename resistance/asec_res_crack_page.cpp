@@ -24,8 +24,9 @@
 #include "resistance/asec_res_input.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_load_page.h"
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
+#include "section/section_messages.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ void FillPage(HWND page) {
   const int code = GetCodeFlag();
   const int32_t choice = ASecResCrackChoice3(ASecRes, code);
   ASecRes.CrackChoice3 = choice;  // the page, the library and the report read one choice
-  FillMessages(page, IDC_BEAMTR_HUMIDITY, code == 1 ? 1360 : 1380, code == 1 ? 3 : 4, choice);
+  FillMessages(page, IDC_BEAMTR_HUMIDITY,
+               code == kCodeSnip ? kMsgHumiditySnipFirst : kMsgHumiditySpFirst,
+               code == kCodeSnip ? 3 : 4, choice);
   Filling = false;
 }
 
@@ -190,9 +193,9 @@ void InitPage(HWND page) {
   AddPageTips(page);
   AddCrackPageTips(page);
   // Messages 1320 and 1321: the check off, then on.
-  FillMessages(page, IDC_BEAMTR_CHECK, 1320, 2, ASecRes.CrackCheck != 0 ? 1 : 0);
-  FillMessages(page, IDC_BEAMTR_WIDTH_RULE, 1340, 3, ASecRes.CrackChoice1);
-  FillMessages(page, IDC_BEAMTR_SURFACE, 1350, 3, ASecRes.CrackChoice2);
+  FillMessages(page, IDC_BEAMTR_CHECK, kMsgNoCrackLimit, 2, ASecRes.CrackCheck != 0 ? 1 : 0);
+  FillMessages(page, IDC_BEAMTR_WIDTH_RULE, kMsgCrackWidthRuleFirst, 3, ASecRes.CrackChoice1);
+  FillMessages(page, IDC_BEAMTR_SURFACE, kMsgBarSurfaceFirst, 3, ASecRes.CrackChoice2);
   if (ASecRes.CrackBarDistance == 0) ASecRes.CrackBarDistance = ASecRes.Section.a;
   FillPage(page);
   EnableControls(page);

@@ -48,7 +48,7 @@ SecResForces ASecResProbeForces(const ASecResState& s, int code, double x, doubl
   return f;
 }
 
-SecResProblem CheckASecResFixedPoint(bool detailed, int* libraryMessage) {
+FieldProblem CheckASecResFixedPoint(bool detailed, int* libraryMessage) {
   *libraryMessage = 0;
   const double largest = ASecRes.LargestFactor;
   const int32_t checkId = ASecRes.CheckId;
@@ -58,7 +58,7 @@ SecResProblem CheckASecResFixedPoint(bool detailed, int* libraryMessage) {
   const SecResForces f = ASecResProbeForces(ASecRes, CodeOf(ASecRes), 0, 0, true);
   const double factor = CheckASecResLoad(call, f.N, f.My, f.Qz, f.T, f.Mz, f.Qy);
   if (factor < 0) *libraryMessage = kMsgLibraryError;
-  if (factor >= 1.0 || factor < 0) return {kMsgFixedPointOutside, -1, -1};
+  if (factor >= 1.0 || factor < 0) return SecResStop(kMsgFixedPointOutside);
   ASecRes.LargestFactor = largest;
   ASecRes.CheckId = checkId;
   return kSecResNoProblem;

@@ -16,7 +16,7 @@ SecResForces ASecResProbeForces(const ASecResState& state, int code, double x, d
 // Whether a curve can be traced around the fixed components of ASecRes: none when their
 // largest factor is below 1; message 2200 when it is at least 1 or the library could not
 // check them (then `libraryMessage` is 8050, else 0).
-SecResProblem CheckASecResFixedPoint(bool detailed, int* libraryMessage);
+FieldProblem CheckASecResFixedPoint(bool detailed, int* libraryMessage);
 
 // Traces the curve of ASecRes's diagram into InteractionCurve, TraceRunning -1 meanwhile.
 // `poll` (may be null: no page, no cancel) is the page's poll.

@@ -57,7 +57,7 @@ ASecResState ExampleSection(Code code, const SectionData& section) {
   s.Section = section;
   s.ConcreteKind = 0;
   s.ConcreteClass = 8;  // B25
-  s.ConcreteFactor1 = code == kSnip ? 0.9 : 1.0;
+  s.ConcreteWorkFactor = code == kSnip ? 0.9 : 1.0;
   s.BarClass = code == kSnip ? 2 : 7;  // A-III, A400
   s.TieClass = s.BarClass;
   s.BarDiameter = 25;  // selects Rs of A-III by diameter

@@ -26,9 +26,9 @@ struct FieldRange {
 const FieldRange kFirstRanges[] = {
     {offsetof(ASecResState, Factor1), 0, 10, false, kASRGenPage, kASRItemFactor1},
     {offsetof(ASecResState, Factor2), 0, 10, false, kASRGenPage, kASRItemFactor2},
-    {offsetof(ASecResState, ConcreteFactor2), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR2},
-    {offsetof(ASecResState, ConcreteFactor1), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR1},
-    {offsetof(ASecResState, ConcreteFactor3), 0, 2, true, kASRBetPage, IDC_BETSR_FACTOR3},
+    {offsetof(ASecResState, ConcreteSafetyFactor), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR2},
+    {offsetof(ASecResState, ConcreteWorkFactor), 0, 10, false, kASRBetPage, IDC_BETSR_FACTOR1},
+    {offsetof(ASecResState, ConcreteHardeningFactor), 0, 2, true, kASRBetPage, IDC_BETSR_FACTOR3},
     {offsetof(ASecResState, Eccentricity1), 0, 1e4, true, kASRGenPage, kASRItemEcc1},
     {offsetof(ASecResState, Eccentricity2), 0, 1e4, true, kASRGenPage, kASRItemEcc2},
 };
@@ -66,15 +66,16 @@ bool InRange(double v, const FieldRange& r) {
   return (r.lowIncluded ? v >= r.low : v > r.low) && v <= r.high;
 }
 
-ASecResProblem OnField(int message, int page, int item) {
-  return {message, page, item, false, false, 0.0, 0};
-}
-ASecResProblem WithValue(int message, int item, double value) {
-  return {message, kASRGenPage, item, true, true, value, 0};
+FieldProblem OnField(int message, int page, int item) { return SecResStop(message, page, item); }
+// A rule of the reinforcement on the general page with its bound (cm2) in the message.
+FieldProblem WithValue(int message, int item, double value) {
+  FieldProblem p = MakeFieldProblem(kProblemError, message, {ArgNumber(value)}, item);
+  p.page = kASRGenPage;
+  return p;
 }
 
 template <std::size_t N>
-bool FindInRanges(const ASecResState& s, const FieldRange (&ranges)[N], ASecResProblem* p) {
+bool FindInRanges(const ASecResState& s, const FieldRange (&ranges)[N], FieldProblem* p) {
   for (const FieldRange& r : ranges)
     if (!InRange(Field(s, r.offset), r)) {
       *p = OnField(1, r.page, r.item);
@@ -101,14 +102,13 @@ int DeriveASecResAreas(ASecResState* s) {
   return result;
 }
 
-bool FindASecResDerivedProblem(int sumResult, ASecResProblem* p) {
+bool FindASecResDerivedProblem(int sumResult, FieldProblem* p) {
   if (sumResult <= 2) return false;
-  *p = {sumResult == kBarSetTooManyBars ? kMsgTooManyBars : kMsgNoFaceBars, kASRGenPage, -1,
-        false, false, 0.0, 0};
+  *p = SecResStop(sumResult == kBarSetTooManyBars ? kMsgTooManyBars : kMsgNoFaceBars, kASRGenPage);
   return true;
 }
 
-bool FindASecResStirrupProblem(const ASecResState& s, ASecResProblem* p, int* direction) {
+bool FindASecResStirrupProblem(const ASecResState& s, FieldProblem* p, int* direction) {
   const BarSet& b = s.Bars;
   const bool second = s.Planar != 1 && s.Section.type != kSectionRing;
   const struct {
@@ -125,7 +125,7 @@ bool FindASecResStirrupProblem(const ASecResState& s, ASecResProblem* p, int* di
     if (t.spacingCm == 0) message = t.withoutSpacing;
     else if (!(10 * t.spacingCm >= t.diameterMm)) message = t.belowDiameter;
     if (message) {
-      *p = {message, kASRGenPage, IDC_ASR_TRANS_GRID, true, false, 0.0, 0};
+      *p = SecResStop(message, kASRGenPage, IDC_ASR_TRANS_GRID);
       *direction = k + 1;
       return true;
     }
@@ -154,7 +154,7 @@ bool FindASecResItemRange(int page, int item, SecResRange* range) {
          FindItemIn(kCrackRanges, page, item, range) || FindItemIn(distance, page, item, range);
 }
 
-bool FindASecResFieldProblem(const ASecResState& s, bool detailed, ASecResProblem* p) {
+bool FindASecResFieldProblem(const ASecResState& s, bool detailed, FieldProblem* p) {
   if (FindInRanges(s, kFirstRanges, p)) return true;
   const bool planar = s.Planar == 1;
   if (planar && s.CrackCheck != 0 && !detailed) {
@@ -179,7 +179,7 @@ bool FindASecResFieldProblem(const ASecResState& s, bool detailed, ASecResProble
   return false;
 }
 
-bool FindASecResAreaProblem(const ASecResState& s, ASecResProblem* p) {
+bool FindASecResAreaProblem(const ASecResState& s, FieldProblem* p) {
   const BarSetAreas& A = s.Areas;
   const SectionData& d = s.Section;
   const bool ring = d.type == kSectionRing;
@@ -207,7 +207,7 @@ bool FindASecResAreaProblem(const ASecResState& s, ASecResProblem* p) {
   }
   const double R = d.b * (d.h - std::max(d.a, d.a2));
   if (!(A.areaBottom + A.areaTop >= kLeastFaceArea)) {
-    *p = {kMsgNoFaceBars, kASRGenPage, -1, true, false, 0.0, 0};
+    *p = SecResStop(kMsgNoFaceBars, kASRGenPage);
     return true;
   }
   if (!(0.5 * R >= A.areaBottom + A.areaTop + 2 * (A.areaSide1 + A.areaSide2))) {
@@ -223,7 +223,7 @@ bool FindASecResAreaProblem(const ASecResState& s, ASecResProblem* p) {
     return true;
   }
   if (A.areaTrans1 > 0 && !(A.spacingTrans1 <= kLargestSpacing)) {
-    *p = {kMsgSpacingOver60, kASRGenPage, kASRItemAreaFirst + 5, true, false, 0.0, 2};
+    *p = SecResStop(kMsgSpacingOver60, kASRGenPage, kASRItemAreaFirst + 5);
     return true;
   }
   return false;

@@ -51,32 +51,25 @@ enum ASecResMessage {
   kMsgRingBars = 10017,         // the report's line of them
 };
 
-struct ASecResProblem {
-  int message;
-  int page;   // -1: the current page
-  int item;   // -1: none
-  bool text;  // shown as a text in the stop box rather than on a field
-  bool withValue;
-  double value;  // cm2, formatted into the message as a section dimension
-  int caption;   // message of the box's caption, 0 for the standard one
-};
+// The rules below answer with a field problem (resistance/sec_res_problem.h); a rule's bound,
+// where its message has one, is its one argument, in cm2.
 
 // Step 0 of the detailed input: the additional bars' count switches from their counts,
 // then Areas, BarDiameter and TieDiameter summed from Bars. The result of SumBarSetAreas.
 int DeriveASecResAreas(ASecResState* state);
 // Its refusal: 8053 for more than 100 bars, 8052 when neither face has bars.
-bool FindASecResDerivedProblem(int sumResult, ASecResProblem* problem);
+bool FindASecResDerivedProblem(int sumResult, FieldProblem* problem);
 
 // The stirrups of the grids (the first direction, and along y for a spatial section that is
 // no ring), each with a diameter and legs: a spacing of 0 (which would drop them unseen) or
 // one below the bar's diameter is refused. `direction` gets 1 or 2, the page's item is the
 // transverse grid.
-bool FindASecResStirrupProblem(const ASecResState& state, ASecResProblem* problem,
+bool FindASecResStirrupProblem(const ASecResState& state, FieldProblem* problem,
                                int* direction);
 
 // The first field outside its range, from the factors of the steel and the concrete to the
 // fixed components of the curve; the crack distance below the larger cover.
-bool FindASecResFieldProblem(const ASecResState& state, bool detailed, ASecResProblem* problem);
+bool FindASecResFieldProblem(const ASecResState& state, bool detailed, FieldProblem* problem);
 // The range of the field `item` on `page` (as the problem names them) by which that check judges it;
 // false for an item without one.
 bool FindASecResItemRange(int page, int item, SecResRange* range);
@@ -84,4 +77,4 @@ bool FindASecResItemRange(int page, int item, SecResRange* range);
 // The reinforcement as a whole (after the section's own rules): no area below 0, some bars
 // in a face, the largest areas of the concrete section, the transverse spacing; for a ring
 // the least and the largest bar area.
-bool FindASecResAreaProblem(const ASecResState& state, ASecResProblem* problem);
+bool FindASecResAreaProblem(const ASecResState& state, FieldProblem* problem);

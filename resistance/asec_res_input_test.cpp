@@ -38,9 +38,9 @@ TEST(ASecResInput, EachFieldRuleNamesItsPageAndItem) {
   const RuleCase cases[] = {
       {"steel factor 1", [](ASecResState& s) { s.Factor1 = 0; }, 1, kASRGenPage, 6103},
       {"steel factor 2", [](ASecResState& s) { s.Factor2 = -1; }, 1, kASRGenPage, 6104},
-      {"concrete 106", [](ASecResState& s) { s.ConcreteFactor2 = 0; }, 1, kASRBetPage, IDC_BETSR_FACTOR2},
-      {"concrete 104", [](ASecResState& s) { s.ConcreteFactor1 = kNaN; }, 1, kASRBetPage, IDC_BETSR_FACTOR1},
-      {"concrete 105", [](ASecResState& s) { s.ConcreteFactor3 = 2.5; }, 1, kASRBetPage, IDC_BETSR_FACTOR3},
+      {"concrete 106", [](ASecResState& s) { s.ConcreteSafetyFactor = 0; }, 1, kASRBetPage, IDC_BETSR_FACTOR2},
+      {"concrete 104", [](ASecResState& s) { s.ConcreteWorkFactor = kNaN; }, 1, kASRBetPage, IDC_BETSR_FACTOR1},
+      {"concrete 105", [](ASecResState& s) { s.ConcreteHardeningFactor = 2.5; }, 1, kASRBetPage, IDC_BETSR_FACTOR3},
       {"eccentricity 1", [](ASecResState& s) { s.Eccentricity1 = -0.1; }, 1, kASRGenPage, 11106},
       {"eccentricity 2", [](ASecResState& s) { s.Eccentricity2 = -0.1; }, 1, kASRGenPage, 11107},
       {"crack distance", [](ASecResState& s) { s.CrackCheck = 1; s.CrackBarDistance = 3.9; },
@@ -54,13 +54,13 @@ TEST(ASecResInput, EachFieldRuleNamesItsPageAndItem) {
   };
   for (const RuleCase& c : cases) {
     ASecResState s = Valid();
-    ASecResProblem p{};
+    FieldProblem p{};
     ASSERT_FALSE(FindASecResFieldProblem(s, false, &p)) << c.name;
     c.breakIt(s);
     ASSERT_TRUE(FindASecResFieldProblem(s, false, &p)) << c.name;
     EXPECT_EQ(p.message, c.message) << c.name;
     EXPECT_EQ(p.page, c.page) << c.name;
-    EXPECT_EQ(p.item, c.item) << c.name;
+    EXPECT_EQ(p.field, c.item) << c.name;
   }
 }
 
@@ -77,7 +77,7 @@ TEST(ASecResInput, TheRangeOfAnItemIsTheOneTheCheckJudgesItBy) {
       {kASRGenPage, 11101, offsetof(ASecResState, ElementLength), 0, 1000, false},
       {kASRGenPage, 7792, offsetof(ASecResState, LongShare), 0, 1, true},
       {kASRGenPage, 11106, offsetof(ASecResState, Eccentricity1), 0, 1e4, true},
-      {kASRBetPage, IDC_BETSR_FACTOR1, offsetof(ASecResState, ConcreteFactor1), 0, 10, false},
+      {kASRBetPage, IDC_BETSR_FACTOR1, offsetof(ASecResState, ConcreteWorkFactor), 0, 10, false},
       {kASRCrackPage, 104, offsetof(ASecResState, CrackBarDistance), 0, 1000, true},
       {kASRCrackPage, 108, offsetof(ASecResState, CrackWidth1), 0, 10, false},
   };
@@ -95,7 +95,7 @@ TEST(ASecResInput, TheRangeOfAnItemIsTheOneTheCheckJudgesItBy) {
       s.CrackCheck = 1;
       s.Section.a = s.Section.a2 = 0;  // no cover above the distance
       std::memcpy(reinterpret_cast<unsigned char*>(&s) + c.field, &v, sizeof v);
-      ASecResProblem p{};
+      FieldProblem p{};
       EXPECT_FALSE(FindASecResFieldProblem(s, false, &p)) << c.item << " " << v;
     }
     for (double v : outside) {
@@ -103,9 +103,9 @@ TEST(ASecResInput, TheRangeOfAnItemIsTheOneTheCheckJudgesItBy) {
       s.CrackCheck = 1;
       s.Section.a = s.Section.a2 = 0;
       std::memcpy(reinterpret_cast<unsigned char*>(&s) + c.field, &v, sizeof v);
-      ASecResProblem p{};
+      FieldProblem p{};
       ASSERT_TRUE(FindASecResFieldProblem(s, false, &p)) << c.item << " " << v;
-      EXPECT_EQ(p.item, c.item) << v;
+      EXPECT_EQ(p.field, c.item) << v;
       EXPECT_EQ(p.page, c.page) << v;
     }
   }
@@ -117,7 +117,7 @@ TEST(ASecResInput, TheCrackDistanceCountsOnlyForTypedAreasOfAPlanarCheckedSectio
   ASecResState s = Valid();
   s.CrackCheck = 1;
   s.CrackBarDistance = 4;  // the larger cover exactly
-  ASecResProblem p{};
+  FieldProblem p{};
   EXPECT_FALSE(FindASecResFieldProblem(s, false, &p));
   s.CrackBarDistance = 3.9;
   EXPECT_FALSE(FindASecResFieldProblem(s, true, &p));  // the bars give the distance
@@ -135,12 +135,12 @@ TEST(ASecResInput, TheCrackDistanceCountsOnlyForTypedAreasOfAPlanarCheckedSectio
 TEST(ASecResInput, TheLongitudinalAreasStayWithinHalfTheWorkingConcrete) {
   ASecResState s = Valid();
   s.Areas = {300, 300, 30, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  ASecResProblem p{};
+  FieldProblem p{};
   ASSERT_TRUE(FindASecResAreaProblem(s, &p));
   EXPECT_EQ(p.message, kMsgAreaOverLargest);
-  EXPECT_TRUE(p.withValue);
-  EXPECT_DOUBLE_EQ(p.value, 690);
-  EXPECT_EQ(p.item, -1);
+  EXPECT_EQ(p.argumentCount, 1);
+  EXPECT_DOUBLE_EQ(p.arguments[0].value, 690);
+  EXPECT_EQ(p.field, -1);
   s.Areas.areaTop = 290;  // 690 exactly
   EXPECT_FALSE(FindASecResAreaProblem(s, &p));
 }
@@ -158,18 +158,18 @@ TEST(ASecResInput, EachAreaRuleOfARectangle) {
   };
   for (const RuleCase& c : cases) {
     ASecResState s = Valid();
-    ASecResProblem p{};
+    FieldProblem p{};
     ASSERT_FALSE(FindASecResAreaProblem(s, &p)) << c.name;
     c.breakIt(s);
     ASSERT_TRUE(FindASecResAreaProblem(s, &p)) << c.name;
     EXPECT_EQ(p.message, c.message) << c.name;
     EXPECT_EQ(p.page, c.page) << c.name;
-    EXPECT_EQ(p.item, c.item) << c.name;
+    EXPECT_EQ(p.field, c.item) << c.name;
   }
   ASecResState s = Valid();
   s.Areas.areaTrans1 = 1;
   s.Areas.spacingTrans1 = 60;  // exactly 60 passes
-  ASecResProblem p{};
+  FieldProblem p{};
   EXPECT_FALSE(FindASecResAreaProblem(s, &p));
   s.Areas.areaBottom = 1e-30;  // the least sum the faces may have
   s.Areas.areaTop = 0;
@@ -181,17 +181,17 @@ TEST(ASecResInput, ARingsBarsLieBetweenItsLeastAndLargestArea) {
   ASecResState s = Valid();
   s.Section = {kSectionRing, 40, 0, 0, 0, 0, 0, 4, 4};
   s.Areas = {0.628, -5, -5, -5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // sides not asked
-  ASecResProblem p{};
+  FieldProblem p{};
   ASSERT_TRUE(FindASecResAreaProblem(s, &p));
   EXPECT_EQ(p.message, kMsgAreaBelowLeast);
-  EXPECT_NEAR(p.value, 0.6283185, 1e-6);
-  EXPECT_EQ(p.item, 5111);
+  EXPECT_NEAR(p.arguments[0].value, 0.6283185, 1e-6);
+  EXPECT_EQ(p.field, 5111);
   s.Areas.areaBottom = 0.6284;
   EXPECT_FALSE(FindASecResAreaProblem(s, &p));
   s.Areas.areaBottom = 628.4;
   ASSERT_TRUE(FindASecResAreaProblem(s, &p));
   EXPECT_EQ(p.message, kMsgAreaOverLargest);
-  EXPECT_NEAR(p.value, 628.3185, 1e-4);
+  EXPECT_NEAR(p.arguments[0].value, 628.3185, 1e-4);
 }
 
 TEST(ASecResInput, TheDetailedBarsAreSummedIntoTheRecord) {
@@ -204,7 +204,7 @@ TEST(ASecResInput, TheDetailedBarsAreSummedIntoTheRecord) {
   s.Bars.dTrans1 = 8;
   s.Bars.sTrans1 = 20;
   s.Bars.legsTrans1 = 2;
-  ASecResProblem p{};
+  FieldProblem p{};
   const int sum = DeriveASecResAreas(&s);
   EXPECT_EQ(sum, kBarSetNoTopBars);
   EXPECT_FALSE(FindASecResDerivedProblem(sum, &p));
@@ -220,7 +220,7 @@ TEST(ASecResInput, TheDetailedBarsAreSummedIntoTheRecord) {
   ASSERT_TRUE(FindASecResDerivedProblem(DeriveASecResAreas(&none), &p));
   EXPECT_EQ(p.message, kMsgNoFaceBars);
   EXPECT_EQ(p.page, kASRGenPage);
-  EXPECT_EQ(p.item, -1);
+  EXPECT_EQ(p.field, -1);
 
   ASecResState many = Valid();
   many.Bars.dBottom = 10;
@@ -273,7 +273,7 @@ TEST(ASecResInput, StirrupsWithoutASpacingOrCloserThanTheirDiameterAreRefused) {
     s.Bars.dTrans2 = c.d2;
     s.Bars.sTrans2 = c.s2;
     s.Bars.legsTrans2 = c.legs2;
-    ASecResProblem p{};
+    FieldProblem p{};
     int direction = 0;
     EXPECT_EQ(FindASecResStirrupProblem(s, &p, &direction), c.message != 0) << c.what;
     if (!c.message) continue;

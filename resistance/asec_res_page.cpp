@@ -31,14 +31,18 @@
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_input.h"
+#include "resistance/asec_res_messages.h"
 #include "resistance/asec_res_report.h"
-#include "resistance/res_window.h"
+#include "resistance/bet_sec_res_input.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_messages.h"
+#include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
 #include "section/layout_check.h"
 #include "section/section_drawing.h"
+#include "section/section_messages.h"
 #include "section/section_page.h"
 #include "section/section_preview.h"
 
@@ -140,28 +144,44 @@ void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
 }
 
 
-// A rule broken on page p: the sheet goes there first, then the message over it.
-void ShowInputProblem(const ASecResProblem& p) {
+// A rule broken on page p: the sheet goes there first, then the message over it; a field
+// outside its range is named with the range. A rule of the reinforcement as a whole is told
+// as a text in the stop box (its bound, cm2, formatted into it), the spacing beyond 60 cm
+// under the warning's caption; the others on their field.
+void ShowInputProblem(const FieldProblem& p, bool asText) {
   HWND sheet = GetSheetWindow();
   if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-  const char* caption = nullptr;
-  char captionText[256] = "";
-  if (p.caption) {
-    std::snprintf(captionText, sizeof captionText, "%s", GetMsg(p.caption));
-    caption = captionText;
+  SecResRange range;
+  if (p.message == 1 && p.page == ASecResResistancePageIndex(ASecRes)) {
+    ShowSecResFieldRefusal(current, kSecResFixedFields, p.field,
+                           {-kMaxFixedComponent, kMaxFixedComponent, true});
+    return;
   }
-  if (p.withValue) {
-    char text[1024];
-    FormatMsg(text, sizeof text, p.message, FormatQuantity(p.value, QuantitySection));
-    ShowRtfError(current, text, caption, p.item);
-  } else if (p.text) {
-    char text[1024];
+  if (p.message == 1 && FindASecResItemRange(p.page, p.field, &range)) {
+    const SecResFieldPage fields = p.page == kASRBetPage     ? kSecResConcreteFields
+                                   : p.page == kASRCrackPage ? kSecResCrackFields
+                                                             : kSecResGeneralFields;
+    ShowSecResFieldRefusal(current, fields, p.field, range);
+    return;
+  }
+  if (p.message == 1 && p.field >= kASRItemAreaFirst && p.field < kASRItemAreaFirst + 8) {
+    // A typed area or spacing, judged as the page's own reading judges it.
+    ShowFieldRangeMessage(current, p.field, nullptr,
+                          FieldRange{0.0, kLargestArea, 1.0, QuantitySectionProperty, nullptr});
+    return;
+  }
+  if (!asText || p.message == 1) {
+    ShowRtfMessage(current, p.field, p.message == 1 ? -1 : p.message);
+    return;
+  }
+  char text[1024], caption[256];
+  if (p.argumentCount > 0)
+    FormatMsg(text, sizeof text, p.message, FormatQuantity(p.arguments[0].value, QuantitySection));
+  else
     std::snprintf(text, sizeof text, "%s", GetMsg(p.message));
-    ShowRtfError(current, text, caption, p.item);
-  } else {
-    ShowRtfMessage(current, p.item, p.message == 1 ? -1 : p.message);
-  }
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+  ShowRtfError(current, text, p.message == kMsgSpacingOver60 ? caption : nullptr, p.field);
 }
 
 // ---- the general page ----------------------------------------------------------------
@@ -194,7 +214,8 @@ void ArrayToAreas(const double v[8], BarSetAreas* A) {
 void FillClassCombo(HWND page, int id, int selected) {
   SendDlgItemMessageA(page, id, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 9; ++i)
-    SendDlgItemMessageA(page, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(1100 + i)));
+    SendDlgItemMessageA(page, id, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(GetMsg(kMsgSteelClassFirst + i)));
   SendDlgItemMessageA(page, id, CB_SETCURSEL, selected, 0);
 }
 
@@ -421,24 +442,24 @@ void LayoutASecResOptionalPages() {
 }
 
 int CheckASecResInput() {
-  ASecResProblem problem;
+  FieldProblem problem;
   if (Detailed && FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, false);
     return 1;
   }
   int direction = 0;
   if (Detailed && FindASecResStirrupProblem(ASecRes, &problem, &direction)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, true);
     ActivateSRGenSpacingCell(direction);
     return 1;
   }
   if (FindASecResFieldProblem(ASecRes, Detailed, &problem)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, false);
     return 1;
   }
   if (CheckSection(&ASecRes.Section, 0)) return 1;
   if (FindASecResAreaProblem(ASecRes, &problem)) {
-    ShowInputProblem(problem);
+    ShowInputProblem(problem, true);
     return 1;
   }
   if (Detailed) return CheckBarSetLayout(&ASecRes.Section, &ASecRes.Bars, kNoPartOrZone, kNoPartOrZone, 0);
@@ -448,7 +469,7 @@ int CheckASecResInput() {
 int CalculateASecRes(HWND page, bool report) {
   if (CheckASecResInput()) return 1;
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const SecResProblem problem = CalcASecResAll(Detailed);
+  const FieldProblem problem = CalcASecResAll(Detailed);
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   ShowSecResRunOutcome(page, problem.message);
   if (report) {
@@ -475,8 +496,8 @@ void EnableSRGenControls(HWND page) {
     ShowItem(page, id, flange);
   for (int id : {IDC_BETSR_BF2, IDC_BETSR_BF2_LABEL, IDC_BETSR_HF2, IDC_BETSR_HF2_LABEL})
     ShowItem(page, id, type == 3);
-  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? 47452 : 47450));
-  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? 47453 : 47451));
+  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? kMsgLabelOuterDiameter : kMsgLabelB));
+  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? kMsgLabelInnerDiameter : kMsgLabelH));
   ShowItem(page, IDC_ASR_COVER_A2, !ring);
   ShowItem(page, IDC_ASR_COVER_A2_LABEL, !ring);
   if (!ring && planar) {

@@ -13,10 +13,13 @@
 #include "resistance/asec_res_check.h"
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
+#include "resistance/asec_res_messages.h"
 #include "resistance/sec_res_axes.h"
+#include "resistance/sec_res_messages.h"
 #include "resistance/sec_res_records.h"
 #include "section/bar_set_services.h"
 #include "section/bar_set_text.h"
+#include "section/section_messages.h"
 
 namespace {
 
@@ -50,15 +53,15 @@ void WriteRingBars(const BarSet& b) {
   FormatMsg(text, sizeof text, kMsgRingBars, b.nBottom, b.dBottom);
   std::string line = text;
   if (b.nAddBottom != 0) {
-    FormatMsg(text, sizeof text, 5589, b.nAddBottom, b.dAddBottom);
+    FormatMsg(text, sizeof text, kMsgAddedBars, b.nAddBottom, b.dAddBottom);
     line += text;
   }
   if (row2) {
-    FormatMsg(text, sizeof text, 5591, b.nRow2Bottom, b.dRow2Bottom);
+    FormatMsg(text, sizeof text, kMsgSecondRowBars, b.nRow2Bottom, b.dRow2Bottom);
     line += text;
     const double gapMm = b.gapBottom != 0.0 ? b.gapBottom : GetBottomRowGap(&b);
     const std::string gap = SecResSectionValue(0.1 * gapMm) + " " + Esc(UnitSettings.section.name);
-    FormatMsg(text, sizeof text, 10050, gap.c_str());
+    FormatMsg(text, sizeof text, kMsgRowGap, gap.c_str());
     line += std::string(" ") + text;
   }
   WriteRtfPar(line.c_str(), kRtfNoAlign);
@@ -77,9 +80,9 @@ void WriteStirrups(const ASecResState& s, bool planar) {
     const std::string spacingText = SecResSectionValue(spacing) + " " + unit;
     char text[1024];
     if (direction == 1 && planar)
-      FormatMsg(text, sizeof text, 5585, legs, diameter, spacingText.c_str());
+      FormatMsg(text, sizeof text, kMsgStirrups, legs, diameter, spacingText.c_str());
     else
-      FormatMsg(text, sizeof text, 5596, direction == 1 ? "Z" : "Y", legs, diameter,
+      FormatMsg(text, sizeof text, kMsgStirrupsAlong, direction == 1 ? "Z" : "Y", legs, diameter,
                 spacingText.c_str());
     WriteRtfPar(text, kRtfNoAlign);  // left, as the bar lines before it
   }
@@ -88,7 +91,7 @@ void WriteStirrups(const ASecResState& s, bool planar) {
 void WriteBars(const ASecResState& s, bool detailed, bool planar) {
   if (!HasAreas(s)) return;
   WriteRtfEmptyPars(1);
-  Par(GetMsg(5543));
+  Par(GetMsg(kMsgReportReinforcement));
   WriteRtfEmptyPars(1);
   if (detailed) {
     // The stirrups are written here, their spacing in the page's unit and named so; a
@@ -103,22 +106,23 @@ void WriteBars(const ASecResState& s, bool detailed, bool planar) {
     WriteStirrups(s, planar);
     return;
   }
-  Par(GetMsg(5584));
+  Par(GetMsg(kMsgReportAreas));
   const BarSetAreas& A = s.Areas;
   const double values[8] = {A.areaBottom, A.areaTop,       A.areaSide1, A.areaSide2,
                             A.areaTrans1, A.spacingTrans1, A.areaTrans2, A.spacingTrans2};
   const int count = s.Section.type == kSectionRing ? 1 : 8;
   for (int k = 0; k < count; ++k) {
     if (values[k] == 0.0) continue;
-    std::string line = std::string(GetMsg(5563 + k)) + " = " + Quantity(values[k], QuantitySection);
-    line += std::string(" ") + GetMsg(5571 + k);
+    std::string line = std::string(GetMsg(kMsgReportAreaNameFirst + k)) + " = " +
+                       Quantity(values[k], QuantitySection);
+    line += std::string(" ") + GetMsg(kMsgReportAreaUnitFirst + k);
     Par(line);
   }
 }
 
 void WriteSection(const ASecResState& s, bool detailed, bool planar,
                   const SecResReportPictures& pictures) {
-  Bold(47485);
+  Bold(kMsgReportSection);
   WriteRtfEmptyPars(1);
   const SectionData& d = s.Section;
   const bool ring = d.type == kSectionRing;
@@ -128,19 +132,21 @@ void WriteSection(const ASecResState& s, bool detailed, bool planar,
   if (pictures.bitmap && d.type >= 0 && d.type <= 4)
     pictures.bitmap(pictures.context, kTypeBitmaps[d.type] + (detailed ? 310 : 0));
   auto line = [](const std::string& text) { WriteRtfPar(text.c_str(), kRtfCentre); };
-  line(GetMsg(47486));
-  line(Msg(ring ? 5553 : 47487, SecResSectionValue(d.b).c_str(), unit.c_str()));
-  line(Msg(ring ? 5554 : 47488, SecResSectionValue(d.h).c_str(), unit.c_str()));
+  line(GetMsg(kMsgReportSectionSizes));
+  line(Msg(ring ? kMsgReportOuterDiameter : kMsgReportB, SecResSectionValue(d.b).c_str(),
+           unit.c_str()));
+  line(Msg(ring ? kMsgReportInnerDiameter : kMsgReportH, SecResSectionValue(d.h).c_str(),
+           unit.c_str()));
   if (d.type >= 1 && d.type <= 3) {
-    line(Msg(47489, SecResSectionValue(d.bf).c_str(), unit.c_str()));
-    line(Msg(47490, SecResSectionValue(d.hf).c_str(), unit.c_str()));
+    line(Msg(kMsgReportBf, SecResSectionValue(d.bf).c_str(), unit.c_str()));
+    line(Msg(kMsgReportHf, SecResSectionValue(d.hf).c_str(), unit.c_str()));
   }
   if (d.type == 3) {
-    line(Msg(47491, SecResSectionValue(d.bf2).c_str(), unit.c_str()));
-    line(Msg(47492, SecResSectionValue(d.hf2).c_str(), unit.c_str()));
+    line(Msg(kMsgReportBf2, SecResSectionValue(d.bf2).c_str(), unit.c_str()));
+    line(Msg(kMsgReportHf2, SecResSectionValue(d.hf2).c_str(), unit.c_str()));
   }
-  line(Msg(5509, SecResSectionValue(d.a).c_str(), unit.c_str()));
-  if (!ring) line(Msg(5510, SecResSectionValue(d.a2).c_str(), unit.c_str()));
+  line(Msg(kMsgReportCoverBottom, SecResSectionValue(d.a).c_str(), unit.c_str()));
+  if (!ring) line(Msg(kMsgReportCoverTop, SecResSectionValue(d.a2).c_str(), unit.c_str()));
   WriteRtf("\\cell \\pard \\intbl \\qc ");
   if (pictures.section) pictures.section(pictures.context, d, detailed ? &s.Bars : nullptr);
   WriteBars(s, detailed, planar);
@@ -150,11 +156,11 @@ void WriteSection(const ASecResState& s, bool detailed, bool planar,
 }
 
 void WriteSteel(const ASecResState& s) {
-  Bold(5516);
-  Par(Msg(5517, GetMsg(1100 + s.BarClass)));
-  Par(Msg(5518, GetMsg(1100 + s.TieClass)));
-  Par(Msg(5519, Quantity(s.Factor1, QuantitySectionProperty).c_str()));
-  Par(Msg(5520, Quantity(s.Factor2, QuantitySectionProperty).c_str()));
+  Bold(kMsgReportBars);
+  Par(Msg(kMsgReportBarClass, GetMsg(kMsgSteelClassFirst + s.BarClass)));
+  Par(Msg(kMsgReportTieClass, GetMsg(kMsgSteelClassFirst + s.TieClass)));
+  Par(Msg(kMsgReportBarFactor, Quantity(s.Factor1, QuantitySectionProperty).c_str()));
+  Par(Msg(kMsgReportTieFactor, Quantity(s.Factor2, QuantitySectionProperty).c_str()));
   WriteRtfEmptyPars(1);
 }
 
@@ -162,24 +168,26 @@ void WriteConcrete(const ASecResState& s) { WriteSecResConcrete(SecResConcreteOf
 
 void WriteCracks(const ASecResState& s, bool detailed) {
   WriteRtfEmptyPars(1);
-  Bold(5531);
+  Bold(kMsgReportCracks);
   // The crack page's own words: without a limit on crack widths, or the third category.
-  Par(GetMsg(s.CrackCheck != 0 ? 1321 : 1320));
+  Par(GetMsg(s.CrackCheck != 0 ? kMsgCrackLimit : kMsgNoCrackLimit));
   if (s.CrackCheck == 0) return;
   const int code = GetCodeFlag();
-  Par(Msg(5533, GetMsg(1340 + s.CrackChoice1)));
-  Par(Msg(5534, GetMsg(1350 + s.CrackChoice2)));
-  Par(Msg(5535, GetMsg((code == 1 ? 1360 : 1380) + ASecResCrackChoice3(s, code))));
+  Par(Msg(kMsgReportCrackWidthRule, GetMsg(kMsgCrackWidthRuleFirst + s.CrackChoice1)));
+  Par(Msg(kMsgReportBarSurface, GetMsg(kMsgBarSurfaceFirst + s.CrackChoice2)));
+  Par(Msg(kMsgReportServiceConditions,
+          GetMsg((code == kCodeSnip ? kMsgHumiditySnipFirst : kMsgHumiditySpFirst) +
+                 ASecResCrackChoice3(s, code))));
   if (!detailed) {
-    Par(Msg(5536, Quantity(s.BarDiameter, QuantitySection).c_str()));
-    Par(Msg(5537, Quantity(s.TieDiameter, QuantitySection).c_str()));
-    Par(Msg(5538, SecResSectionValue(s.CrackBarDistance).c_str(),
+    Par(Msg(kMsgReportBarDiameter, Quantity(s.BarDiameter, QuantitySection).c_str()));
+    Par(Msg(kMsgReportTieDiameter, Quantity(s.TieDiameter, QuantitySection).c_str()));
+    Par(Msg(kMsgReportCentroidDistance, SecResSectionValue(s.CrackBarDistance).c_str(),
             Esc(UnitSettings.section.name).c_str()));
   }
   WriteRtfEmptyPars(1);
-  Par(GetMsg(5539));
-  Par(Msg(5540, Quantity(s.CrackWidth1, QuantitySection).c_str()));
-  Par(Msg(5541, Quantity(s.CrackWidth2, QuantitySection).c_str()));
+  Par(GetMsg(kMsgReportCrackWidths));
+  Par(Msg(kMsgReportShortWidth, Quantity(s.CrackWidth1, QuantitySection).c_str()));
+  Par(Msg(kMsgReportLongWidth, Quantity(s.CrackWidth2, QuantitySection).c_str()));
 }
 
 // The fixed components written with each diagram: those it does not plot.
@@ -216,7 +224,7 @@ void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCance
     WriteSecResFixedLine(FixedParts(s, code));
     // Where the page refuses the curve, the report says why instead of drawing a point.
     int libraryMessage = 0;
-    const SecResProblem refused = CheckASecResFixedPoint(detailed, &libraryMessage);
+    const FieldProblem refused = CheckASecResFixedPoint(detailed, &libraryMessage);
     if (refused.message) {
       WriteRtfEmptyPars(1);
       Par(GetMsg(refused.message));
@@ -241,8 +249,8 @@ int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, Curv
   ReportDrawing = 1;
   const ASecResState& s = ASecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
-  WriteRtfFormatted(GetMsg(5562), kRtfBold);
-  Par(GetMsg(GetCodeFlag() == 1 ? 47470 : 47471));
+  WriteRtfFormatted(GetMsg(kMsgReportTitle), kRtfBold);
+  Par(GetMsg(GetCodeFlag() == kCodeSnip ? kMsgReportSnip : kMsgReportSp));
   WriteRtfEmptyPars(1);
   WriteSecResElement({s.ElementLength, s.LengthFactor1, s.LengthFactor2, s.Eccentricity1,
                       s.Eccentricity2, s.StructureFlag},

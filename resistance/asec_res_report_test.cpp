@@ -189,7 +189,7 @@ TEST_F(ASecResReport, ARingsBarsAreNamedAsThePageNamesThem) {
   ASecRes.Bars.nBottom = 12;
   ASecRes.Bars.dAddBottom = 16;
   ASecRes.Bars.nAddBottom = 4;
-  ASecResProblem problem;
+  FieldProblem problem;
   ASSERT_FALSE(FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem));  // no top face
   ASSERT_EQ(CalcASecResAll(true).message, 0);
   Drawn drawn;

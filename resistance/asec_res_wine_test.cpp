@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_ids.h"
 #include "column/column_ids.h"
 #include "frame/app.h"
 #include "frame/field_range.h"
@@ -27,9 +28,10 @@
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
+#include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_mode.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/sec_res_page_icons_test.h"
 #include "resistance/sec_res_records.h"
 
@@ -410,6 +412,189 @@ TEST_F(ASecResMode, TheStirrupSpacingIsTypedAndReportedInThePagesUnit) {
   EXPECT_NE(report.text.find(spacing), std::string::npos) << spacing;
   SetIniValue("GENERAL", "CodeType", nullptr);
   UnitSettings = units;
+}
+
+// A refused gap or spacing of the bar grids names its column and its range in the page's
+// unit (here cm), keeps the grid focused and leaves the record as it was: the second rows'
+// clear gaps are kept in mm (0 to 10 000 mm, the largest section, shown as 0 to 1000 cm),
+// the stirrups' spacing in cm up to the 10 000 cm a stored record takes.
+TEST_F(ASecResMode, ARefusedGapOrSpacingOfTheGridsNamesItsColumnAndRange) {
+  ASecResState s;
+  ASSERT_EQ(LoadStateFile(&s, sizeof s, "ASecRes", CheckASecResRecord), 0);
+  s.Bars.secondRows = 1;
+  s.Bars.gapBottom = 30;  // mm
+  SaveStateFile(&s, sizeof s, "ASecRes");
+  RebarSwitch = 1;
+  const struct {
+    int grid, col;
+    const char* typed;
+    const char* suffix;  // what the name adds to the column's heading
+    double high, factor;
+  } cases[] = {{IDC_ASR_ROW2_GRID, 5, "x", "", 10000.0, 10.0},
+               {IDC_ASR_ROW2_GRID, 6, "-1", "", 10000.0, 10.0},
+               {IDC_ASR_TRANS_GRID, 2, "20000", ", шаг", 10000.0, 1.0}};
+  for (const auto& c : cases) {
+    std::string box, heading;
+    HWND focusedGrid = nullptr, focus = nullptr;
+    RunModalWithSteps(
+        [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr && PageCount() == 5; },
+         [&] {
+           HWND grid = GetDlgItem(Page(), c.grid);
+           heading = GridCellText(grid, c.col, SS_HEADER);
+           TypeIntoCell(grid, c.col, 2, c.typed);
+           PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] {
+           HWND shown = RtfBox();
+           if (!shown) return false;
+           box = WindowText(GetDlgItem(shown, kRtfBoxTextId));
+           if (c.col == 5) SaveWindowPicture(shown, "screenshot_reinforced_section_gap_refused.bmp");
+           PostMessageA(shown, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [&] {
+           if (RtfBox()) return false;
+           focusedGrid = GetDlgItem(Page(), c.grid);
+           focus = GetFocus();
+           if (c.col == 5) SaveWindowPicture(Sheet(), "screenshot_reinforced_section_gap_after.bmp");
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }},
+        30, kPatience);
+    const std::string name = heading + Cp1251(c.suffix);
+    const FieldRange range = {0.0, c.high, c.factor, QuantitySection, UnitSettings.section.name};
+    EXPECT_EQ(box, FieldRangeMessage(name.c_str(), range)) << c.col << " '" << c.typed << "'";
+    EXPECT_TRUE(focus == focusedGrid || IsChild(focusedGrid, focus)) << c.col;
+    ASecResState saved;
+    ASSERT_EQ(LoadStateFile(&saved, sizeof saved, "ASecRes", CheckASecResRecord), 0);
+    EXPECT_DOUBLE_EQ(+saved.Bars.gapBottom, 30.0) << c.col;
+    EXPECT_DOUBLE_EQ(+saved.Bars.sTrans1, 15.0) << c.col;
+  }
+}
+
+// A distance of the rows of bars below 0 is refused naming the column "Расстояние" and its
+// range in mm; the dialog stays open and its rows keep what they held. (The dialog's grid
+// has the box's text id, so the box is known by its caption.)
+TEST_F(ASecResMode, ARefusedRowDistanceNamesItsColumnAndRange) {
+  RebarSwitch = 0;
+  const double before = MultLineRows[kMultLineBottom - 1][0].distance;
+  std::string box;
+  bool stayedOpen = false;
+  RunModalWithSteps(
+      [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+      {[] { return Page() != nullptr && PageCount() == 5; },
+       [] {
+         PostMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_ASR_MULTLINE, BN_CLICKED), 0);
+         return true;
+       },
+       [] {
+         HWND dialog = MultLineDialog();
+         if (!dialog) return false;
+         TypeIntoCell(GetDlgItem(dialog, IDC_MULTLINE_BOTTOM), 5, 1, "-5");
+         PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+         return true;
+       },
+       [&] {
+         HWND shown = FindThreadDialog(GetMsg(151));
+         if (!shown) return false;
+         box = WindowText(GetDlgItem(shown, kRtfBoxTextId));
+         SaveWindowPicture(shown, "screenshot_reinforced_section_distance_refused.bmp");
+         PostMessageA(shown, WM_COMMAND, IDOK, 0);
+         return true;
+       },
+       [&] {
+         if (FindThreadDialog(GetMsg(151))) return false;
+         HWND dialog = MultLineDialog();
+         stayedOpen = dialog != nullptr;
+         if (dialog) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [] {
+         if (MultLineDialog()) return false;
+         PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+         return true;
+       }},
+      30, kPatience);
+  const std::string mm = Cp1251("мм");
+  const FieldRange range = {0.0, 10000.0, 1.0, QuantitySection, mm.c_str()};
+  EXPECT_EQ(box, FieldRangeMessage(Cp1251("Расстояние").c_str(), range));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_DOUBLE_EQ(MultLineRows[kMultLineBottom - 1][0].distance, before);
+}
+
+// A stored value outside its range on a page the user has not opened (a state file written
+// elsewhere: the record's check mends only what is no number) is refused by Calculate on its
+// page, naming the field by its label and the range in the field's unit, as the page itself
+// would: the natural-hardening factor (0 to 2), a crack width (above 0 to 10 mm), a fixed
+// force beyond 1e15 N.
+TEST_F(ASecResMode, AStoredValueOutsideItsRangeIsNamedOnItsPage) {
+  RebarSwitch = 0;
+  const struct {
+    const char* what;
+    void (*spoil)(ASecResState*);
+    int page, id;
+    double low, high;
+    bool lowIncluded;
+    int quantity;
+  } cases[] = {
+      {"hardening factor", [](ASecResState* s) { s->ConcreteHardeningFactor = 5; }, 1,
+       IDC_BETSR_FACTOR3, 0.0, 2.0, true, QuantityCoefficient},
+      {"crack width", [](ASecResState* s) { s->CrackWidth1 = 20; }, 3, IDC_BEAMTR_WIDTH1, 0.0,
+       10.0, false, QuantityOther},
+      {"fixed force", [](ASecResState* s) { s->FixedN = 1e16; }, 4, IDC_RES_FIXED_N, -1e15, 1e15,
+       true, QuantityForce},
+  };
+  for (const auto& c : cases) {
+    SaveStartingRecord();
+    ASecResState s;
+    ASSERT_EQ(LoadStateFile(&s, sizeof s, "ASecRes", CheckASecResRecord), 0);
+    c.spoil(&s);
+    SaveStateFile(&s, sizeof s, "ASecRes");
+    std::string box, label;
+    int shownPage = -1;
+    RunModalWithSteps(
+        [] { ModeList[21112 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr && PageCount() == 5; },
+         [] {
+           PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] {
+           HWND shown = FindThreadDialog(GetMsg(151));
+           if (!shown) return false;
+           box = WindowText(GetDlgItem(shown, kRtfBoxTextId));
+           shownPage = ActivePage;
+           label = FieldNameFromLabel(
+               WindowText(GetWindow(GetDlgItem(Page(), c.id), GW_HWNDPREV)).c_str());
+           if (c.page == 1)
+             SaveWindowPicture(shown, "screenshot_reinforced_section_stored_refused.bmp");
+           PostMessageA(shown, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }},
+        30, kPatience);
+    const char* unit = c.quantity == QuantityForce ? UnitSettings.force.name : nullptr;
+    std::string expected;
+    if (c.lowIncluded) {
+      expected =
+          FieldRangeMessage(label.c_str(), FieldRange{c.low, c.high, 1.0, c.quantity, unit});
+    } else {
+      const std::string low = FormatQuantity(c.low, c.quantity);  // one buffer for each call
+      const std::string high = FormatQuantity(c.high, c.quantity);
+      char text[512];
+      FormatMsg(text, sizeof text, 47316, label.c_str(), low.c_str(), high.c_str());
+      expected = text;
+    }
+    EXPECT_FALSE(label.empty()) << c.what;
+    EXPECT_EQ(box, expected) << c.what;
+    EXPECT_EQ(shownPage, c.page) << c.what;
+  }
 }
 
 // What one form of the general page shows of its section types and pictures.

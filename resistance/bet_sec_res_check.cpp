@@ -69,13 +69,13 @@ double CheckBetSecResLoad(const BetSecResCall& call, double N, double My, double
   return largest;
 }
 
-SecResProblem CalcBetSecResAll() {
+FieldProblem CalcBetSecResAll() {
   const double share = BetSecRes.LongShare;
   RefreshBetSecResSettings();
   const BetSecResState saved = BetSecRes;
   BetSecResCall call;
   PrepareBetSecResCall(BetSecRes, &call);
-  const SecResProblem problem =
+  const FieldProblem problem =
       RunSecResCases(SecResLoads, call.rowsOfThree, CheckCase, &call, &SecResResult);
   BetSecRes = saved;
   BetSecRes.LongShare = share;

@@ -33,4 +33,4 @@ double CheckBetSecResLoad(const BetSecResCall& call, double N, double My, double
 
 // The run over SecResLoads for BetSecRes into SecResResult; BetSecRes is left as before.
 // Message 8050 once when the library could not check a case.
-SecResProblem CalcBetSecResAll();
+FieldProblem CalcBetSecResAll();

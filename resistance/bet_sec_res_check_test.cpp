@@ -47,9 +47,9 @@ TEST_F(BetSecResCheck, TheRecordsCarryTheSectionMaterialAndLengths) {
   BetSecRes.LengthFactor2 = 2.0;
   BetSecRes.Eccentricity1 = 1.5;
   BetSecRes.Eccentricity2 = 2.5;
-  BetSecRes.ConcreteFactor1 = 0.9;
-  BetSecRes.ConcreteFactor2 = 0.85;
-  BetSecRes.ConcreteFactor3 = 1.2;
+  BetSecRes.ConcreteWorkFactor = 0.9;
+  BetSecRes.ConcreteSafetyFactor = 0.85;
+  BetSecRes.ConcreteHardeningFactor = 1.2;
   BetSecRes.StructureFlag = 1;
   BetSecRes.ConcreteClass = 6;
   const BetSecResCall call = Prepared();
@@ -185,7 +185,7 @@ TEST_F(BetSecResCheck, ASectionTheLibraryRefusesGivesOneErrorAndNoPass) {
   SetSecResLoadDefaults(&SecResLoads);
   for (int i = 0; i < kSecResCaseCount; ++i) SecResLoads.Cases[i].N = -1e5 * (i + 1);
   BetSecRes.Section.h = 0;  // the library cannot check it
-  const SecResProblem p = CalcBetSecResAll();
+  const FieldProblem p = CalcBetSecResAll();
   EXPECT_EQ(p.message, kMsgLibraryError);
   EXPECT_EQ(SecResResult.NotCheckedCount, kSecResCaseCount);
   EXPECT_EQ(SecResResult.OverallCheckId, 0);

@@ -50,7 +50,7 @@ SecResForces BetSecResFixedPointForces(const BetSecResState& s, int plane) {
   return f;
 }
 
-SecResProblem CheckBetSecResFixedPoint(int* libraryMessage) {
+FieldProblem CheckBetSecResFixedPoint(int* libraryMessage) {
   *libraryMessage = 0;
   const double largest = BetSecRes.LargestFactor;
   const int32_t checkId = BetSecRes.CheckId;
@@ -60,7 +60,7 @@ SecResProblem CheckBetSecResFixedPoint(int* libraryMessage) {
   const SecResForces f = BetSecResFixedPointForces(BetSecRes, PlaneOf(BetSecRes));
   const double factor = CheckBetSecResLoad(call, f.N, f.My, f.Qz, f.T, f.Mz, f.Qy);
   if (factor < 0) *libraryMessage = kMsgLibraryError;
-  if (factor >= 1.0 || factor < 0) return {kMsgFixedPointOutside, -1, -1};
+  if (factor >= 1.0 || factor < 0) return SecResStop(kMsgFixedPointOutside);
   BetSecRes.LargestFactor = largest;
   BetSecRes.CheckId = checkId;
   return kSecResNoProblem;

@@ -18,7 +18,7 @@ SecResForces BetSecResFixedPointForces(const BetSecResState& state, int plane);
 // largest factor is below 1; message 2200 when it is at least 1 or the library could not
 // check them (then `libraryMessage` is 8050, else 0). The record keeps LargestFactor and
 // CheckId unless 2200 is given; its Factors are those of this check.
-SecResProblem CheckBetSecResFixedPoint(int* libraryMessage);
+FieldProblem CheckBetSecResFixedPoint(int* libraryMessage);
 
 // Traces the curve of BetSecRes's plotted pair into InteractionCurve with one library
 // check per probe on records filled once, TraceRunning -1 meanwhile. `poll` (may be null:

@@ -67,7 +67,7 @@ TEST_F(BetSecResCurve, FixedComponentsWithinTheCurveKeepTheRecordsGoverningCheck
   EXPECT_GT(+BetSecRes.Factors[19], 0.0);  // the factors are this check's
 
   BetSecRes.FixedQz = 10e6;  // beyond it
-  const SecResProblem p = CheckBetSecResFixedPoint(&library);
+  const FieldProblem p = CheckBetSecResFixedPoint(&library);
   EXPECT_EQ(p.message, kMsgFixedPointOutside);
   EXPECT_EQ(library, 0);
   EXPECT_GE(+BetSecRes.LargestFactor, 1.0);

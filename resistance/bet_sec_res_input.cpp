@@ -20,9 +20,9 @@ struct FieldRange {
 // In the order the user meets them: the concrete page's factors first (as the pages' own
 // rules have always been reported), then the general page's fields, then the fixed values.
 const FieldRange kRanges[] = {
-    {offsetof(BetSecResState, ConcreteFactor2), 0, 10, false, kBetSRBetPage, IDC_BETSR_FACTOR2},
-    {offsetof(BetSecResState, ConcreteFactor1), 0, 10, false, kBetSRBetPage, IDC_BETSR_FACTOR1},
-    {offsetof(BetSecResState, ConcreteFactor3), 0, 2, true, kBetSRBetPage, IDC_BETSR_FACTOR3},
+    {offsetof(BetSecResState, ConcreteSafetyFactor), 0, 10, false, kBetSRBetPage, IDC_BETSR_FACTOR2},
+    {offsetof(BetSecResState, ConcreteWorkFactor), 0, 10, false, kBetSRBetPage, IDC_BETSR_FACTOR1},
+    {offsetof(BetSecResState, ConcreteHardeningFactor), 0, 2, true, kBetSRBetPage, IDC_BETSR_FACTOR3},
     {offsetof(BetSecResState, Eccentricity1), 0, 1e4, true, kBetSRGenPage, IDC_BETSR_ECC1},
     {offsetof(BetSecResState, Eccentricity2), 0, 1e4, true, kBetSRGenPage, IDC_BETSR_ECC2},
     {offsetof(BetSecResState, ElementLength), 0, 1000, false, kBetSRGenPage, IDC_BETSR_LENGTH},
@@ -44,12 +44,12 @@ bool InRange(double v, const FieldRange& r) {
 
 }  // namespace
 
-bool FindBetSecResFieldProblem(const BetSecResState& s, SecResProblem* problem) {
+bool FindBetSecResFieldProblem(const BetSecResState& s, FieldProblem* problem) {
   for (const FieldRange& r : kRanges) {
     double v;
     std::memcpy(&v, reinterpret_cast<const unsigned char*>(&s) + r.offset, sizeof v);
     if (!InRange(v, r)) {
-      *problem = {1, r.page, r.item};
+      *problem = SecResStop(1, r.page, r.item);
       return true;
     }
   }

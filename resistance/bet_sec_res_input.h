@@ -11,7 +11,7 @@ enum BetSecResPage { kBetSRGenPage = 0, kBetSRBetPage = 1, kBetSRLoadPage = 2, k
 
 // The first field of `state` outside its range: message 1 with its page and item; the
 // section's own rules follow separately (CheckSection). False when every field is in range.
-bool FindBetSecResFieldProblem(const BetSecResState& state, SecResProblem* problem);
+bool FindBetSecResFieldProblem(const BetSecResState& state, FieldProblem* problem);
 // The range of the field `item` on `page` (as the problem names them) by which that check judges it;
 // false for an item without one.
 bool FindBetSecResItemRange(int page, int item, SecResRange* range);

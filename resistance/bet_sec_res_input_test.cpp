@@ -28,10 +28,10 @@ TEST_F(BetSecResInput, AFieldOutsideItsRangeIsNamedWithItsPageAndItem) {
     double value;
     int page, item;
   } cases[] = {
-      {offsetof(BetSecResState, ConcreteFactor2), 0.0, kBetSRBetPage, IDC_BETSR_FACTOR2},
-      {offsetof(BetSecResState, ConcreteFactor1), -1.0, kBetSRBetPage, IDC_BETSR_FACTOR1},
-      {offsetof(BetSecResState, ConcreteFactor3), 2.01, kBetSRBetPage, IDC_BETSR_FACTOR3},
-      {offsetof(BetSecResState, ConcreteFactor3), nan, kBetSRBetPage, IDC_BETSR_FACTOR3},
+      {offsetof(BetSecResState, ConcreteSafetyFactor), 0.0, kBetSRBetPage, IDC_BETSR_FACTOR2},
+      {offsetof(BetSecResState, ConcreteWorkFactor), -1.0, kBetSRBetPage, IDC_BETSR_FACTOR1},
+      {offsetof(BetSecResState, ConcreteHardeningFactor), 2.01, kBetSRBetPage, IDC_BETSR_FACTOR3},
+      {offsetof(BetSecResState, ConcreteHardeningFactor), nan, kBetSRBetPage, IDC_BETSR_FACTOR3},
       {offsetof(BetSecResState, Eccentricity1), -0.1, kBetSRGenPage, IDC_BETSR_ECC1},
       {offsetof(BetSecResState, Eccentricity2), -0.1, kBetSRGenPage, IDC_BETSR_ECC2},
       {offsetof(BetSecResState, ElementLength), 0.0, kBetSRGenPage, IDC_BETSR_LENGTH},
@@ -40,7 +40,7 @@ TEST_F(BetSecResInput, AFieldOutsideItsRangeIsNamedWithItsPageAndItem) {
       {offsetof(BetSecResState, LongShare), 1.5, kBetSRGenPage, IDC_BETSR_SHARE},
       {offsetof(BetSecResState, FixedQz), 2e15, kBetSRResPage, IDC_RES_FIXED_QZ},
   };
-  SecResProblem problem{};
+  FieldProblem problem{};
   EXPECT_FALSE(FindBetSecResFieldProblem(BetSecRes, &problem));
   for (const auto& c : cases) {
     BetSecResState s = BetSecRes;
@@ -48,11 +48,11 @@ TEST_F(BetSecResInput, AFieldOutsideItsRangeIsNamedWithItsPageAndItem) {
     ASSERT_TRUE(FindBetSecResFieldProblem(s, &problem)) << c.item;
     EXPECT_EQ(problem.message, 1);
     EXPECT_EQ(problem.page, c.page);
-    EXPECT_EQ(problem.item, c.item);
+    EXPECT_EQ(problem.field, c.item);
   }
   // The bounds themselves are in range: a factor 3 of 0 and a share of 1.
   BetSecResState s = BetSecRes;
-  s.ConcreteFactor3 = 0;
+  s.ConcreteHardeningFactor = 0;
   s.LongShare = 1;
   EXPECT_FALSE(FindBetSecResFieldProblem(s, &problem));
 }

@@ -22,12 +22,14 @@
 #include "output/rtf_picture.h"
 #include "resistance/bet_sec_res_check.h"
 #include "resistance/bet_sec_res_input.h"
+#include "resistance/bet_sec_res_messages.h"
 #include "resistance/bet_sec_res_report.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_bet_page.h"
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_messages.h"
+#include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
 #include "section/section_page.h"
 #include "section/section_preview.h"
@@ -99,12 +101,21 @@ void ShowLoadPage(HWND page) { FillSecLoadGrid(page, kLoadBinding); }
 
 
 
-// A rule broken on page p: the sheet goes there first, then the message over it.
-void ShowInputProblem(const SecResProblem& p) {
+// A rule broken on page p: the sheet goes there first, then the message over it; a field
+// outside its range is named with the range.
+void ShowInputProblem(const FieldProblem& p) {
   HWND sheet = GetSheetWindow();
   if (sheet && p.page >= 0 && ActivePage != p.page) PropSheet_SetCurSel(sheet, nullptr, p.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : nullptr;
-  ShowRtfMessage(current, p.item, p.message == 1 ? -1 : p.message);
+  SecResRange range;
+  if (p.message == 1 && FindBetSecResItemRange(p.page, p.field, &range)) {
+    const SecResFieldPage fields = p.page == kBetSRBetPage   ? kSecResConcreteFields
+                                   : p.page == kBetSRResPage ? kSecResFixedFields
+                                                             : kSecResGeneralFields;
+    ShowSecResFieldRefusal(current, fields, p.field, range);
+    return;
+  }
+  ShowRtfMessage(current, p.field, p.message == 1 ? -1 : p.message);
 }
 
 // ---- "BetSRGen" ---------------------------------------------------------------------
@@ -224,7 +235,7 @@ void RunBetSecRes() {
 }
 
 int CheckBetSecResInput() {
-  SecResProblem problem;
+  FieldProblem problem;
   if (FindBetSecResFieldProblem(BetSecRes, &problem)) {
     ShowInputProblem(problem);
     return 1;
@@ -241,7 +252,7 @@ int CheckBetSecResInput() {
 int CalculateBetSecRes(HWND page, bool report) {
   if (CheckBetSecResInput()) return 1;
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  const SecResProblem problem = CalcBetSecResAll();
+  const FieldProblem problem = CalcBetSecResAll();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   ShowSecResRunOutcome(page, problem.message);
   if (report) {
@@ -266,8 +277,8 @@ void EnableBetSRGenControls(HWND page) {
   for (int id : {IDC_BETSR_BF2, IDC_BETSR_BF2_LABEL, IDC_BETSR_HF2, IDC_BETSR_HF2_LABEL})
     ShowItem(page, id, type == 3);
   const bool ring = type == 4;
-  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? 47452 : 47450));
-  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? 47453 : 47451));
+  SetDlgItemTextA(page, IDC_BETSR_B_LABEL, GetMsg(ring ? kMsgLabelOuterDiameter : kMsgLabelB));
+  SetDlgItemTextA(page, IDC_BETSR_H_LABEL, GetMsg(ring ? kMsgLabelInnerDiameter : kMsgLabelH));
   ShowItem(page, IDC_BETSR_AXIS_NOTE, !ring);
   ShowItem(page, IDC_BETSR_AXIS_PICTURE, !ring);
   if (!ring && BetSecRes.Planar == 1) {

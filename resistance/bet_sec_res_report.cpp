@@ -13,7 +13,9 @@
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 #include "resistance/bet_sec_res_curve.h"
+#include "resistance/bet_sec_res_messages.h"
 #include "resistance/sec_res_axes.h"
+#include "resistance/sec_res_messages.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -37,22 +39,22 @@ void WriteElement(const BetSecResState& s, bool planar) {
 }
 
 void WriteSection(const BetSecResState& s, const SecResReportPictures& pictures) {
-  Bold(47485);
+  Bold(kMsgReportSection);
   WriteRtfEmptyPars(1);
   const SectionData& d = s.Section;
   const bool ring = d.type == kSectionRing;
   const std::string unit = Esc(UnitSettings.section.name);
   if (pictures.bitmap && d.type >= 0 && d.type <= 4) pictures.bitmap(pictures.context, 32500 + d.type);
-  Par(GetMsg(47486));
-  Par(Msg(ring ? 5553 : 47487, SectionValue(d.b).c_str(), unit.c_str()));
-  Par(Msg(ring ? 5554 : 47488, SectionValue(d.h).c_str(), unit.c_str()));
+  Par(GetMsg(kMsgReportSectionSizes));
+  Par(Msg(ring ? kMsgReportOuterDiameter : kMsgReportB, SectionValue(d.b).c_str(), unit.c_str()));
+  Par(Msg(ring ? kMsgReportInnerDiameter : kMsgReportH, SectionValue(d.h).c_str(), unit.c_str()));
   if (d.type >= 1 && d.type <= 3) {
-    Par(Msg(47489, SectionValue(d.bf).c_str(), unit.c_str()));
-    Par(Msg(47490, SectionValue(d.hf).c_str(), unit.c_str()));
+    Par(Msg(kMsgReportBf, SectionValue(d.bf).c_str(), unit.c_str()));
+    Par(Msg(kMsgReportHf, SectionValue(d.hf).c_str(), unit.c_str()));
   }
   if (d.type == 3) {
-    Par(Msg(47491, SectionValue(d.bf2).c_str(), unit.c_str()));
-    Par(Msg(47492, SectionValue(d.hf2).c_str(), unit.c_str()));
+    Par(Msg(kMsgReportBf2, SectionValue(d.bf2).c_str(), unit.c_str()));
+    Par(Msg(kMsgReportHf2, SectionValue(d.hf2).c_str(), unit.c_str()));
   }
   WriteRtfEmptyPars(1);
 }
@@ -80,7 +82,7 @@ void WriteCurves(const SecResReportPictures& pictures, CurveCancelPoll poll, voi
     WriteFixedLine(BetSecRes, plane, planar);
     // Where the page refuses the curve, the report says why instead of drawing a point.
     int libraryMessage = 0;
-    const SecResProblem refused = CheckBetSecResFixedPoint(&libraryMessage);
+    const FieldProblem refused = CheckBetSecResFixedPoint(&libraryMessage);
     if (refused.message) {
       WriteRtfEmptyPars(1);
       Par(GetMsg(refused.message));
@@ -105,8 +107,8 @@ int WriteBetSecResReport(const SecResReportPictures& pictures, CurveCancelPoll p
   ReportDrawing = 1;
   const BetSecResState& s = BetSecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
-  WriteRtfFormatted(GetMsg(54100), kRtfBold);
-  Par(GetMsg(GetCodeFlag() == 1 ? 47470 : 47471));
+  WriteRtfFormatted(GetMsg(kMsgBetSecResReportTitle), kRtfBold);
+  Par(GetMsg(GetCodeFlag() == kCodeSnip ? kMsgReportSnip : kMsgReportSp));
   WriteRtfEmptyPars(1);
   WriteElement(s, planar);
   if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);

@@ -22,9 +22,10 @@
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
 #include "output/rich_edit_reader.h"
+#include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 #include "resistance/sec_res_page_icons_test.h"
@@ -597,6 +598,72 @@ TEST_F(BetSecResMode, RefusedLoadCellNamesItsColumnAndRange) {
     EXPECT_TRUE(focused) << c.column;
     EXPECT_EQ(activeCol, c.column);
     EXPECT_EQ(activeRow, 1);
+  }
+}
+
+// A stored value outside its range on a page not opened yet (the record's check mends only
+// what is no number) is refused by Calculate on its page with the field's label and range
+// in its unit: the concrete's working-condition factor (above 0 to 10), a fixed moment
+// beyond 1e15 N m.
+TEST_F(BetSecResMode, AStoredValueOutsideItsRangeIsNamedOnItsPage) {
+  const struct {
+    const char* what;
+    void (*spoil)(BetSecResState*);
+    int page, id;
+    double low, high;
+    bool lowIncluded;
+    int quantity;
+  } cases[] = {
+      {"work factor", [](BetSecResState* s) { s->ConcreteWorkFactor = 20; }, 1,
+       IDC_BETSR_FACTOR1, 0.0, 10.0, false, QuantityCoefficient},
+      {"fixed moment", [](BetSecResState* s) { s->FixedMy = -1e16; }, 3, IDC_RES_FIXED_MY, -1e15,
+       1e15, true, QuantityMoment},
+  };
+  for (const auto& c : cases) {
+    SaveStartingRecord();
+    BetSecResState s;
+    ASSERT_EQ(LoadStateFile(&s, sizeof s, "BetSecRes", CheckBetSecResRecord), 0);
+    c.spoil(&s);
+    SaveStateFile(&s, sizeof s, "BetSecRes");
+    std::string box, label;
+    int shownPage = -1;
+    RunModalWithSteps(
+        [] { ModeList[21127 - kFirstModeCommand].launcher(); },
+        {[] { return Page() != nullptr; },
+         [] {
+           PostMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] {
+           HWND shown = FindThreadDialog(GetMsg(151));
+           if (!shown) return false;
+           box = WindowText(GetDlgItem(shown, kRtfBoxTextId));
+           shownPage = ActivePage;
+           label = FieldNameFromLabel(
+               WindowText(GetWindow(GetDlgItem(Page(), c.id), GW_HWNDPREV)).c_str());
+           PostMessageA(shown, WM_COMMAND, IDOK, 0);
+           return true;
+         },
+         [] {
+           if (FindThreadDialog(GetMsg(151))) return false;
+           PostMessageA(Sheet(), WM_COMMAND, IDCANCEL, 0);
+           return true;
+         }});
+    const char* unit = c.quantity == QuantityMoment ? UnitSettings.moment.name : nullptr;
+    std::string expected;
+    if (c.lowIncluded) {
+      expected =
+          FieldRangeMessage(label.c_str(), FieldRange{c.low, c.high, 1.0, c.quantity, unit});
+    } else {
+      const std::string low = FormatQuantity(c.low, c.quantity);  // one buffer for each call
+      const std::string high = FormatQuantity(c.high, c.quantity);
+      char text[512];
+      FormatMsg(text, sizeof text, 47316, label.c_str(), low.c_str(), high.c_str());
+      expected = text;
+    }
+    EXPECT_FALSE(label.empty()) << c.what;
+    EXPECT_EQ(box, expected) << c.what;
+    EXPECT_EQ(shownPage, c.page) << c.what;
   }
 }
 

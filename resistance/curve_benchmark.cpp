@@ -127,7 +127,7 @@ void HundredLoadCases(benchmark::State& state) {
   SetHundredLoadCases(&SecResLoads);
   // The largest: case 100, N = -2 MN with e0 = 0.7 cm below ea = 2 cm:
   // N / (Rb b (h - 2 ea)) = 2000 / (7.65 MPa x 40 x 56 cm2) = 1.167.
-  const SecResProblem first = CalcBetSecResAll();
+  const FieldProblem first = CalcBetSecResAll();
   if (!BenchmarkSucceeded(state, first.message == 0, "the run stopped") ||
       !BenchmarkInRange(state, "the largest factor", SecResResult.OverallLargest, 1.15, 1.19))
     return;

@@ -167,10 +167,10 @@ CurveTraceOutcome TraceInteractionCurve(const CurveTraceSetup& setup, CurveTrace
   return outcome;
 }
 
-SecResProblem CurveTraceProblem(CurveTraceOutcome outcome) {
+FieldProblem CurveTraceProblem(CurveTraceOutcome outcome) {
   switch (outcome) {
-    case kCurveLibraryError: return {kMsgLibraryError, -1, -1};
-    case kCurveNoMemory: return {kMsgNoMemory, -1, -1};
+    case kCurveLibraryError: return SecResStop(kMsgLibraryError);
+    case kCurveNoMemory: return SecResStop(kMsgNoMemory);
     default: return kSecResNoProblem;
   }
 }

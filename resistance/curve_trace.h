@@ -60,4 +60,4 @@ CurveTraceOutcome TraceCurvePoints(const CurveTraceSetup& setup, CurvePoint* poi
 CurveTraceOutcome TraceInteractionCurve(const CurveTraceSetup& setup, CurveTraceStats* stats);
 
 // What the page shows after a trace: 8050 after a library error, 36 without memory.
-SecResProblem CurveTraceProblem(CurveTraceOutcome outcome);
+FieldProblem CurveTraceProblem(CurveTraceOutcome outcome);

@@ -12,7 +12,7 @@
 
 namespace {
 
-SecResProblem Refused(int message) { return {message, -1, -1}; }
+FieldProblem Refused(int message) { return SecResStop(message); }
 
 // The names of a record's values in the file's order, as the load grid heads them.
 const char* const kValueNames[7] = {"N", "My", "Qz", "Mz", "Qy", "T", ""};
@@ -20,7 +20,7 @@ constexpr int kShareValue = 6;
 
 }  // namespace
 
-SecResProblem ParseForceFile(const unsigned char* bytes, std::size_t size,
+FieldProblem ParseForceFile(const unsigned char* bytes, std::size_t size,
                              SecResLoadTable* table, ForceFileNote* note) {
   ForceFileNote scratch{};
   ForceFileNote& n = note ? *note : scratch;
@@ -69,7 +69,7 @@ SecResProblem ParseForceFile(const unsigned char* bytes, std::size_t size,
   return kSecResNoProblem;
 }
 
-SecResProblem ImportForceFile(const char* path, SecResLoadTable* table, ForceFileNote* note) {
+FieldProblem ImportForceFile(const char* path, SecResLoadTable* table, ForceFileNote* note) {
   if (note) *note = {};
   std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
   if (file == nullptr) return Refused(kMsgForceFileNotOpened);

@@ -45,11 +45,11 @@ constexpr std::size_t kForceFileReadLimit =
 // a negative count (47311), a force or moment beyond kMaxSecLoadValue (47312), a share
 // outside 0 to 1 (47313). Otherwise the problem's message (7006, 7007, 7008 or one of
 // those, no field) and `table` unchanged. `note` (may be null) gets what the message names.
-SecResProblem ParseForceFile(const unsigned char* bytes, std::size_t size,
+FieldProblem ParseForceFile(const unsigned char* bytes, std::size_t size,
                              SecResLoadTable* table, ForceFileNote* note = nullptr);
 
 // The same for the file at `path`; 7005 when it cannot be opened.
-SecResProblem ImportForceFile(const char* path, SecResLoadTable* table,
+FieldProblem ImportForceFile(const char* path, SecResLoadTable* table,
                               ForceFileNote* note = nullptr);
 
 // The text of a refusal `message` with what `note` names, or with 0 the warning of the

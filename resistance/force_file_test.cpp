@@ -46,7 +46,7 @@ SecResLoadTable Before() {
 
 TEST(ForceFile, AFileGivesItsCasesAsStoredAndShareOneInTheRowsBehind) {
   SecResLoadTable t = Before();
-  const SecResProblem p = ImportForceFile(Fixture("three_cases.rsu").c_str(), &t);
+  const FieldProblem p = ImportForceFile(Fixture("three_cases.rsu").c_str(), &t);
   ASSERT_EQ(p.message, 0);
   const SecResLoad& c = t.Cases[0];
   EXPECT_EQ(+c.N, -1.0e6);
@@ -87,9 +87,9 @@ TEST(ForceFile, BrokenFilesAreRefusedWithTheirMessageAndTheTableStaysAsItWas) {
   for (const auto& c : cases) {
     SecResLoadTable t = Before();
     const SecResLoadTable before = t;
-    const SecResProblem p = ParseForceFile(c.bytes.data(), c.bytes.size(), &t);
+    const FieldProblem p = ParseForceFile(c.bytes.data(), c.bytes.size(), &t);
     EXPECT_EQ(p.message, c.message) << c.what;
-    EXPECT_EQ(p.item, -1) << c.what;
+    EXPECT_EQ(p.field, -1) << c.what;
     EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0) << c.what;
   }
 }
@@ -187,7 +187,7 @@ TEST(ForceFile, AFileWithValuesTheGridRefusesOrANegativeCountChangesNothing) {
     SecResLoadTable t = Before();
     const SecResLoadTable before = t;
     ForceFileNote note;
-    const SecResProblem p = ParseForceFile(c.bytes.data(), c.bytes.size(), &t, &note);
+    const FieldProblem p = ParseForceFile(c.bytes.data(), c.bytes.size(), &t, &note);
     EXPECT_EQ(p.message, c.message) << c.what;
     EXPECT_EQ(std::memcmp(&t, &before, sizeof t), 0) << c.what;
     char text[512];

@@ -63,7 +63,7 @@ void ImportForces(HWND page, const SecLoadBinding& b) {
   char path[MAX_PATH];
   if (!AskForceFile(page, path, sizeof path)) return;
   ForceFileNote note;
-  const SecResProblem problem = ImportForceFile(path, &SecResLoads, &note);
+  const FieldProblem problem = ImportForceFile(path, &SecResLoads, &note);
   char text[1024];
   FormatForceFileMessage(problem.message, note, text, sizeof text);
   if (problem.message) {

@@ -15,10 +15,12 @@
 #include "output/factor_indicator.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_messages.h"
+#include "resistance/sec_res_page_kit_win32.h"
 #include "resistance/sec_res_records.h"
 #include "section/concrete_class_combo.h"
 #include "section/concrete_classes.h"
+#include "section/section_messages.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ void StoreSelectedClass(HWND page, SecResConcreteFields* f) {
   SendDlgItemMessageA(page, IDC_BETSR_CLASS, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(selected));
   for (int i = 0; i < kLocalClassCount; ++i) {
     char name[64];
-    if (LocalClassName(GetMsg(1300 + i), name, sizeof name) && std::strcmp(name, selected) == 0) {
+    if (LocalClassName(GetMsg(kMsgConcreteClassFirst + i), name, sizeof name) &&
+        std::strcmp(name, selected) == 0) {
       f->concreteClass = i;
       return;
     }
@@ -56,9 +59,9 @@ void StoreSelectedClass(HWND page, SecResConcreteFields* f) {
 }
 
 void FillFactors(HWND page, const SecResConcreteFields& f) {
-  SetItemQuantity(page, IDC_BETSR_FACTOR2, f.factor2, QuantityCoefficient);
-  SetItemQuantity(page, IDC_BETSR_FACTOR1, f.factor1, QuantityCoefficient);
-  SetItemQuantity(page, IDC_BETSR_FACTOR3, f.factor3, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR2, f.safetyFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR1, f.workFactor, QuantityCoefficient);
+  SetItemQuantity(page, IDC_BETSR_FACTOR3, f.hardeningFactor, QuantityCoefficient);
 }
 
 void InitPage(HWND page, const SecResBetBinding& b) {
@@ -66,17 +69,18 @@ void InitPage(HWND page, const SecResBetBinding& b) {
   AddMaterialPageTips(page);
   SecResConcreteFields f;
   b.get(&f);
-  FillMessages(page, IDC_BETSR_KIND, 1180, kLocalKindCount, f.kind);
+  FillMessages(page, IDC_BETSR_KIND, kMsgConcreteKindFirst, kLocalKindCount, f.kind);
   FillClassCombo(page, f);
   b.get(&f);
-  FillMessages(page, IDC_BETSR_GRADE, 1220, kLocalDensityGradeCount, f.densityGrade);
-  FillMessages(page, IDC_BETSR_VARIANT, 1200, 4, f.variant);
+  FillMessages(page, IDC_BETSR_GRADE, kMsgDensityGradeFirst, kLocalDensityGradeCount,
+               f.densityGrade);
+  FillMessages(page, IDC_BETSR_VARIANT, kMsgKind4VariantFirst, 4, f.variant);
   SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_RESETCONTENT, 0, 0);
   // The two factors of the working conditions the codes give most often.
   for (double v : {1.0, 0.9})
     SendDlgItemMessageA(page, IDC_BETSR_FACTOR1, CB_ADDSTRING, 0,
                         reinterpret_cast<LPARAM>(FormatQuantity(v, QuantityCoefficient)));
-  FillMessages(page, IDC_BETSR_HARDENING, 47480, 3, f.hardening);  // the hardening kinds
+  FillMessages(page, IDC_BETSR_HARDENING, kMsgHardeningFirst, 3, f.hardening);
   FillFactors(page, f);
   Enable(page, f);
 }
@@ -131,12 +135,12 @@ int ReadSecResBetPage(HWND page, const SecResBetBinding& b) {
   };
   double value = 0;
   if (!read(IDC_BETSR_FACTOR2, &value)) return 1;
-  f.factor2 = value;
+  f.safetyFactor = value;
   if (!read(IDC_BETSR_FACTOR1, &value)) return 1;
-  f.factor1 = value;
+  f.workFactor = value;
   if (f.hardening == 0) {
     if (!read(IDC_BETSR_FACTOR3, &value)) return 1;
-    f.factor3 = value;
+    f.hardeningFactor = value;
   }
   b.set(f);
   return 0;

@@ -13,7 +13,7 @@
 // whole through the binding.
 struct SecResConcreteFields {
   int kind, concreteClass, densityGrade, variant, hardening;
-  double factor1, factor2, factor3;
+  double workFactor, safetyFactor, hardeningFactor;
 };
 
 struct SecResBetBinding {

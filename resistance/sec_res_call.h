@@ -58,9 +58,9 @@ void PrepareSecResCommon(const State& s, SecResCall* call) {
   d9Char& c = call->chars;
   c.concreteClassValue = SecResConcreteClassNumber(s.ConcreteClass);
   SetSecResKindCode(s.ConcreteKind, s.Kind4Variant, s.DensityGrade, c.concreteKindCode);
-  c.concreteFactors[0] = static_cast<float>(s.ConcreteFactor3);
-  c.concreteFactors[1] = static_cast<float>(s.ConcreteFactor1);
-  c.concreteFactors[2] = static_cast<float>(s.ConcreteFactor2);
+  c.concreteFactors[0] = static_cast<float>(s.ConcreteHardeningFactor);
+  c.concreteFactors[1] = static_cast<float>(s.ConcreteWorkFactor);
+  c.concreteFactors[2] = static_cast<float>(s.ConcreteSafetyFactor);
   // A length factor of 0 means none: both effective lengths are the element's.
   const bool noFactors = s.LengthFactor1 == 0.0 || s.LengthFactor2 == 0.0;
   const double length = s.ElementLength;

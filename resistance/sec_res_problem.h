@@ -1,14 +1,17 @@
-// What a check or a run of the section modes found wrong, for the page to show: the message,
-// the page to select and the field to focus.
+// What a check or a run of the section modes found wrong, for the page to show: a field
+// problem (output/field_problem.h) with its message, the page to select and the field to
+// focus.
 #pragma once
 
-struct SecResProblem {
-  int message;  // 0 when nothing is wrong
-  int page;     // index of the page to select, -1 for the current page
-  int item;     // the field to focus, -1 for none
-};
+#include "output/field_problem.h"
 
-constexpr SecResProblem kSecResNoProblem = {0, -1, -1};
+// An error that stops the check or the run: `message` (0 when nothing is wrong) over `page`
+// (-1: the current page) on `field` (-1: none).
+constexpr FieldProblem SecResStop(int message, int page = -1, int field = -1) {
+  return {kProblemError, message, 0, {}, page, field};
+}
+
+constexpr FieldProblem kSecResNoProblem = SecResStop(0);
 
 // The range of a field as its record keeps it; a lower bound that is not included is one the
 // value must exceed (a factor or a length above 0).

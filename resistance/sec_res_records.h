@@ -31,9 +31,9 @@ struct BetSecResState {
   SectionData Section;    // cm; the covers take no part in this mode's checks
   double LengthFactor1, LengthFactor2;  // effective-length factors of the two planes
   double Eccentricity1, Eccentricity2;  // cm, handed over as d9Char+67 and +71
-  double ConcreteFactor1;  // item 104
-  double ConcreteFactor2;  // item 106
-  double ConcreteFactor3;  // item 105
+  double ConcreteWorkFactor;       // item 104: the concrete's working-condition factor, > 0
+  double ConcreteSafetyFactor;     // item 106: the concrete's reliability factor, > 0
+  double ConcreteHardeningFactor;  // item 105: the factor of naturally hardened concrete, 0..2
   int32_t ConcreteKind;    // 0..4
   int32_t ConcreteClass;   // 0..15, messages 1300 + index
   int32_t DensityGrade;    // 0..12, kind-4 concrete
@@ -69,7 +69,7 @@ struct ASecResState {
   double Factor2;          // item 6104; d9Char+37
   int32_t BarClass;        // 0..8, longitudinal steel
   int32_t TieClass;        // 0..8, transverse steel
-  double ConcreteFactor1, ConcreteFactor2, ConcreteFactor3;
+  double ConcreteWorkFactor, ConcreteSafetyFactor, ConcreteHardeningFactor;  // items 104, 106, 105
   int32_t ConcreteKind;
   int32_t ConcreteClass;
   int32_t DensityGrade;
@@ -201,9 +201,9 @@ static_assert(offsetof(BetSecResState, LengthFactor1) == 116, "BetSecResState la
 static_assert(offsetof(BetSecResState, LengthFactor2) == 124, "BetSecResState layout");
 static_assert(offsetof(BetSecResState, Eccentricity1) == 132, "BetSecResState layout");
 static_assert(offsetof(BetSecResState, Eccentricity2) == 140, "BetSecResState layout");
-static_assert(offsetof(BetSecResState, ConcreteFactor1) == 148, "BetSecResState layout");
-static_assert(offsetof(BetSecResState, ConcreteFactor2) == 156, "BetSecResState layout");
-static_assert(offsetof(BetSecResState, ConcreteFactor3) == 164, "BetSecResState layout");
+static_assert(offsetof(BetSecResState, ConcreteWorkFactor) == 148, "BetSecResState layout");
+static_assert(offsetof(BetSecResState, ConcreteSafetyFactor) == 156, "BetSecResState layout");
+static_assert(offsetof(BetSecResState, ConcreteHardeningFactor) == 164, "BetSecResState layout");
 static_assert(offsetof(BetSecResState, ConcreteKind) == 172, "BetSecResState layout");
 static_assert(offsetof(BetSecResState, ConcreteClass) == 176, "BetSecResState layout");
 static_assert(offsetof(BetSecResState, DensityGrade) == 180, "BetSecResState layout");
@@ -242,9 +242,9 @@ static_assert(offsetof(ASecResState, Factor1) == 144, "ASecResState layout");
 static_assert(offsetof(ASecResState, Factor2) == 152, "ASecResState layout");
 static_assert(offsetof(ASecResState, BarClass) == 160, "ASecResState layout");
 static_assert(offsetof(ASecResState, TieClass) == 164, "ASecResState layout");
-static_assert(offsetof(ASecResState, ConcreteFactor1) == 168, "ASecResState layout");
-static_assert(offsetof(ASecResState, ConcreteFactor2) == 176, "ASecResState layout");
-static_assert(offsetof(ASecResState, ConcreteFactor3) == 184, "ASecResState layout");
+static_assert(offsetof(ASecResState, ConcreteWorkFactor) == 168, "ASecResState layout");
+static_assert(offsetof(ASecResState, ConcreteSafetyFactor) == 176, "ASecResState layout");
+static_assert(offsetof(ASecResState, ConcreteHardeningFactor) == 184, "ASecResState layout");
 static_assert(offsetof(ASecResState, ConcreteKind) == 192, "ASecResState layout");
 static_assert(offsetof(ASecResState, ConcreteClass) == 196, "ASecResState layout");
 static_assert(offsetof(ASecResState, DensityGrade) == 200, "ASecResState layout");

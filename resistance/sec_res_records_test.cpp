@@ -161,8 +161,8 @@ TEST(SecResRecords, TheConcreteRecordCheckClampsIndexesAndMendsNumbers) {
        [](const BetSecResState& s) { return s.ElementLength == 0.0; }},
       {"length factor NaN", [](BetSecResState& s) { s.LengthFactor2 = kNaN; },
        [](const BetSecResState& s) { return s.LengthFactor2 == 1.0; }},
-      {"concrete factor NaN", [](BetSecResState& s) { s.ConcreteFactor3 = -kInf; },
-       [](const BetSecResState& s) { return s.ConcreteFactor3 == 1.0; }},
+      {"concrete factor NaN", [](BetSecResState& s) { s.ConcreteHardeningFactor = -kInf; },
+       [](const BetSecResState& s) { return s.ConcreteHardeningFactor == 1.0; }},
       {"fixed component NaN", [](BetSecResState& s) { s.FixedQy = kNaN; },
        [](const BetSecResState& s) { return s.FixedQy == 0.0; }},
       {"section size NaN", [](BetSecResState& s) { s.Section.h = kNaN; },
@@ -298,7 +298,7 @@ TEST(SecResRecords, RandomStateFilesComeOutUsable) {
     EXPECT_TRUE(a.BarClass >= 0 && a.BarClass <= 8);
     EXPECT_TRUE(b.CheckId == 0 || (b.CheckId >= 6000 && b.CheckId < 6045));
     const double numbers[] = {b.LongShare, b.ElementLength, b.LengthFactor1, b.Eccentricity2,
-                              b.ConcreteFactor3, b.FixedQy, b.UserValue, b.LargestFactor,
+                              b.ConcreteHardeningFactor, b.FixedQy, b.UserValue, b.LargestFactor,
                               b.Factors[44], b.Section.hf2, a.CrackWidth2, a.Areas.spacingTrans2,
                               a.Bars.sTrans2, a.FixedT, a.Factors[0]};
     for (double v : numbers) EXPECT_TRUE(std::isfinite(v)) << round;

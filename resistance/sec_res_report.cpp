@@ -11,6 +11,8 @@
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
+#include "resistance/sec_res_messages.h"
+#include "section/section_messages.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ void WriteSecResCurveRange(const char* xName, const char* yName, int code) {
   const double fx = xMoment ? MomentFactor() : ForceFactor();
   const double fy = yMoment ? MomentFactor() : ForceFactor();
   const int tx = xMoment ? QuantityMoment : QuantityForce, ty = yMoment ? QuantityMoment : QuantityForce;
-  Par(GetMsg(52000));
+  Par(GetMsg(kMsgReportCurveArea));
   Par(Quantity(CurveExtents.MinX / fx, tx) + " < " + SecResAxisRtf(xName) + " < " +
       Quantity(CurveExtents.MaxX / fx, tx));
   Par(Quantity(CurveExtents.MinY / fy, ty) + " < " + SecResAxisRtf(yName) + " < " +
@@ -68,52 +70,54 @@ void WriteSecResCurveRange(const char* xName, const char* yName, int code) {
 }
 
 void WriteSecResElement(const SecResElementFields& e, bool planar) {
-  WriteRtfFormatted(GetMsg(47484), kRtfBold);
+  WriteRtfFormatted(GetMsg(kMsgReportElement), kRtfBold);
   WriteRtfEmptyPars(1);
   const std::string length =
       Quantity(e.elementLength / UnitFactor(UnitSettings.length.factor), QuantityLength);
-  Par(SecResMsg(5583, length.c_str(), Esc(UnitSettings.length.name).c_str()));
-  Par(SecResMsg(5556, Quantity(e.lengthFactor2, QuantityCoefficient).c_str()));
-  Par(SecResMsg(5557, Quantity(e.lengthFactor1, QuantityCoefficient).c_str()));
+  Par(SecResMsg(kMsgReportLength, length.c_str(), Esc(UnitSettings.length.name).c_str()));
+  Par(SecResMsg(kMsgReportLengthFactorYx, Quantity(e.lengthFactor2, QuantityCoefficient).c_str()));
+  Par(SecResMsg(kMsgReportLengthFactorZx, Quantity(e.lengthFactor1, QuantityCoefficient).c_str()));
   const std::string unit = Esc(UnitSettings.section.name);
   Par(e.eccentricity1 == 0.0
-          ? std::string(GetMsg(9558))
-          : SecResMsg(5558, SecResSectionValue(e.eccentricity1).c_str(), unit.c_str()));
+          ? std::string(GetMsg(kMsgReportEccentricityZByCode))
+          : SecResMsg(kMsgReportEccentricityZ, SecResSectionValue(e.eccentricity1).c_str(),
+                      unit.c_str()));
   Par(e.eccentricity2 == 0.0
-          ? std::string(GetMsg(9559))
-          : SecResMsg(5559, SecResSectionValue(e.eccentricity2).c_str(), unit.c_str()));
-  Par(GetMsg(e.structureFlag == 1 ? 11701 : 11702));
+          ? std::string(GetMsg(kMsgReportEccentricityYByCode))
+          : SecResMsg(kMsgReportEccentricityY, SecResSectionValue(e.eccentricity2).c_str(),
+                      unit.c_str()));
+  Par(GetMsg(e.structureFlag == 1 ? kMsgReportIndeterminate : kMsgReportDeterminate));
   if (planar) {
     WriteRtfEmptyPars(1);
-    Par(GetMsg(47472));
+    Par(GetMsg(kMsgReportOnePlane));
   }
 }
 
 void WriteSecResConcrete(const SecResConcreteReport& c) {
-  WriteRtfFormatted(GetMsg(5521), kRtfBold);
-  Par(SecResMsg(5522, GetMsg(1180 + c.kind)));
-  std::string name = GetMsg(1300 + c.concreteClass);
-  Par(SecResMsg(5523, name.substr(0, name.find('|'))));
+  WriteRtfFormatted(GetMsg(kMsgReportConcrete), kRtfBold);
+  Par(SecResMsg(kMsgReportConcreteKind, GetMsg(kMsgConcreteKindFirst + c.kind)));
+  std::string name = GetMsg(kMsgConcreteClassFirst + c.concreteClass);
+  Par(SecResMsg(kMsgReportConcreteClass, name.substr(0, name.find('|'))));
   if (c.kind == 4) {
-    Par(SecResMsg(5524, GetMsg(1220 + c.densityGrade)));
-    Par(SecResMsg(47473, GetMsg(1200 + c.variant)));
+    Par(SecResMsg(kMsgReportDensityGrade, GetMsg(kMsgDensityGradeFirst + c.densityGrade)));
+    Par(SecResMsg(kMsgReportKind4Variant, GetMsg(kMsgKind4VariantFirst + c.variant)));
   }
   WriteRtfEmptyPars(1);
-  Par(GetMsg(47493));
-  Par(SecResMsg(47494, Quantity(c.factor1, QuantityCoefficient)));
-  Par(SecResMsg(47495, Quantity(c.factor2, QuantitySectionProperty)));
-  Par(SecResMsg(5525, GetMsg(47480 + c.hardening)));  // the hardening kinds
-  Par(SecResMsg(47496, Quantity(c.factor3, QuantityOther)));
+  Par(GetMsg(kMsgReportFactors));
+  Par(SecResMsg(kMsgReportWorkFactor, Quantity(c.workFactor, QuantityCoefficient)));
+  Par(SecResMsg(kMsgReportSafetyFactor, Quantity(c.safetyFactor, QuantitySectionProperty)));
+  Par(SecResMsg(kMsgReportHardening, GetMsg(kMsgHardeningFirst + c.hardening)));
+  Par(SecResMsg(kMsgReportHardeningFactor, Quantity(c.hardeningFactor, QuantityOther)));
 }
 
 void WriteSecResForces(double normDivisor, double longShare) {
   WriteRtfEmptyPars(1);
-  WriteRtfFormatted(GetMsg(5580), kRtfBold);
+  WriteRtfFormatted(GetMsg(kMsgReportForces), kRtfBold);
   WriteRtfEmptyPars(1);
-  Par(SecResMsg(11003, Quantity(normDivisor, QuantitySectionProperty)));
-  Par(SecResMsg(11004, Quantity(longShare, QuantitySectionProperty)));
+  Par(SecResMsg(kMsgReportNormDivisor, Quantity(normDivisor, QuantitySectionProperty)));
+  Par(SecResMsg(kMsgReportLongTermShare, Quantity(longShare, QuantitySectionProperty)));
   WriteRtfEmptyPars(1);
-  Par(SecResMsg(5582, Esc(UnitSettings.force.name), Esc(UnitSettings.moment.name)));
+  Par(SecResMsg(kMsgReportUnits, Esc(UnitSettings.force.name), Esc(UnitSettings.moment.name)));
 }
 
 void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
@@ -128,7 +132,7 @@ void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
                      p.moment ? QuantityMoment : QuantityForce) +
             " " + Esc(p.moment ? UnitSettings.moment.name : UnitSettings.force.name);
   }
-  Par(GetMsg(2201));
+  Par(GetMsg(kMsgReportFixedForces));
   Par(line);
 }
 
@@ -141,18 +145,19 @@ void WriteSecResCaseBlocks(const std::vector<int>& counted, bool planar, bool to
   for (int i : counted) {
     const SecResLoad& c = SecResLoads.Cases[i];
     WriteRtfEmptyPars(1);
-    Par(SecResMsg(47400, Quantity(c.N / ForceFactor(), QuantityForce), f));
-    Par(SecResMsg(47401, Quantity(c.My / MomentFactor(), QuantityMoment), m));
-    Par(SecResMsg(47402, Quantity(c.Qz / ForceFactor(), QuantityForce), f));
+    Par(SecResMsg(kMsgReportFixedN, Quantity(c.N / ForceFactor(), QuantityForce), f));
+    Par(SecResMsg(kMsgReportFixedMy, Quantity(c.My / MomentFactor(), QuantityMoment), m));
+    Par(SecResMsg(kMsgReportFixedQz, Quantity(c.Qz / ForceFactor(), QuantityForce), f));
     if (!planar) {
-      Par(SecResMsg(47403, Quantity(c.Mz / MomentFactor(), QuantityMoment), m));
-      Par(SecResMsg(47404, Quantity(c.Qy / ForceFactor(), QuantityForce), f));
-      if (torsion) Par(SecResMsg(47405, Quantity(c.T / MomentFactor(), QuantityMoment), m));
+      Par(SecResMsg(kMsgReportFixedMz, Quantity(c.Mz / MomentFactor(), QuantityMoment), m));
+      Par(SecResMsg(kMsgReportFixedQy, Quantity(c.Qy / ForceFactor(), QuantityForce), f));
+      if (torsion)
+        Par(SecResMsg(kMsgReportFixedT, Quantity(c.T / MomentFactor(), QuantityMoment), m));
     }
-    Par(SecResMsg(47406, Quantity(c.LongShare, QuantityCoefficient)));
+    Par(SecResMsg(kMsgReportCaseLongShare, Quantity(c.LongShare, QuantityCoefficient)));
     // A case the library could not check is no pass: it says so, with no factors.
     if (r.CaseNotChecked[i])
-      Par(GetMsg(47418));
+      Par(GetMsg(kMsgReportNotChecked));
     else
       WriteFactorTable(r.CaseFactors[i], kSecResFactorCount, 6000,
                        static_cast<int>(r.CaseCheckId[i]), r.CaseLargest[i]);
@@ -167,9 +172,9 @@ void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool tor
   BeginRtfRowEqual(columns, kTableWidth);
   const int heads[] = {47410, 47411, 47412, 47413, 47414, 47415};
   for (int k = 0; k < forceColumns; ++k) WriteRtfCell(GetMsg(heads[k]), kRtfBold, kRtfCentre);
-  WriteRtfCell(RtfSmallMessage(47306), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(47416), kRtfBold, kRtfCentre);
-  WriteRtfCell(RtfSmallMessage(47417), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(kMsgReportLongShareHeading), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportLargestFactorHeading), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(kMsgReportGoverningCheck), kRtfBold, kRtfCentre);
   EndRtfRow();
   BeginRtfRowEqual(columns, kTableWidth);
   const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
@@ -192,7 +197,7 @@ void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool tor
     // A case the library could not check is no pass: it says so, with no factor.
     if (r.CaseNotChecked[i]) {
       WriteRtfCell(" ", kRtfPlain, kRtfCentre);
-      WriteRtfCell(RtfSmallMessage(47418), kRtfPlain, kRtfCentre);
+      WriteRtfCell(RtfSmallMessage(kMsgReportNotChecked), kRtfPlain, kRtfCentre);
     } else {
       WriteRtfCell(RtfSmallQuantity(r.CaseLargest[i], QuantityCoefficient), kRtfPlain, kRtfCentre);
       const std::string check =
@@ -211,7 +216,7 @@ void WriteSecResCases(bool planar, bool torsion) {
   for (int i = 0; i < kSecResCaseCount; ++i)
     if (r.CaseLargest[i] != 0.0) counted.push_back(i);
   if (counted.empty()) return;
-  WriteRtfFormatted(GetMsg(47399), kRtfBold);
+  WriteRtfFormatted(GetMsg(kMsgReportLoadCases), kRtfBold);
   WriteRtfEmptyPars(1);
   if (GetMessageLevel() != 0)
     WriteSecResCaseBlocks(counted, planar, torsion);
@@ -223,7 +228,8 @@ void WriteSecResCases(bool planar, bool torsion) {
         std::string("\\f2 ") + Quantity(r.OverallLargest, QuantityCoefficient) + "\\f0 ";
     std::string check = GetMsg(r.OverallCheckId);
     check = check.substr(0, check.find('!'));
-    WriteRtfFormatted(SecResMsg(5219, value.c_str(), check.c_str()).c_str(), kRtfBold);
+    WriteRtfFormatted(SecResMsg(kMsgReportLargestFactor, value.c_str(), check.c_str()).c_str(),
+                      kRtfBold);
   }
 }
 

@@ -47,13 +47,13 @@ void WriteSecResElement(const SecResElementFields& element, bool planar);
 // The concrete block: kind, class, grade and variant of kind 4, the factors, the hardening.
 struct SecResConcreteReport {
   int kind, concreteClass, densityGrade, variant, hardening;
-  double factor1, factor2, factor3;
+  double workFactor, safetyFactor, hardeningFactor;
 };
 void WriteSecResConcrete(const SecResConcreteReport& concrete);
 template <typename State>
 SecResConcreteReport SecResConcreteOf(const State& s) {
   return {s.ConcreteKind,    s.ConcreteClass,   s.DensityGrade,   s.Kind4Variant, s.HardeningKind,
-          s.ConcreteFactor1, s.ConcreteFactor2, s.ConcreteFactor3};
+          s.ConcreteWorkFactor, s.ConcreteSafetyFactor, s.ConcreteHardeningFactor};
 }
 
 // The forces block: the divisor of the normative forces, the long-term share, the units.

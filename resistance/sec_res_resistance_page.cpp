@@ -19,7 +19,7 @@
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
 #include "resistance/bet_sec_res_input.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
 #include "resistance/sec_load_page.h"
 
@@ -132,7 +132,7 @@ bool Trace(HWND page, const SecResResistanceBinding& b) {
   const CurveTraceOutcome outcome = b.build(PollCancelSecRes, page);
   ShowWindow(progress, SW_HIDE);
   RepaintCurve(b);
-  const SecResProblem problem = CurveTraceProblem(outcome);
+  const FieldProblem problem = CurveTraceProblem(outcome);
   if (problem.message)
     AppMessageBox(page, GetMsg(problem.message), GetMsg(0), MB_OK | MB_ICONSTOP);
   if (outcome != kCurveTraced) {
@@ -145,7 +145,7 @@ bool Trace(HWND page, const SecResResistanceBinding& b) {
 // The fixed point of the record's pair: 0 when a curve can be traced around it.
 int CheckFixedPoint(HWND page, const SecResResistanceBinding& b) {
   int libraryMessage = 0;
-  const SecResProblem problem = b.checkFixedPoint(&libraryMessage);
+  const FieldProblem problem = b.checkFixedPoint(&libraryMessage);
   if (libraryMessage)
     AppMessageBox(page, GetMsg(libraryMessage), GetMsg(0), MB_OK | MB_ICONSTOP);
   if (problem.message) {

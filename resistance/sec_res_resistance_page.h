@@ -30,7 +30,7 @@ struct SecResResistanceBinding {
   void (*setFixed)(const SecResForces& fixed);
   bool (*planar)();                    // the planar note and picture
   int (*checkInput)();                 // 0 when the input lets a curve be traced
-  SecResProblem (*checkFixedPoint)(int* libraryMessage);
+  FieldProblem (*checkFixedPoint)(int* libraryMessage);
   CurveTraceOutcome (*build)(CurveCancelPoll poll, void* context);
   void (*forgetReadout)();
   int (*calculate)(HWND page, bool report);

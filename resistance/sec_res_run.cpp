@@ -13,7 +13,7 @@ bool GetSecResCaseForces(const SecResLoad& load, bool rowsOfThree, SecResForces*
          load.Qy != 0;
 }
 
-SecResProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
+FieldProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
                              SecResCaseCheck check, void* context, SecResResults* results) {
   std::memset(results, 0, sizeof *results);
   int filled = 0;
@@ -46,7 +46,7 @@ SecResProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
       results->OverallCheckId = id;
     }
   }
-  if (filled == 0) return {kMsgNoLoadCase, -1, -1};
-  if (results->NotCheckedCount > 0) return {kMsgLibraryError, -1, -1};
+  if (filled == 0) return SecResStop(kMsgNoLoadCase);
+  if (results->NotCheckedCount > 0) return SecResStop(kMsgLibraryError);
   return kSecResNoProblem;
 }

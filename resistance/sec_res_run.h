@@ -26,5 +26,5 @@ bool GetSecResCaseForces(const SecResLoad& load, bool rowsOfThree, SecResForces*
 // not check is marked in CaseNotChecked, its CaseLargest -1, and counts in no maximum.
 // Returns message 8050 (no page, no field) when any case was not checked, 47315 when no
 // case of the table is filled in (nothing was checked).
-SecResProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
+FieldProblem RunSecResCases(const SecResLoadTable& table, bool rowsOfThree,
                              SecResCaseCheck check, void* context, SecResResults* results);

@@ -162,9 +162,9 @@ TEST(SecResRun, CasesTheLibraryCouldNotCheckAreMarkedAndReportedOnce) {
   FakeCheck fake;
   fake.failingN = -3e6;
   SecResResults r;
-  const SecResProblem p = RunSecResCases(t, true, FakeCheck::Check, &fake, &r);
+  const FieldProblem p = RunSecResCases(t, true, FakeCheck::Check, &fake, &r);
   EXPECT_EQ(p.message, kMsgLibraryError);
-  EXPECT_EQ(p.item, -1);
+  EXPECT_EQ(p.field, -1);
   EXPECT_EQ(r.NotCheckedCount, 3);
   for (int i : {1, 4, 8}) {
     EXPECT_EQ(r.CaseNotChecked[i], 1);

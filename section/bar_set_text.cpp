@@ -9,6 +9,7 @@
 #include "frame/units.h"
 #include "output/rtf_writer.h"
 #include "section/bar_set_services.h"
+#include "section/section_messages.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ void Append(const char* text) {
 
 void AppendAdditional(int count, double diameter) {
   if (count == 0) return;
-  FormatMsg(piece, sizeof piece, 5589, count, diameter);
+  FormatMsg(piece, sizeof piece, kMsgAddedBars, count, diameter);
   Append(piece);
 }
 
 void AppendSecondRow(int count, double diameter) {
-  FormatMsg(piece, sizeof piece, 5591, count, diameter);
+  FormatMsg(piece, sizeof piece, kMsgSecondRowBars, count, diameter);
   Append(piece);
 }
 
@@ -49,7 +50,7 @@ const char* RowGapText(double gapMm, char* text, std::size_t size) {
 // The row gap as a paragraph of its own.
 void AppendRowGap(double gapMm) {
   char gap[80];
-  FormatMsg(piece, sizeof piece, 10050, RowGapText(gapMm, gap, sizeof gap));
+  FormatMsg(piece, sizeof piece, kMsgRowGap, RowGapText(gapMm, gap, sizeof gap));
   Append(kParagraph);
   Append(piece);
 }
@@ -76,9 +77,10 @@ bool FormatTransverseLine(const BarSet* b, int direction, int kind, char* text,
   char spacingText[80];
   SpacingText(spacing, spacingText, sizeof spacingText);
   if (direction == 1 && kind == kBarTextPlanar)
-    FormatMsg(text, size, 5585, legs, diameter, spacingText);
+    FormatMsg(text, size, kMsgStirrups, legs, diameter, spacingText);
   else
-    FormatMsg(text, size, 5596, direction == 1 ? "Z" : "Y", legs, diameter, spacingText);
+    FormatMsg(text, size, kMsgStirrupsAlong, direction == 1 ? "Z" : "Y", legs, diameter,
+              spacingText);
   return true;
 }
 
@@ -88,19 +90,19 @@ const char* FormatBarSetText(const BarSet* b, int kind) {
   barText[0] = '\0';
   if (b->secondRows == 1 && b->nRow2Bottom != 0) {
     Append(kParagraph);
-    FormatMsg(piece, sizeof piece, 5588, b->nBottom, b->dBottom);
+    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
     Append(piece);
     AppendAdditional(b->nAddBottom, b->dAddBottom);
     AppendSecondRow(b->nRow2Bottom, b->dRow2Bottom);
     AppendRowGap(b->gapBottom != 0.0 ? b->gapBottom : GetBottomRowGap(b));
   } else if (HasBars(b->nBottom, b->nAddBottom)) {
-    FormatMsg(piece, sizeof piece, 5588, b->nBottom, b->dBottom);
+    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
     Append(piece);
     AppendAdditional(b->nAddBottom, b->dAddBottom);
   }
 
   if (b->nTop != 0) {
-    FormatMsg(piece, sizeof piece, 5590, b->nTop, b->dTop);
+    FormatMsg(piece, sizeof piece, kMsgTopBars, b->nTop, b->dTop);
     Append(kParagraph);
     Append(piece);
   }
@@ -111,13 +113,13 @@ const char* FormatBarSetText(const BarSet* b, int kind) {
   }
 
   if (b->nSide1 != 0) {
-    FormatMsg(piece, sizeof piece, 5586, b->nSide1, b->dSide1);
+    FormatMsg(piece, sizeof piece, kMsgSideBars1, b->nSide1, b->dSide1);
     Append(kParagraph);
     Append(piece);
     AppendAdditional(b->nAddSide1, b->dAddSide1);
   }
   if (b->nSide2 != 0) {
-    FormatMsg(piece, sizeof piece, 5587, b->nSide2, b->dSide2);
+    FormatMsg(piece, sizeof piece, kMsgSideBars2, b->nSide2, b->dSide2);
     Append(kParagraph);
     Append(piece);
     AppendAdditional(b->nAddSide2, b->dAddSide2);
@@ -139,17 +141,17 @@ void WriteParWith(const char* text) { WriteRtfPar(text, kRtfLeft); }
 
 void WriteAdditional(int count, double diameter) {
   if (count == 0) return;
-  FormatMsg(piece, sizeof piece, 5589, count, diameter);
+  FormatMsg(piece, sizeof piece, kMsgAddedBars, count, diameter);
   WriteRtfText(piece);
 }
 
 // The second row and its gap, in the face's paragraph.
 void WriteSecondRow(int count, double diameter, double gapMm) {
-  FormatMsg(piece, sizeof piece, 5591, count, diameter);
+  FormatMsg(piece, sizeof piece, kMsgSecondRowBars, count, diameter);
   WriteRtfText(piece);
   char gap[80];
   char gapMessage[kBarTextSize];
-  FormatMsg(gapMessage, sizeof gapMessage, 10050, RowGapText(gapMm, gap, sizeof gap));
+  FormatMsg(gapMessage, sizeof gapMessage, kMsgRowGap, RowGapText(gapMm, gap, sizeof gap));
   std::snprintf(piece, sizeof piece, " %s", gapMessage);
   WriteRtfText(piece);
 }
@@ -159,35 +161,35 @@ void WriteSecondRow(int count, double diameter, double gapMm) {
 void WriteBarSetReport(int t, const BarSet* b, int kind) {
   const bool ring = t == 4;
   if (b->secondRows == 1 && b->nRow2Bottom != 0) {
-    FormatMsg(piece, sizeof piece, 5588, b->nBottom, b->dBottom);
+    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
     WriteParWith(piece);
     WriteAdditional(b->nAddBottom, b->dAddBottom);
     WriteSecondRow(b->nRow2Bottom, b->dRow2Bottom,
                    b->gapBottom != 0.0 ? b->gapBottom : GetBottomRowGap(b));
   } else if (HasBars(b->nBottom, b->nAddBottom)) {
-    FormatMsg(piece, sizeof piece, 5588, b->nBottom, b->dBottom);
+    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
     WriteParWith(piece);
     WriteAdditional(b->nAddBottom, b->dAddBottom);
   }
 
   if (!ring) {
     if (b->secondRows == 1 && b->nRow2Top != 0) {
-      FormatMsg(piece, sizeof piece, 5590, b->nTop, b->dTop);
+      FormatMsg(piece, sizeof piece, kMsgTopBars, b->nTop, b->dTop);
       WriteParWith(piece);
       WriteAdditional(b->nAddTop, b->dAddTop);
       WriteSecondRow(b->nRow2Top, b->dRow2Top, b->gapTop != 0.0 ? b->gapTop : GetTopRowGap(b));
     } else if (HasBars(b->nTop, b->nAddTop)) {
-      FormatMsg(piece, sizeof piece, 5590, b->nTop, b->dTop);
+      FormatMsg(piece, sizeof piece, kMsgTopBars, b->nTop, b->dTop);
       WriteParWith(piece);
       WriteAdditional(b->nAddTop, b->dAddTop);
     }
     if (b->nSide1 != 0) {
-      FormatMsg(piece, sizeof piece, 5586, b->nSide1, b->dSide1);
+      FormatMsg(piece, sizeof piece, kMsgSideBars1, b->nSide1, b->dSide1);
       WriteParWith(piece);
       WriteAdditional(b->nAddSide1, b->dAddSide1);
     }
     if (b->nSide2 != 0) {
-      FormatMsg(piece, sizeof piece, 5587, b->nSide2, b->dSide2);
+      FormatMsg(piece, sizeof piece, kMsgSideBars2, b->nSide2, b->dSide2);
       WriteParWith(piece);
       WriteAdditional(b->nAddSide2, b->dAddSide2);
     }

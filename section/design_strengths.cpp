@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "armdll/arm_records.h"
 #include "section/material_tables.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool GetDesignStrengths(const DesignStrengthInput& in, DesignStrengths* out) {
   const int classIndex = IndexOf(in.classValue, kClassValues, kConcreteClassCount);
   if (classIndex < 0 || in.concreteKind < 0 || in.concreteKind >= kConcreteKindCount) return false;
   const int spClass = IndexOf(in.classValue, kSpClasses, 11);
-  const bool sp = in.code == 0;
+  const bool sp = in.code == kCodeSp;
   const double rb = sp && in.concreteKind == kConcreteHeavy && spClass >= 0
                         ? kSpHeavyRb[spClass]
                         : GetConcreteRb(in.concreteKind, classIndex, 0);

@@ -10,7 +10,7 @@ struct DesignStrengths {
 };
 
 struct DesignStrengthInput {
-  int code;            // 1 SNiP 2.03.01-84*, 0 SP 52-101-2003
+  int code;            // DesignCode: kCodeSnip or kCodeSp
   int concreteKind;    // kinds of section/material_tables.h
   double classValue;   // B, MPa
   int steelClass;      // 0..8 of section/material_tables.h

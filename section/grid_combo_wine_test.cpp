@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "section/grid_combo.h"
+#include "section/grid_combo_win32.h"
 #include "frame/messages.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/messages.h"
+#include "section/section_messages.h"
 
 namespace {
 
@@ -35,18 +36,24 @@ double LargestPresent(double d1, int32_t n1, double d2, int32_t n2) {
   return largest.d;
 }
 
-bool Found(LayoutProblem* p, LayoutProblemKind kind, int message, int rule) {
-  p->kind = kind;
-  p->message = message;
-  p->rule = rule;
+// The problem, and the broken rule's number into `brokenRule` (may be null).
+struct Finding {
+  FieldProblem* problem;
+  int* brokenRule;
+};
+
+bool Found(const Finding& p, ProblemKind kind, int message, int rule) {
+  *p.problem = MakeFieldProblem(kind, message, {});
+  p.problem->page = kind == kProblemError ? 0 : -1;
+  if (p.brokenRule) *p.brokenRule = rule;
   return true;
 }
 
-bool Warning(LayoutProblem* p, int message, int rule) {
-  return Found(p, kLayoutWarning, message, rule);
+bool Warning(const Finding& p, int message, int rule) {
+  return Found(p, kProblemQuestion, message, rule);
 }
 
-bool FindRingProblem(const SectionData* s, const BarSet* b, int firstRule, LayoutProblem* p) {
+bool FindRingProblem(const SectionData* s, const BarSet* b, int firstRule, const Finding& p) {
   const double dr = LargestPresent(b->dBottom, b->nBottom, b->dAddBottom, b->nAddBottom);
   const double spacing = Max(dr, kBottomClearSpacing);
   // Diameter of the circle through the bar centres, mm.
@@ -76,7 +83,7 @@ bool FindRingProblem(const SectionData* s, const BarSet* b, int firstRule, Layou
         double d2 = innerRing ? b->dRow2Bottom : 0.0;
         double g = Max(kMinRowGap, Max(dr, d2));
         if (10.0 * s->a + dr + g + d2 > 5.0 * (s->b - s->h))
-          return Found(p, kLayoutHardRule, kMsgRingWallTooThin, rule);
+          return Found(p, kProblemError, kMsgRingWallTooThin, rule);
         break;
       }
     }
@@ -116,7 +123,7 @@ double RowWidth(double m, double n1, double d1, double n2, double d2, double spa
   return 20.0 * m + n1 * d1 + n2 * d2 + (n1 + n2 - 1.0) * spacing;
 }
 
-bool FindFlatProblem(const SectionData* s, const BarSet* b, int firstRule, LayoutProblem* p) {
+bool FindFlatProblem(const SectionData* s, const BarSet* b, int firstRule, const Finding& p) {
   const int type = s->type;
   const double m = s->a >= s->a2 ? s->a2 : s->a;
   const FaceQuantities bottom = Face(type, b, b->dBottom, b->nBottom, b->dAddBottom,
@@ -218,25 +225,26 @@ char partLabel[kTextSize];
 }  // namespace
 
 bool FindLayoutProblem(const SectionData* section, const BarSet* bars, int firstRule,
-                       LayoutProblem* problem) {
+                       FieldProblem* problem, int* brokenRule) {
   if (firstRule < 1) firstRule = 1;
-  if (section->type == kSectionRing) return FindRingProblem(section, bars, firstRule, problem);
-  return FindFlatProblem(section, bars, firstRule, problem);
+  const Finding p = {problem, brokenRule};
+  if (section->type == kSectionRing) return FindRingProblem(section, bars, firstRule, p);
+  return FindFlatProblem(section, bars, firstRule, p);
 }
 
 int CheckBarSetLayout(const SectionData* section, const BarSet* bars, int part, int zone,
                       int quiet, const LayoutCheckSink* sink) {
-  LayoutProblem problem;
-  int rule = 1;
-  while (FindLayoutProblem(section, bars, rule, &problem)) {
+  FieldProblem problem;
+  int rule = 1, broken = 0;
+  while (FindLayoutProblem(section, bars, rule, &problem, &broken)) {
     if (quiet) return 1;
     const char* text = FormatLayoutMessage(problem.message, part, zone);
-    if (problem.kind == kLayoutHardRule) {
+    if (problem.kind == kProblemError) {
       sink->showHardError(sink->context, text);
       return 1;
     }
     if (!sink->askToGoOn(sink->context, text)) return 1;
-    rule = problem.rule + 1;
+    rule = broken + 1;
   }
   return 0;
 }
@@ -246,9 +254,9 @@ const char* FormatLayoutMessage(int message, int part, int zone) {
   if (part == kNoPartOrZone && zone == kNoPartOrZone) return layoutText;
   char where[kTextSize];
   if (part == kNoPartOrZone)
-    FormatMsg(where, sizeof where, 5820, zone + 1);
+    FormatMsg(where, sizeof where, kMsgZoneNumber, zone + 1);
   else
-    FormatMsg(where, sizeof where, 5821, GetBeamPartLabel(part), zone + 1);
+    FormatMsg(where, sizeof where, kMsgPartAndZone, GetBeamPartLabel(part), zone + 1);
   std::size_t used = std::strlen(layoutText);
   std::snprintf(layoutText + used, kTextSize - used, "%s", where);
   return layoutText;
@@ -256,11 +264,11 @@ const char* FormatLayoutMessage(int message, int part, int zone) {
 
 const char* GetBeamPartLabel(int part) {
   if (part == 0)
-    std::snprintf(partLabel, kTextSize, "%s", GetMsg(1000));
+    std::snprintf(partLabel, kTextSize, "%s", GetMsg(kMsgLeftCantilever));
   else if (part >= 1 && part <= 5)
-    FormatMsg(partLabel, kTextSize, 1002, part);
+    FormatMsg(partLabel, kTextSize, kMsgSpanNumber, part);
   else if (part == 6)
-    std::snprintf(partLabel, kTextSize, "%s", GetMsg(1001));
+    std::snprintf(partLabel, kTextSize, "%s", GetMsg(kMsgRightCantilever));
   else
     partLabel[0] = '\0';
   return partLabel;

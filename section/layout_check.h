@@ -4,6 +4,7 @@
 // wall. The rules are portable; the dialogs are reached through LayoutCheckSink.
 #pragma once
 
+#include "output/field_problem.h"
 #include "section/bar_set.h"
 #include "section/section_data.h"
 
@@ -28,20 +29,12 @@ enum LayoutMessage {
   kMsgRingBarsUneven = 5814,
 };
 
-enum LayoutProblemKind {
-  kLayoutWarning,   // the user may go on with the next rule
-  kLayoutHardRule,  // shown on page 0; the check fails
-};
-
-struct LayoutProblem {
-  LayoutProblemKind kind;
-  int message;
-  int rule;  // the check goes on after an accepted warning with the next rule
-};
-
-// The first broken rule from `firstRule` (1 to start) on; false when the bars fit there.
+// The first broken rule from `firstRule` (1 to start) on; false when the bars fit there. The
+// problem: a question whether to go on (after an accepted one the check goes on with the
+// next rule), or the hard rule, an error shown on page 0 that fails the check. `rule` (may
+// be null) gets the broken rule's number.
 bool FindLayoutProblem(const SectionData* section, const BarSet* bars, int firstRule,
-                       LayoutProblem* problem);
+                       FieldProblem* problem, int* rule = nullptr);
 
 // What CheckBarSetLayout shows; texts come from FormatLayoutMessage.
 struct LayoutCheckSink {

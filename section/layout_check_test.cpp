@@ -27,12 +27,12 @@ SectionData Rect(double b, double h, double a, double a2) {
 // Every message the check meets when the user accepts every warning, in order.
 std::vector<int> MessagesWhenAccepted(const SectionData& s, const BarSet& b) {
   std::vector<int> messages;
-  LayoutProblem p;
-  int rule = 1;
-  while (FindLayoutProblem(&s, &b, rule, &p)) {
+  FieldProblem p;
+  int rule = 1, broken = 0;
+  while (FindLayoutProblem(&s, &b, rule, &p, &broken)) {
     messages.push_back(p.message);
-    if (p.kind == kLayoutHardRule) break;
-    rule = p.rule + 1;
+    if (p.kind == kProblemError) break;
+    rule = broken + 1;
   }
   return messages;
 }

@@ -30,35 +30,40 @@ bool IsInconsistent(const SectionData* s) {
   }
 }
 
-bool Found(SectionProblem* p, SectionProblemKind kind, int message, int item, int rule) {
-  p->kind = kind;
-  p->message = message;
-  p->item = item;
-  p->rule = rule;
+// The problem on page 0, and the broken rule's number into `brokenRule` (may be null).
+struct Finding {
+  FieldProblem* problem;
+  int* brokenRule;
+};
+
+bool Found(const Finding& p, ProblemKind kind, int message, int item, int rule) {
+  *p.problem = MakeFieldProblem(kind, message, {}, item);
+  p.problem->page = 0;
+  if (p.brokenRule) *p.brokenRule = rule;
   return true;
 }
 
-bool FieldError(SectionProblem* p, int item, int rule) {
-  return Found(p, kSectionFieldError, kMsgBadValue, item, rule);
+bool FieldError(const Finding& p, int item, int rule) {
+  return Found(p, kProblemError, kMsgBadValue, item, rule);
 }
 
 // A size the rules require above 0: no number or not above 0 is message 1, a positive
 // size outside the page's range the range's message.
-bool SizeError(SectionProblem* p, double size, int item, int rule) {
+bool SizeError(const Finding& p, double size, int item, int rule) {
   if (!(size > 0.0)) return FieldError(p, item, rule);
   if (size < kSectionSizeMinCm || size > kSectionSizeMaxCm)
-    return Found(p, kSectionFieldError, kMsgSizeOutOfRange, item, rule);
+    return Found(p, kProblemError, kMsgSizeOutOfRange, item, rule);
   return false;
 }
 
-bool CoverError(SectionProblem* p, double cover, int item, int rule) {
+bool CoverError(const Finding& p, double cover, int item, int rule) {
   if (!(cover >= 0.0)) return FieldError(p, item, rule);
-  if (cover > kSectionCoverMaxCm) return Found(p, kSectionFieldError, kMsgCoverOutOfRange, item, rule);
+  if (cover > kSectionCoverMaxCm) return Found(p, kProblemError, kMsgCoverOutOfRange, item, rule);
   return false;
 }
 
-bool MessageRule(SectionProblem* p, int message, int rule) {
-  return Found(p, kSectionMessageRule, message, -1, rule);
+bool MessageRule(const Finding& p, int message, int rule) {
+  return Found(p, kProblemError, message, -1, rule);
 }
 
 }  // namespace
@@ -85,7 +90,8 @@ bool SectionItemRangeCm(int item, bool ring, double* low, double* high) {
 }
 
 bool FindSectionProblem(const SectionData* s, int skipCovers, int firstRule,
-                        SectionProblem* p) {
+                        FieldProblem* problem, int* brokenRule) {
+  const Finding p = {problem, brokenRule};
   const int t = s->type;
   const bool ring = t == kSectionRing;
   for (int rule = firstRule < 1 ? 1 : firstRule; rule <= kSectionRuleCount; ++rule) {
@@ -98,11 +104,11 @@ bool FindSectionProblem(const SectionData* s, int skipCovers, int firstRule,
         break;
       case 3:
         if (!skipCovers && !(s->a >= 1.0))
-          return Found(p, kSectionWarning, kMsgCoverBottomSmall, -1, rule);
+          return Found(p, kProblemQuestion, kMsgCoverBottomSmall, -1, rule);
         break;
       case 4:
         if (!skipCovers && !ring && !(s->a2 >= 1.0))
-          return Found(p, kSectionWarning, kMsgCoverTopSmall, -1, rule);
+          return Found(p, kProblemQuestion, kMsgCoverTopSmall, -1, rule);
         break;
       case 5:
         if (SizeError(p, s->b, kItemSectionB, rule)) return true;
@@ -113,7 +119,7 @@ bool FindSectionProblem(const SectionData* s, int skipCovers, int firstRule,
         } else if (!(s->h >= 0.0)) {
           return FieldError(p, kItemSectionH, rule);
         } else if (s->h > kSectionSizeMaxCm) {
-          return Found(p, kSectionFieldError, kMsgRingInnerOutOfRange, kItemSectionH, rule);
+          return Found(p, kProblemError, kMsgRingInnerOutOfRange, kItemSectionH, rule);
         }
         break;
       case 7:
@@ -160,15 +166,15 @@ bool FindSectionProblem(const SectionData* s, int skipCovers, int firstRule,
 }
 
 int CheckSection(const SectionData* section, int skipCovers, const SectionCheckSink* sink) {
-  SectionProblem problem;
-  int rule = 1;
-  while (FindSectionProblem(section, skipCovers, rule, &problem)) {
-    if (problem.kind != kSectionWarning) {
-      sink->showError(sink->context, problem.message, problem.item);
+  FieldProblem problem;
+  int rule = 1, broken = 0;
+  while (FindSectionProblem(section, skipCovers, rule, &problem, &broken)) {
+    if (problem.kind != kProblemQuestion) {
+      sink->showError(sink->context, problem.message, problem.field);
       return 1;
     }
     if (!sink->askToGoOn(sink->context, problem.message)) return 1;
-    rule = problem.rule + 1;
+    rule = broken + 1;
   }
   return 0;
 }

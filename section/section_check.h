@@ -3,6 +3,7 @@
 // message boxes are reached through the small interfaces below.
 #pragma once
 
+#include "output/field_problem.h"
 #include "section/section_data.h"
 
 // Items of the section page (the first page of every mode's sheet).
@@ -48,24 +49,15 @@ enum SectionMessage {
   kMsgSectionInconsistent = 1050,
 };
 
-enum SectionProblemKind {
-  kSectionFieldError,   // `message` (1 or a range's) on `item`, shown on page 0
-  kSectionMessageRule,  // `message` with no item, shown on page 0
-  kSectionWarning,      // `message`, the user may go on
-};
-
-struct SectionProblem {
-  SectionProblemKind kind;
-  int message;
-  int item;  // -1 when no field is concerned
-  int rule;  // 1 to 14; the check goes on after an accepted warning with the next rule
-};
-
 constexpr int kSectionRuleCount = 14;
 
-// The first broken rule from `firstRule` on; false when the section is accepted there.
+// The first broken rule from `firstRule` on; false when the section is accepted there. The
+// problem, shown on page 0: an error with its message (1 or a range's) on its field, an
+// error of a rule with no field, or a question whether to go on (a cover warning). `rule`
+// (may be null) gets the rule's number, 1 to 14: after an accepted question the check goes
+// on with the next one.
 bool FindSectionProblem(const SectionData* section, int skipCovers, int firstRule,
-                        SectionProblem* problem);
+                        FieldProblem* problem, int* rule = nullptr);
 
 // What CheckSection shows.
 struct SectionCheckSink {

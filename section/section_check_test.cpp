@@ -195,9 +195,10 @@ TEST(SectionItemRangeCm, NamesTheBoundsTheRulesAccept) {
     auto refusedAt = [&](double value) {
       SectionData section = row.section;
       std::memcpy(reinterpret_cast<char*>(&section) + row.offset, &value, sizeof value);
-      SectionProblem problem{};
-      for (int rule = 1; FindSectionProblem(&section, 0, rule, &problem); rule = problem.rule + 1)
-        if (problem.kind == kSectionFieldError) return problem.item == row.item;
+      FieldProblem problem{};
+      int broken = 0;
+      for (int rule = 1; FindSectionProblem(&section, 0, rule, &problem, &broken); rule = broken + 1)
+        if (problem.kind == kProblemError && problem.field != -1) return problem.field == row.item;
       return false;
     };
     EXPECT_FALSE(refusedAt(low)) << row.what;

@@ -5,6 +5,7 @@
 
 #include "frame/messages.h"
 #include "frame/profile.h"
+#include "section/section_messages.h"
 
 const char kNoDiameters[] = "00000000000000000000000000";
 static_assert(sizeof kNoDiameters == kSortarmDiameterCount + 1, "one character per diameter");
@@ -12,7 +13,8 @@ static_assert(sizeof kNoDiameters == kSortarmDiameterCount + 1, "one character p
 int ReadAllowedDiameters(BarListVariant variant, int steelClass, const char* iniPath,
                          int* diameters) {
   char key[20];
-  std::snprintf(key, sizeof key, "%s", GetMsg(1100 + MapBarListClass(variant, steelClass)));
+  std::snprintf(key, sizeof key, "%s",
+                GetMsg(kMsgSteelClassFirst + MapBarListClass(variant, steelClass)));
   char mask[kSortarmDiameterCount + 1];
   ReadProfileText("SORTARM", key, kNoDiameters, mask, sizeof mask, iniPath);
   return ListAllowedDiameters(mask, variant, diameters);

@@ -45,9 +45,10 @@ TEST(MendStoredSection, BringsSizesAndCoversIntoThePageRanges) {
 TEST(MendStoredSection, LeavesEveryFieldWithinWhatThePageAccepts) {
   SectionData s{3, 1e300, 1e300, 1e300, 1e300, 1e300, 1e300, 7e19, 7e19};
   MendStoredSection(s, 4);
-  SectionProblem problem;
-  ASSERT_TRUE(FindSectionProblem(&s, 0, 1, &problem));
-  EXPECT_GT(problem.rule, 8);  // only the rules between fields remain
+  FieldProblem problem;
+  int rule = 0;
+  ASSERT_TRUE(FindSectionProblem(&s, 0, 1, &problem, &rule));
+  EXPECT_GT(rule, 8);  // only the rules between fields remain
 }
 
 // A stored 3e9 mm stirrup once came onto the page as the list's first diameter; the record

@@ -1,5 +1,5 @@
 // The grid's combo cells: the bar diameters of the configuration and small counts.
-#include "section/grid_combo.h"
+#include "section/grid_combo_win32.h"
 
 #include <cstdio>
 

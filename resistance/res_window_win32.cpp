@@ -1,6 +1,6 @@
 // The two result window classes of the section modes and their read-out of the pair under
 // the mouse.
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
 #include "resistance/asec_res_mode.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/sec_res_axes.h"
 #include "resistance/sec_res_records.h"
 #include "resistance/sec_res_resistance_page.h"
@@ -68,7 +68,7 @@ void SetFixed(const SecResForces& f) {
   ASecRes.FixedQy = f.Qy;
 }
 bool Planar() { return ASecRes.Planar == 1; }
-SecResProblem CheckFixedPoint(int* libraryMessage) {
+FieldProblem CheckFixedPoint(int* libraryMessage) {
   return CheckASecResFixedPoint(ASecResDetailed(), libraryMessage);
 }
 CurveTraceOutcome Build(CurveCancelPoll poll, void* context) {

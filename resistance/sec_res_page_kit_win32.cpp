@@ -1,9 +1,10 @@
 // The section modes' shared page pieces.
-#include "resistance/sec_res_page_kit.h"
+#include "resistance/sec_res_page_kit_win32.h"
 
 #include <cstdio>
 #include <string>
 
+#include "beam/beam_ids.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -18,8 +19,9 @@
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/resistance_ids.h"
+#include "resistance/sec_res_messages.h"
 #include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_records.h"
 #include "section/forces_picture.h"
@@ -95,6 +97,64 @@ std::string ShownBound(double stored, double factor, int quantity, const char* u
   return text;
 }
 
+// The refusal of a number outside `range`, its bounds shown in the field's unit.
+void ShowRangeRefusal(HWND page, int id, const SecResRange& range, double factor, int quantity,
+                      const char* unit) {
+  const FieldRange shownRange = {range.low, range.high, factor, quantity, unit};
+  if (range.lowIncluded) {
+    ShowFieldRangeMessage(page, id, nullptr, shownRange);
+    return;
+  }
+  // A bound the value must exceed: the range message's "from" would promise it.
+  char text[1024];
+  FormatMsg(text, sizeof text, kMsgAboveRange, FieldLabelName(page, id).c_str(),
+            ShownBound(range.low, factor, quantity, unit).c_str(),
+            ShownBound(range.high, factor, quantity, unit).c_str());
+  char caption[80];
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+  ShowRtfText(page, EscapeRtfText(text).c_str(), caption, id);
+}
+
+// How a general page's field shows its number: the factor to the record's, the quantity,
+// the unit.
+struct ShownUnit {
+  double factor;
+  int quantity;
+  const char* unit;
+};
+
+ShownUnit GeneralFieldUnit(int id) {
+  switch (id) {
+    case IDC_BETSR_LENGTH:
+      return {UnitFactor(UnitSettings.length.factor), QuantityLength, UnitSettings.length.name};
+    case IDC_BETSR_ECC1:
+    case IDC_BETSR_ECC2:
+      return {UnitFactor(UnitSettings.section.factor) * 100.0, QuantitySection,
+              UnitSettings.section.name};
+  }
+  return {1.0, QuantityCoefficient, nullptr};
+}
+
+ShownUnit FieldUnit(SecResFieldPage fields, int id) {
+  switch (fields) {
+    case kSecResGeneralFields:
+      return GeneralFieldUnit(id);
+    case kSecResConcreteFields:
+      return {1.0, QuantityCoefficient, nullptr};
+    case kSecResCrackFields:
+      if (id == IDC_BEAMTR_CENTROID)
+        return {UnitFactor(UnitSettings.section.factor) * 100.0, QuantitySection,
+                UnitSettings.section.name};
+      return {1.0, QuantityOther, nullptr};  // the widths' labels say mm
+    case kSecResFixedFields:
+      break;
+  }
+  const bool moment = id == IDC_RES_FIXED_MY || id == IDC_RES_FIXED_MZ || id == IDC_RES_FIXED_T;
+  if (moment)
+    return {UnitFactor(UnitSettings.moment.factor), QuantityMoment, UnitSettings.moment.name};
+  return {UnitFactor(UnitSettings.force.factor), QuantityForce, UnitSettings.force.name};
+}
+
 }  // namespace
 
 bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double factor, int quantity,
@@ -107,33 +167,18 @@ bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double facto
       return true;
     }
   }
-  const FieldRange shownRange = {range.low, range.high, factor, quantity, unit};
-  if (range.lowIncluded) {
-    ShowFieldRangeMessage(page, id, nullptr, shownRange);
-    return false;
-  }
-  // A bound the value must exceed: the range message's "from" would promise it.
-  char text[1024];
-  FormatMsg(text, sizeof text, kMsgAboveRange, FieldLabelName(page, id).c_str(),
-            ShownBound(range.low, factor, quantity, unit).c_str(),
-            ShownBound(range.high, factor, quantity, unit).c_str());
-  char caption[80];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
-  ShowRtfText(page, EscapeRtfText(text).c_str(), caption, id);
+  ShowRangeRefusal(page, id, range, factor, quantity, unit);
   return false;
 }
 
+void ShowSecResFieldRefusal(HWND page, SecResFieldPage fields, int id, const SecResRange& range) {
+  const ShownUnit shown = FieldUnit(fields, id);
+  ShowRangeRefusal(page, id, range, shown.factor, shown.quantity, shown.unit);
+}
+
 bool ReadSecResGeneralField(HWND page, int id, const SecResRange& range, double* stored) {
-  switch (id) {
-    case IDC_BETSR_LENGTH:
-      return ReadSecResInRange(page, id, range, UnitFactor(UnitSettings.length.factor),
-                               QuantityLength, UnitSettings.length.name, stored);
-    case IDC_BETSR_ECC1:
-    case IDC_BETSR_ECC2:
-      return ReadSecResInRange(page, id, range, UnitFactor(UnitSettings.section.factor) * 100.0,
-                               QuantitySection, UnitSettings.section.name, stored);
-  }
-  return ReadSecResInRange(page, id, range, 1.0, QuantityCoefficient, nullptr, stored);
+  const ShownUnit shown = GeneralFieldUnit(id);
+  return ReadSecResInRange(page, id, range, shown.factor, shown.quantity, shown.unit, stored);
 }
 
 void DrawSecResTypePicture(const DRAWITEMSTRUCT* item, int id, int fallback) {

@@ -37,6 +37,17 @@ void FillSecResLengthFactors(HWND page, int combo1, int combo2);
 // the field focused.
 bool ReadSecResInRange(HWND page, int id, const SecResRange& range, double factor, int quantity,
                        const char* unit, double* stored);
+// The pages whose fields the input checks judge by a range, for the unit a field shows.
+enum SecResFieldPage {
+  kSecResGeneralFields,   // the element's length, eccentricities, factors and the share
+  kSecResConcreteFields,  // the concrete's factors
+  kSecResCrackFields,     // the crack widths (mm) and the bars' distance (section unit)
+  kSecResFixedFields,     // the fixed forces and moments of the Resistance page
+};
+// What an input check found outside its range on a page's field (message 1): the box that
+// names the field by its label and states the range in the field's shown unit, as the page's
+// own reading would; the field focused.
+void ShowSecResFieldRefusal(HWND page, SecResFieldPage fields, int id, const SecResRange& range);
 // The same for a field of the general pages in its shown unit: the element's length in the
 // length unit (kept in m), the eccentricities in the section unit (kept in cm), the factors
 // and the share without a unit.
@@ -56,7 +67,7 @@ void OpenSecResHelp(HWND page);
 template <typename State>
 void GetSecResConcreteOf(const State& s, SecResConcreteFields* f) {
   *f = {s.ConcreteKind,  s.ConcreteClass,   s.DensityGrade,    s.Kind4Variant,
-        s.HardeningKind, s.ConcreteFactor1, s.ConcreteFactor2, s.ConcreteFactor3};
+        s.HardeningKind, s.ConcreteWorkFactor, s.ConcreteSafetyFactor, s.ConcreteHardeningFactor};
 }
 template <typename State>
 void SetSecResConcreteOf(State* s, const SecResConcreteFields& f) {
@@ -65,7 +76,7 @@ void SetSecResConcreteOf(State* s, const SecResConcreteFields& f) {
   s->DensityGrade = f.densityGrade;
   s->Kind4Variant = f.variant;
   s->HardeningKind = f.hardening;
-  s->ConcreteFactor1 = f.factor1;
-  s->ConcreteFactor2 = f.factor2;
-  s->ConcreteFactor3 = f.factor3;
+  s->ConcreteWorkFactor = f.workFactor;
+  s->ConcreteSafetyFactor = f.safetyFactor;
+  s->ConcreteHardeningFactor = f.hardeningFactor;
 }

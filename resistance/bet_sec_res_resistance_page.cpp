@@ -7,7 +7,7 @@
 #include "resistance/bet_sec_res_input.h"
 #include "resistance/bet_sec_res_mode.h"
 #include "resistance/bet_sec_res_readout.h"
-#include "resistance/res_window.h"
+#include "resistance/res_window_win32.h"
 #include "resistance/sec_res_axes.h"
 #include "resistance/sec_res_records.h"
 #include "resistance/sec_res_resistance_page.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 enum : int {
-
   // The bar grids of "SRGenD": headings and labels.
   kMsgBarDiameterLabel = 10000,  // "d, мм"
   kMsgBarCountLabel = 10001,     // "n, шт."

@@ -80,8 +80,6 @@ KNOWN_EXCEPTIONS = {
     "grid/grid_paint.cpp",
     "grid/grid_tip.cpp",
     "grid/grid_window.cpp",
-    # local/
-    "local/local_pages.cpp",
     # output/
     "output/chart.cpp",
     "output/factor_indicator.cpp",
@@ -96,11 +94,6 @@ KNOWN_EXCEPTIONS = {
     # section/
     "section/grid_combo.cpp",
     "section/member_materials.cpp",
-    # tables/
-    "tables/notes_viewer.cpp",
-    "tables/page_frame.cpp",
-    "tables/table_grids.cpp",
-    "tables/table_pages.cpp",
 }
 
 

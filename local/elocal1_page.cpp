@@ -17,7 +17,7 @@
 #include "local/elocal1_ids.h"
 #include "local/elocal1_report.h"
 #include "local/local_bet_page.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"

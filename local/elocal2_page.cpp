@@ -18,7 +18,7 @@
 #include "local/elocal2_scheme.h"
 #include "local/local_bet_page.h"
 #include "local/local_ids.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "output/report_helpers.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"

@@ -18,7 +18,7 @@
 #include "local/elocal3_calc.h"
 #include "local/elocal3_ids.h"
 #include "local/elocal3_report.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"

@@ -20,7 +20,7 @@
 #include "local/eshort_ids.h"
 #include "local/eshort_report.h"
 #include "local/local_bet_page.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "local/local_ids.h"
 #include "output/factor_indicator.h"
 #include "output/chart.h"

@@ -19,7 +19,7 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "local/local_bet_page.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "local/zaklad_ids.h"
 #include "local/zaklad_report.h"
 #include "local/zaklad_scheme.h"

@@ -18,9 +18,9 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "tables/notes.h"
-#include "tables/page_frame.h"
+#include "tables/page_frame_win32.h"
 #include "tables/re_ole_callback.h"
-#include "tables/table_pages.h"
+#include "tables/table_pages_win32.h"
 #include "tables/tables_ids.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The reference-table modes: their launchers and page procedures.
-#include "tables/table_pages.h"
+#include "tables/table_pages_win32.h"
 
 #include <prsht.h>
 
@@ -12,9 +12,9 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "grid/spread.h"
-#include "tables/page_frame.h"
+#include "tables/page_frame_win32.h"
 #include "tables/reference_tables.h"
-#include "tables/table_grids.h"
+#include "tables/table_grids_win32.h"
 #include "tables/tables_ids.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Filling the grids of the reference-table pages from their data files.
-#include "tables/table_grids.h"
+#include "tables/table_grids_win32.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // The pieces that the pages of the local modes share.
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 
 #include <cstdio>
 

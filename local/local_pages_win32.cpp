@@ -9,6 +9,7 @@
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
+#include "local/local_slots.h"
 #include "output/chart.h"
 #include "output/gdi_canvas.h"
 #include "output/rtf_message_box.h"
@@ -80,6 +81,15 @@ void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap) {
   SelectObject(dc, brush);
 }
 
+void KeepLocalPageBinding(HWND page, LPARAM initParam) {
+  const auto* sheetPage = reinterpret_cast<const PROPSHEETPAGEA*>(initParam);
+  SetWindowLongPtrA(page, DWLP_USER, sheetPage ? sheetPage->lParam : 0);
+}
+
+const void* LocalPageBindingOf(HWND page) {
+  return reinterpret_cast<const void*>(GetWindowLongPtrA(page, DWLP_USER));
+}
+
 bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
                            const LocalModeButtons& buttons) {
   switch (id) {
@@ -89,7 +99,7 @@ bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
       *buttons.calcOnActivate = 0;
       return true;
     case ChartButtonId:
-      ShowChart(buttons.slots, 5, 45000);
+      ShowChart(buttons.slots, kLocalCheckSlotCount, kMsgLocalCheckNames);
       return true;
   }
   return false;

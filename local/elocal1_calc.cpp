@@ -231,17 +231,17 @@ bool MeshCoversLoad(const ELocal1State& s, WarningLines* warnings, const FieldPr
   }
 }
 
-int Finish(ELocal1State* s, int slot, double factor, WarningLines* warnings,
+int Finish(ELocal1State* s, LocalCheckSlot slot, double factor, WarningLines* warnings,
            const FieldProblemSink& out) {
   if (!std::isfinite(factor)) {
     Say(out, warnings, Problem(kProblemError, kMsgNoFactor, {}, kELocal1SchemePage));
     return 1;
   }
   s->slots[slot] = factor;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kLocalCheckSlotCount; ++i) {
     if (s->slots[i] > s->governing) {
       s->governing = s->slots[i];
-      s->governingId = 45000 + i;
+      s->governingId = kMsgLocalCheckNames + i;
     }
   }
   return 0;
@@ -269,7 +269,7 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   double cap = !spreads ? 1.0 : (concrete.classIndex <= 3 ? 1.5 : 2.5);
   double spread = std::cbrt(s->Aloc2 / s->Aloc1);
   double phiB = std::min(cap, spread);
-  if (!s->hasMeshes) return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+  if (!s->hasMeshes) return Finish(s, kSlotLocalCompression, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
 
   int steel = MapBarListClass(kBarListLocal, s->meshClass);
   double Rs1 = GetRebarRs(steel, s->d1, 0) * 1e6, Rs2 = GetRebarRs(steel, s->d2, 0) * 1e6;
@@ -287,7 +287,7 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   // (the meshes are there) but with the caps of the concrete alone, never phi_b,m.
   if (!MeshCoversLoad(*s, warnings, out)) {
     Warn(out, warnings, kMsgMeshTooSmall);
-    return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+    return Finish(s, kSlotLocalCompression, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
   }
   double phiS = 1.0;
   if (spreads) {
@@ -303,10 +303,10 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   if (required > spanned) {
     Say(out, warnings, Problem(kProblemWarning, kMsgMeshTooShallow,
                                {ArgLength(spanned), ArgLength(required)}, kELocal1MeshPage));
-    return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+    return Finish(s, kSlotLocalCompression, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
   }
   double RbRed = 0.9 * Rb * phiBm + phi * s->mu * Rsxy * phiS;
-  return Finish(s, 1, s->P / (RbRed * s->Aloc1), warnings, out);
+  return Finish(s, kSlotMeshCompression, s->P / (RbRed * s->Aloc1), warnings, out);
 }
 
 }  // namespace

@@ -434,7 +434,7 @@ INT_PTR CALLBACK DlgSetka(HWND page, UINT message, WPARAM wparam, LPARAM lparam)
 
 INT_PTR CALLBACK DlgELocal1LocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   static const LocalBetBinding binding = {&kConcretePage, &ELocal1.concrete, CalculateLocal1,
-                                          ELocal1.slots, 5, 45000, &ELocal1CalcOnActivate};
+                                          ELocal1.slots, kLocalCheckSlotCount, kMsgLocalCheckNames, &ELocal1CalcOnActivate};
   return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }
 

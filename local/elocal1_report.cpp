@@ -114,7 +114,7 @@ int WriteELocal1Report(const ELocal1State& s, const WarningLines& warnings,
   WriteLocalConcrete(s.concrete);
   if (s.hasMeshes) WriteMeshes(s, pictures);
   WriteLocalWarnings(warnings);
-  WriteLocalFactors(s.slots, 5);
+  WriteLocalFactors(s.slots, kLocalCheckSlotCount);
   ReportDrawing = 0;
   return CloseRtf();
 }

@@ -285,9 +285,9 @@ int CalcELocal3(ELocal3State* s, WarningLines* warnings, const FieldProblemSink&
                           : 2 * counted * s->Rsw * s->barArea * kappa;
   double factor = (1 - hs / h0) * s->P / R;
   if (!std::isfinite(factor)) return Refuse(out, warnings, kMsgNoFactor, kELocal3SchemePage);
-  s->slots[2] = factor;
+  s->slots[kSlotTearOff] = factor;
   s->governing = factor;
   // A negative factor (hs beyond h0) still governs: the report leaves it out of its table.
-  if (factor != 0) s->governingId = 45002;
+  if (factor != 0) s->governingId = kMsgLocalCheckNames + kSlotTearOff;
   return 0;
 }

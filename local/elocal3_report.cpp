@@ -98,7 +98,7 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
   if (bent || s.countIndex > 0) Length("b = %s %s", s.b);
   if (bent) Length("c = %s %s", s.c);
   WriteLocalWarnings(warnings);
-  WriteLocalFactors(s.slots, 5);
+  WriteLocalFactors(s.slots, kLocalCheckSlotCount);
   ReportDrawing = 0;
   return CloseRtf();
 }

@@ -569,13 +569,13 @@ int CheckPlateReinforcement(const EPlateState& s, PlateWork* w, const FieldProbl
 void CalcStripStrength(const EPlateState& s, PlateWork* w) {
   double qu = 0;
   w->qu = StripCapacity(s, w, false, &qu) ? qu : 0;
-  w->results[0] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
+  w->results[kPlateBending] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
 }
 
 void CalcPlateStrength(const EPlateState& s, PlateWork* w) {
   double qu = 0;
   w->qu = ContourCapacity(s, w, false, &qu) ? qu : 0;
-  w->results[0] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
+  w->results[kPlateBending] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
 }
 
 void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* warnings,
@@ -594,7 +594,7 @@ void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* 
   }
   double den = w->L1 * w->L1 * (3 * w->L2 - w->L1);
   double qu = 12 * (2 * (w->M1 + w->M2) + sum) / den;
-  w->results[8] = qu > 0 ? w->q / qu : std::numeric_limits<double>::quiet_NaN();
+  w->results[kPlateBendingLimitedSupport] = qu > 0 ? w->q / qu : std::numeric_limits<double>::quiet_NaN();
 }
 
 void CalcPlateShear(const EPlateState& s, PlateWork* w) {
@@ -607,7 +607,7 @@ void CalcPlateShear(const EPlateState& s, PlateWork* w) {
     V = 0.5 * w->q * w->L1;
     depth = w->scheme == 2 ? w->h0Top : (w->h0_1 + w->h0_2) / 2;
   }
-  w->results[1] = V / (1.41 * w->RbtD * depth);
+  w->results[kPlateShear] = V / (1.41 * w->RbtD * depth);
 }
 
 void CalcPlateCrackLoad(const EPlateState& s, PlateWork* w) {
@@ -620,15 +620,15 @@ void CalcPlateCrackLoad(const EPlateState& s, PlateWork* w) {
       case 2: Msup = w->qs * L2 / 14; Mspan = w->qs * L2 / 11; break;
       default: Msup = w->qs * L2 * 0.5; break;
     }
-    w->results[9] = Msup / w->Mcrc;
-    w->results[4] = Mspan / w->Mcrc;
+    w->results[kPlateCrackSupport] = Msup / w->Mcrc;
+    w->results[kPlateCrackSpan] = Mspan / w->Mcrc;
     return;
   }
   double L1sq = w->L1 * w->L1;
   if (w->scheme != 2) {
     double coef = PlateCoef(w->scheme == 0 ? 8 : 9, w->lambda);
     w->qcrc3 = w->Mcrc / (coef * L1sq);
-    w->results[4] = w->qs / w->qcrc3;
+    w->results[kPlateCrackSpan] = w->qs / w->qcrc3;
     return;
   }
   bool noFree = PrepareFreeEdges(s, w) == 4;
@@ -638,9 +638,9 @@ void CalcPlateCrackLoad(const EPlateState& s, PlateWork* w) {
   w->qcrc1 = k1 * base;
   w->qcrc2 = k2 * base;
   w->qcrc3 = k3 * base;
-  w->results[2] = w->qs / w->qcrc1;
-  w->results[3] = w->qs / w->qcrc2;
-  w->results[4] = w->qs / w->qcrc3;
+  w->results[kPlateCrackFirstFixedPair] = w->qs / w->qcrc1;
+  w->results[kPlateCrackSecondFixedPair] = w->qs / w->qcrc2;
+  w->results[kPlateCrackSpan] = w->qs / w->qcrc3;
 }
 
 double CalcStripCrackWidth(const PlateWork& w, int steelClass, double d, double s, double h0,
@@ -661,16 +661,16 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
     const PlateBars& fx = w->Fx;
     if (w->supportCase != 3) {
       const PlateBars& fa = w->edges[0];
-      w->results[10] = CalcStripCrackWidth(*w, fa.steelClass, fa.d, fa.s, w->h0Top, fa.RsSer,
-                                           StripCrackLoad(w->qs, w->results[9]), fa.Es) /
+      w->results[kPlateCrackWidthSupport] = CalcStripCrackWidth(*w, fa.steelClass, fa.d, fa.s, w->h0Top, fa.RsSer,
+                                           StripCrackLoad(w->qs, w->results[kPlateCrackSupport]), fa.Es) /
                        w->wLim;
-      w->results[6] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s,
+      w->results[kPlateCrackWidthSpan] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s,
                                           w->t - (fx.d / 2 + w->a), fx.RsSer,
-                                          StripCrackLoad(w->qs, w->results[4]), fx.Es) /
+                                          StripCrackLoad(w->qs, w->results[kPlateCrackSpan]), fx.Es) /
                       w->wLim;
     } else {
-      w->results[10] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s, w->h0Top, fx.RsSer,
-                                           StripCrackLoad(w->qs, w->results[9]), fx.Es) /
+      w->results[kPlateCrackWidthSupport] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s, w->h0Top, fx.RsSer,
+                                           StripCrackLoad(w->qs, w->results[kPlateCrackSupport]), fx.Es) /
                        w->wLim;
     }
     return;
@@ -679,8 +679,8 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
   if (w->scheme == 2) {
     bool shortIsY = w->Ly <= w->Lx;  // the ends of the shorter span are A and B
     struct Location { bool examined; double qcrc; int edges[2]; } locations[] = {
-        {w->results[2] > 1.0, w->qcrc1, {shortIsY ? 0 : 2, shortIsY ? 1 : 3}},
-        {w->results[3] > 1.0, w->qcrc2, {shortIsY ? 2 : 0, shortIsY ? 3 : 1}}};
+        {w->results[kPlateCrackFirstFixedPair] > 1.0, w->qcrc1, {shortIsY ? 0 : 2, shortIsY ? 1 : 3}},
+        {w->results[kPlateCrackSecondFixedPair] > 1.0, w->qcrc2, {shortIsY ? 2 : 0, shortIsY ? 3 : 1}}};
     double widest = 0;
     for (const Location& at : locations) {
       if (!at.examined) continue;
@@ -701,9 +701,9 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
         if (!(width <= widest)) widest = width;
       }
     }
-    w->results[5] = widest / w->wLim;
+    w->results[kPlateCrackWidthFixed] = widest / w->wLim;
   }
-  if (!(w->results[4] > 1.0)) return;
+  if (!(w->results[kPlateCrackSpan] > 1.0)) return;
   const PlateBars& b1 = w->set1IsX ? w->Fx : w->Fy;
   const PlateBars& b2 = w->set1IsX ? w->Fy : w->Fx;
   double mu1 = b1.area / w->h0_1, mu2 = b2.area / w->h0_2, mu = (mu1 + mu2) / 2;
@@ -714,19 +714,19 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
   double k = 0.5 * mu * RsSer / w->RbSer + 0.1;
   double lever = 1 - 0.5 * k;
   if (!(lever > 0)) {
-    w->results[6] = std::numeric_limits<double>::quiet_NaN();
+    w->results[kPlateCrackWidthSpan] = std::numeric_limits<double>::quiet_NaN();
     return;
   }
   double sigmaCrc = w->Mcrc / lever / h0 / (mu * h0);
   double sigma = BarStress(sigmaCrc, RsSer, w->ql, w->qcrc3, w->qu, true);
-  w->results[6] = CrackFactorPhi(group, mu) * SteelEta(b1.steelClass) * sigma * 20 *
+  w->results[kPlateCrackWidthSpan] = CrackFactorPhi(group, mu) * SteelEta(b1.steelClass) * sigma * 20 *
                   (3.5 - 100 * mu) * std::pow(dEq, 0.333) / Es / w->wLim;
 }
 
 void CalcPlateDeflection(const EPlateState& s, PlateWork* w) {
   int n = PrepareFreeEdges(s, w);
   bool strip = s.type == kPlateStrip;
-  double qcrc = strip ? StripCrackLoad(w->qs, w->supportCase == 3 ? w->results[9] : w->results[4])
+  double qcrc = strip ? StripCrackLoad(w->qs, w->supportCase == 3 ? w->results[kPlateCrackSupport] : w->results[kPlateCrackSpan])
                       : w->qcrc3;
   int stage = qcrc < w->ql ? 2 : (w->ql < qcrc && qcrc <= w->qs ? 3 : 1);
   double phi = s.humidity == 1 ? 3.0 : s.humidity == 2 ? 1.6 : 2.0;
@@ -783,7 +783,7 @@ void CalcPlateDeflection(const EPlateState& s, PlateWork* w) {
     }
   }
   bool closed = strip ? w->supportCase != 3 : n == 4;
-  w->results[closed ? 7 : 11] = f / (10 * s.fLim);
+  w->results[closed ? kPlateDeflection : kPlateCantileverDeflection] = f / (10 * s.fLim);
 }
 
 int CalcEPlate(EPlateState* state, PlateWork* w, WarningLines* warnings,

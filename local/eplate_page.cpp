@@ -104,7 +104,7 @@ int WriteReport(HWND) {
   return 0;
 }
 
-bool StrengthFails() { return EPlate.results[0] > 1.0 || EPlate.results[1] > 1.0; }
+bool StrengthFails() { return EPlate.results[kPlateBending] > 1.0 || EPlate.results[kPlateShear] > 1.0; }
 
 const ExpertResBinding& ResultsBinding() {
   static double shown[kPlateResultCount];

@@ -192,7 +192,7 @@ void WriteLoads(const EPlateState& s) {
 void WriteResults(const EPlateState& s) {
   Heading(5823, kRtfCentre);
   WriteRtfEmptyPars(1);
-  if (s.results[0] > 1.0 || s.results[1] > 1.0) {
+  if (s.results[kPlateBending] > 1.0 || s.results[kPlateShear] > 1.0) {
     WriteRtfPar(GetMsg(14651), kRtfLeft);
     WriteRtfEmptyPars(1);
   }

@@ -152,7 +152,7 @@ TEST_F(EPlateMode, CalculateAddsTheResultsPageAndLeavingRemovesIt) {
   EXPECT_EQ(active, PLATE_PAGE_RESULTS);
   EXPECT_EQ(firstLabel, GetMsg(14600));
   EXPECT_EQ(tabsLeft, 4);
-  EXPECT_GT(EPlate.results[0], 0);
+  EXPECT_GT(EPlate.results[kPlateBending], 0);
   EXPECT_EQ(EPlate.governingId, 14600 + 0) << EPlate.governingId;
   EXPECT_TRUE(ShownBoxes.empty());
   std::string report = ReadWholeFile(GetRtfReportPath());

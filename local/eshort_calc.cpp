@@ -298,13 +298,13 @@ int CalcEShort(EShortState* s, WarningLines* warnings, const FieldProblemSink& o
   Qb = std::max(Qb, 2.5 * Rbt * b * h0);
   Qb = std::min(Qb, (welded ? 5.0 : 3.5) * Rbt * b * h0);
   double results[kEShortResultCount] = {};
-  results[0] = s->Q / Qb;
+  results[kEShortStrut] = s->Q / Qb;
 
   double d1 = s->d1 / 1000;
   double As1 = (s->nmIndex + 1) * kPi * d1 * d1 / 4;
   double pull = s->Q * x / h0;
   if (!welded) {
-    results[1] = pull / (Rs1 * As1);
+    results[kEShortMainBars] = pull / (Rs1 * As1);
   } else {
     double N = (s->Q * lsup / 2 + s->M) / (s->Hw - (s->aw + d1 / 2));
     double W = 1.4 * (s->kf / 1000) * s->lw * (s->Rwf * 1e6) + 0.3 * s->Q;
@@ -315,11 +315,11 @@ int CalcEShort(EShortState* s, WarningLines* warnings, const FieldProblemSink& o
     // A compressive N larger than the bars' force would leave no tension capacity; the
     // magnitude of the quotient would hide that as a pass.
     if (Rs1 * As1 + N <= 0) return refuse(kMsgBarsPushed, IDC_ESHORT_M, 0);
-    results[1] = std::fabs(pull / (Rs1 * As1 + N));
+    results[kEShortMainBars] = std::fabs(pull / (Rs1 * As1 + N));
   }
   double alpha = c.classIndex >= 8 ? 13.5 * Rbt / Rb : 1.0;
   double width = s->kind == 2 ? b : s->bs;
-  results[2] = s->Q / (alpha * Rb * width * lsup);
+  results[kEShortBearing] = s->Q / (alpha * Rb * width * lsup);
   for (double r : results)
     if (!std::isfinite(r) || r < 0) return refuse(kMsgNoFactor, -1, -1);
   double governing = 0;
@@ -327,7 +327,7 @@ int CalcEShort(EShortState* s, WarningLines* warnings, const FieldProblemSink& o
   for (int i = 0; i < kEShortResultCount; ++i) {
     if (results[i] > governing) {
       governing = results[i];
-      governingId = 48400 + i;
+      governingId = kMsgEShortResultNames + i;
     }
   }
   std::memcpy(s->results, results, sizeof results);

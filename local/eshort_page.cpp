@@ -505,7 +505,7 @@ INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wparam, LPARAM lparam
       if (id == ChartButtonId) {
         double results[kEShortResultCount];
         std::memcpy(results, EShort.results, sizeof results);
-        ShowChart(results, kEShortResultCount, 48400);
+        ShowChart(results, kEShortResultCount, kMsgEShortResultNames);
         return TRUE;
       }
       if (HandleCommand(page, id, code)) return TRUE;
@@ -522,7 +522,7 @@ INT_PTR CALLBACK DlgEShortLocalBet(HWND page, UINT message, WPARAM wparam, LPARA
   std::memcpy(results, EShort.results, sizeof results);
   static const LocalBetBinding binding = {&kConcretePage, &EShort.concrete,
                                           CalculateFromConcretePage, results, kEShortResultCount,
-                                          48400, &EShortCalcOnActivate, true};
+                                          kMsgEShortResultNames, &EShortCalcOnActivate, true};
   return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }
 

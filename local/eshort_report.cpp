@@ -136,8 +136,8 @@ int WriteEShortReport(const EShortState& s, const ReportPictures& pictures) {
   double results[kEShortResultCount];
   for (int i = 0; i < kEShortResultCount; ++i) results[i] = s.results[i];
   // Every factor, as the other local modes list them, then the governing one.
-  WriteLocalLabelledFactors(results, kEShortResultCount, 48400);
-  WriteFactorTable(results, 0, 48400, s.governingId, s.governing);
+  WriteLocalLabelledFactors(results, kEShortResultCount, kMsgEShortResultNames);
+  WriteFactorTable(results, 0, kMsgEShortResultNames, s.governingId, s.governing);
   ReportDrawing = 0;
   return CloseRtf();
 }

@@ -7,6 +7,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "local/local_slots.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 
@@ -85,7 +86,7 @@ void WriteFactorRows(const double* factors, int count, std::string (*check)(int 
   }
 }
 
-std::string SlotCheck(int slot, int) { return GetMsg(45000 + slot); }
+std::string SlotCheck(int slot, int) { return GetMsg(kMsgLocalCheckNames + slot); }
 
 // "check!clause" as "check (clause)".
 std::string LabelledCheck(int index, int first) {

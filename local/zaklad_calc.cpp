@@ -200,8 +200,8 @@ int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const FieldProblemSin
     SayFieldProblem(out, nullptr, Error(message, {}, field));
     return 1;
   };
-  w->flag1 = s.flag1 ? 1 : 0;
-  w->flag2 = s.flag2 ? 1 : 0;
+  w->noPlatePressure = s.noPlatePressure ? 1 : 0;
+  w->skipAnchorage = s.skipAnchorage ? 1 : 0;
   w->cXGiven = s.cXGiven != 0;
   w->cYGiven = s.cYGiven != 0;
   w->cZGiven = s.cZGiven != 0;
@@ -410,22 +410,22 @@ void CalcZakladBreakout(const ZakladState& state, const ZakladWork& w, double* r
   double k;
   if (s->kind == 0) {
     k = s->concreteKind == 0 ? 0.5 : 0.4;
-    if (w.flag1) k *= 0.8;
+    if (w.noPlatePressure) k *= 0.8;
   } else {
     k = s->concreteKind == 0 ? 0.35 : 0.3;
-    if (w.flag1 && s->concreteKind != 0) k *= 0.8;
+    if (w.noPlatePressure && s->concreteKind != 0) k *= 0.8;
   }
   const double sg = std::sin(w.gamma * kPi / 180);
   if (s->kind == 0) {
     if (w.cXGiven) {
       double D = std::min((w.nb - 1) * w.Ax + w.Bx + w.cX, w.cZ);
       double W = std::min(2 * D + (w.na - 1) * w.Ay, 2 * w.cY + w.Ly);
-      results[3] = std::fabs(s->Qx) / (k * w.Rbt * D * W);
+      results[kZakladBreakoutQx] = std::fabs(s->Qx) / (k * w.Rbt * D * W);
     }
     if (w.cYGiven) {
       double D = std::min((w.na - 1) * w.Ay + w.By + w.cY, w.cZ);
       double W = std::min(2 * D + (w.nb - 1) * w.Ax, 2 * w.cX + w.Lx);
-      results[4] = std::fabs(s->Qy) / (k * w.Rbt * D * W);
+      results[kZakladBreakoutQy] = std::fabs(s->Qy) / (k * w.Rbt * D * W);
     }
   } else if (s->kind == 1) {
     if (w.cXGiven && s->Qx > 0) {
@@ -433,19 +433,19 @@ void CalcZakladBreakout(const ZakladState& state, const ZakladWork& w, double* r
       // Unlike kinds 0 and 2, the depth of the inclined group is not capped by cZ.
       double D = (w.nd - 1) * w.Axn + w.cX + w.Bxn + e + sg * w.Lan;
       double W = std::min(2 * D + e + (w.nc - 1) * w.Ayn, 2 * w.cY + w.Ly);
-      results[5] = s->Qx / (k * w.Rbt * D * W);
+      results[kZakladBreakoutQ] = s->Qx / (k * w.Rbt * D * W);
     }
   } else if (w.cXGiven && s->Qx > 0) {
     double e = w.end1 ? 3 * w.d1 : 0;
     double D = std::min((w.nb - 1) * w.Ax + w.cX + w.Bx + e + sg * w.La, w.cZ);
     double W = std::min(2 * D + e + (w.na - 1) * w.Ay, 2 * w.cY + w.Ly);
-    results[5] = s->Qx / (k * w.Rbt * D * W);
+    results[kZakladBreakoutQ] = s->Qx / (k * w.Rbt * D * W);
   }
 }
 
 void CalcZakladAnchorage(const ZakladState& state, const ZakladWork& w, double* r) {
   const ZakladState* s = &state;
-  if (w.flag2) return;
+  if (w.skipAnchorage) return;
   const double dLambda = s->concreteKind == 2 ? 10 : 0;
   const double alpha = s->concreteClass >= 8 ? 13.5 * w.Rbt / w.Rb : 1.0;
   auto required = [&](double sigma, double d, int end) {
@@ -453,21 +453,21 @@ void CalcZakladAnchorage(const ZakladState& state, const ZakladWork& w, double* 
   };
   if (s->kind == 0) {
     if (w.Nan > 0) {
-      r[6] = required(r[0] * w.Rs1, w.d1, w.end1) / w.La;
-      if (w.end1) r[8] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
+      r[kZakladNormalAnchorage] = required(r[kZakladRowAnchors] * w.Rs1, w.d1, w.end1) / w.La;
+      if (w.end1) r[kZakladEndBearing] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
     }
   } else if (s->kind == 1) {
     if (w.Nan > 0) {
-      r[6] = required(r[2] * w.Rs1, w.d1, w.end1) / w.La;
-      if (w.end1) r[8] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
+      r[kZakladNormalAnchorage] = required(r[kZakladNormalAnchors] * w.Rs1, w.d1, w.end1) / w.La;
+      if (w.end1) r[kZakladEndBearing] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
     }
     if (w.F > 0) {
-      r[7] = required(r[1] * w.Rs2, w.d2, w.end2) / w.Lan;
-      if (w.end2) r[8] = std::max(r[8], w.F / GetEndAnchorCapacity(w, w.d2, alpha));
+      r[kZakladInclinedAnchorage] = required(r[kZakladInclinedAnchors] * w.Rs2, w.d2, w.end2) / w.Lan;
+      if (w.end2) r[kZakladEndBearing] = std::max(r[kZakladEndBearing], w.F / GetEndAnchorCapacity(w, w.d2, alpha));
     }
   } else if (w.Nan > 0) {
-    r[7] = required(r[0] * w.Rs1, w.d1, w.end1) / w.La;
-    if (w.end1) r[8] = w.F / GetEndAnchorCapacity(w, w.d1, alpha);
+    r[kZakladInclinedAnchorage] = required(r[kZakladRowAnchors] * w.Rs1, w.d1, w.end1) / w.La;
+    if (w.end1) r[kZakladEndBearing] = w.F / GetEndAnchorCapacity(w, w.d1, alpha);
   }
 }
 
@@ -484,7 +484,7 @@ void NormalAnchors(const ZakladState* s, ZakladWork* w, double* results) {
   if (std::fabs(zy) > 1e-10) Nm += std::fabs(s->Mx) / (w->nb * zy);
   w->Nan = Nm + s->N / w->nt1;
   double Ncomp = Nm - s->N / w->nt1;
-  if (Ncomp < 0 || w->flag1) Ncomp = 0;
+  if (Ncomp < 0 || w->noPlatePressure) Ncomp = 0;
   // A single anchor is refused before: Ip > 0 whenever a torque can act.
   double torque = Ip > 0 ? s->T / Ip : 0;
   double Qxan = std::fabs(s->Qx) < 1e-10 ? 0 : s->Qx / w->nt1 + torque * ymax;
@@ -495,7 +495,7 @@ void NormalAnchors(const ZakladState* s, ZakladWork* w, double* results) {
   if (std::fabs(Qan) >= 1e-10 && std::fabs(Qp) >= 1e-10)
     delta = Delta(w->Nan >= 0 ? 0.6 * w->Nan / Qan : 0.3 * w->Nan / Qp);
   double lambda = GetAnchorLambda(*w, s->concreteKind, s->densityGrade, w->A1, w->Rs1);
-  results[0] =
+  results[kZakladRowAnchors] =
       1.1 * std::sqrt(w->Nan * w->Nan + std::pow(Qp / (lambda * delta), 2)) / w->Rs1 / w->A1;
 }
 
@@ -513,28 +513,28 @@ bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const FieldProble
       SayFieldProblem(out, nullptr, Error(kMsgMomentSingleRows, {}, -1, -1));
       return false;
     }
-    if (Q > 0) r[1] = Q / (w->nt2 * w->Rs2058 * w->A2);
+    if (Q > 0) r[kZakladInclinedAnchors] = Q / (w->nt2 * w->Rs2058 * w->A2);
     w->Nan = 0;
     if (N > 0) {
       w->Nan = pullOfNormal();
-      r[2] = w->Nan / (w->A1 * w->Rs1);
+      r[kZakladNormalAnchors] = w->Nan / (w->A1 * w->Rs1);
     }
     w->F = Q;
   } else if (w->nb == 1) {
     double Nm2 = std::fabs(M) / (w->nc * sg * (w->nd - 1) * w->Axn);
     double Qs = sg * std::fabs(Q) / w->nt2, lambda2 = inclinedLambda();
     double shear = Qs / (lambda2 * 0.15);
-    r[1] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
+    r[kZakladInclinedAnchors] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
     w->Nan = 0;
     if (N > 0) {
       w->Nan = pullOfNormal();
-      r[2] = w->Nan / (w->A1 * w->Rs1);
+      r[kZakladNormalAnchors] = w->Nan / (w->A1 * w->Rs1);
     }
     w->F = std::sqrt(w->Nan * w->Nan + shear * shear);
   } else if (w->nd == 1) {
-    if (Q > 0) r[1] = Q / (w->nt2 * w->Rs2058 * w->A2);
+    if (Q > 0) r[kZakladInclinedAnchors] = Q / (w->nt2 * w->Rs2058 * w->A2);
     w->Nan = std::fabs(M) / (w->na * (w->nb - 1) * w->Ax) + N / w->nt1;
-    if (w->Nan > 0) r[2] = 1.1 * w->Nan / w->Rs1 / w->A1;
+    if (w->Nan > 0) r[kZakladNormalAnchors] = 1.1 * w->Nan / w->Rs1 / w->A1;
     w->F = Q / w->nt2;
   } else {
     double K1 = w->Ax * w->A1 * w->Rs1, K2 = sg * w->Axn * w->A2 * w->Rs2;
@@ -542,9 +542,9 @@ bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const FieldProble
     double Nm2 = M2 / (w->nc * sg * (w->nd - 1) * w->Axn);
     double Qs = sg * std::fabs(Q) / w->nt2, lambda2 = inclinedLambda();
     double shear = Qs / (lambda2 * 0.15);
-    r[1] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
+    r[kZakladInclinedAnchors] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
     w->Nan = M1 / (w->na * (w->nb - 1) * w->Ax) + N / w->nt1;
-    if (w->Nan > 0) r[2] = 1.1 * w->Nan / w->Rs1 / w->A1;
+    if (w->Nan > 0) r[kZakladNormalAnchors] = 1.1 * w->Nan / w->Rs1 / w->A1;
     w->F = 1.1 * std::sqrt(w->Nan * w->Nan + shear * shear);
   }
   return true;
@@ -559,7 +559,7 @@ void InclinedAnchors(const ZakladState* s, ZakladWork* w, double* results,
   double Nm = std::fabs(zg) > 1e-10 ? std::fabs(M) / (w->na * zg) : 0;
   w->Nan = Nm + Ng / w->nt1;
   double Ncomp = Nm - Ng / w->nt1;
-  if (Ncomp < 0 || w->flag1) Ncomp = 0;
+  if (Ncomp < 0 || w->noPlatePressure) Ncomp = 0;
   double Qp = Qg / w->nt1 - 0.3 * Ncomp;
   double lambda = InclinedLambda(
       GetAnchorLambda(*w, s->concreteKind, s->densityGrade, w->A1, w->Rs1), w->gamma);
@@ -569,8 +569,8 @@ void InclinedAnchors(const ZakladState* s, ZakladWork* w, double* results,
     delta = Delta(w->Nan >= 0 ? 0.6 * w->Nan / (Qg / w->nt1) : 0.3 * w->Nan / Qp);
   double Aan = 1.1 * std::sqrt(w->Nan * w->Nan + std::pow(Qp / (lambda * delta), 2)) / w->Rs1;
   w->F = Aan * w->Rs1;
-  results[0] = Aan / w->A1;
-  if (results[0] == 0) SayFieldProblem(out, warnings, Warning(kMsgNoLoad, {}));
+  results[kZakladRowAnchors] = Aan / w->A1;
+  if (results[kZakladRowAnchors] == 0) SayFieldProblem(out, warnings, Warning(kMsgNoLoad, {}));
 }
 
 }  // namespace
@@ -604,7 +604,7 @@ int CalcZaklad(ZakladState* s, ZakladWork* w, WarningLines* warnings,
   for (int i = 0; i < kZakladResultCount; ++i) {
     if (results[i] > governing) {
       governing = results[i];
-      governingId = 15100 + i;
+      governingId = kMsgZakladResultNames + i;
     }
   }
   std::memcpy(s->results, results, sizeof results);

@@ -117,7 +117,7 @@ int Calculate(HWND page, bool report) {
 void ShowChartOfFactors() {
   double results[kZakladResultCount];
   std::memcpy(results, Zaklad.results, sizeof results);
-  ShowChart(results, kZakladResultCount, 15100);
+  ShowChart(results, kZakladResultCount, kMsgZakladResultNames);
 }
 
 void Show(HWND page, std::initializer_list<int> ids, bool on) {
@@ -178,8 +178,8 @@ void InitZakladPage(HWND page) {
   SetButtonIcon(page, IDC_ZAKLAD_KIND1, 30001);
   SetButtonIcon(page, IDC_ZAKLAD_KIND2, 30002);
   CheckRadioButton(page, IDC_ZAKLAD_KIND0, IDC_ZAKLAD_KIND2, IDC_ZAKLAD_KIND0 + Zaklad.kind);
-  CheckDlgButton(page, IDC_ZAKLAD_FLAG1, Zaklad.flag1 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(page, IDC_ZAKLAD_FLAG2, Zaklad.flag2 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, IDC_ZAKLAD_NO_PLATE_PRESSURE, Zaklad.noPlatePressure ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, IDC_ZAKLAD_SKIP_ANCHORAGE, Zaklad.skipAnchorage ? BST_CHECKED : BST_UNCHECKED);
   if (ResourceModule) {
     FreePictures();
     LoadPictures[0] = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(30010));
@@ -215,11 +215,11 @@ bool HandleZakladCommand(HWND page, int id, int code) {
       ClampZakladCounts(&Zaklad);
       LayoutZakladPage(page);
       break;
-    case IDC_ZAKLAD_FLAG1:
-      Zaklad.flag1 = IsDlgButtonChecked(page, id) == BST_CHECKED;
+    case IDC_ZAKLAD_NO_PLATE_PRESSURE:
+      Zaklad.noPlatePressure = IsDlgButtonChecked(page, id) == BST_CHECKED;
       break;
-    case IDC_ZAKLAD_FLAG2:
-      Zaklad.flag2 = IsDlgButtonChecked(page, id) == BST_CHECKED;
+    case IDC_ZAKLAD_SKIP_ANCHORAGE:
+      Zaklad.skipAnchorage = IsDlgButtonChecked(page, id) == BST_CHECKED;
       break;
     case IDC_ZAKLAD_CLASS1:
     case IDC_ZAKLAD_CLASS2:

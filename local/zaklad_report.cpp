@@ -57,8 +57,8 @@ std::string ClassName(int classIndex) {
 
 void WriteLayout(const ZakladState& s) {
   const int na = s.naIndex + 1, nb = s.nbIndex + 1, nc = s.ncIndex + 1, nd = s.ndIndex + 1;
-  if (s.flag1) WriteRtfPar(GetMsg(15403), kRtfLeft);
-  if (s.flag2) WriteRtfPar(GetMsg(15404), kRtfLeft);
+  if (s.noPlatePressure) WriteRtfPar(GetMsg(15403), kRtfLeft);
+  if (s.skipAnchorage) WriteRtfPar(GetMsg(15404), kRtfLeft);
   CountPar(s.kind == 1 ? 15406 : 15405, na);
   CountPar(15407 + s.kind, nb);
   if (s.kind == 1) {
@@ -166,8 +166,8 @@ int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
   double results[kZakladResultCount];
   std::memcpy(results, s.results, sizeof results);
   // Every factor, as the other local modes list them, then the governing one.
-  WriteLocalLabelledFactors(results, kZakladResultCount, 15100);
-  WriteFactorTable(results, 0, 15100, s.governingId, s.governing);
+  WriteLocalLabelledFactors(results, kZakladResultCount, kMsgZakladResultNames);
+  WriteFactorTable(results, 0, kMsgZakladResultNames, s.governingId, s.governing);
   ReportDrawing = 0;
   return CloseRtf();
 }

@@ -174,9 +174,9 @@ int CheckELocal2Input(const ELocal2State& state, ELocal2Working* w, WarningLines
 
   double area = 0;
   if (!FindBarArea(s->barDiameter, &area)) {
-    Say(out, warnings, Problem(kProblemError, kMsgELocal2NoBarArea,
-                               {Count(static_cast<int>(s->barDiameter))},
-                               IDC_LOCAL2_BAR_DIAMETER));
+    Say(out, warnings,
+        Problem(kProblemError, kMsgNoBarArea, {Count(static_cast<int>(s->barDiameter))},
+                IDC_LOCAL2_BAR_DIAMETER));
     return 1;
   }
   w->barArea = area * 1e-6;
@@ -270,7 +270,7 @@ int CalcELocal2Factors(ELocal2State* s, ELocal2Working* w, WarningLines* warning
     }
   }
   if (!Finite(factor)) {
-    SayMessage(out, warnings, kProblemError, kMsgELocal2NoFactor);
+    SayMessage(out, warnings, kProblemError, kMsgNoFactor);
     return 1;
   }
   s->slots[slot] = factor;

@@ -1,10 +1,11 @@
 // The messages of the punching-shear mode, by what they say.
 #pragma once
 
+#include "local/local_messages.h"
+
 enum : int {
   kMsgELocal2Caption = 17013,         // the sheet's caption
   kMsgELocal2BarSpacing = 45300,      // "bar spacing in a row, <unit>"
-  kMsgELocal2BarClassFirst = 45200,   // the bar classes, 45200 + class
   kMsgELocal2EdgeTooNear = 46102,
   kMsgELocal2LoadOverForce = 46103,
   kMsgELocal2RowGapASmall = 46104,
@@ -27,17 +28,12 @@ enum : int {
   kMsgELocal2ReportTitle = 46150,
   kMsgELocal2ReportInput = 46151,
   kMsgELocal2ReportBars = 46152,
-  kMsgELocal2ReportBarClass = 46153,
-  kMsgELocal2ReportBarDiameter = 46154,
   kMsgELocal2FirstRow = 46155,        // "to the first row, <unit>"
   kMsgELocal2RowGap = 46156,          // "between rows, <unit>"
   kMsgELocal2ReportRowGroup = 46157,
   kMsgELocal2ReportRowCount = 46158,
   kMsgELocal2ReportBarCount = 46159,
-  kMsgELocal2NoBarArea = 46160,
   kMsgELocal2NoRbt = 46162,
   kMsgELocal2NoCapacity = 46164,
-  kMsgELocal2NoFactor = 46165,
   kMsgELocal2BarDiameterName = 46193, // the diameter field's name
-  kMsgELocal2BarClassTip = 48005,
 };

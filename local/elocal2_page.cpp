@@ -72,14 +72,14 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
   if (problem.kind == kProblemWarning) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
     return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (ActivePage != problem.page && sheet) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgBadValue));
   ShowRtfText(current ? current : page, text, caption, problem.field);
   return kProblemGoOn;
 }
@@ -145,7 +145,7 @@ void ShowDiameters(HWND page, ELocal2State& s) {
 void InitLocal2Page(HWND page, ELocal2State& s) {
   InitFirstSheetPage(page, kFirstPage, 1, 1, 1, 1);
   const int tipControls[] = {IDC_LOCAL2_BAR_CLASS};
-  const int tipMessages[] = {kMsgELocal2BarClassTip};
+  const int tipMessages[] = {kMsgTransverseSteelTip};
   AddControlTips(page, 1, tipControls, tipMessages);
   CheckDlgButton(page, IDC_LOCAL2_BARS, s.hasBars ? BST_CHECKED : BST_UNCHECKED);
   ShowLocalPagePicture(page, IDC_LOCAL2_SCHEME, kSchemeBitmap, &PageBitmaps[0]);
@@ -153,7 +153,7 @@ void InitLocal2Page(HWND page, ELocal2State& s) {
   SendDlgItemMessageA(page, IDC_LOCAL2_BAR_CLASS, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 5; ++i)
     SendDlgItemMessageA(page, IDC_LOCAL2_BAR_CLASS, CB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(GetMsg(kMsgELocal2BarClassFirst + i)));
+                        reinterpret_cast<LPARAM>(GetMsg(kMsgLocalBarClassFirst + i)));
   SendDlgItemMessageA(page, IDC_LOCAL2_BAR_CLASS, CB_SETCURSEL, s.barClass, 0);
   ShowDiameters(page, s);
   CheckRadioButton(page, IDC_LOCAL2_THICKNESS, IDC_LOCAL2_WORKING,
@@ -307,7 +307,7 @@ int ReadLocal2Page(HWND page) {
     } else {
       char text[1024], caption[100];
       FormatFieldProblem(problem, text, sizeof text);
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
       ShowRtfText(page, text, caption, problem.field);
     }
     return 1;

@@ -58,9 +58,9 @@ void WriteBars(const ELocal2State& s, const ReportPictures& pictures) {
   BoldPar(kMsgELocal2ReportBars, kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.bitmap) pictures.bitmap(pictures.context, 27001);
-  MessagePar(kMsgELocal2ReportBarClass, Msg(kMsgELocal2BarClassFirst + s.barClass).c_str());
+  MessagePar(kMsgReportBarClass, Msg(kMsgLocalBarClassFirst + s.barClass).c_str());
   char text[256];
-  FormatMsg(text, sizeof text, kMsgELocal2ReportBarDiameter, s.barDiameter);
+  FormatMsg(text, sizeof text, kMsgReportBarDiameter, s.barDiameter);
   WriteRtfPar(text, kRtfLeft);
   WriteRtfEmptyPars(2);
   int rowsA = RowCounts[s.rowsAIndex], rowsB = RowCounts[s.rowsBIndex];

@@ -21,6 +21,7 @@
 #include "local/local_bet_page.h"
 #include "local/local_pages_win32.h"
 #include "local/zaklad_ids.h"
+#include "local/zaklad_messages.h"
 #include "local/zaklad_report.h"
 #include "local/zaklad_scheme.h"
 #include "output/chart.h"
@@ -53,7 +54,7 @@ void FreePictures() {
 
 const SheetPageTemplate kPages[] = {{"Zaklad", DlgZaklad, 0}, {"ZParam", DlgZParam, 0}};
 constexpr ModeSheet MakeZakladSheet() {
-  ModeSheet sheet = MakeModeSheet(15000, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(kMsgZakladCaption, kModeCommand, kPages);
   sheet.record = &Zaklad;
   sheet.recordSize = sizeof Zaklad;
   sheet.recordName = "Zaklad";
@@ -71,7 +72,7 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgQuestionCaption));
   if (problem.kind == kProblemWarning) {
     HWND active = GetActiveWindow();
     AppMessageBox(active ? active : page, text, caption, MB_OK | MB_ICONEXCLAMATION);
@@ -145,7 +146,7 @@ void FillCounts(HWND page, int combo, int last, int32_t* index) {
 void ShowDiameter(HWND page, int combo, int item, double ZakladState::*member) {
   double diameter = Zaklad.*member;
   ShowLocalBarDiameter(page, combo, item, &diameter, kBarListEmbeddedPart,
-                       combo == IDC_ZAKLAD_D1 ? 15527 : 15528);
+                       combo == IDC_ZAKLAD_D1 ? kMsgZakladD1Name : kMsgZakladD2Name);
   Zaklad.*member = diameter;
 }
 
@@ -161,7 +162,8 @@ void StoreSelectedClass(HWND page) {
   GetDlgItemTextA(page, IDC_ZAKLAD_CLASS, selected, sizeof selected);
   for (int i = 0; i < kLocalClassCount; ++i) {
     char name[64];
-    if (LocalClassName(GetMsg(1300 + i), name, sizeof name) && std::strcmp(name, selected) == 0) {
+    if (LocalClassName(GetMsg(kMsgConcreteClassCodes + i), name, sizeof name) &&
+        std::strcmp(name, selected) == 0) {
       Zaklad.concreteClass = i;
       return;
     }
@@ -172,7 +174,7 @@ void InitZakladPage(HWND page) {
   InitFirstSheetPage(page, kFirstPage, 1, 1, 1, 1);
   AddMaterialPageTips(page);
   const int tipControls[] = {IDC_ZAKLAD_CLASS1, IDC_ZAKLAD_CLASS2};
-  const int tipMessages[] = {48005, 48005};
+  const int tipMessages[] = {kMsgTransverseSteelTip, kMsgTransverseSteelTip};
   AddControlTips(page, 2, tipControls, tipMessages);
   SetButtonIcon(page, IDC_ZAKLAD_KIND0, 30000);
   SetButtonIcon(page, IDC_ZAKLAD_KIND1, 30001);
@@ -186,15 +188,20 @@ void InitZakladPage(HWND page) {
     LoadPictures[1] = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(30011));
   }
   LayoutZakladPage(page);
-  FillMessages(page, IDC_ZAKLAD_CLASS1, 15200, kZakladSteelItemCount, Zaklad.class1);
-  FillMessages(page, IDC_ZAKLAD_CLASS2, 15200, kZakladSteelItemCount, Zaklad.class2);
+  FillMessages(page, IDC_ZAKLAD_CLASS1, kMsgZakladSteelClasses, kZakladSteelItemCount,
+               Zaklad.class1);
+  FillMessages(page, IDC_ZAKLAD_CLASS2, kMsgZakladSteelClasses, kZakladSteelItemCount,
+               Zaklad.class2);
   ShowDiameter(page, IDC_ZAKLAD_D1, Zaklad.class1, &ZakladState::d1);
   ShowDiameter(page, IDC_ZAKLAD_D2, Zaklad.class2, &ZakladState::d2);
-  FillMessages(page, IDC_ZAKLAD_RY, 15300, 4, -1);
-  FillMessages(page, IDC_ZAKLAD_CONCRETE_KIND, 1180, kLocalKindCount, Zaklad.concreteKind);
-  FillMessages(page, IDC_ZAKLAD_GRADE, 1220, kLocalDensityGradeCount, Zaklad.densityGrade);
-  FillMessages(page, IDC_ZAKLAD_HARDENING, 1200, kLocalHardeningCount, Zaklad.hardening);
-  FillMessages(page, IDC_ZAKLAD_CONDITION, 15305, kZakladConditionCount, Zaklad.condition);
+  FillMessages(page, IDC_ZAKLAD_RY, kMsgZakladPlateStrengths, 4, -1);
+  FillMessages(page, IDC_ZAKLAD_CONCRETE_KIND, kMsgConcreteKinds, kLocalKindCount,
+               Zaklad.concreteKind);
+  FillMessages(page, IDC_ZAKLAD_GRADE, kMsgDensityGrades, kLocalDensityGradeCount,
+               Zaklad.densityGrade);
+  FillMessages(page, IDC_ZAKLAD_HARDENING, kMsgHardenings, kLocalHardeningCount, Zaklad.hardening);
+  FillMessages(page, IDC_ZAKLAD_CONDITION, kMsgZakladConditions, kZakladConditionCount,
+               Zaklad.condition);
   FillLocalClassCombo(page, GetZakladConcrete(Zaklad));
   EnableLightConcreteControls(page, GetZakladConcrete(Zaklad));
   HideFactorIndicator();
@@ -322,10 +329,10 @@ bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex,
                       const NumberField* fields, int count) {
   FieldProblem problem;
   if (FindZakladFieldProblem(read, &problem) && problem.page == pageIndex &&
-      problem.message != 15033) {
+      problem.message != kMsgZakladNoDiameter) {
     char text[1024], caption[100];
     FormatFieldProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
     ShowRtfText(page, text, caption, problem.field);
     return true;
   }
@@ -406,7 +413,8 @@ void LayoutZakladPage(HWND page) {
   Show(page, {IDC_ZAKLAD_INCLINED_LABEL, IDC_ZAKLAD_CLASS2_LABEL, IDC_ZAKLAD_D2_LABEL,
               IDC_ZAKLAD_D2, IDC_ZAKLAD_CLASS2}, kind1);
   SetPicture(page, IDC_ZAKLAD_LOAD_PICTURE, LoadPictures[kind0 ? 0 : 1]);
-  SetDlgItemTextA(page, IDC_ZAKLAD_ANCHOR_LABEL, GetMsg(kind1 ? 15003 : 15002));
+  SetDlgItemTextA(page, IDC_ZAKLAD_ANCHOR_LABEL,
+                  GetMsg(kind1 ? kMsgZakladNormalAnchors : kMsgZakladAnchors));
 }
 
 void ShowZakladPage(HWND page) {
@@ -446,7 +454,8 @@ void EnableZParamControls(HWND page) {
               IDC_ZPARAM_AXN_UNIT, IDC_ZPARAM_BXN_UNIT, IDC_ZPARAM_AXN_LABEL,
               IDC_ZPARAM_BXN_LABEL, IDC_ZPARAM_AYN_LABEL, IDC_ZPARAM_AYN_UNIT, IDC_ZPARAM_BYN,
               IDC_ZPARAM_BYN_UNIT, IDC_ZPARAM_BYN_LABEL}, kind1);
-  SetDlgItemTextA(page, IDC_ZPARAM_END1, GetMsg(kind1 ? 15401 : 15400));
+  SetDlgItemTextA(page, IDC_ZPARAM_END1,
+                  GetMsg(kind1 ? kMsgZakladNormalEndAnchors : kMsgZakladEndAnchors));
   Show(page, {IDC_ZPARAM_GAMMA, IDC_ZPARAM_GAMMA_LABEL, IDC_ZPARAM_GAMMA_UNIT}, Zaklad.kind != 0);
   EnableWindow(GetDlgItem(page, IDC_ZPARAM_AY), Zaklad.naIndex != 0);
   EnableWindow(GetDlgItem(page, IDC_ZPARAM_AX), Zaklad.nbIndex != 0);

@@ -234,7 +234,7 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   }
   // alpha divides Rbt by Rb from class B25 on: a class without Rbt cannot give it.
   if (concrete.classIndex >= 8 && !FinitePositive(Rbt)) {
-    Say(out, warnings, Problem(kProblemError, kMsgELocal1NoRbt, {}, kELocal1ConcretePage));
+    Say(out, warnings, Problem(kProblemError, kMsgNoRbt, {}, kELocal1ConcretePage));
     return 1;
   }
   if (!s->hasMeshes) {

@@ -54,7 +54,6 @@ enum : int {
   kMsgELocal1SchemeNames = 45350,  // the schemes' names, 45350 + scheme
   kMsgELocal1FirstBarCountName = 45370,
   kMsgELocal1SecondBarCountName = 45371,
-  kMsgELocal1NoRbt = 46162,
   kMsgELocal1D1Name = 46172,  // the mesh diameters' field names
   kMsgELocal1D2Name = 46173,
 };

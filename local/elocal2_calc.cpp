@@ -166,7 +166,7 @@ int CheckELocal2Input(const ELocal2State& state, ELocal2Working* w, WarningLines
   w->Rbt = GetConcreteRbt(c.kind, c.classIndex + 3, c.densityGrade, 0) * 1e6;
   if (!s->hasBars) w->Rbt *= 0.9;
   if (!FinitePositive(w->Rbt)) {
-    SayMessage(out, warnings, kProblemError, kMsgELocal2NoRbt);
+    SayMessage(out, warnings, kProblemError, kMsgNoRbt);
     return 1;
   }
   w->alpha = c.kind == 0 ? 1.0 : (c.kind == 4 ? 0.8 : 0.85);

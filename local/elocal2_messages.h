@@ -33,7 +33,6 @@ enum : int {
   kMsgELocal2ReportRowGroup = 46157,
   kMsgELocal2ReportRowCount = 46158,
   kMsgELocal2ReportBarCount = 46159,
-  kMsgELocal2NoRbt = 46162,
   kMsgELocal2NoCapacity = 46164,
   kMsgELocal2BarDiameterName = 46193, // the diameter field's name
 };

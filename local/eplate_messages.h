@@ -114,6 +114,6 @@ enum : int {
   kMsgEPlateLoadFactorName = 14802,
   kMsgEPlateBarDiameterRange = 14803,
   kMsgEPlateBarSpacingRange = 14804,
+  kMsgEPlateCoverToFaceTip = 14805,  // the covers run from the plate's faces to the bars' faces
   kMsgEPlateGammaSTip = 48006,
-  kMsgCoverToAxisTip = 48011,
 };

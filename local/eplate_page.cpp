@@ -352,7 +352,7 @@ void DrawPicture(const DRAWITEMSTRUCT* item, int variant) {
 void InitPlateGen(HWND page) {
   InitFirstSheetPage(page, kSheetPages[PLATE_PAGE_GEN], 1, 1, 0, 0);
   const int controls[] = {IDC_PLATE_TOP_COVER, IDC_PLATE_BOTTOM_COVER, IDC_PLATE_GAMMA_S};
-  const int messages[] = {kMsgCoverToAxisTip, kMsgCoverToAxisTip, kMsgEPlateGammaSTip};
+  const int messages[] = {kMsgEPlateCoverToFaceTip, kMsgEPlateCoverToFaceTip, kMsgEPlateGammaSTip};
   AddControlTips(page, 3, controls, messages);
   CheckRadioButton(page, IDC_PLATE_STRIP, IDC_PLATE_CONTOUR,
                    EPlate.type == kPlateStrip ? IDC_PLATE_STRIP : IDC_PLATE_CONTOUR);

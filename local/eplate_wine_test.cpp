@@ -61,6 +61,18 @@ void RunFromCommand() {
     if (mode.command == 21117 && mode.launcher) mode.launcher();
 }
 
+// The text of the sheet's tooltip on control `id` of the current page.
+std::string TipOf(int id) {
+  char text[1024] = "";
+  TOOLINFOA tool = {};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.hwnd = Page();
+  tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(Page(), id));
+  tool.lpszText = text;
+  if (SheetTip) SendMessageA(SheetTip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
 // The strip case as its state file holds it.
 void WriteStripFile() {
   EPlateState s = StripCase();
@@ -90,9 +102,12 @@ class EPlateMode : public ::testing::Test {
 TEST_F(EPlateMode, FreshStartShowsTheStripWithItsSupportBars) {
   int tabs = 0;
   bool rowFa = false, rowFy = true;
+  std::string topTip, bottomTip;
   RunModalWithSteps(RunFromCommand, {[] { return Page() != nullptr; },
                                      [&] {
                                        tabs = Tabs();
+                                       topTip = TipOf(IDC_PLATE_TOP_COVER);
+                                       bottomTip = TipOf(IDC_PLATE_BOTTOM_COVER);
                                        HWND grid = GetDlgItem(Page(), IDC_PLATE_GRID);
                                        rowFa = GridCellText(grid, 1, 4) == "Fa";
                                        double h = 0;
@@ -103,6 +118,10 @@ TEST_F(EPlateMode, FreshStartShowsTheStripWithItsSupportBars) {
                                      }});
   EXPECT_EQ(tabs, 4);
   EXPECT_TRUE(rowFa);
+  // The covers a' and a are taken from the plate's faces to the bars' faces (h0 = t - a - d/2),
+  // and their tips say so rather than naming the bars' axis.
+  EXPECT_EQ(topTip, GetMsg(14805));
+  EXPECT_EQ(bottomTip, GetMsg(14805));
   EXPECT_EQ(EPlate.type, 0);
   for (const PlateEdge& e : EPlate.edges) EXPECT_EQ(e.state, kEdgeFixed);
   EXPECT_EQ(EPlate.classIndex, 6);

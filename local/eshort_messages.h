@@ -5,7 +5,6 @@
 
 enum : int {
   kMsgEShortCaption = 17016,  // the sheet's caption
-  kMsgEShortCoverTip = 48011,
   kMsgEShortWeldLegTip = 48017,
   kMsgEShortWeldStrengthTip = 48018,
   kMsgEShortWeldStrengths = 48200,  // the offered weld strengths, 48200 + item

@@ -256,8 +256,8 @@ void InitEShortPage(HWND page) {
                              IDC_ESHORT_C,      IDC_ESHORT_AW,     IDC_ESHORT_KF,
                              IDC_ESHORT_RWF};
   const int tipMessages[] = {
-      kMsgTransverseSteelTip, kMsgTransverseSteelTip, kMsgTransverseSteelTip,   kMsgEShortCoverTip,
-      kMsgEShortCoverTip,     kMsgEShortWeldLegTip,   kMsgEShortWeldStrengthTip};
+      kMsgTransverseSteelTip, kMsgTransverseSteelTip, kMsgTransverseSteelTip,   kMsgCoverToAxisTip,
+      kMsgCoverToAxisTip,     kMsgEShortWeldLegTip,   kMsgEShortWeldStrengthTip};
   AddControlTips(page, 7, tipControls, tipMessages);
   FillMessages(page, IDC_ESHORT_CLASS1, kMsgSteelClasses, 9, EShort.class1);
   FillMessages(page, IDC_ESHORT_CLASS2, kMsgSteelClasses, 9, EShort.class2);

@@ -31,6 +31,7 @@ enum : int {
   kMsgReportBarDiameter = 46154,  // "bar diameter: %g mm"
   kMsgNoBarArea = 46160,  // a diameter the assortment has no area for
   kMsgWarningsDropped = 46161,
+  kMsgNoRbt = 46162,  // a concrete whose tensile strength is not known
   kMsgOutOfRange = 46163,  // a value outside the range, without the field's name
   kMsgNoFactor = 46165,  // a factor that is not a finite number
   kMsgMillimetres = 46166,
@@ -38,4 +39,5 @@ enum : int {
   kMsgNotListed = 46170,  // a diameter no list offers
   kMsgNamedNumberRange = 46174,  // a field's name and the range of a number without a unit
   kMsgTransverseSteelTip = 48005,  // the tip of a transverse steel class combo
+  kMsgCoverToAxisTip = 48011,  // the tip of a cover measured from the concrete face to the bar axis
 };

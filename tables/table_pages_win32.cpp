@@ -16,6 +16,7 @@
 #include "tables/reference_tables.h"
 #include "tables/table_grids_win32.h"
 #include "tables/tables_ids.h"
+#include "tables/tables_messages.h"
 
 namespace {
 
@@ -26,13 +27,14 @@ const SheetPageTemplate kOBetonPages[] = {
     {"OBeton1", DlgOBeton1, 0}, {"OBeton2", DlgOBeton2, 0}, {"OBeton3", DlgOBeton3, 0}};
 constexpr ModeSheet kOBetonSheet = MakeModeSheet(17008, 21115, kOBetonPages);
 
-const SheetPageTemplate kCoefPages[] = {
-    {"Coef", DlgCoef1, 0, 7500}, {"Coef", DlgCoef2, 0, 7501}, {"Coef", DlgCoef3, 0, 7502}};
+const SheetPageTemplate kCoefPages[] = {{"Coef", DlgCoef1, 0, kMsgCoefTabTitle},
+                                        {"Coef", DlgCoef2, 0, kMsgCoefRepeatedTabTitle},
+                                        {"Coef", DlgCoef3, 0, kMsgCoefFreezingTabTitle}};
 constexpr ModeSheet kCoefSheet = MakeModeSheet(17002, 21109, kCoefPages);
 
-const SheetPageTemplate kLimDefPages[] = {
-    {"LimDef", DlgLimDef1, 0, 7600}, {"LimDef", DlgLimDef2, 0, 7601},
-    {"LimDef", DlgLimDef3, 0, 7602}};
+const SheetPageTemplate kLimDefPages[] = {{"LimDef", DlgLimDef1, 0, kMsgLimDefVerticalTabTitle},
+                                          {"LimDef", DlgLimDef2, 0, kMsgLimDefCraneTabTitle},
+                                          {"LimDef", DlgLimDef3, 0, kMsgLimDefWindTabTitle}};
 constexpr ModeSheet kLimDefSheet = MakeModeSheet(17007, 21114, kLimDefPages);
 
 // The messages every page hands to the kit, and the grids' request to refit row heights.
@@ -147,18 +149,18 @@ void SetItemMessage(HWND page, int item, int message_id) {
 void InitLimDef1(HWND page) {
   InitFirstSheetPage(page, {&kLimDefSheet, 0, 19, nullptr, nullptr}, 1, 0, 0, 0);
   HideCalcButton();
-  SetItemMessage(page, IDC_TABLE_LABEL, 7610);
-  SetItemMessage(page, IDC_TABLE_OPTION, 7620);
+  SetItemMessage(page, IDC_TABLE_LABEL, kMsgLimDefVerticalTitle);
+  SetItemMessage(page, IDC_TABLE_OPTION, kMsgLimDefVerticalNote);
   LoadLimDefTable1(page);
 }
 void InitLimDef2(HWND page) {
-  SetItemMessage(page, IDC_TABLE_LABEL, 7611);
-  SetItemMessage(page, IDC_TABLE_OPTION, 7621);
+  SetItemMessage(page, IDC_TABLE_LABEL, kMsgLimDefCraneTitle);
+  SetItemMessage(page, IDC_TABLE_OPTION, kMsgLimDefCraneNote);
   LoadLimDefTable2(page);
 }
 void InitLimDef3(HWND page) {
-  SetItemMessage(page, IDC_TABLE_LABEL, 7612);
-  SetItemMessage(page, IDC_TABLE_OPTION, 7622);
+  SetItemMessage(page, IDC_TABLE_LABEL, kMsgLimDefWindTitle);
+  SetItemMessage(page, IDC_TABLE_OPTION, kMsgLimDefWindNote);
   LoadLimDefTable3(page);
 }
 

@@ -61,18 +61,6 @@ void RunFromCommand() {
     if (mode.command == 21117 && mode.launcher) mode.launcher();
 }
 
-// The text of the sheet's tooltip on control `id` of the current page.
-std::string TipOf(int id) {
-  char text[1024] = "";
-  TOOLINFOA tool = {};
-  tool.cbSize = TTTOOLINFOA_V2_SIZE;
-  tool.hwnd = Page();
-  tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(Page(), id));
-  tool.lpszText = text;
-  if (SheetTip) SendMessageA(SheetTip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
-  return text;
-}
-
 // The strip case as its state file holds it.
 void WriteStripFile() {
   EPlateState s = StripCase();
@@ -106,8 +94,8 @@ TEST_F(EPlateMode, FreshStartShowsTheStripWithItsSupportBars) {
   RunModalWithSteps(RunFromCommand, {[] { return Page() != nullptr; },
                                      [&] {
                                        tabs = Tabs();
-                                       topTip = TipOf(IDC_PLATE_TOP_COVER);
-                                       bottomTip = TipOf(IDC_PLATE_BOTTOM_COVER);
+                                       topTip = SheetTipText(Page(), IDC_PLATE_TOP_COVER);
+                                       bottomTip = SheetTipText(Page(), IDC_PLATE_BOTTOM_COVER);
                                        HWND grid = GetDlgItem(Page(), IDC_PLATE_GRID);
                                        rowFa = GridCellText(grid, 1, 4) == "Fa";
                                        double h = 0;

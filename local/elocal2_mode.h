@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "frame/sheet_kit.h"
 #include "local/elocal2_state.h"
 #include "output/warning_lines.h"
 
@@ -18,10 +17,8 @@ INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wparam, LPAR
 // What the "Local2" page works on: its template carries it as the parameter, and the page
 // reaches the record through it.
 struct ELocal2PageBinding {
-  const SheetPage* page;
   ELocal2State* record;
-  WarningLines* warnings;
-  int* calcOnActivate;
+  WarningLines* warnings;  // what the last calculation warned of, for its report
 };
 
 // The bound record into the page and back; Read is 0, or 1 after naming a refused field.

@@ -116,8 +116,7 @@ int CalculateLocal2(HWND page, bool report) {
 
 const LocalModeButtons kButtons = {CalculateLocal2, ELocal2.slots, &ELocal2CalcOnActivate};
 
-const ELocal2PageBinding kLocal2Binding = {&kFirstPage, &ELocal2, &ELocal2Warnings,
-                                           &ELocal2CalcOnActivate};
+const ELocal2PageBinding kLocal2Binding = {&ELocal2, &ELocal2Warnings};
 
 // The page's record, through the binding its template carries.
 ELocal2State* RecordOf(HWND page) {

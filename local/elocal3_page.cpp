@@ -69,7 +69,7 @@ const SheetPage kBarsPage = {&kMode, kELocal3BarsPage, kHelpContext, ReadL3ArmPa
 // The question of the compression zone: Yes opens "hComp"; its OK keeps the x it left.
 ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
-  ProblemAnswer answer = ShowFieldProblem(page, problem, 0);
+  ProblemAnswer answer = ShowFieldProblem(page, problem, kMsgProgramName);
   if (problem.kind != kProblemQuestion || answer != kProblemGoOn) return answer;
   INT_PTR ended = DialogBoxParamA(ResourceModule, "hComp", page, DlgHComp, 0);
   return ended == 1 ? kProblemGoOn : kProblemStop;
@@ -109,7 +109,7 @@ bool ReadField(HWND page, ELocal3State* read, int control, double ELocal3State::
   FieldProblem problem;
   if (!FindELocal3RangeProblem(*read, control, &problem)) return true;
   problem.page = kELocal3PageInUse;
-  ShowFieldProblem(page, problem, 0);
+  ShowFieldProblem(page, problem, kMsgProgramName);
   return false;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 enum : int {
-  kMsgQuestionCaption = 0,  // the program's name, the caption of a question
+  kMsgProgramName = 0,  // the program's name, the caption of a question
   kMsgBadValue = 1,  // "invalid value": a field that holds no number, and the caption of its box
   kMsgWarningCaption = 2,
   kMsgInputErrorCaption = 151,  // "error in the input"

@@ -9,6 +9,7 @@
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
+#include "local/local_messages.h"
 #include "local/local_slots.h"
 #include "output/chart.h"
 #include "output/gdi_canvas.h"
@@ -58,7 +59,7 @@ void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter
   if (!offListed) return;
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
   AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 

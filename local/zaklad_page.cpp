@@ -72,7 +72,7 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgQuestionCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramName));
   if (problem.kind == kProblemWarning) {
     HWND active = GetActiveWindow();
     AppMessageBox(active ? active : page, text, caption, MB_OK | MB_ICONEXCLAMATION);

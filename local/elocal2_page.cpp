@@ -84,10 +84,6 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   return kProblemGoOn;
 }
 
-void WriteReportBitmap(void*, int id) {
-  if (ResourceModule) WriteRtfBitmap(LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id)));
-}
-
 void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* record) {
   DrawELocal2Scheme(canvas, box, *static_cast<const ELocal2State*>(record));
 }
@@ -107,7 +103,7 @@ int CalculateLocal2(HWND page, bool report) {
   ShowFactorIndicator(s.governing, s.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (report) {
-    WriteELocal2Report(s, *warnings, {WriteReportBitmap, WriteReportScheme, nullptr});
+    WriteELocal2Report(s, *warnings, {WriteLocalReportBitmap, WriteReportScheme, nullptr});
     ShowRtfReport();
   }
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));

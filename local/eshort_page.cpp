@@ -120,18 +120,12 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   return kProblemGoOn;
 }
 
-void WriteReportBitmap(void*, int id) {
-  if (!ResourceModule) return;
-  // A picture the library lacks is left out, never handed on as a null bitmap.
-  if (HBITMAP bitmap = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id))) WriteRtfBitmap(bitmap);
-}
-
 // Calculate, and for the Report button also write the report; 0 when it ran.
 int CalculateEShort(HWND page, bool report) {
   if (CalcEShort(&EShort, &EShortWarnings, {page, ShowCheckProblem})) return 1;
   ShowFactorIndicator(EShort.governing, EShort.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (report && WriteEShortReport(EShort, {WriteReportBitmap, nullptr, nullptr})) ShowRtfReport();
+  if (report && WriteEShortReport(EShort, {WriteLocalReportBitmap, nullptr, nullptr})) ShowRtfReport();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }

@@ -4,7 +4,6 @@
 #include "local/local_messages.h"
 
 enum : int {
-  kMsgELocal1Caption = 17011,  // the sheet's caption
   kMsgELocal1RatioAB = 45102,
   kMsgELocal1RatioBA = 45103,
   kMsgELocal1ShortL2 = 45104,

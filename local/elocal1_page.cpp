@@ -54,7 +54,7 @@ void FreeBitmaps() {
 
 const SheetPageTemplate kPages[] = {{"Local1", DlgLocal1, 0}, {"LocalBet", DlgELocal1LocalBet, 0}};
 constexpr ModeSheet MakeELocal1Sheet() {
-  ModeSheet sheet = MakeModeSheet(kMsgELocal1Caption, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(17011, kModeCommand, kPages);
   sheet.record = &ELocal1;
   sheet.recordSize = sizeof ELocal1;
   sheet.recordName = "ELocal1";

@@ -4,7 +4,6 @@
 #include "local/local_messages.h"
 
 enum : int {
-  kMsgELocal2Caption = 17013,         // the sheet's caption
   kMsgELocal2BarSpacing = 45300,      // "bar spacing in a row, <unit>"
   kMsgELocal2EdgeTooNear = 46102,
   kMsgELocal2LoadOverForce = 46103,

@@ -51,7 +51,7 @@ const SheetPageTemplate kPages[] = {
     {"Local2", DlgLocal2, reinterpret_cast<LPARAM>(&kLocal2Binding), 0},
     {"LocalBet", DlgELocal2LocalBet, 0}};
 constexpr ModeSheet MakeELocal2Sheet() {
-  ModeSheet sheet = MakeModeSheet(kMsgELocal2Caption, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(17013, kModeCommand, kPages);
   sheet.record = &ELocal2;
   sheet.recordSize = sizeof ELocal2;
   sheet.recordName = "ELocal2";

@@ -4,7 +4,6 @@
 #include "local/local_messages.h"
 
 enum : int {
-  kMsgELocal3Caption = 17014,  // the sheet's caption
   kMsgELocal3BarKindLabel = 45400,  // 45400 + kind: stirrups or bent bars
   kMsgELocal3BarCountLabel = 45402,  // 45402 + kind
   kMsgELocal3NoDiameter = 45410,

@@ -50,7 +50,7 @@ void FreeBitmaps() {
 
 const SheetPageTemplate kPages[] = {{"Local3", DlgLocal3, 0}, {"L3Arm", DlgL3Arm, 0}};
 constexpr ModeSheet MakeELocal3Sheet() {
-  ModeSheet sheet = MakeModeSheet(kMsgELocal3Caption, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(17014, kModeCommand, kPages);
   sheet.record = &ELocal3;
   sheet.recordSize = sizeof ELocal3;
   sheet.recordName = "ELocal3";

@@ -23,7 +23,6 @@ enum : int {
   kMsgEPlateLoadsTitle = 5547,
   kMsgEPlateCracksTitle = 11631,
   kMsgEPlateCrackPageTitle = 11632,
-  kMsgEPlateCaption = 14000,  // the sheet's caption
   kMsgEPlateLoadKinds = 14001,  // the load kinds, 14001 + kind
   kMsgEPlateConcreteClasses = 14305,  // the concrete classes, 14305 + class
   kMsgEPlateAreaColumn = 14400,

@@ -53,7 +53,7 @@ const SheetPageTemplate kPages[] = {{"PlateGen", DlgPlateGen, 0, 0},
 const SheetPageTemplate kResultsTemplate = {"ExpertRes", DlgEPlateExpertRes, 0, 0};
 
 constexpr ModeSheet MakeEPlateSheet() {
-  ModeSheet sheet = MakeModeSheet(kMsgEPlateCaption, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(14000, kModeCommand, kPages);
   sheet.record = &EPlate;
   sheet.recordSize = sizeof EPlate;
   sheet.recordName = "EPlate";

@@ -4,7 +4,6 @@
 #include "local/local_messages.h"
 
 enum : int {
-  kMsgEShortCaption = 17016,  // the sheet's caption
   kMsgEShortWeldLegTip = 48017,
   kMsgEShortWeldStrengthTip = 48018,
   kMsgEShortWeldStrengths = 48200,  // the offered weld strengths, 48200 + item

@@ -73,7 +73,7 @@ void ShowConcretePage(HWND page) { ShowWorkingFactor(page, EShort.gammaB2); }
 
 const SheetPageTemplate kPages[] = {{"EShort", DlgEShort, 0}, {"LocalBet", DlgEShortLocalBet, 0}};
 constexpr ModeSheet MakeEShortSheet() {
-  ModeSheet sheet = MakeModeSheet(kMsgEShortCaption, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(17016, kModeCommand, kPages);
   sheet.record = &EShort;
   sheet.recordSize = sizeof EShort;
   sheet.recordName = "EShort";

@@ -4,7 +4,6 @@
 #include "local/local_messages.h"
 
 enum : int {
-  kMsgZakladCaption = 15000,  // the sheet's caption
   kMsgZakladReportTitle = 15001,
   kMsgZakladAnchors = 15002,  // "anchors"; 15003 "normal anchors" where inclined ones are beside them
   kMsgZakladNormalAnchors = 15003,

@@ -54,7 +54,7 @@ void FreePictures() {
 
 const SheetPageTemplate kPages[] = {{"Zaklad", DlgZaklad, 0}, {"ZParam", DlgZParam, 0}};
 constexpr ModeSheet MakeZakladSheet() {
-  ModeSheet sheet = MakeModeSheet(kMsgZakladCaption, kModeCommand, kPages);
+  ModeSheet sheet = MakeModeSheet(15000, kModeCommand, kPages);
   sheet.record = &Zaklad;
   sheet.recordSize = sizeof Zaklad;
   sheet.recordName = "Zaklad";

@@ -36,9 +36,9 @@ int ELocal2CalcOnActivate = 0;
 namespace {
 
 constexpr int kModeCommand = 21120;
+HBITMAP PageBitmaps[10];
 constexpr DWORD kHelpContext = 1957;
 constexpr int kSchemeBitmap = 27000, kBarsBitmap = 27001;
-HBITMAP PageBitmaps[10];
 
 void SetDefaults() { SetELocal2Defaults(&ELocal2); }
 void ResetRunState() { ELocal2CalcOnActivate = 0; }

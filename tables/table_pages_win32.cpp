@@ -27,14 +27,13 @@ const SheetPageTemplate kOBetonPages[] = {
     {"OBeton1", DlgOBeton1, 0}, {"OBeton2", DlgOBeton2, 0}, {"OBeton3", DlgOBeton3, 0}};
 constexpr ModeSheet kOBetonSheet = MakeModeSheet(17008, 21115, kOBetonPages);
 
-const SheetPageTemplate kCoefPages[] = {{"Coef", DlgCoef1, 0, kMsgCoefTabTitle},
-                                        {"Coef", DlgCoef2, 0, kMsgCoefRepeatedTabTitle},
-                                        {"Coef", DlgCoef3, 0, kMsgCoefFreezingTabTitle}};
+const SheetPageTemplate kCoefPages[] = {
+    {"Coef", DlgCoef1, 0, 7500}, {"Coef", DlgCoef2, 0, 7501}, {"Coef", DlgCoef3, 0, 7502}};
 constexpr ModeSheet kCoefSheet = MakeModeSheet(17002, 21109, kCoefPages);
 
-const SheetPageTemplate kLimDefPages[] = {{"LimDef", DlgLimDef1, 0, kMsgLimDefVerticalTabTitle},
-                                          {"LimDef", DlgLimDef2, 0, kMsgLimDefCraneTabTitle},
-                                          {"LimDef", DlgLimDef3, 0, kMsgLimDefWindTabTitle}};
+const SheetPageTemplate kLimDefPages[] = {
+    {"LimDef", DlgLimDef1, 0, 7600}, {"LimDef", DlgLimDef2, 0, 7601},
+    {"LimDef", DlgLimDef3, 0, 7602}};
 constexpr ModeSheet kLimDefSheet = MakeModeSheet(17007, 21114, kLimDefPages);
 
 // The messages every page hands to the kit, and the grids' request to refit row heights.

@@ -2,13 +2,7 @@
 #pragma once
 
 enum : int {
-  kMsgCoefTabTitle = 7500,  // the tabs of the coefficient tables
-  kMsgCoefRepeatedTabTitle = 7501,
-  kMsgCoefFreezingTabTitle = 7502,
   kMsgCoefRepeatedTableTitle = 7503,
-  kMsgLimDefVerticalTabTitle = 7600,  // the tabs of the limit deflections
-  kMsgLimDefCraneTabTitle = 7601,
-  kMsgLimDefWindTabTitle = 7602,
   kMsgLimDefVerticalTitle = 7610,
   kMsgLimDefCraneTitle = 7611,
   kMsgLimDefWindTitle = 7612,

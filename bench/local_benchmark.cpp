@@ -68,8 +68,8 @@ void LocalCompression(benchmark::State& bench) {
   s.d = 0.1;
   s.l = 1.0;
   s.scheme = 6;
-  TimeCheck(bench, [] { return CalcELocal1(&s, &warnings, kGoOn); }, [] { return +s.slots[0]; },
-            1.36, 1.39);
+  TimeCheck(bench, [] { return CalcELocal1(&s, &warnings, kGoOn); },
+            [] { return +s.slots[kSlotLocalCompression]; }, 1.36, 1.39);
 }
 BENCHMARK(LocalCompression)->Unit(benchmark::kMicrosecond);
 
@@ -104,8 +104,8 @@ void ShortCantilever(benchmark::State& bench) {
   UseLocalUnits();
   static EShortState s;
   s = ShortCantileverCase();
-  TimeCheck(bench, [] { return CalcEShort(&s, &warnings, kGoOn); }, [] { return +s.results[0]; },
-            0.473, 0.476);
+  TimeCheck(bench, [] { return CalcEShort(&s, &warnings, kGoOn); },
+            [] { return +s.results[kEShortStrut]; }, 0.473, 0.476);
 }
 BENCHMARK(ShortCantilever)->Unit(benchmark::kMicrosecond);
 

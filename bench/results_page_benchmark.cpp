@@ -84,7 +84,8 @@ void PlateCalculateWithResultsPage(benchmark::State& bench) {
        [&] {
          // The strip's first result is its bending factor, a positive number.
          if (!CalculateAndShow()) failure = "the results page did not come up";
-         else if (!(EPlate.results[0] > 0 && EPlate.results[0] < 1)) failure = "the strip's factor is out of range";
+         else if (!(EPlate.results[kPlateBending] > 0 && EPlate.results[kPlateBending] < 1))
+           failure = "the strip's factor is out of range";
          for (auto _ : bench) {
            if (!failure.empty()) break;
            bench.PauseTiming();

@@ -12,6 +12,7 @@
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/message_box.h"
+#include "frame/sheet_kit.h"
 #include "frame/number_format.h"
 #include "frame/startup.h"
 #include "grid/spread.h"
@@ -134,6 +135,17 @@ HWND CurrentSheetPage(HWND sheet) {
 std::string WindowText(HWND window) {
   char text[2048] = "";
   GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+std::string SheetTipText(HWND page, int control) {
+  char text[1024] = "";
+  TOOLINFOA tool = {};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.hwnd = page;
+  tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(page, control));
+  tool.lpszText = text;
+  if (SheetTip) SendMessageA(SheetTip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
   return text;
 }
 

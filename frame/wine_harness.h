@@ -37,6 +37,8 @@ HWND CurrentSheetPage(HWND sheet);
 // What a window shows as its text, and what a grid cell holds.
 std::string WindowText(HWND window);
 std::string GridCellText(HWND grid, int column, int row);
+// The text of the sheet's tooltip (SheetTip) on control `control` of `page`; empty without one.
+std::string SheetTipText(HWND page, int control);
 
 // `text` with its "." as the user's decimal separator, as a user types a number.
 std::string DecimalText(const char* text);

@@ -33,13 +33,6 @@ KNOWN_EXCEPTIONS = {
     "beam/defl_page_win32.cpp",
     # frame/
     "frame/wine_harness.cpp",
-    # local/
-    "local/local_pages.cpp",
-    # tables/
-    "tables/notes_viewer.cpp",
-    "tables/page_frame.cpp",
-    "tables/table_grids.cpp",
-    "tables/table_pages.cpp",
 }
 
 

@@ -9,37 +9,11 @@
 #include <initializer_list>
 
 #include "local/elocal1_ids.h"
+#include "local/elocal1_messages.h"
 #include "section/bar_lists.h"
 #include "section/material_tables.h"
 
 namespace {
-
-enum : int {
-  kMsgRatioAB = 45102,
-  kMsgRatioBA = 45103,
-  kMsgShortL2 = 45104,
-  kMsgCOverB = 45105,
-  kMsgRatioAC = 45106,
-  kMsgShortL4 = 45107,
-  kMsgDOverC = 45108,
-  kMsgMeshBesideLoad = 45109,
-  kMsgBarSpacing = 45110,
-  kMsgMeshDistance = 45111,
-  kMsgMeshSpacing = 45112,
-  kMsgUnbalanced = 45113,
-  kMsgMeshTooSmall = 45114,
-  kMsgMeshTooLarge = 45115,
-  kMsgMeshTooShallow = 45116,
-  kMsgCPlusD = 45117,
-  kMsgRatioCD = 45118,
-  kMsgTooFewBars = 45119,
-  kMsgNoDiameter = 45120,
-  kMsgTooManyBars = 45121,
-  kMsgNoRb = 45122,
-  kMsgNoRs = 45123,
-  kMsgNoRbt = 46162,
-  kMsgNoFactor = 46165,
-};
 
 FieldProblem Problem(ProblemKind kind, int message, std::initializer_list<ProblemArgument> args,
                      int page, int field = -1) {
@@ -103,8 +77,10 @@ const FieldRange kMeshRanges[] = {
     {{IDC_SETKA_S, offsetof(ELocal1State, s), kArgLength, 0.001, 2, 45367}, kELocal1MeshPage},
     {{IDC_SETKA_S1, offsetof(ELocal1State, s1), kArgLength, 0.001, 2, 45368}, kELocal1MeshPage},
     {{IDC_SETKA_S2, offsetof(ELocal1State, s2), kArgLength, 0.001, 2, 45369}, kELocal1MeshPage},
-    {{IDC_SETKA_D1, offsetof(ELocal1State, d1), kArgBarSize, 3, 40, 46172}, kELocal1MeshPage},
-    {{IDC_SETKA_D2, offsetof(ELocal1State, d2), kArgBarSize, 3, 40, 46173}, kELocal1MeshPage},
+    {{IDC_SETKA_D1, offsetof(ELocal1State, d1), kArgBarSize, 3, 40, kMsgELocal1D1Name},
+     kELocal1MeshPage},
+    {{IDC_SETKA_D2, offsetof(ELocal1State, d2), kArgBarSize, 3, 40, kMsgELocal1D2Name},
+     kELocal1MeshPage},
 };
 
 bool FindRange(const ELocal1State& s, const FieldRange& f, FieldProblem* problem) {
@@ -117,9 +93,9 @@ bool FindRange(const ELocal1State& s, const FieldRange& f, FieldProblem* problem
 // largest count the page takes.
 bool FindCountProblem(int32_t n, int field, FieldProblem* problem) {
   if (n < 2)
-    *problem = Problem(kProblemError, kMsgTooFewBars, {}, kELocal1MeshPage, field);
+    *problem = Problem(kProblemError, kMsgELocal1TooFewBars, {}, kELocal1MeshPage, field);
   else if (n > kELocal1MaxBars)
-    *problem = Problem(kProblemError, kMsgTooManyBars, {ArgCount(kELocal1MaxBars)},
+    *problem = Problem(kProblemError, kMsgELocal1TooManyBars, {ArgCount(kELocal1MaxBars)},
                        kELocal1MeshPage, field);
   else
     return false;
@@ -132,31 +108,31 @@ int SchemeAreas(ELocal1State* s, WarningLines* warnings, const FieldProblemSink&
   switch (s->scheme) {
     case 0:
     case 1:
-      if (a / b > 5) Warn(out, warnings, kMsgRatioAB);
-      if (b / a > 10) Warn(out, warnings, kMsgRatioBA);
+      if (a / b > 5) Warn(out, warnings, kMsgELocal1RatioAB);
+      if (b / a > 10) Warn(out, warnings, kMsgELocal1RatioBA);
       s->Aloc1 = a * b;
       s->Aloc2 = s->scheme == 0 ? (a + 2 * b) * b : a * b;
       return 0;
     case 2:
-      if (s->scheme2Option && l < a) return Refuse(out, warnings, kMsgShortL2);
-      if (c > b) return Refuse(out, warnings, kMsgCOverB);
-      if (a / b > 5) Warn(out, warnings, kMsgRatioAB);
+      if (s->scheme2Option && l < a) return Refuse(out, warnings, kMsgELocal1ShortL2);
+      if (c > b) return Refuse(out, warnings, kMsgELocal1COverB);
+      if (a / b > 5) Warn(out, warnings, kMsgELocal1RatioAB);
       if (s->limitC) s->c = c = std::min(c, 0.2);
       s->Aloc1 = c * b;
       s->Aloc2 = (s->scheme2Option && 2 * b >= l) ? l * c : (a + 2 * b) * c;
       return 0;
     case 3:
     case 4:
-      if (a / b > 5) Warn(out, warnings, kMsgRatioAB);
-      if (b / a > 10) Warn(out, warnings, kMsgRatioBA);
-      if (a / c > 10) Warn(out, warnings, kMsgRatioAC);
+      if (a / b > 5) Warn(out, warnings, kMsgELocal1RatioAB);
+      if (b / a > 10) Warn(out, warnings, kMsgELocal1RatioBA);
+      if (a / c > 10) Warn(out, warnings, kMsgELocal1RatioAC);
       s->Aloc1 = a * c;
       if (s->scheme == 3) {
         s->Aloc2 = a * c;
         return 0;
       }
-      if (d + c > b) return Refuse(out, warnings, kMsgCPlusD);
-      if (s->scheme4Option && l < a) return Refuse(out, warnings, kMsgShortL4);
+      if (d + c > b) return Refuse(out, warnings, kMsgELocal1CPlusD);
+      if (s->scheme4Option && l < a) return Refuse(out, warnings, kMsgELocal1ShortL4);
       {
         double w = std::min(b, c + 2 * d);
         if (!s->scheme4Option)
@@ -166,12 +142,12 @@ int SchemeAreas(ELocal1State* s, WarningLines* warnings, const FieldProblemSink&
       }
       return 0;
     case 5:
-      if (c / d > 4) Warn(out, warnings, kMsgRatioCD);
-      if (d > c) return Refuse(out, warnings, kMsgDOverC);
+      if (c / d > 4) Warn(out, warnings, kMsgELocal1RatioCD);
+      if (d > c) return Refuse(out, warnings, kMsgELocal1DOverC);
       s->Aloc1 = s->Aloc2 = a * d;
       return 0;
     default:  // 6
-      if (c + d > b) return Refuse(out, warnings, kMsgCPlusD);
+      if (c + d > b) return Refuse(out, warnings, kMsgELocal1CPlusD);
       s->Aloc1 = a * d;
       s->Aloc2 = (2 * std::min(c, b - d - c) + d) * a;
       return 0;
@@ -189,10 +165,10 @@ bool OutsideBounds(double v, double low, double high, int message, int field,
 
 // The mesh rules, the sizes of the meshed area and the ratio mu; 1 after an error.
 int MeshRules(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& out) {
-  if (OutsideBounds(s->s1, 0.05, 0.1, kMsgBarSpacing, IDC_SETKA_S1, out, warnings) ||
-      OutsideBounds(s->s2, 0.05, 0.1, kMsgBarSpacing, IDC_SETKA_S2, out, warnings) ||
-      OutsideBounds(s->t, 0.01, 0.02, kMsgMeshDistance, IDC_SETKA_T, out, warnings) ||
-      OutsideBounds(s->s, 0.06, 0.15, kMsgMeshSpacing, IDC_SETKA_S, out, warnings))
+  if (OutsideBounds(s->s1, 0.05, 0.1, kMsgELocal1BarSpacing, IDC_SETKA_S1, out, warnings) ||
+      OutsideBounds(s->s2, 0.05, 0.1, kMsgELocal1BarSpacing, IDC_SETKA_S2, out, warnings) ||
+      OutsideBounds(s->t, 0.01, 0.02, kMsgELocal1MeshDistance, IDC_SETKA_T, out, warnings) ||
+      OutsideBounds(s->s, 0.06, 0.15, kMsgELocal1MeshSpacing, IDC_SETKA_S, out, warnings))
     return 1;
   s->L1 = (s->N1 - 1) * s->s1;
   s->L2 = (s->N2 - 1) * s->s2;
@@ -201,7 +177,7 @@ int MeshRules(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   s->mu = std::atan(1.0) * 1e-6 * (n1 * s->L2 + n2 * s->L1) / (s->Aef * s->s);
   double r = (n1 / s->L1) / (n2 / s->L2);
   if (r > 1.5 || r < 2.0 / 3.0) {
-    Say(out, warnings, Problem(kProblemError, kMsgUnbalanced, {}, kELocal1MeshPage));
+    Say(out, warnings, Problem(kProblemError, kMsgELocal1Unbalanced, {}, kELocal1MeshPage));
     return 1;
   }
   return 0;
@@ -224,24 +200,24 @@ bool MeshCoversLoad(const ELocal1State& s, WarningLines* warnings, const FieldPr
     case 3:
       return (a + c) * (a + c) <= s.Aef;
     case 5:
-      if (b + c < a + d) Warn(out, warnings, kMsgMeshBesideLoad);
+      if (b + c < a + d) Warn(out, warnings, kMsgELocal1MeshBesideLoad);
       return (d + a) * a <= s.Aef;
     default:
       return s.Aloc1 <= s.Aef;
   }
 }
 
-int Finish(ELocal1State* s, int slot, double factor, WarningLines* warnings,
+int Finish(ELocal1State* s, LocalCheckSlot slot, double factor, WarningLines* warnings,
            const FieldProblemSink& out) {
   if (!std::isfinite(factor)) {
     Say(out, warnings, Problem(kProblemError, kMsgNoFactor, {}, kELocal1SchemePage));
     return 1;
   }
   s->slots[slot] = factor;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kLocalCheckSlotCount; ++i) {
     if (s->slots[i] > s->governing) {
       s->governing = s->slots[i];
-      s->governingId = 45000 + i;
+      s->governingId = kMsgLocalCheckNames + i;
     }
   }
   return 0;
@@ -253,7 +229,7 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   double Rb = GetConcreteRb(concrete.kind, concrete.classIndex + 3, 0) * 1e6;
   double Rbt = GetConcreteRbt(concrete.kind, concrete.classIndex + 3, concrete.densityGrade, 0) * 1e6;
   if (!FinitePositive(Rb)) {
-    Say(out, warnings, Problem(kProblemError, kMsgNoRb, {}, kELocal1ConcretePage));
+    Say(out, warnings, Problem(kProblemError, kMsgELocal1NoRb, {}, kELocal1ConcretePage));
     return 1;
   }
   // alpha divides Rbt by Rb from class B25 on: a class without Rbt cannot give it.
@@ -269,12 +245,13 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   double cap = !spreads ? 1.0 : (concrete.classIndex <= 3 ? 1.5 : 2.5);
   double spread = std::cbrt(s->Aloc2 / s->Aloc1);
   double phiB = std::min(cap, spread);
-  if (!s->hasMeshes) return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+  if (!s->hasMeshes) return Finish(s, kSlotLocalCompression, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
 
   int steel = MapBarListClass(kBarListLocal, s->meshClass);
   double Rs1 = GetRebarRs(steel, s->d1, 0) * 1e6, Rs2 = GetRebarRs(steel, s->d2, 0) * 1e6;
   if (!FinitePositive(Rs1) || !FinitePositive(Rs2)) {
-    Say(out, warnings, Problem(kProblemError, kMsgNoRs, {}, kELocal1MeshPage, IDC_SETKA_CLASS));
+    Say(out, warnings,
+        Problem(kProblemError, kMsgELocal1NoRs, {}, kELocal1MeshPage, IDC_SETKA_CLASS));
     return 1;
   }
   double Rsxy = (Rs1 * s->d1 + Rs2 * s->d2) / (s->d1 + s->d2);
@@ -286,27 +263,28 @@ int Calculate(ELocal1State* s, WarningLines* warnings, const FieldProblemSink& o
   // Meshes that do not do their work: the concrete alone is checked, with the unreduced Rb
   // (the meshes are there) but with the caps of the concrete alone, never phi_b,m.
   if (!MeshCoversLoad(*s, warnings, out)) {
-    Warn(out, warnings, kMsgMeshTooSmall);
-    return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+    Warn(out, warnings, kMsgELocal1MeshTooSmall);
+    return Finish(s, kSlotLocalCompression, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
   }
   double phiS = 1.0;
   if (spreads) {
     if (s->Aef > s->Aloc2) {
-      Say(out, warnings, Problem(kProblemWarning, kMsgMeshTooLarge,
-                                 {{kArgArea, s->Aef, nullptr}, {kArgArea, s->Aloc2, nullptr}},
-                                 kELocal1MeshPage));
+      Say(out, warnings,
+          Problem(kProblemWarning, kMsgELocal1MeshTooLarge,
+                  {{kArgArea, s->Aef, nullptr}, {kArgArea, s->Aloc2, nullptr}}, kELocal1MeshPage));
       s->Aef = s->Aloc2;
     }
     phiS = 4.5 - 3.5 * s->Aloc1 / s->Aef;
   }
   double required = ELocal1RequiredMeshDepth(*s, Rb), spanned = ELocal1MeshDepth(*s);
   if (required > spanned) {
-    Say(out, warnings, Problem(kProblemWarning, kMsgMeshTooShallow,
-                               {ArgLength(spanned), ArgLength(required)}, kELocal1MeshPage));
-    return Finish(s, 0, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
+    Say(out, warnings,
+        Problem(kProblemWarning, kMsgELocal1MeshTooShallow,
+                {ArgLength(spanned), ArgLength(required)}, kELocal1MeshPage));
+    return Finish(s, kSlotLocalCompression, PlainFactor(*s, Rb, Rbt, phiB), warnings, out);
   }
   double RbRed = 0.9 * Rb * phiBm + phi * s->mu * Rsxy * phiS;
-  return Finish(s, 1, s->P / (RbRed * s->Aloc1), warnings, out);
+  return Finish(s, kSlotMeshCompression, s->P / (RbRed * s->Aloc1), warnings, out);
 }
 
 }  // namespace
@@ -332,7 +310,7 @@ bool FindELocal1FieldProblem(const ELocal1State& s, FieldProblem* problem) {
   // An empty assortment leaves a mesh without a diameter: the quotients of r and Rs,xy
   // would divide by it.
   if (s.d1 == 0 || s.d2 == 0) {
-    *problem = Problem(kProblemError, kMsgNoDiameter, {}, kELocal1MeshPage,
+    *problem = Problem(kProblemError, kMsgELocal1NoDiameter, {}, kELocal1MeshPage,
                        s.d1 == 0 ? IDC_SETKA_D1 : IDC_SETKA_D2);
     return true;
   }

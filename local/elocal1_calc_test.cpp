@@ -117,26 +117,26 @@ TEST_F(LocalCompression, ConcreteAloneByClause3_39) {
     ASSERT_EQ(Calc(), 0);
     EXPECT_NEAR(+s.Aloc1, 0.02, 1e-15);
     EXPECT_NEAR(+s.Aloc2, 0.08, 1e-15);
-    EXPECT_NEAR(+s.slots[0], 300e3 / (0.81 * c.Rb * c.phiB * 0.02), 1e-12);
+    EXPECT_NEAR(+s.slots[kSlotLocalCompression], 300e3 / (0.81 * c.Rb * c.phiB * 0.02), 1e-12);
     EXPECT_EQ(+s.governingId, 45000);
-    EXPECT_EQ(+s.slots[1], 0.0);
+    EXPECT_EQ(+s.slots[kSlotMeshCompression], 0.0);
   }
   // The uneven load: psi 0.75.
   s.loadDistribution = 1;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.slots[0], 300e3 / (0.81 * 4.5e6 * 1.5 * 0.75 * 0.02), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotLocalCompression], 300e3 / (0.81 * 4.5e6 * 1.5 * 0.75 * 0.02), 1e-12);
   // From B25 on alpha = 13.5 Rbt / Rb (B25: Rb 14.5, Rbt 1.05 MPa; both reduced by 0.9,
   // which cancels in alpha).
   s.loadDistribution = 0;
   s.concrete.classIndex = 8;
   ASSERT_EQ(Calc(), 0);
   double alpha = 13.5 * 1.05 / 14.5;
-  EXPECT_NEAR(+s.slots[0], 300e3 / (0.81 * 14.5e6 * alpha * std::cbrt(4.0) * 0.02), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotLocalCompression], 300e3 / (0.81 * 14.5e6 * alpha * std::cbrt(4.0) * 0.02), 1e-12);
   // Schemes 1, 3 and 5 do not spread: phi_b = 1.
   s.scheme = 1;
   s.concrete.classIndex = 6;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.slots[0], 300e3 / (0.81 * 8.5e6 * 0.2 * 0.5), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotLocalCompression], 300e3 / (0.81 * 8.5e6 * 0.2 * 0.5), 1e-12);
 }
 
 TEST_F(LocalCompression, RatioWarningsAreStrict) {
@@ -178,7 +178,7 @@ TEST_F(LocalCompression, GeometryThatDoesNotFitTheSchemeIsRefusedOnTheFirstPage)
     ASSERT_EQ(Messages(kProblemError), std::vector<int>{c.message});
     EXPECT_EQ(said.back().page, kELocal1SchemePage);
     EXPECT_EQ(+s.governingId, 0);
-    EXPECT_EQ(+s.slots[0], 0.0);
+    EXPECT_EQ(+s.slots[kSlotLocalCompression], 0.0);
   }
 }
 
@@ -217,15 +217,15 @@ TEST_F(LocalCompression, WeldedMeshesByClause3_41) {
   EXPECT_NEAR(psi, 0.30757, 1e-5);
   double RbRed = 0.9 * 8.5e6 * std::cbrt(3.0) + phi * mu * 225e6 * 2.26;
   EXPECT_NEAR(RbRed, 33.855e6, 2e3);
-  EXPECT_NEAR(+s.slots[1], 1000e3 / (RbRed * 0.04), 1e-12);
-  EXPECT_NEAR(+s.slots[1], 0.7384, 1e-4);
+  EXPECT_NEAR(+s.slots[kSlotMeshCompression], 1000e3 / (RbRed * 0.04), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotMeshCompression], 0.7384, 1e-4);
   EXPECT_EQ(+s.governingId, 45001);
-  EXPECT_EQ(+s.slots[0], 0.0);
+  EXPECT_EQ(+s.slots[kSlotLocalCompression], 0.0);
   EXPECT_TRUE(said.empty());
   // Fine-grained concrete (kinds 1 to 3) caps phi at 1.0.
   s.concrete.kind = 1;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.slots[1], 1000e3 / ((0.9 * 8.5e6 * std::cbrt(3.0) + mu * 225e6 * 2.26) * 0.04),
+  EXPECT_NEAR(+s.slots[kSlotMeshCompression], 1000e3 / ((0.9 * 8.5e6 * std::cbrt(3.0) + mu * 225e6 * 2.26) * 0.04),
               1e-12);
 }
 
@@ -331,8 +331,8 @@ TEST_F(LocalCompression, MeshesThatFailFallBackToTheConcreteAlone) {
   s.N1 = s.N2 = 4;  // L = 0.15 m, Aef = 0.0225 < Aloc1 = 0.04
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45114});
-  EXPECT_EQ(+s.slots[1], 0.0);
-  EXPECT_NEAR(+s.slots[0], 1000e3 / (0.9 * 8.5e6 * std::cbrt(3.0) * 0.04), 1e-12);
+  EXPECT_EQ(+s.slots[kSlotMeshCompression], 0.0);
+  EXPECT_NEAR(+s.slots[kSlotLocalCompression], 1000e3 / (0.9 * 8.5e6 * std::cbrt(3.0) * 0.04), 1e-12);
   EXPECT_EQ(+s.governingId, 45000);
   // A wide spread: scheme 6 with cbrt(Aloc2/Aloc1) = cbrt 41 = 3.45 takes 2.5, not 3.45.
   s.scheme = 6;
@@ -340,7 +340,7 @@ TEST_F(LocalCompression, MeshesThatFailFallBackToTheConcreteAlone) {
   s.N1 = s.N2 = 2;                              // Aef = 0.0025 < Aloc1 = 0.01
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45114});
-  EXPECT_NEAR(+s.slots[0], 1000e3 / (0.9 * 8.5e6 * 2.5 * 0.01), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotLocalCompression], 1000e3 / (0.9 * 8.5e6 * 2.5 * 0.01), 1e-12);
 }
 
 TEST_F(LocalCompression, AMeshBeyondTheDesignAreaIsTakenAsTheDesignArea) {
@@ -353,7 +353,7 @@ TEST_F(LocalCompression, AMeshBeyondTheDesignAreaIsTakenAsTheDesignArea) {
   double mu = +s.mu, psi = mu * 225 / (0.9 * 8.5 + 10), phi = 1 / (0.23 + psi);
   double phiS = 4.5 - 3.5 * 0.01 / 0.015;
   double RbRed = 0.9 * 8.5e6 * std::cbrt(1.5) + phi * mu * 225e6 * phiS;
-  EXPECT_NEAR(+s.slots[1], 100e3 / (RbRed * 0.01), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotMeshCompression], 100e3 / (RbRed * 0.01), 1e-12);
   EXPECT_EQ(said.back().argumentCount, 2);
   EXPECT_EQ(said.back().arguments[0].kind, kArgArea);
 }
@@ -370,13 +370,13 @@ TEST_F(LocalCompression, TheMeshesMustSpanTheDepthOfTheSpread) {
   ASSERT_EQ(Calc(), 0);
   EXPECT_NEAR(ELocal1RequiredMeshDepth(s, 8.5e6), 0.3, 1e-8);
   EXPECT_NEAR(ELocal1MeshDepth(s), 0.3, 1e-15);
-  EXPECT_GT(+s.slots[1], 0.0);
+  EXPECT_GT(+s.slots[kSlotMeshCompression], 0.0);
   EXPECT_TRUE(Messages(kProblemWarning).empty());
   s.P = 1224e3 * (1 + 1e-6);
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45116});
-  EXPECT_EQ(+s.slots[1], 0.0);
-  EXPECT_NEAR(+s.slots[0], s.P / (0.9 * 8.5e6 * std::cbrt(3.0) * 0.04), 1e-12);
+  EXPECT_EQ(+s.slots[kSlotMeshCompression], 0.0);
+  EXPECT_NEAR(+s.slots[kSlotLocalCompression], s.P / (0.9 * 8.5e6 * std::cbrt(3.0) * 0.04), 1e-12);
   // Two meshes span one spacing only.
   s.P = 1000e3;
   s.meshCountIndex = 0;
@@ -397,7 +397,7 @@ TEST_F(LocalCompression, Scheme5WarnsOfAMeshBesideTheLoadAndGoesOn) {
   Meshes();
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{45109});
-  EXPECT_GT(+s.slots[1], 0.0);
+  EXPECT_GT(+s.slots[kSlotMeshCompression], 0.0);
 }
 
 TEST(ELocal1Record, AHostileFileIsMended) {

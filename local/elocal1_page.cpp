@@ -16,9 +16,10 @@
 #include "frame/units.h"
 #include "local/elocal1_calc.h"
 #include "local/elocal1_ids.h"
+#include "local/elocal1_messages.h"
 #include "local/elocal1_report.h"
 #include "local/local_bet_page.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
@@ -71,7 +72,7 @@ const SheetPage kConcretePage = {&kMode, kELocal1ConcretePage, kHelpContext, nul
 const SheetPage kMeshPage = {&kMode, kELocal1MeshPage, kHelpContext, ReadSetkaPage, FillSetkaPage};
 
 ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
-  return ShowFieldProblem(static_cast<HWND>(context), problem, 2);
+  return ShowFieldProblem(static_cast<HWND>(context), problem, kMsgWarningCaption);
 }
 
 // Calculate, and for the Report button also write the report; 0 when it ran.
@@ -165,8 +166,10 @@ void FillNumberCombo(HWND page, int combo, int first, int last, int selected) {
 
 void ShowMeshDiameters(HWND page) {
   double d1 = ELocal1.d1, d2 = ELocal1.d2;
-  ShowLocalBarDiameter(page, IDC_SETKA_D1, ELocal1.meshClass, &d1, kBarListLocal, 46172);
-  ShowLocalBarDiameter(page, IDC_SETKA_D2, ELocal1.meshClass, &d2, kBarListLocal, 46173);
+  ShowLocalBarDiameter(page, IDC_SETKA_D1, ELocal1.meshClass, &d1, kBarListLocal,
+                       kMsgELocal1D1Name);
+  ShowLocalBarDiameter(page, IDC_SETKA_D2, ELocal1.meshClass, &d2, kBarListLocal,
+                       kMsgELocal1D2Name);
   ELocal1.d1 = d1;
   ELocal1.d2 = d2;
 }
@@ -179,7 +182,7 @@ void InitSetkaPage(HWND page) {
   SendDlgItemMessageA(page, IDC_SETKA_CLASS, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 5; ++i)
     SendDlgItemMessageA(page, IDC_SETKA_CLASS, CB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(GetMsg(45200 + i)));
+                        reinterpret_cast<LPARAM>(GetMsg(kMsgLocalBarClassFirst + i)));
   SendDlgItemMessageA(page, IDC_SETKA_CLASS, CB_SETCURSEL, ELocal1.meshClass, 0);
   ShowMeshDiameters(page);
 }
@@ -189,20 +192,21 @@ bool ReadBarCount(HWND page, int control, int32_t* count) {
   double v = 0;
   if (!GetItemDouble(page, control, &v) || v < 0 || v != std::floor(v)) {
     // Named with the range of a count: a whole number of bars.
-    FieldProblem problem = MakeFieldProblem(
-        kProblemError, 46174,
-        {ArgName(control == IDC_SETKA_N1 ? 45370 : 45371), ArgNumber(2),
-         ArgNumber(kELocal1MaxBars)},
-        control);
+    FieldProblem problem =
+        MakeFieldProblem(kProblemError, kMsgNamedNumberRange,
+                         {ArgName(control == IDC_SETKA_N1 ? kMsgELocal1FirstBarCountName
+                                                          : kMsgELocal1SecondBarCountName),
+                          ArgNumber(2), ArgNumber(kELocal1MaxBars)},
+                         control);
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(page, text, GetMsg(151), control);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), control);
     return false;
   }
   if (v > kELocal1MaxBars) {
     char text[512];
-    FormatMsg(text, sizeof text, 45121, kELocal1MaxBars);
-    ShowRtfText(page, text, GetMsg(151), control);
+    FormatMsg(text, sizeof text, kMsgELocal1TooManyBars, kELocal1MaxBars);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), control);
     return false;
   }
   *count = static_cast<int32_t>(v);
@@ -229,7 +233,7 @@ HWND SetkaPageWindow() {
 void ShowLocal1Scheme(HWND page) {
   int k = ELocal1.scheme;
   ShowLocalPagePicture(page, IDC_LOCAL1_SCHEME_PICTURE, 26100 + k, &Bitmaps[kSchemeBitmap]);
-  SetDlgItemTextA(page, IDC_LOCAL1_SCHEME_NAME, GetMsg(45350 + k));
+  SetDlgItemTextA(page, IDC_LOCAL1_SCHEME_NAME, GetMsg(kMsgELocal1SchemeNames + k));
   for (int i = 0; i < 5; ++i) {
     const Dimension& d = kDimensions[i];
     for (int control : {d.edit, d.label, d.unit}) Show(page, control, kShownDimensions[k][i]);
@@ -252,7 +256,7 @@ bool ReadField(HWND page, ELocal1State* read, int control, double ELocal1State::
   FieldProblem problem;
   if (!FindELocal1RangeProblem(*read, control, &problem)) return true;
   problem.page = -1;
-  ShowFieldProblem(page, problem, 2);
+  ShowFieldProblem(page, problem, kMsgWarningCaption);
   return false;
 }
 
@@ -435,7 +439,7 @@ INT_PTR CALLBACK DlgSetka(HWND page, UINT message, WPARAM wparam, LPARAM lparam)
 
 INT_PTR CALLBACK DlgELocal1LocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   static const LocalBetBinding binding = {&kConcretePage, &ELocal1.concrete, CalculateLocal1,
-                                          ELocal1.slots, 5, 45000, &ELocal1CalcOnActivate};
+                                          ELocal1.slots, kLocalCheckSlotCount, kMsgLocalCheckNames, &ELocal1CalcOnActivate};
   return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }
 

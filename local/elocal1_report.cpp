@@ -7,6 +7,7 @@
 
 #include "frame/messages.h"
 #include "frame/units.h"
+#include "local/elocal1_messages.h"
 #include "local/local_report.h"
 #include "output/rtf_writer.h"
 
@@ -30,8 +31,9 @@ void WriteDimensions(const ELocal1State& s) {
     case 2:
       Length("c = %s %s", s.c);
       if (s.scheme2Option) Length("l = %s %s", s.l);
-      Message(s.scheme2Option ? 45156 : 45155, kRtfNoAlign);
-      if (s.limitC) Message(45157, kRtfNoAlign);
+      Message(s.scheme2Option ? kMsgELocal1Scheme2Limited : kMsgELocal1Scheme2Unlimited,
+              kRtfNoAlign);
+      if (s.limitC) Message(kMsgELocal1SideCLimited, kRtfNoAlign);
       break;
     case 3:
       Length("c = %s %s", s.c);
@@ -40,7 +42,8 @@ void WriteDimensions(const ELocal1State& s) {
       Length("c = %s %s", s.c);
       Length("d = %s %s", s.d);
       if (s.scheme4Option) Length("l = %s %s", s.l);
-      Message(s.scheme4Option ? 45154 : 45153, kRtfNoAlign);
+      Message(s.scheme4Option ? kMsgELocal1Scheme4Limited : kMsgELocal1Scheme4Unlimited,
+              kRtfNoAlign);
       break;
     case 5:
     case 6:
@@ -60,30 +63,31 @@ void FormattedLength(int message, double metres, RtfAlign alignment) {
 void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
   char text[512];
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(45161, kRtfLeft);
+  WriteLocalBoldPar(kMsgELocal1ReportMeshes, kRtfLeft);
   WriteRtfEmptyPars(1);
-  Message(45162, kRtfNoAlign);
+  Message(kMsgELocal1ReportMeshLayout, kRtfNoAlign);
   Picture(pictures, 26151);
   WriteRtfEmptyPars(1);
-  FormattedLength(45164, s.t, kRtfNoAlign);
-  FormattedLength(45165, s.s, kRtfNoAlign);
-  FormatMsg(text, sizeof text, 45166, s.meshCountIndex + 2);
+  FormattedLength(kMsgELocal1ReportFirstMesh, s.t, kRtfNoAlign);
+  FormattedLength(kMsgELocal1ReportMeshSpacing, s.s, kRtfNoAlign);
+  FormatMsg(text, sizeof text, kMsgELocal1ReportMeshCount, s.meshCountIndex + 2);
   WriteRtfPar(text, kRtfNoAlign);
   WriteRtfEmptyPars(1);
-  Message(45163, kRtfNoAlign);
+  Message(kMsgELocal1ReportMesh, kRtfNoAlign);
   Picture(pictures, 26150);
-  std::string steel = GetMsg(45200 + s.meshClass);
-  FormatMsg(text, sizeof text, 45167, steel.c_str());
+  std::string steel = GetMsg(kMsgLocalBarClassFirst + s.meshClass);
+  FormatMsg(text, sizeof text, kMsgELocal1ReportMeshClass, steel.c_str());
   WriteRtfPar(text, kRtfLeft);
-  struct Direction { int heading, spacingMessage; double d, spacing; int n; } directions[] = {
-      {45168, 45171, s.d1, s.s1, s.N1}, {45169, 45172, s.d2, s.s2, s.N2}};
+  struct Direction { int heading, spacingMessage; double d, spacing; int n;
+  } directions[] = {{kMsgELocal1ReportFirstBars, kMsgELocal1ReportSpacing1, s.d1, s.s1, s.N1},
+                    {kMsgELocal1ReportSecondBars, kMsgELocal1ReportSpacing2, s.d2, s.s2, s.N2}};
   for (const Direction& d : directions) {
     WriteRtfEmptyPars(1);
     Message(d.heading, kRtfNoAlign);
-    FormatMsg(text, sizeof text, 45170, d.d);
+    FormatMsg(text, sizeof text, kMsgELocal1ReportDiameter, d.d);
     WriteRtfPar(text, kRtfLeft);
     FormattedLength(d.spacingMessage, d.spacing, kRtfLeft);
-    FormatMsg(text, sizeof text, 45173, d.n);
+    FormatMsg(text, sizeof text, kMsgELocal1ReportBarCount, d.n);
     WriteRtfPar(text, kRtfLeft);
   }
 }
@@ -94,27 +98,27 @@ int WriteELocal1Report(const ELocal1State& s, const WarningLines& warnings,
                        const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  WriteLocalBoldPar(45150, kRtfCentre);
+  WriteLocalBoldPar(kMsgELocal1ReportTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(45151, kRtfLeft);
+  WriteLocalBoldPar(kMsgELocal1ReportLoadScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, (s.hasMeshes ? 26000 : 26050) + s.scheme);
-  WriteLocalBoldPar(45152, kRtfLeft);
+  WriteLocalBoldPar(kMsgELocal1ReportDesignScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, 26100 + s.scheme);
   WriteDimensions(s);
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(45158, kRtfLeft);
+  WriteLocalBoldPar(kMsgELocal1ReportLoad, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, 26020);
   WriteLocalValuePar("P = %s %s", LocalReportForce(s.P), LocalReportUnit(UnitSettings.force.name));
   // The distribution the calculation took psi from.
-  Message(s.loadDistribution ? 45160 : 45159, kRtfNoAlign);
+  Message(s.loadDistribution ? kMsgELocal1LoadUneven : kMsgELocal1LoadUniform, kRtfNoAlign);
   WriteRtfEmptyPars(1);
   WriteLocalConcrete(s.concrete);
   if (s.hasMeshes) WriteMeshes(s, pictures);
   WriteLocalWarnings(warnings);
-  WriteLocalFactors(s.slots, 5);
+  WriteLocalFactors(s.slots, kLocalCheckSlotCount);
   ReportDrawing = 0;
   return CloseRtf();
 }

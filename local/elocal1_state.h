@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "local/local_slots.h"
 #include "section/concrete_classes.h"
 
 #pragma pack(push, 1)
@@ -32,9 +33,9 @@ struct ELocal1State {
   double Aef;                // area inside the outer bars, m2
   double mu;                 // volumetric ratio of the meshes
   // Results of the calculation.
-  int32_t governingId;       // 45000 + slot, 0 when nothing governs
+  int32_t governingId;       // kMsgLocalCheckNames + slot, 0 when nothing governs
   double governing;
-  double slots[5];
+  double slots[kLocalCheckSlotCount];
 };
 #pragma pack(pop)
 

@@ -133,7 +133,7 @@ TEST_F(ELocal1Mode, TheMeshSwitchAddsAndRemovesTheMeshPage) {
        [&] {
          if (ELocal1.governingId != 45001) return false;
          meshId = ELocal1.governingId;
-         meshFactor = ELocal1.slots[1];
+         meshFactor = ELocal1.slots[kSlotMeshCompression];
          expected = ELocal1;
          indicator = WindowText(FactorValue);
          meshFaults = SheetLayoutFaults(Sheet());
@@ -164,7 +164,7 @@ TEST_F(ELocal1Mode, TheMeshSwitchAddsAndRemovesTheMeshPage) {
   // The page computed what the portable calculation computes of its record.
   WarningLines warnings;
   ASSERT_EQ(CalcELocal1(&expected, &warnings, {nullptr, nullptr}), 0);
-  EXPECT_DOUBLE_EQ(meshFactor, expected.slots[1]);
+  EXPECT_DOUBLE_EQ(meshFactor, expected.slots[kSlotMeshCompression]);
   LoadedReport shown = LoadIntoRichEdit("RICHEDIT", GetRtfReportPath());
   EXPECT_TRUE(shown.read);
   EXPECT_NE(shown.text.find(GetMsg(45150)), std::string::npos);

@@ -14,28 +14,13 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "local/elocal2_messages.h"
 #include "local/local_ids.h"
+#include "local/local_slots.h"
 #include "output/report_helpers.h"
 #include "section/material_tables.h"
 
 namespace {
-
-enum : int {
-  kMsgBadValue = 1,
-  kMsgEdgeTooNear = 46102,
-  kMsgLoadOverForce = 46103,
-  kMsgRowOutside = 46110,
-  kMsgZoneNotCovered = 46111,
-  kMsgPairRemoved = 46116,
-  kMsgBarsTooWeak = 46117,
-  kMsgLoadSideA = 46118,
-  kMsgLoadSideB = 46119,
-  kMsgNoBarArea = 46160,
-  kMsgNoRbt = 46162,
-  kMsgOutOfRange = 46163,
-  kMsgNoCapacity = 46164,
-  kMsgNoFactor = 46165,
-};
 
 ProblemArgument Length(double metres) { return ArgLength(metres); }
 ProblemArgument Count(int n) { return ArgCount(n); }
@@ -72,7 +57,8 @@ int CountRowsInside(int rowIndex, double first, double spacing, double c, const 
   for (int i = 1; i <= perSide; ++i) {
     double x = first + (i - 1) * spacing;
     if (x > c)
-      Say(out, warnings, Problem(kProblemWarning, kMsgRowOutside, {Count(i), Letter(group)}));
+      Say(out, warnings,
+          Problem(kProblemWarning, kMsgELocal2RowOutside, {Count(i), Letter(group)}));
     else
       ++inside;
   }
@@ -89,7 +75,8 @@ int FitBarsInRow(int barIndex, double spacing, double room, const char* group,
     n -= 2;
     length -= 2 * spacing;
     ++removed;
-    Say(out, warnings, Problem(kProblemWarning, kMsgPairRemoved, {Count(removed), Letter(group)}));
+    Say(out, warnings,
+        Problem(kProblemWarning, kMsgELocal2PairRemoved, {Count(removed), Letter(group)}));
   }
   return n < 0 ? 0 : n;
 }
@@ -115,7 +102,7 @@ const FieldRange kFieldRanges[] = {
     {{IDC_LOCAL2_SPACING_A, offsetof(ELocal2State, sA), kArgLength, 0.01, 2, 46191}, true},
     {{IDC_LOCAL2_SPACING_B, offsetof(ELocal2State, sB), kArgLength, 0.01, 2, 46192}, true},
     {{IDC_LOCAL2_BAR_DIAMETER, offsetof(ELocal2State, barDiameter), kArgBarSize, 3, 40,
-      46193},
+      kMsgELocal2BarDiameterName},
      true},
 };
 
@@ -134,122 +121,152 @@ bool FindELocal2FieldProblem(const ELocal2State& s, FieldProblem* problem) {
   return false;
 }
 
-int CheckELocal2Input(ELocal2State* s, WarningLines* warnings, const FieldProblemSink& out) {
+int CheckELocal2Input(const ELocal2State& state, ELocal2Working* w, WarningLines* warnings,
+                      const FieldProblemSink& out) {
+  const ELocal2State* s = &state;
   ClearWarningLines(warnings);
-  CheckELocal2Record(s);
   FieldProblem field;
-  if (FindELocal2FieldProblem(*s, &field)) {
+  if (FindELocal2FieldProblem(state, &field)) {
     Say(out, warnings, field);
     return 1;
   }
-  s->aUsed = s->a;
-  s->bUsed = s->b;
-  s->AUsed = s->A;
-  s->BUsed = s->B;
+  w->aUsed = s->a;
+  w->bUsed = s->b;
+  w->AUsed = s->A;
+  w->BUsed = s->B;
   if (s->a >= s->A) {
-    Say(out, warnings, Problem(kProblemError, kMsgLoadSideA, {}, IDC_LOCAL2_LOAD_A));
+    Say(out, warnings, Problem(kProblemError, kMsgELocal2LoadSideA, {}, IDC_LOCAL2_LOAD_A));
     return 1;
   }
   if (s->b >= s->B) {
-    Say(out, warnings, Problem(kProblemError, kMsgLoadSideB, {}, IDC_LOCAL2_LOAD_B));
+    Say(out, warnings, Problem(kProblemError, kMsgELocal2LoadSideB, {}, IDC_LOCAL2_LOAD_B));
     return 1;
   }
   double h0 = s->depthKind == 0 ? 0.9 * s->depth : s->depth;
-  s->h0 = h0;
-  s->cA = std::min(h0, (s->A - s->a) / 2);
-  s->cB = std::min(h0, (s->B - s->b) / 2);
+  w->h0 = h0;
+  w->cA = std::min(h0, (s->A - s->a) / 2);
+  w->cB = std::min(h0, (s->B - s->b) / 2);
   struct Side { double c, load, plate; const char* letter; int field; } sides[] = {
-      {s->cA, s->a, s->A, "A", IDC_LOCAL2_PLATE_A}, {s->cB, s->b, s->B, "B", IDC_LOCAL2_PLATE_B}};
+      {w->cA, s->a, s->A, "A", IDC_LOCAL2_PLATE_A}, {w->cB, s->b, s->B, "B", IDC_LOCAL2_PLATE_B}};
   for (const Side& side : sides) {
     if (h0 / side.c > 2.5) {
       Say(out, warnings,
-          Problem(kProblemError, kMsgEdgeTooNear,
+          Problem(kProblemError, kMsgELocal2EdgeTooNear,
                   {Length(side.load), Letter(side.letter), Length(side.plate)}, side.field));
       return 1;
     }
   }
-  s->ratioA = h0 / s->cA;
-  s->ratioB = h0 / s->cB;
-  double relief = s->q * (s->a + 2 * s->cA) * (s->b + 2 * s->cB);
+  w->ratioA = h0 / w->cA;
+  w->ratioB = h0 / w->cB;
+  double relief = s->q * (s->a + 2 * w->cA) * (s->b + 2 * w->cB);
   if (relief > s->P)
-    Say(out, warnings, Problem(kProblemNotice, kMsgLoadOverForce, {}, IDC_LOCAL2_LOAD));
-  s->Fn = s->P - relief;
+    Say(out, warnings, Problem(kProblemNotice, kMsgELocal2LoadOverForce, {}, IDC_LOCAL2_LOAD));
+  w->Fn = s->P - relief;
   const LocalConcrete& c = s->concrete;
-  s->Rbt = GetConcreteRbt(c.kind, c.classIndex + 3, c.densityGrade, 0) * 1e6;
-  if (!s->hasBars) s->Rbt *= 0.9;
-  if (!FinitePositive(s->Rbt)) {
+  w->Rbt = GetConcreteRbt(c.kind, c.classIndex + 3, c.densityGrade, 0) * 1e6;
+  if (!s->hasBars) w->Rbt *= 0.9;
+  if (!FinitePositive(w->Rbt)) {
     SayMessage(out, warnings, kProblemError, kMsgNoRbt);
     return 1;
   }
-  s->alpha = c.kind == 0 ? 1.0 : (c.kind == 4 ? 0.8 : 0.85);
+  w->alpha = c.kind == 0 ? 1.0 : (c.kind == 4 ? 0.8 : 0.85);
   if (!s->hasBars) return 0;
 
   double area = 0;
   if (!FindBarArea(s->barDiameter, &area)) {
-    Say(out, warnings, Problem(kProblemError, kMsgNoBarArea,
-                               {Count(static_cast<int>(s->barDiameter))},
-                               IDC_LOCAL2_BAR_DIAMETER));
+    Say(out, warnings,
+        Problem(kProblemError, kMsgNoBarArea, {Count(static_cast<int>(s->barDiameter))},
+                IDC_LOCAL2_BAR_DIAMETER));
     return 1;
   }
-  s->barArea = area * 1e-6;
-  s->Rsw = GetRebarRsw(s->barClass, s->barDiameter) * 1e6;
+  w->barArea = area * 1e-6;
+  w->Rsw = GetRebarRsw(s->barClass, s->barDiameter) * 1e6;
 
   int rowsA = RowCounts[s->rowsAIndex], rowsB = RowCounts[s->rowsBIndex];
-  if (s->b2 < 0.05 && rowsA > 2) WarnLength(out, warnings, 46104, 0.05);
-  if (s->a2 < 0.05 && rowsB > 2) WarnLength(out, warnings, 46105, 0.05);
+  if (s->b2 < 0.05 && rowsA > 2) WarnLength(out, warnings, kMsgELocal2RowGapASmall, 0.05);
+  if (s->a2 < 0.05 && rowsB > 2) WarnLength(out, warnings, kMsgELocal2RowGapBSmall, 0.05);
   double sMax = std::min(0.2, h0 / 0.9 / 3);
-  if (rowsA > 2 && s->b2 > sMax) WarnLength(out, warnings, 46106, sMax);
-  if (rowsB > 2 && s->a2 > sMax) WarnLength(out, warnings, 46107, sMax);
-  if (s->a1 < 0.03 || s->b1 < 0.03) WarnLength(out, warnings, 46108, 0.03);
+  if (rowsA > 2 && s->b2 > sMax) WarnLength(out, warnings, kMsgELocal2RowGapALarge, sMax);
+  if (rowsB > 2 && s->a2 > sMax) WarnLength(out, warnings, kMsgELocal2RowGapBLarge, sMax);
+  if (s->a1 < 0.03 || s->b1 < 0.03) WarnLength(out, warnings, kMsgELocal2FirstRowNear, 0.03);
   if ((s->a1 > s->a2 && rowsB > 2) || (s->b1 > s->b2 && rowsA > 2))
-    SayMessage(out, warnings, kProblemWarning, 46109);
+    SayMessage(out, warnings, kProblemWarning, kMsgELocal2FirstRowFar);
 
-  s->rowsBInside = CountRowsInside(s->rowsBIndex, s->a1, s->a2, s->cA, "B", out, warnings);
-  s->rowsAInside = CountRowsInside(s->rowsAIndex, s->b1, s->b2, s->cB, "A", out, warnings);
+  w->rowsBInside = CountRowsInside(s->rowsBIndex, s->a1, s->a2, w->cA, "B", out, warnings);
+  w->rowsAInside = CountRowsInside(s->rowsAIndex, s->b1, s->b2, w->cB, "A", out, warnings);
 
   double zMin = 0.75 * h0 / 0.9;
   if (s->a / 2 + s->a1 + (rowsB / 2 - 1) * s->a2 < zMin)
-    Say(out, warnings, Problem(kProblemWarning, kMsgZoneNotCovered, {Letter("B")}));
+    Say(out, warnings, Problem(kProblemWarning, kMsgELocal2ZoneNotCovered, {Letter("B")}));
   if (s->b / 2 + s->b1 + (rowsA / 2 - 1) * s->b2 < zMin)
-    Say(out, warnings, Problem(kProblemWarning, kMsgZoneNotCovered, {Letter("A")}));
-  if (s->sA < 0.05) WarnLength(out, warnings, 46112, 0.05);
-  if (s->sB < 0.05) WarnLength(out, warnings, 46113, 0.05);
-  if (s->sA > sMax) WarnLength(out, warnings, 46114, sMax);
-  if (s->sB > sMax) WarnLength(out, warnings, 46115, sMax);
+    Say(out, warnings, Problem(kProblemWarning, kMsgELocal2ZoneNotCovered, {Letter("A")}));
+  if (s->sA < 0.05) WarnLength(out, warnings, kMsgELocal2SpacingASmall, 0.05);
+  if (s->sB < 0.05) WarnLength(out, warnings, kMsgELocal2SpacingBSmall, 0.05);
+  if (s->sA > sMax) WarnLength(out, warnings, kMsgELocal2SpacingALarge, sMax);
+  if (s->sB > sMax) WarnLength(out, warnings, kMsgELocal2SpacingBLarge, sMax);
 
-  s->barsBCounted = FitBarsInRow(s->barsBIndex, s->sB, s->b + 2 * s->cB, "B", out, warnings);
-  s->barsACounted = FitBarsInRow(s->barsAIndex, s->sA, s->a + 2 * s->cA, "A", out, warnings);
+  w->barsBCounted = FitBarsInRow(s->barsBIndex, s->sB, s->b + 2 * w->cB, "B", out, warnings);
+  w->barsACounted = FitBarsInRow(s->barsAIndex, s->sA, s->a + 2 * w->cA, "A", out, warnings);
   return 0;
 }
 
-int CalcELocal2(ELocal2State* s, WarningLines* warnings, const FieldProblemSink& out) {
-  s->governingId = 0;
-  s->governing = 0;
-  std::memset(s->slots, 0, sizeof s->slots);
-  if (CheckELocal2Input(s, warnings, out)) return 1;
-  double um = 2 * ((s->a + s->cA) * s->ratioA + (s->b + s->cB) * s->ratioB);
-  double Fb = s->alpha * s->Rbt * um * s->h0;
+namespace {
+
+// The record's working values, which it keeps for the report and the state file.
+ELocal2Working ELocal2WorkingOf(const ELocal2State& s) {
+  return {s.aUsed,  s.bUsed,  s.AUsed,  s.BUsed, s.h0,      s.cA,          s.cB,
+          s.ratioA, s.ratioB, s.Fn,     s.Rbt,   s.alpha,   s.barArea,     s.Rsw,
+          s.rowsAInside, s.rowsBInside, s.barsBCounted, s.barsACounted};
+}
+
+void StoreELocal2Working(const ELocal2Working& w, ELocal2State* s) {
+  s->aUsed = w.aUsed;
+  s->bUsed = w.bUsed;
+  s->AUsed = w.AUsed;
+  s->BUsed = w.BUsed;
+  s->h0 = w.h0;
+  s->cA = w.cA;
+  s->cB = w.cB;
+  s->ratioA = w.ratioA;
+  s->ratioB = w.ratioB;
+  s->Fn = w.Fn;
+  s->Rbt = w.Rbt;
+  s->alpha = w.alpha;
+  s->barArea = w.barArea;
+  s->Rsw = w.Rsw;
+  s->rowsAInside = w.rowsAInside;
+  s->rowsBInside = w.rowsBInside;
+  s->barsBCounted = w.barsBCounted;
+  s->barsACounted = w.barsACounted;
+}
+
+// The factors of the checked record into its slots, the governing one named; 1 when a
+// capacity or the factor is not a finite number.
+int CalcELocal2Factors(ELocal2State* s, ELocal2Working* w, WarningLines* warnings,
+                       const FieldProblemSink& out) {
+  double um = 2 * ((s->a + w->cA) * w->ratioA + (s->b + w->cB) * w->ratioB);
+  double Fb = w->alpha * w->Rbt * um * w->h0;
   // The ranges keep Fb finite and positive; a divisor that is not stops the check rather
   // than giving an infinite or undefined factor.
   if (!FinitePositive(Fb)) {
-    SayMessage(out, warnings, kProblemError, kMsgNoCapacity);
+    SayMessage(out, warnings, kProblemError, kMsgELocal2NoCapacity);
     return 1;
   }
-  double factor = s->Fn / Fb;
-  int slot = 3;
+  double factor = w->Fn / Fb;
+  int slot = kSlotPunching;
   if (s->hasBars) {
-    if (s->Rsw > 1.75e8) s->Rsw = 1.75e8;
-    double Fsw = s->Rsw * s->barArea *
-                 (s->barsACounted * s->rowsAInside + s->barsBCounted * s->rowsBInside);
+    if (w->Rsw > 1.75e8) w->Rsw = 1.75e8;
+    double Fsw = w->Rsw * w->barArea *
+                 (w->barsACounted * w->rowsAInside + w->barsBCounted * w->rowsBInside);
     if (!Finite(Fsw) || Fsw < 0) {
-      SayMessage(out, warnings, kProblemError, kMsgNoCapacity);
+      SayMessage(out, warnings, kProblemError, kMsgELocal2NoCapacity);
       return 1;
     }
     if (0.5 * Fb > Fsw) {
-      SayMessage(out, warnings, kProblemWarning, kMsgBarsTooWeak);
+      SayMessage(out, warnings, kProblemWarning, kMsgELocal2BarsTooWeak);
     } else {
-      factor = s->Fn / (Fb + 0.8 * Fsw);
-      slot = 4;
+      factor = w->Fn / (Fb + 0.8 * Fsw);
+      slot = kSlotPunchingWithBars;
     }
   }
   if (!Finite(factor)) {
@@ -257,11 +274,25 @@ int CalcELocal2(ELocal2State* s, WarningLines* warnings, const FieldProblemSink&
     return 1;
   }
   s->slots[slot] = factor;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kLocalCheckSlotCount; ++i) {
     if (s->slots[i] > s->governing) {
       s->governing = s->slots[i];
-      s->governingId = 45000 + i;
+      s->governingId = kMsgLocalCheckNames + i;
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int CalcELocal2(ELocal2State* s, WarningLines* warnings, const FieldProblemSink& out) {
+  s->governingId = 0;
+  s->governing = 0;
+  std::memset(s->slots, 0, sizeof s->slots);
+  CheckELocal2Record(s);
+  ELocal2Working w = ELocal2WorkingOf(*s);
+  int refused = CheckELocal2Input(*s, &w, warnings, out);
+  if (!refused) refused = CalcELocal2Factors(s, &w, warnings, out);
+  StoreELocal2Working(w, s);
+  return refused;
 }

@@ -11,8 +11,26 @@
 // is usable: the rule the page reads by, and the guard of a record restored from a file.
 bool FindELocal2FieldProblem(const ELocal2State& state, FieldProblem* problem);
 
-// Validates the record and derives the working values; 0 to go on, 1 after an error.
-int CheckELocal2Input(ELocal2State* state, WarningLines* warnings, const FieldProblemSink& out);
+// The quantities the calculation derives from the record (SI units), kept in the record's
+// working block after every calculation for the report and the state file.
+struct ELocal2Working {
+  double aUsed, bUsed, AUsed, BUsed;
+  double h0;
+  double cA, cB;          // from the load area to the pyramid base's edge, along A and B
+  double ratioA, ratioB;  // h0/cA, h0/cB
+  double Fn;              // net punching force, N
+  double Rbt;             // Pa
+  double alpha;           // concrete-kind factor
+  double barArea;         // m2
+  double Rsw;             // Pa, after the cap
+  int rowsAInside, rowsBInside;
+  int barsBCounted, barsACounted;
+};
+
+// Validates the record and derives the working values into `working`; 0 to go on, 1 after
+// an error. The record is only read.
+int CheckELocal2Input(const ELocal2State& state, ELocal2Working* working, WarningLines* warnings,
+                      const FieldProblemSink& out);
 
 // The check and the factors of punching of the concrete alone (slot 3) and with transverse
 // bars (slot 4), with the governing one; 1 when the check refused (an input error, or a

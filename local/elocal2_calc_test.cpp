@@ -64,10 +64,10 @@ TEST_F(Punching, ConcreteAloneByTheClause) {
   ASSERT_EQ(Calc(), 0);
   EXPECT_DOUBLE_EQ(+s.h0, 0.225);
   EXPECT_DOUBLE_EQ(+s.Rbt, 0.75e6 * 0.9);
-  EXPECT_NEAR(+s.slots[3], 500e3 / 379687.5, 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotPunching], 500e3 / 379687.5, 1e-12);
   EXPECT_EQ(+s.governingId, 45003);
-  EXPECT_DOUBLE_EQ(+s.governing, +s.slots[3]);
-  EXPECT_EQ(+s.slots[4], 0.0);
+  EXPECT_DOUBLE_EQ(+s.governing, +s.slots[kSlotPunching]);
+  EXPECT_EQ(+s.slots[kSlotPunchingWithBars], 0.0);
   EXPECT_TRUE(said.empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(Punching, APlateEdgeNearerThanH0LengthensThePerimeter) {
   EXPECT_DOUBLE_EQ(+s.cA, 0.2);
   EXPECT_DOUBLE_EQ(+s.cB, 0.25);
   double um = 2 * ((0.4 + 0.2) * (0.25 / 0.2) + (0.4 + 0.25) * 1.0);
-  EXPECT_NEAR(+s.slots[3], 500e3 / (0.675e6 * um * 0.25), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotPunching], 500e3 / (0.675e6 * um * 0.25), 1e-12);
 }
 
 TEST_F(Punching, TheLoadAreaMustBeSmallerThanThePlate) {
@@ -91,7 +91,7 @@ TEST_F(Punching, TheLoadAreaMustBeSmallerThanThePlate) {
     EXPECT_EQ(Messages(kProblemError), std::vector<int>{c.message});
     EXPECT_EQ(said[0].field, c.message == 46118 ? 302 : 300);
     EXPECT_EQ(+s.governingId, 0);
-    EXPECT_EQ(+s.slots[3], 0.0);
+    EXPECT_EQ(+s.slots[kSlotPunching], 0.0);
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(Punching, ADistributedLoadAboveTheForceGivesANoticeAndANegativeFactor) {
   s.q = 5e6;  // 5 MPa over the pyramid base of 0.85 x 0.85 m: more than P
   EXPECT_EQ(Calc(), 0);
   EXPECT_EQ(Messages(kProblemNotice), std::vector<int>{46103});
-  EXPECT_LT(+s.slots[3], 0.0);
+  EXPECT_LT(+s.slots[kSlotPunching], 0.0);
   EXPECT_EQ(+s.governingId, 0);
   EXPECT_EQ(+s.governing, 0.0);
 }
@@ -138,8 +138,8 @@ TEST_F(Punching, WeakBarsDoNotCountAndStrongBarsTakeTheirShare) {
   EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{46117});
   ASSERT_EQ(warnings.count, 1);  // kept for the report
   EXPECT_STREQ(warnings.lines[0], GetMsg(46117));
-  EXPECT_GT(+s.slots[3], 0.0);
-  EXPECT_EQ(+s.slots[4], 0.0);
+  EXPECT_GT(+s.slots[kSlotPunching], 0.0);
+  EXPECT_EQ(+s.slots[kSlotPunchingWithBars], 0.0);
   EXPECT_EQ(+s.governingId, 45003);
 
   s.barDiameter = 14;
@@ -152,8 +152,8 @@ TEST_F(Punching, WeakBarsDoNotCountAndStrongBarsTakeTheirShare) {
   double Fb = 0.75e6 * 2.5 * 0.225;
   double Fsw = 1.75e8 * GetBarArea(14) * 1e-6 * (6 * 4 + 6 * 4);
   ASSERT_GE(Fsw, 0.5 * Fb);
-  EXPECT_EQ(+s.slots[3], 0.0);
-  EXPECT_NEAR(+s.slots[4], 500e3 / (Fb + 0.8 * Fsw), 1e-12);
+  EXPECT_EQ(+s.slots[kSlotPunching], 0.0);
+  EXPECT_NEAR(+s.slots[kSlotPunchingWithBars], 500e3 / (Fb + 0.8 * Fsw), 1e-12);
   EXPECT_EQ(+s.governingId, 45004);
 }
 
@@ -278,7 +278,7 @@ TEST_F(Punching, EveryFieldHasAPhysicalRangeNamedInItsMessage) {
     EXPECT_EQ(p.arguments[1].value, c.low) << c.field;
     EXPECT_EQ(p.arguments[2].value, c.high) << c.field;
     EXPECT_EQ(+s.governingId, 0);
-    EXPECT_EQ(+s.slots[3], 0.0);
+    EXPECT_EQ(+s.slots[kSlotPunching], 0.0);
   }
   // A field that holds no number is refused by its name and range too.
   SetUp();
@@ -323,7 +323,7 @@ TEST_F(Punching, TheCornersOfTheRangesGiveFiniteFactors) {
     s.depthKind = c.depthKind;
     int result = Calc();
     if (result == 0) {
-      EXPECT_TRUE(std::isfinite(+s.slots[3])) << c.P << " " << c.a;
+      EXPECT_TRUE(std::isfinite(+s.slots[kSlotPunching])) << c.P << " " << c.a;
       EXPECT_TRUE(std::isfinite(+s.governing));
     } else {
       ASSERT_FALSE(said.empty());

@@ -13,8 +13,16 @@ extern int ELocal2CalcOnActivate;
 void RunELocal2();
 INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
 INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
-INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
+// What the "Local2" page works on: its template carries it as the parameter, and the page
+// reaches the record through it.
+struct ELocal2PageBinding {
+  ELocal2State* record;
+  WarningLines* warnings;  // what the last calculation warned of, for its report
+};
+
+// The bound record into the page and back; Read is 0, or 1 after naming a refused field.
 int ReadLocal2Page(HWND page);
 void FillLocal2Page(HWND page);
+// The bar controls enabled with the switch, the row gaps only with more than two rows.
 void EnableLocal2Bars(HWND page);

@@ -160,8 +160,8 @@ TEST_F(ELocal2Report, ListsTheInputTheWarningsAndOnlyTheFactorsThatWereComputed)
   EXPECT_NE(report.find("q = 0.0 " + kN + "/" + m + "\\super 2\\nosupersub "), std::string::npos);
   EXPECT_NE(report.find("H = 0.25 " + m), std::string::npos);
   EXPECT_NE(report.find(RtfOf(warnings.lines[0])), std::string::npos);
-  double governing = s.slots[3] > 0 ? s.slots[3] : s.slots[4];
-  int shown = s.slots[3] > 0 ? 3 : 4;
+  double governing = s.slots[kSlotPunching] > 0 ? s.slots[kSlotPunching] : s.slots[kSlotPunchingWithBars];
+  int shown = s.slots[kSlotPunching] > 0 ? 3 : 4;
   int hidden = shown == 3 ? 4 : 3;
   EXPECT_NE(report.find(RtfOf(GetMsg(45000 + shown))), std::string::npos);
   EXPECT_EQ(report.find(RtfOf(GetMsg(45000 + hidden))), std::string::npos);

@@ -14,12 +14,15 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "section/bar_list_win32.h"
+#include "section/section_preview.h"
 #include "local/elocal2_calc.h"
 #include "local/elocal2_report.h"
 #include "local/elocal2_scheme.h"
 #include "local/local_bet_page.h"
+#include "local/elocal2_messages.h"
 #include "local/local_ids.h"
-#include "local/local_pages.h"
+#include "local/local_slots.h"
+#include "local/local_pages_win32.h"
 #include "output/report_helpers.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
@@ -33,43 +36,10 @@ int ELocal2CalcOnActivate = 0;
 
 namespace {
 
-enum : int {
-  kSchemePicture = IDC_LOCAL2_SCHEME,
-  kDepthThickness = IDC_LOCAL2_THICKNESS,
-  kDepthWorking = IDC_LOCAL2_WORKING,
-  kDepth = IDC_LOCAL2_DEPTH,
-  kDepthUnit = IDC_LOCAL2_DEPTH_UNIT,
-  kForceUnit = IDC_LOCAL2_FORCE_UNIT,
-  kLoadUnit = IDC_LOCAL2_LOAD_UNIT,
-  kBarsSwitch = IDC_LOCAL2_BARS,
-  kBarsPicture = IDC_LOCAL2_BARS_PICTURE,
-  kBarClass = IDC_LOCAL2_BAR_CLASS,
-  kBarDiameter = IDC_LOCAL2_BAR_DIAMETER,
-  kBarSpacingLabel = IDC_LOCAL2_SPACING_LABEL,
-  kRowsB = IDC_LOCAL2_ROWS_B,
-  kBarsA = IDC_LOCAL2_BARS_A,
-  kBarsB = IDC_LOCAL2_BARS_B,
-  kRowsA = IDC_LOCAL2_ROWS_A,
-  kSpacingA = IDC_LOCAL2_SPACING_A,
-  kSpacingB = IDC_LOCAL2_SPACING_B,
-  kRowGapA = IDC_LOCAL2_ROW_GAP_A,
-  kRowGapB = IDC_LOCAL2_ROW_GAP_B,
-  kFirstRowA = IDC_LOCAL2_FIRST_ROW_A,
-  kFirstRowB = IDC_LOCAL2_FIRST_ROW_B,
-  kRowGapLabel = IDC_LOCAL2_ROW_GAP_LABEL,
-  kFirstRowLabel = IDC_LOCAL2_FIRST_ROW_LABEL,
-  kLoadB = IDC_LOCAL2_LOAD_B,
-  kPlateB = IDC_LOCAL2_PLATE_B,
-  kLoadA = IDC_LOCAL2_LOAD_A,
-  kPlateA = IDC_LOCAL2_PLATE_A,
-  kLoad = IDC_LOCAL2_LOAD,
-  kForce = IDC_LOCAL2_FORCE,
-  kPreview = IDC_LOCAL2_PREVIEW,
-  kHelpContext = 1957,
-};
-
 constexpr int kModeCommand = kELocal2Command;
 HBITMAP PageBitmaps[10];
+constexpr DWORD kHelpContext = 1957;
+constexpr int kSchemeBitmap = 27000, kBarsBitmap = 27001;
 
 void SetDefaults() { SetELocal2Defaults(&ELocal2); }
 void ResetRunState() { ELocal2CalcOnActivate = 0; }
@@ -77,8 +47,10 @@ void FreeBitmaps() {
   FreeLocalPagePictures(PageBitmaps);
 }
 
-const SheetPageTemplate kPages[] = {{"Local2", DlgLocal2, 0},
-                                    {"LocalBet", DlgELocal2LocalBet, 0}};
+extern const ELocal2PageBinding kLocal2Binding;
+const SheetPageTemplate kPages[] = {
+    {"Local2", DlgLocal2, reinterpret_cast<LPARAM>(&kLocal2Binding), 0},
+    {"LocalBet", DlgELocal2LocalBet, 0}};
 constexpr ModeSheet MakeELocal2Sheet() {
   ModeSheet sheet = MakeModeSheet(kELocal2SheetCaption, kModeCommand, kPages);
   sheet.record = &ELocal2;
@@ -101,45 +73,52 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
   if (problem.kind == kProblemWarning) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
     return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (ActivePage != problem.page && sheet) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(1));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgBadValue));
   ShowRtfText(current ? current : page, text, caption, problem.field);
   return kProblemGoOn;
 }
 
-void WriteReportBitmap(void*, int id) {
-  if (ResourceModule) WriteRtfBitmap(LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id)));
+void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* record) {
+  DrawELocal2Scheme(canvas, box, *static_cast<const ELocal2State*>(record));
 }
 
 void WriteReportScheme(void*) {
   WriteLocalReportDrawing(600, 300, 6000, 2500, [](Canvas* canvas, const CanvasRect& box) {
-    DrawELocal2Scheme(canvas, box, ELocal2);
+    DrawScheme(canvas, box, kLocal2Binding.record);
   });
 }
 
 // Calculate, and for the Report button also write the report; 0 when it ran.
 int CalculateLocal2(HWND page, bool report) {
-  int refused = CalcELocal2(&ELocal2, &ELocal2Warnings, {page, ShowCheckProblem});
+  ELocal2State& s = *kLocal2Binding.record;
+  WarningLines* warnings = kLocal2Binding.warnings;
+  int refused = CalcELocal2(&s, warnings, {page, ShowCheckProblem});
   if (refused) return 1;
-  ShowFactorIndicator(ELocal2.governing, ELocal2.governingId);
+  ShowFactorIndicator(s.governing, s.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (report) {
-    WriteELocal2Report(ELocal2, ELocal2Warnings, {WriteReportBitmap, WriteReportScheme, nullptr});
+    WriteELocal2Report(s, *warnings, {WriteLocalReportBitmap, WriteReportScheme, nullptr});
     ShowRtfReport();
   }
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }
 
-int CalculateFromPage(HWND page, bool report) {
-  if (ReadLocal2Page(page)) return 1;
-  return CalculateLocal2(page, report);
+const LocalModeButtons kButtons = {CalculateLocal2, ELocal2.slots, &ELocal2CalcOnActivate};
+
+const ELocal2PageBinding kLocal2Binding = {&ELocal2, &ELocal2Warnings};
+
+// The page's record, through the binding its template carries.
+ELocal2State* RecordOf(HWND page) {
+  const auto* binding = static_cast<const ELocal2PageBinding*>(LocalPageBindingOf(page));
+  return binding ? binding->record : nullptr;
 }
 
 void FillNumberCombo(HWND page, int combo, int first, int last, int step, int selected) {
@@ -152,54 +131,83 @@ void FillNumberCombo(HWND page, int combo, int first, int last, int step, int se
   SendDlgItemMessageA(page, combo, CB_SETCURSEL, selected, 0);
 }
 
-void ShowDiameters(HWND page) {
-  double diameter = ELocal2.barDiameter;
-  ShowLocalBarDiameter(page, kBarDiameter, ELocal2.barClass, &diameter, kBarListLocal, 46193);
-  ELocal2.barDiameter = diameter;
+void ShowDiameters(HWND page, ELocal2State& s) {
+  double diameter = s.barDiameter;
+  ShowLocalBarDiameter(page, IDC_LOCAL2_BAR_DIAMETER, s.barClass, &diameter, kBarListLocal,
+                       kMsgELocal2BarDiameterName);
+  s.barDiameter = diameter;
 }
 
-void InitLocal2Page(HWND page) {
+void InitLocal2Page(HWND page, ELocal2State& s) {
   InitFirstSheetPage(page, kFirstPage, 1, 1, 1, 1);
-  const int tipControls[] = {kBarClass};
-  const int tipMessages[] = {48005};
+  const int tipControls[] = {IDC_LOCAL2_BAR_CLASS};
+  const int tipMessages[] = {kMsgTransverseSteelTip};
   AddControlTips(page, 1, tipControls, tipMessages);
-  CheckDlgButton(page, kBarsSwitch, ELocal2.hasBars ? BST_CHECKED : BST_UNCHECKED);
-  ShowLocalPagePicture(page, kSchemePicture, 27000, &PageBitmaps[0]);
-  ShowLocalPagePicture(page, kBarsPicture, 27001, &PageBitmaps[1]);
-  SendDlgItemMessageA(page, kBarClass, CB_RESETCONTENT, 0, 0);
+  CheckDlgButton(page, IDC_LOCAL2_BARS, s.hasBars ? BST_CHECKED : BST_UNCHECKED);
+  ShowLocalPagePicture(page, IDC_LOCAL2_SCHEME, kSchemeBitmap, &PageBitmaps[0]);
+  ShowLocalPagePicture(page, IDC_LOCAL2_BARS_PICTURE, kBarsBitmap, &PageBitmaps[1]);
+  SendDlgItemMessageA(page, IDC_LOCAL2_BAR_CLASS, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 5; ++i)
-    SendDlgItemMessageA(page, kBarClass, CB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(GetMsg(45200 + i)));
-  SendDlgItemMessageA(page, kBarClass, CB_SETCURSEL, ELocal2.barClass, 0);
-  ShowDiameters(page);
-  CheckRadioButton(page, kDepthThickness, kDepthWorking,
-                   ELocal2.depthKind == 0 ? kDepthThickness : kDepthWorking);
-  FillNumberCombo(page, kRowsA, 2, 10, 2, ELocal2.rowsAIndex);
-  FillNumberCombo(page, kRowsB, 2, 10, 2, ELocal2.rowsBIndex);
-  FillNumberCombo(page, kBarsA, 2, 10, 1, ELocal2.barsAIndex);
-  FillNumberCombo(page, kBarsB, 2, 10, 1, ELocal2.barsBIndex);
+    SendDlgItemMessageA(page, IDC_LOCAL2_BAR_CLASS, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(GetMsg(kMsgLocalBarClassFirst + i)));
+  SendDlgItemMessageA(page, IDC_LOCAL2_BAR_CLASS, CB_SETCURSEL, s.barClass, 0);
+  ShowDiameters(page, s);
+  CheckRadioButton(page, IDC_LOCAL2_THICKNESS, IDC_LOCAL2_WORKING,
+                   s.depthKind == 0 ? IDC_LOCAL2_THICKNESS : IDC_LOCAL2_WORKING);
+  FillNumberCombo(page, IDC_LOCAL2_ROWS_A, 2, 10, 2, s.rowsAIndex);
+  FillNumberCombo(page, IDC_LOCAL2_ROWS_B, 2, 10, 2, s.rowsBIndex);
+  FillNumberCombo(page, IDC_LOCAL2_BARS_A, 2, 10, 1, s.barsAIndex);
+  FillNumberCombo(page, IDC_LOCAL2_BARS_B, 2, 10, 1, s.barsBIndex);
   EnableLocal2Bars(page);
-  SetButtonIcon(page, kPreview, 70);
+  SetButtonIcon(page, IDC_LOCAL2_PREVIEW, 70);
   HideFactorIndicator();
 }
 
-// The record's doubles go in and out through copies: the record is packed.
+// The page's length edits and their members; the record's doubles go in and out through
+// copies: the record is packed.
 struct LengthField {
   int control;
   double ELocal2State::*member;
+  bool bars;  // read only with transverse bars, and only while enabled
 };
 const LengthField kLengthFields[] = {
-    {kPlateA, &ELocal2State::A},        {kPlateB, &ELocal2State::B},
-    {kLoadA, &ELocal2State::a},         {kLoadB, &ELocal2State::b},
-    {kDepth, &ELocal2State::depth},     {kFirstRowB, &ELocal2State::a1},
-    {kRowGapB, &ELocal2State::a2},      {kFirstRowA, &ELocal2State::b1},
-    {kRowGapA, &ELocal2State::b2},      {kSpacingA, &ELocal2State::sA},
-    {kSpacingB, &ELocal2State::sB}};
+    {IDC_LOCAL2_PLATE_A, &ELocal2State::A, false},
+    {IDC_LOCAL2_PLATE_B, &ELocal2State::B, false},
+    {IDC_LOCAL2_LOAD_A, &ELocal2State::a, false},
+    {IDC_LOCAL2_LOAD_B, &ELocal2State::b, false},
+    {IDC_LOCAL2_DEPTH, &ELocal2State::depth, false},
+    {IDC_LOCAL2_FIRST_ROW_B, &ELocal2State::a1, true},
+    {IDC_LOCAL2_ROW_GAP_B, &ELocal2State::a2, true},
+    {IDC_LOCAL2_FIRST_ROW_A, &ELocal2State::b1, true},
+    {IDC_LOCAL2_ROW_GAP_A, &ELocal2State::b2, true},
+    {IDC_LOCAL2_SPACING_A, &ELocal2State::sA, true},
+    {IDC_LOCAL2_SPACING_B, &ELocal2State::sB, true}};
 
-bool IsBarField(int control) {
-  return control == kFirstRowB || control == kRowGapB || control == kFirstRowA ||
-         control == kRowGapA || control == kSpacingA || control == kSpacingB;
+// Every number edit of the page: a change to one hides the factor indicator.
+bool IsNumberField(int control) {
+  if (control == IDC_LOCAL2_FORCE || control == IDC_LOCAL2_LOAD) return true;
+  for (const LengthField& f : kLengthFields)
+    if (f.control == control) return true;
+  return false;
 }
+
+// The controls of the transverse bars, enabled with the switch.
+const int kBarControls[] = {
+    IDC_LOCAL2_BAR_CLASS,   IDC_LOCAL2_ROWS_A,      IDC_LOCAL2_ROWS_B,
+    IDC_LOCAL2_BARS_A,      IDC_LOCAL2_BARS_B,      IDC_LOCAL2_FIRST_ROW_B,
+    IDC_LOCAL2_ROW_GAP_B,   IDC_LOCAL2_FIRST_ROW_A, IDC_LOCAL2_ROW_GAP_A,
+    IDC_LOCAL2_SPACING_A,   IDC_LOCAL2_SPACING_B,   IDC_LOCAL2_BAR_DIAMETER,
+    IDC_LOCAL2_PREVIEW};
+
+// The combos of the rows and the bars, and the index each stores.
+struct CountCombo {
+  int control;
+  int32_t ELocal2State::*member;
+};
+const CountCombo kCountCombos[] = {{IDC_LOCAL2_ROWS_A, &ELocal2State::rowsAIndex},
+                                   {IDC_LOCAL2_ROWS_B, &ELocal2State::rowsBIndex},
+                                   {IDC_LOCAL2_BARS_A, &ELocal2State::barsAIndex},
+                                   {IDC_LOCAL2_BARS_B, &ELocal2State::barsBIndex}};
 
 // A field's number, or NaN when it holds none (the rule of the record then refuses it).
 double FieldValue(HWND page, int control, double factor) {
@@ -208,27 +216,84 @@ double FieldValue(HWND page, int control, double factor) {
   return value * factor;
 }
 
+void OpenPreview(HWND page, const ELocal2State& s) {
+  SecPreviewParam param = {nullptr, nullptr};
+  param.draw = DrawScheme;
+  param.data = &s;
+  param.title = kMsgELocal2PreviewTitle;
+  DialogBoxParamA(ResourceModule, "SecPreview", page, DlgSecPreview,
+                  reinterpret_cast<LPARAM>(&param));
+}
+
+// WM_COMMAND of the page; true when it handled the command.
+bool HandleCommand(HWND page, ELocal2State& s, int id, int code) {
+  if (HandleLocalModeButton(page, id, ReadLocal2Page, kButtons)) return true;
+  switch (id) {
+    case IDC_LOCAL2_BARS:
+      s.hasBars = IsDlgButtonChecked(page, IDC_LOCAL2_BARS) == BST_CHECKED;
+      EnableLocal2Bars(page);
+      HideFactorIndicator();
+      return true;
+    case IDC_LOCAL2_THICKNESS:
+    case IDC_LOCAL2_WORKING:
+      s.depthKind = IsDlgButtonChecked(page, IDC_LOCAL2_THICKNESS) == BST_CHECKED ? 0 : 1;
+      HideFactorIndicator();
+      return true;
+    case IDC_LOCAL2_BAR_CLASS:
+      if (code != CBN_SELENDOK) return false;
+      s.barClass = GetComboSelection(page, IDC_LOCAL2_BAR_CLASS);
+      HideFactorIndicator();
+      ShowDiameters(page, s);
+      return true;
+    case IDC_LOCAL2_BAR_DIAMETER: {
+      if (code != CBN_SELENDOK) return false;
+      double diameter = 0;
+      GetComboDouble(page, IDC_LOCAL2_BAR_DIAMETER, &diameter);
+      s.barDiameter = diameter;
+      HideFactorIndicator();
+      return true;
+    }
+    case IDC_LOCAL2_PREVIEW:
+      if (ReadLocal2Page(page) == 0) OpenPreview(page, s);
+      return true;
+  }
+  for (const CountCombo& combo : kCountCombos) {
+    if (combo.control != id) continue;
+    if (code != CBN_SELENDOK) return false;
+    s.*combo.member = GetComboSelection(page, id);
+    if (id == IDC_LOCAL2_ROWS_A || id == IDC_LOCAL2_ROWS_B) EnableLocal2Bars(page);
+    HideFactorIndicator();
+    return true;
+  }
+  if (code == EN_CHANGE && IsNumberField(id)) {
+    HideFactorIndicator();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void EnableLocal2Bars(HWND page) {
-  BOOL on = ELocal2.hasBars != 0;
-  for (int id : {kBarClass, kRowsA, kRowsB, kBarsA, kBarsB, kFirstRowB, kRowGapB, kFirstRowA,
-                 kRowGapA, kSpacingA, kSpacingB, kBarDiameter, kPreview})
-    EnableWindow(GetDlgItem(page, id), on);
+  const ELocal2State* s = RecordOf(page);
+  if (!s) return;
+  BOOL on = s->hasBars != 0;
+  for (int id : kBarControls) EnableWindow(GetDlgItem(page, id), on);
   if (on) {
-    EnableWindow(GetDlgItem(page, kRowGapA), RowCounts[ELocal2.rowsAIndex] > 2);
-    EnableWindow(GetDlgItem(page, kRowGapB), RowCounts[ELocal2.rowsBIndex] > 2);
+    EnableWindow(GetDlgItem(page, IDC_LOCAL2_ROW_GAP_A), RowCounts[s->rowsAIndex] > 2);
+    EnableWindow(GetDlgItem(page, IDC_LOCAL2_ROW_GAP_B), RowCounts[s->rowsBIndex] > 2);
   }
 }
 
 int ReadLocal2Page(HWND page) {
-  ELocal2State read = ELocal2;
+  ELocal2State* record = RecordOf(page);
+  if (!record) return 1;
+  ELocal2State read = *record;
   double length = UnitFactor(UnitSettings.length.factor), force = UnitFactor(UnitSettings.force.factor);
-  read.P = FieldValue(page, kForce, force);
-  read.q = FieldValue(page, kLoad, force / (length * length));
+  read.P = FieldValue(page, IDC_LOCAL2_FORCE, force);
+  read.q = FieldValue(page, IDC_LOCAL2_LOAD, force / (length * length));
   for (const LengthField& f : kLengthFields) {
-    if (IsBarField(f.control) && !read.hasBars) continue;
-    if (!IsWindowEnabled(GetDlgItem(page, f.control)) && IsBarField(f.control)) continue;
+    if (f.bars && (!read.hasBars || !IsWindowEnabled(GetDlgItem(page, f.control)))) continue;
     read.*f.member = FieldValue(page, f.control, length);
   }
   FieldProblem problem;
@@ -238,110 +303,53 @@ int ReadLocal2Page(HWND page) {
     } else {
       char text[1024], caption[100];
       FormatFieldProblem(problem, text, sizeof text);
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
       ShowRtfText(page, text, caption, problem.field);
     }
     return 1;
   }
-  ELocal2 = read;
+  *record = read;
   return 0;
 }
 
 void FillLocal2Page(HWND page) {
+  const ELocal2State* s = RecordOf(page);
+  if (!s) return;
   const char* length = UnitSettings.length.name;
-  SetDlgItemTextA(page, kForceUnit, UnitSettings.force.name);
+  SetDlgItemTextA(page, IDC_LOCAL2_FORCE_UNIT, UnitSettings.force.name);
   char text[256];
   std::snprintf(text, sizeof text, "%s/%s^2", UnitSettings.force.name, length);
-  SetDlgItemTextA(page, kLoadUnit, text);
+  SetDlgItemTextA(page, IDC_LOCAL2_LOAD_UNIT, text);
   for (int id : {IDC_LOCAL2_LOAD_A_UNIT, IDC_LOCAL2_LOAD_B_UNIT, IDC_LOCAL2_PLATE_A_UNIT,
                  IDC_LOCAL2_PLATE_B_UNIT, IDC_LOCAL2_DEPTH_UNIT}) SetDlgItemTextA(page, id, length);
   struct Label { int control, message; } labels[] = {
-      {kBarSpacingLabel, 45300}, {kFirstRowLabel, 46155}, {kRowGapLabel, 46156}};
+      {IDC_LOCAL2_SPACING_LABEL, kMsgELocal2BarSpacing},
+      {IDC_LOCAL2_FIRST_ROW_LABEL, kMsgELocal2FirstRow},
+      {IDC_LOCAL2_ROW_GAP_LABEL, kMsgELocal2RowGap}};
   for (const Label& l : labels) {
     FormatMsg(text, sizeof text, l.message, length);
     SetDlgItemTextA(page, l.control, text);
   }
   double lf = UnitFactor(UnitSettings.length.factor), ff = UnitFactor(UnitSettings.force.factor);
-  SetItemQuantity(page, kForce, ELocal2.P / ff, QuantityForce);
-  SetItemQuantity(page, kLoad, ELocal2.q / (ff / (lf * lf)), QuantityOther);
+  SetItemQuantity(page, IDC_LOCAL2_FORCE, s->P / ff, QuantityForce);
+  SetItemQuantity(page, IDC_LOCAL2_LOAD, s->q / (ff / (lf * lf)), QuantityOther);
   for (const LengthField& f : kLengthFields)
-    SetItemQuantity(page, f.control, ELocal2.*f.member / lf, QuantityLength);
+    SetItemQuantity(page, f.control, s->*f.member / lf, QuantityLength);
 }
 
 INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG:
-      InitLocal2Page(page);
+      KeepLocalPageBinding(page, lparam);
+      if (ELocal2State* s = RecordOf(page)) InitLocal2Page(page, *s);
       return TRUE;
-    case WM_NOTIFY: {
-      const NMHDR* note = reinterpret_cast<const NMHDR*>(lparam);
-      if (note->code == PSN_SETACTIVE && ELocal2CalcOnActivate) {
-        PostMessageA(page, WM_COMMAND, MAKEWPARAM(CalcButtonId, BN_CLICKED), 0);
-        ELocal2CalcOnActivate = 0;
-      }
+    case WM_NOTIFY:
+      PostLocalCalcOnActivate(page, lparam, kButtons);
       break;
-    }
-    case WM_COMMAND: {
-      int id = LOWORD(wparam), code = HIWORD(wparam);
-      switch (id) {
-        case kBarsSwitch:
-          ELocal2.hasBars = IsDlgButtonChecked(page, kBarsSwitch) == BST_CHECKED;
-          EnableLocal2Bars(page);
-          HideFactorIndicator();
-          return TRUE;
-        case kDepthThickness:
-        case kDepthWorking:
-          ELocal2.depthKind = IsDlgButtonChecked(page, kDepthThickness) == BST_CHECKED ? 0 : 1;
-          HideFactorIndicator();
-          return TRUE;
-        case kBarClass:
-          if (code != CBN_SELENDOK) break;
-          ELocal2.barClass = GetComboSelection(page, kBarClass);
-          HideFactorIndicator();
-          ShowDiameters(page);
-          return TRUE;
-        case kBarDiameter:
-          if (code != CBN_SELENDOK) break;
-          {
-            double diameter = 0;
-            GetComboDouble(page, kBarDiameter, &diameter);
-            ELocal2.barDiameter = diameter;
-          }
-          HideFactorIndicator();
-          return TRUE;
-        case kRowsA:
-        case kRowsB:
-        case kBarsA:
-        case kBarsB:
-          if (code != CBN_SELENDOK) break;
-          if (id == kRowsA) ELocal2.rowsAIndex = GetComboSelection(page, id);
-          if (id == kRowsB) ELocal2.rowsBIndex = GetComboSelection(page, id);
-          if (id == kBarsA) ELocal2.barsAIndex = GetComboSelection(page, id);
-          if (id == kBarsB) ELocal2.barsBIndex = GetComboSelection(page, id);
-          if (id == kRowsA || id == kRowsB) EnableLocal2Bars(page);
-          HideFactorIndicator();
-          return TRUE;
-        case kPreview:
-          if (ReadLocal2Page(page) == 0)
-            DialogBoxParamA(ResourceModule, "SecPreview", page, DlgELocal2SecPreview, 0);
-          return TRUE;
-        case CalcButtonId:
-        case ReportButtonId:
-          CalculateFromPage(page, id == ReportButtonId);
-          ELocal2CalcOnActivate = 0;
-          return TRUE;
-        case ChartButtonId:
-          ShowChart(ELocal2.slots, 5, 45000);
-          return TRUE;
-        default:
-          if (code == EN_CHANGE && (id == kDepth || (id >= kSpacingA && id <= kFirstRowB) ||
-                                    (id >= kLoadB && id <= kForce))) {
-            HideFactorIndicator();
-            return TRUE;
-          }
-      }
+    case WM_COMMAND:
+      if (ELocal2State* s = RecordOf(page))
+        if (HandleCommand(page, *s, LOWORD(wparam), HIWORD(wparam))) return TRUE;
       break;
-    }
   }
   INT_PTR result = FALSE;
   if (HandleSheetPageMessage(page, message, wparam, lparam, kFirstPage, &result)) return result;
@@ -350,40 +358,9 @@ INT_PTR CALLBACK DlgLocal2(HWND page, UINT message, WPARAM wparam, LPARAM lparam
 
 INT_PTR CALLBACK DlgELocal2LocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   static const LocalBetBinding binding = {&kConcretePage, &ELocal2.concrete, CalculateLocal2,
-                                          ELocal2.slots, 5, 45000, &ELocal2CalcOnActivate};
+                                          ELocal2.slots, kLocalCheckSlotCount,
+                                          kMsgLocalCheckNames, &ELocal2CalcOnActivate};
   return HandleLocalBetPage(page, message, wparam, lparam, binding);
-}
-
-INT_PTR CALLBACK DlgELocal2SecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      CenterWindow(GetParent(dialog), dialog);
-      SetWindowTextA(dialog, GetMsg(46120));
-      return TRUE;
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(dialog, &paint);
-      RECT client;
-      GetClientRect(dialog, &client);
-      {
-        GdiCanvas canvas(dc);
-        DrawELocal2Scheme(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                          ELocal2);
-      }
-      EndPaint(dialog, &paint);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 2);
-      return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, 2);
-      return TRUE;
-  }
-  return FALSE;
 }
 
 void RunELocal2() { RunModeSheet(kMode); }

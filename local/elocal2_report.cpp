@@ -6,6 +6,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "local/elocal2_messages.h"
 #include "local/local_report.h"
 #include "output/rtf_writer.h"
 
@@ -54,23 +55,23 @@ std::string WithUnit(int id) {
 
 void WriteBars(const ELocal2State& s, const ReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(46152, kRtfLeft);
+  BoldPar(kMsgELocal2ReportBars, kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.bitmap) pictures.bitmap(pictures.context, 27001);
-  MessagePar(46153, Msg(45200 + s.barClass).c_str());
+  MessagePar(kMsgReportBarClass, Msg(kMsgLocalBarClassFirst + s.barClass).c_str());
   char text[256];
-  FormatMsg(text, sizeof text, 46154, s.barDiameter);
+  FormatMsg(text, sizeof text, kMsgReportBarDiameter, s.barDiameter);
   WriteRtfPar(text, kRtfLeft);
   WriteRtfEmptyPars(2);
   int rowsA = RowCounts[s.rowsAIndex], rowsB = RowCounts[s.rowsBIndex];
-  Row3(Msg(46157), "A", "B", kRtfBold);
-  Row3(Msg(46158), std::to_string(rowsA), std::to_string(rowsB), kRtfPlain);
-  Row3(WithUnit(46155), "b1 = " + ShownLength(s.b1), "a1 = " + ShownLength(s.a1), kRtfPlain);
+  Row3(Msg(kMsgELocal2ReportRowGroup), "A", "B", kRtfBold);
+  Row3(Msg(kMsgELocal2ReportRowCount), std::to_string(rowsA), std::to_string(rowsB), kRtfPlain);
+  Row3(WithUnit(kMsgELocal2FirstRow), "b1 = " + ShownLength(s.b1), "a1 = " + ShownLength(s.a1), kRtfPlain);
   if (rowsA > 2 || rowsB > 2)
-    Row3(WithUnit(46156), rowsA > 2 ? "b2 = " + ShownLength(s.b2) : " ",
+    Row3(WithUnit(kMsgELocal2RowGap), rowsA > 2 ? "b2 = " + ShownLength(s.b2) : " ",
          rowsB > 2 ? "a2 = " + ShownLength(s.a2) : " ", kRtfPlain);
-  Row3(Msg(46159), std::to_string(s.barsAIndex + 2), std::to_string(s.barsBIndex + 2), kRtfPlain);
-  Row3(WithUnit(45300), ShownLength(s.sA), ShownLength(s.sB), kRtfPlain);
+  Row3(Msg(kMsgELocal2ReportBarCount), std::to_string(s.barsAIndex + 2), std::to_string(s.barsBIndex + 2), kRtfPlain);
+  Row3(WithUnit(kMsgELocal2BarSpacing), ShownLength(s.sA), ShownLength(s.sB), kRtfPlain);
   if (pictures.scheme) pictures.scheme(pictures.context);
 }
 
@@ -80,16 +81,16 @@ int WriteELocal2Report(const ELocal2State& s, const WarningLines& warnings,
                        const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  BoldPar(46150, kRtfCentre);
+  BoldPar(kMsgELocal2ReportTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
-  BoldPar(46151, kRtfLeft);
+  BoldPar(kMsgELocal2ReportInput, kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.bitmap) pictures.bitmap(pictures.context, 27000);
   WriteInput(s);
   WriteLocalConcrete(s.concrete);
   if (s.hasBars) WriteBars(s, pictures);
   WriteLocalWarnings(warnings);
-  WriteLocalFactors(s.slots, 5);
+  WriteLocalFactors(s.slots, kLocalCheckSlotCount);
   ReportDrawing = 0;
   return CloseRtf();
 }

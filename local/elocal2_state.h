@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "local/local_slots.h"
 #include "section/concrete_classes.h"
 
 #pragma pack(push, 1)
@@ -26,7 +27,7 @@ struct ELocal2State {
   LocalConcrete concrete;
   int32_t barClass;      // 0..4, messages 45200 + i
   double barDiameter;    // mm
-  // Working values of the check.
+  // Working values of the check, stored by the calculation.
   double aUsed, bUsed, AUsed, BUsed;
   double h0;
   double cA, cB;
@@ -41,9 +42,9 @@ struct ELocal2State {
   int32_t barsBCounted;   // bars counted per row of group B
   int32_t barsACounted;
   // Results of the calculation.
-  int32_t governingId;    // 45000 + slot, 0 when nothing governs
+  int32_t governingId;    // kMsgLocalCheckNames + slot, 0 when nothing governs
   double governing;
-  double slots[5];
+  double slots[kLocalCheckSlotCount];
 };
 #pragma pack(pop)
 

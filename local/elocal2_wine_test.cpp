@@ -105,7 +105,7 @@ TEST_F(ELocal2Mode, CalculateReportAndTheStateFile) {
          return true;
        }});
   EXPECT_EQ(ELocal2.governingId, 45003);
-  double slot3 = ELocal2.slots[3];
+  double slot3 = ELocal2.slots[kSlotPunching];
   EXPECT_NEAR(slot3, 500e3 / 379687.5, 1e-9);
   EXPECT_FALSE(indicator.empty());
   std::string report = ReadWholeFile(GetRtfReportPath());
@@ -160,7 +160,7 @@ TEST_F(ELocal2Mode, TheIndicatorOfACaseStandsApartFromTheButtons) {
        [&] {
          if (ELocal2.governingId == 0) return false;
          governingId = ELocal2.governingId;
-         slot3 = ELocal2.slots[3];
+         slot3 = ELocal2.slots[kSlotPunching];
          value = WindowText(FactorValue);
          check = WindowText(FactorCheck);
          warned = IsWindowVisible(FactorIcon) != 0;

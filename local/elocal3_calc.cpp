@@ -9,36 +9,11 @@
 #include <initializer_list>
 
 #include "local/elocal3_ids.h"
+#include "local/elocal3_messages.h"
 #include "section/bar_lists.h"
 #include "section/material_tables.h"
 
 namespace {
-
-enum : int {
-  kMsgHnTooDeep = 47102,
-  kMsgMuTooSmall = 47103,
-  kMsgMuTooLarge = 47104,
-  kMsgXTooDeep = 47105,
-  kMsgXTooShallow = 47106,
-  kMsgAPlusHn = 47107,
-  kMsgA3 = 47108,
-  kMsgFirstStirrupNear = 47109,
-  kMsgStirrupsDense = 47110,
-  kMsgStirrupsSparse = 47111,
-  kMsgD3 = 47112,
-  kMsgBentTooNear = 47113,
-  kMsgBentTooShort = 47114,
-  kMsgFirstStirrupBeyond = 47115,
-  kMsgStirrupBeyond = 47116,
-  kMsgBentTooFar = 47117,
-  kMsgBendAngle = 47118,
-  kMsgNoHs = 47119,
-  kMsgAskX = 47120,
-  kMsgNoRsw = 47121,
-  kMsgNoDiameter = 45410,
-  kMsgNoBarArea = 46160,
-  kMsgNoFactor = 46165,
-};
 
 FieldProblem Problem(ProblemKind kind, int message, std::initializer_list<ProblemArgument> args,
                      int page, int field = -1) {
@@ -105,20 +80,23 @@ int SchemeRules(ELocal3State* s, WarningLines* warnings, const FieldProblemSink&
   switch (s->scheme) {
     case 0:
     case 1:
-      if (s->Hn > h0 / 0.9) return Refuse(out, warnings, kMsgHnTooDeep, kELocal3SchemePage);
-      if (s->x / s->Hn > 0.8) return Refuse(out, warnings, kMsgXTooDeep, kELocal3PageInUse);
-      if (s->x / s->Hn < 0.15) return Refuse(out, warnings, kMsgXTooShallow, kELocal3PageInUse);
+      if (s->Hn > h0 / 0.9) return Refuse(out, warnings, kMsgELocal3HnTooDeep, kELocal3SchemePage);
+      if (s->x / s->Hn > 0.8) return Refuse(out, warnings, kMsgELocal3XTooDeep, kELocal3PageInUse);
+      if (s->x / s->Hn < 0.15)
+        return Refuse(out, warnings, kMsgELocal3XTooShallow, kELocal3PageInUse);
       s->xWork = s->x;
       return 0;
     case 2:
-      if (s->Hn > h0) return Refuse(out, warnings, kMsgHnTooDeep, kELocal3SchemePage);
-      if (s->A + s->Hn > h0 / 0.9) return Refuse(out, warnings, kMsgAPlusHn, kELocal3SchemePage);
+      if (s->Hn > h0) return Refuse(out, warnings, kMsgELocal3HnTooDeep, kELocal3SchemePage);
+      if (s->A + s->Hn > h0 / 0.9)
+        return Refuse(out, warnings, kMsgELocal3APlusHn, kELocal3SchemePage);
       s->xWork = s->Hn / 2;
       return 0;
     default:  // 3
       if (h0 / 0.9 - h0 + 0.02 > s->a3 || s->a3 > h0)
-        return Refuse(out, warnings, kMsgA3, kELocal3SchemePage);
-      if (s->d3 > 0.25 * h0) Say(out, warnings, Problem(kProblemWarning, kMsgD3, {}, kELocal3SchemePage));
+        return Refuse(out, warnings, kMsgELocal3A3, kELocal3SchemePage);
+      if (s->d3 > 0.25 * h0)
+        Say(out, warnings, Problem(kProblemWarning, kMsgELocal3D3, {}, kELocal3SchemePage));
       return 0;
   }
 }
@@ -127,15 +105,15 @@ int StirrupRules(ELocal3State* s, WarningLines* warnings, const FieldProblemSink
   int steel = MapBarListClass(kBarListLocal, s->barClass);
   s->Rs = GetRebarRs(steel, s->diameter, 0) * 1e6;
   if (s->a < 0.01)
-    Say(out, warnings, Problem(kProblemWarning, kMsgFirstStirrupNear, {ArgLength(0.01)},
-                               kELocal3BarsPage));
+    Say(out, warnings,
+        Problem(kProblemWarning, kMsgELocal3FirstStirrupNear, {ArgLength(0.01)}, kELocal3BarsPage));
   if (BarCount(*s) == 1) return 0;
   if (s->b < 0.05)
-    Say(out, warnings, Problem(kProblemWarning, kMsgStirrupsDense, {ArgLength(0.05)},
-                               kELocal3BarsPage));
+    Say(out, warnings,
+        Problem(kProblemWarning, kMsgELocal3StirrupsDense, {ArgLength(0.05)}, kELocal3BarsPage));
   double sMax = std::min(0.6, 2 * s->B);
   if (s->b > sMax)
-    return Refuse(out, warnings, kMsgStirrupsSparse, kELocal3BarsPage, {ArgLength(sMax)},
+    return Refuse(out, warnings, kMsgELocal3StirrupsSparse, kELocal3BarsPage, {ArgLength(sMax)},
                   IDC_L3ARM_B);
   return 0;
 }
@@ -143,14 +121,14 @@ int StirrupRules(ELocal3State* s, WarningLines* warnings, const FieldProblemSink
 int BentRules(ELocal3State* s, WarningLines* warnings, const FieldProblemSink& out) {
   double low = s->scheme == 3 ? s->diameter * 0.001 : s->h0;
   if (s->c < low)
-    return Refuse(out, warnings, kMsgBentTooShort, kELocal3BarsPage, {ArgLength(low)},
+    return Refuse(out, warnings, kMsgELocal3BentTooShort, kELocal3BarsPage, {ArgLength(low)},
                   IDC_L3ARM_C);
   if (s->scheme != 3 && s->a < s->B + 0.02 - 1e-6)
-    return Refuse(out, warnings, kMsgBentTooNear, kELocal3BarsPage, {ArgLength(s->B + 0.02)},
+    return Refuse(out, warnings, kMsgELocal3BentTooNear, kELocal3BarsPage, {ArgLength(s->B + 0.02)},
                   IDC_L3ARM_A);
   double slope = s->c / s->b;
   if (slope < 0.58 || slope > 1.73)
-    Say(out, warnings, Problem(kProblemWarning, kMsgBendAngle, {}, kELocal3PageInUse));
+    Say(out, warnings, Problem(kProblemWarning, kMsgELocal3BendAngle, {}, kELocal3PageInUse));
   return 0;
 }
 
@@ -179,12 +157,13 @@ bool FindELocal3RangeProblem(const ELocal3State& s, int field, FieldProblem* pro
 
 bool FindHCompRatioProblem(double mu, FieldProblem* problem) {
   if (!std::isfinite(mu))
-    *problem = Problem(kProblemError, 46174, {ArgName(47182), ArgNumber(0.05), ArgNumber(3)},
+    *problem = Problem(kProblemError, kMsgNamedNumberRange,
+                       {ArgName(kMsgELocal3MuName), ArgNumber(0.05), ArgNumber(3)},
                        kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu < 0.05)
-    *problem = Problem(kProblemError, kMsgMuTooSmall, {}, kELocal3PageInUse, IDC_HCOMP_MU);
+    *problem = Problem(kProblemError, kMsgELocal3MuTooSmall, {}, kELocal3PageInUse, IDC_HCOMP_MU);
   else if (mu > 3.0)
-    *problem = Problem(kProblemError, kMsgMuTooLarge, {}, kELocal3PageInUse, IDC_HCOMP_MU);
+    *problem = Problem(kProblemError, kMsgELocal3MuTooLarge, {}, kELocal3PageInUse, IDC_HCOMP_MU);
   else
     return false;
   return true;
@@ -211,8 +190,9 @@ int CheckELocal3Input(ELocal3State* s, WarningLines* warnings, const FieldProble
   }
   s->h0 = s->depthKind == 0 ? 0.9 * s->depth : s->depth;
   if (SchemeRules(s, warnings, out)) return 1;
-  if (s->diameter == 0) return Refuse(out, warnings, kMsgNoDiameter, kELocal3BarsPage);
-  if (FindLocalDiameterProblem(s->diameter, kBarListLocal, IDC_L3ARM_DIAMETER, 47181, &field)) {
+  if (s->diameter == 0) return Refuse(out, warnings, kMsgELocal3NoDiameter, kELocal3BarsPage);
+  if (FindLocalDiameterProblem(s->diameter, kBarListLocal, IDC_L3ARM_DIAMETER,
+                               kMsgELocal3DiameterName, &field)) {
     field.page = kELocal3BarsPage;
     Say(out, warnings, field);
     return 1;
@@ -251,14 +231,14 @@ int CalcELocal3(ELocal3State* s, WarningLines* warnings, const FieldProblemSink&
     double offered = 0.4 * s->Hn;
     s->x = offered;
     ProblemAnswer answer =
-        Say(out, warnings, Problem(kProblemQuestion, kMsgAskX, {ArgLength(offered)},
-                                   kELocal3PageInUse));
+        Say(out, warnings,
+            Problem(kProblemQuestion, kMsgELocal3AskX, {ArgLength(offered)}, kELocal3PageInUse));
     if (answer != kProblemGoOn) s->x = offered;
   }
   if (CheckELocal3Input(s, warnings, out)) return 1;
   double h0 = s->h0;
   if (s->scheme == 1 && 0.5 * s->xWork - h0 / 0.9 + h0 <= 0.02)
-    return Refuse(out, warnings, kMsgNoHs, kELocal3SchemePage);
+    return Refuse(out, warnings, kMsgELocal3NoHs, kELocal3SchemePage);
   double hs = ELocal3Hs(*s);
   double halfZone = (s->scheme == 3 ? s->d3 / 2 : s->B) / 2 + hs;
   int n = BarCount(*s), counted = n;
@@ -270,24 +250,24 @@ int CalcELocal3(ELocal3State* s, WarningLines* warnings, const FieldProblemSink&
         if (counted == i - 1) ++counted;
         continue;
       }
-      if (i == 1) return Refuse(out, warnings, kMsgFirstStirrupBeyond, kELocal3BarsPage);
-      Say(out, warnings, Problem(kProblemWarning, kMsgStirrupBeyond, {ArgCount(i)},
-                                 kELocal3PageInUse));
+      if (i == 1) return Refuse(out, warnings, kMsgELocal3FirstStirrupBeyond, kELocal3BarsPage);
+      Say(out, warnings,
+          Problem(kProblemWarning, kMsgELocal3StirrupBeyond, {ArgCount(i)}, kELocal3PageInUse));
     }
   } else if (s->scheme != 3 && s->a / 2 > s->B / 2 + 0.03) {
-    return Refuse(out, warnings, kMsgBentTooFar, kELocal3BarsPage);
+    return Refuse(out, warnings, kMsgELocal3BentTooFar, kELocal3BarsPage);
   }
   double kappa = s->kind == 0 ? 1.0 : s->c / std::sqrt(s->b * s->b + s->c * s->c);
   s->Rsw = GetRebarRsw(s->barClass, s->diameter) * 1e6;
   if (!FinitePositive(s->Rsw))
-    return Refuse(out, warnings, kMsgNoRsw, kELocal3BarsPage, {}, IDC_L3ARM_CLASS);
+    return Refuse(out, warnings, kMsgELocal3NoRsw, kELocal3BarsPage, {}, IDC_L3ARM_CLASS);
   double R = s->kind == 0 ? 4 * counted * s->Rsw * s->barArea
                           : 2 * counted * s->Rsw * s->barArea * kappa;
   double factor = (1 - hs / h0) * s->P / R;
   if (!std::isfinite(factor)) return Refuse(out, warnings, kMsgNoFactor, kELocal3SchemePage);
-  s->slots[2] = factor;
+  s->slots[kSlotTearOff] = factor;
   s->governing = factor;
   // A negative factor (hs beyond h0) still governs: the report leaves it out of its table.
-  if (factor != 0) s->governingId = 45002;
+  if (factor != 0) s->governingId = kMsgLocalCheckNames + kSlotTearOff;
   return 0;
 }

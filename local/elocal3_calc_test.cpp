@@ -81,15 +81,15 @@ TEST_F(TearOff, StirrupsOfASecondaryBeamByTheClause) {
   EXPECT_NEAR(ELocal3Hs(s), 0.22, 1e-15);
   EXPECT_DOUBLE_EQ(+s.Rsw, 175e6);
   double R = 4 * 2 * 175e6 * 50.3e-6;
-  EXPECT_NEAR(+s.slots[2], (1 - 0.22 / 0.54) * 100e3 / R, 1e-12);
-  EXPECT_NEAR(+s.slots[2], 0.8415, 1e-4);
+  EXPECT_NEAR(+s.slots[kSlotTearOff], (1 - 0.22 / 0.54) * 100e3 / R, 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotTearOff], 0.8415, 1e-4);
   EXPECT_EQ(+s.governingId, 45002);
-  EXPECT_DOUBLE_EQ(+s.governing, +s.slots[2]);
+  EXPECT_DOUBLE_EQ(+s.governing, +s.slots[kSlotTearOff]);
   // Answered Yes, "hComp" left x = 0.2 m: hs = 0.54 - 0.4 + 0.1.
   answers.x = 0.2;
   ASSERT_EQ(Calc(), 0);
   EXPECT_DOUBLE_EQ(+s.xWork, 0.2);
-  EXPECT_NEAR(+s.slots[2], (1 - 0.24 / 0.54) * 100e3 / R, 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotTearOff], (1 - 0.24 / 0.54) * 100e3 / R, 1e-12);
 }
 
 TEST_F(TearOff, HsOfEachScheme) {
@@ -117,7 +117,7 @@ TEST_F(TearOff, HsOfEachScheme) {
     EXPECT_EQ(Messages(kProblemQuestion).size(), c.scheme <= 1 ? 1u : 0u);
   }
   // Scheme 3's bent bars: kappa = c / sqrt(b2 + c2), R = 2 x 2 x Rsw As kappa.
-  EXPECT_NEAR(+s.slots[2], (1 - 0.44 / 0.54) * 100e3 /
+  EXPECT_NEAR(+s.slots[kSlotTearOff], (1 - 0.44 / 0.54) * 100e3 /
                                (2 * 2 * 175e6 * 50.3e-6 * (0.05 / std::sqrt(0.005))), 1e-12);
 }
 
@@ -166,14 +166,14 @@ TEST_F(TearOff, StirrupsBeyondTheZone) {
   ASSERT_EQ(Calc(), 0);
   ASSERT_EQ(Messages(kProblemWarning), std::vector<int>{47116});
   EXPECT_EQ(answers.said.back().arguments[0].value, 3);
-  EXPECT_NEAR(+s.slots[2], (1 - 0.22 / 0.54) * 100e3 / (4 * 2 * 175e6 * 50.3e-6), 1e-12);
+  EXPECT_NEAR(+s.slots[kSlotTearOff], (1 - 0.22 / 0.54) * 100e3 / (4 * 2 * 175e6 * 50.3e-6), 1e-12);
   EXPECT_EQ(warnings.count, 1);
   s.a = 0.23;  // the first at 0.33 m
   EXPECT_EQ(Calc(), 1);
   EXPECT_EQ(Messages(kProblemError), std::vector<int>{47115});
   EXPECT_EQ(answers.said.back().page, kELocal3BarsPage);
   EXPECT_EQ(+s.governingId, 0);
-  EXPECT_EQ(+s.slots[2], 0.0);
+  EXPECT_EQ(+s.slots[kSlotTearOff], 0.0);
 }
 
 TEST_F(TearOff, StirrupSpacingLimitsAreStrict) {
@@ -217,7 +217,7 @@ TEST_F(TearOff, BentBarsBetweenBPlus2AndBPlus6Centimetres) {
   // kappa = 0.54 / sqrt(2 x 0.54^2) = 1/sqrt 2; R = 2 x 2 x Rsw As kappa.
   s.a = 0.24;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.slots[2],
+  EXPECT_NEAR(+s.slots[kSlotTearOff],
               (1 - 0.22 / 0.54) * 100e3 / (2 * 2 * 175e6 * 50.3e-6 / std::sqrt(2.0)), 1e-12);
   EXPECT_TRUE(Messages(kProblemWarning).empty());
   // The bend's slope c/b outside 0.58 to 1.73 warns; c below h0 is refused.

@@ -18,8 +18,9 @@
 #include "frame/units.h"
 #include "local/elocal3_calc.h"
 #include "local/elocal3_ids.h"
+#include "local/elocal3_messages.h"
 #include "local/elocal3_report.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
@@ -69,7 +70,7 @@ const SheetPage kBarsPage = {&kMode, kELocal3BarsPage, kHelpContext, ReadL3ArmPa
 // The question of the compression zone: Yes opens "hComp"; its OK keeps the x it left.
 ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
-  ProblemAnswer answer = ShowFieldProblem(page, problem, 0);
+  ProblemAnswer answer = ShowFieldProblem(page, problem, kMsgProgramName);
   if (problem.kind != kProblemQuestion || answer != kProblemGoOn) return answer;
   INT_PTR ended = DialogBoxParamA(ResourceModule, "hComp", page, DlgHComp, 0);
   return ended == 1 ? kProblemGoOn : kProblemStop;
@@ -109,7 +110,7 @@ bool ReadField(HWND page, ELocal3State* read, int control, double ELocal3State::
   FieldProblem problem;
   if (!FindELocal3RangeProblem(*read, control, &problem)) return true;
   problem.page = kELocal3PageInUse;
-  ShowFieldProblem(page, problem, 0);
+  ShowFieldProblem(page, problem, kMsgProgramName);
   return false;
 }
 
@@ -152,7 +153,7 @@ void ShowBarPicture(HWND page) {
 void ShowDiameters(HWND page) {
   double diameter = ELocal3.diameter;
   ShowLocalBarDiameter(page, IDC_L3ARM_DIAMETER, ELocal3.barClass, &diameter, kBarListLocal,
-                       47181);
+                       kMsgELocal3DiameterName);
   ELocal3.diameter = diameter;
 }
 
@@ -160,8 +161,8 @@ void EnableBarFields(HWND page) {
   bool bent = ELocal3.kind == 1;
   EnableWindow(GetDlgItem(page, IDC_L3ARM_A), !(bent && ELocal3.scheme == 3));
   EnableWindow(GetDlgItem(page, IDC_L3ARM_B), bent || ELocal3.countIndex > 0);
-  SetDlgItemTextA(page, IDC_L3ARM_KIND_LABEL, GetMsg(45400 + ELocal3.kind));
-  SetDlgItemTextA(page, IDC_L3ARM_COUNT_LABEL, GetMsg(45402 + ELocal3.kind));
+  SetDlgItemTextA(page, IDC_L3ARM_KIND_LABEL, GetMsg(kMsgELocal3BarKindLabel + ELocal3.kind));
+  SetDlgItemTextA(page, IDC_L3ARM_COUNT_LABEL, GetMsg(kMsgELocal3BarCountLabel + ELocal3.kind));
 }
 
 void InitLocal3Page(HWND page) {
@@ -185,9 +186,9 @@ void InitLocal3Page(HWND page) {
 void InitL3ArmPage(HWND page) {
   AddPageTips(page);
   const int tipControls[] = {IDC_L3ARM_CLASS};
-  const int tipMessages[] = {48005};
+  const int tipMessages[] = {kMsgTransverseSteelTip};
   AddControlTips(page, 1, tipControls, tipMessages);
-  FillClassCombo(page, IDC_L3ARM_CLASS, 45200, 5, ELocal3.barClass);
+  FillClassCombo(page, IDC_L3ARM_CLASS, kMsgLocalBarClassFirst, 5, ELocal3.barClass);
   ShowDiameters(page);
   SendDlgItemMessageA(page, IDC_L3ARM_COUNT, CB_RESETCONTENT, 0, 0);
   for (const char* n : {"1", "2", "3"})
@@ -283,7 +284,7 @@ int ReadHComp(HWND dialog) {
     if (FindHCompRatioProblem(v, &problem)) {
       char text[1024];
       FormatFieldProblem(problem, text, sizeof text);
-      ShowRtfText(dialog, text, GetMsg(151), IDC_HCOMP_MU);
+      ShowRtfText(dialog, text, GetMsg(kMsgInputErrorCaption), IDC_HCOMP_MU);
       return 1;
     }
     ELocal3.mu = v;
@@ -295,7 +296,7 @@ int ReadHComp(HWND dialog) {
   if (FindELocal3RangeProblem(read, IDC_HCOMP_X, &problem)) {
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(dialog, text, GetMsg(151), IDC_HCOMP_X);
+    ShowRtfText(dialog, text, GetMsg(kMsgInputErrorCaption), IDC_HCOMP_X);
     return 1;
   }
   ELocal3.x = read.x;
@@ -306,8 +307,9 @@ INT_PTR CALLBACK DlgHComp(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CenterWindow(GetParent(dialog), dialog);
-      FillClassCombo(dialog, IDC_HCOMP_STEEL, 45200, 5, ELocal3.hCompSteel);
-      FillClassCombo(dialog, IDC_HCOMP_CLASS, 45501, kHCompClassCount, ELocal3.hCompClass);
+      FillClassCombo(dialog, IDC_HCOMP_STEEL, kMsgLocalBarClassFirst, 5, ELocal3.hCompSteel);
+      FillClassCombo(dialog, IDC_HCOMP_CLASS, kMsgELocal3HCompClassFirst, kHCompClassCount,
+                     ELocal3.hCompClass);
       CheckRadioButton(dialog, IDC_HCOMP_ENTERED, IDC_HCOMP_COMPUTED,
                        IDC_HCOMP_ENTERED + ELocal3.xMode);
       SetDlgItemTextA(dialog, IDC_HCOMP_X_UNIT, UnitSettings.length.name);

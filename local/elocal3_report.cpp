@@ -8,6 +8,7 @@
 
 #include "frame/messages.h"
 #include "frame/units.h"
+#include "local/elocal3_messages.h"
 #include "local/local_report.h"
 #include "output/rtf_writer.h"
 
@@ -55,18 +56,18 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   std::string length = LocalReportUnit(UnitSettings.length.name);
-  WriteLocalBoldPar(47150, kRtfCentre);
+  WriteLocalBoldPar(kMsgELocal3ReportTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(47151, kRtfLeft);
+  WriteLocalBoldPar(kMsgELocal3ReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, ELocal3SchemePicture(s.scheme, s.kind));
   WriteRtfEmptyPars(1);
   Picture(pictures, 28100 + s.scheme);
   WriteRtfEmptyPars(1);
-  WriteRtfPar(GetMsg(47155), kRtfLeft);
+  WriteRtfPar(GetMsg(kMsgELocal3ReportSection), kRtfLeft);
   Length(s.depthKind == 0 ? "     H = %s %s" : "     h = %s %s", s.depth);
   if (s.scheme <= 2) {
-    WriteRtfPar(GetMsg(47156), kRtfLeft);
+    WriteRtfPar(GetMsg(kMsgELocal3ReportLoadingMember), kRtfLeft);
     Length("     Hn = %s %s", s.Hn);
     Length("      B = %s %s", s.B);
     if (s.scheme == 2) Length("      A = %s %s", s.A);
@@ -75,30 +76,31 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
     Length("     d = %s %s", s.d3);
   }
   WriteRtfEmptyPars(1);
-  Formatted(47157, LocalReportForce(s.P), LocalReportUnit(UnitSettings.force.name));
+  Formatted(kMsgELocal3ReportForce, LocalReportForce(s.P),
+            LocalReportUnit(UnitSettings.force.name));
   WriteRtfEmptyPars(1);
   // Scheme 3 has no compression zone: x' is not set for it.
-  if (s.scheme != 3) Formatted(47160, ShownLength(s.xWork), length);
-  WriteLocalBoldPar(47158 + s.kind, kRtfLeft);
+  if (s.scheme != 3) Formatted(kMsgELocal3ReportX, ShownLength(s.xWork), length);
+  WriteLocalBoldPar(kMsgELocal3ReportBars + s.kind, kRtfLeft);
   WriteRtfEmptyPars(1);
   int armPicture = 0;
   GetL3ArmPicture(s, &armPicture);
   Picture(pictures, armPicture);
   WriteRtfEmptyPars(1);
   char text[512];
-  std::string steel = GetMsg(45200 + s.barClass);
-  FormatMsg(text, sizeof text, 47153, steel.c_str());
+  std::string steel = GetMsg(kMsgLocalBarClassFirst + s.barClass);
+  FormatMsg(text, sizeof text, kMsgELocal3ReportBarClass, steel.c_str());
   WriteRtfPar(text, kRtfLeft);
-  FormatMsg(text, sizeof text, 47154, s.diameter);
+  FormatMsg(text, sizeof text, kMsgELocal3ReportDiameter, s.diameter);
   WriteRtfPar(text, kRtfLeft);
-  FormatMsg(text, sizeof text, 47161 + s.kind, s.countIndex + 1);
+  FormatMsg(text, sizeof text, kMsgELocal3ReportBarCount + s.kind, s.countIndex + 1);
   WriteRtfPar(text, kRtfLeft);
   bool bent = s.kind == 1;
   if (!bent || s.scheme <= 2) Length("a = %s %s", s.a);
   if (bent || s.countIndex > 0) Length("b = %s %s", s.b);
   if (bent) Length("c = %s %s", s.c);
   WriteLocalWarnings(warnings);
-  WriteLocalFactors(s.slots, 5);
+  WriteLocalFactors(s.slots, kLocalCheckSlotCount);
   ReportDrawing = 0;
   return CloseRtf();
 }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "local/local_slots.h"
+
 #pragma pack(push, 1)
 struct ELocal3State {
   int32_t scheme;          // 0..3
@@ -34,9 +36,9 @@ struct ELocal3State {
   double barArea;          // m2
   double Rs;               // Rs of the stirrups, Pa
   // Results.
-  int32_t governingId;     // 45002 or 0
+  int32_t governingId;     // kMsgLocalCheckNames + kSlotTearOff, or 0
   double governing;
-  double slots[5];
+  double slots[kLocalCheckSlotCount];
 };
 #pragma pack(pop)
 

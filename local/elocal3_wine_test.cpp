@@ -106,7 +106,7 @@ TEST_F(ELocal3Mode, TheQuestionAnsweredNoThenYesIntoHComp) {
        },
        [&] {
          if (ELocal3.governingId != 45002) return false;
-         slotNo = ELocal3.slots[2];
+         slotNo = ELocal3.slots[kSlotTearOff];
          expected = ELocal3;
          calculatedFaults = SheetLayoutFaults(Sheet());
          SaveWindowPicture(Sheet(), "screenshot_local3_calculated.bmp");
@@ -126,7 +126,7 @@ TEST_F(ELocal3Mode, TheQuestionAnsweredNoThenYesIntoHComp) {
        },
        [&] {
          if (HComp() || ELocal3.governingId != 45002) return false;
-         slotYes = ELocal3.slots[2];
+         slotYes = ELocal3.slots[kSlotTearOff];
          xShown = ELocal3.xWork;
          BoxAnswer = IDNO;  // the report's calculation asks again
          Click(ReportButtonId);
@@ -159,7 +159,7 @@ TEST_F(ELocal3Mode, TheQuestionAnsweredNoThenYesIntoHComp) {
   // Answered No: x = 0.4 Hn, as the question offered and "hComp" opened with.
   WarningLines warnings;
   ASSERT_EQ(CalcELocal3(&expected, &warnings, {nullptr, nullptr}), 0);
-  EXPECT_DOUBLE_EQ(slotNo, expected.slots[2]);
+  EXPECT_DOUBLE_EQ(slotNo, expected.slots[kSlotTearOff]);
   EXPECT_EQ(offered, FormatQuantity(0.16, QuantityLength));
   EXPECT_DOUBLE_EQ(xShown, 0.2);
   EXPECT_LT(slotYes, slotNo);  // a deeper zone: hs larger, less to hang

@@ -7,6 +7,7 @@
 #include "frame/messages.h"
 #include "frame/units.h"
 #include "local/eplate_ids.h"
+#include "local/eplate_messages.h"
 #include "local/eplate_mode.h"
 
 namespace {
@@ -18,7 +19,8 @@ const unsigned char ClassAvail[14][9] = {
     {1, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 0, 0, 0, 0},
     {1, 1, 1, 1, 1, 1, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 0, 0},
     {1, 1, 1, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 1, 0, 0}};
-const int kKindMessages[] = {1180, 1181, 1182, 1184};
+const int kKindMessages[] = {kMsgEPlateHeavyConcrete, kMsgEPlateFineConcreteA,
+                             kMsgEPlateFineConcreteB, kMsgEPlateLightConcrete};
 
 int ClassRow() {
   if (EPlate.kind != 3) return EPlate.kind;
@@ -32,7 +34,7 @@ void FillConcreteClassList(HWND page) {
   for (int i = 0; i < kPlateClassCount; ++i) {
     if (!offered[i]) continue;
     SendDlgItemMessageA(page, IDC_PLATEBET_CLASS, CB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(GetMsg(14305 + i)));
+                        reinterpret_cast<LPARAM>(GetMsg(kMsgEPlateConcreteClasses + i)));
     if (i == EPlate.classIndex) selection = item;
     ++item;
   }
@@ -56,7 +58,7 @@ void ShowPlateBetValues(HWND page) {
 void DensityFromGrade(HWND page) {
   if (EPlate.kind != 3) return;
   double density = 0;
-  if (std::sscanf(GetMsg(1222 + EPlate.densityGrade) + 1, "%lf", &density) == 1)
+  if (std::sscanf(GetMsg(kMsgEPlateDensityGrades + EPlate.densityGrade) + 1, "%lf", &density) == 1)
     EPlate.density = density;
   ShowPlateBetValues(page);
 }
@@ -79,7 +81,8 @@ void InitBetPage(HWND page) {
   AddMaterialPageTips(page);
   FillList(page, IDC_PLATEBET_KIND, kKindMessages, 4, EPlate.kind);
   FillConcreteClassList(page);
-  FillRange(page, IDC_PLATEBET_GRADE, 1222, kPlateDensityGradeCount, EPlate.densityGrade);
+  FillRange(page, IDC_PLATEBET_GRADE, kMsgEPlateDensityGrades, kPlateDensityGradeCount,
+            EPlate.densityGrade);
   ShowPlateBetValues(page);
   EnablePlateBetControls(page);
 }
@@ -101,7 +104,7 @@ bool HandleBetCommand(HWND page, int id, int code) {
     char text[64] = "";
     SendDlgItemMessageA(page, id, CB_GETLBTEXT, selection, reinterpret_cast<LPARAM>(text));
     for (int i = 0; i < kPlateClassCount; ++i)
-      if (std::strcmp(text, GetMsg(14305 + i)) == 0) EPlate.classIndex = i;
+      if (std::strcmp(text, GetMsg(kMsgEPlateConcreteClasses + i)) == 0) EPlate.classIndex = i;
   } else {
     return false;
   }
@@ -118,13 +121,13 @@ void EnablePlateTrControls(HWND page) {
 void InitTrPage(HWND page) {
   AddPageTips(page);
   AddCrackPageTips(page);
-  FillRange(page, IDC_PLATETR_REQUIREMENT, 1320, 2, EPlate.crackCheck);
-  FillRange(page, IDC_PLATETR_WIDTH_RULE, 1340, 2, EPlate.crackWidthRule);
+  FillRange(page, IDC_PLATETR_REQUIREMENT, kMsgEPlateCrackRequirements, 2, EPlate.crackCheck);
+  FillRange(page, IDC_PLATETR_WIDTH_RULE, kMsgEPlateCrackWidthRules, 2, EPlate.crackWidthRule);
   // The choice that sets the creep factor and nu of the deflection is the air's humidity, so
   // its list shows the humidity texts (all three: each has its own factors); the other list,
   // only shown and reported, the kind of bars.
-  FillRange(page, IDC_PLATETR_OPTION, 1350, 3, EPlate.crackOption);
-  FillRange(page, IDC_PLATETR_HUMIDITY, 1360, 3, EPlate.humidity);
+  FillRange(page, IDC_PLATETR_OPTION, kMsgEPlateBarKinds, 3, EPlate.crackOption);
+  FillRange(page, IDC_PLATETR_HUMIDITY, kMsgEPlateHumidities, 3, EPlate.humidity);
   EnablePlateTrControls(page);
   ShowCrackLimit(page);
 }

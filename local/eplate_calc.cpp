@@ -9,50 +9,11 @@
 #include <limits>
 
 #include "local/eplate_ids.h"
+#include "local/eplate_messages.h"
 #include "local/eplate_tables.h"
 #include "section/material_tables.h"
 
 namespace {
-
-enum : int {
-  kMsgThinStrip = 14500,
-  kMsgStripNotFixed = 14502,
-  kMsgTwoFreeEdges = 14503,
-  kMsgSpanRatio = 14504,
-  kMsgSpacingFx = 14506,
-  kMsgSpacingFy = 14507,
-  kMsgSpacingEdgeA = 14508,
-  kMsgSpacingStrip = 14512,
-  kMsgSpacingTooLarge = 14513,
-  kMsgNoSustainedLoad = 14514,
-  kMsgBottomCover = 14515,
-  kMsgTopCover = 14516,
-  kMsgTooThin = 14517,
-  kMsgStripMuLow = 14518,
-  kMsgStripMuHigh = 14519,
-  kMsgStripTopMuLow = 14520,
-  kMsgStripTopMuHigh = 14521,
-  kMsgSetMuLow = 14522,
-  kMsgSetMuHigh = 14523,
-  kMsgEdgeMuLow = 14524,
-  kMsgEdgeMuHigh = 14525,
-  kMsgSecondDiameter = 14526,
-  kMsgHeavyDensityLow = 14530,
-  kMsgHeavyDensityHigh = 14531,
-  kMsgFineDensityLow = 14532,
-  kMsgFineDensityHigh = 14533,
-  kMsgFreeEdgeOnLongSide = 14534,
-  kMsgFixedAndHinged = 14535,
-  kMsgLoadNotPositive = 14536,
-  kMsgNoConcreteValues = 14537,
-  kMsgNoSteelValues = 14538,
-  kMsgNoBarArea = 14539,
-  kMsgNotFinite = 14540,
-  kMsgNoCapacity = 14541,
-  kMsgNumberOutOfRange = 14542,
-  kMsgBarDiameterRange = 14803,
-  kMsgBarSpacingRange = 14804,
-};
 
 constexpr double kMuMin = 0.0005;
 constexpr double kPi = 3.14159265358979323846;
@@ -132,14 +93,14 @@ bool FindRangeProblem(const void* record, const PlateRange& r, const FieldProble
 bool FindBarProblem(const char* label, int steelClass, double d, double s, bool spacing,
                     const FieldProblemSink& out, PlateBars* bars) {
   if (!std::isfinite(d) || d < 3 || d > 40)
-    return Refuse(out, kMsgBarDiameterRange, {ArgLetter(label), Mm(3), Mm(40)}, PLATE_PAGE_GEN,
-                  IDC_PLATE_GRID);
+    return Refuse(out, kMsgEPlateBarDiameterRange, {ArgLetter(label), Mm(3), Mm(40)},
+                  PLATE_PAGE_GEN, IDC_PLATE_GRID);
   if (spacing && (!std::isfinite(s) || s < 1 || s > 2000))
-    return Refuse(out, kMsgBarSpacingRange, {ArgLetter(label), Mm(1), Mm(2000)},
+    return Refuse(out, kMsgEPlateBarSpacingRange, {ArgLetter(label), Mm(1), Mm(2000)},
                   PLATE_PAGE_GEN, IDC_PLATE_GRID);
   double area = 0;
   if (!FindBarArea(d, &area))
-    return Refuse(out, kMsgNoBarArea, {ArgLetter(label), Mm(d)}, PLATE_PAGE_GEN,
+    return Refuse(out, kMsgEPlateNoBarArea, {ArgLetter(label), Mm(d)}, PLATE_PAGE_GEN,
                   IDC_PLATE_GRID);
   bars->steelClass = steelClass;
   bars->d = d;
@@ -151,7 +112,7 @@ bool FindBarProblem(const char* label, int steelClass, double d, double s, bool 
   // Cold-drawn wire is made in 3, 4 and 5 mm only.
   bool wire = steelClass == 6 && (d < 3 || d >= 6);
   if (wire || !Positive(bars->Rs) || !Positive(bars->RsSer) || !Positive(bars->Es))
-    return Refuse(out, kMsgNoSteelValues, {ArgLetter(label)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+    return Refuse(out, kMsgEPlateNoSteelValues, {ArgLetter(label)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
   return false;
 }
 
@@ -188,7 +149,7 @@ int CheckRanges(const EPlateState& s, PlateWork* w, const FieldProblemSink& out)
       return 1;
     if (s.type == kPlateContour && edge.secondFlag &&
         (!std::isfinite(edge.d2) || edge.d2 < 3 || edge.d2 > 40))
-      return Refuse(out, 46163, {Mm(3), Mm(40)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
+      return Refuse(out, kMsgOutOfRange, {Mm(3), Mm(40)}, PLATE_PAGE_GEN, IDC_PLATE_GRID);
   }
   return 0;
 }
@@ -224,20 +185,20 @@ double ServiceLoad(const EPlateState& s) {
 
 // Rules 11 to 18 of the contour plate: free edges, edge states, span ratio, spacings.
 int CheckContourRules(const EPlateState& s, const PlateWork& w, const FieldProblemSink& out) {
-  if (w.freeCount > 1) return Refuse(out, kMsgTwoFreeEdges, {});
-  if (w.fixedCount > 0 && w.hingedCount > 0) return Refuse(out, kMsgFixedAndHinged, {});
+  if (w.freeCount > 1) return Refuse(out, kMsgEPlateTwoFreeEdges, {});
+  if (w.fixedCount > 0 && w.hingedCount > 0) return Refuse(out, kMsgEPlateFixedAndHinged, {});
   const double Lx = s.Lx, Ly = s.Ly;
   double longer = std::max(Lx, Ly), shorter = std::min(Lx, Ly);
-  if (w.freeCount == 0 && longer / shorter > 3.0) return Refuse(out, kMsgSpanRatio, {});
+  if (w.freeCount == 0 && longer / shorter > 3.0) return Refuse(out, kMsgEPlateSpanRatio, {});
   if (w.freeCount == 1) {
     double ratio = (IsFree(s, 0) || IsFree(s, 1)) ? s.Ly / s.Lx : s.Lx / s.Ly;
-    if (ratio > 1.5) return Refuse(out, kMsgSpanRatio, {});
+    if (ratio > 1.5) return Refuse(out, kMsgEPlateSpanRatio, {});
   }
-  if (s.Fx.s < PlateMinSpacing(s.Fx.d)) return Refuse(out, kMsgSpacingFx, {});
-  if (s.Fy.s < PlateMinSpacing(s.Fy.d)) return Refuse(out, kMsgSpacingFy, {});
+  if (s.Fx.s < PlateMinSpacing(s.Fx.d)) return Refuse(out, kMsgEPlateSpacingFx, {});
+  if (s.Fy.s < PlateMinSpacing(s.Fy.d)) return Refuse(out, kMsgEPlateSpacingFy, {});
   for (int e = 0; e < kPlateEdgeCount; ++e)
     if (IsFixed(s, e) && s.edges[e].s < PlateMinSpacing(s.edges[e].d))
-      return Refuse(out, kMsgSpacingEdgeA + e, {});
+      return Refuse(out, kMsgEPlateSpacingEdgeA + e, {});
   double sMax = PlateMaxSpacing(s.t);
   struct Set { const char* label; double s; bool used; } sets[] = {
       {"Fx", s.Fx.s, true},          {"Fy", s.Fy.s, true},
@@ -245,7 +206,7 @@ int CheckContourRules(const EPlateState& s, const PlateWork& w, const FieldProbl
       {"Fc", s.edges[2].s, IsFixed(s, 2)}, {"Fd", s.edges[3].s, IsFixed(s, 3)}};
   for (const Set& set : sets)
     if (set.used && set.s > sMax)
-      return Refuse(out, kMsgSpacingTooLarge, {ArgLetter(set.label), Mm(sMax)});
+      return Refuse(out, kMsgEPlateSpacingTooLarge, {ArgLetter(set.label), Mm(sMax)});
   return 0;
 }
 
@@ -253,26 +214,28 @@ int CheckContourRules(const EPlateState& s, const PlateWork& w, const FieldProbl
 int CheckDetailing(const EPlateState& s, const PlateWork& w, const FieldProblemSink& out) {
   double cMin = s.t > 10 ? 15 : 10;
   if (s.type == kPlateStrip) {
-    if (w.a < cMin || w.a < s.Fx.d) return Refuse(out, kMsgBottomCover, {Mm(std::max(cMin, +s.Fx.d))});
+    if (w.a < cMin || w.a < s.Fx.d)
+      return Refuse(out, kMsgEPlateBottomCover, {Mm(std::max(cMin, +s.Fx.d))});
     if (!StripHasFreeEnd(s)) {
       double dTop = s.edges[0].d;
-      if (w.aTop < cMin || w.aTop < dTop) return Refuse(out, kMsgTopCover, {Mm(std::max(cMin, dTop))});
-      if (w.aTop + w.a + 2 * dTop + 2 * s.Fx.d > w.t) return Refuse(out, kMsgTooThin, {});
+      if (w.aTop < cMin || w.aTop < dTop)
+        return Refuse(out, kMsgEPlateTopCover, {Mm(std::max(cMin, dTop))});
+      if (w.aTop + w.a + 2 * dTop + 2 * s.Fx.d > w.t) return Refuse(out, kMsgEPlateTooThin, {});
     }
     return 0;
   }
   double dBottom = std::max(+s.Fx.d, +s.Fy.d);
   if (w.scheme != 2) {
-    if (w.a + 2 * dBottom > w.t) return Refuse(out, kMsgTooThin, {});
+    if (w.a + 2 * dBottom > w.t) return Refuse(out, kMsgEPlateTooThin, {});
     return 0;
   }
   if (w.a < s.Fx.d || w.a < s.Fy.d || w.a < cMin)
-    return Refuse(out, kMsgBottomCover, {Mm(std::max(dBottom, cMin))});
+    return Refuse(out, kMsgEPlateBottomCover, {Mm(std::max(dBottom, cMin))});
   double dTop = 0;
   for (int e = 0; e < kPlateEdgeCount; ++e)
     if (!IsFree(s, e)) dTop = std::max(dTop, +s.edges[e].d);
-  if (w.aTop < dTop) return Refuse(out, kMsgTopCover, {Mm(dTop)});
-  if (w.aTop + w.a + 2 * dTop + 2 * dBottom > w.t) return Refuse(out, kMsgTooThin, {});
+  if (w.aTop < dTop) return Refuse(out, kMsgEPlateTopCover, {Mm(dTop)});
+  if (w.aTop + w.a + 2 * dTop + 2 * dBottom > w.t) return Refuse(out, kMsgEPlateTooThin, {});
   return 0;
 }
 
@@ -391,8 +354,8 @@ bool StripCapacity(const EPlateState& s, PlateWork* w, bool service, double* qu)
 bool FindPlateLoadRowProblem(double load, double factor, FieldProblem* problem) {
   const struct Row { double load, factor; } row = {load, factor};
   const LocalFieldRange ranges[] = {
-      {IDC_PLATELOAD_VALUE, offsetof(Row, load), kArgLoad, 0, 1e7, 14801},
-      {IDC_PLATELOAD_FACTOR, offsetof(Row, factor), kArgNumber, 0.5, 3, 14802}};
+      {IDC_PLATELOAD_VALUE, offsetof(Row, load), kArgLoad, 0, 1e7, kMsgEPlateLoadValueName},
+      {IDC_PLATELOAD_FACTOR, offsetof(Row, factor), kArgNumber, 0.5, 3, kMsgEPlateLoadFactorName}};
   for (const LocalFieldRange& r : ranges)
     if (FindLocalRangeProblem(&row, r, problem)) {
       problem->page = PLATE_PAGE_LOAD;
@@ -459,31 +422,31 @@ int PrepareFreeEdges(const EPlateState& s, PlateWork* w) {
 int CheckEPlateInput(const EPlateState& s, PlateWork* w, const FieldProblemSink& out) {
   std::memset(w, 0, sizeof *w);
   if (s.loadCount < 0 || s.loadCount > kPlateLoadRows)
-    return Refuse(out, kMsgNumberOutOfRange, {ArgNumber(0), ArgNumber(kPlateLoadRows)},
+    return Refuse(out, kMsgEPlateNumberOutOfRange, {ArgNumber(0), ArgNumber(kPlateLoadRows)},
                   PLATE_PAGE_LOAD);
   if (CheckRanges(s, w, out)) return 1;
   CountPlateEdgeStates(s, &w->fixedCount, &w->hingedCount, &w->freeCount);
   // 1-4: the density of the kind.
   if (s.kind == 0 && s.density < 2200)
-    return Refuse(out, kMsgHeavyDensityLow, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+    return Refuse(out, kMsgEPlateHeavyDensityLow, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
   if (s.kind == 0 && s.density > 2500)
-    return Refuse(out, kMsgHeavyDensityHigh, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+    return Refuse(out, kMsgEPlateHeavyDensityHigh, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
   if ((s.kind == 1 || s.kind == 2) && s.density < 1800)
-    return Refuse(out, kMsgFineDensityLow, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+    return Refuse(out, kMsgEPlateFineDensityLow, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
   if ((s.kind == 1 || s.kind == 2) && s.density > 2200)
-    return Refuse(out, kMsgFineDensityHigh, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
+    return Refuse(out, kMsgEPlateFineDensityHigh, {}, PLATE_PAGE_BET, IDC_PLATEBET_DENSITY);
   if (s.type == kPlateStrip) {
     // 5-10.
-    if (s.t < 4) return Refuse(out, kMsgThinStrip, {}, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS);
-    if (!IsFixed(s, 0) && !IsFixed(s, 1)) return Refuse(out, kMsgStripNotFixed, {});
-    if (s.Fx.s < PlateMinSpacing(s.Fx.d)) return Refuse(out, kMsgSpacingStrip, {});
+    if (s.t < 4) return Refuse(out, kMsgEPlateThinStrip, {}, PLATE_PAGE_GEN, IDC_PLATE_THICKNESS);
+    if (!IsFixed(s, 0) && !IsFixed(s, 1)) return Refuse(out, kMsgEPlateStripNotFixed, {});
+    if (s.Fx.s < PlateMinSpacing(s.Fx.d)) return Refuse(out, kMsgEPlateSpacingStrip, {});
     bool supportBars = !StripHasFreeEnd(s);
     if (supportBars && s.edges[0].s < PlateMinSpacing(s.edges[0].d))
-      return Refuse(out, kMsgSpacingEdgeA, {});
+      return Refuse(out, kMsgEPlateSpacingEdgeA, {});
     double sMax = PlateMaxSpacing(s.t);
-    if (s.Fx.s > sMax) return Refuse(out, kMsgSpacingTooLarge, {ArgLetter("F"), Mm(sMax)});
+    if (s.Fx.s > sMax) return Refuse(out, kMsgEPlateSpacingTooLarge, {ArgLetter("F"), Mm(sMax)});
     if (supportBars && s.edges[0].s > sMax)
-      return Refuse(out, kMsgSpacingTooLarge, {ArgLetter("Fa"), Mm(sMax)});
+      return Refuse(out, kMsgEPlateSpacingTooLarge, {ArgLetter("Fa"), Mm(sMax)});
   } else if (CheckContourRules(s, *w, out)) {
     return 1;  // 11-18
   }
@@ -491,13 +454,14 @@ int CheckEPlateInput(const EPlateState& s, PlateWork* w, const FieldProblemSink&
   bool sustained = s.selfWeight != 0;
   for (int i = 0; i < s.loadCount; ++i)
     if (s.loadKind[i] != 2) sustained = true;
-  if (!sustained) return Refuse(out, kMsgNoSustainedLoad, {}, PLATE_PAGE_LOAD);
+  if (!sustained) return Refuse(out, kMsgEPlateNoSustainedLoad, {}, PLATE_PAGE_LOAD);
   w->q = CalcPlateDesignLoad(s) * 1e-6;
   w->qs = ServiceLoad(s);
   w->ql = SustainedLoad(s);
-  if (!(w->q > 0) || !(w->qs > 0)) return Refuse(out, kMsgLoadNotPositive, {}, PLATE_PAGE_LOAD);
+  if (!(w->q > 0) || !(w->qs > 0))
+    return Refuse(out, kMsgEPlateLoadNotPositive, {}, PLATE_PAGE_LOAD);
   if (!ReadConcrete(s, w))
-    return Refuse(out, kMsgNoConcreteValues, {}, PLATE_PAGE_BET, IDC_PLATEBET_CLASS);
+    return Refuse(out, kMsgEPlateNoConcreteValues, {}, PLATE_PAGE_BET, IDC_PLATEBET_CLASS);
 
   w->t = 10 * s.t;
   w->Lx = 1000 * s.Lx;
@@ -524,17 +488,18 @@ int CheckEPlateInput(const EPlateState& s, PlateWork* w, const FieldProblemSink&
 int CheckPlateReinforcement(const EPlateState& s, PlateWork* w, const FieldProblemSink& out) {
   if (s.type == kPlateStrip) {
     w->h0 = w->t - (s.Fx.d / 2 + w->a);
-    if (!(w->h0 > 0)) return Refuse(out, kMsgTooThin, {});
-    if (CheckRatio(w->Fx.area / w->h0, w->muMax, kMsgStripMuLow, kMsgStripMuHigh, nullptr, out))
+    if (!(w->h0 > 0)) return Refuse(out, kMsgEPlateTooThin, {});
+    if (CheckRatio(w->Fx.area / w->h0, w->muMax, kMsgEPlateStripMuLow, kMsgEPlateStripMuHigh,
+                   nullptr, out))
       return 1;
     if (StripHasFreeEnd(s)) {
       w->h0Top = w->h0;
       return 0;
     }
     w->h0Top = w->t - (s.edges[0].d / 2 + w->aTop);
-    if (!(w->h0Top > 0)) return Refuse(out, kMsgTooThin, {});
-    return CheckRatio(w->edges[0].area / w->h0Top, w->muMax, kMsgStripTopMuLow,
-                      kMsgStripTopMuHigh, nullptr, out);
+    if (!(w->h0Top > 0)) return Refuse(out, kMsgEPlateTooThin, {});
+    return CheckRatio(w->edges[0].area / w->h0Top, w->muMax, kMsgEPlateStripTopMuLow,
+                      kMsgEPlateStripTopMuHigh, nullptr, out);
   }
   w->set1IsX = s.Lx < s.Ly;
   w->L1 = std::min(w->Lx, w->Ly);
@@ -542,26 +507,28 @@ int CheckPlateReinforcement(const EPlateState& s, PlateWork* w, const FieldProbl
   w->lambda = w->L2 / w->L1;
   bool freeAB = IsFree(s, 0) || IsFree(s, 1), freeCD = IsFree(s, 2) || IsFree(s, 3);
   if (((s.Lx >= s.Ly && freeAB) || (s.Lx < s.Ly && freeCD)) && s.Lx != s.Ly)
-    return Refuse(out, kMsgFreeEdgeOnLongSide, {});
+    return Refuse(out, kMsgEPlateFreeEdgeOnLongSide, {});
   const PlateBars& b1 = w->set1IsX ? w->Fx : w->Fy;
   const PlateBars& b2 = w->set1IsX ? w->Fy : w->Fx;
   w->h0_1 = w->t - (w->a + b2.d / 2);
   w->h0_2 = w->t - (w->a + b2.d + b1.d / 2);
-  if (!(w->h0_1 > 0) || !(w->h0_2 > 0)) return Refuse(out, kMsgTooThin, {});
+  if (!(w->h0_1 > 0) || !(w->h0_2 > 0)) return Refuse(out, kMsgEPlateTooThin, {});
   const char* letter1 = w->set1IsX ? "x" : "y";
   const char* letter2 = w->set1IsX ? "y" : "x";
-  if (CheckRatio(b1.area / w->h0_1, w->muMax, kMsgSetMuLow, kMsgSetMuHigh, letter1, out) ||
-      CheckRatio(b2.area / w->h0_2, w->muMax, kMsgSetMuLow, kMsgSetMuHigh, letter2, out))
+  if (CheckRatio(b1.area / w->h0_1, w->muMax, kMsgEPlateSetMuLow, kMsgEPlateSetMuHigh, letter1,
+                 out) ||
+      CheckRatio(b2.area / w->h0_2, w->muMax, kMsgEPlateSetMuLow, kMsgEPlateSetMuHigh, letter2,
+                 out))
     return 1;
   if (w->scheme != 2) return 0;
   double dTop = 0;
   for (int e = 0; e < kPlateEdgeCount; ++e)
     if (!IsFree(s, e)) dTop = std::max(dTop, +s.edges[e].d);
   w->h0Top = w->t - (dTop / 2 + w->aTop);
-  if (!(w->h0Top > 0)) return Refuse(out, kMsgTooThin, {});
+  if (!(w->h0Top > 0)) return Refuse(out, kMsgEPlateTooThin, {});
   for (int e = 0; e < kPlateEdgeCount; ++e)
-    if (!IsFree(s, e) && CheckRatio(w->edges[e].area / w->h0Top, w->muMax, kMsgEdgeMuLow,
-                                    kMsgEdgeMuHigh, kEdgeSmall[e], out))
+    if (!IsFree(s, e) && CheckRatio(w->edges[e].area / w->h0Top, w->muMax, kMsgEPlateEdgeMuLow,
+                                    kMsgEPlateEdgeMuHigh, kEdgeSmall[e], out))
       return 1;
   return 0;
 }
@@ -569,13 +536,13 @@ int CheckPlateReinforcement(const EPlateState& s, PlateWork* w, const FieldProbl
 void CalcStripStrength(const EPlateState& s, PlateWork* w) {
   double qu = 0;
   w->qu = StripCapacity(s, w, false, &qu) ? qu : 0;
-  w->results[0] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
+  w->results[kPlateBending] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
 }
 
 void CalcPlateStrength(const EPlateState& s, PlateWork* w) {
   double qu = 0;
   w->qu = ContourCapacity(s, w, false, &qu) ? qu : 0;
-  w->results[0] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
+  w->results[kPlateBending] = w->qu > 0 ? w->q / w->qu : std::numeric_limits<double>::quiet_NaN();
 }
 
 void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* warnings,
@@ -585,7 +552,7 @@ void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* 
     const PlateEdge& edge = s.edges[e];
     if (!IsFixed(s, e) || edge.secondFlag != 1) continue;
     if (2 * edge.d2 < edge.d) {
-      FieldProblem p = MakeFieldProblem(kProblemWarning, kMsgSecondDiameter,
+      FieldProblem p = MakeFieldProblem(kProblemWarning, kMsgEPlateSecondDiameter,
                                         {ArgLetter(kEdgeLetters[e]), ArgNumber(edge.d / 2)});
       SayFieldProblem(out, warnings, p);
     }
@@ -594,7 +561,7 @@ void CalcPlateLimitedStrength(const EPlateState& s, PlateWork* w, WarningLines* 
   }
   double den = w->L1 * w->L1 * (3 * w->L2 - w->L1);
   double qu = 12 * (2 * (w->M1 + w->M2) + sum) / den;
-  w->results[8] = qu > 0 ? w->q / qu : std::numeric_limits<double>::quiet_NaN();
+  w->results[kPlateBendingLimitedSupport] = qu > 0 ? w->q / qu : std::numeric_limits<double>::quiet_NaN();
 }
 
 void CalcPlateShear(const EPlateState& s, PlateWork* w) {
@@ -607,7 +574,7 @@ void CalcPlateShear(const EPlateState& s, PlateWork* w) {
     V = 0.5 * w->q * w->L1;
     depth = w->scheme == 2 ? w->h0Top : (w->h0_1 + w->h0_2) / 2;
   }
-  w->results[1] = V / (1.41 * w->RbtD * depth);
+  w->results[kPlateShear] = V / (1.41 * w->RbtD * depth);
 }
 
 void CalcPlateCrackLoad(const EPlateState& s, PlateWork* w) {
@@ -620,15 +587,15 @@ void CalcPlateCrackLoad(const EPlateState& s, PlateWork* w) {
       case 2: Msup = w->qs * L2 / 14; Mspan = w->qs * L2 / 11; break;
       default: Msup = w->qs * L2 * 0.5; break;
     }
-    w->results[9] = Msup / w->Mcrc;
-    w->results[4] = Mspan / w->Mcrc;
+    w->results[kPlateCrackSupport] = Msup / w->Mcrc;
+    w->results[kPlateCrackSpan] = Mspan / w->Mcrc;
     return;
   }
   double L1sq = w->L1 * w->L1;
   if (w->scheme != 2) {
     double coef = PlateCoef(w->scheme == 0 ? 8 : 9, w->lambda);
     w->qcrc3 = w->Mcrc / (coef * L1sq);
-    w->results[4] = w->qs / w->qcrc3;
+    w->results[kPlateCrackSpan] = w->qs / w->qcrc3;
     return;
   }
   bool noFree = PrepareFreeEdges(s, w) == 4;
@@ -638,9 +605,9 @@ void CalcPlateCrackLoad(const EPlateState& s, PlateWork* w) {
   w->qcrc1 = k1 * base;
   w->qcrc2 = k2 * base;
   w->qcrc3 = k3 * base;
-  w->results[2] = w->qs / w->qcrc1;
-  w->results[3] = w->qs / w->qcrc2;
-  w->results[4] = w->qs / w->qcrc3;
+  w->results[kPlateCrackFirstFixedPair] = w->qs / w->qcrc1;
+  w->results[kPlateCrackSecondFixedPair] = w->qs / w->qcrc2;
+  w->results[kPlateCrackSpan] = w->qs / w->qcrc3;
 }
 
 double CalcStripCrackWidth(const PlateWork& w, int steelClass, double d, double s, double h0,
@@ -661,16 +628,16 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
     const PlateBars& fx = w->Fx;
     if (w->supportCase != 3) {
       const PlateBars& fa = w->edges[0];
-      w->results[10] = CalcStripCrackWidth(*w, fa.steelClass, fa.d, fa.s, w->h0Top, fa.RsSer,
-                                           StripCrackLoad(w->qs, w->results[9]), fa.Es) /
+      w->results[kPlateCrackWidthSupport] = CalcStripCrackWidth(*w, fa.steelClass, fa.d, fa.s, w->h0Top, fa.RsSer,
+                                           StripCrackLoad(w->qs, w->results[kPlateCrackSupport]), fa.Es) /
                        w->wLim;
-      w->results[6] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s,
+      w->results[kPlateCrackWidthSpan] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s,
                                           w->t - (fx.d / 2 + w->a), fx.RsSer,
-                                          StripCrackLoad(w->qs, w->results[4]), fx.Es) /
+                                          StripCrackLoad(w->qs, w->results[kPlateCrackSpan]), fx.Es) /
                       w->wLim;
     } else {
-      w->results[10] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s, w->h0Top, fx.RsSer,
-                                           StripCrackLoad(w->qs, w->results[9]), fx.Es) /
+      w->results[kPlateCrackWidthSupport] = CalcStripCrackWidth(*w, fx.steelClass, fx.d, fx.s, w->h0Top, fx.RsSer,
+                                           StripCrackLoad(w->qs, w->results[kPlateCrackSupport]), fx.Es) /
                        w->wLim;
     }
     return;
@@ -679,8 +646,8 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
   if (w->scheme == 2) {
     bool shortIsY = w->Ly <= w->Lx;  // the ends of the shorter span are A and B
     struct Location { bool examined; double qcrc; int edges[2]; } locations[] = {
-        {w->results[2] > 1.0, w->qcrc1, {shortIsY ? 0 : 2, shortIsY ? 1 : 3}},
-        {w->results[3] > 1.0, w->qcrc2, {shortIsY ? 2 : 0, shortIsY ? 3 : 1}}};
+        {w->results[kPlateCrackFirstFixedPair] > 1.0, w->qcrc1, {shortIsY ? 0 : 2, shortIsY ? 1 : 3}},
+        {w->results[kPlateCrackSecondFixedPair] > 1.0, w->qcrc2, {shortIsY ? 2 : 0, shortIsY ? 3 : 1}}};
     double widest = 0;
     for (const Location& at : locations) {
       if (!at.examined) continue;
@@ -701,9 +668,9 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
         if (!(width <= widest)) widest = width;
       }
     }
-    w->results[5] = widest / w->wLim;
+    w->results[kPlateCrackWidthFixed] = widest / w->wLim;
   }
-  if (!(w->results[4] > 1.0)) return;
+  if (!(w->results[kPlateCrackSpan] > 1.0)) return;
   const PlateBars& b1 = w->set1IsX ? w->Fx : w->Fy;
   const PlateBars& b2 = w->set1IsX ? w->Fy : w->Fx;
   double mu1 = b1.area / w->h0_1, mu2 = b2.area / w->h0_2, mu = (mu1 + mu2) / 2;
@@ -714,19 +681,19 @@ void CalcPlateCrackWidth(const EPlateState& s, PlateWork* w) {
   double k = 0.5 * mu * RsSer / w->RbSer + 0.1;
   double lever = 1 - 0.5 * k;
   if (!(lever > 0)) {
-    w->results[6] = std::numeric_limits<double>::quiet_NaN();
+    w->results[kPlateCrackWidthSpan] = std::numeric_limits<double>::quiet_NaN();
     return;
   }
   double sigmaCrc = w->Mcrc / lever / h0 / (mu * h0);
   double sigma = BarStress(sigmaCrc, RsSer, w->ql, w->qcrc3, w->qu, true);
-  w->results[6] = CrackFactorPhi(group, mu) * SteelEta(b1.steelClass) * sigma * 20 *
+  w->results[kPlateCrackWidthSpan] = CrackFactorPhi(group, mu) * SteelEta(b1.steelClass) * sigma * 20 *
                   (3.5 - 100 * mu) * std::pow(dEq, 0.333) / Es / w->wLim;
 }
 
 void CalcPlateDeflection(const EPlateState& s, PlateWork* w) {
   int n = PrepareFreeEdges(s, w);
   bool strip = s.type == kPlateStrip;
-  double qcrc = strip ? StripCrackLoad(w->qs, w->supportCase == 3 ? w->results[9] : w->results[4])
+  double qcrc = strip ? StripCrackLoad(w->qs, w->supportCase == 3 ? w->results[kPlateCrackSupport] : w->results[kPlateCrackSpan])
                       : w->qcrc3;
   int stage = qcrc < w->ql ? 2 : (w->ql < qcrc && qcrc <= w->qs ? 3 : 1);
   double phi = s.humidity == 1 ? 3.0 : s.humidity == 2 ? 1.6 : 2.0;
@@ -783,7 +750,7 @@ void CalcPlateDeflection(const EPlateState& s, PlateWork* w) {
     }
   }
   bool closed = strip ? w->supportCase != 3 : n == 4;
-  w->results[closed ? 7 : 11] = f / (10 * s.fLim);
+  w->results[closed ? kPlateDeflection : kPlateCantileverDeflection] = f / (10 * s.fLim);
 }
 
 int CalcEPlate(EPlateState* state, PlateWork* w, WarningLines* warnings,
@@ -807,7 +774,7 @@ int CalcEPlate(EPlateState* state, PlateWork* w, WarningLines* warnings,
     CalcPlateStrength(s, w);
     if (flagged) CalcPlateLimitedStrength(s, w, warnings, out);
   }
-  if (!(w->qu > 0)) return Refuse(out, kMsgNoCapacity, {});
+  if (!(w->qu > 0)) return Refuse(out, kMsgEPlateNoCapacity, {});
   CalcPlateShear(s, w);
   CalcPlateCrackLoad(s, w);
   CalcPlateCrackWidth(s, w);
@@ -815,12 +782,14 @@ int CalcEPlate(EPlateState* state, PlateWork* w, WarningLines* warnings,
   // The record gets the results as shown; the work keeps what the checks computed.
   double r[kPlateResultCount];
   std::memcpy(r, w->results, sizeof r);
-  if (r[0] > 1.0 || r[1] > 1.0)
-    for (int i = 2; i < kPlateResultCount; ++i) r[i] = 0;
+  if (r[kPlateBending] > 1.0 || r[kPlateShear] > 1.0)
+    for (int i = kPlateCrackFirstFixedPair; i < kPlateResultCount; ++i) r[i] = 0;
   for (int i = 0; i < kPlateResultCount; ++i)
-    if (!std::isfinite(r[i])) return Refuse(out, kMsgNotFinite, {});
+    if (!std::isfinite(r[i])) return Refuse(out, kMsgEPlateNotFinite, {});
   // Crack formation is shown through the widths it leads to: it neither governs nor stays.
-  for (int i : {2, 3, 4, 9}) r[i] = 0;
+  for (int i :
+       {kPlateCrackFirstFixedPair, kPlateCrackSecondFixedPair, kPlateCrackSpan, kPlateCrackSupport})
+    r[i] = 0;
   for (int i = 0; i < kPlateResultCount; ++i) {
     state->results[i] = r[i];
     if (r[i] > state->governing) {

@@ -302,8 +302,8 @@ TEST_F(Plate, StripStrengthOfTheThreeCases) {
     EPlateState s = Strip();
     s.edges[1].state = c.stateB;
     ASSERT_EQ(Calc(&s), 0) << c.stateB;
-    EXPECT_NEAR(+s.results[0], q / c.capacity, 1e-9) << c.stateB;
-    EXPECT_NEAR(+s.results[1], c.shear * q * 3000 / (1.41 * 0.75 * 0.9 * 100), 1e-9);
+    EXPECT_NEAR(+s.results[kPlateBending], q / c.capacity, 1e-9) << c.stateB;
+    EXPECT_NEAR(+s.results[kPlateShear], c.shear * q * 3000 / (1.41 * 0.75 * 0.9 * 100), 1e-9);
     EXPECT_EQ(work.supportCase, c.sheared);
   }
   // The cantilever: fixed at A, free at B, 1 m long.
@@ -312,12 +312,12 @@ TEST_F(Plate, StripStrengthOfTheThreeCases) {
   s.Ly = 1;
   ASSERT_EQ(Calc(&s), 0);
   EXPECT_EQ(work.supportCase, 3);
-  EXPECT_NEAR(+s.results[0], q / (2 * m / 1e6), 1e-9);
-  EXPECT_NEAR(+s.results[1], 1.0 * q * 1000 / (1.41 * 0.75 * 0.9 * 100), 1e-9);
-  EXPECT_EQ(+s.results[4], 0);
-  EXPECT_EQ(+s.results[6], 0);
-  EXPECT_EQ(+s.results[7], 0);
-  EXPECT_GT(+s.results[11], 0);
+  EXPECT_NEAR(+s.results[kPlateBending], q / (2 * m / 1e6), 1e-9);
+  EXPECT_NEAR(+s.results[kPlateShear], 1.0 * q * 1000 / (1.41 * 0.75 * 0.9 * 100), 1e-9);
+  EXPECT_EQ(+s.results[kPlateCrackSpan], 0);
+  EXPECT_EQ(+s.results[kPlateCrackWidthSpan], 0);
+  EXPECT_EQ(+s.results[kPlateDeflection], 0);
+  EXPECT_GT(+s.results[kPlateCantileverDeflection], 0);
 }
 
 // Crack formation: M_crc = t^2 Rbt,ser / 3.5; the strip's support and span moments by case;
@@ -327,8 +327,8 @@ TEST_F(Plate, CrackFormationKeptInTheWorkOnly) {
   ASSERT_EQ(Calc(&s), 0);
   const double Mcrc = 120.0 * 120 * 1.15 / 3.5;
   EXPECT_NEAR(work.Mcrc, Mcrc, 1e-9);
-  EXPECT_NEAR(work.results[9], 0.005 * 9e6 / 19.2 / Mcrc, 1e-12);
-  EXPECT_NEAR(work.results[4], 0.005 * 9e6 / 19.2 / Mcrc, 1e-12);
+  EXPECT_NEAR(work.results[kPlateCrackSupport], 0.005 * 9e6 / 19.2 / Mcrc, 1e-12);
+  EXPECT_NEAR(work.results[kPlateCrackSpan], 0.005 * 9e6 / 19.2 / Mcrc, 1e-12);
   for (int i : {2, 3, 4, 9}) EXPECT_EQ(+s.results[i], 0) << i;
   // A short cantilever whose only large ratio is that of crack formation at its root: the
   // governing check is another one.
@@ -337,9 +337,9 @@ TEST_F(Plate, CrackFormationKeptInTheWorkOnly) {
   s.Ly = 1.5;
   s.load[0] = 3000;
   ASSERT_EQ(Calc(&s), 0);
-  EXPECT_GT(work.results[9], +s.results[0]);
+  EXPECT_GT(work.results[kPlateCrackSupport], +s.results[kPlateBending]);
   EXPECT_NE(+s.governingId, 14609);
-  EXPECT_EQ(+s.results[9], 0);
+  EXPECT_EQ(+s.results[kPlateCrackSupport], 0);
 }
 
 // Below the crack-formation load the deflection is that of the elastic beam of modulus
@@ -355,8 +355,8 @@ TEST_F(Plate, UncrackedStripDeflectsAsTheElasticBeam) {
     s.Ly = c.span;
     s.load[0] = c.load;
     ASSERT_EQ(Calc(&s), 0) << c.result;
-    EXPECT_EQ(+s.results[6], 0) << "no crack, no width";
-    EXPECT_EQ(+s.results[10], 0) << "no crack, no width";
+    EXPECT_EQ(+s.results[kPlateCrackWidthSpan], 0) << "no crack, no width";
+    EXPECT_EQ(+s.results[kPlateCrackWidthSupport], 0) << "no crack, no width";
     double L = c.span * 1000, ql = c.load * 1e-6;
     double f = 2.0 * c.elastic * ql * L * L * L * L / (0.85 * 23000 * 120.0 * 120 * 120);
     EXPECT_NEAR(+s.results[c.result] * 15, f, 0.005 * f) << c.result;
@@ -375,16 +375,16 @@ TEST_F(Plate, SquarePlateFixedOnFourEdges) {
   auto m = [&](double h0) { return A * Rs * (h0 - A * Rs / (2 * RbD)); };
   const double m1 = m(130), m2 = m(120), mEdge = m(130);  // Fy below Fx
   const double qu = 24 * ((m1 + m2) / 2 + mEdge) / (L * L);
-  EXPECT_NEAR(+s.results[0], 0.0096 / qu, 1e-9);
+  EXPECT_NEAR(+s.results[kPlateBending], 0.0096 / qu, 1e-9);
   const double base = 150.0 * 150 * 1.15 / (L * L);
   EXPECT_NEAR(work.qcrc1, 5.6 * base, 1e-12);
   EXPECT_NEAR(work.qcrc2, 5.6 * base, 1e-12);
   EXPECT_NEAR(work.qcrc3, 9.4 * base, 1e-12);
   // Uncracked: f = phi alpha q_l L^4 / (0.85 Eb t^3) with alpha 0.015.
   double f = 2.0 * 0.015 * 0.008 * L * L * L * L / (0.85 * 23000 * 150.0 * 150 * 150);
-  EXPECT_NEAR(+s.results[7] * 15, f, 1e-9);
-  EXPECT_EQ(+s.results[11], 0);
-  EXPECT_EQ(+s.results[5], 0) << "no crack at the edges";
+  EXPECT_NEAR(+s.results[kPlateDeflection] * 15, f, 1e-9);
+  EXPECT_EQ(+s.results[kPlateCantileverDeflection], 0);
+  EXPECT_EQ(+s.results[kPlateCrackWidthFixed], 0) << "no crack at the edges";
 }
 
 // A square plate hinged on four edges: the diagonal yield lines give q L^2 / 24 = m, the
@@ -419,7 +419,7 @@ TEST_F(Plate, HingedSquarePlateCarriesNoMoreThanItsYieldLines) {
     auto m = [&](double h0) { return A * c.Rs * (h0 - A * c.Rs / (2 * RbD)); };
     const double h0 = 10 * (c.t - c.cover) - c.d / 2;
     const double yieldLines = 24 * (m(h0) + m(h0 - c.d)) / 2 / (L * L);
-    const double qu = 0.0096 / s.results[0];
+    const double qu = 0.0096 / s.results[kPlateBending];
     EXPECT_NEAR(qu, c.k * yieldLines, 1e-9) << c.name;
     EXPECT_LT(qu, yieldLines) << c.name;
     EXPECT_NEAR(work.qcrc3, work.Mcrc / (0.045 * L * L), 1e-12) << c.name;
@@ -432,10 +432,10 @@ TEST_F(Plate, FailingStrengthClearsTheOtherChecksAndEveryInputIsKept) {
   s.loadCount = 3;  // rows 2 and 3 as the record holds them: zero loads
   EPlateState before = s;
   ASSERT_EQ(Calc(&s), 0);
-  EXPECT_GT(+s.results[0], 1.0);
+  EXPECT_GT(+s.results[kPlateBending], 1.0);
   for (int i = 2; i < kPlateResultCount; ++i) EXPECT_EQ(+s.results[i], 0) << i;
   EXPECT_EQ(+s.governingId, 14600);
-  EXPECT_DOUBLE_EQ(+s.governing, +s.results[0]);
+  EXPECT_DOUBLE_EQ(+s.governing, +s.results[kPlateBending]);
   EXPECT_EQ(std::memcmp(&s, &before, offsetof(EPlateState, governingId)), 0);
 }
 
@@ -444,7 +444,7 @@ TEST_F(Plate, CrackedSpanHasAWidthAndTheBarStressCapsAtTheCapacity) {
   s.load[0] = 20000;  // M = 0.02 x 9e6 / 19.2 = 9375 > M_crc
   s.loadFactor[0] = 1.0;
   ASSERT_EQ(Calc(&s), 0);
-  ASSERT_GT(+s.results[6], 0);
+  ASSERT_GT(+s.results[kPlateCrackWidthSpan], 0);
   // By hand, the width's area being pi d^2 / 4 per spacing: mu = A / h0,
   // k = 0.5 mu Rs,ser / Rb,ser + 0.1, sigma_crc = M_crc / (1 - k/2) / h0 / A, and the stress
   // grows linearly to Rs,ser at q_u.
@@ -452,11 +452,11 @@ TEST_F(Plate, CrackedSpanHasAWidthAndTheBarStressCapsAtTheCapacity) {
   const double Mcrc = 120.0 * 120 * 1.15 / 3.5;
   const double k = 0.5 * mu * 390 / 11 + 0.1;
   const double sigmaCrc = Mcrc / (1 - 0.5 * k) / h0 / A;
-  const double qcrc = 0.02 / (0.02 * 9e6 / 19.2 / Mcrc), qu = 0.02 / s.results[0];
+  const double qcrc = 0.02 / (0.02 * 9e6 / 19.2 / Mcrc), qu = 0.02 / s.results[kPlateBending];
   const double sigma = sigmaCrc + (390 - sigmaCrc) * (0.02 - qcrc) / (qu - qcrc);
   const double width = std::max(1.6 - 15 * mu, 1.5) * 1.0 * sigma * 20 * (3.5 - 100 * mu) *
                        std::cbrt(10.0) / 200000;
-  EXPECT_NEAR(+s.results[6] * 0.3, width, 1e-9);
+  EXPECT_NEAR(+s.results[kPlateCrackWidthSpan] * 0.3, width, 1e-9);
 }
 
 TEST_F(Plate, LimitedSupportMomentsWarnOfASmallSecondDiameter) {
@@ -469,7 +469,7 @@ TEST_F(Plate, LimitedSupportMomentsWarnOfASmallSecondDiameter) {
   EXPECT_EQ(problems[0].kind, kProblemWarning);
   EXPECT_STREQ(problems[0].arguments[0].letter, "D");
   EXPECT_EQ(warnings.count, 1);
-  EXPECT_GT(+s.results[8], +s.results[0]) << "a limited edge moment carries less";
+  EXPECT_GT(+s.results[kPlateBendingLimitedSupport], +s.results[kPlateBending]) << "a limited edge moment carries less";
 }
 
 TEST(PlateLoads, DesignLoadWithTheOwnWeight) {

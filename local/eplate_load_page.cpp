@@ -10,6 +10,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/eplate_ids.h"
+#include "local/eplate_messages.h"
 #include "local/eplate_mode.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
@@ -74,7 +75,7 @@ void InitLoadPage(HWND page) {
   AddPageTips(page);
   for (int k = 0; k < 3; ++k)
     SendDlgItemMessageA(page, IDC_PLATELOAD_KIND, CB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(GetMsg(14001 + k)));
+                        reinterpret_cast<LPARAM>(GetMsg(kMsgEPlateLoadKinds + k)));
   SendDlgItemMessageA(page, IDC_PLATELOAD_KIND, CB_SETCURSEL, 0, 0);
   EnableApply(page, false);
   if (!LoadPicture && ResourceModule)
@@ -158,13 +159,13 @@ int ReadLoadRow(HWND page) {
   if (FindPlateLoadRowProblem(value * LoadFactor(), factor, &problem)) {
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(page, text, GetMsg(151), problem.field);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), problem.field);
     return 1;
   }
   if (factor < 0.9 || factor > 1.5) {
     char caption[100];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
-    ShowRtfText(page, GetMsg(14505), caption, IDC_PLATELOAD_FACTOR);
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    ShowRtfText(page, GetMsg(kMsgEPlateGammaFUnusual), caption, IDC_PLATELOAD_FACTOR);
   }
   int kind = GetComboSelection(page, IDC_PLATELOAD_KIND);
   EPlate.load[row] = value * LoadFactor();

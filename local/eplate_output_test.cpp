@@ -140,9 +140,9 @@ TEST_F(PlateOutput, ReportRowsOfTheFactors) {
   EPlateState s = Plate(kPlateContour);
   s.edges[3].secondFlag = 1;
   s.edges[3].d2 = 8;
-  s.results[0] = 1.0;
-  s.results[5] = 1.0001;
-  s.results[7] = 1e-21;  // below the smallest shown
+  s.results[kPlateBending] = 1.0;
+  s.results[kPlateCrackWidthFixed] = 1.0001;
+  s.results[kPlateDeflection] = 1e-21;  // below the smallest shown
   std::vector<int> pictures;
   ASSERT_EQ(WriteEPlateReport(s, {CountScheme, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{0, 1, 2}));
@@ -157,7 +157,7 @@ TEST_F(PlateOutput, ReportRowsOfTheFactors) {
   EXPECT_NE(report.find("Fd\\cell"), std::string::npos);
   EXPECT_NE(report.find("8.0\\cell"), std::string::npos) << "d' of D";
   EXPECT_EQ(report.substr(report.size() - 1), "}");
-  s.results[1] = 1.2;
+  s.results[kPlateShear] = 1.2;
   ASSERT_EQ(WriteEPlateReport(s, {nullptr, nullptr}), 1);
   EXPECT_NE(ReadWholeFile(dir_ + "report.rtf").find(RtfOf(GetMsg(14651))), std::string::npos);
 }

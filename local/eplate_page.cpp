@@ -18,6 +18,7 @@
 #include "grid/spread.h"
 #include "frame/expert_res_ids.h"
 #include "local/eplate_ids.h"
+#include "local/eplate_messages.h"
 #include "local/eplate_report.h"
 #include "local/eplate_scheme.h"
 #include "frame/expert_res_page.h"
@@ -49,7 +50,7 @@ void ResetRunState() { EPlateResultsPage = {}; }
 const SheetPageTemplate kPages[] = {{"PlateGen", DlgPlateGen, 0, 0},
                                     {"PlateLoad", DlgPlateLoad, 0, 0},
                                     {"PlateBet", DlgPlateBet, 0, 0},
-                                    {"PlateTr", DlgPlateTr, 0, 11632}};
+                                    {"PlateTr", DlgPlateTr, 0, kMsgEPlateCrackPageTitle}};
 const SheetPageTemplate kResultsTemplate = {"ExpertRes", DlgEPlateExpertRes, 0, 0};
 
 constexpr ModeSheet MakeEPlateSheet() {
@@ -77,14 +78,14 @@ ProblemAnswer ShowPlateProblem(void* context, const FieldProblem& problem) {
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
   if (problem.kind == kProblemWarning) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
     ShowRtfText(GetActiveWindow() ? GetActiveWindow() : page, text, caption, -1);
     return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (sheet && ActivePage != problem.page) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
   ShowRtfText(current ? current : page, text, caption, problem.field);
   return kProblemGoOn;
 }
@@ -105,14 +106,19 @@ int WriteReport(HWND) {
   return 0;
 }
 
-bool StrengthFails() { return EPlate.results[0] > 1.0 || EPlate.results[1] > 1.0; }
+bool StrengthFails() { return EPlate.results[kPlateBending] > 1.0 || EPlate.results[kPlateShear] > 1.0; }
 
 const ExpertResBinding& ResultsBinding() {
   static double shown[kPlateResultCount];
   std::memcpy(shown, EPlate.results, sizeof shown);  // the record is packed
-  static const ExpertResBinding binding = {&kSheetPages[PLATE_PAGE_RESULTS], &EPlateResultsPage,
-                                           shown, kPlateResultCount, kPlateFirstLabel,
-                                           WriteReport, StrengthFails, 14650};
+  static const ExpertResBinding binding = {&kSheetPages[PLATE_PAGE_RESULTS],
+                                           &EPlateResultsPage,
+                                           shown,
+                                           kPlateResultCount,
+                                           kPlateFirstLabel,
+                                           WriteReport,
+                                           StrengthFails,
+                                           kMsgEPlateStrengthFailsPage};
   return binding;
 }
 
@@ -147,7 +153,7 @@ void FillSteelClassCell(HWND grid, int column, int row, int selection) {
   SSComboBoxSendMessage(grid, column, row, CB_RESETCONTENT, 0, 0);
   for (int i = 0; i < 9; ++i)
     SSComboBoxSendMessage(grid, column, row, CB_ADDSTRING, 0,
-                          reinterpret_cast<LPARAM>(GetMsg(1100 + i)));
+                          reinterpret_cast<LPARAM>(GetMsg(kMsgEPlateSteelClasses + i)));
   SSComboBoxSendMessage(grid, column, row, CB_SETCURSEL, selection, 0);
 }
 
@@ -253,9 +259,12 @@ void UpdatePlateGenControls(HWND page) {
   for (int id : stripHidden) ShowWindow(GetDlgItem(page, id), strip ? SW_HIDE : SW_SHOW);
   EnableWindow(GetDlgItem(page, IDC_PLATE_TOP_COVER), !StripWithFreeEnd());
   bool freeEnd = StripWithFreeEnd();
-  SetDlgItemTextA(page, IDC_PLATE_LABEL_ENDS, GetMsg(freeEnd ? 14777 : 14771));
-  SetDlgItemTextA(page, IDC_PLATE_LABEL_BOTTOM, GetMsg(freeEnd ? 14779 : 14778));
-  SetDlgItemTextA(page, IDC_PLATE_LABEL_TOP, GetMsg(freeEnd ? 14778 : 14779));
+  SetDlgItemTextA(page, IDC_PLATE_LABEL_ENDS,
+                  GetMsg(freeEnd ? kMsgEPlateCantileverBars : kMsgEPlateBarsBottomTop));
+  SetDlgItemTextA(page, IDC_PLATE_LABEL_BOTTOM,
+                  GetMsg(freeEnd ? kMsgEPlateTopBars : kMsgEPlateBottomBars));
+  SetDlgItemTextA(page, IDC_PLATE_LABEL_TOP,
+                  GetMsg(freeEnd ? kMsgEPlateBottomBars : kMsgEPlateTopBars));
   if (!strip) FitGridRowHeights(grid);
   for (int id : {IDC_PLATE_PICTURE_PLAN, IDC_PLATE_PICTURE_BOTTOM, IDC_PLATE_PICTURE_TOP})
     InvalidateRect(GetDlgItem(page, id), nullptr, TRUE);
@@ -319,10 +328,11 @@ int ReadPlateGenPage(HWND page) {
       // Named by the set in the row's first cell, with the spacing's range.
       char label[16] = "", shown[512];
       SSGetValue(grid, 1, row, label, sizeof label);
-      const std::string mm = GetMsg(46166);
-      FormatMsg(shown, sizeof shown, 14804, label, "1", mm.c_str(), "2000", mm.c_str());
+      const std::string mm = GetMsg(kMsgMillimetres);
+      FormatMsg(shown, sizeof shown, kMsgEPlateBarSpacingRange, label, "1", mm.c_str(), "2000",
+                mm.c_str());
       SSSetActiveCell(grid, 4, row);
-      ShowRtfText(page, shown, GetMsg(151), -1);
+      ShowRtfText(page, shown, GetMsg(kMsgInputErrorCaption), -1);
       return 1;
     }
     if (row == 2) read.Fx.s = s;
@@ -343,7 +353,7 @@ void DrawPicture(const DRAWITEMSTRUCT* item, int variant) {
 void InitPlateGen(HWND page) {
   InitFirstSheetPage(page, kSheetPages[PLATE_PAGE_GEN], 1, 1, 0, 0);
   const int controls[] = {IDC_PLATE_TOP_COVER, IDC_PLATE_BOTTOM_COVER, IDC_PLATE_GAMMA_S};
-  const int messages[] = {48011, 48011, 48006};
+  const int messages[] = {kMsgEPlateCoverToFaceTip, kMsgEPlateCoverToFaceTip, kMsgEPlateGammaSTip};
   AddControlTips(page, 3, controls, messages);
   CheckRadioButton(page, IDC_PLATE_STRIP, IDC_PLATE_CONTOUR,
                    EPlate.type == kPlateStrip ? IDC_PLATE_STRIP : IDC_PLATE_CONTOUR);
@@ -421,7 +431,7 @@ void FillPlateSqGrid(HWND grid) {
   SSSetMaxRows(grid, 6);
   SSSetRowHeaderDisplay(grid, 0);
   SSSetValue(grid, 1, 0, " ");
-  SSSetValue(grid, 2, 0, GetMsg(14400));
+  SSSetValue(grid, 2, 0, GetMsg(kMsgEPlateAreaColumn));
   RECT client;
   SSGetClientRect(grid, &client);
   int header = 0;
@@ -448,7 +458,7 @@ void FillPlateSqGrid(HWND grid) {
   s[5] = EPlate.Fy.s;
   bool strip = EPlate.type == kPlateStrip;
   for (int i = 0; i < 6; ++i) {
-    SSSetValue(grid, 1, i + 1, GetMsg(14401 + i));
+    SSSetValue(grid, 1, i + 1, GetMsg(kMsgEPlateEdgeBarsA + i));
     if (s[i] > 0)
       SSSetValue(grid, 2, i + 1,
                  FormatQuantity(10 * 3.14159265358979 * d[i] * d[i] / (4 * s[i]), QuantityOther));
@@ -457,8 +467,8 @@ void FillPlateSqGrid(HWND grid) {
     SSShowRow(grid, i + 1, shown);
   }
   if (strip) {
-    SSSetValue(grid, 1, 5, GetMsg(14407));
-    SSSetValue(grid, 1, 1, GetMsg(14408));
+    SSSetValue(grid, 1, 5, GetMsg(kMsgEPlateStripSpanBars));
+    SSSetValue(grid, 1, 1, GetMsg(kMsgEPlateStripSupportBars));
   }
 }
 
@@ -474,7 +484,7 @@ bool ReadPlateField(HWND page, EPlateState* read, int control, double EPlateStat
   if (!FindEPlateRangeProblem(*read, control, &problem)) return true;
   char text[1024];
   FormatFieldProblem(problem, text, sizeof text);
-  ShowRtfText(page, text, GetMsg(151), control);
+  ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), control);
   return false;
 }
 

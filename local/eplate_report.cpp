@@ -8,6 +8,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/eplate_calc.h"
+#include "local/eplate_messages.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 
@@ -55,21 +56,25 @@ bool StripWithFreeEnd(const EPlateState& s) {
 }
 
 void WriteSupports(const EPlateState& s) {
-  Heading(14705);
+  Heading(kMsgEPlateReportSupports);
   WriteRtfEmptyPars(1);
   if (s.type == kPlateStrip) {
     BeginRtfRow2(20);
-    Cells({Msg(14706), Msg(14707)}, kRtfBold, {kRtfCentre});
+    Cells({Msg(kMsgEPlateReportEdge), Msg(kMsgEPlateReportSupportKind)}, kRtfBold, {kRtfCentre});
     for (int e = 0; e < 2; ++e) {
       BeginRtfRow2(20);
-      Cells({kEdgeLetters[e], Msg(14710 + s.edges[e].state)}, kRtfPlain, {kRtfCentre, kRtfLeft});
+      Cells({kEdgeLetters[e], Msg(kMsgEPlateEdgeStates + s.edges[e].state)}, kRtfPlain,
+            {kRtfCentre, kRtfLeft});
     }
   } else {
     BeginRtfRow3(20, 20);
-    Cells({Msg(14706), Msg(14707), Msg(14708)}, kRtfBold, {kRtfCentre});
+    Cells({Msg(kMsgEPlateReportEdge), Msg(kMsgEPlateReportSupportKind),
+           Msg(kMsgEPlateReportMomentLimit)},
+          kRtfBold, {kRtfCentre});
     for (int e = 0; e < kPlateEdgeCount; ++e) {
       BeginRtfRow3(20, 20);
-      Cells({kEdgeLetters[e], Msg(14710 + s.edges[e].state), s.edges[e].secondFlag == 1 ? "+" : " "},
+      Cells({kEdgeLetters[e], Msg(kMsgEPlateEdgeStates + s.edges[e].state),
+             s.edges[e].secondFlag == 1 ? "+" : " "},
             kRtfPlain, {kRtfCentre, kRtfLeft, kRtfCentre});
     }
   }
@@ -80,33 +85,44 @@ void WriteBarTable(const EPlateState& s) {
   auto mm = [](double v) { return Number(v, QuantityOther); };
   if (s.type == kPlateStrip) {
     BeginRtfRow4(25, 25, 25);
-    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783)}, kRtfBold, {kRtfCentre});
+    Cells({Msg(kMsgEPlateBarsColumn), Msg(kMsgEPlateClassColumn), Msg(kMsgEPlateDiameterColumn),
+           Msg(kMsgEPlateSpacingColumn)},
+          kRtfBold, {kRtfCentre});
     BeginRtfRow4(25, 25, 25);
-    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788)}, kRtfPlain, {kRtfCentre});
+    Cells({Msg(kMsgEPlateBarsUnit), Msg(kMsgEPlateClassUnit), Msg(kMsgEPlateDiameterUnit),
+           Msg(kMsgEPlateSpacingUnit)},
+          kRtfPlain, {kRtfCentre});
     BeginRtfRow4(25, 25, 25);
-    Cells({"F", Msg(1100 + s.Fx.steelClass), mm(s.Fx.d), mm(s.Fx.s)}, kRtfPlain, {kRtfCentre});
+    Cells({"F", Msg(kMsgEPlateSteelClasses + s.Fx.steelClass), mm(s.Fx.d), mm(s.Fx.s)}, kRtfPlain,
+          {kRtfCentre});
     if (!StripWithFreeEnd(s)) {
       const PlateEdge& a = s.edges[0];
       BeginRtfRow4(25, 25, 25);
-      Cells({"Fa", Msg(1100 + a.steelClass), mm(a.d), mm(a.s)}, kRtfPlain, {kRtfCentre});
+      Cells({"Fa", Msg(kMsgEPlateSteelClasses + a.steelClass), mm(a.d), mm(a.s)}, kRtfPlain,
+            {kRtfCentre});
     }
   } else {
     BeginRtfRow5(20, 20, 20, 20);
-    Cells({Msg(14780), Msg(14781), Msg(14782), Msg(14783), Msg(14784)}, kRtfBold, {kRtfCentre});
+    Cells({Msg(kMsgEPlateBarsColumn), Msg(kMsgEPlateClassColumn), Msg(kMsgEPlateDiameterColumn),
+           Msg(kMsgEPlateSpacingColumn), Msg(kMsgEPlateSecondDiameterColumn)},
+          kRtfBold, {kRtfCentre});
     BeginRtfRow5(20, 20, 20, 20);
-    Cells({Msg(14785), Msg(14786), Msg(14787), Msg(14788), Msg(14789)}, kRtfPlain, {kRtfCentre});
+    Cells({Msg(kMsgEPlateBarsUnit), Msg(kMsgEPlateClassUnit), Msg(kMsgEPlateDiameterUnit),
+           Msg(kMsgEPlateSpacingUnit), Msg(kMsgEPlateSecondDiameterUnit)},
+          kRtfPlain, {kRtfCentre});
     const PlateBarSet* sets[] = {&s.Fx, &s.Fy};
     const char* labels[] = {"Fx", "Fy"};
     for (int i = 0; i < 2; ++i) {
       BeginRtfRow5(20, 20, 20, 20);
-      Cells({labels[i], Msg(1100 + sets[i]->steelClass), mm(sets[i]->d), mm(sets[i]->s), " "},
+      Cells({labels[i], Msg(kMsgEPlateSteelClasses + sets[i]->steelClass), mm(sets[i]->d),
+             mm(sets[i]->s), " "},
             kRtfPlain, {kRtfCentre});
     }
     for (int e = 0; e < kPlateEdgeCount; ++e) {
       const PlateEdge& edge = s.edges[e];
       if (edge.state == kEdgeFree) continue;
       BeginRtfRow5(20, 20, 20, 20);
-      Cells({kEdgeSets[e], Msg(1100 + edge.steelClass), mm(edge.d), mm(edge.s),
+      Cells({kEdgeSets[e], Msg(kMsgEPlateSteelClasses + edge.steelClass), mm(edge.d), mm(edge.s),
              edge.secondFlag == 1 ? mm(edge.d2) : std::string(" ")},
             kRtfPlain, {kRtfCentre});
     }
@@ -115,89 +131,96 @@ void WriteBarTable(const EPlateState& s) {
 }
 
 void WriteReinforcement(const EPlateState& s, const EPlateReportPictures& pictures) {
-  Heading(14770);
-  WriteRtfPar(GetMsg(StripWithFreeEnd(s) ? 14777 : 14771), kRtfLeft);
+  Heading(kMsgEPlateReportBars);
+  WriteRtfPar(GetMsg(StripWithFreeEnd(s) ? kMsgEPlateCantileverBars : kMsgEPlateBarsBottomTop),
+              kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 1);
-  WriteRtfPar(GetMsg(14772), kRtfLeft);
+  WriteRtfPar(GetMsg(kMsgEPlateReportTopBars), kRtfLeft);
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 2);
   WriteRtfEmptyPars(1);
-  Par(14773, Number(s.gammaS, QuantitySectionProperty));
-  WriteRtfPar(GetMsg(14774), kRtfLeft);
+  Par(kMsgEPlateReportGammaS, Number(s.gammaS, QuantitySectionProperty));
+  WriteRtfPar(GetMsg(kMsgEPlateCoversToFaces), kRtfLeft);
   std::string section = Unit(UnitSettings.section.name);
   // A free-ended strip has no top bars: only its bottom cover is named.
-  if (!StripWithFreeEnd(s)) Par(14775, Number(InSection(s.topCover), QuantitySection), section);
-  Par(14776, Number(InSection(s.bottomCover), QuantitySection), section);
+  if (!StripWithFreeEnd(s))
+    Par(kMsgEPlateReportTopCover, Number(InSection(s.topCover), QuantitySection), section);
+  Par(kMsgEPlateReportBottomCover, Number(InSection(s.bottomCover), QuantitySection), section);
   WriteRtfEmptyPars(1);
   WriteBarTable(s);
 }
 
 void WriteConcrete(const EPlateState& s) {
-  Heading(5521);
-  Par(5522, Msg(14730 + s.kind));
-  Par(5523, Msg(14305 + s.classIndex));
+  Heading(kMsgLocalConcreteTitle);
+  Par(kMsgLocalConcreteKind, Msg(kMsgEPlateConcreteKinds + s.kind));
+  Par(kMsgLocalConcreteClass, Msg(kMsgEPlateConcreteClasses + s.classIndex));
   if (s.kind == 3)
-    Par(5524, Msg(1222 + s.densityGrade));
+    Par(kMsgLocalDensityGrade, Msg(kMsgEPlateDensityGrades + s.densityGrade));
   else
-    Par(14742, Number(s.density, QuantityCoefficient));
+    Par(kMsgEPlateReportDensity, Number(s.density, QuantityCoefficient));
   WriteRtfEmptyPars(1);
-  Par(14740, Number(s.gammaB2, QuantitySectionProperty));
-  Par(14741, Number(s.gammaSecond, QuantitySectionProperty));
+  Par(kMsgEPlateReportGammaB2, Number(s.gammaB2, QuantitySectionProperty));
+  Par(kMsgEPlateReportGammaSecond, Number(s.gammaSecond, QuantitySectionProperty));
   WriteRtfEmptyPars(1);
 }
 
 void WriteCracks(const EPlateState& s) {
-  Heading(11631);
-  Par(5505, Msg(1321));  // the plate always limits its crack width
-  Par(5533, Msg(1340 + s.crackWidthRule));
-  Par(5534, Msg(1350 + s.crackOption));
-  Par(5535, Msg(1360 + s.humidity));
+  Heading(kMsgEPlateCracksTitle);
+  Par(kMsgEPlateCrackRequirement,
+      Msg(kMsgEPlateLimitedCracks));  // the plate always limits its crack width
+  Par(kMsgEPlateCrackWidthRule, Msg(kMsgEPlateCrackWidthRules + s.crackWidthRule));
+  Par(kMsgEPlateBarKind, Msg(kMsgEPlateBarKinds + s.crackOption));
+  Par(kMsgEPlateHumidity, Msg(kMsgEPlateHumidities + s.humidity));
   WriteRtfEmptyPars(1);
-  Par(14743, Number(s.crackLimit, QuantitySection));
+  Par(kMsgEPlateReportCrackLimit, Number(s.crackLimit, QuantitySection));
   WriteRtfEmptyPars(1);
 }
 
 void WriteLoads(const EPlateState& s) {
-  Heading(5547);
+  Heading(kMsgEPlateLoadsTitle);
   WriteRtfEmptyPars(1);
   char unit[128];
   std::snprintf(unit, sizeof unit, "%s/%s\\super 2\\nosupersub ",
                 Unit(UnitSettings.force.name).c_str(), Unit(UnitSettings.length.name).c_str());
   BeginRtfRow4(25, 25, 25);
-  Cells({Msg(14750), Msg(14751), Msg(14752) + "(" + unit + ")", Msg(14753)}, kRtfBold, {kRtfCentre});
+  Cells({Msg(kMsgEPlateLoadNumber), Msg(kMsgEPlateLoadKind),
+         Msg(kMsgEPlateLoadNormative) + "(" + unit + ")", Msg(kMsgEPlateLoadFactor)},
+        kRtfBold, {kRtfCentre});
   if (s.selfWeight == 1) {
     BeginRtfRow4(25, 25, 25);
-    Cells({Msg(14760), " ", Number(InLoad(0.01 * s.t * s.density * 9.80665), QuantityCoefficient),
-           "1.1"},
+    Cells({Msg(kMsgEPlateSelfWeight), " ",
+           Number(InLoad(0.01 * s.t * s.density * 9.80665), QuantityCoefficient), "1.1"},
           kRtfPlain, {kRtfLeft, kRtfLeft, kRtfCentre, kRtfCentre});
   }
   int n = s.loadCount < 0 ? 0 : s.loadCount > kPlateLoadRows ? kPlateLoadRows : s.loadCount;
   for (int i = 0; i < n; ++i) {
     int kind = s.loadKind[i] < 0 || s.loadKind[i] > 2 ? 0 : s.loadKind[i];
     BeginRtfRow4(25, 25, 25);
-    Cells({std::to_string(i + 1), Msg(14001 + kind), Number(InLoad(s.load[i]), QuantityCoefficient),
+    Cells({std::to_string(i + 1), Msg(kMsgEPlateLoadKinds + kind),
+           Number(InLoad(s.load[i]), QuantityCoefficient),
            Number(s.loadFactor[i], QuantityCoefficient)},
           kRtfPlain, {kRtfLeft, kRtfLeft, kRtfCentre, kRtfCentre});
   }
   char text[512];
-  FormatMsg(text, sizeof text, 14761,
+  FormatMsg(text, sizeof text, kMsgEPlateDesignLoad,
             Number(InLoad(CalcPlateDesignLoad(s)), QuantityCoefficient).c_str());
   WriteRtfPar((std::string(text) + " " + unit).c_str(), kRtfLeft);
   WriteRtfEmptyPars(5);
-  Par(14720, Number(InSection(s.fLim), QuantityLength), Unit(UnitSettings.section.name));
+  Par(kMsgEPlateReportLimitDeflection, Number(InSection(s.fLim), QuantityLength),
+      Unit(UnitSettings.section.name));
   WriteRtfEmptyPars(1);
 }
 
 void WriteResults(const EPlateState& s) {
-  Heading(5823, kRtfCentre);
+  Heading(kMsgLocalResultsTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
-  if (s.results[0] > 1.0 || s.results[1] > 1.0) {
-    WriteRtfPar(GetMsg(14651), kRtfLeft);
+  if (s.results[kPlateBending] > 1.0 || s.results[kPlateShear] > 1.0) {
+    WriteRtfPar(GetMsg(kMsgEPlateStrengthFailsReport), kRtfLeft);
     WriteRtfEmptyPars(1);
   }
   BeginRtfRow2(20);
-  Cells({Msg(33001), Msg(33000)}, kRtfBold, {kRtfCentre});
+  Cells({Msg(kMsgLocalFactorColumn), Msg(kMsgLocalCheckColumn)}, kRtfBold, {kRtfCentre});
   for (int i = 0; i < kPlateResultCount; ++i) {
     double value = s.results[i];
     if (!(value >= 1e-20)) continue;
@@ -213,13 +236,13 @@ void WriteResults(const EPlateState& s) {
 int WriteEPlateReport(const EPlateState& s, const EPlateReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  Heading(s.type == kPlateStrip ? 14700 : 14701, kRtfCentre);
+  Heading(s.type == kPlateStrip ? kMsgEPlateStripTitle : kMsgEPlateContourTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 0);
   std::string section = Unit(UnitSettings.section.name), length = Unit(UnitSettings.length.name);
-  Par(14702, Number(InSection(s.t), QuantityLength), section);
-  Par(14703, Number(InLength(s.Lx), QuantityLength), length);
-  Par(14704, Number(InLength(s.Ly), QuantityLength), length);
+  Par(kMsgEPlateReportThickness, Number(InSection(s.t), QuantityLength), section);
+  Par(kMsgEPlateReportLx, Number(InLength(s.Lx), QuantityLength), length);
+  Par(kMsgEPlateReportLy, Number(InLength(s.Ly), QuantityLength), length);
   WriteRtfEmptyPars(1);
   WriteSupports(s);
   WriteReinforcement(s, pictures);

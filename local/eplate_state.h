@@ -15,6 +15,23 @@ constexpr int kPlateKindCount = 4;          // concrete kinds, messages 14730 + 
 constexpr int kPlateDensityGradeCount = 11; // kind 3 only, messages 1222 + i
 constexpr int kPlateFirstLabel = 14600;     // result labels 14600 + index
 
+// The result slots: the factor of each check, labelled by message kPlateFirstLabel + slot.
+enum PlateResultSlot : int {
+  kPlateBending = 0,                // strength of normal sections
+  kPlateShear = 1,                  // shear without transverse bars
+  kPlateCrackFirstFixedPair = 2,    // crack formation at the first pair of fixed edges
+  kPlateCrackSecondFixedPair = 3,   // the same at the second pair
+  kPlateCrackSpan = 4,              // crack formation in the span
+  kPlateCrackWidthFixed = 5,        // crack width at the fixed edges
+  kPlateCrackWidthSpan = 6,         // crack width in the span
+  kPlateDeflection = 7,             // deflection of a plate on its contour or a strip
+  kPlateBendingLimitedSupport = 8,  // strength with limited support moments
+  kPlateCrackSupport = 9,           // crack formation at the support
+  kPlateCrackWidthSupport = 10,     // crack width at the support
+  kPlateCantileverDeflection = 11,  // deflection of a cantilever or a plate with a free edge
+};
+static_assert(kPlateCantileverDeflection + 1 == kPlateResultCount, "one name per result");
+
 enum PlateEdgeState : int32_t { kEdgeFree = 0, kEdgeHinged = 1, kEdgeFixed = 2 };
 enum PlateType : int32_t { kPlateStrip = 0, kPlateContour = 1 };
 

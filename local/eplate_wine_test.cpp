@@ -90,9 +90,12 @@ class EPlateMode : public ::testing::Test {
 TEST_F(EPlateMode, FreshStartShowsTheStripWithItsSupportBars) {
   int tabs = 0;
   bool rowFa = false, rowFy = true;
+  std::string topTip, bottomTip;
   RunModalWithSteps(RunFromCommand, {[] { return Page() != nullptr; },
                                      [&] {
                                        tabs = Tabs();
+                                       topTip = SheetTipText(Page(), IDC_PLATE_TOP_COVER);
+                                       bottomTip = SheetTipText(Page(), IDC_PLATE_BOTTOM_COVER);
                                        HWND grid = GetDlgItem(Page(), IDC_PLATE_GRID);
                                        rowFa = GridCellText(grid, 1, 4) == "Fa";
                                        double h = 0;
@@ -103,6 +106,10 @@ TEST_F(EPlateMode, FreshStartShowsTheStripWithItsSupportBars) {
                                      }});
   EXPECT_EQ(tabs, 4);
   EXPECT_TRUE(rowFa);
+  // The covers a' and a are taken from the plate's faces to the bars' faces (h0 = t - a - d/2),
+  // and their tips say so rather than naming the bars' axis.
+  EXPECT_EQ(topTip, GetMsg(14805));
+  EXPECT_EQ(bottomTip, GetMsg(14805));
   EXPECT_EQ(EPlate.type, 0);
   for (const PlateEdge& e : EPlate.edges) EXPECT_EQ(e.state, kEdgeFixed);
   EXPECT_EQ(EPlate.classIndex, 6);
@@ -152,7 +159,7 @@ TEST_F(EPlateMode, CalculateAddsTheResultsPageAndLeavingRemovesIt) {
   EXPECT_EQ(active, PLATE_PAGE_RESULTS);
   EXPECT_EQ(firstLabel, GetMsg(14600));
   EXPECT_EQ(tabsLeft, 4);
-  EXPECT_GT(EPlate.results[0], 0);
+  EXPECT_GT(EPlate.results[kPlateBending], 0);
   EXPECT_EQ(EPlate.governingId, 14600 + 0) << EPlate.governingId;
   EXPECT_TRUE(ShownBoxes.empty());
   std::string report = ReadWholeFile(GetRtfReportPath());

@@ -9,53 +9,13 @@
 #include <initializer_list>
 
 #include "local/eshort_ids.h"
+#include "local/eshort_messages.h"
 #include "local/local_ids.h"
 #include "section/material_tables.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-enum : int {
-  kMsgNamedNumberRange = 46174,
-  kMsgOverhang = 48301,
-  kMsgTooShallow = 48302,
-  kMsgNearFace = 48303,
-  kMsgBearingWider = 48304,
-  kMsgCoverAboveHeight = 48305,
-  kMsgAnchorAboveHw = 48306,
-  kMsgStirrupsSparse = 48307,
-  kMsgWeldLonger = 48308,
-  kMsgNarrowForDouble = 48309,
-  kMsgC1AboveC2 = 48310,
-  kMsgLoadShortOfEnd = 48311,
-  kMsgLoadNotAtEnd = 48312,
-  kMsgBarsDoNotFit = 48313,
-  kMsgAnchorsDoNotFit = 48314,
-  kMsgLowHeight = 48315,
-  kMsgLowEnd = 48316,
-  kMsgEndAboveFace = 48317,
-  kMsgEnd05 = 48319,
-  kMsgEnd04 = 48320,
-  kMsgEnd03 = 48321,
-  kMsgLoadNearEnd = 48322,
-  kMsgLoadBeyondEnd = 48323,
-  kMsgLoadBeyondColumn = 48324,
-  kMsgPositions = 48327,
-  kMsgShortBearing = 48328,
-  kMsgBearing03 = 48329,
-  kMsgPlateBeyondLoad = 48330,
-  kMsgPlateBeforeLoad = 48331,
-  kMsgPlateLonger = 48332,
-  kMsgPlateCentre = 48333,
-  kMsgNoAnchorLever = 48334,
-  kMsgNoLever = 48335,
-  kMsgNoDiameter = 48336,
-  kMsgBarsPushed = 48337,
-  kMsgNoConcrete = 48339,
-  kMsgNoSteel = 48340,
-  kMsgNoFactor = 48341,
-};
 
 FieldProblem Make(ProblemKind kind, int message, std::initializer_list<ProblemArgument> args,
                   int field, int page) {
@@ -92,7 +52,7 @@ bool Outside(const EShortState& s, const LocalFieldRange& r, FieldProblem* p) {
 // No diameter chosen (the assortment offers none for the class), or one off the list.
 bool BadDiameter(double d, int field, int name, FieldProblem* p) {
   if (d == 0)
-    *p = Make(kProblemError, kMsgNoDiameter, {}, field, 0);
+    *p = Make(kProblemError, kMsgEShortNoDiameter, {}, field, 0);
   else if (FindLocalDiameterProblem(d, kBarListShortCantilever, field, name, p))
     p->page = 0;
   else
@@ -134,15 +94,15 @@ bool FindEShortFieldProblem(const EShortState& s, FieldProblem* p) {
     if (Outside(s, r, p)) return true;
   for (const Optional& o : optional)
     if (o.used && Outside(s, o.range, p)) return true;
-  if (BadDiameter(s.d1, IDC_ESHORT_D1, 48561, p)) return true;
-  if (welded && BadDiameter(s.d2, IDC_ESHORT_D2, 48562, p)) return true;
-  return s.stirrups && BadDiameter(s.dw, IDC_ESHORT_DW, 48563, p);
+  if (BadDiameter(s.d1, IDC_ESHORT_D1, kMsgEShortMainBarName, p)) return true;
+  if (welded && BadDiameter(s.d2, IDC_ESHORT_D2, kMsgEShortAnchorName, p)) return true;
+  return s.stirrups && BadDiameter(s.dw, IDC_ESHORT_DW, kMsgEShortStirrupName, p);
 }
 
 bool FindEShortFactorProblem(double factor, FieldProblem* p) {
   if (std::isfinite(factor) && factor >= 0.5 && factor <= 1.5) return false;
   *p = Make(kProblemError, kMsgNamedNumberRange,
-            {ArgName(1150), {kArgFactor, 0.5, nullptr}, {kArgFactor, 1.5, nullptr}},
+            {ArgName(kMsgGammaB2Name), {kArgFactor, 0.5, nullptr}, {kArgFactor, 1.5, nullptr}},
             IDC_LOCALBET_FACTOR, 1);
   return true;
 }
@@ -171,61 +131,61 @@ struct Rules {
     const int kind = s->kind;
     if (kind == 2) {  // 1: the least free-end height by Q2
       if (s->Q2 > 147100) {
-        if (s->h1 < 0.5 && Ask(kMsgEnd05)) return true;
+        if (s->h1 < 0.5 && Ask(kMsgEShortEnd05)) return true;
       } else if (s->Q2 > 49033) {
-        if (s->h1 < 0.4 && Ask(kMsgEnd04)) return true;
-      } else if (s->h1 < 0.3 && Ask(kMsgEnd03)) {
+        if (s->h1 < 0.4 && Ask(kMsgEShortEnd04)) return true;
+      } else if (s->h1 < 0.3 && Ask(kMsgEShortEnd03)) {
         return true;
       }
     }
-    if (s->C1 > s->C2) return Error(kMsgC1AboveC2);
+    if (s->C1 > s->C2) return Error(kMsgEShortC1AboveC2);
     if (s->C1 < s->C2) {
-      if (kind != 2 && s->a + s->l < s->L1) return Error(kMsgLoadShortOfEnd);
+      if (kind != 2 && s->a + s->l < s->L1) return Error(kMsgEShortLoadShortOfEnd);
     } else if (kind != 2) {
-      if (std::fabs(s->a + s->l - s->L1) > 0.001) return Error(kMsgLoadNotAtEnd);
+      if (std::fabs(s->a + s->l - s->L1) > 0.001) return Error(kMsgEShortLoadNotAtEnd);
     } else {
-      if (s->C2 + s->L1 < s->a + s->l + s->C1) return Error(kMsgLoadBeyondColumn);
-      if (s->a + s->l > s->L1) return Error(kMsgLoadBeyondEnd);
+      if (s->C2 + s->L1 < s->a + s->l + s->C1) return Error(kMsgEShortLoadBeyondColumn);
+      if (s->a + s->l > s->L1) return Error(kMsgEShortLoadBeyondEnd);
     }
-    if (s->a < 0.05 && Ask(kMsgNearFace, IDC_ESHORT_A)) return true;
-    if (s->b < s->bs) return Error(kMsgBearingWider);
-    if (s->c > s->h) return Error(kMsgCoverAboveHeight);
-    if (s->stirrups && s->sw > 0.15 && Ask(kMsgStirrupsSparse, IDC_ESHORT_SW)) return true;
-    if (s->doubleStirrups && s->b < 0.35 && Ask(kMsgNarrowForDouble)) return true;
+    if (s->a < 0.05 && Ask(kMsgEShortNearFace, IDC_ESHORT_A)) return true;
+    if (s->b < s->bs) return Error(kMsgEShortBearingWider);
+    if (s->c > s->h) return Error(kMsgEShortCoverAboveHeight);
+    if (s->stirrups && s->sw > 0.15 && Ask(kMsgEShortStirrupsSparse, IDC_ESHORT_SW)) return true;
+    if (s->doubleStirrups && s->b < 0.35 && Ask(kMsgEShortNarrowForDouble)) return true;
     int nm = s->nmIndex + 1;
-    if (s->b - 2 * s->c < nm * s->d1 / 1000) return Error(kMsgBarsDoNotFit);
+    if (s->b - 2 * s->c < nm * s->d1 / 1000) return Error(kMsgEShortBarsDoNotFit);
     s->h0 = s->h - (s->c + s->d1 / 2000);
     // Also what keeps h0 above 0: the factors divide by it.
-    if (0.9 * s->h0 < s->L1) return Error(kMsgTooShallow, IDC_ESHORT_L1, {}, -1);
+    if (0.9 * s->h0 < s->L1) return Error(kMsgEShortTooShallow, IDC_ESHORT_L1, {}, -1);
     if (IsEShortWelded(*s)) {
-      if (s->aw > s->Hw) return Error(kMsgAnchorAboveHw);
+      if (s->aw > s->Hw) return Error(kMsgEShortAnchorAboveHw);
       int na = s->naIndex + 1;
-      if (s->bs - 2 * s->aw < na * s->d2 / 1000) return Error(kMsgAnchorsDoNotFit);
-      if (2 * s->l < s->lw) return Error(kMsgWeldLonger, -1, {ArgLength(2 * s->l)});
+      if (s->bs - 2 * s->aw < na * s->d2 / 1000) return Error(kMsgEShortAnchorsDoNotFit);
+      if (2 * s->l < s->lw) return Error(kMsgEShortWeldLonger, -1, {ArgLength(2 * s->l)});
       // The horizontal force divides by the lever of the anchors.
-      if (s->Hw - (s->aw + s->d1 / 2000) <= 0) return Error(kMsgNoAnchorLever, IDC_ESHORT_HW);
+      if (s->Hw - (s->aw + s->d1 / 2000) <= 0) return Error(kMsgEShortNoAnchorLever, IDC_ESHORT_HW);
     }
     if (kind == 0) {
-      if (s->L1 < 0.1 || s->L1 > 0.15) return Error(kMsgOverhang, IDC_ESHORT_L1);
-      if (Positions()) return Error(kMsgPositions, IDC_ESHORT_L1);
+      if (s->L1 < 0.1 || s->L1 > 0.15) return Error(kMsgEShortOverhang, IDC_ESHORT_L1);
+      if (Positions()) return Error(kMsgEShortPositions, IDC_ESHORT_L1);
     } else if (kind == 1) {
-      if (s->h < 0.25) return Error(kMsgLowHeight, IDC_ESHORT_H);
-      if (s->h1 < s->h / 3 && Ask(kMsgLowEnd)) return true;
-      if (s->h1 > s->h) return Error(kMsgEndAboveFace);
-      if (Positions()) return Error(kMsgPositions, IDC_ESHORT_L1);
-      if (10 * s->d1 / 1000 > s->l && Ask(kMsgShortBearing, -1, -1)) return true;
+      if (s->h < 0.25) return Error(kMsgEShortLowHeight, IDC_ESHORT_H);
+      if (s->h1 < s->h / 3 && Ask(kMsgEShortLowEnd)) return true;
+      if (s->h1 > s->h) return Error(kMsgEShortEndAboveFace);
+      if (Positions()) return Error(kMsgEShortPositions, IDC_ESHORT_L1);
+      if (10 * s->d1 / 1000 > s->l && Ask(kMsgEShortShortBearing, -1, -1)) return true;
     } else {
-      if (s->C2 + s->L1 - s->C1 - s->a - s->l < 0.05 && Ask(kMsgLoadNearEnd)) return true;
-      if (s->l < 0.3 && Ask(kMsgBearing03, -1, -1)) return true;
+      if (s->C2 + s->L1 - s->C1 - s->a - s->l < 0.05 && Ask(kMsgEShortLoadNearEnd)) return true;
+      if (s->l < 0.3 && Ask(kMsgEShortBearing03, -1, -1)) return true;
       // The lever x = C1 + a + l − C2 must be positive, or the strut and the bars divide by
       // nothing or turn the factor negative.
-      if (s->C1 + s->a + s->l - s->C2 <= 0) return Error(kMsgNoLever, IDC_ESHORT_C1);
+      if (s->C1 + s->a + s->l - s->C2 <= 0) return Error(kMsgEShortNoLever, IDC_ESHORT_C1);
     }
     if (s->plateLoad) {
-      if (s->xp < s->a) return Error(kMsgPlateBeforeLoad);
-      if (s->a + s->l < s->xp) return Error(kMsgPlateBeyondLoad);
-      if (s->lp > s->l) return Error(kMsgPlateLonger);
-      if (s->a + s->l < s->xp + s->lp / 2) return Error(kMsgPlateCentre);
+      if (s->xp < s->a) return Error(kMsgEShortPlateBeforeLoad);
+      if (s->a + s->l < s->xp) return Error(kMsgEShortPlateBeyondLoad);
+      if (s->lp > s->l) return Error(kMsgEShortPlateLonger);
+      if (s->a + s->l < s->xp + s->lp / 2) return Error(kMsgEShortPlateCentre);
     }
     FieldProblem factor;
     if (FindEShortFactorProblem(s->gammaB2, &factor)) {
@@ -267,13 +227,13 @@ int CalcEShort(EShortState* s, WarningLines* warnings, const FieldProblemSink& o
   double Rbt = GetConcreteRbt(c.kind, c.classIndex + 3, c.densityGrade, 0) * 1e6 * s->gammaB2;
   double Eb = GetConcreteEb(c.kind, c.classIndex + 3, 0, c.densityGrade, 0) * 1e6 * s->gammaB2;
   if (!(Rb > 0) || !(Rbt > 0) || (s->stirrups && !(Eb > 0)))
-    return refuse(kMsgNoConcrete, IDC_LOCALBET_CLASS, 1);
+    return refuse(kMsgEShortNoConcrete, IDC_LOCALBET_CLASS, 1);
   double Rs1 = GetRebarRs(s->class1, s->d1, 0) * 1e6;
-  if (!(Rs1 > 0)) return refuse(kMsgNoSteel, IDC_ESHORT_CLASS1, 0);
+  if (!(Rs1 > 0)) return refuse(kMsgEShortNoSteel, IDC_ESHORT_CLASS1, 0);
   double Rs2 = welded ? GetRebarRs(s->class2, s->d2, 0) * 1e6 : 0;
-  if (welded && !(Rs2 > 0)) return refuse(kMsgNoSteel, IDC_ESHORT_CLASS2, 0);
+  if (welded && !(Rs2 > 0)) return refuse(kMsgEShortNoSteel, IDC_ESHORT_CLASS2, 0);
   double Es = s->stirrups ? GetRebarEs(s->classW, 0) * 1e6 : 0;
-  if (s->stirrups && !(Es > 0)) return refuse(kMsgNoSteel, IDC_ESHORT_CLASSW, 0);
+  if (s->stirrups && !(Es > 0)) return refuse(kMsgEShortNoSteel, IDC_ESHORT_CLASSW, 0);
 
   double muW = 0;
   if (s->stirrups) {
@@ -298,13 +258,13 @@ int CalcEShort(EShortState* s, WarningLines* warnings, const FieldProblemSink& o
   Qb = std::max(Qb, 2.5 * Rbt * b * h0);
   Qb = std::min(Qb, (welded ? 5.0 : 3.5) * Rbt * b * h0);
   double results[kEShortResultCount] = {};
-  results[0] = s->Q / Qb;
+  results[kEShortStrut] = s->Q / Qb;
 
   double d1 = s->d1 / 1000;
   double As1 = (s->nmIndex + 1) * kPi * d1 * d1 / 4;
   double pull = s->Q * x / h0;
   if (!welded) {
-    results[1] = pull / (Rs1 * As1);
+    results[kEShortMainBars] = pull / (Rs1 * As1);
   } else {
     double N = (s->Q * lsup / 2 + s->M) / (s->Hw - (s->aw + d1 / 2));
     double W = 1.4 * (s->kf / 1000) * s->lw * (s->Rwf * 1e6) + 0.3 * s->Q;
@@ -314,20 +274,20 @@ int CalcEShort(EShortState* s, WarningLines* warnings, const FieldProblemSink& o
     if (std::fabs(N) > anchors) N = N > 0 ? anchors : -anchors;
     // A compressive N larger than the bars' force would leave no tension capacity; the
     // magnitude of the quotient would hide that as a pass.
-    if (Rs1 * As1 + N <= 0) return refuse(kMsgBarsPushed, IDC_ESHORT_M, 0);
-    results[1] = std::fabs(pull / (Rs1 * As1 + N));
+    if (Rs1 * As1 + N <= 0) return refuse(kMsgEShortBarsPushed, IDC_ESHORT_M, 0);
+    results[kEShortMainBars] = std::fabs(pull / (Rs1 * As1 + N));
   }
   double alpha = c.classIndex >= 8 ? 13.5 * Rbt / Rb : 1.0;
   double width = s->kind == 2 ? b : s->bs;
-  results[2] = s->Q / (alpha * Rb * width * lsup);
+  results[kEShortBearing] = s->Q / (alpha * Rb * width * lsup);
   for (double r : results)
-    if (!std::isfinite(r) || r < 0) return refuse(kMsgNoFactor, -1, -1);
+    if (!std::isfinite(r) || r < 0) return refuse(kMsgEShortNoFactor, -1, -1);
   double governing = 0;
   int governingId = 0;
   for (int i = 0; i < kEShortResultCount; ++i) {
     if (results[i] > governing) {
       governing = results[i];
-      governingId = 48400 + i;
+      governingId = kMsgEShortResultNames + i;
     }
   }
   std::memcpy(s->results, results, sizeof results);

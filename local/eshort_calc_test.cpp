@@ -91,13 +91,13 @@ TEST_F(Console, PlainCalculationByTheClause) {
   ASSERT_DOUBLE_EQ(GetConcreteRbt(0, 9, 0, 0), 0.75);
   ASSERT_EQ(Calc(), 0) << (said.problems.empty() ? 0 : said.problems[0].message);
   EXPECT_DOUBLE_EQ(+s.h0, kH0);
-  EXPECT_NEAR(+s.results[0], 200e3 / (2.5 * kRbt * 0.4 * kH0), 1e-12);
-  EXPECT_NEAR(+s.results[0], 0.474496, 1e-6);
-  EXPECT_NEAR(+s.results[1], 200e3 * 0.25 / kH0 / (kRs * kAs1), 1e-12);
-  EXPECT_NEAR(+s.results[1], 0.40410, 1e-5);
-  EXPECT_NEAR(+s.results[2], 200e3 / (kRb * 0.3 * 0.2 * 2 / 3), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortStrut], 200e3 / (2.5 * kRbt * 0.4 * kH0), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortStrut], 0.474496, 1e-6);
+  EXPECT_NEAR(+s.results[kEShortMainBars], 200e3 * 0.25 / kH0 / (kRs * kAs1), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortMainBars], 0.40410, 1e-5);
+  EXPECT_NEAR(+s.results[kEShortBearing], 200e3 / (kRb * 0.3 * 0.2 * 2 / 3), 1e-12);
   EXPECT_EQ(+s.governingId, 48402);
-  EXPECT_DOUBLE_EQ(+s.governing, +s.results[2]);
+  EXPECT_DOUBLE_EQ(+s.governing, +s.results[kEShortBearing]);
 }
 
 // With lsup = L1 and stirrups (A-I, 10 mm at 100 mm: μw = 0.003927, αE = 210000/23000,
@@ -107,25 +107,25 @@ TEST_F(Console, TheStrutBetweenItsBounds) {
   LongBearing();
   ASSERT_EQ(Calc(), 0);
   double sin2 = kH0 * kH0 / (kH0 * kH0 + 0.25 * 0.25);
-  EXPECT_NEAR(+s.results[0], 200e3 / (0.8 * kRb * 0.4 * 0.25 * sin2), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortStrut], 200e3 / (0.8 * kRb * 0.4 * 0.25 * sin2), 1e-12);
   s.stirrups = 1;
   s.classW = 0;
   s.dw = 10;
   s.sw = 0.1;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[0], 200e3 / (3.5 * kRbt * 0.4 * kH0), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortStrut], 200e3 / (3.5 * kRbt * 0.4 * kH0), 1e-12);
   double muW = 2 * kPi * 0.01 * 0.01 / 4 / (0.4 * 0.1);
   double phi = 1 + 5 * (GetRebarEs(0, 0) / GetConcreteEb(0, 9, 0, 0, 0)) * muW;
   EXPECT_NEAR(phi, 1.17928, 1e-5);
   Welded();
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[0], 200e3 / (phi * 0.8 * kRb * 0.4 * 0.25 * sin2), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortStrut], 200e3 / (phi * 0.8 * kRb * 0.4 * 0.25 * sin2), 1e-12);
   // Four-legged stirrups double μw.
   s.nmIndex = 2;
   s.doubleStirrups = 1;
   ASSERT_EQ(Calc(), 0);
   double phi2 = 1 + 5 * (GetRebarEs(0, 0) / GetConcreteEb(0, 9, 0, 0, 0)) * 2 * muW;
-  EXPECT_NEAR(+s.results[0], 200e3 / std::min(phi2 * 0.8 * kRb * 0.4 * 0.25 * sin2,
+  EXPECT_NEAR(+s.results[kEShortStrut], 200e3 / std::min(phi2 * 0.8 * kRb * 0.4 * 0.25 * sin2,
                                               5.0 * kRbt * 0.4 * kH0), 1e-12);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Console, TheWeldedForceIsClampedWithItsSign) {
   Welded();
   const double pull = 200e3 * 0.25 / kH0, bars = kRs * kAs1;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[1], pull / (bars + 35e3 / 0.442), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortMainBars], pull / (bars + 35e3 / 0.442), 1e-12);
   struct Case {
     double lw, M;
     int naIndex;
@@ -157,7 +157,7 @@ TEST_F(Console, TheWeldedForceIsClampedWithItsSign) {
     s.M = c.M;
     s.naIndex = c.naIndex;
     ASSERT_EQ(Calc(), 0) << &c - cases;
-    EXPECT_NEAR(+s.results[1], pull / (bars + c.N), 1e-12) << &c - cases;
+    EXPECT_NEAR(+s.results[kEShortMainBars], pull / (bars + c.N), 1e-12) << &c - cases;
   }
 }
 
@@ -173,7 +173,7 @@ TEST_F(Console, APushedOutReinforcementIsRefused) {
   EXPECT_EQ(Calc(), 1);
   EXPECT_EQ(said.problems.back().message, 48337);
   EXPECT_EQ(+s.governingId, 0);
-  EXPECT_EQ(+s.results[1], 0.0);
+  EXPECT_EQ(+s.results[kEShortMainBars], 0.0);
 }
 
 // The bearing factor takes α = 13.5 Rbt/Rb from class index 8; kind 2 bears on b.
@@ -181,17 +181,17 @@ TEST_F(Console, BearingByClassAndKind) {
   s.concrete.classIndex = 7;
   ASSERT_EQ(Calc(), 0);
   double rb = GetConcreteRb(0, 10, 0) * 1e6;
-  EXPECT_NEAR(+s.results[2], 200e3 / (rb * 0.3 * 0.2 * 2 / 3), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortBearing], 200e3 / (rb * 0.3 * 0.2 * 2 / 3), 1e-12);
   s.concrete.classIndex = 8;
   ASSERT_EQ(Calc(), 0);
   rb = GetConcreteRb(0, 11, 0) * 1e6;
   double rbt = GetConcreteRbt(0, 11, 0, 0) * 1e6;
-  EXPECT_NEAR(+s.results[2], 200e3 / (13.5 * rbt / rb * rb * 0.3 * 0.2 * 2 / 3), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortBearing], 200e3 / (13.5 * rbt / rb * rb * 0.3 * 0.2 * 2 / 3), 1e-12);
   // γb2 scales the concrete.
   s.concrete.classIndex = 6;
   s.gammaB2 = 0.9;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[2], 200e3 / (0.9 * kRb * 0.3 * 0.2 * 2 / 3), 1e-12);
+  EXPECT_NEAR(+s.results[kEShortBearing], 200e3 / (0.9 * kRb * 0.3 * 0.2 * 2 / 3), 1e-12);
 }
 
 // Kind 2, a console on a column set back: x = C1 + a + l − C2; lsup is l when the bearing
@@ -213,8 +213,8 @@ TEST_F(Console, Kind2LeverAndBearingLength) {
     said.problems.clear();
     ASSERT_EQ(Calc(), 0) << &c - cases;
     double x = c.C1 + 0.0625 + 0.3 - c.C2;
-    EXPECT_NEAR(+s.results[2], 200e3 / (kRb * 0.4 * c.lsup), 1e-9) << &c - cases;
-    EXPECT_NEAR(+s.results[1], 200e3 * x / kH0 / (kRs * kAs1), 1e-12) << &c - cases;
+    EXPECT_NEAR(+s.results[kEShortBearing], 200e3 / (kRb * 0.4 * c.lsup), 1e-9) << &c - cases;
+    EXPECT_NEAR(+s.results[kEShortMainBars], 200e3 * x / kH0 / (kRs * kAs1), 1e-12) << &c - cases;
   }
   // The bearing must reach beyond C2, or x ≤ 0 would divide or turn the factor negative.
   s.C1 = 0.125;
@@ -406,7 +406,7 @@ TEST_F(Console, UnusableValuesAreRefused) {
   // In a record the number is mended to 0 before the check: never a factor of NaN.
   EXPECT_EQ(Calc(), 0);
   EXPECT_EQ(+s.M, 0.0);
-  EXPECT_TRUE(std::isfinite(s.results[1]));
+  EXPECT_TRUE(std::isfinite(s.results[kEShortMainBars]));
 }
 
 // A record from a file: lists clamped, kind 2 without welded variant or plate load, fewer
@@ -421,7 +421,7 @@ TEST_F(Console, ARecordFromAFileIsClamped) {
   EXPECT_EQ(+s.doubleStirrups, 0);
   EXPECT_EQ(+s.d1, 0.0);
   EXPECT_EQ(+s.gammaB2, 0.0);
-  EXPECT_EQ(+s.results[2], 0.0);
+  EXPECT_EQ(+s.results[kEShortBearing], 0.0);
   SetUp();
   s.kind = 2;
   s.variant = 1;

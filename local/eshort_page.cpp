@@ -19,9 +19,10 @@
 #include "frame/units.h"
 #include "local/eshort_calc.h"
 #include "local/eshort_ids.h"
+#include "local/eshort_messages.h"
 #include "local/eshort_report.h"
 #include "local/local_bet_page.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "local/local_ids.h"
 #include "output/factor_indicator.h"
 #include "output/chart.h"
@@ -63,7 +64,7 @@ int ReadConcretePage(HWND page) {
       FindEShortFactorProblem(std::numeric_limits<double>::quiet_NaN(), &problem)) {
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(page, text, GetMsg(151), IDC_LOCALBET_FACTOR);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), IDC_LOCALBET_FACTOR);
     return 1;
   }
   EShort.gammaB2 = factor;
@@ -106,7 +107,7 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
     // A warning that asks whether to go on: the warning icon, No the default; on No the
     // field it is about takes the focus.
     char caption[100];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
     int answer = AppMessageBox(current, text, caption,
                                MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
     if (answer == IDYES) return kProblemGoOn;
@@ -120,18 +121,12 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   return kProblemGoOn;
 }
 
-void WriteReportBitmap(void*, int id) {
-  if (!ResourceModule) return;
-  // A picture the library lacks is left out, never handed on as a null bitmap.
-  if (HBITMAP bitmap = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(id))) WriteRtfBitmap(bitmap);
-}
-
 // Calculate, and for the Report button also write the report; 0 when it ran.
 int CalculateEShort(HWND page, bool report) {
   if (CalcEShort(&EShort, &EShortWarnings, {page, ShowCheckProblem})) return 1;
   ShowFactorIndicator(EShort.governing, EShort.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (report && WriteEShortReport(EShort, {WriteReportBitmap, nullptr, nullptr})) ShowRtfReport();
+  if (report && WriteEShortReport(EShort, {WriteLocalReportBitmap, nullptr, nullptr})) ShowRtfReport();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }
@@ -209,7 +204,9 @@ void Show(HWND page, std::initializer_list<int> ids, bool on) {
 
 void ShowDiameter(HWND page, int combo, int steelClass, double EShortState::*member) {
   double diameter = EShort.*member;
-  int name = combo == IDC_ESHORT_D1 ? 48561 : combo == IDC_ESHORT_D2 ? 48562 : 48563;
+  int name = combo == IDC_ESHORT_D1   ? kMsgEShortMainBarName
+             : combo == IDC_ESHORT_D2 ? kMsgEShortAnchorName
+                                      : kMsgEShortStirrupName;
   ShowLocalBarDiameter(page, combo, steelClass, &diameter, kBarListShortCantilever, name);
   EShort.*member = diameter;
 }
@@ -253,18 +250,20 @@ void InitEShortPage(HWND page) {
   const int tipControls[] = {IDC_ESHORT_CLASS1, IDC_ESHORT_CLASS2, IDC_ESHORT_CLASSW,
                              IDC_ESHORT_C,      IDC_ESHORT_AW,     IDC_ESHORT_KF,
                              IDC_ESHORT_RWF};
-  const int tipMessages[] = {48005, 48005, 48005, 48011, 48011, 48017, 48018};
+  const int tipMessages[] = {
+      kMsgTransverseSteelTip, kMsgTransverseSteelTip, kMsgTransverseSteelTip,   kMsgCoverToAxisTip,
+      kMsgCoverToAxisTip,     kMsgEShortWeldLegTip,   kMsgEShortWeldStrengthTip};
   AddControlTips(page, 7, tipControls, tipMessages);
-  FillMessages(page, IDC_ESHORT_CLASS1, 1100, 9, EShort.class1);
-  FillMessages(page, IDC_ESHORT_CLASS2, 1100, 9, EShort.class2);
-  FillMessages(page, IDC_ESHORT_CLASSW, 1100, 9, EShort.classW);
+  FillMessages(page, IDC_ESHORT_CLASS1, kMsgSteelClasses, 9, EShort.class1);
+  FillMessages(page, IDC_ESHORT_CLASS2, kMsgSteelClasses, 9, EShort.class2);
+  FillMessages(page, IDC_ESHORT_CLASSW, kMsgSteelClasses, 9, EShort.classW);
   ShowDiameter(page, IDC_ESHORT_D1, EShort.class1, &EShortState::d1);
   ShowDiameter(page, IDC_ESHORT_D2, EShort.class2, &EShortState::d2);
   ShowDiameter(page, IDC_ESHORT_DW, EShort.classW, &EShortState::dw);
   FillCounts(page, IDC_ESHORT_NM, EShort.nmIndex);
   FillCounts(page, IDC_ESHORT_NA, EShort.naIndex);
   FillTexts(page, IDC_ESHORT_KF, {"4", "5", "6", "7", "8", "9", "10", "12"}, -1);
-  FillMessages(page, IDC_ESHORT_RWF, 48200, 9, -1);
+  FillMessages(page, IDC_ESHORT_RWF, kMsgEShortWeldStrengths, 9, -1);
   CheckRadioButton(page, IDC_ESHORT_PLAIN, IDC_ESHORT_WELDED,
                    EShort.variant ? IDC_ESHORT_WELDED : IDC_ESHORT_PLAIN);
   for (int kind = 0; kind < 3; ++kind)
@@ -427,7 +426,7 @@ void EnableEShortControls(HWND page) {
 void ShowEShortPage(HWND page) {
   const char* length = UnitSettings.length.name;
   char text[128];
-  FormatMsg(text, sizeof text, 48523, length);
+  FormatMsg(text, sizeof text, kMsgEShortSizesLabel, length);
   SetDlgItemTextA(page, IDC_ESHORT_LENGTH_UNIT, text);
   for (int id : {IDC_ESHORT_Q2_UNIT, IDC_ESHORT_Q_UNIT, IDC_ESHORT_FORCE_UNIT})
     SetDlgItemTextA(page, id, UnitSettings.force.name);
@@ -447,10 +446,11 @@ int ReadEShortPage(HWND page) {
                          : std::numeric_limits<double>::quiet_NaN();
   }
   FieldProblem problem;
-  if (FindEShortFieldProblem(read, &problem) && problem.page == 0 && problem.message != 48336) {
+  if (FindEShortFieldProblem(read, &problem) && problem.page == 0 &&
+      problem.message != kMsgEShortNoDiameter) {
     char text[1024], caption[100];
     FormatFieldProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
     ShowRtfText(page, text, caption, problem.field);
     return 1;
   }
@@ -506,7 +506,7 @@ INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wparam, LPARAM lparam
       if (id == ChartButtonId) {
         double results[kEShortResultCount];
         std::memcpy(results, EShort.results, sizeof results);
-        ShowChart(results, kEShortResultCount, 48400);
+        ShowChart(results, kEShortResultCount, kMsgEShortResultNames);
         return TRUE;
       }
       if (HandleCommand(page, id, code)) return TRUE;
@@ -523,7 +523,7 @@ INT_PTR CALLBACK DlgEShortLocalBet(HWND page, UINT message, WPARAM wparam, LPARA
   std::memcpy(results, EShort.results, sizeof results);
   static const LocalBetBinding binding = {&kConcretePage, &EShort.concrete,
                                           CalculateFromConcretePage, results, kEShortResultCount,
-                                          48400, &EShortCalcOnActivate, true};
+                                          kMsgEShortResultNames, &EShortCalcOnActivate, true};
   return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }
 

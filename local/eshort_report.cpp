@@ -8,6 +8,7 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "local/eshort_messages.h"
 #include "local/local_report.h"
 #include "output/rtf_writer.h"
 
@@ -43,9 +44,9 @@ void WriteHeadRow(const EShortState& s, const ReportPictures& pictures) {
   WriteRtf("\\intbl \\qc ");
   if (pictures.bitmap) pictures.bitmap(pictures.context, EShortPictureId(s));
   WriteRtf("\\par ");
-  WriteRtfText(GetMsg(48501 + (IsEShortWelded(s) ? 1 : 0)));
+  WriteRtfText(GetMsg(kMsgEShortWithoutPart + (IsEShortWelded(s) ? 1 : 0)));
   WriteRtf("\\cell \\intbl \\qc ");
-  WriteRtfText(GetMsg(48503));
+  WriteRtfText(GetMsg(kMsgEShortReportSizes));
   struct Dimension { const char* name; double value; bool shown; } dims[] = {
       {"h", s.h, true},   {"h1", s.h1, s.kind != 0}, {"a", s.a, true},
       {"L1", s.L1, true}, {"C1", s.C1, true},        {"C2", s.C2, true}};
@@ -64,56 +65,62 @@ void WriteHeadRow(const EShortState& s, const ReportPictures& pictures) {
 void WriteInput(const EShortState& s) {
   const bool welded = IsEShortWelded(s);
   const std::string force = EscapeRtfText(UnitSettings.force.name);
-  LengthPar(48504, s.b);
-  LengthPar(48505, s.l);
-  LengthPar(48506, s.c);
-  LengthPar(48507, s.bs);
+  LengthPar(kMsgEShortReportWidth, s.b);
+  LengthPar(kMsgEShortReportBearingLength, s.l);
+  LengthPar(kMsgEShortReportCover, s.c);
+  LengthPar(kMsgEShortReportBearingWidth, s.bs);
   if (welded) {
-    LengthPar(48508, s.Hw);
-    LengthPar(48509, s.aw);
+    LengthPar(kMsgEShortReportHw, s.Hw);
+    LengthPar(kMsgEShortReportAw, s.aw);
   }
-  ValuePar(48510, Force(s.Q), force);
+  ValuePar(kMsgEShortReportForce, Force(s.Q), force);
   if (s.plateLoad) {
-    LengthPar(48521, s.xp);
-    LengthPar(48522, s.lp);
+    LengthPar(kMsgEShortReportPlatePosition, s.xp);
+    LengthPar(kMsgEShortReportPlateLength, s.lp);
   }
-  if (welded) ValuePar(48511, Moment(s.M), EscapeRtfText(UnitSettings.moment.name));
-  if (s.kind == 2) ValuePar(48512, Force(s.Q2), force);
+  if (welded)
+    ValuePar(kMsgEShortReportMoment, Moment(s.M), EscapeRtfText(UnitSettings.moment.name));
+  if (s.kind == 2) ValuePar(kMsgEShortReportQ2, Force(s.Q2), force);
   char text[512];
-  FormatMsg(text, sizeof text, 48513, std::string(GetMsg(1100 + s.class1)).c_str(), s.nmIndex + 1,
+  FormatMsg(text, sizeof text, kMsgEShortReportMainBars,
+            std::string(GetMsg(kMsgSteelClasses + s.class1)).c_str(), s.nmIndex + 1,
             static_cast<int>(s.d1));
   WriteRtfPar(text, kRtfLeft);
   if (s.stirrups) {
-    std::string suffix = s.doubleStirrups ? GetMsg(48515) : "";
-    FormatMsg(text, sizeof text, 48514, std::string(GetMsg(1100 + s.classW)).c_str(), static_cast<int>(s.dw),
+    std::string suffix = s.doubleStirrups ? GetMsg(kMsgEShortReportFourLegs) : "";
+    FormatMsg(text, sizeof text, kMsgEShortReportStirrups,
+              std::string(GetMsg(kMsgSteelClasses + s.classW)).c_str(), static_cast<int>(s.dw),
               ShownLength(s.sw).c_str(), LengthUnit().c_str(), suffix.c_str());
     WriteRtfPar(text, kRtfLeft);
   }
   if (welded) {
-    FormatMsg(text, sizeof text, 48516, std::string(GetMsg(1100 + s.class2)).c_str(), s.naIndex + 1,
+    FormatMsg(text, sizeof text, kMsgEShortReportAnchors,
+              std::string(GetMsg(kMsgSteelClasses + s.class2)).c_str(), s.naIndex + 1,
               static_cast<int>(s.d2));
     WriteRtfPar(text, kRtfLeft);
-    WriteRtfPar(GetMsg(48517), kRtfLeft);
-    MessagePar(48518, FormatQuantity(s.kf, QuantityOther));
-    LengthPar(48519, s.lw);
-    MessagePar(48520, FormatQuantity(s.Rwf, QuantityOther));
+    WriteRtfPar(GetMsg(kMsgEShortReportWelds), kRtfLeft);
+    MessagePar(kMsgEShortReportWeldLeg, FormatQuantity(s.kf, QuantityOther));
+    LengthPar(kMsgEShortReportWeldLength, s.lw);
+    MessagePar(kMsgEShortReportWeldStrength, FormatQuantity(s.Rwf, QuantityOther));
   }
 }
 
 void WriteConcrete(const EShortState& s) {
   WriteRtfEmptyPars(1);
   BeginRtfPar(kRtfLeft);
-  WriteRtfFormatted(GetMsg(5521), kRtfBold);
+  WriteRtfFormatted(GetMsg(kMsgLocalConcreteTitle), kRtfBold);
   const LocalConcrete& c = s.concrete;
-  MessagePar(5522, std::string(GetMsg(1180 + c.kind)).c_str());
-  MessagePar(5523, std::string(GetMsg(45500 + c.classIndex)).c_str());
+  MessagePar(kMsgLocalConcreteKind, std::string(GetMsg(kMsgConcreteKinds + c.kind)).c_str());
+  MessagePar(kMsgLocalConcreteClass,
+             std::string(GetMsg(kMsgLocalConcreteClassFirst + c.classIndex)).c_str());
   if (c.kind == 4) {
-    MessagePar(5524, std::string(GetMsg(1220 + c.densityGrade)).c_str());
-    MessagePar(5525, std::string(GetMsg(1200 + c.hardening)).c_str());
+    MessagePar(kMsgLocalDensityGrade,
+               std::string(GetMsg(kMsgDensityGrades + c.densityGrade)).c_str());
+    MessagePar(kMsgLocalHardening, std::string(GetMsg(kMsgHardenings + c.hardening)).c_str());
     WriteRtfEmptyPars(1);
   }
-  WriteRtfPar(GetMsg(5526), kRtfLeft);
-  MessagePar(5527, FormatQuantity(s.gammaB2, QuantityCoefficient));
+  WriteRtfPar(GetMsg(kMsgLocalWorkingConditions), kRtfLeft);
+  MessagePar(kMsgLocalWorkingFactor, FormatQuantity(s.gammaB2, QuantityCoefficient));
 }
 
 }  // namespace
@@ -128,7 +135,7 @@ int WriteEShortReport(const EShortState& s, const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   BeginRtfPar(kRtfCentre);
-  WriteRtfFormatted(GetMsg(48500), kRtfBold);
+  WriteRtfFormatted(GetMsg(kMsgEShortReportTitle), kRtfBold);
   WriteRtfEmptyPars(1);
   WriteHeadRow(s, pictures);
   WriteInput(s);
@@ -136,8 +143,8 @@ int WriteEShortReport(const EShortState& s, const ReportPictures& pictures) {
   double results[kEShortResultCount];
   for (int i = 0; i < kEShortResultCount; ++i) results[i] = s.results[i];
   // Every factor, as the other local modes list them, then the governing one.
-  WriteLocalLabelledFactors(results, kEShortResultCount, 48400);
-  WriteFactorTable(results, 0, 48400, s.governingId, s.governing);
+  WriteLocalLabelledFactors(results, kEShortResultCount, kMsgEShortResultNames);
+  WriteFactorTable(results, 0, kMsgEShortResultNames, s.governingId, s.governing);
   ReportDrawing = 0;
   return CloseRtf();
 }

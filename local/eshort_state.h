@@ -93,6 +93,15 @@ static_assert(offsetof(EShortState, governing) == 272, "EShort layout");
 static_assert(offsetof(EShortState, results) == 280, "EShort layout");
 
 constexpr int kEShortResultCount = 3;
+
+// The result slots: the factor of each check, labelled by message kMsgEShortResultNames + slot.
+enum EShortResultSlot : int {
+  kEShortStrut = 0,     // the inclined compressed strut
+  kEShortMainBars = 1,  // the tension bars at the column's face
+  kEShortBearing = 2,   // bearing of the concrete under the load's support
+};
+static_assert(kEShortBearing + 1 == kEShortResultCount, "one name per result");
+constexpr int kMsgEShortResultNames = 48400;
 constexpr int kEShortBarCounts = 40;  // the count lists offer 1 to 40 bars
 
 // Whether the record's case is the welded variant (kinds 0 and 1 only).

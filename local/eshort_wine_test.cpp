@@ -241,7 +241,7 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
   EXPECT_EQ(refused, "shown and checked");
   EXPECT_TRUE(named) << "the factor that is no number is named";
   EXPECT_DOUBLE_EQ(EShort.gammaB2, 3.0);
-  EXPECT_NEAR(EShort.results[2], 200e3 / (0.9 * 8.5e6 * 0.3 * 0.2 * 2 / 3), 1e-9);
+  EXPECT_NEAR(EShort.results[kEShortBearing], 200e3 / (0.9 * 8.5e6 * 0.3 * 0.2 * 2 / 3), 1e-9);
 }
 
 // A size below its physical minimum and a text that is no number are refused by the field's

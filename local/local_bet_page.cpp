@@ -9,6 +9,7 @@
 #include "frame/messages.h"
 #include "frame/units.h"
 #include "local/local_ids.h"
+#include "local/local_messages.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "section/concrete_class_combo.h"
@@ -40,7 +41,8 @@ void StoreSelectedClass(HWND page, LocalConcrete* concrete) {
   SendDlgItemMessageA(page, kClassCombo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(selected));
   for (int i = 0; i < kLocalClassCount; ++i) {
     char name[64];
-    if (LocalClassName(GetMsg(1300 + i), name, sizeof name) && std::strcmp(name, selected) == 0) {
+    if (LocalClassName(GetMsg(kMsgConcreteClassCodes + i), name, sizeof name) &&
+        std::strcmp(name, selected) == 0) {
       concrete->classIndex = i;
       return;
     }
@@ -72,16 +74,16 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
     case WM_INITDIALOG:
       AddPageTips(page);
       AddMaterialPageTips(page);
-      FillMessages(page, kKindCombo, 1180, kLocalKindCount, c->kind);
+      FillMessages(page, kKindCombo, kMsgConcreteKinds, kLocalKindCount, c->kind);
       FillLocalClassCombo(page, *c);
-      FillMessages(page, kGradeCombo, 1220, kLocalDensityGradeCount, c->densityGrade);
-      FillMessages(page, kHardeningCombo, 1200, kLocalHardeningCount, c->hardening);
+      FillMessages(page, kGradeCombo, kMsgDensityGrades, kLocalDensityGradeCount, c->densityGrade);
+      FillMessages(page, kHardeningCombo, kMsgHardenings, kLocalHardeningCount, c->hardening);
       EnableLightConcreteControls(page, *c);
       if (b.workingFactor) {
         for (int id : {IDC_LOCALBET_FACTOR, IDC_LOCALBET_FACTOR_LABEL, IDC_LOCALBET_FACTOR_NOTE})
           ShowWindow(GetDlgItem(page, id), SW_SHOW);
-        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_LABEL, GetMsg(1150));
-        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_NOTE, GetMsg(1151));
+        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_LABEL, GetMsg(kMsgGammaB2Name));
+        SetDlgItemTextA(page, IDC_LOCALBET_FACTOR_NOTE, GetMsg(kMsgGammaB2Note));
       }
       return TRUE;
     case WM_COMMAND: {

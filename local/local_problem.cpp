@@ -4,17 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-enum : int {
-  kMsgBadValue = 1,
-  kMsgOutOfRange = 46163,
-  kMsgNamedRange = 46169,
-  kMsgNotListed = 46170,
-  kMsgNamedNumberRange = 46174,
-};
-
-}  // namespace
+#include "local/local_messages.h"
 
 bool FindLocalRangeProblem(const void* record, const LocalFieldRange& range,
                            FieldProblem* problem) {

@@ -7,6 +7,8 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "local/local_messages.h"
+#include "local/local_slots.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 
@@ -39,12 +41,16 @@ void WriteLocalMessagePar(int message, const char* argument) {
 
 void WriteLocalConcrete(const LocalConcrete& c) {
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(5521, kRtfLeft);
-  WriteLocalMessagePar(5522, std::string(GetMsg(1180 + c.kind)).c_str());
-  WriteLocalMessagePar(5523, std::string(GetMsg(45500 + c.classIndex)).c_str());
+  WriteLocalBoldPar(kMsgLocalConcreteTitle, kRtfLeft);
+  WriteLocalMessagePar(kMsgLocalConcreteKind,
+                       std::string(GetMsg(kMsgConcreteKinds + c.kind)).c_str());
+  WriteLocalMessagePar(kMsgLocalConcreteClass,
+                       std::string(GetMsg(kMsgLocalConcreteClassFirst + c.classIndex)).c_str());
   if (c.kind == 4) {
-    WriteLocalMessagePar(5524, std::string(GetMsg(1220 + c.densityGrade)).c_str());
-    WriteLocalMessagePar(5525, std::string(GetMsg(1200 + c.hardening)).c_str());
+    WriteLocalMessagePar(kMsgLocalDensityGrade,
+                         std::string(GetMsg(kMsgDensityGrades + c.densityGrade)).c_str());
+    WriteLocalMessagePar(kMsgLocalHardening,
+                         std::string(GetMsg(kMsgHardenings + c.hardening)).c_str());
     WriteRtfEmptyPars(1);
   }
 }
@@ -56,7 +62,7 @@ void WriteLocalWarnings(const WarningLines& warnings) {
     WriteRtfPar(EscapeRtfText(warnings.lines[i]).c_str(), kRtfLeft);
   if (warnings.dropped > 0) {
     char text[256];
-    FormatMsg(text, sizeof text, 46161, static_cast<int>(warnings.dropped));
+    FormatMsg(text, sizeof text, kMsgWarningsDropped, static_cast<int>(warnings.dropped));
     WriteRtfPar(text, kRtfLeft);
   }
   WriteRtfEmptyPars(1);
@@ -69,11 +75,11 @@ namespace {
 void WriteFactorRows(const double* factors, int count, std::string (*check)(int index, int first),
                      int first) {
   WriteRtfEmptyPars(1);
-  WriteLocalBoldPar(5823, kRtfCentre);
+  WriteLocalBoldPar(kMsgLocalResultsTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
   BeginRtfRow2(20);
-  WriteRtfCell(GetMsg(33001), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(33000), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgLocalFactorColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgLocalCheckColumn), kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int i = 0; i < count; ++i) {
     double value = factors[i];
@@ -85,7 +91,7 @@ void WriteFactorRows(const double* factors, int count, std::string (*check)(int 
   }
 }
 
-std::string SlotCheck(int slot, int) { return GetMsg(45000 + slot); }
+std::string SlotCheck(int slot, int) { return GetMsg(kMsgLocalCheckNames + slot); }
 
 // "check!clause" as "check (clause)".
 std::string LabelledCheck(int index, int first) {

@@ -9,47 +9,12 @@
 #include <initializer_list>
 
 #include "local/zaklad_ids.h"
+#include "local/zaklad_messages.h"
 #include "section/material_tables.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-enum : int {
-  kMsgBadValue = 1,
-  kMsgThinPlate = 15004,
-  kMsgThickerPlate = 15005,
-  kMsgSpacing = 15006,
-  kMsgEdgeNear = 15007,
-  kMsgEdgeSum = 15008,
-  kMsgSpacingWide = 15009,
-  kMsgEdgeFar = 15010,
-  kMsgTooLong = 15011,
-  kMsgTooShort = 15012,
-  kMsgAngle45 = 15013,
-  kMsgInclinedSpacing = 15014,
-  kMsgInclinedReach = 15015,
-  kMsgSpacing2 = 15016,
-  kMsgEdgeNear2 = 15017,
-  kMsgEdgeSum2 = 15018,
-  kMsgSpacingWide2 = 15019,
-  kMsgEdgeFar2 = 15020,
-  kMsgAngle30 = 15021,
-  kMsgInclinedTooLong = 15022,
-  kMsgInclinedTooShort = 15023,
-  kMsgMomentOneColumn = 15026,
-  kMsgMomentOneRow = 15027,
-  kMsgOneAnchor = 15028,
-  kMsgMomentOneRowInclined = 15029,
-  kMsgMomentSingleRows = 15030,
-  kMsgEdgeSum2X = 15031,
-  kMsgEdgeSumInclined = 15032,
-  kMsgNoDiameter = 15033,
-  kMsgNoConcrete = 15034,
-  kMsgNoSteel = 15035,
-  kMsgNoFactor = 15036,
-  kMsgNoLoad = 15150,
-};
 
 constexpr int kParamPage = 1;
 
@@ -97,7 +62,7 @@ bool Outside(const ZakladState& s, const LocalFieldRange& range, int page, Field
 // A diameter of 0 is what an assortment without a diameter for the class leaves.
 bool NoDiameter(double d, int field, FieldProblem* p) {
   if (std::isfinite(d) && d > 0) return false;
-  *p = Error(kMsgNoDiameter, {}, field, 0);
+  *p = Error(kMsgZakladNoDiameter, {}, field, 0);
   return true;
 }
 
@@ -147,12 +112,13 @@ bool FindZakladFieldProblem(const ZakladState& s, FieldProblem* p) {
   for (const Load& l : loads)
     if ((!l.kind0 || s.kind == 0) && Outside(s, l.range, 0, p)) return true;
   if (NoDiameter(s.d1, IDC_ZAKLAD_D1, p)) return true;
-  if (Outside(s, {IDC_ZAKLAD_D1, offsetof(ZakladState, d1), kArgBarSize, 6, 40, 15527}, 0, p))
+  if (Outside(s, {IDC_ZAKLAD_D1, offsetof(ZakladState, d1), kArgBarSize, 6, 40, kMsgZakladD1Name},
+              0, p))
     return true;
   if (s.kind == 1) {
     if (NoDiameter(s.d2, IDC_ZAKLAD_D2, p)) return true;
-    if (Outside(s, {IDC_ZAKLAD_D2, offsetof(ZakladState, d2), kArgBarSize, 6, 40, 15528}, 0,
-                p))
+    if (Outside(s, {IDC_ZAKLAD_D2, offsetof(ZakladState, d2), kArgBarSize, 6, 40, kMsgZakladD2Name},
+                0, p))
       return true;
   }
   struct Length { LocalFieldRange range; bool use; };
@@ -200,8 +166,8 @@ int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const FieldProblemSin
     SayFieldProblem(out, nullptr, Error(message, {}, field));
     return 1;
   };
-  w->flag1 = s.flag1 ? 1 : 0;
-  w->flag2 = s.flag2 ? 1 : 0;
+  w->noPlatePressure = s.noPlatePressure ? 1 : 0;
+  w->skipAnchorage = s.skipAnchorage ? 1 : 0;
   w->cXGiven = s.cXGiven != 0;
   w->cYGiven = s.cYGiven != 0;
   w->cZGiven = s.cZGiven != 0;
@@ -246,7 +212,7 @@ int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const FieldProblemSin
   if (w->nb > 1 && s.Ax <= 0) return refuse(IDC_ZPARAM_AX);
   if (s.Bx <= 0) return refuse(IDC_ZPARAM_BX);
   if (s.By <= 0) return refuse(IDC_ZPARAM_BY);
-  if (s.t < 0.006) return refuse(IDC_ZPARAM_T, kMsgThinPlate);
+  if (s.t < 0.006) return refuse(IDC_ZPARAM_T, kMsgZakladThinPlate);
   if (s.La <= 0) return refuse(IDC_ZPARAM_LA);
   if (s.kind != 0 && s.gamma <= 0) return refuse(IDC_ZPARAM_GAMMA);
   if (s.kind == 1) {
@@ -258,12 +224,13 @@ int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const FieldProblemSin
   }
   // The material tables give 0 outside their ranges: every strength divides somewhere.
   if (!(w->Rb > 0) || !(w->Rbt > 0)) {
-    SayFieldProblem(out, nullptr, Error(kMsgNoConcrete, {}, IDC_ZAKLAD_CLASS, 0));
+    SayFieldProblem(out, nullptr, Error(kMsgZakladNoConcrete, {}, IDC_ZAKLAD_CLASS, 0));
     return 1;
   }
   if (!(w->Rs1 > 0) || (s.kind == 1 && !(w->Rs2 > 0))) {
-    SayFieldProblem(out, nullptr,
-                    Error(kMsgNoSteel, {}, w->Rs1 > 0 ? IDC_ZAKLAD_CLASS2 : IDC_ZAKLAD_CLASS1, 0));
+    SayFieldProblem(
+        out, nullptr,
+        Error(kMsgZakladNoSteel, {}, w->Rs1 > 0 ? IDC_ZAKLAD_CLASS2 : IDC_ZAKLAD_CLASS1, 0));
     return 1;
   }
   return 0;
@@ -309,8 +276,21 @@ struct Rules {
   }
   Axis Group1(const char* letter, int count, double spacing, double edge, bool given,
               double distance, double spacingMin, double sumMin, int sumMessage) const {
-    return {letter, count, spacing, edge, w->d1, given, distance, spacingMin, sumMin,
-            kMsgSpacing, kMsgEdgeNear, sumMessage, kMsgSpacingWide, kMsgEdgeFar, kParamPage};
+    return {letter,
+            count,
+            spacing,
+            edge,
+            w->d1,
+            given,
+            distance,
+            spacingMin,
+            sumMin,
+            kMsgZakladSpacing,
+            kMsgZakladEdgeNear,
+            sumMessage,
+            kMsgZakladSpacingWide,
+            kMsgZakladEdgeFar,
+            kParamPage};
   }
   double LMinOf(double d, int end) const { return LMin(d, end, s.concreteKind); }
 
@@ -319,67 +299,95 @@ struct Rules {
     bool shearX = s.Qx >= s.N, shearY = s.Qy >= s.N;
     Axis x = Group1("X", w->na, w->Ay, w->Bx, w->cXGiven, w->cX,
                     shearX ? S7(d1, w->g1) : SMin(d1, w->g1), shearX ? 8 * d1 : C3(d1, w->g1),
-                    kMsgEdgeSum);
+                    kMsgZakladEdgeSum);
     if (CheckAxis(x)) return true;
     Axis y = Group1("Y", w->nb, w->Ax, w->By, w->cYGiven, w->cY,
                     shearY ? S7(d1, w->g1) : SMin(d1, w->g1), shearY ? 8 * d1 : C3(d1, w->g1),
-                    kMsgEdgeSum);
+                    kMsgZakladEdgeSum);
     y.sumPage = -1;
     if (CheckAxis(y)) return true;
-    if (w->La >= w->cZ) return Refuse(Error(kMsgTooLong, {}));
+    if (w->La >= w->cZ) return Refuse(Error(kMsgZakladTooLong, {}));
     double lmin = LMinOf(d1, w->end1);
-    if (w->La < lmin) return Refuse(Error(kMsgTooShort, {Length(lmin)}));
-    if (s.Mx != 0 && w->na == 1) return Refuse(Error(kMsgMomentOneRow, {}));
-    if (s.My != 0 && w->nb == 1) return Refuse(Error(kMsgMomentOneColumn, {}));
-    if (w->nt1 == 1) return Refuse(Error(kMsgOneAnchor, {}));
+    if (w->La < lmin) return Refuse(Error(kMsgZakladTooShort, {Length(lmin)}));
+    if (s.Mx != 0 && w->na == 1) return Refuse(Error(kMsgZakladMomentOneRow, {}));
+    if (s.My != 0 && w->nb == 1) return Refuse(Error(kMsgZakladMomentOneColumn, {}));
+    if (w->nt1 == 1) return Refuse(Error(kMsgZakladOneAnchor, {}));
     return false;
   }
 
   bool Kind1() {
     const double d1 = w->d1, d2 = w->d2, sg = std::sin(w->gamma * kPi / 180);
-    Axis x1 = Group1("X", w->na, w->Ay, w->Bx, w->cXGiven, w->cX, SMin(d1, w->g1),
-                     C3(d1, w->g1), kMsgEdgeSum);
-    Axis x2 = {"X", w->nc, w->Ayn, w->Bxn, d2, w->cXGiven != 0, w->cX, SMin(d2, w->g2), 8 * d2,
-               kMsgSpacing2, kMsgEdgeNear2, kMsgEdgeSum2X, kMsgSpacingWide2, kMsgEdgeFar2,
+    Axis x1 = Group1("X", w->na, w->Ay, w->Bx, w->cXGiven, w->cX, SMin(d1, w->g1), C3(d1, w->g1),
+                     kMsgZakladEdgeSum);
+    Axis x2 = {"X",
+               w->nc,
+               w->Ayn,
+               w->Bxn,
+               d2,
+               w->cXGiven != 0,
+               w->cX,
+               SMin(d2, w->g2),
+               8 * d2,
+               kMsgZakladSpacing2,
+               kMsgZakladEdgeNear2,
+               kMsgZakladEdgeSum2X,
+               kMsgZakladSpacingWide2,
+               kMsgZakladEdgeFar2,
                kParamPage};
-    Axis y1 = Group1("Y", w->nb, w->Ax, w->By, false, 0, SMin(d1, w->g1), 0, kMsgEdgeSum);
-    Axis y2 = {"Y", w->nd, w->Axn, w->Byn, d2, w->cYGiven != 0, w->cY, SMin(d2, w->g2),
-               C3(d2, w->g2), kMsgSpacing2, kMsgEdgeNear2, kMsgEdgeSum2, kMsgSpacingWide2,
-               kMsgEdgeFar2, kParamPage};
+    Axis y1 = Group1("Y", w->nb, w->Ax, w->By, false, 0, SMin(d1, w->g1), 0, kMsgZakladEdgeSum);
+    Axis y2 = {"Y",
+               w->nd,
+               w->Axn,
+               w->Byn,
+               d2,
+               w->cYGiven != 0,
+               w->cY,
+               SMin(d2, w->g2),
+               C3(d2, w->g2),
+               kMsgZakladSpacing2,
+               kMsgZakladEdgeNear2,
+               kMsgZakladEdgeSum2,
+               kMsgZakladSpacingWide2,
+               kMsgZakladEdgeFar2,
+               kParamPage};
     for (const Axis& a : {x1, x2, y1, y2})
       if (CheckAxis(a)) return true;
-    if (w->La >= w->cZ) return Refuse(Error(kMsgTooLong, {}));
+    if (w->La >= w->cZ) return Refuse(Error(kMsgZakladTooLong, {}));
     double lmin1 = LMinOf(d1, w->end1);
-    if (w->La < lmin1) return Refuse(Error(kMsgTooShort, {Length(lmin1)}, IDC_ZPARAM_LA));
-    if (w->gamma < 15 || w->gamma > 30) return Refuse(Error(kMsgAngle30, {}, IDC_ZPARAM_GAMMA));
+    if (w->La < lmin1) return Refuse(Error(kMsgZakladTooShort, {Length(lmin1)}, IDC_ZPARAM_LA));
+    if (w->gamma < 15 || w->gamma > 30)
+      return Refuse(Error(kMsgZakladAngle30, {}, IDC_ZPARAM_GAMMA));
     if (w->nd > 1 && sg * w->Axn < SMin(d2, w->g2))
-      return Refuse(Error(kMsgInclinedSpacing, {Length(SMin(d2, w->g2) / sg)}, IDC_ZPARAM_AXN));
+      return Refuse(
+          Error(kMsgZakladInclinedSpacing, {Length(SMin(d2, w->g2) / sg)}, IDC_ZPARAM_AXN));
     if (sg * w->Lan < S7(d2, w->g2))
-      return Refuse(Error(kMsgInclinedReach, {Length(S7(d2, w->g2) / sg)}));
-    if (sg * w->Lan > w->cZ) return Refuse(Error(kMsgInclinedTooLong, {}));
+      return Refuse(Error(kMsgZakladInclinedReach, {Length(S7(d2, w->g2) / sg)}));
+    if (sg * w->Lan > w->cZ) return Refuse(Error(kMsgZakladInclinedTooLong, {}));
     double lmin2 = LMinOf(d2, w->end2);
     if (w->Lan < lmin2)
-      return Refuse(Error(kMsgInclinedTooShort, {Length(lmin2)}, IDC_ZPARAM_LAN));
+      return Refuse(Error(kMsgZakladInclinedTooShort, {Length(lmin2)}, IDC_ZPARAM_LAN));
     return false;
   }
 
   bool Kind2() {
     const double d1 = w->d1, sg = std::sin(w->gamma * kPi / 180);
     Axis x = Group1("X", w->na, w->Ay, w->Bx, w->cXGiven, w->cX, SMin(d1, w->g1), C3(d1, w->g1),
-                    kMsgEdgeSumInclined);
-    Axis y = Group1("Y", w->nb, w->Ax, w->By, false, 0, SMin(d1, w->g1), 0, kMsgEdgeSum);
+                    kMsgZakladEdgeSumInclined);
+    Axis y = Group1("Y", w->nb, w->Ax, w->By, false, 0, SMin(d1, w->g1), 0, kMsgZakladEdgeSum);
     if (CheckAxis(x) || CheckAxis(y)) return true;
-    if (w->gamma < 15 || w->gamma > 45) return Refuse(Error(kMsgAngle45, {}, IDC_ZPARAM_GAMMA));
+    if (w->gamma < 15 || w->gamma > 45)
+      return Refuse(Error(kMsgZakladAngle45, {}, IDC_ZPARAM_GAMMA));
     if (w->nb > 1 && sg * w->Ax < SMin(d1, w->g1))
-      return Refuse(Error(kMsgInclinedSpacing, {Length(SMin(d1, w->g1) / sg)}, IDC_ZPARAM_AX));
+      return Refuse(
+          Error(kMsgZakladInclinedSpacing, {Length(SMin(d1, w->g1) / sg)}, IDC_ZPARAM_AX));
     if (sg * w->La < S7(d1, w->g1))
-      return Refuse(Error(kMsgInclinedReach, {Length(S7(d1, w->g1) / sg)}));
+      return Refuse(Error(kMsgZakladInclinedReach, {Length(S7(d1, w->g1) / sg)}));
     if (w->cXGiven && w->Bx + w->cX < 8 * d1)
-      return Refuse(Error(kMsgEdgeSumInclined, {AxisLetter("X"), Length(8 * d1)}));
-    if (sg * w->La > w->cZ) return Refuse(Error(kMsgTooLong, {}));
+      return Refuse(Error(kMsgZakladEdgeSumInclined, {AxisLetter("X"), Length(8 * d1)}));
+    if (sg * w->La > w->cZ) return Refuse(Error(kMsgZakladTooLong, {}));
     double lmin = LMinOf(d1, w->end1);
-    if (w->La < lmin) return Refuse(Error(kMsgTooShort, {Length(lmin)}));
-    if (s.My != 0 && w->nb == 1) return Refuse(Error(kMsgMomentOneRowInclined, {}));
+    if (w->La < lmin) return Refuse(Error(kMsgZakladTooShort, {Length(lmin)}));
+    if (s.My != 0 && w->nb == 1) return Refuse(Error(kMsgZakladMomentOneRowInclined, {}));
     return false;
   }
 };
@@ -398,7 +406,7 @@ int CheckZakladInput(const ZakladState& s, ZakladWork* w, WarningLines* warnings
   if (tmin > s.t) {
     double mm = std::ceil(tmin * 1000 - 1e-9);
     SayFieldProblem(out, warnings,
-                    Warning(kMsgThickerPlate, {{kArgBarSize, mm, nullptr}}, IDC_ZPARAM_T));
+                    Warning(kMsgZakladThickerPlate, {{kArgBarSize, mm, nullptr}}, IDC_ZPARAM_T));
   }
   Rules rules{s, w, warnings, out};
   bool refused = s.kind == 0 ? rules.Kind0() : (s.kind == 1 ? rules.Kind1() : rules.Kind2());
@@ -410,22 +418,22 @@ void CalcZakladBreakout(const ZakladState& state, const ZakladWork& w, double* r
   double k;
   if (s->kind == 0) {
     k = s->concreteKind == 0 ? 0.5 : 0.4;
-    if (w.flag1) k *= 0.8;
+    if (w.noPlatePressure) k *= 0.8;
   } else {
     k = s->concreteKind == 0 ? 0.35 : 0.3;
-    if (w.flag1 && s->concreteKind != 0) k *= 0.8;
+    if (w.noPlatePressure && s->concreteKind != 0) k *= 0.8;
   }
   const double sg = std::sin(w.gamma * kPi / 180);
   if (s->kind == 0) {
     if (w.cXGiven) {
       double D = std::min((w.nb - 1) * w.Ax + w.Bx + w.cX, w.cZ);
       double W = std::min(2 * D + (w.na - 1) * w.Ay, 2 * w.cY + w.Ly);
-      results[3] = std::fabs(s->Qx) / (k * w.Rbt * D * W);
+      results[kZakladBreakoutQx] = std::fabs(s->Qx) / (k * w.Rbt * D * W);
     }
     if (w.cYGiven) {
       double D = std::min((w.na - 1) * w.Ay + w.By + w.cY, w.cZ);
       double W = std::min(2 * D + (w.nb - 1) * w.Ax, 2 * w.cX + w.Lx);
-      results[4] = std::fabs(s->Qy) / (k * w.Rbt * D * W);
+      results[kZakladBreakoutQy] = std::fabs(s->Qy) / (k * w.Rbt * D * W);
     }
   } else if (s->kind == 1) {
     if (w.cXGiven && s->Qx > 0) {
@@ -433,19 +441,19 @@ void CalcZakladBreakout(const ZakladState& state, const ZakladWork& w, double* r
       // Unlike kinds 0 and 2, the depth of the inclined group is not capped by cZ.
       double D = (w.nd - 1) * w.Axn + w.cX + w.Bxn + e + sg * w.Lan;
       double W = std::min(2 * D + e + (w.nc - 1) * w.Ayn, 2 * w.cY + w.Ly);
-      results[5] = s->Qx / (k * w.Rbt * D * W);
+      results[kZakladBreakoutQ] = s->Qx / (k * w.Rbt * D * W);
     }
   } else if (w.cXGiven && s->Qx > 0) {
     double e = w.end1 ? 3 * w.d1 : 0;
     double D = std::min((w.nb - 1) * w.Ax + w.cX + w.Bx + e + sg * w.La, w.cZ);
     double W = std::min(2 * D + e + (w.na - 1) * w.Ay, 2 * w.cY + w.Ly);
-    results[5] = s->Qx / (k * w.Rbt * D * W);
+    results[kZakladBreakoutQ] = s->Qx / (k * w.Rbt * D * W);
   }
 }
 
 void CalcZakladAnchorage(const ZakladState& state, const ZakladWork& w, double* r) {
   const ZakladState* s = &state;
-  if (w.flag2) return;
+  if (w.skipAnchorage) return;
   const double dLambda = s->concreteKind == 2 ? 10 : 0;
   const double alpha = s->concreteClass >= 8 ? 13.5 * w.Rbt / w.Rb : 1.0;
   auto required = [&](double sigma, double d, int end) {
@@ -453,21 +461,21 @@ void CalcZakladAnchorage(const ZakladState& state, const ZakladWork& w, double* 
   };
   if (s->kind == 0) {
     if (w.Nan > 0) {
-      r[6] = required(r[0] * w.Rs1, w.d1, w.end1) / w.La;
-      if (w.end1) r[8] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
+      r[kZakladNormalAnchorage] = required(r[kZakladRowAnchors] * w.Rs1, w.d1, w.end1) / w.La;
+      if (w.end1) r[kZakladEndBearing] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
     }
   } else if (s->kind == 1) {
     if (w.Nan > 0) {
-      r[6] = required(r[2] * w.Rs1, w.d1, w.end1) / w.La;
-      if (w.end1) r[8] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
+      r[kZakladNormalAnchorage] = required(r[kZakladNormalAnchors] * w.Rs1, w.d1, w.end1) / w.La;
+      if (w.end1) r[kZakladEndBearing] = w.Nan / GetEndAnchorCapacity(w, w.d1, alpha);
     }
     if (w.F > 0) {
-      r[7] = required(r[1] * w.Rs2, w.d2, w.end2) / w.Lan;
-      if (w.end2) r[8] = std::max(r[8], w.F / GetEndAnchorCapacity(w, w.d2, alpha));
+      r[kZakladInclinedAnchorage] = required(r[kZakladInclinedAnchors] * w.Rs2, w.d2, w.end2) / w.Lan;
+      if (w.end2) r[kZakladEndBearing] = std::max(r[kZakladEndBearing], w.F / GetEndAnchorCapacity(w, w.d2, alpha));
     }
   } else if (w.Nan > 0) {
-    r[7] = required(r[0] * w.Rs1, w.d1, w.end1) / w.La;
-    if (w.end1) r[8] = w.F / GetEndAnchorCapacity(w, w.d1, alpha);
+    r[kZakladInclinedAnchorage] = required(r[kZakladRowAnchors] * w.Rs1, w.d1, w.end1) / w.La;
+    if (w.end1) r[kZakladEndBearing] = w.F / GetEndAnchorCapacity(w, w.d1, alpha);
   }
 }
 
@@ -484,7 +492,7 @@ void NormalAnchors(const ZakladState* s, ZakladWork* w, double* results) {
   if (std::fabs(zy) > 1e-10) Nm += std::fabs(s->Mx) / (w->nb * zy);
   w->Nan = Nm + s->N / w->nt1;
   double Ncomp = Nm - s->N / w->nt1;
-  if (Ncomp < 0 || w->flag1) Ncomp = 0;
+  if (Ncomp < 0 || w->noPlatePressure) Ncomp = 0;
   // A single anchor is refused before: Ip > 0 whenever a torque can act.
   double torque = Ip > 0 ? s->T / Ip : 0;
   double Qxan = std::fabs(s->Qx) < 1e-10 ? 0 : s->Qx / w->nt1 + torque * ymax;
@@ -495,7 +503,7 @@ void NormalAnchors(const ZakladState* s, ZakladWork* w, double* results) {
   if (std::fabs(Qan) >= 1e-10 && std::fabs(Qp) >= 1e-10)
     delta = Delta(w->Nan >= 0 ? 0.6 * w->Nan / Qan : 0.3 * w->Nan / Qp);
   double lambda = GetAnchorLambda(*w, s->concreteKind, s->densityGrade, w->A1, w->Rs1);
-  results[0] =
+  results[kZakladRowAnchors] =
       1.1 * std::sqrt(w->Nan * w->Nan + std::pow(Qp / (lambda * delta), 2)) / w->Rs1 / w->A1;
 }
 
@@ -510,31 +518,31 @@ bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const FieldProble
   auto pullOfNormal = [&] { return N / w->nt2 + (Q > 0 ? 0.1 * Q / w->nt2 : 0); };
   if (w->nb == 1 && w->nd == 1) {
     if (std::fabs(M) > 1e-10) {
-      SayFieldProblem(out, nullptr, Error(kMsgMomentSingleRows, {}, -1, -1));
+      SayFieldProblem(out, nullptr, Error(kMsgZakladMomentSingleRows, {}, -1, -1));
       return false;
     }
-    if (Q > 0) r[1] = Q / (w->nt2 * w->Rs2058 * w->A2);
+    if (Q > 0) r[kZakladInclinedAnchors] = Q / (w->nt2 * w->Rs2058 * w->A2);
     w->Nan = 0;
     if (N > 0) {
       w->Nan = pullOfNormal();
-      r[2] = w->Nan / (w->A1 * w->Rs1);
+      r[kZakladNormalAnchors] = w->Nan / (w->A1 * w->Rs1);
     }
     w->F = Q;
   } else if (w->nb == 1) {
     double Nm2 = std::fabs(M) / (w->nc * sg * (w->nd - 1) * w->Axn);
     double Qs = sg * std::fabs(Q) / w->nt2, lambda2 = inclinedLambda();
     double shear = Qs / (lambda2 * 0.15);
-    r[1] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
+    r[kZakladInclinedAnchors] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
     w->Nan = 0;
     if (N > 0) {
       w->Nan = pullOfNormal();
-      r[2] = w->Nan / (w->A1 * w->Rs1);
+      r[kZakladNormalAnchors] = w->Nan / (w->A1 * w->Rs1);
     }
     w->F = std::sqrt(w->Nan * w->Nan + shear * shear);
   } else if (w->nd == 1) {
-    if (Q > 0) r[1] = Q / (w->nt2 * w->Rs2058 * w->A2);
+    if (Q > 0) r[kZakladInclinedAnchors] = Q / (w->nt2 * w->Rs2058 * w->A2);
     w->Nan = std::fabs(M) / (w->na * (w->nb - 1) * w->Ax) + N / w->nt1;
-    if (w->Nan > 0) r[2] = 1.1 * w->Nan / w->Rs1 / w->A1;
+    if (w->Nan > 0) r[kZakladNormalAnchors] = 1.1 * w->Nan / w->Rs1 / w->A1;
     w->F = Q / w->nt2;
   } else {
     double K1 = w->Ax * w->A1 * w->Rs1, K2 = sg * w->Axn * w->A2 * w->Rs2;
@@ -542,9 +550,9 @@ bool TwoGroups(const ZakladState* s, ZakladWork* w, double* r, const FieldProble
     double Nm2 = M2 / (w->nc * sg * (w->nd - 1) * w->Axn);
     double Qs = sg * std::fabs(Q) / w->nt2, lambda2 = inclinedLambda();
     double shear = Qs / (lambda2 * 0.15);
-    r[1] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
+    r[kZakladInclinedAnchors] = 1.1 * std::sqrt(Nm2 * Nm2 + shear * shear) / w->Rs2 / w->A2;
     w->Nan = M1 / (w->na * (w->nb - 1) * w->Ax) + N / w->nt1;
-    if (w->Nan > 0) r[2] = 1.1 * w->Nan / w->Rs1 / w->A1;
+    if (w->Nan > 0) r[kZakladNormalAnchors] = 1.1 * w->Nan / w->Rs1 / w->A1;
     w->F = 1.1 * std::sqrt(w->Nan * w->Nan + shear * shear);
   }
   return true;
@@ -559,7 +567,7 @@ void InclinedAnchors(const ZakladState* s, ZakladWork* w, double* results,
   double Nm = std::fabs(zg) > 1e-10 ? std::fabs(M) / (w->na * zg) : 0;
   w->Nan = Nm + Ng / w->nt1;
   double Ncomp = Nm - Ng / w->nt1;
-  if (Ncomp < 0 || w->flag1) Ncomp = 0;
+  if (Ncomp < 0 || w->noPlatePressure) Ncomp = 0;
   double Qp = Qg / w->nt1 - 0.3 * Ncomp;
   double lambda = InclinedLambda(
       GetAnchorLambda(*w, s->concreteKind, s->densityGrade, w->A1, w->Rs1), w->gamma);
@@ -569,8 +577,9 @@ void InclinedAnchors(const ZakladState* s, ZakladWork* w, double* results,
     delta = Delta(w->Nan >= 0 ? 0.6 * w->Nan / (Qg / w->nt1) : 0.3 * w->Nan / Qp);
   double Aan = 1.1 * std::sqrt(w->Nan * w->Nan + std::pow(Qp / (lambda * delta), 2)) / w->Rs1;
   w->F = Aan * w->Rs1;
-  results[0] = Aan / w->A1;
-  if (results[0] == 0) SayFieldProblem(out, warnings, Warning(kMsgNoLoad, {}));
+  results[kZakladRowAnchors] = Aan / w->A1;
+  if (results[kZakladRowAnchors] == 0)
+    SayFieldProblem(out, warnings, Warning(kMsgZakladNoLoad, {}));
 }
 
 }  // namespace
@@ -595,7 +604,7 @@ int CalcZaklad(ZakladState* s, ZakladWork* w, WarningLines* warnings,
   CalcZakladAnchorage(*s, *w, results);
   for (double value : results) {
     if (!std::isfinite(value)) {
-      SayFieldProblem(out, warnings, Error(kMsgNoFactor, {}, -1, -1));
+      SayFieldProblem(out, warnings, Error(kMsgZakladNoFactor, {}, -1, -1));
       return 1;
     }
   }
@@ -604,7 +613,7 @@ int CalcZaklad(ZakladState* s, ZakladWork* w, WarningLines* warnings,
   for (int i = 0; i < kZakladResultCount; ++i) {
     if (results[i] > governing) {
       governing = results[i];
-      governingId = 15100 + i;
+      governingId = kMsgZakladResultNames + i;
     }
   }
   std::memcpy(s->results, results, sizeof results);

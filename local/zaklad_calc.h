@@ -10,7 +10,7 @@
 
 // The quantities derived from the record for one calculation (SI units, diameters in m).
 struct ZakladWork {
-  int flag1, flag2;
+  int noPlatePressure, skipAnchorage;
   double cX, cY, cZ;  // 1e30 where not given
   int cXGiven, cYGiven, cZGiven;
   double Rb, Rbt;     // Pa

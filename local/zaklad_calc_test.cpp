@@ -111,14 +111,14 @@ TEST_F(Embedded, NormalAnchorsAndTheirAnchorageByHand) {
   ASSERT_EQ(Calc(), 0);
   double delta = 1 / std::sqrt(1.3), lambda = 0.389555;
   double area = 1.1 * std::hypot(5e3, 10e3 / (lambda * delta)) / kRsA3;
-  EXPECT_NEAR(+s.results[0], area / kA16, 1e-4);
-  EXPECT_NEAR(+s.results[0], 0.44508, 1e-4);
-  EXPECT_NEAR(+s.results[6], (0.7 * s.results[0] * kRsA3 / kRb + 11) * 0.016 / 0.4, 1e-12);
-  EXPECT_NEAR(+s.results[6], 0.97513, 1e-4);
-  EXPECT_EQ(+s.results[3], 0.0);  // no edge given
-  EXPECT_EQ(+s.results[8], 0.0);  // no end anchorage on A-III unless asked
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], area / kA16, 1e-4);
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], 0.44508, 1e-4);
+  EXPECT_NEAR(+s.results[kZakladNormalAnchorage], (0.7 * s.results[kZakladRowAnchors] * kRsA3 / kRb + 11) * 0.016 / 0.4, 1e-12);
+  EXPECT_NEAR(+s.results[kZakladNormalAnchorage], 0.97513, 1e-4);
+  EXPECT_EQ(+s.results[kZakladBreakoutQx], 0.0);  // no edge given
+  EXPECT_EQ(+s.results[kZakladEndBearing], 0.0);  // no end anchorage on A-III unless asked
   EXPECT_EQ(+s.governingId, 15106);
-  EXPECT_DOUBLE_EQ(+s.governing, +s.results[6]);
+  EXPECT_DOUBLE_EQ(+s.governing, +s.results[kZakladNormalAnchorage]);
   EXPECT_TRUE(said.problems.empty());
 }
 
@@ -129,16 +129,16 @@ TEST_F(Embedded, BreakOutTowardsAGivenEdge) {
   s.cX = 0.1;
   s.cZ = 0.5;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[3], 40e3 / (0.5 * kRbt * 0.35 * 0.9), 1e-12);
+  EXPECT_NEAR(+s.results[kZakladBreakoutQx], 40e3 / (0.5 * kRbt * 0.35 * 0.9), 1e-12);
   // A thin member caps the depth; option 1 takes 0.8 of k.
   s.cZ = 0.45;
   s.La = 0.3;
-  s.flag1 = 1;
+  s.noPlatePressure = 1;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[3], 40e3 / (0.4 * kRbt * 0.35 * 0.9), 1e-12);
+  EXPECT_NEAR(+s.results[kZakladBreakoutQx], 40e3 / (0.4 * kRbt * 0.35 * 0.9), 1e-12);
   s.cZ = 0.31;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[3], 40e3 / (0.4 * kRbt * 0.31 * (0.62 + 0.2)), 1e-12);
+  EXPECT_NEAR(+s.results[kZakladBreakoutQx], 40e3 / (0.4 * kRbt * 0.31 * (0.62 + 0.2)), 1e-12);
 }
 
 // A moment on the grid: Nm = My/(na zx) = 8 kN m / (2 × 0.2 m) = 20 kN on the row, so the row
@@ -148,12 +148,12 @@ TEST_F(Embedded, AMomentLoadsTheOuterRow) {
   ASSERT_EQ(Calc(), 0);
   EXPECT_DOUBLE_EQ(+work.Nan, 25e3);
   double delta = 1 / std::sqrt(1 + 0.6 * 25 / 10), lambda = 0.389555;
-  EXPECT_NEAR(+s.results[0], 1.1 * std::hypot(25e3, 5.5e3 / (lambda * delta)) / kRsA3 / kA16,
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], 1.1 * std::hypot(25e3, 5.5e3 / (lambda * delta)) / kRsA3 / kA16,
               1e-4);
   // Option 1 drops the compression: Q' = Qan.
-  s.flag1 = 1;
+  s.noPlatePressure = 1;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_NEAR(+s.results[0], 1.1 * std::hypot(25e3, 10e3 / (lambda * delta)) / kRsA3 / kA16,
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], 1.1 * std::hypot(25e3, 10e3 / (lambda * delta)) / kRsA3 / kA16,
               1e-4);
 }
 
@@ -165,20 +165,20 @@ TEST_F(Embedded, AMomentLoadsTheOuterRow) {
 TEST_F(Embedded, Kind1SingleRowsByHand) {
   MakeKind1();
   ASSERT_EQ(Calc(), 0) << (said.problems.empty() ? 0 : said.problems[0].message);
-  EXPECT_NEAR(+s.results[1], 20e3 / (0.58 * kRsA1 * kA12), 1e-12);
-  EXPECT_NEAR(+s.results[1], 1.35505, 1e-4);
-  EXPECT_NEAR(+s.results[2], 12e3 / (kA16 * kRsA3), 1e-12);
-  EXPECT_NEAR(+s.results[6], (0.7 * s.results[2] * kRsA3 / kRb + 11) * 0.016 / 0.3, 1e-12);
-  EXPECT_NEAR(+s.results[7], (0.7 * s.results[1] * kRsA1 / kRb + 11 - 5) * 0.012 / 0.3, 1e-12);
-  EXPECT_NEAR(+s.results[8], 20e3 / (5 * kPi * 0.012 * 0.012 * kRb), 1e-12);
-  EXPECT_EQ(+s.results[0], 0.0);
+  EXPECT_NEAR(+s.results[kZakladInclinedAnchors], 20e3 / (0.58 * kRsA1 * kA12), 1e-12);
+  EXPECT_NEAR(+s.results[kZakladInclinedAnchors], 1.35505, 1e-4);
+  EXPECT_NEAR(+s.results[kZakladNormalAnchors], 12e3 / (kA16 * kRsA3), 1e-12);
+  EXPECT_NEAR(+s.results[kZakladNormalAnchorage], (0.7 * s.results[kZakladNormalAnchors] * kRsA3 / kRb + 11) * 0.016 / 0.3, 1e-12);
+  EXPECT_NEAR(+s.results[kZakladInclinedAnchorage], (0.7 * s.results[kZakladInclinedAnchors] * kRsA1 / kRb + 11 - 5) * 0.012 / 0.3, 1e-12);
+  EXPECT_NEAR(+s.results[kZakladEndBearing], 20e3 / (5 * kPi * 0.012 * 0.012 * kRb), 1e-12);
+  EXPECT_EQ(+s.results[kZakladRowAnchors], 0.0);
   EXPECT_EQ(+s.governingId, 15101);
   // A moment cannot go into single rows: refused, the factors cleared.
   s.My = 1e3;
   EXPECT_EQ(Calc(), 1);
   EXPECT_EQ(said.problems.back().message, 15030);
   EXPECT_EQ(+s.governingId, 0);
-  EXPECT_EQ(+s.results[1], 0.0);
+  EXPECT_EQ(+s.results[kZakladInclinedAnchors], 0.0);
 }
 
 // Kind 1, both groups in two rows: the moment is shared by K1 = Ax A1 Rs1 and K2 = s Axn A2 Rs2.
@@ -194,9 +194,9 @@ TEST_F(Embedded, Kind1SharesTheMomentByStiffness) {
   double M1 = 6e3 * K1 / (K1 + K2), M2 = 6e3 * K2 / (K1 + K2);
   double Nm2 = M2 / (1 * 0.5 * 1 * 0.2), Qs = 0.5 * 20e3 / 2;
   // λ2' is 1 at 30 degrees.
-  EXPECT_NEAR(+s.results[1], 1.1 * std::hypot(Nm2, Qs / 0.15) / kRsA1 / kA12, 1e-9);
+  EXPECT_NEAR(+s.results[kZakladInclinedAnchors], 1.1 * std::hypot(Nm2, Qs / 0.15) / kRsA1 / kA12, 1e-9);
   double Nan = M1 / (1 * 1 * 0.2) + 10e3 / 2;
-  EXPECT_NEAR(+s.results[2], 1.1 * Nan / kRsA3 / kA16, 1e-9);
+  EXPECT_NEAR(+s.results[kZakladNormalAnchors], 1.1 * Nan / kRsA3 / kA16, 1e-9);
   EXPECT_NEAR(+work.F, 1.1 * std::hypot(Nan, Qs / 0.15), 1e-6);
 }
 
@@ -208,9 +208,9 @@ TEST_F(Embedded, InclinedAnchorsByHand) {
   double Qg = 30e3 * std::cos(kPi / 6) / 2, Nan = 30e3 * 0.5 / 2;
   double delta = 1 / std::sqrt(1 + 0.6 * Nan / Qg);
   double area = 1.1 * std::hypot(Nan, Qg / delta) / kRsA3;
-  EXPECT_NEAR(+s.results[0], area / kA16, 1e-9);
-  EXPECT_NEAR(+s.results[0], 0.25236, 1e-4);
-  EXPECT_NEAR(+s.results[7], (0.7 * s.results[0] * kRsA3 / kRb + 11) * 0.016 / 0.3, 1e-12);
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], area / kA16, 1e-9);
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], 0.25236, 1e-4);
+  EXPECT_NEAR(+s.results[kZakladInclinedAnchorage], (0.7 * s.results[kZakladRowAnchors] * kRsA3 / kRb + 11) * 0.016 / 0.3, 1e-12);
   EXPECT_NEAR(+work.F, area * kRsA3, 1e-6);
   // At 45 degrees λ' = 1 − (1 − λ)/4.
   s.gamma = 45;
@@ -220,7 +220,7 @@ TEST_F(Embedded, InclinedAnchorsByHand) {
   Nan = 30e3 * sg / 2;
   delta = 1 / std::sqrt(1 + 0.6 * Nan / Qg);
   double lambda = 1 - (1 - 0.389555) / 4;
-  EXPECT_NEAR(+s.results[0], 1.1 * std::hypot(Nan, Qg / (lambda * delta)) / kRsA3 / kA16, 1e-4);
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], 1.1 * std::hypot(Nan, Qg / (lambda * delta)) / kRsA3 / kA16, 1e-4);
 }
 
 // Without loads the inclined anchors carry nothing: result 0 is 0 with its notice, and the
@@ -230,7 +230,7 @@ TEST_F(Embedded, Kind2WithoutLoadsSaysSo) {
   s.Qx = 0;
   ASSERT_EQ(Calc(), 0);
   EXPECT_EQ(Messages(kProblemWarning), std::vector<int>{15150});
-  EXPECT_EQ(+s.results[0], 0.0);
+  EXPECT_EQ(+s.results[kZakladRowAnchors], 0.0);
   EXPECT_EQ(+s.governingId, 0);
 }
 
@@ -244,21 +244,21 @@ TEST_F(Embedded, Kind2CancelledShearTakesTheLeastDelta) {
   s.N = -10e3 * (cg + 0.3 * sg) / (sg + 0.3 * cg);
   ASSERT_EQ(Calc(), 0);
   double Ng = s.Qx * sg + s.N * cg;
-  EXPECT_NEAR(+s.results[0], 1.1 * std::fabs(Ng / 2) / kRsA3 / kA16, 1e-9);
+  EXPECT_NEAR(+s.results[kZakladRowAnchors], 1.1 * std::fabs(Ng / 2) / kRsA3 / kA16, 1e-9);
 }
 
 // Option 2 leaves out the anchorage; results 6 to 8 stay 0.
 TEST_F(Embedded, Option2LeavesOutTheAnchorage) {
-  s.flag2 = 1;
+  s.skipAnchorage = 1;
   s.class1 = 0;  // A-I: end anchorage forced on, bearing would count
   ASSERT_EQ(Calc(), 0);
-  EXPECT_EQ(+s.results[6], 0.0);
-  EXPECT_EQ(+s.results[8], 0.0);
-  EXPECT_GT(+s.results[0], 0.0);
-  s.flag2 = 0;
+  EXPECT_EQ(+s.results[kZakladNormalAnchorage], 0.0);
+  EXPECT_EQ(+s.results[kZakladEndBearing], 0.0);
+  EXPECT_GT(+s.results[kZakladRowAnchors], 0.0);
+  s.skipAnchorage = 0;
   ASSERT_EQ(Calc(), 0);
-  EXPECT_GT(+s.results[8], 0.0);
-  EXPECT_NEAR(+s.results[8], 5e3 / (5 * kPi * 0.016 * 0.016 * kRb), 1e-12);
+  EXPECT_GT(+s.results[kZakladEndBearing], 0.0);
+  EXPECT_NEAR(+s.results[kZakladEndBearing], 5e3 / (5 * kPi * 0.016 * 0.016 * kRb), 1e-12);
 }
 
 // A class index of 8 or more bears with α = 13.5 Rbt/Rb; index 7 with 1.
@@ -267,11 +267,11 @@ TEST_F(Embedded, TheBearingFactorChangesAtClassIndex8) {
   s.concreteClass = 7;
   ASSERT_EQ(Calc(), 0);
   double nan = +work.Nan, rb7 = GetConcreteRb(0, 10, 0) * 1e6;
-  EXPECT_NEAR(+s.results[8], nan / (5 * kPi * 0.016 * 0.016 * rb7), 1e-12);
+  EXPECT_NEAR(+s.results[kZakladEndBearing], nan / (5 * kPi * 0.016 * 0.016 * rb7), 1e-12);
   s.concreteClass = 8;
   ASSERT_EQ(Calc(), 0);
   double rb8 = GetConcreteRb(0, 11, 0) * 1e6, rbt8 = GetConcreteRbt(0, 11, 0, 0) * 1e6;
-  EXPECT_NEAR(+s.results[8], nan / (5 * 13.5 * rbt8 / rb8 * kPi * 0.016 * 0.016 * rb8), 1e-12);
+  EXPECT_NEAR(+s.results[kZakladEndBearing], nan / (5 * 13.5 * rbt8 / rb8 * kPi * 0.016 * 0.016 * rb8), 1e-12);
 }
 
 // The plate thickness a weld of the anchor needs, 0.25 d Rs / (0.58 Ry) = 8.39 mm here, is
@@ -323,7 +323,7 @@ TEST_F(Embedded, Kind0RulesInOrder) {
     EXPECT_EQ(errors, c.error ? std::vector<int>{c.error} : std::vector<int>{}) << &c - cases;
     if (c.error) {
       EXPECT_EQ(+s.governingId, 0) << &c - cases;
-      EXPECT_EQ(+s.results[0], 0.0) << &c - cases;
+      EXPECT_EQ(+s.results[kZakladRowAnchors], 0.0) << &c - cases;
     }
   }
 }
@@ -445,12 +445,12 @@ TEST_F(Embedded, ARecordFromAFileIsClamped) {
   std::memset(&s, 0xFF, sizeof s);
   CheckZakladRecord(&s);
   EXPECT_EQ(+s.kind, 0);
-  EXPECT_EQ(+s.flag1, 1);
+  EXPECT_EQ(+s.noPlatePressure, 1);
   EXPECT_EQ(+s.class1, 0);
   EXPECT_EQ(+s.condition, 0);
   EXPECT_EQ(+s.naIndex, 0);
   EXPECT_EQ(+s.d1, 0.0);
-  EXPECT_EQ(+s.results[8], 0.0);
+  EXPECT_EQ(+s.results[kZakladEndBearing], 0.0);
   SetUp();
   s.kind = 0;
   s.nbIndex = 3;  // four anchors, kind 0's longest list

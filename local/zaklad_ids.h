@@ -6,8 +6,8 @@
 #define IDC_ZAKLAD_KIND0 1101        // normal anchors
 #define IDC_ZAKLAD_KIND1 1102        // normal and inclined anchors
 #define IDC_ZAKLAD_KIND2 1103        // inclined anchors
-#define IDC_ZAKLAD_FLAG1 1104
-#define IDC_ZAKLAD_FLAG2 1105
+#define IDC_ZAKLAD_NO_PLATE_PRESSURE 1104
+#define IDC_ZAKLAD_SKIP_ANCHORAGE 1105
 #define IDC_ZAKLAD_LOAD_PICTURE 1109
 #define IDC_ZAKLAD_QY_LABEL 1111
 #define IDC_ZAKLAD_MX_LABEL 1113

@@ -20,8 +20,9 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "local/local_bet_page.h"
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 #include "local/zaklad_ids.h"
+#include "local/zaklad_messages.h"
 #include "local/zaklad_report.h"
 #include "local/zaklad_scheme.h"
 #include "output/chart.h"
@@ -72,7 +73,7 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramName));
   if (problem.kind == kProblemWarning) {
     HWND active = GetActiveWindow();
     AppMessageBox(active ? active : page, text, caption, MB_OK | MB_ICONEXCLAMATION);
@@ -118,7 +119,7 @@ int Calculate(HWND page, bool report) {
 void ShowChartOfFactors() {
   double results[kZakladResultCount];
   std::memcpy(results, Zaklad.results, sizeof results);
-  ShowChart(results, kZakladResultCount, 15100);
+  ShowChart(results, kZakladResultCount, kMsgZakladResultNames);
 }
 
 void Show(HWND page, std::initializer_list<int> ids, bool on) {
@@ -146,7 +147,7 @@ void FillCounts(HWND page, int combo, int last, int32_t* index) {
 void ShowDiameter(HWND page, int combo, int item, double ZakladState::*member) {
   double diameter = Zaklad.*member;
   ShowLocalBarDiameter(page, combo, item, &diameter, kBarListEmbeddedPart,
-                       combo == IDC_ZAKLAD_D1 ? 15527 : 15528);
+                       combo == IDC_ZAKLAD_D1 ? kMsgZakladD1Name : kMsgZakladD2Name);
   Zaklad.*member = diameter;
 }
 
@@ -162,7 +163,8 @@ void StoreSelectedClass(HWND page) {
   GetDlgItemTextA(page, IDC_ZAKLAD_CLASS, selected, sizeof selected);
   for (int i = 0; i < kLocalClassCount; ++i) {
     char name[64];
-    if (LocalClassName(GetMsg(1300 + i), name, sizeof name) && std::strcmp(name, selected) == 0) {
+    if (LocalClassName(GetMsg(kMsgConcreteClassCodes + i), name, sizeof name) &&
+        std::strcmp(name, selected) == 0) {
       Zaklad.concreteClass = i;
       return;
     }
@@ -173,29 +175,34 @@ void InitZakladPage(HWND page) {
   InitFirstSheetPage(page, kFirstPage, 1, 1, 1, 1);
   AddMaterialPageTips(page);
   const int tipControls[] = {IDC_ZAKLAD_CLASS1, IDC_ZAKLAD_CLASS2};
-  const int tipMessages[] = {48005, 48005};
+  const int tipMessages[] = {kMsgTransverseSteelTip, kMsgTransverseSteelTip};
   AddControlTips(page, 2, tipControls, tipMessages);
   SetButtonIcon(page, IDC_ZAKLAD_KIND0, 30000);
   SetButtonIcon(page, IDC_ZAKLAD_KIND1, 30001);
   SetButtonIcon(page, IDC_ZAKLAD_KIND2, 30002);
   CheckRadioButton(page, IDC_ZAKLAD_KIND0, IDC_ZAKLAD_KIND2, IDC_ZAKLAD_KIND0 + Zaklad.kind);
-  CheckDlgButton(page, IDC_ZAKLAD_FLAG1, Zaklad.flag1 ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(page, IDC_ZAKLAD_FLAG2, Zaklad.flag2 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, IDC_ZAKLAD_NO_PLATE_PRESSURE, Zaklad.noPlatePressure ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(page, IDC_ZAKLAD_SKIP_ANCHORAGE, Zaklad.skipAnchorage ? BST_CHECKED : BST_UNCHECKED);
   if (ResourceModule) {
     FreePictures();
     LoadPictures[0] = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(30010));
     LoadPictures[1] = LoadBitmapA(ResourceModule, MAKEINTRESOURCEA(30011));
   }
   LayoutZakladPage(page);
-  FillMessages(page, IDC_ZAKLAD_CLASS1, 15200, kZakladSteelItemCount, Zaklad.class1);
-  FillMessages(page, IDC_ZAKLAD_CLASS2, 15200, kZakladSteelItemCount, Zaklad.class2);
+  FillMessages(page, IDC_ZAKLAD_CLASS1, kMsgZakladSteelClasses, kZakladSteelItemCount,
+               Zaklad.class1);
+  FillMessages(page, IDC_ZAKLAD_CLASS2, kMsgZakladSteelClasses, kZakladSteelItemCount,
+               Zaklad.class2);
   ShowDiameter(page, IDC_ZAKLAD_D1, Zaklad.class1, &ZakladState::d1);
   ShowDiameter(page, IDC_ZAKLAD_D2, Zaklad.class2, &ZakladState::d2);
-  FillMessages(page, IDC_ZAKLAD_RY, 15300, 4, -1);
-  FillMessages(page, IDC_ZAKLAD_CONCRETE_KIND, 1180, kLocalKindCount, Zaklad.concreteKind);
-  FillMessages(page, IDC_ZAKLAD_GRADE, 1220, kLocalDensityGradeCount, Zaklad.densityGrade);
-  FillMessages(page, IDC_ZAKLAD_HARDENING, 1200, kLocalHardeningCount, Zaklad.hardening);
-  FillMessages(page, IDC_ZAKLAD_CONDITION, 15305, kZakladConditionCount, Zaklad.condition);
+  FillMessages(page, IDC_ZAKLAD_RY, kMsgZakladPlateStrengths, 4, -1);
+  FillMessages(page, IDC_ZAKLAD_CONCRETE_KIND, kMsgConcreteKinds, kLocalKindCount,
+               Zaklad.concreteKind);
+  FillMessages(page, IDC_ZAKLAD_GRADE, kMsgDensityGrades, kLocalDensityGradeCount,
+               Zaklad.densityGrade);
+  FillMessages(page, IDC_ZAKLAD_HARDENING, kMsgHardenings, kLocalHardeningCount, Zaklad.hardening);
+  FillMessages(page, IDC_ZAKLAD_CONDITION, kMsgZakladConditions, kZakladConditionCount,
+               Zaklad.condition);
   FillLocalClassCombo(page, GetZakladConcrete(Zaklad));
   EnableLightConcreteControls(page, GetZakladConcrete(Zaklad));
   HideFactorIndicator();
@@ -216,11 +223,11 @@ bool HandleZakladCommand(HWND page, int id, int code) {
       ClampZakladCounts(&Zaklad);
       LayoutZakladPage(page);
       break;
-    case IDC_ZAKLAD_FLAG1:
-      Zaklad.flag1 = IsDlgButtonChecked(page, id) == BST_CHECKED;
+    case IDC_ZAKLAD_NO_PLATE_PRESSURE:
+      Zaklad.noPlatePressure = IsDlgButtonChecked(page, id) == BST_CHECKED;
       break;
-    case IDC_ZAKLAD_FLAG2:
-      Zaklad.flag2 = IsDlgButtonChecked(page, id) == BST_CHECKED;
+    case IDC_ZAKLAD_SKIP_ANCHORAGE:
+      Zaklad.skipAnchorage = IsDlgButtonChecked(page, id) == BST_CHECKED;
       break;
     case IDC_ZAKLAD_CLASS1:
     case IDC_ZAKLAD_CLASS2:
@@ -323,10 +330,10 @@ bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex,
                       const NumberField* fields, int count) {
   FieldProblem problem;
   if (FindZakladFieldProblem(read, &problem) && problem.page == pageIndex &&
-      problem.message != 15033) {
+      problem.message != kMsgZakladNoDiameter) {
     char text[1024], caption[100];
     FormatFieldProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
     ShowRtfText(page, text, caption, problem.field);
     return true;
   }
@@ -407,7 +414,8 @@ void LayoutZakladPage(HWND page) {
   Show(page, {IDC_ZAKLAD_INCLINED_LABEL, IDC_ZAKLAD_CLASS2_LABEL, IDC_ZAKLAD_D2_LABEL,
               IDC_ZAKLAD_D2, IDC_ZAKLAD_CLASS2}, kind1);
   SetPicture(page, IDC_ZAKLAD_LOAD_PICTURE, LoadPictures[kind0 ? 0 : 1]);
-  SetDlgItemTextA(page, IDC_ZAKLAD_ANCHOR_LABEL, GetMsg(kind1 ? 15003 : 15002));
+  SetDlgItemTextA(page, IDC_ZAKLAD_ANCHOR_LABEL,
+                  GetMsg(kind1 ? kMsgZakladNormalAnchors : kMsgZakladAnchors));
 }
 
 void ShowZakladPage(HWND page) {
@@ -447,7 +455,8 @@ void EnableZParamControls(HWND page) {
               IDC_ZPARAM_AXN_UNIT, IDC_ZPARAM_BXN_UNIT, IDC_ZPARAM_AXN_LABEL,
               IDC_ZPARAM_BXN_LABEL, IDC_ZPARAM_AYN_LABEL, IDC_ZPARAM_AYN_UNIT, IDC_ZPARAM_BYN,
               IDC_ZPARAM_BYN_UNIT, IDC_ZPARAM_BYN_LABEL}, kind1);
-  SetDlgItemTextA(page, IDC_ZPARAM_END1, GetMsg(kind1 ? 15401 : 15400));
+  SetDlgItemTextA(page, IDC_ZPARAM_END1,
+                  GetMsg(kind1 ? kMsgZakladNormalEndAnchors : kMsgZakladEndAnchors));
   Show(page, {IDC_ZPARAM_GAMMA, IDC_ZPARAM_GAMMA_LABEL, IDC_ZPARAM_GAMMA_UNIT}, Zaklad.kind != 0);
   EnableWindow(GetDlgItem(page, IDC_ZPARAM_AY), Zaklad.naIndex != 0);
   EnableWindow(GetDlgItem(page, IDC_ZPARAM_AX), Zaklad.nbIndex != 0);

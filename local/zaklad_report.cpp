@@ -10,6 +10,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/local_report.h"
+#include "local/zaklad_messages.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -50,20 +51,20 @@ void ValuePar(int id, double value, double factor, int type, const char* unit) {
 }
 
 std::string ClassName(int classIndex) {
-  std::string name = GetMsg(1300 + classIndex);
+  std::string name = GetMsg(kMsgConcreteClassCodes + classIndex);
   std::size_t bar = name.find('|');
   return bar == std::string::npos ? name : name.substr(0, bar);
 }
 
 void WriteLayout(const ZakladState& s) {
   const int na = s.naIndex + 1, nb = s.nbIndex + 1, nc = s.ncIndex + 1, nd = s.ndIndex + 1;
-  if (s.flag1) WriteRtfPar(GetMsg(15403), kRtfLeft);
-  if (s.flag2) WriteRtfPar(GetMsg(15404), kRtfLeft);
-  CountPar(s.kind == 1 ? 15406 : 15405, na);
-  CountPar(15407 + s.kind, nb);
+  if (s.noPlatePressure) WriteRtfPar(GetMsg(kMsgZakladNoPlatePressure), kRtfLeft);
+  if (s.skipAnchorage) WriteRtfPar(GetMsg(kMsgZakladAnchorageSkipped), kRtfLeft);
+  CountPar(s.kind == 1 ? kMsgZakladNormalAnchorsAlongY : kMsgZakladAnchorsAlongY, na);
+  CountPar(kMsgZakladAnchorsAlongX + s.kind, nb);
   if (s.kind == 1) {
-    CountPar(15410, nc);
-    CountPar(15411, nd);
+    CountPar(kMsgZakladInclinedAlongY, nc);
+    CountPar(kMsgZakladInclinedAlongX, nd);
   }
   LengthPar("\\f1 D\\f0 ", s.t);
   LengthPar("L\\sub a\\nosupersub ", s.La);
@@ -89,62 +90,62 @@ void WriteLayout(const ZakladState& s) {
   for (const Distance& d : distances) {
     if (!d.given) continue;
     char text[512];
-    FormatMsg(text, sizeof text, 15412, d.axis, d.index, ShownLength(d.value).c_str(),
-              LengthUnit().c_str());
+    FormatMsg(text, sizeof text, kMsgZakladEdgeDistance, d.axis, d.index,
+              ShownLength(d.value).c_str(), LengthUnit().c_str());
     WriteRtfPar(text, kRtfLeft);
   }
 }
 
 void WriteConcrete(const ZakladState& s) {
   WriteRtfEmptyPars(1);
-  Heading(5521, kRtfLeft, kRtfBold);
-  TextPar(5522, GetMsg(1180 + s.concreteKind));
-  TextPar(5523, ClassName(s.concreteClass));
+  Heading(kMsgLocalConcreteTitle, kRtfLeft, kRtfBold);
+  TextPar(kMsgLocalConcreteKind, GetMsg(kMsgConcreteKinds + s.concreteKind));
+  TextPar(kMsgLocalConcreteClass, ClassName(s.concreteClass));
   if (s.concreteKind == 4) {
-    TextPar(5524, GetMsg(1220 + s.densityGrade));
-    TextPar(5525, GetMsg(1200 + s.hardening));
+    TextPar(kMsgLocalDensityGrade, GetMsg(kMsgDensityGrades + s.densityGrade));
+    TextPar(kMsgLocalHardening, GetMsg(kMsgHardenings + s.hardening));
   }
   WriteRtfEmptyPars(1);
-  TextPar(5529, GetMsg(15305 + s.condition));
+  TextPar(kMsgLocalConcreteCondition, GetMsg(kMsgZakladConditions + s.condition));
   WriteRtfEmptyPars(1);
 }
 
 void WriteSteel(const ZakladState& s) {
-  Heading(15510, kRtfLeft, kRtfBold);
+  Heading(kMsgZakladReportPlateSteel, kRtfLeft, kRtfBold);
   double stress = UnitFactor(UnitSettings.force.factor) /
                   (UnitFactor(UnitSettings.length.factor) * UnitFactor(UnitSettings.length.factor));
   char text[512];
   std::string ry = FormatQuantity(s.Ry / stress, QuantityOther);
-  FormatMsg(text, sizeof text, 15511, ry.c_str(), EscapeRtfText(UnitSettings.force.name).c_str(),
-            LengthUnit().c_str());
+  FormatMsg(text, sizeof text, kMsgZakladReportRy, ry.c_str(),
+            EscapeRtfText(UnitSettings.force.name).c_str(), LengthUnit().c_str());
   WriteRtfPar(text, kRtfLeft);
   WriteRtfEmptyPars(1);
-  Heading(s.kind == 1 ? 15003 : 15002, kRtfLeft, kRtfItalic);
-  TextPar(46153, GetMsg(15200 + s.class1));
-  FormatMsg(text, sizeof text, 46154, s.d1);
+  Heading(s.kind == 1 ? kMsgZakladNormalAnchors : kMsgZakladAnchors, kRtfLeft, kRtfItalic);
+  TextPar(kMsgReportBarClass, GetMsg(kMsgZakladSteelClasses + s.class1));
+  FormatMsg(text, sizeof text, kMsgReportBarDiameter, s.d1);
   WriteRtfPar(text, kRtfLeft);
   if (s.kind == 1) {
-    Heading(15402, kRtfLeft, kRtfItalic);
-    TextPar(46153, GetMsg(15200 + s.class2));
-    FormatMsg(text, sizeof text, 46154, s.d2);
+    Heading(kMsgZakladInclinedAnchors, kRtfLeft, kRtfItalic);
+    TextPar(kMsgReportBarClass, GetMsg(kMsgZakladSteelClasses + s.class2));
+    FormatMsg(text, sizeof text, kMsgReportBarDiameter, s.d2);
     WriteRtfPar(text, kRtfLeft);
   }
   WriteRtfEmptyPars(1);
 }
 
 void WriteLoads(const ZakladState& s, const ReportPictures& pictures) {
-  Heading(15501, kRtfLeft, kRtfBold);
+  Heading(kMsgZakladReportLoads, kRtfLeft, kRtfBold);
   if (pictures.bitmap) pictures.bitmap(pictures.context, ZakladLoadPictureId(s));
   WriteRtfEmptyPars(1);
   const double force = UnitSettings.force.factor, moment = UnitSettings.moment.factor;
   const char* forceUnit = UnitSettings.force.name;
   const char* momentUnit = UnitSettings.moment.name;
-  ValuePar(15502, s.Qx, force, QuantityForce, forceUnit);
-  if (s.kind == 0) ValuePar(15503, s.Qy, force, QuantityForce, forceUnit);
-  ValuePar(15504, s.N, force, QuantityForce, forceUnit);
-  if (s.kind == 0) ValuePar(15505, s.Mx, moment, QuantityMoment, momentUnit);
-  ValuePar(15506, s.My, moment, QuantityMoment, momentUnit);
-  if (s.kind == 0) ValuePar(15507, s.T, moment, QuantityMoment, momentUnit);
+  ValuePar(kMsgZakladReportQx, s.Qx, force, QuantityForce, forceUnit);
+  if (s.kind == 0) ValuePar(kMsgZakladReportQy, s.Qy, force, QuantityForce, forceUnit);
+  ValuePar(kMsgZakladReportN, s.N, force, QuantityForce, forceUnit);
+  if (s.kind == 0) ValuePar(kMsgZakladReportMx, s.Mx, moment, QuantityMoment, momentUnit);
+  ValuePar(kMsgZakladReportMy, s.My, moment, QuantityMoment, momentUnit);
+  if (s.kind == 0) ValuePar(kMsgZakladReportT, s.T, moment, QuantityMoment, momentUnit);
 }
 
 }  // namespace
@@ -154,8 +155,8 @@ int ZakladLoadPictureId(const ZakladState& s) { return s.kind == 0 ? 30010 : 300
 int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
-  Heading(15001, kRtfCentre, kRtfBold);
-  Heading(15500, kRtfCentre, kRtfBold);
+  Heading(kMsgZakladReportTitle, kRtfCentre, kRtfBold);
+  Heading(kMsgZakladReportLayout, kRtfCentre, kRtfBold);
   BeginRtfPar(kRtfCentre);
   if (pictures.scheme) pictures.scheme(pictures.context);  // the anchors as counted
   WriteRtfEmptyPars(1);
@@ -166,8 +167,8 @@ int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
   double results[kZakladResultCount];
   std::memcpy(results, s.results, sizeof results);
   // Every factor, as the other local modes list them, then the governing one.
-  WriteLocalLabelledFactors(results, kZakladResultCount, 15100);
-  WriteFactorTable(results, 0, 15100, s.governingId, s.governing);
+  WriteLocalLabelledFactors(results, kZakladResultCount, kMsgZakladResultNames);
+  WriteFactorTable(results, 0, kMsgZakladResultNames, s.governingId, s.governing);
   ReportDrawing = 0;
   return CloseRtf();
 }

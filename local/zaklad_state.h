@@ -15,8 +15,9 @@ struct ZakladState {
   int32_t cXGiven;       // the distances to the edges and the member thickness are given
   int32_t cYGiven;
   int32_t cZGiven;
-  int32_t flag1;         // no compressive anchor force, reduced break-out factor
-  int32_t flag2;         // no anchorage checks
+  int32_t noPlatePressure;  // "Без прижатия пластины": the plate is not pressed onto the concrete,
+                            // so no compressive anchor force and a reduced break-out factor
+  int32_t skipAnchorage;    // "Анкеровку не проверять": the anchorage checks are left out
   uint8_t reserved[20];
   int32_t concreteKind;  // 0..4, messages 1180 + i
   int32_t concreteClass; // 0..15, messages 1300 + i
@@ -55,8 +56,8 @@ static_assert(sizeof(ZakladState) == 372, "Zaklad state file");
 static_assert(offsetof(ZakladState, cXGiven) == 4, "Zaklad layout");
 static_assert(offsetof(ZakladState, cYGiven) == 8, "Zaklad layout");
 static_assert(offsetof(ZakladState, cZGiven) == 12, "Zaklad layout");
-static_assert(offsetof(ZakladState, flag1) == 16, "Zaklad layout");
-static_assert(offsetof(ZakladState, flag2) == 20, "Zaklad layout");
+static_assert(offsetof(ZakladState, noPlatePressure) == 16, "Zaklad layout");
+static_assert(offsetof(ZakladState, skipAnchorage) == 20, "Zaklad layout");
 static_assert(offsetof(ZakladState, reserved) == 24, "Zaklad layout");
 static_assert(offsetof(ZakladState, concreteKind) == 44, "Zaklad layout");
 static_assert(offsetof(ZakladState, concreteClass) == 48, "Zaklad layout");
@@ -100,6 +101,21 @@ static_assert(offsetof(ZakladState, governing) == 292, "Zaklad layout");
 static_assert(offsetof(ZakladState, results) == 300, "Zaklad layout");
 
 constexpr int kZakladResultCount = 9;
+
+// The result slots: the factor of each check, labelled by message kMsgZakladResultNames + slot.
+enum ZakladResultSlot : int {
+  kZakladRowAnchors = 0,         // the anchors of the most stressed row
+  kZakladInclinedAnchors = 1,    // the section of the inclined anchors
+  kZakladNormalAnchors = 2,      // the section of the normal anchors
+  kZakladBreakoutQx = 3,         // concrete break-out by Qx towards edge X
+  kZakladBreakoutQy = 4,         // concrete break-out by Qy towards edge Y
+  kZakladBreakoutQ = 5,          // concrete break-out by Q towards edge X
+  kZakladNormalAnchorage = 6,    // anchorage of the normal anchors
+  kZakladInclinedAnchorage = 7,  // anchorage of the inclined anchors
+  kZakladEndBearing = 8,         // bearing of the concrete under the anchors' end plates
+};
+static_assert(kZakladEndBearing + 1 == kZakladResultCount, "one name per result");
+constexpr int kMsgZakladResultNames = 15100;
 constexpr int kZakladConditionCount = 3;
 constexpr int kZakladSteelItemCount = 5;
 

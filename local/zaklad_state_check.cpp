@@ -55,7 +55,7 @@ int ZakladSteelClass(int item) { return item == 4 ? 7 : item; }
 int CheckZakladRecord(void* record) {
   ZakladState* s = static_cast<ZakladState*>(record);
   ClampStateInt(&s->kind, 0, 2);
-  for (int32_t* flag : {&s->cXGiven, &s->cYGiven, &s->cZGiven, &s->flag1, &s->flag2, &s->end1,
+  for (int32_t* flag : {&s->cXGiven, &s->cYGiven, &s->cZGiven, &s->noPlatePressure, &s->skipAnchorage, &s->end1,
                         &s->end2})
     *flag = *flag ? 1 : 0;
   LocalConcrete c = GetZakladConcrete(*s);

@@ -122,7 +122,7 @@ TEST_F(ZakladMode, CalculateReportAndTheStateFile) {
          return true;
        }});
   EXPECT_EQ(Zaklad.governingId, 15106);
-  EXPECT_NEAR(Zaklad.results[0], 0.44508, 1e-4);
+  EXPECT_NEAR(Zaklad.results[kZakladRowAnchors], 0.44508, 1e-4);
   EXPECT_FALSE(indicator.empty());
   EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
   EXPECT_TRUE(ShownBoxes.empty());

@@ -1,6 +1,7 @@
 #include "section/section_preview.h"
 
 #include "frame/controls.h"
+#include "frame/messages.h"
 #include "output/gdi_canvas.h"
 #include "section/section_drawing.h"
 
@@ -14,10 +15,13 @@ void PaintPreview(HWND dialog) {
   HDC dc = BeginPaint(dialog, &paint);
   RECT client;
   GetClientRect(dialog, &client);
-  if (shownPreview && shownPreview->section) {
+  const CanvasRect box{client.left, client.top, client.right, client.bottom};
+  if (shownPreview && shownPreview->draw) {
     GdiCanvas canvas(dc);
-    DrawSection(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                shownPreview->section, shownPreview->bars, 1);
+    shownPreview->draw(&canvas, box, shownPreview->data);
+  } else if (shownPreview && shownPreview->section) {
+    GdiCanvas canvas(dc);
+    DrawSection(&canvas, box, shownPreview->section, shownPreview->bars, 1);
   }
   EndPaint(dialog, &paint);
 }
@@ -29,6 +33,7 @@ INT_PTR CALLBACK DlgSecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM 
     case WM_INITDIALOG:
       CenterWindow(GetParent(dialog), dialog);
       shownPreview = reinterpret_cast<const SecPreviewParam*>(lparam);
+      if (shownPreview && shownPreview->title) SetWindowTextA(dialog, GetMsg(shownPreview->title));
       return TRUE;
     case WM_SIZE:
       InvalidateRect(dialog, nullptr, TRUE);

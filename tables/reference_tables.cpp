@@ -5,6 +5,7 @@
 
 #include "frame/config.h"
 #include "frame/messages.h"
+#include "tables/tables_messages.h"
 
 double BetonTable[kStressColumns][kStressRows];
 double OBetonTable[kStressColumns][kStressRows];
@@ -107,5 +108,5 @@ int GridShareWidth(int available, int share) {
 }
 
 void FormatMissingTableFile(char* buffer, std::size_t size, const char* file_name) {
-  FormatMsg(buffer, size, 7630, file_name);
+  FormatMsg(buffer, size, kMsgTableFileMissing, file_name);
 }

@@ -21,7 +21,7 @@
 #include "grid/spread.h"
 #include "tables/re_ole_callback.h"
 #include "tables/reference_tables.h"
-#include "tables/table_pages.h"
+#include "tables/table_pages_win32.h"
 #include "tables/tables_ids.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The pieces that the pages of the local modes share.
-#include "local/local_pages.h"
+#include "local/local_pages_win32.h"
 
 #include <cstdio>
 
@@ -9,6 +9,8 @@
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
+#include "local/local_messages.h"
+#include "local/local_slots.h"
 #include "output/chart.h"
 #include "output/gdi_canvas.h"
 #include "output/rtf_message_box.h"
@@ -57,7 +59,7 @@ void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter
   if (!offListed) return;
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
   AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -80,6 +82,15 @@ void DrawLocalPictureItem(const DRAWITEMSTRUCT* item, int bitmap) {
   SelectObject(dc, brush);
 }
 
+void KeepLocalPageBinding(HWND page, LPARAM initParam) {
+  const auto* sheetPage = reinterpret_cast<const PROPSHEETPAGEA*>(initParam);
+  SetWindowLongPtrA(page, DWLP_USER, sheetPage ? sheetPage->lParam : 0);
+}
+
+const void* LocalPageBindingOf(HWND page) {
+  return reinterpret_cast<const void*>(GetWindowLongPtrA(page, DWLP_USER));
+}
+
 bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
                            const LocalModeButtons& buttons) {
   switch (id) {
@@ -89,7 +100,7 @@ bool HandleLocalModeButton(HWND page, int id, int (*read)(HWND page),
       *buttons.calcOnActivate = 0;
       return true;
     case ChartButtonId:
-      ShowChart(buttons.slots, 5, 45000);
+      ShowChart(buttons.slots, kLocalCheckSlotCount, kMsgLocalCheckNames);
       return true;
   }
   return false;

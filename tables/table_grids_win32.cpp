@@ -1,5 +1,5 @@
 // Filling the grids of the reference-table pages from their data files.
-#include "tables/table_grids.h"
+#include "tables/table_grids_win32.h"
 
 #include <cstdio>
 
@@ -12,6 +12,7 @@
 #include "grid/spread.h"
 #include "tables/reference_tables.h"
 #include "tables/tables_ids.h"
+#include "tables/tables_messages.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void LoadCoefTable2(HWND page) {
   SetShares(grid, 1, 1, 2);
   SetShares(grid, 2, 2, 5);
   char title[256];
-  std::snprintf(title, sizeof title, "%s", GetMsg(7503));
+  std::snprintf(title, sizeof title, "%s", GetMsg(kMsgCoefRepeatedTableTitle));
   SetDlgItemTextA(page, IDC_TABLE_LABEL, title);
   LoadTextGrid(page, grid, kSnip16Format, false, SS_ALLCOLS, SS_ALLCOLS);
 }

@@ -1,5 +1,5 @@
 // The reference-table modes: their launchers and page procedures.
-#include "tables/table_pages.h"
+#include "tables/table_pages_win32.h"
 
 #include <prsht.h>
 
@@ -12,10 +12,11 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "grid/spread.h"
-#include "tables/page_frame.h"
+#include "tables/page_frame_win32.h"
 #include "tables/reference_tables.h"
-#include "tables/table_grids.h"
+#include "tables/table_grids_win32.h"
 #include "tables/tables_ids.h"
+#include "tables/tables_messages.h"
 
 namespace {
 
@@ -147,18 +148,18 @@ void SetItemMessage(HWND page, int item, int message_id) {
 void InitLimDef1(HWND page) {
   InitFirstSheetPage(page, {&kLimDefSheet, 0, 19, nullptr, nullptr}, 1, 0, 0, 0);
   HideCalcButton();
-  SetItemMessage(page, IDC_TABLE_LABEL, 7610);
-  SetItemMessage(page, IDC_TABLE_OPTION, 7620);
+  SetItemMessage(page, IDC_TABLE_LABEL, kMsgLimDefVerticalTitle);
+  SetItemMessage(page, IDC_TABLE_OPTION, kMsgLimDefVerticalNote);
   LoadLimDefTable1(page);
 }
 void InitLimDef2(HWND page) {
-  SetItemMessage(page, IDC_TABLE_LABEL, 7611);
-  SetItemMessage(page, IDC_TABLE_OPTION, 7621);
+  SetItemMessage(page, IDC_TABLE_LABEL, kMsgLimDefCraneTitle);
+  SetItemMessage(page, IDC_TABLE_OPTION, kMsgLimDefCraneNote);
   LoadLimDefTable2(page);
 }
 void InitLimDef3(HWND page) {
-  SetItemMessage(page, IDC_TABLE_LABEL, 7612);
-  SetItemMessage(page, IDC_TABLE_OPTION, 7622);
+  SetItemMessage(page, IDC_TABLE_LABEL, kMsgLimDefWindTitle);
+  SetItemMessage(page, IDC_TABLE_OPTION, kMsgLimDefWindNote);
   LoadLimDefTable3(page);
 }
 

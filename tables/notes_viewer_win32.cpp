@@ -18,10 +18,11 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "tables/notes.h"
-#include "tables/page_frame.h"
+#include "tables/page_frame_win32.h"
 #include "tables/re_ole_callback.h"
-#include "tables/table_pages.h"
+#include "tables/table_pages_win32.h"
 #include "tables/tables_ids.h"
+#include "tables/tables_messages.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void FillNoteChoice(HWND page, bool steel) {
   } else {
     for (int k = 0; k < kMeshNoteCount; ++k) {
       char text[256];
-      std::snprintf(text, sizeof text, "%s", GetMsg(48100 + k));
+      std::snprintf(text, sizeof text, "%s", GetMsg(kMsgNoteTopics + k));
       AddListString(page, IDC_TABLE_OPTION, text, 1, 0);
     }
   }
@@ -139,7 +140,7 @@ void ShowRtfFile(HWND page) {
   if (ViewerLength == 0) {
     // An empty viewer says which note is missing.
     char text[256];
-    FormatMsg(text, sizeof text, 7631, name);
+    FormatMsg(text, sizeof text, kMsgNoteFileMissing, name);
     SetWindowTextA(ViewerWindow, text);
     return;
   }

@@ -1,4 +1,4 @@
-#include "tables/page_frame.h"
+#include "tables/page_frame_win32.h"
 
 #include <prsht.h>
 

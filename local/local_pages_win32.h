@@ -31,6 +31,11 @@ void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeigh
 void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter,
                           BarListVariant variant, int name);
 
+// A page's binding: the parameter of its template, kept at WM_INITDIALOG (whose lparam is
+// the page's PROPSHEETPAGE) and found again by the page's handle; null before.
+void KeepLocalPageBinding(HWND page, LPARAM initParam);
+const void* LocalPageBindingOf(HWND page);
+
 // What a local mode's pages do alike with the sheet's buttons.
 struct LocalModeButtons {
   int (*calculate)(HWND page, bool report);  // after the page was read

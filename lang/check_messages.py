@@ -2,7 +2,9 @@
 """Checks the string library against the code that uses it.
 
 - every message number is defined once in the string fragments;
-- every GetMsg(N) and FormatMsg(..., N, ...) with a literal number names a defined message;
+- every GetMsg(N) and FormatMsg(..., N, ...) with a message number, written as a literal or as
+  a named constant (`kMsgX = N` in an enum or a constexpr int of the file or of a project
+  header it includes), names a defined message;
 - a backslash in a message is an escape the resource compiler knows (\\n, \\t, \\\\): an RTF
   control word is written with a doubled backslash, else "\\nosupersub" becomes a line break;
 - every dialog template name and every bitmap or icon number is defined once in the
@@ -18,7 +20,7 @@ import re
 import sys
 
 SOURCE_DIRS = ("frame", "output", "section", "beam", "column", "resistance", "local",
-               "detailing", "tables", "armdll", "grid", "datatip", "modes")
+               "detailing", "tables", "export", "armdll", "grid", "datatip", "modes")
 CONVERSION = re.compile(r"%(?:%|[-+ #0]*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|z|j|t|I64)?([diouxXeEfgGcspn]))")
 ENTRY = re.compile(r'^\s*(\d+)\s*,?\s*"((?:[^"]|"")*)"\s*$')
 
@@ -120,6 +122,54 @@ def strip_comments(code):
     return re.sub(r"//[^\n]*", "", code)
 
 
+# A named integer constant: an enumerator or a constexpr int given a plain number.
+CONSTANT = re.compile(r"\b(k\w+)\s*=\s*(\d+)\s*[,;}]")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+class Constants:
+    """The named numbers a source sees: its own and those of the project headers it includes,
+    its own first, then the nearer header's."""
+
+    def __init__(self, root):
+        self.root = root
+        self.own = {}
+
+    def of_file(self, rel):
+        if rel not in self.own:
+            path = os.path.join(self.root, rel)
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    code = strip_comments(f.read())
+            except OSError:
+                code = ""
+            self.own[rel] = (dict((n, int(v)) for n, v in CONSTANT.findall(code)),
+                             INCLUDE.findall(code))
+        return self.own[rel]
+
+    def seen_by(self, rel):
+        seen, order, queue = {}, [], [rel]
+        visited = set()
+        while queue:
+            current = queue.pop(0)
+            if current in visited:
+                continue
+            visited.add(current)
+            names, includes = self.of_file(current)
+            order.append(names)
+            queue.extend(i for i in includes if os.path.isfile(os.path.join(self.root, i)))
+        for names in reversed(order):
+            seen.update(names)
+        return seen
+
+
+def message_number(arg, constants):
+    """The message number an argument names, or None when it is an expression."""
+    if arg.isdigit():
+        return int(arg)
+    return constants.get(arg)
+
+
 def check_call(where, msg_id, text, args, faults):
     convs = conversions(text)
     if len(convs) != len(args):
@@ -140,6 +190,7 @@ PRINTF_FORMAT_INDEX = {"snprintf": 2, "sprintf": 1, "printf": 0, "fprintf": 1, "
 
 
 def check_sources(root, messages, faults):
+    named = Constants(root)
     for folder in SOURCE_DIRS:
         base = os.path.join(root, folder)
         for dirpath, _, files in os.walk(base):
@@ -150,18 +201,23 @@ def check_sources(root, messages, faults):
                 path = os.path.join(dirpath, name)
                 with open(path, encoding="utf-8", errors="replace") as f:
                     code = strip_comments(f.read())
-                rel = os.path.relpath(path, root)
-                for m in re.finditer(r"\bGetMsg\s*\(\s*(\d+)\s*\)", code):
-                    msg_id = int(m.group(1))
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
+                constants = named.seen_by(rel)
+                for m in re.finditer(r"\bGetMsg\s*\(\s*(\w+)\s*\)", code):
+                    msg_id = message_number(m.group(1), constants)
+                    if msg_id is None:
+                        continue
                     if msg_id not in messages:
                         line = code.count("\n", 0, m.start()) + 1
                         faults.append(f"{rel}:{line}: message {msg_id} is not in the string library")
                 for m in re.finditer(r"\bFormatMsg\s*\(", code):
                     args = split_arguments(code, m.end() - 1)
                     line = code.count("\n", 0, m.start()) + 1
-                    if args is None or len(args) < 3 or not args[2].isdigit():
+                    if args is None or len(args) < 3:
                         continue
-                    msg_id = int(args[2])
+                    msg_id = message_number(args[2], constants)
+                    if msg_id is None:
+                        continue
                     if msg_id not in messages:
                         faults.append(f"{rel}:{line}: message {msg_id} is not in the string library")
                         continue
@@ -171,10 +227,10 @@ def check_sources(root, messages, faults):
                         args = split_arguments(code, m.end() - 1)
                         if args is None or len(args) <= index:
                             continue
-                        fm = re.fullmatch(r"GetMsg\s*\(\s*(\d+)\s*\)", args[index])
-                        if not fm:
+                        fm = re.fullmatch(r"GetMsg\s*\(\s*(\w+)\s*\)", args[index])
+                        msg_id = message_number(fm.group(1), constants) if fm else None
+                        if msg_id is None:
                             continue
-                        msg_id = int(fm.group(1))
                         line = code.count("\n", 0, m.start()) + 1
                         if msg_id in messages:
                             check_call(f"{rel}:{line}", msg_id, messages[msg_id][0],

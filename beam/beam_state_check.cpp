@@ -1,5 +1,5 @@
-// The record check of the beam state files: what a file may hold that a page or the statics
-// could not use is brought back into range.
+// The record check of the beam state files (what a file may hold that a page or the statics
+// could not use is brought back into range) and the defaults of a record not restored.
 #include "beam/beam_state.h"
 #include "frame/state_file.h"
 #include "section/member_ranges.h"
@@ -56,4 +56,18 @@ int CheckBeamStateRecord(void* record) {
     }
   }
   return 0;
+}
+
+void SetBeamDefaults(BeamState* state, BeamMode mode) {
+  SetSteelDefaults(&state->steel);
+  SetConcreteAndCracksDefaults(&state->concrete);
+  state->section.a = 1.0;
+  state->section.a2 = 1.0;
+  state->userValue = 10.0;
+  if (mode == kBeamReinforcementMode) {
+    state->resultFlag2 = 1;
+  } else {
+    state->geometry.divisionCount = 3;
+  }
+  if (mode == kDeflectionMode) state->loads.caseCount = 1;
 }

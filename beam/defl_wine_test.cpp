@@ -16,7 +16,7 @@
 #include "beam/beam_state.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
-#include "beam/defl_mode.h"
+#include "beam/defl_mode_win32.h"
 #include "beam/defl_report.h"
 #include "beam/abeam_report_win32.h"
 #include "frame/app.h"

@@ -1,6 +1,6 @@
 // The beam reinforcement mode's sheet, its calculation from the pages, the results page's
 // binding and the hand-overs to beam checking and deflections.
-#include "beam/abeam_mode.h"
+#include "beam/abeam_mode_win32.h"
 
 #include <commctrl.h>
 
@@ -11,6 +11,7 @@
 #include "beam/abeam_handover.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_report_win32.h"
+#include "beam/abeam_state_check.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
@@ -39,14 +40,6 @@ constexpr int kABeamCommand = 21110;
 BeamForceRow abeamForces[kBeamForceRows];
 BeamEnvelopeTables abeamEnvelopes;
 SheetAddedPage abeamResultsPage;
-
-int CheckABeamRecordAndStart(void* record) {
-  const int result = CheckBeamStateRecord(record);
-  StartBeamState(static_cast<BeamState*>(record), kBeamReinforcementMode);
-  return result;
-}
-
-void SetABeamDefaults() { PrepareBeamState(kBeamReinforcementMode, false); }
 
 void ResetABeamRun() { abeamResultsPage = SheetAddedPage(); }
 
@@ -198,7 +191,7 @@ constexpr ModeSheet MakeABeamSheet() {
   sheet.record = &ABeam;
   sheet.recordSize = sizeof ABeam;
   sheet.recordName = "ABeam";
-  sheet.check = CheckABeamRecordAndStart;
+  sheet.check = CheckABeamRecord;
   sheet.setDefaults = SetABeamDefaults;
   sheet.resetRunState = ResetABeamRun;
   return sheet;

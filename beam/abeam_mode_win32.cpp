@@ -13,6 +13,7 @@
 #include "beam/abeam_report_win32.h"
 #include "beam/abeam_state_check.h"
 #include "beam/beam_elevation.h"
+#include "beam/beam_general_rules.h"
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
@@ -61,29 +62,29 @@ HWND ProblemPage(int page) {
 
 void Caption(char* caption, int size, int message) { std::snprintf(caption, size, "%s", GetMsg(message)); }
 
-void ShowABeamProblem(void*, const ABeamProblem& problem) {
+void ShowABeamProblem(void*, const FieldProblem& problem) {
   HWND page = ProblemPage(problem.page);
-  if (problem.hasLoadFault) {
-    ShowBeamLoadFault(page, problem.loadFault);
-    return;
-  }
   if (problem.message == kMsgZoneLengths) {
     // The part whose zones are wrong is shown before its message.
-    SendDlgItemMessageA(page, IDC_GEN_ZONE_PART, CB_SETCURSEL, problem.partIndex, 0);
+    const int entry = BeamEntryOfPart(ABeam.geometry, BeamProblemPart(problem));
+    SendDlgItemMessageA(page, IDC_GEN_ZONE_PART, CB_SETCURSEL, entry, 0);
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_GEN_ZONE_PART, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_GEN_ZONE_PART)));
-    char part[256], text[1024], caption[256];
-    std::snprintf(part, sizeof part, "%s", GetMsg(kMsgFirstPartName + problem.part));
-    FormatMsg(text, sizeof text, kMsgZoneLengths, part);
+    char text[1024], caption[256];
+    FormatFieldProblem(problem, text, sizeof text);
     Caption(caption, sizeof caption, 0);
-    ShowRtfError(page, text, caption, problem.item);
+    ShowRtfError(page, text, caption, problem.field);
     return;
   }
-  if (problem.item > 0 && problem.message == kMsgBadValue) {
-    ShowBeamItemProblem(page, problem.item, problem.page == kABeamConcretePage);
+  if (problem.field > 0 && problem.message == kMsgBadValue) {
+    ShowBeamItemProblem(page, problem.field, problem.page == kABeamConcretePage);
     return;
   }
-  ShowRtfMessage(page, problem.item, problem.message);
+  ShowRtfMessage(page, problem.field, problem.message);
+}
+
+void ShowABeamLoadRemoved(void*, const BeamLoadFault& fault) {
+  ShowBeamLoadFault(ProblemPage(fault.page), fault);
 }
 
 void WarnABeam(void*, int message) {
@@ -145,7 +146,7 @@ int LegendBitmap() {
   return type >= 0 && type <= 4 ? 23100 + type : 0;
 }
 
-void ShowHandOverProblem(HWND page, const HandOverProblem& problem) {
+void ShowHandOverProblem(HWND page, const FieldProblem& problem) {
   char text[1024], caption[256];
   FormatHandOverProblem(problem, text, sizeof text);
   Caption(caption, sizeof caption, 0);
@@ -168,7 +169,7 @@ void HandOver(HWND page, int button) {
       return;
   }
   std::unique_ptr<BeamState> target(new BeamState);
-  const HandOverProblem problem =
+  const FieldProblem problem =
       deflection ? MakeDeflFromABeam(ABeam, bar, trans, abeamCombLoad, target.get())
                  : MakeEBeamFromABeam(ABeam, bar, trans, target.get());
   if (problem.message != 0) {
@@ -207,7 +208,8 @@ const BeamMaterialBinding kABeamMaterials = {&kABeamSheet, &ABeam, true, kABeamH
 const ModeSheet kABeamSheet = MakeABeamSheet();
 
 void CalculateABeam(HWND page) {
-  const ABeamCheckSink sink = {nullptr, ShowABeamProblem, WarnABeam, GetSectionSheetSink()};
+  const ABeamCheckSink sink = {nullptr, ShowABeamProblem, ShowABeamLoadRemoved, WarnABeam,
+                              GetSectionSheetSink()};
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const ABeamCalcResult result = CalcABeam(&ABeam, Settings(), &sink, abeamForces, &abeamEnvelopes);
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));

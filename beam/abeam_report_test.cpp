@@ -47,7 +47,8 @@ class ABeamReportTest : public ::testing::Test {
 
   void Compute() {
     SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
-    ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) {}, [](void*, int) {}, &section};
+    ABeamCheckSink sink{nullptr, [](void*, const FieldProblem&) {},
+                        [](void*, const BeamLoadFault&) {}, [](void*, int) {}, &section};
     ASSERT_EQ(CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_).status, kABeamCalcDone);
   }
 
@@ -281,7 +282,8 @@ TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
     return static_cast<unsigned char>(seed >> 24);
   };
   SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
-  ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) {}, [](void*, int) {}, &section};
+  ABeamCheckSink sink{nullptr, [](void*, const FieldProblem&) {},
+                        [](void*, const BeamLoadFault&) {}, [](void*, int) {}, &section};
   for (int trial = 0; trial < 12; ++trial) {
     unsigned char* bytes = reinterpret_cast<unsigned char*>(state_.get());
     for (std::size_t i = 0; i < sizeof(BeamState); ++i) bytes[i] = next();

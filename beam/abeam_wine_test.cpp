@@ -96,8 +96,9 @@ void SavePicture(const char* file, int width, int height, Draw draw) {
 TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
   SetUpBeam(&ABeam);
   SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
-  ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) { ADD_FAILURE(); },
-                      [](void*, int) {}, &section};
+  ABeamCheckSink sink{nullptr, [](void*, const FieldProblem&) { ADD_FAILURE(); },
+                      [](void*, const BeamLoadFault&) { ADD_FAILURE(); }, [](void*, int) {},
+                      &section};
   const ArmCallSettings settings{GetCodeFlag(), GetMaxPercent()};
   const ABeamCalcResult result =
       CalcABeam(&ABeam, settings, &sink, BeamForceTable, &BeamEnvelopes);

@@ -176,7 +176,7 @@ int AddLoad(HWND page) {
   fields.hasLength = GetItemDouble(page, IDC_LOADS_LENGTH, &fields.length) != 0;
   double partLength = GetBeamPartLength(s.geometry, fields.partCode);
   BeamLoad load;
-  NewLoadProblem problem = MakeNewLoad(fields, partLength, Units(), &load);
+  FieldProblem problem = MakeNewLoad(fields, partLength, Units(), &load);
   char text[1024];
   switch (problem.message) {
     case 0:

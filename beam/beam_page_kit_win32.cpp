@@ -124,13 +124,13 @@ void ShowBeamItemProblem(HWND page, int item, bool concretePage) {
   ShowBeamRangeMessage(page, item, range, 1.0, QuantityCoefficient, concretePage ? "" : nullptr);
 }
 
-void ShowNewLoadRange(HWND page, int control, const NewLoadProblem& problem, int loadType) {
+void ShowNewLoadRange(HWND page, int control, const FieldProblem& problem, int loadType) {
   const LoadUnitFactors units = BeamLoadUnits();
-  if (problem.field == 120)
-    ShowBeamRangeMessage(page, control, problem.range, LoadValueFactor(loadType, units),
+  if (problem.field == kNewLoadValueField)
+    ShowBeamRangeMessage(page, control, NewLoadRange(problem), LoadValueFactor(loadType, units),
                          QuantityOther, BeamLoadValueUnit(loadType).c_str());
   else
-    ShowBeamRangeMessage(page, control, problem.range, units.length, QuantityLength);
+    ShowBeamRangeMessage(page, control, NewLoadRange(problem), units.length, QuantityLength);
 }
 
 void DrawBeamPagePicture(const DRAWITEMSTRUCT* item, int bitmap, COLORREF key) {

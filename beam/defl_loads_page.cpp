@@ -120,7 +120,7 @@ int AddDeflLoad(HWND page) {
   fields.hasLength = GetItemDouble(page, IDC_LOADS_LENGTH, &fields.length) != 0;
   const double partLength = GetBeamPartLength(Defl.geometry, fields.partCode);
   BeamLoad load;
-  const NewLoadProblem problem = MakeNewLoad(fields, partLength, Units(), &load);
+  const FieldProblem problem = MakeNewLoad(fields, partLength, Units(), &load);
   char text[1024];
   switch (problem.message) {
     case 0:

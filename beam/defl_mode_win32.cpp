@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "beam/beam_general_rules.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
 #include "beam/beam_page_kit.h"
@@ -81,50 +82,54 @@ HWND SelectDeflPage(HWND page, int index) {
   return current ? current : page;
 }
 
-void ShowDeflProblem(void* context, const DeflProblem& p) {
+void ShowDeflProblem(void* context, const FieldProblem& p) {
   HWND page = *static_cast<HWND*>(context);
-  if (p.hasLoadFault) {
-    ShowBeamLoadFault(page, p.loadFault);
-    return;
-  }
   HWND target = SelectDeflPage(page, p.page);
-  if (p.part >= 0 && p.page == kDeflPartsPage && target != page) {
+  const int part = BeamProblemPart(p);
+  if (part >= 0 && p.page == kDeflPartsPage && target != page) {
     // The zone page shows the part at fault.
-    SendDlgItemMessageA(target, IDC_PARTS_PART, CB_SETCURSEL, p.partIndex, 0);
+    const int entry = BeamEntryOfPart(Defl.geometry, part);
+    SendDlgItemMessageA(target, IDC_PARTS_PART, CB_SETCURSEL, entry, 0);
     SendMessageA(target, WM_COMMAND, MAKEWPARAM(IDC_PARTS_PART, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(target, IDC_PARTS_PART)));
   }
+  const int zone = BeamProblemZone(p);
   char text[1024];
   switch (p.message) {
     case kMsgDeflZoneLengths: {
-      const std::string part = GetMsg(12002 + p.part);
-      FormatMsg(text, sizeof text, p.message, part.c_str());
+      const std::string name = GetMsg(kMsgBeamFirstPartName + part);
+      FormatMsg(text, sizeof text, p.message, name.c_str());
       ShowDeflText(target, text, -1);
       return;
     }
     case kMsgDeflNoFaceBars:
     case kMsgDeflTooManyBars:
-      FormatMsg(text, sizeof text, p.message, p.zone + 1);
+      FormatMsg(text, sizeof text, p.message, zone + 1);
       ShowDeflText(target, text, -1);
       return;
     case kMsgDeflTooMuchSteel: {
-      const std::string area = FormatQuantity(p.area, QuantityOther);
-      FormatMsg(text, sizeof text, p.message, p.zone + 1, area.c_str());
+      // Half the concrete area in cm2 follows the zone's number.
+      const std::string area = FormatQuantity(p.arguments[1].value, QuantityOther);
+      FormatMsg(text, sizeof text, p.message, zone + 1, area.c_str());
       ShowDeflText(target, text, -1);
       return;
     }
     case kMsgBadValue:
-      ShowBeamItemProblem(target, p.item, p.page == kDeflConcretePage);
+      ShowBeamItemProblem(target, p.field, p.page == kDeflConcretePage);
       return;
     default:
-      ShowRtfMessage(target, p.item, p.message);
+      ShowRtfMessage(target, p.field, p.message);
   }
 }
 
-bool AskDeflProblem(void* context, const DeflProblem& p) {
+void ShowDeflLoadRemoved(void* context, const BeamLoadFault& fault) {
+  ShowBeamLoadFault(*static_cast<HWND*>(context), fault);
+}
+
+bool AskDeflProblem(void* context, const FieldProblem& p) {
   HWND page = SelectDeflPage(*static_cast<HWND*>(context), p.page);
   char text[1024];
-  FormatMsg(text, sizeof text, p.message, p.zone + 1);
+  FormatMsg(text, sizeof text, p.message, BeamProblemZone(p) + 1);
   return AppMessageBox(page, text, GetMsg(2), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
@@ -145,8 +150,8 @@ void ShowDeflText(HWND page, const char* text, int item) {
 void CalculateDefl(HWND page) {
   HCURSOR arrow = SetCursor(LoadCursor(nullptr, IDC_WAIT));
   HWND context = page;
-  const DeflCheckSink sink = {&context, ShowDeflProblem, AskDeflProblem, WarnDefl,
-                              GetSectionSheetSink(), GetLayoutSheetSink()};
+  const DeflCheckSink sink = {&context, ShowDeflProblem, AskDeflProblem, ShowDeflLoadRemoved,
+                              WarnDefl, GetSectionSheetSink(), GetLayoutSheetSink()};
   const ArmCallSettings settings = {GetCodeFlag(), GetMaxPercent()};
   const DeflCalcResult result = CalcDefl(&Defl, settings, &sink, BeamForceTable, &BeamEnvelopes);
   SetCursor(arrow);

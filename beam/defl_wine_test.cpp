@@ -332,8 +332,10 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
 TEST_F(DeflWine, ReportOpensInBothRichEditClasses) {
   SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
   LayoutCheckSink layout{nullptr, [](void*, const char*) { return true; }, [](void*, const char*) {}};
-  DeflCheckSink sink{nullptr, [](void*, const DeflProblem&) { ADD_FAILURE(); },
-                     [](void*, const DeflProblem&) { return true; }, nullptr, &section, &layout};
+  DeflCheckSink sink{nullptr, [](void*, const FieldProblem&) { ADD_FAILURE(); },
+                     [](void*, const FieldProblem&) { return true; },
+                     [](void*, const BeamLoadFault&) { ADD_FAILURE(); }, nullptr, &section,
+                     &layout};
   Defl.zoneCount[1] = 2;
   Defl.zoneLength[1][0] = Defl.zoneLength[1][1] = 3;
   Defl.zoneBars[1][1] = Defl.zoneBars[1][0];

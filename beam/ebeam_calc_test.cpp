@@ -12,6 +12,7 @@
 #include "armdll/arm_records.h"
 #include "beam/ebeam_calc.h"
 #include "beam/ebeam_test_beam.h"
+#include "beam/beam_general_rules.h"
 #include "frame/rc_strings.h"
 
 namespace {
@@ -19,25 +20,26 @@ namespace {
 constexpr ArmCallSettings kSp{0, 10.0};
 
 struct Shown {
-  std::vector<EBeamProblem> problems;
-  std::vector<EBeamProblem> questions;
+  std::vector<FieldProblem> problems;
+  std::vector<FieldProblem> questions;
+  std::vector<BeamLoadFault> removedLoads;
   bool answer = true;
 };
 
-void Show(void* context, const EBeamProblem& problem) {
+void Show(void* context, const FieldProblem& problem) {
   static_cast<Shown*>(context)->problems.push_back(problem);
 }
-bool Ask(void* context, const EBeamProblem& problem) {
+void LoadRemoved(void* context, const BeamLoadFault& fault) {
+  static_cast<Shown*>(context)->removedLoads.push_back(fault);
+}
+bool Ask(void* context, const FieldProblem& problem) {
   Shown* shown = static_cast<Shown*>(context);
   shown->questions.push_back(problem);
   return shown->answer;
 }
 void SectionError(void* context, int message, int item) {
-  EBeamProblem p;
-  std::memset(&p, 0, sizeof p);
-  p.message = message;
-  p.item = item;
-  static_cast<Shown*>(context)->problems.push_back(p);
+  static_cast<Shown*>(context)->problems.push_back(
+      MakeFieldProblem(kProblemError, message, {}, item));
 }
 bool GoOn(void*, int) { return true; }
 bool GoOnLayout(void*, const char*) { return true; }
@@ -69,7 +71,7 @@ class EBeamCalcTest : public ::testing::Test {
     state_ = MakeTestEBeam(20e3);
     sectionSink_ = SectionCheckSink{&shown_, SectionError, GoOn};
     layoutSink_ = LayoutCheckSink{&shown_, GoOnLayout, HardLayout};
-    sink_ = EBeamCheckSink{&shown_, Show, Ask, nullptr, &sectionSink_, &layoutSink_};
+    sink_ = EBeamCheckSink{&shown_, Show, Ask, LoadRemoved, nullptr, &sectionSink_, &layoutSink_};
     Calls.clear();
     Answer = nullptr;
     FailAtCall = -1;
@@ -153,12 +155,23 @@ TEST_F(EBeamCalcTest, EachRuleNamesItsPageItemAndMessage) {
     SetUp();
     c.spoil(state_.get());
     EXPECT_EQ(Calc().status, kEBeamCalcRefused) << c.what;
-    ASSERT_EQ(shown_.problems.size(), 1u) << c.what;
-    const EBeamProblem& p = shown_.problems[0];
-    EXPECT_EQ(p.page, c.page) << c.what;
-    EXPECT_EQ(p.item, c.item) << c.what;
-    EXPECT_EQ(p.message, c.message) << c.what;
     EXPECT_TRUE(Calls.empty()) << c.what;
+    if (c.message == kMsgLoadOutsidePart) {
+      // A load the load rules remove is shown as the load rules tell.
+      ASSERT_TRUE(shown_.problems.empty()) << c.what;
+      ASSERT_EQ(shown_.removedLoads.size(), 1u) << c.what;
+      const BeamLoadFault& f = shown_.removedLoads[0];
+      EXPECT_EQ(f.page, c.page) << c.what;
+      EXPECT_EQ(f.item, c.item) << c.what;
+      EXPECT_EQ(f.message, c.message) << c.what;
+      continue;
+    }
+    ASSERT_EQ(shown_.problems.size(), 1u) << c.what;
+    EXPECT_TRUE(shown_.removedLoads.empty()) << c.what;
+    const FieldProblem& p = shown_.problems[0];
+    EXPECT_EQ(p.page, c.page) << c.what;
+    EXPECT_EQ(p.field, c.item) << c.what;
+    EXPECT_EQ(p.message, c.message) << c.what;
   }
 }
 
@@ -196,12 +209,13 @@ TEST_F(EBeamCalcTest, ProblemsNameThePartRowZoneAndArea) {
   s.zoneBars[1][2].dBottom = 40;  // 1005 cm2 against half of 30 x 57
   ASSERT_EQ(Calc().status, kEBeamCalcRefused);
   ASSERT_EQ(shown_.problems.size(), 1u);
-  const EBeamProblem& p = shown_.problems[0];
+  const FieldProblem& p = shown_.problems[0];
   EXPECT_EQ(p.message, 11583);
-  EXPECT_EQ(p.part, 1);
-  EXPECT_EQ(p.partRow, 1);  // the cantilever is row 0
-  EXPECT_EQ(p.zone, 2);
-  EXPECT_DOUBLE_EQ(p.value, 0.5 * 30 * 57);
+  EXPECT_EQ(BeamProblemPart(p), 1);
+  EXPECT_EQ(BeamEntryOfPart(s.geometry, BeamProblemPart(p)), 1);  // the cantilever is row 0
+  EXPECT_EQ(BeamProblemZone(p), 2);
+  ASSERT_GE(p.argumentCount, 2);
+  EXPECT_DOUBLE_EQ(p.arguments[1].value, 0.5 * 30 * 57);
 }
 
 TEST_F(EBeamCalcTest, WideStirrupSpacingIsAQuestion) {
@@ -210,6 +224,7 @@ TEST_F(EBeamCalcTest, WideStirrupSpacingIsAQuestion) {
   EXPECT_EQ(Calc().status, kEBeamCalcRefused);
   ASSERT_EQ(shown_.questions.size(), 1u);
   EXPECT_EQ(shown_.questions[0].message, 11581);
+  EXPECT_EQ(shown_.questions[0].kind, kProblemQuestion);
   EXPECT_TRUE(shown_.problems.empty());
   SetUp();
   state_->zoneBars[1][0].sTrans1 = 61;

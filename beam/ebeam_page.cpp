@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "beam/abeam_report_win32.h"
+#include "beam/beam_general_rules.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_limit_moments_win32.h"
@@ -112,7 +113,7 @@ ArmCallSettings Settings() { return ArmCallSettings{GetCodeFlag(), GetMaxPercent
 // ---- the check's problems -----------------------------------------------------------
 
 // The sheet on the problem's page (when the sheet has it); the window to show it over.
-HWND OnProblemPage(HWND page, const EBeamProblem& problem) {
+HWND OnProblemPage(HWND page, const FieldProblem& problem) {
   HWND sheet = GetSheetWindow();
   if (!sheet) return page;
   const int index = SheetIndexOf(problem.page);
@@ -121,41 +122,39 @@ HWND OnProblemPage(HWND page, const EBeamProblem& problem) {
     PropSheet_SetCurSel(sheet, nullptr, index);
     current = PropSheet_GetCurrentPageHwnd(sheet);
   }
-  if (problem.page == kEBeamZonePage && problem.partRow >= 0 && current) {
-    SendDlgItemMessageA(current, kEBeamZonePartCombo, CB_SETCURSEL, problem.partRow, 0);
+  const int partRow = BeamEntryOfPart(EBeam.geometry, BeamProblemPart(problem));
+  if (problem.page == kEBeamZonePage && partRow >= 0 && current) {
+    SendDlgItemMessageA(current, kEBeamZonePartCombo, CB_SETCURSEL, partRow, 0);
     SendMessageA(current, WM_COMMAND, MAKEWPARAM(kEBeamZonePartCombo, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(current, kEBeamZonePartCombo)));
   }
   return current ? current : page;
 }
 
-void ProblemText(const EBeamProblem& p, char* text, int size) {
+void ProblemText(const FieldProblem& p, char* text, int size) {
   switch (p.message) {
     case kMsgEBeamZoneLengths:
-      FormatMsg(text, size, p.message, GetMsg(kMsgEBeamFirstPartName + p.part));
+      FormatMsg(text, size, p.message, GetMsg(kMsgBeamFirstPartName + BeamProblemPart(p)));
       return;
     case kMsgEBeamTooMuchSteel:
-      FormatMsg(text, size, p.message, p.zone + 1, FormatQuantity(p.value, QuantitySection));
+      // The half concrete area in cm2 follows the zone's number.
+      FormatMsg(text, size, p.message, BeamProblemZone(p) + 1,
+                FormatQuantity(p.arguments[1].value, QuantitySection));
       return;
     case kMsgEBeamWideTransSpacing:
     case kMsgEBeamNoFaceBars:
     case kMsgEBeamTooManyBars:
-      FormatMsg(text, size, p.message, p.zone + 1);
+      FormatMsg(text, size, p.message, BeamProblemZone(p) + 1);
       return;
     default:
       std::snprintf(text, size, "%s", GetMsg(p.message));
   }
 }
 
-void ShowProblem(void* context, const EBeamProblem& problem) {
-  HWND page = static_cast<HWND>(context);
-  if (problem.hasLoadFault) {
-    ShowBeamLoadFault(page, problem.loadFault);
-    return;
-  }
-  HWND over = OnProblemPage(page, problem);
-  if (problem.item > 0 && problem.message == kMsgBadValue) {
-    ShowBeamItemProblem(over, problem.item, problem.page == kEBeamConcretePage);
+void ShowProblem(void* context, const FieldProblem& problem) {
+  HWND over = OnProblemPage(static_cast<HWND>(context), problem);
+  if (problem.field > 0 && problem.message == kMsgBadValue) {
+    ShowBeamItemProblem(over, problem.field, problem.page == kEBeamConcretePage);
     return;
   }
   char text[1024];
@@ -164,10 +163,14 @@ void ShowProblem(void* context, const EBeamProblem& problem) {
       problem.message == kMsgEBeamTooMuchSteel)
     ShowRtfError(over, text, nullptr, -1);
   else
-    ShowRtfText(over, text, nullptr, problem.item);
+    ShowRtfText(over, text, nullptr, problem.field);
 }
 
-bool AskToGoOn(void* context, const EBeamProblem& problem) {
+void ShowLoadRemoved(void* context, const BeamLoadFault& fault) {
+  ShowBeamLoadFault(static_cast<HWND>(context), fault);
+}
+
+bool AskToGoOn(void* context, const FieldProblem& problem) {
   HWND over = OnProblemPage(static_cast<HWND>(context), problem);
   char text[1024], caption[128];
   ProblemText(problem, text, sizeof text);
@@ -184,7 +187,8 @@ void Warn(void* context, int message) {
 }
 
 EBeamCheckSink SinkFor(HWND page) {
-  return EBeamCheckSink{page, ShowProblem, AskToGoOn, Warn, GetSectionSheetSink(), GetLayoutSheetSink()};
+  return EBeamCheckSink{page, ShowProblem, AskToGoOn, ShowLoadRemoved, Warn, GetSectionSheetSink(),
+                        GetLayoutSheetSink()};
 }
 
 int ValidateForLimits(HWND page) {
@@ -284,7 +288,7 @@ void HandOver(HWND page) {
                       reinterpret_cast<LPARAM>(&ebeamCombLoad)) != 1)
     return;
   const std::unique_ptr<BeamState> target(new BeamState(Defl));
-  const HandOverProblem problem = MakeDeflFromEBeam(EBeam, ebeamCombLoad, target.get());
+  const FieldProblem problem = MakeDeflFromEBeam(EBeam, ebeamCombLoad, target.get());
   if (problem.message != 0) {
     char text[1024], caption[128];
     FormatHandOverProblem(problem, text, sizeof text);

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};    // SP 52-101-2003
-constexpr ArmCallSettings kSnip{1, 10.0};  // SNiP 2.03.01-84*
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};      // SP 52-101-2003
+constexpr ArmCallSettings kSnip{kCodeSnip, 10.0};  // SNiP 2.03.01-84*
 
 struct Shown {
   std::vector<FieldProblem> problems;

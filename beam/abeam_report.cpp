@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "armdll/arm_records.h"
 #include "beam/abeam_calc.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_report_blocks.h"
@@ -51,7 +52,7 @@ int SectionBitmap(const BeamState& s) {
 
 void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures) {
   BoldPar(5500, kRtfCentre);
-  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
+  Par(Msg(62 + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
   BoldPar(5501, kRtfLeft);
   WriteRtfEmptyPars(1);
   SchemePicture(pictures, s, s.loads.cases[0], kSchemeWithoutLoads);

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};
 
 class ABeamReportTest : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "armdll/arm_records.h"
 #include "frame/messages.h"
 #include "section/concrete_classes.h"
 
@@ -89,7 +90,7 @@ int MatchListEntry(int firstMessage, int count, const char* text) {
 }
 
 HumidityList CrackHumidityList(int codeFlag, int* airHumidity) {
-  if (codeFlag == 1) {
+  if (codeFlag == kCodeSnip) {
     if (*airHumidity > 2) *airHumidity = 2;
     return {1360, 3};
   }

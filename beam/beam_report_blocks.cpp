@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
@@ -176,8 +177,8 @@ void WriteMaterialsBlock(const BeamState& s) { WriteReportMaterials(s.steel, s.c
 
 void WriteCrackChoices(const ConcreteAndCracks& c) {
   Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
-  Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
-                                    : Msg(1380 + Index(c.airHumidity, 4))));
+  Par(Formatted(5535, GetCodeFlag() == kCodeSnip ? Msg(1360 + Index(c.airHumidity, 3))
+                                                 : Msg(1380 + Index(c.airHumidity, 4))));
 }
 
 void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int loadCase,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "armdll/arm_records.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_report_blocks.h"
 #include "beam/beam_scheme.h"
@@ -172,7 +173,7 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
   BoldPar(8500, kRtfCentre);
-  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
+  Par(Msg(62 + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
   BoldPar(5501, kRtfLeft);
   WriteRtfEmptyPars(1);
   SchemePicture(pictures, s, s.loads.cases[0], -100);

@@ -339,7 +339,7 @@ TEST_F(DeflWine, ReportOpensInBothRichEditClasses) {
   Defl.zoneCount[1] = 2;
   Defl.zoneLength[1][0] = Defl.zoneLength[1][1] = 3;
   Defl.zoneBars[1][1] = Defl.zoneBars[1][0];
-  ASSERT_EQ(CalcDefl(&Defl, ArmCallSettings{0, 10.0}, &sink, BeamForceTable, &BeamEnvelopes).status,
+  ASSERT_EQ(CalcDefl(&Defl, ArmCallSettings{kCodeSp, 10.0}, &sink, BeamForceTable, &BeamEnvelopes).status,
             kDeflCalcDone);
   ASSERT_EQ(WriteDeflReport(Defl, BeamForceTable, DeflectionTable, ABeamReportPicturesOfThePlatform()), 1);
   for (const char* cls : {"RICHEDIT", "RichEdit20A"}) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};
 
 struct Shown {
   std::vector<FieldProblem> problems;
@@ -415,8 +415,8 @@ TEST_F(EBeamCalcTest, SnipManualExample1CheckedWithItsAnswer) {
   s.zoneBars[1][0].dBottom = d;
   s.zoneBars[1][0].nTop = 0;
   s.loads.cases[0].load[0].value = 8 * 200e3 / 36;
-  const EBeamCalcResult result = CheckEBeam(state_.get(), ArmCallSettings{1, 10.0}, &sink_, forces_,
-                                            &envelopes_, CallMainArmEBeam);
+  const EBeamCalcResult result = CheckEBeam(state_.get(), ArmCallSettings{kCodeSnip, 10.0}, &sink_,
+                                            forces_, &envelopes_, CallMainArmEBeam);
   ASSERT_EQ(result.status, kEBeamCalcDone);
   EXPECT_NEAR(+s.checkResults.zoneFactors[1][0][0], 1.0, 0.01);
 }

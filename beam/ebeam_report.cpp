@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "armdll/arm_records.h"
 #include "beam/beam_scheme.h"
 #include "beam/beam_zones_picture.h"
 #include "frame/config.h"
@@ -193,7 +194,7 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
   BoldPar(12100, kRtfCentre);
-  WriteRtfPar(GetMsg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
+  WriteRtfPar(GetMsg(62 + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
   BoldPar(5501, kRtfLeft);
   WriteRtfEmptyPars(1);
   const SchemeData scheme{&state};

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};
 
 struct Drawn {
   std::vector<int> bitmaps;

@@ -9,6 +9,7 @@
 
 #include "beam/abeam_calc.h"
 #include "beam/abeam_handover.h"
+#include "beam/abeam_messages.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_report_win32.h"
 #include "beam/abeam_state_check.h"
@@ -17,6 +18,7 @@
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "beam/beam_preview.h"
 #include "beam/beam_results_page.h"
@@ -72,7 +74,7 @@ void ShowABeamProblem(void*, const FieldProblem& problem) {
                  reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_GEN_ZONE_PART)));
     char text[1024], caption[256];
     FormatFieldProblem(problem, text, sizeof text);
-    Caption(caption, sizeof caption, 0);
+    Caption(caption, sizeof caption, kMsgProgramCaption);
     ShowRtfError(page, text, caption, problem.field);
     return;
   }
@@ -89,7 +91,7 @@ void ShowABeamLoadRemoved(void*, const BeamLoadFault& fault) {
 
 void WarnABeam(void*, int message) {
   char caption[256];
-  Caption(caption, sizeof caption, 2);
+  Caption(caption, sizeof caption, kMsgWarningCaption);
   AppMessageBox(GetActiveWindow(), GetMsg(message), caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -97,7 +99,7 @@ ArmCallSettings Settings() { return ArmCallSettings{GetCodeFlag(), GetMaxPercent
 
 void ShowStop(const ABeamCalcResult& result) {
   char caption[256], text[1024];
-  Caption(caption, sizeof caption, 0);
+  Caption(caption, sizeof caption, kMsgProgramCaption);
   std::snprintf(text, sizeof text, "%s", GetMsg(result.message));
   MessageBoxA(GetActiveWindow(), text, caption, MB_OK | MB_ICONSTOP);
 }
@@ -149,7 +151,7 @@ int LegendBitmap() {
 void ShowHandOverProblem(HWND page, const FieldProblem& problem) {
   char text[1024], caption[256];
   FormatHandOverProblem(problem, text, sizeof text);
-  Caption(caption, sizeof caption, 0);
+  Caption(caption, sizeof caption, kMsgProgramCaption);
   ShowRtfError(page, text, caption, -1);
 }
 
@@ -188,7 +190,7 @@ const BeamResBinding kABeamResults = {
     kABeamHelp};
 
 constexpr ModeSheet MakeABeamSheet() {
-  ModeSheet sheet = MakeModeSheet(17003, kABeamCommand, kABeamPages);
+  ModeSheet sheet = MakeModeSheet(kMsgABeamCaption, kABeamCommand, kABeamPages);
   sheet.record = &ABeam;
   sheet.recordSize = sizeof ABeam;
   sheet.recordName = "ABeam";

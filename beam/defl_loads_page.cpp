@@ -4,6 +4,7 @@
 
 #include "beam/beam_load_page_rules.h"
 #include "beam/beam_loads_picture.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
@@ -63,7 +64,7 @@ void FillDeflLoadsPage(HWND page) {
   SetDlgItemTextA(page, IDC_LOADS_LENGTH_UNIT, UnitSettings.length.name);
   FillBeamPartCombo(page, IDC_LOADS_PART, Defl.geometry);
   char note[256];
-  FormatMsg(note, sizeof note, 1900, UnitSettings.moment.name, UnitSettings.force.name);
+  FormatMsg(note, sizeof note, kMsgDiagramUnits, UnitSettings.moment.name, UnitSettings.force.name);
   SetDlgItemTextA(page, IDC_LOADS_UNITS_NOTE, note);
   UpdateDeflLoadFields(page);
 }
@@ -109,7 +110,9 @@ int AddDeflLoad(HWND page) {
   BeamLoadCase& lc = Defl.loads.cases[0];
   const int type = LoadType(page);
   if (type == kSelfWeightType) {
-    if (AddSelfWeight(&lc)) AppMessageBox(page, GetMsg(141), GetMsg(2), MB_OK | MB_ICONEXCLAMATION);
+    if (AddSelfWeight(&lc))
+      AppMessageBox(page, GetMsg(kMsgSelfWeightCounted), GetMsg(kMsgWarningCaption),
+                    MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
   NewLoadFields fields = {};

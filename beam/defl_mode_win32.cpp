@@ -9,6 +9,7 @@
 #include "beam/beam_general_rules.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
@@ -130,11 +131,12 @@ bool AskDeflProblem(void* context, const FieldProblem& p) {
   HWND page = SelectDeflPage(*static_cast<HWND*>(context), p.page);
   char text[1024];
   FormatMsg(text, sizeof text, p.message, BeamProblemZone(p) + 1);
-  return AppMessageBox(page, text, GetMsg(2), MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return AppMessageBox(page, text, GetMsg(kMsgWarningCaption), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void WarnDefl(void* context, int message) {
-  AppMessageBox(*static_cast<HWND*>(context), GetMsg(message), GetMsg(2), MB_OK | MB_ICONEXCLAMATION);
+  AppMessageBox(*static_cast<HWND*>(context), GetMsg(message), GetMsg(kMsgWarningCaption),
+                MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -143,7 +145,7 @@ const ModeSheet kDeflSheet = MakeDeflSheet();
 
 void ShowDeflText(HWND page, const char* text, int item) {
   char caption[128];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
   ShowRtfText(page, text, caption, item);
 }
 
@@ -157,7 +159,7 @@ void CalculateDefl(HWND page) {
   SetCursor(arrow);
   if (result.status == kDeflCalcStopped) {
     HWND owner = GetActiveWindow() ? GetActiveWindow() : page;
-    AppMessageBox(owner, GetMsg(result.message), GetMsg(0), MB_OK | MB_ICONHAND);
+    AppMessageBox(owner, GetMsg(result.message), GetMsg(kMsgProgramCaption), MB_OK | MB_ICONHAND);
     return;
   }
   if (result.status != kDeflCalcDone) return;

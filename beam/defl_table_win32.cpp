@@ -2,8 +2,10 @@
 // part with their positions, opened from the results page.
 #include <cstdio>
 
+#include "beam/beam_messages.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
+#include "beam/defl_messages.h"
 #include "beam/defl_mode_win32.h"
 #include "beam/defl_report.h"
 #include "frame/app.h"
@@ -39,7 +41,7 @@ void FillDeflTable(HWND grid) {
                                  UnitSettings.section.name, UnitSettings.length.name};
   for (int c = 1; c <= kColumns; ++c) {
     SSSetColWidthInPixels(grid, c, (client.right - client.left - header) * 4 / 20);
-    SSSetValue(grid, c, SS_HEADER, GetMsg(12200 + c - 1));
+    SSSetValue(grid, c, SS_HEADER, GetMsg(kMsgDeflFirstColumn + c - 1));
     SSSetValue(grid, c, 1, units[c - 1]);
   }
   if (CalcButton)
@@ -54,7 +56,9 @@ void FillDeflTable(HWND grid) {
     const bool present = IsBeamPartPresent(Defl.geometry, p);
     SSShowRow(grid, row, present ? TRUE : FALSE);
     if (!present) continue;
-    if (p == 0 || p == kBeamPartCount - 1) std::snprintf(name, sizeof name, "%s", GetMsg(p == 0 ? 1000 : 1001));
+    if (p == 0 || p == kBeamPartCount - 1)
+      std::snprintf(name, sizeof name, "%s",
+                    GetMsg(p == 0 ? kMsgLeftCantilever : kMsgRightCantilever));
     else std::snprintf(name, sizeof name, "%d", p);
     SSSetValue(grid, 1, row, name);
     const DeflPartExtremes e = GetDeflPartExtremes(Defl, DeflectionTable, p);
@@ -73,7 +77,7 @@ INT_PTR CALLBACK DlgDeflTable(HWND dialog, UINT message, WPARAM wparam, LPARAM) 
   switch (message) {
     case WM_INITDIALOG:
       FillDeflTable(GetDlgItem(dialog, IDC_DEFLTABLE_GRID));
-      SetWindowTextA(dialog, GetMsg(1802));
+      SetWindowTextA(dialog, GetMsg(kMsgDeflTableCaption));
       ShowWindow(GetDlgItem(dialog, IDC_DEFLTABLE_UNUSED), SW_HIDE);
       EnableWindow(GetDlgItem(dialog, IDC_DEFLTABLE_UNUSED), FALSE);
       PostMessageA(dialog, WM_FIT_TABLE_ROWS, 0, 0);

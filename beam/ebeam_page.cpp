@@ -15,6 +15,7 @@
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_limit_moments_win32.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "beam/beam_results_page.h"
 #include "beam/beam_statics.h"
@@ -174,14 +175,14 @@ bool AskToGoOn(void* context, const FieldProblem& problem) {
   HWND over = OnProblemPage(static_cast<HWND>(context), problem);
   char text[1024], caption[128];
   ProblemText(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
   return ShowRtfErrorI(over, text, caption, -1) == 2;
 }
 
 void Warn(void* context, int message) {
   HWND page = static_cast<HWND>(context);
   char caption[128];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
   AppMessageBox(GetActiveWindow() ? GetActiveWindow() : page, GetMsg(message), caption,
                 MB_OK | MB_ICONEXCLAMATION);
 }
@@ -198,7 +199,7 @@ int ValidateForLimits(HWND page) {
 
 void Stop(HWND page, int message) {
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
   AppMessageBox(page, GetMsg(message), caption, MB_OK | MB_ICONSTOP);
 }
 
@@ -248,7 +249,9 @@ void ZoneText(int row, int column, char* text, int size) {
   switch (column) {
     case 1:
       if (zone != 0) return;
-      if (part == 0 || part == 6) std::snprintf(text, size, "%s", GetMsg(part == 0 ? 1000 : 1001));
+      if (part == 0 || part == 6)
+        std::snprintf(text, size, "%s",
+                      GetMsg(part == 0 ? kMsgLeftCantilever : kMsgRightCantilever));
       else std::snprintf(text, size, "%d", part);
       return;
     case 2:
@@ -292,7 +295,7 @@ void HandOver(HWND page) {
   if (problem.message != 0) {
     char text[1024], caption[128];
     FormatHandOverProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "armdll/arm_records.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_scheme.h"
 #include "beam/beam_zones_picture.h"
+#include "beam/ebeam_messages.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -28,8 +30,8 @@ void BoldPar(int id, RtfAlign align) {
 }
 
 std::string PartName(int part) {
-  if (part == 0) return GetMsg(1000);
-  if (part == 6) return GetMsg(1001);
+  if (part == 0) return GetMsg(kMsgLeftCantilever);
+  if (part == 6) return GetMsg(kMsgRightCantilever);
   return std::to_string(part);
 }
 
@@ -86,15 +88,16 @@ bool HasSeveralZones(const BeamState& s) {
 
 void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(5543, kRtfLeft);
+  BoldPar(kMsgReportReinforcement, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow5(10, 10, 10, 50);
   char heading[256];
-  FormatMsg(heading, sizeof heading, 12103, EscapeRtfText(UnitSettings.length.name).c_str());
-  WriteRtfCell(GetMsg(12101), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12102), kRtfBold, kRtfCentre);
+  FormatMsg(heading, sizeof heading, kMsgReportZoneLengthColumn,
+            EscapeRtfText(UnitSettings.length.name).c_str());
+  WriteRtfCell(GetMsg(kMsgReportPartColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportZoneColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(heading, kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12104), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportZoneBarsColumn), kRtfBold, kRtfCentre);
   WriteRtfCell("", kRtfPlain, kRtfCentre);
   EndRtfRow();
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -125,14 +128,15 @@ void FactorCell(double factor) {
 
 void WriteFactors(const BeamState& s) {
   WriteRtfEmptyPars(1);
-  BoldPar(5823, kRtfCentre);
+  BoldPar(kMsgEBeamResultsHeading, kRtfCentre);
   WriteRtfEmptyPars(1);
   const bool everyCheck = GetMessageLevel() != 0;
   BeginRtfRow4(10, 10, 20);
-  WriteRtfCell(GetMsg(1502), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(5824), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(5825), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(everyCheck ? 11601 : 5826), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEBeamPartColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEBeamZoneColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEBeamFactorColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(everyCheck ? kMsgEBeamCheckColumn : kMsgEBeamGoverningColumn), kRtfBold,
+               kRtfCentre);
   EndRtfRow();
   const BeamCheckResults& r = s.checkResults;
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -193,9 +197,9 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  BoldPar(12100, kRtfCentre);
-  WriteRtfPar(GetMsg(62 + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
-  BoldPar(5501, kRtfLeft);
+  BoldPar(kMsgEBeamReportTitle, kRtfCentre);
+  WriteRtfPar(GetMsg(kMsgReportCodeTitle + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
+  BoldPar(kMsgReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   const SchemeData scheme{&state};
   Scheme(pictures, DrawSchemeWithoutLoads, &scheme);
@@ -209,14 +213,14 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   }
   if (HasSeveralZones(state)) {
     WriteRtfEmptyPars(1);
-    BoldPar(11703, kRtfLeft);
+    BoldPar(kMsgReportZonesHeading, kRtfLeft);
     WriteRtfEmptyPars(1);
     Scheme(pictures, DrawZones, &scheme);
   }
   WriteZoneTable(state, pictures);
   WriteFactors(state);
   WriteRtfEmptyPars(1);
-  BoldPar(49100, kRtfCentre);
+  BoldPar(kMsgEBeamLimitMoments, kRtfCentre);
   WriteRtfEmptyPars(1);
   ComputeBeamLimitMoments(&state, settings, limits, library);
   const LimitData limitData{&state, limits, forces, envelopes};

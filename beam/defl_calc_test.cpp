@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_check_test_support.h"
 #include "beam/beam_general_rules.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_test_beam.h"
@@ -198,13 +199,8 @@ TEST_F(DeflCalcTest, EachRuleNamesItsPageItemAndMessage) {
     c.spoil(state_.get());
     ASSERT_EQ(CheckDeflInput(state_.get(), &sink_), 1) << c.what;
     if (c.message == kMsgForceOnSupport || c.message == kMsgLoadOutsidePart) {
-      // A load the load rules remove is shown as the load rules tell.
-      ASSERT_TRUE(shown_.problems.empty()) << c.what;
-      ASSERT_EQ(shown_.removedLoads.size(), 1u) << c.what;
-      const BeamLoadFault& f = shown_.removedLoads[0];
-      EXPECT_EQ(f.page, c.page) << c.what;
-      EXPECT_EQ(f.item, c.item) << c.what;
-      EXPECT_EQ(f.message, c.message) << c.what;
+      ExpectOnlyRemovedLoad(shown_.problems, shown_.removedLoads, c.page, c.item, c.message,
+                            c.what);
       continue;
     }
     ASSERT_EQ(shown_.problems.size(), 1u) << c.what;

@@ -16,6 +16,9 @@ enum : int {
   kMsgBarTableFirstHeading = 2000,
   kMsgBarTableFirstUnit = 2100,
 
+  // The names of the check factors: factor k's is kMsgFirstCheckName + k.
+  kMsgFirstCheckName = 6000,
+
   // The beam's parts.
   kMsgLeftCantilever = 1000,
   kMsgRightCantilever = 1001,

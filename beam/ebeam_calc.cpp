@@ -10,6 +10,7 @@
 #include <new>
 
 #include "beam/abeam_calc.h"
+#include "beam/beam_messages.h"
 #include "section/bar_set.h"
 #include "section/bar_set_services.h"
 
@@ -34,12 +35,6 @@ int Refuse(const EBeamCheckSink* sink, const FieldProblem& problem) {
 
 int ZoneCount(const BeamState& s, int part) {
   return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
-}
-
-bool UsesSelfWeight(const BeamLoads& loads) {
-  for (int c = 0; c < UsedCaseCount(loads); ++c)
-    if (loads.cases[c].selfWeight != 0) return true;
-  return false;
 }
 
 // The span count and every present part's length, before anything divides by them.
@@ -106,14 +101,9 @@ int CheckLoads(BeamState* s, const EBeamCheckSink* sink) {
   return 0;
 }
 
+// The density rule the beam modes share (GetBeamDensityMessage).
 int CheckDensity(const BeamState& s, const EBeamCheckSink* sink) {
-  const ConcreteAndCracks& c = s.concrete;
-  if (c.concreteKind == 4 || !UsesSelfWeight(s.loads)) return 0;
-  const bool heavy = c.concreteKind == 0;
-  const double low = heavy ? 2200.0 : 1800.0, high = heavy ? 2500.0 : 2200.0;
-  int message = 0;
-  if (!(c.density >= low)) message = heavy ? 14530 : 14532;
-  else if (c.density > high) message = heavy ? 14531 : 14533;
+  const int message = GetBeamDensityMessage(s);
   if (message == 0) return 0;
   return Refuse(sink, Problem(kEBeamConcretePage, 854, message));
 }
@@ -255,7 +245,7 @@ void SetEBeamGoverningChecks(BeamState* s) {
         if (r.zoneFactors[p][z][k] < kZeroFactor) r.zoneFactors[p][z][k] = 0;
         if (largest < r.zoneFactors[p][z][k]) {
           largest = r.zoneFactors[p][z][k];
-          governing = 6000 + k;
+          governing = kMsgFirstCheckName + k;
         }
       }
       r.zoneMaxFactor[p][z] = largest;

@@ -259,7 +259,8 @@ void ZoneText(int row, int column, char* text, int size) {
       return;
     case 3: {
       const int governing = EBeam.checkResults.zoneGoverning[part][zone];
-      if (governing < 6000 || governing >= 6000 + kCheckFactorCount) return;
+      if (governing < kMsgFirstCheckName || governing >= kMsgFirstCheckName + kCheckFactorCount)
+        return;
       // A check's label: its description, then "!" and the code's clauses.
       std::snprintf(text, size, "%s", GetMsg(governing));
       if (char* mark = std::strchr(text, '!')) *mark = 0;
@@ -273,7 +274,7 @@ void ShowZoneChart(HWND, int row) {
   double factors[kCheckFactorCount];
   for (int k = 0; k < kCheckFactorCount; ++k)
     factors[k] = EBeam.checkResults.zoneFactors[row / kBeamMaxZones][row % kBeamMaxZones][k];
-  ShowChart(factors, kCheckFactorCount, 6000);
+  ShowChart(factors, kCheckFactorCount, kMsgFirstCheckName);
 }
 
 int WriteReport(HWND) {
@@ -310,8 +311,8 @@ const ExpertResBinding& ResultsBinding() {
   for (int r = 0; r < kZoneRows; ++r)
     shownFactors[r] = EBeam.checkResults.zoneMaxFactor[r / kBeamMaxZones][r % kBeamMaxZones];
   static ExpertResBinding binding = [] {
-    ExpertResBinding b{&kResultsInfo, &EBeamResultsPage, shownFactors, kZoneRows, 6000, WriteReport,
-                       nullptr, 0};
+    ExpertResBinding b{&kResultsInfo, &EBeamResultsPage, shownFactors, kZoneRows,
+                       kMsgFirstCheckName, WriteReport, nullptr, 0};
     b.textColumns = 3;
     b.headings = kHeadings;
     b.widths = kWidths;

@@ -149,9 +149,9 @@ void WriteFactors(const BeamState& s) {
         WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
         FactorCell(r.zoneMaxFactor[p][z]);
         const int governing = r.zoneGoverning[p][z];
-        const std::string name = governing >= 6000 && governing < 6000 + kCheckFactorCount
-                                     ? ReportCheckName(governing)
-                                     : std::string();
+        const bool named = governing >= kMsgFirstCheckName &&
+                           governing < kMsgFirstCheckName + kCheckFactorCount;
+        const std::string name = named ? ReportCheckName(governing) : std::string();
         WriteRtfCell(name.c_str(), kRtfPlain, kRtfLeft);
         EndRtfRow();
         continue;
@@ -165,7 +165,7 @@ void WriteFactors(const BeamState& s) {
         WriteRtfCell(zoneNamed ? "" : std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
         partNamed = zoneNamed = true;
         FactorCell(factor);
-        WriteRtfCell(ReportCheckName(6000 + k).c_str(), kRtfPlain, kRtfLeft);
+        WriteRtfCell(ReportCheckName(kMsgFirstCheckName + k).c_str(), kRtfPlain, kRtfLeft);
         EndRtfRow();
       }
     }

@@ -15,6 +15,7 @@
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_test_beam.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_report_test_support.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_scheme.h"
@@ -294,9 +295,9 @@ TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
     CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_);
     RecordingCanvas canvas;
     const CanvasRect box{0, 0, 600, 300};
-    DrawBeamScheme(&canvas, box, state_->loads.cases[0], *state_, 1);
+    DrawBeamScheme(&canvas, box, state_->loads.cases[0], *state_, 1, BeamPictureFont());
     DrawBeamDiagram(&canvas, box, &forces_[0][0], &forces_[0][10], state_->geometry,
-                    kBeamPointsPerPart + 1);
+                    kBeamPointsPerPart + 1, BeamPictureFont());
     DrawBeamParts(&canvas, box, *state_);
     DrawABeamElevation(&canvas, box, *state_);
     double values[kBeamPartCount * kBeamMaxZones];

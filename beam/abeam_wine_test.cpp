@@ -13,6 +13,7 @@
 #include "beam/abeam_report.h"
 #include "beam/abeam_report_win32.h"
 #include "beam/beam_elevation.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -120,10 +121,10 @@ TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
 
   // The pictures as a page shows them, for review.
   SavePicture("beam_scheme_case1.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamScheme(c, box, ABeam.loads.cases[1], ABeam, 2);
+    DrawBeamScheme(c, box, ABeam.loads.cases[1], ABeam, 2, BeamPictureFont());
   });
   SavePicture("beam_scheme_case0.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamScheme(c, box, ABeam.loads.cases[0], ABeam, -10);
+    DrawBeamScheme(c, box, ABeam.loads.cases[0], ABeam, -10, BeamPictureFont());
   });
   static double m[kBeamForceRows], q[kBeamForceRows];
   for (int r = 0; r < kBeamForceRows; ++r) {
@@ -131,7 +132,7 @@ TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
     q[r] = BeamEnvelopes.qMax[r][0] / 1000;
   }
   SavePicture("beam_diagrams.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamDiagram(c, box, m, q, ABeam.geometry, kBeamPointsPerPart + 1);
+    DrawBeamDiagram(c, box, m, q, ABeam.geometry, kBeamPointsPerPart + 1, BeamPictureFont());
   });
   SavePicture("beam_elevation.bmp", 700, 500, [](Canvas* c, const CanvasRect& box) {
     DrawABeamElevation(c, box, ABeam);

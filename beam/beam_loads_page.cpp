@@ -13,6 +13,7 @@
 #include "beam/beam_loads_picture.h"
 #include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
+#include "beam/beam_picture_font.h"
 #include "datatip/datatip.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -258,7 +259,7 @@ void DrawDiagram(HWND page, const DRAWITEMSTRUCT* item) {
   {
     GdiCanvas canvas(item->hDC);
     DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, BeamRecordOf(page),
-                      ViewOf(page), &tables);
+                      ViewOf(page), &tables, BeamPictureFont());
   }
   loadsPage.computed = tables.computed;
   if (!ResourceModule) return;

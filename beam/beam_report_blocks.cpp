@@ -8,6 +8,7 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
 #include "beam/beam_messages.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -32,7 +33,7 @@ struct SchemeData {
 
 void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* data) {
   const SchemeData& d = *static_cast<const SchemeData*>(data);
-  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode);
+  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode, BeamPictureFont());
 }
 
 struct DiagramData {
@@ -43,7 +44,8 @@ struct DiagramData {
 
 void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DiagramData& d = *static_cast<const DiagramData*>(data);
-  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1);
+  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1,
+                  BeamPictureFont());
 }
 
 struct FramedSection {

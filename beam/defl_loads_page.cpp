@@ -6,6 +6,7 @@
 #include "beam/beam_loads_picture.h"
 #include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
+#include "beam/beam_picture_font.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
 #include "beam/defl_mode_win32.h"
@@ -156,7 +157,8 @@ void DrawDeflLoadsDiagram(HWND page, const DRAWITEMSTRUCT* item) {
   const RECT& r = item->rcItem;
   BeamLoadsTables tables = LoadsTables();
   GdiCanvas canvas(item->hDC);
-  DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, Defl, LoadsView(page), &tables);
+  DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, Defl, LoadsView(page), &tables,
+                    BeamPictureFont());
   loadsPage.computed = tables.computed;
 }
 

@@ -12,6 +12,7 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_messages.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_report_blocks.h"
 #include "beam/beam_scheme.h"
 #include "beam/defl_calc.h"
@@ -63,7 +64,8 @@ struct DeflectionLine {
 
 void DrawDeflectionLine(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DeflectionLine& d = *static_cast<const DeflectionLine*>(data);
-  DrawBeamLine(canvas, box, d.values, *d.geometry, kBeamPointsPerPart + 1, FormatShownDeflection);
+  DrawBeamLine(canvas, box, d.values, *d.geometry, kBeamPointsPerPart + 1, FormatShownDeflection,
+               BeamPictureFont());
 }
 
 bool AnyPartWithZones(const BeamState& s) {

@@ -3,6 +3,7 @@
 // after its calculation only.
 #include "beam/abeam_report_win32.h"
 #include "beam/beam_page_kit.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
@@ -39,7 +40,7 @@ void DrawDeflDiagram(const DRAWITEMSTRUCT* item) {
   FillRect(item->hDC, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   GdiCanvas canvas(item->hDC);
   DrawBeamLine(&canvas, {rect.left, rect.top, rect.right, rect.bottom}, values, Defl.geometry,
-               kBeamPointsPerPart + 1, FormatShownDeflection);
+               kBeamPointsPerPart + 1, FormatShownDeflection, BeamPictureFont());
 }
 
 void WriteReport() {

@@ -8,6 +8,7 @@
 
 #include "armdll/arm_records.h"
 #include "beam/beam_messages.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "beam/beam_zones_picture.h"
 #include "beam/ebeam_messages.h"
@@ -46,7 +47,7 @@ struct SchemeData {
 
 void DrawSchemeWithoutLoads(Canvas* canvas, const CanvasRect& box, const void* data) {
   const BeamState& s = *static_cast<const SchemeData*>(data)->state;
-  DrawBeamScheme(canvas, box, s.loads.cases[0], s, kSchemeWithoutLoads);
+  DrawBeamScheme(canvas, box, s.loads.cases[0], s, kSchemeWithoutLoads, BeamPictureFont());
 }
 
 void DrawZones(Canvas* canvas, const CanvasRect& box, const void* data) {

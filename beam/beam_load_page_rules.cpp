@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "beam/beam_general_rules.h"
+#include "beam/beam_load_rules.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "section/section_check.h"
 
 int LoadPartCodeOfEntry(const BeamGeometry& geometry, int entry) {
   return PartCodeFromIndex(BeamPartOfEntry(geometry, entry));
@@ -39,7 +41,7 @@ FieldProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUn
                          BeamLoad* load) {
   const double limit = GetBeamLoadLimit(f.loadType);
   const ValueRange valueRange = {-limit, limit}, alongPart = {0.0, partLength};
-  if (!f.hasValue) return LoadProblem(1, kNewLoadValueField, valueRange);
+  if (!f.hasValue) return LoadProblem(kMsgBadValue, kNewLoadValueField, valueRange);
   BeamLoad made{};
   made.loadType = f.loadType;
   made.span = f.partCode;
@@ -47,17 +49,19 @@ FieldProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUn
   if (!(std::fabs(made.value) <= limit))
     return LoadProblem(kMsgLoadValueOutsideRange, kNewLoadValueField, valueRange);
   if (f.loadType != kUniformLoad) {
-    if (!f.hasPosition) return LoadProblem(1, kNewLoadPositionField, alongPart);
+    if (!f.hasPosition) return LoadProblem(kMsgBadValue, kNewLoadPositionField, alongPart);
     made.position = f.position * units.length;
     // Written so that a position that is no number is refused as well.
     if (!(made.position >= 0 && made.position <= partLength))
-      return LoadProblem(300, kNewLoadPositionField, alongPart);
+      return LoadProblem(kMsgLoadOutsidePart, kNewLoadPositionField, alongPart);
   }
   if (f.loadType == kPartialLoad) {
-    if (!f.hasLength || !(f.length > 0)) return LoadProblem(1, kNewLoadLengthField, alongPart);
+    if (!f.hasLength || !(f.length > 0))
+      return LoadProblem(kMsgBadValue, kNewLoadLengthField, alongPart);
     made.length = f.length * units.length;
     double end = made.position + made.length;
-    if (!(end >= 0 && end <= partLength)) return LoadProblem(300, kNewLoadPositionField, alongPart);
+    if (!(end >= 0 && end <= partLength))
+      return LoadProblem(kMsgLoadOutsidePart, kNewLoadPositionField, alongPart);
   }
   *load = made;
   return MakeFieldProblem(kProblemError, 0, {}, 0);

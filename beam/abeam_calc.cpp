@@ -21,14 +21,10 @@ constexpr int kLastRule = 10;
 constexpr int kSectionRule = 5;
 constexpr int kLoadRule = 7;
 
-ABeamProblem Problem(int page, int item, int message) {
-  ABeamProblem p;
-  std::memset(&p, 0, sizeof p);
+FieldProblem Problem(int page, int item, int message,
+                     std::initializer_list<ProblemArgument> arguments = {}) {
+  FieldProblem p = MakeFieldProblem(kProblemError, message, arguments, item);
   p.page = page;
-  p.item = item;
-  p.message = message;
-  p.part = -1;
-  p.partIndex = -1;
   return p;
 }
 
@@ -36,7 +32,7 @@ int ZoneCount(const BeamState& s, int part) {
   return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
 }
 
-bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
+bool Rule(const BeamState& s, int rule, FieldProblem* problem) {
   const BeamGeometry& g = s.geometry;
   const ConcreteAndCracks& c = s.concrete;
   switch (rule) {
@@ -69,20 +65,14 @@ bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
         return true;
       }
       return false;
-    case 6: {
-      int index = 0;
+    case 6:
       for (int p = 0; p < kBeamPartCount; ++p) {
-        if (!IsBeamPartPresent(g, p)) continue;
-        if (BeamZonesMissThePart(s, p)) {
-          *problem = Problem(kABeamGeneralPage, -1, kMsgZoneLengths);
-          problem->part = p;
-          problem->partIndex = index;
+        if (IsBeamPartPresent(g, p) && BeamZonesMissThePart(s, p)) {
+          *problem = Problem(kABeamGeneralPage, -1, kMsgZoneLengths, {ArgBeamPart(p)});
           return true;
         }
-        ++index;
       }
       return false;
-    }
     case 9:
       if (c.concreteKind == 4) return false;
       if (!(c.workFactor > 0)) {
@@ -101,7 +91,7 @@ bool Rule(const BeamState& s, int rule, ABeamProblem* problem) {
   }
 }
 
-bool FindInRules(const BeamState& s, int first, int last, ABeamProblem* problem) {
+bool FindInRules(const BeamState& s, int first, int last, FieldProblem* problem) {
   for (int rule = first; rule <= last; ++rule) {
     if (rule == kSectionRule || rule == kLoadRule) continue;
     if (Rule(s, rule, problem)) return true;
@@ -149,12 +139,12 @@ int GetBeamDensityMessage(const BeamState& s) {
   return 0;
 }
 
-bool FindABeamFieldProblem(const BeamState& state, int firstRule, ABeamProblem* problem) {
+bool FindABeamFieldProblem(const BeamState& state, int firstRule, FieldProblem* problem) {
   return FindInRules(state, firstRule, kLastRule, problem);
 }
 
 int CheckABeamInput(BeamState* state, const ABeamCheckSink* sink) {
-  ABeamProblem problem;
+  FieldProblem problem;
   auto refuse = [&]() {
     sink->show(sink->context, problem);
     return 1;
@@ -165,10 +155,8 @@ int CheckABeamInput(BeamState* state, const ABeamCheckSink* sink) {
   BeamLoadCheck loads;
   std::memset(&loads, 0, sizeof loads);
   if (CheckBeamLoadRules(state, true, &loads) != 0) {
-    problem = Problem(loads.fault.page, loads.fault.item, loads.fault.message);
-    problem.hasLoadFault = true;
-    problem.loadFault = loads.fault;
-    return refuse();
+    if (sink->loadRemoved) sink->loadRemoved(sink->context, loads.fault);
+    return 1;
   }
   for (int w = 0; w < loads.warningCount && w < 2; ++w)
     if (sink->warn) sink->warn(sink->context, loads.warnings[w]);

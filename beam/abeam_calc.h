@@ -12,6 +12,7 @@
 
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
+#include "beam/beam_field_problem.h"
 #include "beam/beam_load_rules.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
@@ -35,7 +36,6 @@ enum ABeamMessage {
   kMsgNoSelection = 8000,          // both selection switches off
   kMsgCoverOverCrackDistance = 8051,
   kMsgZoneLengths = 12001,         // formatted with the part's name, message 12002 + part
-  kMsgFirstPartName = 12002,       // 12002 left cantilever, 12003..12007 spans, 12008 right
   kMsgHeavyDensityLow = 14530,
   kMsgHeavyDensityHigh = 14531,
   kMsgLightDensityLow = 14532,
@@ -44,26 +44,19 @@ enum ABeamMessage {
   kMsgNoMemory = 36,
 };
 
-// What the check found: the page to select, the item to focus (-1 none) and the message
-// (1: the general message for a bad field). For kMsgZoneLengths `part` is the part (0..6)
-// whose zones are wrong, to be selected in kPartCombo (its index among the present parts
-// is `partIndex`) before the message is shown; for a load removed by the load rules
-// `loadFault` tells which and why.
-struct ABeamProblem {
-  int page;
-  int item;
-  int message;
-  int part;
-  int partIndex;
-  bool hasLoadFault;
-  BeamLoadFault loadFault;
-};
+// What the check finds is a field problem: the page to select, the field to focus (-1 none)
+// and the message (1: the general message for a bad field). For kMsgZoneLengths the name of
+// the part (0..6) whose zones are wrong is its argument (beam/beam_field_problem.h), the part
+// to select in kPartCombo before the message is shown. A load that the load rules removed
+// goes to `loadRemoved` instead, which tells which and why.
 
 // How the check shows what it finds.
 struct ABeamCheckSink {
   void* context;
   // A refused field or rule.
-  void (*show)(void* context, const ABeamProblem& problem);
+  void (*show)(void* context, const FieldProblem& problem);
+  // A load the load rules removed from the record.
+  void (*loadRemoved)(void* context, const BeamLoadFault& fault);
   // A warning of the load rules (messages 143, 144); the check goes on.
   void (*warn)(void* context, int message);
   // The section rules' messages and cover warnings (page 0).
@@ -82,7 +75,7 @@ int GetBeamDensityMessage(const BeamState& state);
 
 // The first broken rule, or false when every rule holds; the section and the load rules
 // are not part of it (CheckABeamInput runs them in their place).
-bool FindABeamFieldProblem(const BeamState& state, int firstRule, ABeamProblem* problem);
+bool FindABeamFieldProblem(const BeamState& state, int firstRule, FieldProblem* problem);
 
 // All the rules in order; 1 after the first broken rule has been shown (a load that breaks
 // the load rules is removed from the record, as those rules do), 0 when all hold.

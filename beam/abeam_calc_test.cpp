@@ -13,21 +13,28 @@
 #include "beam/abeam_calc.h"
 #include "beam/abeam_test_beam.h"
 #include "beam/beam_arm_contract.h"
+#include "beam/beam_check_test_support.h"
+#include "beam/beam_general_rules.h"
+#include "frame/messages.h"
 #include "frame/rc_strings.h"
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};    // SP 52-101-2003
-constexpr ArmCallSettings kSnip{1, 10.0};  // SNiP 2.03.01-84*
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};      // SP 52-101-2003
+constexpr ArmCallSettings kSnip{kCodeSnip, 10.0};  // SNiP 2.03.01-84*
 
 struct Shown {
-  std::vector<ABeamProblem> problems;
+  std::vector<FieldProblem> problems;
+  std::vector<BeamLoadFault> removedLoads;
   std::vector<int> warnings;
   std::vector<int> sectionMessages;
 };
 
-void Show(void* context, const ABeamProblem& problem) {
+void Show(void* context, const FieldProblem& problem) {
   static_cast<Shown*>(context)->problems.push_back(problem);
+}
+void LoadRemoved(void* context, const BeamLoadFault& fault) {
+  static_cast<Shown*>(context)->removedLoads.push_back(fault);
 }
 void Warn(void* context, int message) { static_cast<Shown*>(context)->warnings.push_back(message); }
 void SectionError(void* context, int message, int) {
@@ -42,7 +49,7 @@ class ABeamCalcTest : public ::testing::Test {
     shown_ = Shown();
     state_ = MakeTestABeam(20e3);
     sectionSink_ = SectionCheckSink{&shown_, SectionError, GoOn};
-    sink_ = ABeamCheckSink{&shown_, Show, Warn, &sectionSink_};
+    sink_ = ABeamCheckSink{&shown_, Show, LoadRemoved, Warn, &sectionSink_};
   }
 
   // A span under a uniform load whose largest moment is `moment` (N*m).
@@ -148,14 +155,24 @@ TEST_F(ABeamCalcTest, EachRuleNamesItsPageItemAndMessage) {
     SetUp();
     c.spoil(state_.get());
     EXPECT_EQ(CheckABeamInput(state_.get(), &sink_), 1) << c.what;
+    if (c.message == kMsgForceOnSupport) {
+      ExpectOnlyRemovedLoad(shown_.problems, shown_.removedLoads, c.page, c.item, c.message,
+                            c.what);
+      continue;
+    }
     ASSERT_EQ(shown_.problems.size(), 1u) << c.what;
-    const ABeamProblem& p = shown_.problems[0];
+    EXPECT_TRUE(shown_.removedLoads.empty()) << c.what;
+    const FieldProblem& p = shown_.problems[0];
+    EXPECT_EQ(p.kind, kProblemError) << c.what;
     EXPECT_EQ(p.page, c.page) << c.what;
-    EXPECT_EQ(p.item, c.item) << c.what;
+    EXPECT_EQ(p.field, c.item) << c.what;
     EXPECT_EQ(p.message, c.message) << c.what;
     if (c.message == 12001) {
-      EXPECT_EQ(p.part, 1) << c.what;
-      EXPECT_EQ(p.partIndex, 0) << c.what;
+      EXPECT_EQ(BeamProblemPart(p), 1) << c.what;
+      EXPECT_EQ(BeamEntryOfPart(state_->geometry, BeamProblemPart(p)), 0) << c.what;
+      char text[512];
+      FormatFieldProblem(p, text, sizeof text);
+      EXPECT_NE(std::string(text).find(GetMsg(12003)), std::string::npos) << text;
     }
   }
 }

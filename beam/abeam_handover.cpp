@@ -6,15 +6,19 @@
 #include <memory>
 
 #include "beam/beam_arm_contract.h"
+#include "beam/beam_field_problem.h"
 #include "frame/messages.h"
 #include "frame/state_file.h"
 
 namespace {
 
-HandOverProblem NoProblem() { return HandOverProblem{0, -1, -1, 0}; }
+FieldProblem NoProblem() { return MakeFieldProblem(kProblemError, 0, {}); }
 
-HandOverProblem Problem(int message, int part = -1, int zone = -1) {
-  return HandOverProblem{message, part, zone, 0};
+FieldProblem Problem(int message) { return MakeFieldProblem(kProblemError, message, {}); }
+
+// A zone at fault: its number and its part's name.
+FieldProblem ZoneProblem(int message, int part, int zone) {
+  return MakeFieldProblem(kProblemError, message, {ArgBeamZone(zone), ArgBeamPart(part)});
 }
 
 int ZoneCount(const BeamState& s, int part) {
@@ -34,8 +38,8 @@ double FaceCover(double axis, double diameter) {
 }
 
 // Steps shared by both targets, on the copy `e` of `source`.
-HandOverProblem FillZoneBars(const BeamState& source, double barDiameter, double transDiameter,
-                             BeamState* e) {
+FieldProblem FillZoneBars(const BeamState& source, double barDiameter, double transDiameter,
+                          BeamState* e) {
   if (!(barDiameter > 0)) return Problem(kMsgHandOverNoBarDiameter);
   if (!(transDiameter > 0)) return Problem(kMsgHandOverNoTransDiameter);
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -43,10 +47,10 @@ HandOverProblem FillZoneBars(const BeamState& source, double barDiameter, double
     int transverse = 0, side = 0;
     for (int z = 0; z < ZoneCount(source, p); ++z) {
       // A zone without a selection would reach the checking mode without bars.
-      if (source.zoneArm[p][z].status != 0) return Problem(kMsgHandOverZoneNoResult, p, z);
+      if (source.zoneArm[p][z].status != 0) return ZoneProblem(kMsgHandOverZoneNoResult, p, z);
       BarSet& bars = e->zoneBars[p][z];
       FillBarSetFromAreas(&bars, &source.zoneArm[p][z], barDiameter, transDiameter);
-      if (TooManyBars(bars)) return Problem(kMsgHandOverTooManyBars, p, z);
+      if (TooManyBars(bars)) return ZoneProblem(kMsgHandOverTooManyBars, p, z);
       if (bars.sTrans1 != 0 && bars.legsTrans1 != 0) transverse = 1;
       if (bars.nSide1 != 0 || bars.nSide2 != 0) side = 1;
     }
@@ -65,17 +69,16 @@ HandOverProblem FillZoneBars(const BeamState& source, double barDiameter, double
 
 }  // namespace
 
-HandOverProblem MergeBeamLoadCases(const BeamState& source, const CombLoadParam& factors,
-                                   BeamState* e) {
+FieldProblem MergeBeamLoadCases(const BeamState& source, const CombLoadParam& factors,
+                                BeamState* e) {
   const int cases = UsedCaseCount(source.loads);
   const int counted = factors.count < cases ? (factors.count < 0 ? 0 : factors.count) : cases;
   int merged = 0;
   for (int c = 0; c < counted; ++c)
     if (factors.factor[c] != 0) merged += UsedLoadCount(source.loads.cases[c]);
   if (merged > kBeamMaxLoads) {
-    HandOverProblem problem = Problem(kMsgHandOverTooManyLoads);
-    problem.count = merged;
-    return problem;
+    return MakeFieldProblem(kProblemError, kMsgHandOverTooManyLoads,
+                            {ArgCount(merged), ArgCount(kBeamMaxLoads)});
   }
   BeamLoadCase& target = e->loads.cases[0];
   int n = 0;
@@ -104,35 +107,33 @@ bool ABeamHandOverAsksDiameters(const BeamState& source) {
   return source.concrete.crackCheck == 0;
 }
 
-HandOverProblem MakeEBeamFromABeam(const BeamState& source, double barDiameter,
-                                   double transDiameter, BeamState* target) {
+FieldProblem MakeEBeamFromABeam(const BeamState& source, double barDiameter,
+                                double transDiameter, BeamState* target) {
   std::unique_ptr<BeamState> e(new BeamState(source));
-  const HandOverProblem problem = FillZoneBars(source, barDiameter, transDiameter, e.get());
+  const FieldProblem problem = FillZoneBars(source, barDiameter, transDiameter, e.get());
   if (problem.message == 0) *target = *e;
   return problem;
 }
 
-HandOverProblem MakeDeflFromABeam(const BeamState& source, double barDiameter,
-                                  double transDiameter, const CombLoadParam& factors,
-                                  BeamState* target) {
+FieldProblem MakeDeflFromABeam(const BeamState& source, double barDiameter,
+                               double transDiameter, const CombLoadParam& factors,
+                               BeamState* target) {
   std::unique_ptr<BeamState> e(new BeamState(source));
-  HandOverProblem problem = FillZoneBars(source, barDiameter, transDiameter, e.get());
+  FieldProblem problem = FillZoneBars(source, barDiameter, transDiameter, e.get());
   if (problem.message == 0) problem = MergeBeamLoadCases(source, factors, e.get());
   if (problem.message == 0) *target = *e;
   return problem;
 }
 
-const char* FormatHandOverProblem(const HandOverProblem& problem, char* buffer, int size) {
+const char* FormatHandOverProblem(const FieldProblem& problem, char* buffer, int size) {
   if (size <= 0) return buffer;
-  if (problem.message == kMsgHandOverZoneNoResult) {
-    char part[256];
-    std::snprintf(part, sizeof part, "%s", GetMsg(12002 + problem.part));
-    FormatMsg(buffer, size, problem.message, problem.zone + 1, part);
-  } else if (problem.message == kMsgHandOverTooManyLoads) {
-    FormatMsg(buffer, size, problem.message, problem.count, kBeamMaxLoads);
-  } else {
-    std::snprintf(buffer, size, "%s", GetMsg(problem.message));
-  }
+  // The merged count and the most one case holds fill two numbers, which the field
+  // problem's text does not lead with.
+  if (problem.message == kMsgHandOverTooManyLoads && problem.argumentCount == 2)
+    FormatMsg(buffer, size, problem.message, static_cast<int>(problem.arguments[0].value),
+              static_cast<int>(problem.arguments[1].value));
+  else
+    FormatFieldProblem(problem, buffer, static_cast<std::size_t>(size));
   return buffer;
 }
 

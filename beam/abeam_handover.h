@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "beam/beam_state.h"
+#include "output/field_problem.h"
 
 constexpr int kMaxHandOverBars = 40;  // main bars of one group, as the bar pages allow
 
@@ -19,14 +20,10 @@ enum HandOverMessage {
   kMsgHandOverTooManyLoads = 68,      // %d: the merged loads, %d: the most one case holds
 };
 
-// What refused a hand-over: the message (0: none), the part and zone (0-based, -1 none)
-// or, for kMsgHandOverTooManyLoads, the merged count in `count`.
-struct HandOverProblem {
-  int message;
-  int part;
-  int zone;
-  int count;
-};
+// A refused hand-over comes back as a field problem (message 0: none) without a field: for
+// a zone at fault the zone's number (1-based, a count) and the part's name (message 12002 +
+// part) as its arguments; for kMsgHandOverTooManyLoads the merged count and the most one
+// case holds.
 
 // The factors of the load cases for the merge into one case ("CombLoad"); the dialog fills
 // the factors, the caller sets the count.
@@ -46,25 +43,25 @@ bool ABeamHandOverAsksDiameters(const BeamState& source);
 // per-part switches of transverse and side bars, the covers brought from the bars' axes to
 // the faces (half a diameter less; one below 0 becomes 1.0). On a refusal *target is left
 // untouched and the problem says why.
-HandOverProblem MakeEBeamFromABeam(const BeamState& source, double barDiameter,
-                                   double transDiameter, BeamState* target);
+FieldProblem MakeEBeamFromABeam(const BeamState& source, double barDiameter,
+                                double transDiameter, BeamState* target);
 
 // The deflection record: as the checking record, then the load cases merged into case 0:
 // every load of a case with a nonzero factor, its value times the factor, in case order;
 // case 0 keeps its kind and long-term share; the self weight's factor is the sum of each
 // case's factor times the case's own (0 reads as 1), and a sum of 0 switches it off.
-HandOverProblem MakeDeflFromABeam(const BeamState& source, double barDiameter,
-                                  double transDiameter, const CombLoadParam& factors,
-                                  BeamState* target);
+FieldProblem MakeDeflFromABeam(const BeamState& source, double barDiameter,
+                               double transDiameter, const CombLoadParam& factors,
+                               BeamState* target);
 
 // The load cases of `source` merged into case 0 of `target` (which holds the rest of the
 // record), as for the deflection record above; the deflection hand-over of the beam
 // checking mode merges by it too. Refused when the merged loads exceed one case.
-HandOverProblem MergeBeamLoadCases(const BeamState& source, const CombLoadParam& factors,
-                                   BeamState* target);
+FieldProblem MergeBeamLoadCases(const BeamState& source, const CombLoadParam& factors,
+                                BeamState* target);
 
 // The text of a refusal, in `buffer` of `size` bytes.
-const char* FormatHandOverProblem(const HandOverProblem& problem, char* buffer, int size);
+const char* FormatHandOverProblem(const FieldProblem& problem, char* buffer, int size);
 
 // A built record into the mode's instance and handed over to that mode's next start
 // (HandStateOver under the mode's name); the caller then switches to the mode.

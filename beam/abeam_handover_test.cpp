@@ -127,13 +127,17 @@ TEST(ABeamHandOver, RefusalsLeaveTheTargetAsItWas) {
       std::unique_ptr<BeamState> e(new BeamState);
       std::memset(e.get(), 0x5A, sizeof *e);
       const std::string before = Bytes(*e);
-      const HandOverProblem problem =
+      const FieldProblem problem =
           target == 0 ? MakeEBeamFromABeam(*s, r.bar, r.trans, e.get())
                       : MakeDeflFromABeam(*s, r.bar, r.trans, factors, e.get());
       EXPECT_EQ(problem.message, r.message);
       if (r.message == 0) continue;
-      EXPECT_EQ(problem.part, r.part);
-      EXPECT_EQ(problem.zone, r.zone);
+      // A zone at fault is named by its number and its part's name.
+      const bool named = problem.argumentCount == 2;
+      const int zone = named ? static_cast<int>(problem.arguments[0].value) - 1 : -1;
+      const int part = named ? static_cast<int>(problem.arguments[1].value) - 12002 : -1;
+      EXPECT_EQ(part, r.part);
+      EXPECT_EQ(zone, r.zone);
       EXPECT_TRUE(Bytes(*e) == before) << "target " << target << " changed";
     }
   }
@@ -142,9 +146,13 @@ TEST(ABeamHandOver, RefusalsLeaveTheTargetAsItWas) {
 TEST(ABeamHandOver, RefusalTextsNameWhatIsWrong) {
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
   char text[512];
-  FormatHandOverProblem(HandOverProblem{kMsgHandOverZoneNoResult, 2, 1, 0}, text, sizeof text);
+  FormatHandOverProblem(
+      MakeFieldProblem(kProblemError, kMsgHandOverZoneNoResult, {ArgCount(2), ArgName(12002 + 2)}),
+      text, sizeof text);
   EXPECT_NE(std::string(text).find(std::string(" 2 ") + GetMsg(12003 + 1)), std::string::npos) << text;
-  FormatHandOverProblem(HandOverProblem{kMsgHandOverTooManyLoads, -1, -1, 130}, text, sizeof text);
+  FormatHandOverProblem(
+      MakeFieldProblem(kProblemError, kMsgHandOverTooManyLoads, {ArgCount(130), ArgCount(100)}),
+      text, sizeof text);
   EXPECT_NE(std::string(text).find("130"), std::string::npos) << text;
   EXPECT_NE(std::string(text).find("100"), std::string::npos) << text;
 }
@@ -202,9 +210,11 @@ TEST(ABeamHandOver, MoreThanOneCaseOfMergedLoadsIsRefused) {
   std::unique_ptr<BeamState> s = ThreeCases();
   for (int c = 0; c < 3; ++c) s->loads.cases[c].loadCount = c == 2 ? 1 : 50;
   std::unique_ptr<BeamState> d(new BeamState);
-  HandOverProblem problem = MakeDeflFromABeam(*s, 20, 8, CombLoadParam{3, {1, 1, 1}}, d.get());
+  const FieldProblem problem = MakeDeflFromABeam(*s, 20, 8, CombLoadParam{3, {1, 1, 1}}, d.get());
   EXPECT_EQ(problem.message, kMsgHandOverTooManyLoads);
-  EXPECT_EQ(problem.count, 101);
+  ASSERT_EQ(problem.argumentCount, 2);
+  EXPECT_EQ(problem.arguments[0].value, 101);
+  EXPECT_EQ(problem.arguments[1].value, kBeamMaxLoads);
   // Leaving a case out brings the merge within one case.
   EXPECT_EQ(MakeDeflFromABeam(*s, 20, 8, CombLoadParam{3, {1, 1, 0}}, d.get()).message, 0);
   EXPECT_EQ(+d->loads.cases[0].loadCount, 100);

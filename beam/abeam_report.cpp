@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "armdll/arm_records.h"
 #include "beam/abeam_calc.h"
+#include "beam/abeam_messages.h"
 #include "beam/beam_elevation.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_report_blocks.h"
 #include "beam/beam_results.h"
 #include "beam/beam_scheme.h"
@@ -50,9 +53,9 @@ int SectionBitmap(const BeamState& s) {
 }
 
 void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures) {
-  BoldPar(5500, kRtfCentre);
-  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
-  BoldPar(5501, kRtfLeft);
+  BoldPar(kMsgABeamReportTitle, kRtfCentre);
+  Par(Msg(kMsgReportCodeTitle + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
+  BoldPar(kMsgReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   SchemePicture(pictures, s, s.loads.cases[0], kSchemeWithoutLoads);
 }
@@ -60,9 +63,9 @@ void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures
 void WriteZones(const BeamState& s) {
   WriteRtfEmptyPars(1);
   BeginRtfRow3(20, 10);
-  WriteRtfCell(GetMsg(12101), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12102), kRtfBold, kRtfCentre);
-  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportPartColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportZoneColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(kMsgReportZoneLengthColumn, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
   const double lengthFactor = UnitFactor(UnitSettings.length.factor);
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -112,17 +115,20 @@ int ReactionColumns(const BeamGeometry& g) {
 void WriteReactions(const BeamState& s, const BeamEnvelopeTables& e) {
   const BeamGeometry& g = s.geometry;
   WriteRtfEmptyPars(1);
-  BoldPar(52200, kRtfCentre);
+  BoldPar(kMsgABeamReactions, kRtfCentre);
   WriteRtfEmptyPars(1);
   const int columns = ReactionColumns(g);
   const int spans = g.lastSpan + 1;
   BeginRtfRowEqual(columns, kTableWidth);
   WriteRtfCell("", kRtfPlain, kRtfCentre);
-  if (g.leftFixed == 1) WriteRtfCell(Formatted(52210, 1, MomentUnit()).c_str(), kRtfBold, kRtfCentre);
+  if (g.leftFixed == 1)
+    WriteRtfCell(Formatted(kMsgABeamClampColumn, 1, MomentUnit()).c_str(), kRtfBold, kRtfCentre);
   for (int support = 1; support <= spans + 1; ++support)
-    WriteRtfCell(Formatted(52209, support, ForceUnit()).c_str(), kRtfBold, kRtfCentre);
+    WriteRtfCell(Formatted(kMsgABeamSupportColumn, support, ForceUnit()).c_str(), kRtfBold,
+                 kRtfCentre);
   if (g.rightFixed == 1)
-    WriteRtfCell(Formatted(52210, spans + 2, MomentUnit()).c_str(), kRtfBold, kRtfCentre);
+    WriteRtfCell(Formatted(kMsgABeamClampColumn, spans + 2, MomentUnit()).c_str(), kRtfBold,
+                 kRtfCentre);
   EndRtfRow();
   for (int r = 0; r < 4; ++r) {
     const double (*moments)[kBeamCombinationModes];
@@ -182,7 +188,7 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
         EndRtfRow();
         continue;
       }
-      WriteRtfCell(FormatSmallMsg(1650), kRtfPlain, kRtfLeft);
+      WriteRtfCell(FormatSmallMsg(kMsgABeamSelected), kRtfPlain, kRtfLeft);
       auto value = [&](float v, bool withFootnote) {
         if (v == 0 || (withFootnote && v == kFootnoteValue)) {
           if (v != 0) *footnote = true;
@@ -202,7 +208,7 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
       BeginRtfRowEqual(columns, kResultsWidth);
       WriteRtfCell("", kRtfPlain, kRtfCentre);
       WriteRtfCell("", kRtfPlain, kRtfCentre);
-      WriteRtfCell(FormatSmallMsg(1651), kRtfPlain, kRtfLeft);
+      WriteRtfCell(FormatSmallMsg(kMsgABeamByStrength), kRtfPlain, kRtfLeft);
       for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 130 + 4 * k), false);
       WriteRtfCell("", kRtfPlain, kRtfCentre);  // the group: the second row has none of its own
@@ -215,7 +221,7 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
 
 void WriteResults(const BeamState& s) {
   WriteRtfEmptyPars(1);
-  BoldPar(5544, kRtfLeft);
+  BoldPar(kMsgABeamResultsHeading, kRtfLeft);
   WriteRtfEmptyPars(1);
   int columns = 0;
   for (int c = 0; c < kResultColumns; ++c) columns += ResultColumnShown(s, c);
@@ -230,7 +236,7 @@ void WriteResults(const BeamState& s) {
   }
   bool footnote = false;
   WriteResultRows(s, columns, &footnote);
-  if (footnote) Par(Msg(5545));
+  if (footnote) Par(Msg(kMsgABeamNoAreaFootnote));
 }
 
 void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures) {
@@ -243,7 +249,7 @@ void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures
     for (double v : values) any |= v != 0;
     if (!any) continue;
     BeginRtfPar(kRtfLeft);
-    WriteRtfFormatted((Msg(2440 + q) + "\\keepn ").c_str(), kRtfBold);
+    WriteRtfFormatted((Msg(kMsgABeamFirstAreaTable + q) + "\\keepn ").c_str(), kRtfBold);
     WriteRtf("\\line\\par\\pard ");
     const PartsData data{&s, values};
     Scheme(pictures, DrawParts, &data);
@@ -299,15 +305,16 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
                             const BeamEnvelopeTables& envelopes,
                             const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(5547, kRtfLeft);
+  BoldPar(kMsgReportLoadsAndForces, kRtfLeft);
   for (int i = 0; i < UsedCaseCount(s.loads); ++i) {
     const BeamLoadCase& loadCase = s.loads.cases[i];
-    CaptionPar(Formatted(5546, i + 1, Msg(120 + Index(loadCase.caseKind, 5))));
+    const std::string kind = Msg(kMsgABeamFirstCaseKind + Index(loadCase.caseKind, 5));
+    CaptionPar(Formatted(kMsgABeamLoadCase, i + 1, kind));
     WriteLoadCaseDiagrams(s, forces, i, pictures);
   }
   if (GetMessageLevel() == 0) return;
-  BoldPar(5550, kRtfLeft);
-  Par(Msg(5551));
+  BoldPar(kMsgABeamEnvelopes, kRtfLeft);
+  Par(Msg(kMsgABeamEnvelopesNote));
   WriteRtfEmptyPars(1);
   for (int k = 1; k <= 16; ++k) WriteABeamEnvelopeDiagrams(s, envelopes, k, pictures);
 }
@@ -318,7 +325,7 @@ void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
   const int spans = g.lastSpan + 1;
   const double forceFactor = UnitFactor(UnitSettings.force.factor);
   const double momentFactor = UnitFactor(UnitSettings.moment.factor);
-  std::vector<std::string> cells = {Msg(52201 + r)};
+  std::vector<std::string> cells = {Msg(kMsgABeamFirstEnvelopeRow + r)};
   auto force = [&](double v) { cells.push_back(Shown(v / forceFactor, QuantityForce)); };
   auto moment = [&](double v) { cells.push_back(Shown(v / momentFactor, QuantityMoment)); };
   for (int support = 1; support <= spans + 1; ++support) {

@@ -15,6 +15,7 @@
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_test_beam.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_report_test_support.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_scheme.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};
 
 class ABeamReportTest : public ::testing::Test {
  protected:
@@ -47,7 +48,8 @@ class ABeamReportTest : public ::testing::Test {
 
   void Compute() {
     SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
-    ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) {}, [](void*, int) {}, &section};
+    ABeamCheckSink sink{nullptr, [](void*, const FieldProblem&) {},
+                        [](void*, const BeamLoadFault&) {}, [](void*, int) {}, &section};
     ASSERT_EQ(CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_).status, kABeamCalcDone);
   }
 
@@ -281,7 +283,8 @@ TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
     return static_cast<unsigned char>(seed >> 24);
   };
   SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
-  ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) {}, [](void*, int) {}, &section};
+  ABeamCheckSink sink{nullptr, [](void*, const FieldProblem&) {},
+                        [](void*, const BeamLoadFault&) {}, [](void*, int) {}, &section};
   for (int trial = 0; trial < 12; ++trial) {
     unsigned char* bytes = reinterpret_cast<unsigned char*>(state_.get());
     for (std::size_t i = 0; i < sizeof(BeamState); ++i) bytes[i] = next();
@@ -292,9 +295,9 @@ TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
     CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_);
     RecordingCanvas canvas;
     const CanvasRect box{0, 0, 600, 300};
-    DrawBeamScheme(&canvas, box, state_->loads.cases[0], *state_, 1);
+    DrawBeamScheme(&canvas, box, state_->loads.cases[0], *state_, 1, BeamPictureFont());
     DrawBeamDiagram(&canvas, box, &forces_[0][0], &forces_[0][10], state_->geometry,
-                    kBeamPointsPerPart + 1);
+                    kBeamPointsPerPart + 1, BeamPictureFont());
     DrawBeamParts(&canvas, box, *state_);
     DrawABeamElevation(&canvas, box, *state_);
     double values[kBeamPartCount * kBeamMaxZones];

@@ -13,6 +13,7 @@
 #include "beam/abeam_report.h"
 #include "beam/abeam_report_win32.h"
 #include "beam/beam_elevation.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -96,8 +97,9 @@ void SavePicture(const char* file, int width, int height, Draw draw) {
 TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
   SetUpBeam(&ABeam);
   SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
-  ABeamCheckSink sink{nullptr, [](void*, const ABeamProblem&) { ADD_FAILURE(); },
-                      [](void*, int) {}, &section};
+  ABeamCheckSink sink{nullptr, [](void*, const FieldProblem&) { ADD_FAILURE(); },
+                      [](void*, const BeamLoadFault&) { ADD_FAILURE(); }, [](void*, int) {},
+                      &section};
   const ArmCallSettings settings{GetCodeFlag(), GetMaxPercent()};
   const ABeamCalcResult result =
       CalcABeam(&ABeam, settings, &sink, BeamForceTable, &BeamEnvelopes);
@@ -119,10 +121,10 @@ TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
 
   // The pictures as a page shows them, for review.
   SavePicture("beam_scheme_case1.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamScheme(c, box, ABeam.loads.cases[1], ABeam, 2);
+    DrawBeamScheme(c, box, ABeam.loads.cases[1], ABeam, 2, BeamPictureFont());
   });
   SavePicture("beam_scheme_case0.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamScheme(c, box, ABeam.loads.cases[0], ABeam, -10);
+    DrawBeamScheme(c, box, ABeam.loads.cases[0], ABeam, -10, BeamPictureFont());
   });
   static double m[kBeamForceRows], q[kBeamForceRows];
   for (int r = 0; r < kBeamForceRows; ++r) {
@@ -130,7 +132,7 @@ TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
     q[r] = BeamEnvelopes.qMax[r][0] / 1000;
   }
   SavePicture("beam_diagrams.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamDiagram(c, box, m, q, ABeam.geometry, kBeamPointsPerPart + 1);
+    DrawBeamDiagram(c, box, m, q, ABeam.geometry, kBeamPointsPerPart + 1, BeamPictureFont());
   });
   SavePicture("beam_elevation.bmp", 700, 500, [](Canvas* c, const CanvasRect& box) {
     DrawABeamElevation(c, box, ABeam);

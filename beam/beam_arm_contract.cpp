@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "beam/beam_messages.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "frame/messages.h"
@@ -102,7 +103,7 @@ const char* GetSteelClassCode(int index) {
 }
 
 float GetConcreteClassValue(int classIndex) {
-  const char* text = GetMsg(1300 + std::min(std::max(classIndex, 0), 15));
+  const char* text = GetMsg(kMsgFirstConcreteClass + std::min(std::max(classIndex, 0), 15));
   if (!text[0]) return 0;
   char number[64];
   std::snprintf(number, sizeof number, "%s", text + 1);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "armdll/arm_records.h"
+#include "beam/beam_messages.h"
 #include "frame/messages.h"
 #include "section/concrete_classes.h"
 
@@ -89,11 +91,11 @@ int MatchListEntry(int firstMessage, int count, const char* text) {
 }
 
 HumidityList CrackHumidityList(int codeFlag, int* airHumidity) {
-  if (codeFlag == 1) {
+  if (codeFlag == kCodeSnip) {
     if (*airHumidity > 2) *airHumidity = 2;
-    return {1360, 3};
+    return {kMsgFirstSnipHumidity, 3};
   }
-  return {1380, 4};
+  return {kMsgFirstSpHumidity, 4};
 }
 
 ConcreteControlStates ConcreteControlsFor(const ConcreteAndCracks& c) {

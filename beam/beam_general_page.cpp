@@ -10,6 +10,7 @@
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -71,8 +72,8 @@ HWND CreateABeamZoneGrid(HWND page) {
   SSSetCellTypeRange(grid, 1, 1, 1, kZoneGridRows, SSSetTypeStaticText(grid, &type, 0));
   SSSetCellTypeRange(grid, 2, 1, 2, 1, SSSetTypeStaticText(grid, &type, 0));
   SSSetCellTypeRange(grid, 2, 2, 2, kZoneGridRows, SSSetTypeEdit(grid, &type, 0, 20));
-  SSSetValue(grid, 1, SS_HEADER, GetMsg(11500));
-  SSSetValue(grid, 2, SS_HEADER, GetMsg(11501));
+  SSSetValue(grid, 1, SS_HEADER, GetMsg(kMsgZoneGridFirstHeading));
+  SSSetValue(grid, 2, SS_HEADER, GetMsg(kMsgZoneGridFirstHeading + 1));
   char text[8];
   for (int zone = 1; zone <= kBeamMaxZones; ++zone) {
     std::snprintf(text, sizeof text, "%d", zone);

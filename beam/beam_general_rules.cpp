@@ -18,6 +18,14 @@ int BeamPartOfEntry(const BeamGeometry& g, int entry) {
   return entry >= 0 && entry < count ? parts[entry] : parts[0];
 }
 
+int BeamEntryOfPart(const BeamGeometry& g, int part) {
+  int parts[kBeamPartCount];
+  const int count = ListedBeamParts(g, parts);
+  for (int entry = 0; entry < count; ++entry)
+    if (parts[entry] == part) return entry;
+  return -1;
+}
+
 void ApplyFixedEnds(BeamGeometry* g) {
   if (g->leftFixed == 1) g->leftCantilever = 0;
   if (g->rightFixed == 1) g->rightCantilever = 0;

@@ -11,6 +11,8 @@
 int ListedBeamParts(const BeamGeometry& geometry, int* parts);
 // The part index of list entry `entry`; the first listed part when the entry is outside.
 int BeamPartOfEntry(const BeamGeometry& geometry, int entry);
+// The list entry of part `part`; -1 when the part is not present.
+int BeamEntryOfPart(const BeamGeometry& geometry, int part);
 
 // A fixed end has no cantilever: its flag is cleared (its length stays in the record).
 void ApplyFixedEnds(BeamGeometry* geometry);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};
 
 // The stand-in's answer to a trial moment (N*m, as the library got it back in N*m).
 double (*Utilisation)(double moment) = nullptr;

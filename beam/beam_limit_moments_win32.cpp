@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "beam/beam_limit_moments.h"
+#include "beam/beam_messages.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/controls.h"
@@ -43,7 +44,7 @@ void ShowLimitMoments(HWND owner, BeamState* record, int (*validate)(HWND owner)
   if (stopped) {
     if (interactive) {
       char caption[256];
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
       AppMessageBox(owner, GetMsg(kLibraryErrorMessage), caption, MB_OK | MB_ICONSTOP);
     }
     return;

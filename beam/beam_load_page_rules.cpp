@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "beam/beam_general_rules.h"
+#include "beam/beam_load_rules.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "section/section_check.h"
 
 int LoadPartCodeOfEntry(const BeamGeometry& geometry, int entry) {
   return PartCodeFromIndex(BeamPartOfEntry(geometry, entry));
@@ -21,30 +23,48 @@ double LoadValueFactor(int loadType, const LoadUnitFactors& units) {
   }
 }
 
-NewLoadProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUnitFactors& units,
-                           BeamLoad* load) {
+namespace {
+
+FieldProblem LoadProblem(int message, int field, const ValueRange& range) {
+  return MakeFieldProblem(kProblemError, message, {ArgNumber(range.low), ArgNumber(range.high)},
+                          field);
+}
+
+}  // namespace
+
+ValueRange NewLoadRange(const FieldProblem& problem) {
+  if (problem.argumentCount < 2) return {0.0, 0.0};
+  return {problem.arguments[0].value, problem.arguments[1].value};
+}
+
+FieldProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUnitFactors& units,
+                         BeamLoad* load) {
   const double limit = GetBeamLoadLimit(f.loadType);
   const ValueRange valueRange = {-limit, limit}, alongPart = {0.0, partLength};
-  if (!f.hasValue) return {1, 120, valueRange};
+  if (!f.hasValue) return LoadProblem(kMsgBadValue, kNewLoadValueField, valueRange);
   BeamLoad made{};
   made.loadType = f.loadType;
   made.span = f.partCode;
   made.value = f.value * LoadValueFactor(f.loadType, units);
-  if (!(std::fabs(made.value) <= limit)) return {kMsgLoadValueOutsideRange, 120, valueRange};
+  if (!(std::fabs(made.value) <= limit))
+    return LoadProblem(kMsgLoadValueOutsideRange, kNewLoadValueField, valueRange);
   if (f.loadType != kUniformLoad) {
-    if (!f.hasPosition) return {1, 121, alongPart};
+    if (!f.hasPosition) return LoadProblem(kMsgBadValue, kNewLoadPositionField, alongPart);
     made.position = f.position * units.length;
     // Written so that a position that is no number is refused as well.
-    if (!(made.position >= 0 && made.position <= partLength)) return {300, 121, alongPart};
+    if (!(made.position >= 0 && made.position <= partLength))
+      return LoadProblem(kMsgLoadOutsidePart, kNewLoadPositionField, alongPart);
   }
   if (f.loadType == kPartialLoad) {
-    if (!f.hasLength || !(f.length > 0)) return {1, 14211, alongPart};
+    if (!f.hasLength || !(f.length > 0))
+      return LoadProblem(kMsgBadValue, kNewLoadLengthField, alongPart);
     made.length = f.length * units.length;
     double end = made.position + made.length;
-    if (!(end >= 0 && end <= partLength)) return {300, 121, alongPart};
+    if (!(end >= 0 && end <= partLength))
+      return LoadProblem(kMsgLoadOutsidePart, kNewLoadPositionField, alongPart);
   }
   *load = made;
-  return {0, 0, {0.0, 0.0}};
+  return MakeFieldProblem(kProblemError, 0, {}, 0);
 }
 
 bool AppendBeamLoad(BeamLoadCase* c, const BeamLoad& load) {

@@ -8,6 +8,7 @@
 
 #include "beam/beam_loads.h"
 #include "beam/beam_statics.h"
+#include "output/field_problem.h"
 #include "section/member_ranges.h"
 
 // The part code of entry `entry` of a part list (left cantilever, spans, right cantilever
@@ -29,14 +30,13 @@ constexpr int kMsgLoadValueOutsideRange = 306;
 
 // What is wrong with a load the user describes: the message (0 none, 1 a field that is no
 // number, 300 outside its part, kMsgLoadValueOutsideRange a value beyond its type's limit),
-// the field it concerns and, for messages 1 and kMsgLoadValueOutsideRange, the range the
-// field takes in stored units (N, N*m or N/m for the value, m for the position and length;
-// a length must also be above 0).
-struct NewLoadProblem {
-  int message;
-  int field;  // 120 value, 121 position, 14211 length
-  ValueRange range;
-};
+// the field it concerns (kNewLoad*Field) and, for messages 1 and kMsgLoadValueOutsideRange,
+// the range the field takes in stored units (N, N*m or N/m for the value, m for the position
+// and length; a length must also be above 0) as its two arguments, which NewLoadRange reads.
+constexpr int kNewLoadValueField = 120;
+constexpr int kNewLoadPositionField = 121;
+constexpr int kNewLoadLengthField = 14211;
+ValueRange NewLoadRange(const FieldProblem& problem);
 // The fields as read: `has*` false when a field holds no number. Values are in the
 // user's units; the load (stored units) is filled when there is no problem.
 struct NewLoadFields {
@@ -45,8 +45,8 @@ struct NewLoadFields {
   bool hasValue, hasPosition, hasLength;
   double value, position, length;
 };
-NewLoadProblem MakeNewLoad(const NewLoadFields& fields, double partLength,
-                           const LoadUnitFactors& units, BeamLoad* load);
+FieldProblem MakeNewLoad(const NewLoadFields& fields, double partLength,
+                         const LoadUnitFactors& units, BeamLoad* load);
 
 // Appends the load to the case; false when the case already holds the most loads it can.
 bool AppendBeamLoad(BeamLoadCase* loadCase, const BeamLoad& load);

@@ -67,7 +67,7 @@ TEST(BeamLoadPageRules, ANewLoadAgainstItsPart) {
   };
   for (const auto& row : table) {
     BeamLoad load{};
-    NewLoadProblem problem = MakeNewLoad(row.fields, 6.0, kKilonewtonMetres, &load);
+    const FieldProblem problem = MakeNewLoad(row.fields, 6.0, kKilonewtonMetres, &load);
     EXPECT_EQ(problem.message, row.message) << row.name;
     EXPECT_EQ(problem.field, row.field) << row.name;
     if (row.message == 0 && row.fields.value == 5) {
@@ -94,10 +94,11 @@ TEST(BeamLoadPageRules, ARefusedLoadFieldCarriesItsRange) {
   };
   for (const auto& row : table) {
     BeamLoad load{};
-    const NewLoadProblem problem = MakeNewLoad(row.fields, 6.0, kKilonewtonMetres, &load);
+    const FieldProblem problem = MakeNewLoad(row.fields, 6.0, kKilonewtonMetres, &load);
+    EXPECT_EQ(problem.kind, kProblemError) << row.name;
     EXPECT_EQ(problem.field, row.field) << row.name;
-    EXPECT_DOUBLE_EQ(problem.range.low, row.low) << row.name;
-    EXPECT_DOUBLE_EQ(problem.range.high, row.high) << row.name;
+    EXPECT_DOUBLE_EQ(NewLoadRange(problem).low, row.low) << row.name;
+    EXPECT_DOUBLE_EQ(NewLoadRange(problem).high, row.high) << row.name;
   }
 }
 

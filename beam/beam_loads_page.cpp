@@ -11,7 +11,9 @@
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_loads_picture.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
+#include "beam/beam_picture_font.h"
 #include "datatip/datatip.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -95,7 +97,7 @@ void ShowLoadUnits(HWND page) {
   FillBeamPartCombo(page, IDC_LOADS_PART, BeamRecordOf(page).geometry);
   ShowLoadFields(page);
   char text[256];
-  FormatMsg(text, sizeof text, 1900, UnitSettings.moment.name, UnitSettings.force.name);
+  FormatMsg(text, sizeof text, kMsgDiagramUnits, UnitSettings.moment.name, UnitSettings.force.name);
   SetDlgItemTextA(page, IDC_LOADS_UNITS_NOTE, text);
 }
 
@@ -153,7 +155,7 @@ void FormatWithLength(char* text, std::size_t size, int message, double metres) 
 
 void ShowPageText(HWND page, const char* text, int field) {
   char caption[128];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(151));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
   ShowRtfText(page, text, caption, field);
 }
 
@@ -164,7 +166,9 @@ int AddLoad(HWND page) {
   if (!shown) return 1;
   int type = LoadType(page);
   if (type == kSelfWeightType) {
-    if (AddSelfWeight(shown)) AppMessageBox(page, GetMsg(141), GetMsg(2), MB_OK | MB_ICONEXCLAMATION);
+    if (AddSelfWeight(shown))
+      AppMessageBox(page, GetMsg(kMsgSelfWeightCounted), GetMsg(kMsgWarningCaption),
+                    MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
   const BeamState& s = BeamRecordOf(page);
@@ -176,7 +180,7 @@ int AddLoad(HWND page) {
   fields.hasLength = GetItemDouble(page, IDC_LOADS_LENGTH, &fields.length) != 0;
   double partLength = GetBeamPartLength(s.geometry, fields.partCode);
   BeamLoad load;
-  NewLoadProblem problem = MakeNewLoad(fields, partLength, Units(), &load);
+  FieldProblem problem = MakeNewLoad(fields, partLength, Units(), &load);
   char text[1024];
   switch (problem.message) {
     case 0:
@@ -255,7 +259,7 @@ void DrawDiagram(HWND page, const DRAWITEMSTRUCT* item) {
   {
     GdiCanvas canvas(item->hDC);
     DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, BeamRecordOf(page),
-                      ViewOf(page), &tables);
+                      ViewOf(page), &tables, BeamPictureFont());
   }
   loadsPage.computed = tables.computed;
   if (!ResourceModule) return;
@@ -416,7 +420,7 @@ void ShowBeamLoadFault(HWND page, const BeamLoadFault& fault) {
 void ShowBeamLoadWarnings(HWND page, const BeamLoadCheck& check) {
   for (int w = 0; w < check.warningCount && w < 2; ++w)
     AppMessageBox(GetActiveWindow() ? GetActiveWindow() : page, GetMsg(check.warnings[w]),
-                  GetMsg(2), MB_OK | MB_ICONEXCLAMATION);
+                  GetMsg(kMsgWarningCaption), MB_OK | MB_ICONEXCLAMATION);
 }
 
 INT_PTR CALLBACK DlgBeamLoads(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -18,7 +18,7 @@ void FillSeries(const BeamLoadsView& view, BeamLoadsTables* t) {
 }  // namespace
 
 void DrawBeamLoadsView(Canvas* canvas, const CanvasRect& box, const BeamState& state,
-                       const BeamLoadsView& view, BeamLoadsTables* t) {
+                       const BeamLoadsView& view, BeamLoadsTables* t, const FontSpec& font) {
   ClearBeamPicture(canvas, box);
   BeamStaticsResult statics = CalcBeamForces(state, state.loads, t->forces, t->envelopes);
   t->computed = statics.status == kBeamStaticsDone;
@@ -26,18 +26,19 @@ void DrawBeamLoadsView(Canvas* canvas, const CanvasRect& box, const BeamState& s
   const CanvasRect lower = {box.left, upper.bottom, box.right, box.bottom};
   if (view.choice == 0) {
     int shown = view.loadCase >= 0 && view.loadCase < kBeamMaxCases ? view.loadCase : 0;
-    DrawBeamScheme(canvas, upper, state.loads.cases[shown], state, view.partCode);
+    DrawBeamScheme(canvas, upper, state.loads.cases[shown], state, view.partCode, font);
     if (!t->computed) return;
     BeamLoadsView drawn = view;
     drawn.loadCase = shown;
     FillSeries(drawn, t);
-    DrawBeamDiagram(canvas, lower, t->moments, t->shears, state.geometry, kBeamPointsPerPart + 1);
+    DrawBeamDiagram(canvas, lower, t->moments, t->shears, state.geometry, kBeamPointsPerPart + 1,
+                    font);
     return;
   }
   if (!t->computed || UsedCaseCount(state.loads) == 0) return;
   FillSeries(view, t);
-  DrawBeamDiagram(canvas, upper, t->moments, nullptr, state.geometry, kBeamPointsPerPart + 1);
-  DrawBeamDiagram(canvas, lower, nullptr, t->shears, state.geometry, kBeamPointsPerPart + 1);
+  DrawBeamDiagram(canvas, upper, t->moments, nullptr, state.geometry, kBeamPointsPerPart + 1, font);
+  DrawBeamDiagram(canvas, lower, nullptr, t->shears, state.geometry, kBeamPointsPerPart + 1, font);
 }
 
 bool BeamLoadsTip(const BeamState& state, const BeamLoadsView& view, const BeamLoadsTables& t,

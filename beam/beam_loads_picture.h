@@ -29,9 +29,9 @@ struct BeamLoadsTables {
 // Computes the statics of the record and draws the view into the box: choice 0 the scheme
 // in the upper half and its diagrams in the lower half, choices 1..16 the series' M in the
 // upper and its Q in the lower half (nothing with no case). When the statics cannot be
-// computed the scheme is drawn alone. The record is not changed.
+// computed the scheme is drawn alone. The record is not changed; the texts are in `font`.
 void DrawBeamLoadsView(Canvas* canvas, const CanvasRect& box, const BeamState& state,
-                       const BeamLoadsView& view, BeamLoadsTables* tables);
+                       const BeamLoadsView& view, BeamLoadsTables* tables, const FontSpec& font);
 
 // The tip's text at pixel x of a drawing of the present parts between left and right, from
 // the tables of the last paint; false (no tip) when there is nothing to read there.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beam/beam_loads_picture.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
@@ -54,7 +55,7 @@ TEST_F(BeamLoadsPictureTest, TipAtMidspanOfASimpleSpanReadsQLSquaredOverEight) {
   for (const BeamLoadsView& view : views) {
     RecordingCanvas canvas;
     BeamLoadsTables tables = Tables();
-    DrawBeamLoadsView(&canvas, kBox, state_, view, &tables);
+    DrawBeamLoadsView(&canvas, kBox, state_, view, &tables, BeamPictureFont());
     ASSERT_TRUE(tables.computed);
     std::string tip;
     ASSERT_TRUE(BeamLoadsTip(state_, view, tables, kLeft, kRight, (kLeft + kRight) / 2, &tip));
@@ -73,10 +74,11 @@ TEST_F(BeamLoadsPictureTest, StaticsThatCannotBeComputedShowTheSchemeAloneAndNoT
   state_.loads.cases[0].load[0].value = 1e300;  // forces beyond what the tables hold
   RecordingCanvas shown, schemeAlone;
   BeamLoadsTables tables = Tables();
-  DrawBeamLoadsView(&shown, kBox, state_, {0, 0, 1, {1, 1, 1}}, &tables);
+  DrawBeamLoadsView(&shown, kBox, state_, {0, 0, 1, {1, 1, 1}}, &tables, BeamPictureFont());
   EXPECT_FALSE(tables.computed);
   ClearBeamPicture(&schemeAlone, kBox);
-  DrawBeamScheme(&schemeAlone, {0, 0, 600, 200}, state_.loads.cases[0], state_, 1);
+  DrawBeamScheme(&schemeAlone, {0, 0, 600, 200}, state_.loads.cases[0], state_, 1,
+                 BeamPictureFont());
   EXPECT_FALSE(schemeAlone.Calls().empty());
   EXPECT_EQ(shown.Calls(), schemeAlone.Calls());
   std::string tip;
@@ -87,7 +89,7 @@ TEST_F(BeamLoadsPictureTest, EnvelopesOfNoCaseDrawNothingAndGiveNoTip) {
   state_.loads.caseCount = 0;
   RecordingCanvas canvas;
   BeamLoadsTables tables = Tables();
-  DrawBeamLoadsView(&canvas, kBox, state_, {5, 0, 1, {1, 1, 1}}, &tables);
+  DrawBeamLoadsView(&canvas, kBox, state_, {5, 0, 1, {1, 1, 1}}, &tables, BeamPictureFont());
   std::string tip;
   EXPECT_FALSE(BeamLoadsTip(state_, {5, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
 }

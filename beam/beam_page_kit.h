@@ -48,7 +48,7 @@ void ShowBeamItemProblem(HWND page, int item, bool concretePage);
 
 // The box of a new load's field that MakeNewLoad refused for its number (messages 1 and
 // kMsgLoadValueOutsideRange) on the page's item `control`: the range in the user's units.
-void ShowNewLoadRange(HWND page, int control, const NewLoadProblem& problem, int loadType);
+void ShowNewLoadRange(HWND page, int control, const FieldProblem& problem, int loadType);
 
 // A bitmap of the language library drawn into an owner-drawn item resized to it; with a
 // key colour given, that colour shows the 3-D face behind it.

@@ -11,6 +11,7 @@
 #include "beam/beam_general_rules.h"
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "beam/beam_preview.h"
 #include "beam/beam_sqtable.h"
@@ -175,8 +176,8 @@ void FillZoneGrid(HWND page) {
     SSSetColorRange(grid, 1, 1, kZoneGridColumns, 1, GetSysColor(COLOR_BTNFACE), SS_COLOR_UNCHANGED);
     char text[16];
     for (int c = 1; c <= kZoneGridColumns; ++c) {
-      SSSetValue(grid, c, SS_HEADER, GetMsg(11499 + c));
-      SSSetValue(grid, c, 1, GetMsg(11549 + c));
+      SSSetValue(grid, c, SS_HEADER, GetMsg(kMsgZoneGridFirstHeading + c - 1));
+      SSSetValue(grid, c, 1, GetMsg(kMsgZoneGridFirstUnit + c - 1));
     }
     FitGridRowHeights(grid);
     SSSetLock(grid, 2, 2, zones == 1 ? TRUE : FALSE);

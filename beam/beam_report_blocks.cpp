@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
+#include "beam/beam_messages.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
@@ -20,12 +23,6 @@ namespace beam_report {
 
 namespace {
 
-// The report's names of the concrete page's and the crack page's lists, as the pages name
-// them.
-constexpr int kMsgReportCrackRequirements = 5505;
-constexpr int kMsgReportLongTermList = 5515;
-constexpr int kMsgReportBeta = 5542;
-
 std::string UnitName(const char* name) { return EscapeRtfText(name); }
 
 struct SchemeData {
@@ -36,7 +33,7 @@ struct SchemeData {
 
 void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* data) {
   const SchemeData& d = *static_cast<const SchemeData*>(data);
-  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode);
+  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode, BeamPictureFont());
 }
 
 struct DiagramData {
@@ -47,7 +44,8 @@ struct DiagramData {
 
 void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DiagramData& d = *static_cast<const DiagramData*>(data);
-  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1);
+  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1,
+                  BeamPictureFont());
 }
 
 struct FramedSection {
@@ -116,14 +114,14 @@ std::string Formatted(int id, int n, const std::string& a) {
 }
 
 std::string ClassName(int index) {
-  std::string text = GetMsg(1300 + index);
+  std::string text = GetMsg(kMsgFirstConcreteClass + index);
   const std::size_t bar = text.find('|');
   return bar == std::string::npos ? text : text.substr(0, bar);
 }
 
 std::string PartName(int part) {
-  if (part == 0) return Msg(1000);
-  if (part == 6) return Msg(1001);
+  if (part == 0) return Msg(kMsgLeftCantilever);
+  if (part == 6) return Msg(kMsgRightCantilever);
   return std::to_string(part);
 }
 
@@ -167,7 +165,7 @@ std::vector<double> Column(const BeamForceRow* forces, int column, double factor
 
 void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures,
                        ReportCovers covers) {
-  BoldPar(5502, kRtfLeft);
+  BoldPar(kMsgReportSectionHeading, kRtfLeft);
   WriteRtfEmptyPars(1);
   WriteReportSectionRow(s.section, bitmap, pictures, covers);
 }
@@ -175,19 +173,21 @@ void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures
 void WriteMaterialsBlock(const BeamState& s) { WriteReportMaterials(s.steel, s.concrete); }
 
 void WriteCrackChoices(const ConcreteAndCracks& c) {
-  Par(Formatted(5534, Msg(1350 + Index(c.barSurface, 3))));
-  Par(Formatted(5535, GetCodeFlag() ? Msg(1360 + Index(c.airHumidity, 3))
-                                    : Msg(1380 + Index(c.airHumidity, 4))));
+  Par(Formatted(kMsgReportBarSurface, Msg(kMsgFirstBarSurface + Index(c.barSurface, 3))));
+  const std::string humidity = GetCodeFlag() == kCodeSnip
+                                   ? Msg(kMsgFirstSnipHumidity + Index(c.airHumidity, 3))
+                                   : Msg(kMsgFirstSpHumidity + Index(c.airHumidity, 4));
+  Par(Formatted(kMsgReportHumidity, humidity));
 }
 
 void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int loadCase,
                            const ABeamReportPictures& pictures) {
   SchemePicture(pictures, s, s.loads.cases[loadCase], -10);
   WriteRtfEmptyPars(2);
-  CaptionPar(Formatted(5548, MomentUnit()));
+  CaptionPar(Formatted(kMsgReportMoments, MomentUnit()));
   const std::vector<double> m = Column(forces, loadCase, UnitFactor(UnitSettings.moment.factor));
   DiagramPicture(pictures, s, m.data(), nullptr);
-  CaptionPar(Formatted(5549, ForceUnit()));
+  CaptionPar(Formatted(kMsgReportShears, ForceUnit()));
   const std::vector<double> q =
       Column(forces, kBeamMaxCases + loadCase, UnitFactor(UnitSettings.force.factor));
   DiagramPicture(pictures, s, nullptr, q.data());
@@ -203,18 +203,20 @@ void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPi
   if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
   const bool ring = d.type == kSectionRing;
   const std::string unit = SectionUnit();
-  std::vector<std::string> lines = {Msg(5506), Formatted(ring ? 5553 : 5507, SectionSize(d.b), unit),
-                                    Formatted(ring ? 5554 : 5508, SectionSize(d.h), unit)};
+  std::vector<std::string> lines = {
+      Msg(kMsgReportSectionSizes),
+      Formatted(ring ? kMsgReportRingDiameter : kMsgReportWidth, SectionSize(d.b), unit),
+      Formatted(ring ? kMsgReportRingWall : kMsgReportHeight, SectionSize(d.h), unit)};
   if (d.type == kSectionTBottom || d.type == kSectionTTop || d.type == kSectionI) {
-    lines.push_back(Formatted(5511, SectionSize(d.bf), unit));
-    lines.push_back(Formatted(5512, SectionSize(d.hf), unit));
+    lines.push_back(Formatted(kMsgReportFlangeWidth, SectionSize(d.bf), unit));
+    lines.push_back(Formatted(kMsgReportFlangeHeight, SectionSize(d.hf), unit));
   }
   if (d.type == kSectionI) {
-    lines.push_back(Formatted(5513, SectionSize(d.bf2), unit));
-    lines.push_back(Formatted(5514, SectionSize(d.hf2), unit));
+    lines.push_back(Formatted(kMsgReportTopFlangeWidth, SectionSize(d.bf2), unit));
+    lines.push_back(Formatted(kMsgReportTopFlangeHeight, SectionSize(d.hf2), unit));
   }
-  lines.push_back(Formatted(5509, SectionSize(d.a), unit));
-  if (!ring) lines.push_back(Formatted(5510, SectionSize(d.a2), unit));
+  lines.push_back(Formatted(kMsgReportCover, SectionSize(d.a), unit));
+  if (!ring) lines.push_back(Formatted(kMsgReportTopCover, SectionSize(d.a2), unit));
   for (const std::string& line : lines) {
     WriteRtf("\\par ");
     WriteRtfText(line.c_str());
@@ -228,31 +230,33 @@ void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPi
   Picture(pictures, 200, 200, 2000, 2000, DrawFramedSection, &framed);
   WriteRtf("\\cell ");
   EndRtfRow();
-  if (covers == kCoversToBarFaces) Par(Msg(ring ? 11707 : 11706));
-  else Par(Msg(ring ? 11709 : 11708));
+  if (covers == kCoversToBarFaces)
+    Par(Msg(ring ? kMsgReportRingCoverToFaces : kMsgReportCoversToFaces));
+  else Par(Msg(ring ? kMsgReportRingCoverToCentroids : kMsgReportCoversToCentroids));
 }
 
 void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) {
   using namespace beam_report;
   WriteRtfEmptyPars(1);
-  BoldPar(5516, kRtfLeft);
-  Par(Formatted(5517, Msg(1100 + Index(steel.longClass, 9))));
-  Par(Formatted(5518, Msg(1100 + Index(steel.transClass, 9))));
-  Par(Formatted(5519, Shown(steel.longFactor, QuantitySectionProperty)));
-  Par(Formatted(5520, Shown(steel.transFactor, QuantitySectionProperty)));
+  BoldPar(kMsgReportSteelHeading, kRtfLeft);
+  Par(Formatted(kMsgReportLongSteelClass, Msg(kMsgFirstSteelClass + Index(steel.longClass, 9))));
+  Par(Formatted(kMsgReportTransSteelClass, Msg(kMsgFirstSteelClass + Index(steel.transClass, 9))));
+  Par(Formatted(kMsgReportLongSteelFactor, Shown(steel.longFactor, QuantitySectionProperty)));
+  Par(Formatted(kMsgReportTransSteelFactor, Shown(steel.transFactor, QuantitySectionProperty)));
   WriteRtfEmptyPars(1);
-  BoldPar(5521, kRtfLeft);
-  Par(Formatted(5522, Msg(1180 + Index(c.concreteKind, 5))));
-  Par(Formatted(5523, ClassName(Index(c.concreteClass, 16))));
+  BoldPar(kMsgReportConcreteHeading, kRtfLeft);
+  Par(Formatted(kMsgReportConcreteKind, Msg(kMsgFirstConcreteKind + Index(c.concreteKind, 5))));
+  Par(Formatted(kMsgReportConcreteClass, ClassName(Index(c.concreteClass, 16))));
   if (c.concreteKind == 4) {
-    Par(Formatted(5524, Msg(1220 + Index(c.densityGrade, 13))));
-    Par(Formatted(5525, Msg(1200 + Index(c.lightweightVariant, 4))));
+    Par(Formatted(kMsgReportDensityGrade, Msg(kMsgFirstDensityGrade + Index(c.densityGrade, 13))));
+    Par(Formatted(kMsgReportHardening,
+                  Msg(kMsgFirstLightweightVariant + Index(c.lightweightVariant, 4))));
   }
   WriteRtfEmptyPars(1);
-  Par(Msg(5526));
-  Par(Formatted(5527, Shown(c.workFactor, QuantityCoefficient)));
-  Par(Formatted(5528, Shown(c.rbFactor, QuantitySectionProperty)));
-  Par(Formatted(kMsgReportLongTermList, Msg(1190 + Index(c.hardeningKind, 3))));
+  Par(Msg(kMsgReportConcreteConditions));
+  Par(Formatted(kMsgReportConcreteWorkFactor, Shown(c.workFactor, QuantityCoefficient)));
+  Par(Formatted(kMsgReportConcreteRbFactor, Shown(c.rbFactor, QuantitySectionProperty)));
+  Par(Formatted(kMsgReportLongTermList, Msg(kMsgFirstHardening + Index(c.hardeningKind, 3))));
   Par(Formatted(kMsgReportBeta, Shown(c.longTermBeta, QuantityOther)));
 }
 
@@ -265,7 +269,7 @@ void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCrack
   DesignStrengths r;
   if (!GetDesignStrengths(in, &r) || !std::isfinite(r.Rs) || !std::isfinite(r.Rsc) ||
       !std::isfinite(r.Rb)) {
-    Par(Msg(5617));
+    Par(Msg(kMsgReportNoDesignStrengths));
     return;
   }
   const auto mpa = [](double value) {
@@ -277,7 +281,8 @@ void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCrack
     return shown;
   };
   char text[1024];
-  FormatMsg(text, sizeof text, 5616, mpa(r.Rs).c_str(), mpa(r.Rsc).c_str(), mpa(r.Rb).c_str());
+  FormatMsg(text, sizeof text, kMsgReportDesignStrengths, mpa(r.Rs).c_str(), mpa(r.Rsc).c_str(),
+            mpa(r.Rb).c_str());
   Par(text);
 }
 
@@ -285,17 +290,20 @@ void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) 
   using namespace beam_report;
   WriteRtfEmptyPars(1);
   BoldPar(heading, kRtfLeft);
-  Par(Formatted(kMsgReportCrackRequirements, Msg(c.crackCheck == 1 ? 1321 : 1320)));
+  Par(Formatted(kMsgReportCrackRequirements,
+                Msg(c.crackCheck == 1 ? kMsgCracksLimited : kMsgCracksUnlimited)));
   if (c.crackCheck != 1) return;
-  Par(Formatted(5533, Msg(1340 + Index(c.crackWidthRule, 3))));
+  Par(Formatted(kMsgReportCrackWidthRule,
+                Msg(kMsgFirstCrackWidthRule + Index(c.crackWidthRule, 3))));
   WriteCrackChoices(c);
   if (selection) {
-    Par(Formatted(5536, Shown(c.barDiameter, QuantitySection)));
-    Par(Formatted(5537, Shown(c.transDiameter, QuantitySection)));
-    Par(Formatted(5538, SectionSize(c.barCentroidDistance), SectionUnit()));
+    Par(Formatted(kMsgReportBarDiameter, Shown(c.barDiameter, QuantitySection)));
+    Par(Formatted(kMsgReportTransDiameter, Shown(c.transDiameter, QuantitySection)));
+    Par(Formatted(kMsgReportBarCentroidDistance, SectionSize(c.barCentroidDistance),
+                  SectionUnit()));
   }
   WriteRtfEmptyPars(1);
-  Par(Msg(5539));
-  Par(Formatted(5540, Shown(c.crackWidth1, QuantitySection)));
-  Par(Formatted(5541, Shown(c.crackWidth2, QuantitySection)));
+  Par(Msg(kMsgReportCrackWidths));
+  Par(Formatted(kMsgReportShortCrackWidth, Shown(c.crackWidth1, QuantitySection)));
+  Par(Formatted(kMsgReportLongCrackWidth, Shown(c.crackWidth2, QuantitySection)));
 }

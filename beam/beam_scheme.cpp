@@ -14,7 +14,6 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
-#include "output/rtf_writer.h"  // ReportDrawing
 #include "section/section_data.h"
 
 namespace {
@@ -88,13 +87,6 @@ bool LoadFits(const BeamLoad& load) {
 }
 
 }  // namespace
-
-FontSpec BeamPictureFont() {
-  FontSpec font;
-  std::memset(&font, 0, sizeof font);
-  ReadIniFont("GENERAL", ReportDrawing ? "ReportFont" : "ScreenFont", &font, IniPath());
-  return font;
-}
 
 int BeamPictureTextHeight(const FontSpec& font) {
   const int h = std::abs(font.height);
@@ -346,10 +338,9 @@ void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& lay
 // The white box, the axis and the supports of a diagram; false when nothing more can be
 // drawn.
 bool StartDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout, int count,
-                  int* ya, int* h) {
+                  const FontSpec& font, int* ya, int* h) {
   ClearBeamPicture(canvas, box);
   if (!layout.usable || count < 2 || count > kBeamPointsPerPart + 1) return false;
-  const FontSpec font = BeamPictureFont();
   *h = BeamPictureTextHeight(font);
   canvas->SetFont(font);
   canvas->SetBackground(true, kBeamWhite);
@@ -377,10 +368,11 @@ std::string FormatDiagramValue(double value, int quantityType) {
 }
 
 void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
-                     const double* shears, const BeamGeometry& geometry, int count) {
+                     const double* shears, const BeamGeometry& geometry, int count,
+                     const FontSpec& font) {
   const BeamLayout layout = MakeBeamLayout(box, geometry);
   int ya = 0, h = 0;
-  if (!StartDiagram(canvas, box, layout, count, &ya, &h)) return;
+  if (!StartDiagram(canvas, box, layout, count, font, &ya, &h)) return;
   const bool both = moments && shears;
   if (moments)
     DrawOneDiagram(canvas, box, layout, moments, count, ya, h, kBeamBlue, QuantityMoment,
@@ -391,10 +383,11 @@ void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moment
 }
 
 void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const double* values,
-                  const BeamGeometry& geometry, int count, std::string (*label)(double value)) {
+                  const BeamGeometry& geometry, int count, std::string (*label)(double value),
+                  const FontSpec& font) {
   const BeamLayout layout = MakeBeamLayout(box, geometry);
   int ya = 0, h = 0;
-  if (!StartDiagram(canvas, box, layout, count, &ya, &h)) return;
+  if (!StartDiagram(canvas, box, layout, count, font, &ya, &h)) return;
   DrawOneDiagram(canvas, box, layout, values, count, ya, h, kBeamBlue, QuantityMoment,
                  kLabelCentred, label);
 }
@@ -513,11 +506,10 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const BeamLayout& layo
 }  // namespace
 
 void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
-                    const BeamState& state, int spanCode) {
+                    const BeamState& state, int spanCode, const FontSpec& font) {
   ClearBeamPicture(canvas, box);
   const BeamLayout layout = MakeBeamLayout(box, state.geometry);
   if (!layout.usable) return;
-  const FontSpec font = BeamPictureFont();
   const int h = BeamPictureTextHeight(font);
   canvas->SetFont(font);
   canvas->SetBackground(false, kBeamWhite);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "beam/beam_loads.h"
+#include "beam/beam_picture_font.h"
 #include "frame/config.h"  // FontSpec
 #include "output/canvas.h"
 
@@ -22,9 +23,8 @@ constexpr std::uint32_t kBeamRed = 0x0000FF;   // RGB 255, 0, 0
 // The span code of DrawBeamScheme that draws supports and lengths without loads.
 constexpr int kSchemeWithoutLoads = -100;
 
-// The font of the beam pictures: "ReportFont" while a report draws, else "ScreenFont"; and
-// the text height h the pictures are measured in (16 when the font gives none).
-FontSpec BeamPictureFont();
+// The text height h the pictures are measured in (16 when the font gives none). The font
+// itself comes from the caller (beam/beam_picture_font.h reads the settings' one).
 int BeamPictureTextHeight(const FontSpec& font);
 
 // Where a beam lies in a box: the seven part lengths with absent parts (and lengths that
@@ -92,7 +92,8 @@ void SortBeamLoads(BeamLoad* loads, int count);
 // per part (the callers pass 241); the geometry head gives parts and supports. A diagram
 // whose values are all below 1e-10 in magnitude is left out.
 void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
-                     const double* shears, const BeamGeometry& geometry, int count);
+                     const double* shears, const BeamGeometry& geometry, int count,
+                     const FontSpec& font);
 
 // A diagram's value to four significant figures, with no more decimals than the unit's
 // format shows: 189223 N*m, not 189222,995.
@@ -101,10 +102,11 @@ std::string FormatDiagramValue(double value, int quantityType);
 // A line along the beam drawn as the M diagram is (the deflection line), its two extreme
 // values labelled by `label` (the value as shown) rather than in the moment's format.
 void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const double* values,
-                  const BeamGeometry& geometry, int count, std::string (*label)(double value));
+                  const BeamGeometry& geometry, int count, std::string (*label)(double value),
+                  const FontSpec& font);
 
 // The static scheme with the loads of `loadCase` in display units; `spanCode` highlights a
 // part (-1 left cantilever, 1..5 spans, 0 right cantilever), kSchemeWithoutLoads draws no
 // loads, any other value highlights nothing.
 void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
-                    const BeamState& state, int spanCode);
+                    const BeamState& state, int spanCode, const FontSpec& font);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beam/beam_scheme.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "frame/number_format.h"
@@ -49,7 +50,7 @@ class BeamPictureTest : public ::testing::Test {
 
   Calls Scheme(const BeamLoadCase& loadCase, int code = -10) {
     RecordingCanvas canvas;
-    DrawBeamScheme(&canvas, kBox, loadCase, state_, code);
+    DrawBeamScheme(&canvas, kBox, loadCase, state_, code, BeamPictureFont());
     return canvas.Take();
   }
 
@@ -107,7 +108,7 @@ TEST_F(BeamPictureTest, SimpleSpanDiagramsLabelTheClosedForms) {
     q[240 + t] = 10 * (3 - x);
   }
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount);
+  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount, BeamPictureFont());
   Calls calls = canvas.Take();
   // x0 = 30, 90 px per metre; axis at 150; vs = 120 / vmax.
   EXPECT_TRUE(Has(calls, "line 30 150 570 150"));
@@ -136,7 +137,7 @@ TEST_F(BeamPictureTest, DiagramsFromTheStaticsOfACantileverAndTwoSpans) {
   static double m[kBeamForceRows], q[kBeamForceRows];
   ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, -1, 10, 0, 0}}, 1, m, q));
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, m, nullptr, s.geometry, kCount);
+  DrawBeamDiagram(&canvas, kBox, m, nullptr, s.geometry, kCount, BeamPictureFont());
   Calls calls = canvas.Take();
   ASSERT_EQ(Count(calls, "polyline"), 2);  // cantilever and span
   // The support moment -qL^2/2 = -20 is the smallest value, drawn above the axis; the
@@ -163,7 +164,7 @@ TEST_F(BeamPictureTest, TwoSpansLabelTheSupportMomentBesideItsShear) {
   ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, 1, 30e3, 0, 0}, BeamLoad{kUniformLoad, 2, 30e3, 0, 0}},
                          1000, m, q));
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount);
+  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount, BeamPictureFont());
   const Calls calls = canvas.Take();
   // x0 = 30, 45 px per metre: the middle support at x = 300. The moment's label ends left
   // of it, right-aligned; the shear's starts right of it.
@@ -196,7 +197,7 @@ TEST_F(BeamPictureTest, SupportsSitAtTheEndsOfTheSpans) {
   s.geometry.leftFixed = 1;
   s.geometry.rightFixed = 1;
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, nullptr, nullptr, s.geometry, kCount);
+  DrawBeamDiagram(&canvas, kBox, nullptr, nullptr, s.geometry, kCount, BeamPictureFont());
   Calls calls = canvas.Take();
   // 12 m: 45 px per metre from x0 = 30; a clamp at 30, hinges at 210 and 480, a clamp at 570.
   EXPECT_TRUE(Has(calls, "line 30 135 30 165"));
@@ -219,7 +220,7 @@ TEST_F(BeamPictureTest, BeamsWithoutALengthDrawOnlyTheWhiteBox) {
     c.selfWeight = 1;
     const Calls white = {"pen null 1 255,255,255", "brush solid 255,255,255", "rect 0 0 600 300"};
     RecordingCanvas canvas;
-    DrawBeamDiagram(&canvas, kBox, m, m, s.geometry, kCount);
+    DrawBeamDiagram(&canvas, kBox, m, m, s.geometry, kCount, BeamPictureFont());
     EXPECT_EQ(canvas.Take(), white) << length;
     EXPECT_EQ(Scheme(c), white) << length;
   }
@@ -230,7 +231,7 @@ TEST_F(BeamPictureTest, DiagramWithValuesBelowTheThresholdIsLeftOut) {
   static double tiny[kBeamForceRows];
   for (double& v : tiny) v = 1e-11;
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, tiny, tiny, s.geometry, kCount);
+  DrawBeamDiagram(&canvas, kBox, tiny, tiny, s.geometry, kCount, BeamPictureFont());
   EXPECT_EQ(Count(canvas.Calls(), "polyline"), 0);
 }
 

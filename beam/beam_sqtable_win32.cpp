@@ -1,5 +1,6 @@
 // The table of bar areas "SqTable": one row per zone of the present parts, the areas from
 // the zone rules, shown read-only in the grid of the dialog.
+#include "beam/beam_messages.h"
 #include "beam/beam_sqtable.h"
 
 #include <cstdio>
@@ -43,8 +44,8 @@ void FillZoneAreaGrid(HWND grid, const BeamState& s) {
   const int shares[kAreaColumns] = {4, 2, 3, 3, 3, 3, 2};
   for (int c = 1; c <= kAreaColumns; ++c) {
     SSSetColWidthInPixels(grid, c, shares[c - 1] * (client.right - client.left - header) / 20);
-    SetCell(grid, c, SS_HEADER, GetMsg(2000 + c - 1));
-    SetCell(grid, c, 1, GetMsg(2100 + c - 1));
+    SetCell(grid, c, SS_HEADER, GetMsg(kMsgBarTableFirstHeading + c - 1));
+    SetCell(grid, c, 1, GetMsg(kMsgBarTableFirstUnit + c - 1));
   }
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(GetParent(grid), WM_GETFONT, 0, 0));
   if (font) SSSetFontRange(grid, SS_ALLCOLS, SS_ALLROWS, SS_ALLCOLS, SS_ALLROWS, font, FALSE);

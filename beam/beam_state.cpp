@@ -1,5 +1,5 @@
-// The beam records of the three modes: the instances, their defaults, the steps of every
-// start and the round trip through the state files.
+// The beam records of the three modes: the instances, the steps of every start and the
+// round trip through the state files.
 #include "beam/beam_state.h"
 
 #include "frame/state_file.h"
@@ -25,20 +25,6 @@ const char* GetBeamStateName(BeamMode mode) {
     case kDeflectionMode: return "Defl";
   }
   return "EBeam";
-}
-
-void SetBeamDefaults(BeamState* state, BeamMode mode) {
-  SetSteelDefaults(&state->steel);
-  SetConcreteAndCracksDefaults(&state->concrete);
-  state->section.a = 1.0;
-  state->section.a2 = 1.0;
-  state->userValue = 10.0;
-  if (mode == kBeamReinforcementMode) {
-    state->resultFlag2 = 1;
-  } else {
-    state->geometry.divisionCount = 3;
-  }
-  if (mode == kDeflectionMode) state->loads.caseCount = 1;
 }
 
 void StartBeamState(BeamState* state, BeamMode mode) {

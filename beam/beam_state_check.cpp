@@ -1,6 +1,7 @@
-// The record check of the beam state files: what a file may hold that a page or the statics
-// could not use is brought back into range.
+// The record check of the beam state files (what a file may hold that a page or the statics
+// could not use is brought back into range) and the defaults of a record not restored.
 #include "beam/beam_state.h"
+#include "beam/beam_messages.h"
 #include "frame/state_file.h"
 #include "section/member_ranges.h"
 #include "section/stored_records.h"
@@ -53,9 +54,24 @@ int CheckBeamStateRecord(void* record) {
       for (int k = 0; k < kCheckFactorCount; ++k) MendPackedDouble(&results.zoneFactors[p][z][k], 0.0);
       MendPackedDouble(&results.zoneMaxFactor[p][z], 0.0);
       const int32_t governing = results.zoneGoverning[p][z];
-      if (governing != 0 && (governing < 6000 || governing >= 6000 + kCheckFactorCount))
-        results.zoneGoverning[p][z] = 0;
+      const bool named =
+          governing >= kMsgFirstCheckName && governing < kMsgFirstCheckName + kCheckFactorCount;
+      if (governing != 0 && !named) results.zoneGoverning[p][z] = 0;
     }
   }
   return 0;
+}
+
+void SetBeamDefaults(BeamState* state, BeamMode mode) {
+  SetSteelDefaults(&state->steel);
+  SetConcreteAndCracksDefaults(&state->concrete);
+  state->section.a = 1.0;
+  state->section.a2 = 1.0;
+  state->userValue = 10.0;
+  if (mode == kBeamReinforcementMode) {
+    state->resultFlag2 = 1;
+  } else {
+    state->geometry.divisionCount = 3;
+  }
+  if (mode == kDeflectionMode) state->loads.caseCount = 1;
 }

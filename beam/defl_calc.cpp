@@ -20,23 +20,17 @@ namespace {
 constexpr int kPoints = kBeamPointsPerPart;
 constexpr double kNormative = 1.0 / 1.1;
 
-DeflProblem Problem(int page, int item, int message) {
-  DeflProblem p;
-  std::memset(&p, 0, sizeof p);
+FieldProblem Problem(int page, int item, int message) {
+  FieldProblem p = MakeFieldProblem(kProblemError, message, {}, item);
   p.page = page;
-  p.item = item;
-  p.message = message;
-  p.part = -1;
-  p.partIndex = -1;
-  p.zone = -1;
   return p;
 }
 
-DeflProblem ZoneProblem(int message, int part, int partIndex, int zone) {
-  DeflProblem p = Problem(kDeflPartsPage, -1, message);
-  p.part = part;
-  p.partIndex = partIndex;
-  p.zone = zone;
+// A problem of the zone page: the zone's number (none for a zone below 0), then the part.
+FieldProblem ZoneProblem(int message, int part, int zone) {
+  FieldProblem p = Problem(kDeflPartsPage, -1, message);
+  p.arguments[p.argumentCount++] = zone >= 0 ? ArgBeamZone(zone) : ArgBeamPart(part);
+  if (zone >= 0) p.arguments[p.argumentCount++] = ArgBeamPart(part);
   return p;
 }
 
@@ -44,7 +38,7 @@ int ZoneCount(const BeamState& s, int part) {
   return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
 }
 
-bool ShowProblem(const DeflCheckSink* sink, const DeflProblem& problem) {
+bool ShowProblem(const DeflCheckSink* sink, const FieldProblem& problem) {
   sink->show(sink->context, problem);
   return true;
 }
@@ -53,7 +47,6 @@ bool ShowProblem(const DeflCheckSink* sink, const DeflProblem& problem) {
 bool ZoneBarsRefused(BeamState* s, const DeflCheckSink* sink) {
   const SectionData& section = s->section;
   const double a0 = section.b * (section.h - std::max(section.a, section.a2));
-  int index = 0;
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s->geometry, p)) continue;
     for (int z = 0; z < ZoneCount(*s, p); ++z) {
@@ -66,20 +59,24 @@ bool ZoneBarsRefused(BeamState* s, const DeflCheckSink* sink) {
       if (sum > 2)
         return ShowProblem(sink, ZoneProblem(sum >= kBarSetTooManyBars ? kMsgDeflTooManyBars
                                                                         : kMsgDeflNoFaceBars,
-                                             p, index, z));
+                                             p, z));
       const double longitudinal =
           2 * (areas.areaSide1 + areas.areaSide2) + areas.areaBottom + areas.areaTop;
       if (!(longitudinal <= 0.5 * a0) || !(areas.areaTrans1 <= 0.5 * a0)) {
-        DeflProblem problem = ZoneProblem(kMsgDeflTooMuchSteel, p, index, z);
-        problem.area = 0.5 * a0;
+        // Half the concrete area (cm2) follows the zone's number.
+        const double half = 0.5 * a0;
+        FieldProblem problem = MakeFieldProblem(kProblemError, kMsgDeflTooMuchSteel,
+                                                {ArgBeamZone(z), ArgNumber(half), ArgBeamPart(p)});
+        problem.page = kDeflPartsPage;
         return ShowProblem(sink, problem);
       }
-      if (areas.spacingTrans1 > 60.0 &&
-          !sink->ask(sink->context, ZoneProblem(kMsgDeflSpacingOver60, p, index, z)))
-        return true;
+      if (areas.spacingTrans1 > 60.0) {
+        FieldProblem question = ZoneProblem(kMsgDeflSpacingOver60, p, z);
+        question.kind = kProblemQuestion;
+        if (!sink->ask(sink->context, question)) return true;
+      }
       if (CheckBarSetLayout(&section, &bars, p, z, 0, sink->layout) != 0) return true;
     }
-    ++index;
   }
   return false;
 }
@@ -140,22 +137,18 @@ int CheckDeflInput(BeamState* state, const DeflCheckSink* sink) {
   if (!(c.longTermBeta >= 0 && c.longTermBeta <= 2))
     return ShowProblem(sink, Problem(kDeflConcretePage, kItemLongTermBeta, kMsgBadValue));
   if (CheckSection(&s.section, 0, sink->section) != 0) return 1;
-  int index = 0;
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(g, p)) continue;
     if (BeamZonesMissThePart(s, p))
-      return ShowProblem(sink, ZoneProblem(kMsgDeflZoneLengths, p, index, -1));
-    ++index;
+      return ShowProblem(sink, ZoneProblem(kMsgDeflZoneLengths, p, -1));
   }
   if (ZoneBarsRefused(state, sink)) return 1;
   // Loads off a shortened part, or a force on a support, would reach the statics.
   BeamLoadCheck loads;
   std::memset(&loads, 0, sizeof loads);
   if (CheckBeamLoadRules(state, true, &loads) != 0) {
-    DeflProblem problem = Problem(loads.fault.page, loads.fault.item, loads.fault.message);
-    problem.hasLoadFault = true;
-    problem.loadFault = loads.fault;
-    return ShowProblem(sink, problem);
+    if (sink->loadRemoved) sink->loadRemoved(sink->context, loads.fault);
+    return 1;
   }
   for (int w = 0; w < loads.warningCount && w < 2; ++w)
     if (sink->warn) sink->warn(sink->context, loads.warnings[w]);

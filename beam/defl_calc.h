@@ -14,6 +14,7 @@
 
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
+#include "beam/beam_field_problem.h"
 #include "beam/beam_load_rules.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
@@ -45,30 +46,22 @@ enum DeflMessage {
 extern double DeflectionTable[kBeamForceRows];
 extern double DeflCurvatures[2][kBeamForceRows];  // [0] curvature 1/m, [1] shear deformation
 
-// What the check found: the page to select, the item to focus (-1 none) and the message
-// (1: the general message for a bad field). For a zone rule `part` is the part (0..6) to
-// select in the parts page's list (its entry there `partIndex`) and `zone` the zone
-// (0-based); `area` is half the concrete area (cm2) of message 11583. For a load that the
-// load rules removed `loadFault` tells which and why.
-struct DeflProblem {
-  int page;
-  int item;
-  int message;
-  int part;
-  int partIndex;
-  int zone;
-  double area;
-  bool hasLoadFault;
-  BeamLoadFault loadFault;
-};
+// What the check finds is a field problem: the page to select, the field to focus (-1 none)
+// and the message (1: the general message for a bad field). A zone rule names the zone's
+// number first (none for the zone lengths) and the part (0..6) to select in the parts page's
+// list (beam/beam_field_problem.h); message 11583 carries half the concrete area (cm2) after
+// the zone's number. A load that the load rules removed goes to `loadRemoved` instead,
+// which tells which and why.
 
 // How the check shows what it finds.
 struct DeflCheckSink {
   void* context;
   // A refused field or rule.
-  void (*show)(void* context, const DeflProblem& problem);
+  void (*show)(void* context, const FieldProblem& problem);
   // The question of message 11581; true when the user chose to go on.
-  bool (*ask)(void* context, const DeflProblem& problem);
+  bool (*ask)(void* context, const FieldProblem& problem);
+  // A load the load rules removed from the record.
+  void (*loadRemoved)(void* context, const BeamLoadFault& fault);
   // A warning of the load rules; the check goes on.
   void (*warn)(void* context, int message);
   const SectionCheckSink* section;  // the section rules' messages and cover warnings

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_check_test_support.h"
+#include "beam/beam_general_rules.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_test_beam.h"
 #include "frame/rc_strings.h"
@@ -22,16 +24,20 @@ constexpr ArmCallSettings kSnip{1, 10.0};  // SNiP 2.03.01-84*
 constexpr int kP = kBeamPointsPerPart;
 
 struct Shown {
-  std::vector<DeflProblem> problems;
+  std::vector<FieldProblem> problems;
+  std::vector<BeamLoadFault> removedLoads;
   std::vector<int> asked;
   std::vector<int> sectionMessages;
   bool goOn = true;
 };
 
-void Show(void* context, const DeflProblem& problem) {
+void Show(void* context, const FieldProblem& problem) {
   static_cast<Shown*>(context)->problems.push_back(problem);
 }
-bool Ask(void* context, const DeflProblem& problem) {
+void LoadRemoved(void* context, const BeamLoadFault& fault) {
+  static_cast<Shown*>(context)->removedLoads.push_back(fault);
+}
+bool Ask(void* context, const FieldProblem& problem) {
   Shown* shown = static_cast<Shown*>(context);
   shown->asked.push_back(problem.message);
   return shown->goOn;
@@ -84,7 +90,7 @@ class DeflCalcTest : public ::testing::Test {
     state_ = MakeTestDeflBeam();
     sectionSink_ = SectionCheckSink{&shown_, SectionError, GoOn};
     layoutSink_ = LayoutCheckSink{&shown_, LayoutGoOn, LayoutHard};
-    sink_ = DeflCheckSink{&shown_, Show, Ask, nullptr, &sectionSink_, &layoutSink_};
+    sink_ = DeflCheckSink{&shown_, Show, Ask, LoadRemoved, nullptr, &sectionSink_, &layoutSink_};
   }
 
   static void Bars(BarSet* bars, double dBottom, int nBottom, double dTop, int nTop) {
@@ -192,18 +198,26 @@ TEST_F(DeflCalcTest, EachRuleNamesItsPageItemAndMessage) {
     SetUp();
     c.spoil(state_.get());
     ASSERT_EQ(CheckDeflInput(state_.get(), &sink_), 1) << c.what;
+    if (c.message == kMsgForceOnSupport || c.message == kMsgLoadOutsidePart) {
+      ExpectOnlyRemovedLoad(shown_.problems, shown_.removedLoads, c.page, c.item, c.message,
+                            c.what);
+      continue;
+    }
     ASSERT_EQ(shown_.problems.size(), 1u) << c.what;
-    const DeflProblem& p = shown_.problems[0];
+    EXPECT_TRUE(shown_.removedLoads.empty()) << c.what;
+    const FieldProblem& p = shown_.problems[0];
+    EXPECT_EQ(p.kind, kProblemError) << c.what;
     EXPECT_EQ(p.page, c.page) << c.what;
-    EXPECT_EQ(p.item, c.item) << c.what;
+    EXPECT_EQ(p.field, c.item) << c.what;
     EXPECT_EQ(p.message, c.message) << c.what;
-    EXPECT_EQ(p.part, c.part) << c.what;
-    EXPECT_EQ(p.zone, c.zone) << c.what;
+    EXPECT_EQ(BeamProblemPart(p), c.part) << c.what;
+    EXPECT_EQ(BeamProblemZone(p), c.zone) << c.what;
     if (c.message == 11583) {
-      EXPECT_NEAR(p.area, 0.5 * 30 * 57, 1e-9);
+      ASSERT_GE(p.argumentCount, 2) << c.what;
+      EXPECT_NEAR(p.arguments[1].value, 0.5 * 30 * 57, 1e-9);
     }
     if (c.part >= 0) {
-      EXPECT_EQ(p.partIndex, 0) << c.what;
+      EXPECT_EQ(BeamEntryOfPart(state_->geometry, c.part), 0) << c.what;
     }
   }
 }

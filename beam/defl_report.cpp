@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "armdll/arm_records.h"
 #include "beam/beam_elevation.h"
+#include "beam/beam_messages.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_report_blocks.h"
 #include "beam/beam_scheme.h"
 #include "beam/defl_calc.h"
+#include "beam/defl_messages.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -60,7 +64,8 @@ struct DeflectionLine {
 
 void DrawDeflectionLine(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DeflectionLine& d = *static_cast<const DeflectionLine*>(data);
-  DrawBeamLine(canvas, box, d.values, *d.geometry, kBeamPointsPerPart + 1, FormatShownDeflection);
+  DrawBeamLine(canvas, box, d.values, *d.geometry, kBeamPointsPerPart + 1, FormatShownDeflection,
+               BeamPictureFont());
 }
 
 bool AnyPartWithZones(const BeamState& s) {
@@ -70,13 +75,13 @@ bool AnyPartWithZones(const BeamState& s) {
 }
 
 void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
-  BoldPar(5543, kRtfLeft);
+  BoldPar(kMsgReportReinforcement, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow5(10, 10, 10, 50);
-  WriteRtfCell(GetMsg(12101), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12102), kRtfBold, kRtfCentre);
-  WriteRtfCell(Formatted(12103, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12104), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportPartColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportZoneColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(kMsgReportZoneLengthColumn, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportZoneBarsColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(" ", kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -101,10 +106,11 @@ std::string DeflectionCell(double entryCm) { return "\\fs16 " + FormatDeflection
 
 void WriteDeflectionTable(const BeamState& s, const double* deflections) {
   WriteRtfEmptyPars(1);
-  BoldPar(8544, kRtfCentre);
+  BoldPar(kMsgDeflExtremesHeading, kRtfCentre);
   WriteRtfEmptyPars(1);
   BeginRtfRowEqual(5, kDeflTableWidth);
-  for (int id = 12200; id <= 12204; ++id) WriteRtfCell(FormatSmallMsg(id), kRtfBold, kRtfCentre);
+  for (int id = kMsgDeflFirstColumn; id <= kMsgDeflLastColumn; ++id)
+    WriteRtfCell(FormatSmallMsg(id), kRtfBold, kRtfCentre);
   EndRtfRow();
   const std::string units[5] = {" ", SectionUnit(), LengthUnit(), SectionUnit(), LengthUnit()};
   BeginRtfRowEqual(5, kDeflTableWidth);
@@ -146,7 +152,7 @@ std::string FormatShownDeflection(double shown) {
 void WriteDeflLoadsSection(const BeamState& state, const BeamForceRow* forces,
                            const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(5547, kRtfLeft);
+  BoldPar(kMsgReportLoadsAndForces, kRtfLeft);
   WriteLoadCaseDiagrams(state, forces, 0, pictures);
 }
 
@@ -171,9 +177,9 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  BoldPar(8500, kRtfCentre);
-  Par(Msg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
-  BoldPar(5501, kRtfLeft);
+  BoldPar(kMsgDeflReportTitle, kRtfCentre);
+  Par(Msg(kMsgReportCodeTitle + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
+  BoldPar(kMsgReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   SchemePicture(pictures, s, s.loads.cases[0], -100);
   WriteRtfEmptyPars(1);
@@ -181,12 +187,12 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   WriteRtfEmptyPars(2);
   WriteMaterialsBlock(s);
   WriteRtfEmptyPars(1);
-  BoldPar(11631, kRtfLeft);
+  BoldPar(kMsgDeflCracksHeading, kRtfLeft);
   WriteCrackChoices(s.concrete);
   if (UsedCaseCount(s.loads) > 0) WriteDeflLoadsSection(s, forces, pictures);
   WriteRtfEmptyPars(1);
   if (AnyPartWithZones(s)) {
-    BoldPar(11703, kRtfLeft);
+    BoldPar(kMsgReportZonesHeading, kRtfLeft);
     WriteRtfEmptyPars(1);
     Scheme(pictures, DrawZones, &s);
   }
@@ -194,11 +200,11 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
   WriteDeflectionTable(s, deflections);
   WriteRtfEmptyPars(1);
   BeginRtfPar(kRtfCentre);
-  WriteRtfFormatted(Formatted(8545, SectionUnit()).c_str(), kRtfBold);
+  WriteRtfFormatted(Formatted(kMsgDeflLine, SectionUnit()).c_str(), kRtfBold);
   WriteDeflDiagram(s, deflections, pictures);
   const std::string largest = DeflectionCell(-GetLargestDeflection(deflections));
   BeginRtfPar(kRtfLeft);
-  WriteRtfFormatted(Formatted(8546, largest, SectionUnit()).c_str(), kRtfBold);
+  WriteRtfFormatted(Formatted(kMsgDeflLargest, largest, SectionUnit()).c_str(), kRtfBold);
   const int complete = CloseRtf();
   ReportDrawing = 0;
   return complete;

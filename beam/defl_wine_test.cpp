@@ -16,7 +16,7 @@
 #include "beam/beam_state.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
-#include "beam/defl_mode.h"
+#include "beam/defl_mode_win32.h"
 #include "beam/defl_report.h"
 #include "beam/abeam_report_win32.h"
 #include "frame/app.h"
@@ -332,12 +332,14 @@ TEST_F(DeflWine, FromTheLauncherToTheResultsAndTheHandOver) {
 TEST_F(DeflWine, ReportOpensInBothRichEditClasses) {
   SectionCheckSink section{nullptr, [](void*, int, int) {}, [](void*, int) { return true; }};
   LayoutCheckSink layout{nullptr, [](void*, const char*) { return true; }, [](void*, const char*) {}};
-  DeflCheckSink sink{nullptr, [](void*, const DeflProblem&) { ADD_FAILURE(); },
-                     [](void*, const DeflProblem&) { return true; }, nullptr, &section, &layout};
+  DeflCheckSink sink{nullptr, [](void*, const FieldProblem&) { ADD_FAILURE(); },
+                     [](void*, const FieldProblem&) { return true; },
+                     [](void*, const BeamLoadFault&) { ADD_FAILURE(); }, nullptr, &section,
+                     &layout};
   Defl.zoneCount[1] = 2;
   Defl.zoneLength[1][0] = Defl.zoneLength[1][1] = 3;
   Defl.zoneBars[1][1] = Defl.zoneBars[1][0];
-  ASSERT_EQ(CalcDefl(&Defl, ArmCallSettings{0, 10.0}, &sink, BeamForceTable, &BeamEnvelopes).status,
+  ASSERT_EQ(CalcDefl(&Defl, ArmCallSettings{kCodeSp, 10.0}, &sink, BeamForceTable, &BeamEnvelopes).status,
             kDeflCalcDone);
   ASSERT_EQ(WriteDeflReport(Defl, BeamForceTable, DeflectionTable, ABeamReportPicturesOfThePlatform()), 1);
   for (const char* cls : {"RICHEDIT", "RichEdit20A"}) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr ArmCallSettings kSettings{0, 10.0};
+constexpr ArmCallSettings kSettings{kCodeSp, 10.0};
 
 BeamForceRow forces[kBeamForceRows];
 BeamEnvelopeTables envelopes;

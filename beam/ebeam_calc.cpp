@@ -10,6 +10,7 @@
 #include <new>
 
 #include "beam/abeam_calc.h"
+#include "beam/beam_messages.h"
 #include "section/bar_set.h"
 #include "section/bar_set_services.h"
 
@@ -20,31 +21,20 @@ constexpr int kForceFloats = 72;
 constexpr int kGroupFlags = 6;
 constexpr double kZeroFactor = 1e-30;
 
-EBeamProblem Problem(int page, int item, int message) {
-  EBeamProblem p;
-  std::memset(&p, 0, sizeof p);
+FieldProblem Problem(int page, int item, int message,
+                     std::initializer_list<ProblemArgument> arguments = {}) {
+  FieldProblem p = MakeFieldProblem(kProblemError, message, arguments, item);
   p.page = page;
-  p.item = item;
-  p.message = message;
-  p.part = -1;
-  p.partRow = -1;
-  p.zone = -1;
   return p;
 }
 
-int Refuse(const EBeamCheckSink* sink, const EBeamProblem& problem) {
+int Refuse(const EBeamCheckSink* sink, const FieldProblem& problem) {
   if (sink && sink->show) sink->show(sink->context, problem);
   return 1;
 }
 
 int ZoneCount(const BeamState& s, int part) {
   return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
-}
-
-bool UsesSelfWeight(const BeamLoads& loads) {
-  for (int c = 0; c < UsedCaseCount(loads); ++c)
-    if (loads.cases[c].selfWeight != 0) return true;
-  return false;
 }
 
 // The span count and every present part's length, before anything divides by them.
@@ -56,9 +46,7 @@ int CheckGeometry(const BeamState& s, const EBeamCheckSink* sink) {
   for (int p = 0; p < kBeamPartCount; ++p) {
     const double length = g.partLength[p];
     if (IsBeamPartPresent(g, p) && !(length > 0 && std::isfinite(length))) {
-      EBeamProblem problem = Problem(kEBeamGeneralPage, -1, message);
-      problem.part = p;
-      return Refuse(sink, problem);
+      return Refuse(sink, Problem(kEBeamGeneralPage, -1, message, {ArgBeamPart(p)}));
     }
   }
   return 0;
@@ -66,32 +54,30 @@ int CheckGeometry(const BeamState& s, const EBeamCheckSink* sink) {
 
 // One zone's bars: counts, the steel the concrete can take, the transverse spacing and the
 // layout.
-int CheckZoneBars(BeamState* s, int part, int row, int zone, const EBeamCheckSink* sink) {
+int CheckZoneBars(BeamState* s, int part, int zone, const EBeamCheckSink* sink) {
   BarSet& bars = s->zoneBars[part][zone];
   bars.secondRows = 1;
   BarSetAreas areas;
   std::memset(&areas, 0, sizeof areas);
   double eqDiameter = 0, transDiameter = 0;
   const int sum = SumBarSetAreas(s->section.type, &bars, &areas, &eqDiameter, &transDiameter);
-  EBeamProblem problem = Problem(kEBeamZonePage, -1, 0);
-  problem.part = part;
-  problem.partRow = row;
-  problem.zone = zone;
   if (sum == kBarSetTooManyBars || sum >= 3) {
-    problem.message = sum == kBarSetTooManyBars ? kMsgEBeamTooManyBars : kMsgEBeamNoFaceBars;
-    return Refuse(sink, problem);
+    const int message = sum == kBarSetTooManyBars ? kMsgEBeamTooManyBars : kMsgEBeamNoFaceBars;
+    return Refuse(sink,
+                  Problem(kEBeamZonePage, -1, message, {ArgBeamZone(zone), ArgBeamPart(part)}));
   }
   const SectionData& d = s->section;
   const double half = 0.5 * d.b * (d.h - std::max(d.a, d.a2));
   const double steel = 2 * (areas.areaSide1 + areas.areaSide2) + areas.areaBottom + areas.areaTop;
   if (!(steel <= half) || !(areas.areaTrans1 <= half)) {
-    problem.message = kMsgEBeamTooMuchSteel;
-    problem.value = half;
-    return Refuse(sink, problem);
+    return Refuse(sink, Problem(kEBeamZonePage, -1, kMsgEBeamTooMuchSteel,
+                                {ArgBeamZone(zone), ArgNumber(half), ArgBeamPart(part)}));
   }
   if (areas.spacingTrans1 > 60.0) {
-    problem.message = kMsgEBeamWideTransSpacing;
-    if (!(sink && sink->askToGoOn && sink->askToGoOn(sink->context, problem))) return 1;
+    FieldProblem question = Problem(kEBeamZonePage, -1, kMsgEBeamWideTransSpacing,
+                                    {ArgBeamZone(zone), ArgBeamPart(part)});
+    question.kind = kProblemQuestion;
+    if (!(sink && sink->askToGoOn && sink->askToGoOn(sink->context, question))) return 1;
   }
   const int quiet = sink && sink->layout ? 0 : 1;
   return CheckBarSetLayout(&s->section, &bars, part, zone, quiet, sink ? sink->layout : nullptr);
@@ -107,24 +93,17 @@ int CheckLoads(BeamState* s, const EBeamCheckSink* sink) {
   BeamLoadCheck loads;
   std::memset(&loads, 0, sizeof loads);
   if (CheckBeamLoadRules(s, true, &loads) != 0) {
-    EBeamProblem problem = Problem(loads.fault.page, loads.fault.item, loads.fault.message);
-    problem.hasLoadFault = true;
-    problem.loadFault = loads.fault;
-    return Refuse(sink, problem);
+    if (sink && sink->loadRemoved) sink->loadRemoved(sink->context, loads.fault);
+    return 1;
   }
   for (int w = 0; w < loads.warningCount && w < 2; ++w)
     if (sink && sink->warn) sink->warn(sink->context, loads.warnings[w]);
   return 0;
 }
 
+// The density rule the beam modes share (GetBeamDensityMessage).
 int CheckDensity(const BeamState& s, const EBeamCheckSink* sink) {
-  const ConcreteAndCracks& c = s.concrete;
-  if (c.concreteKind == 4 || !UsesSelfWeight(s.loads)) return 0;
-  const bool heavy = c.concreteKind == 0;
-  const double low = heavy ? 2200.0 : 1800.0, high = heavy ? 2500.0 : 2200.0;
-  int message = 0;
-  if (!(c.density >= low)) message = heavy ? 14530 : 14532;
-  else if (c.density > high) message = heavy ? 14531 : 14533;
+  const int message = GetBeamDensityMessage(s);
   if (message == 0) return 0;
   return Refuse(sink, Problem(kEBeamConcretePage, 854, message));
 }
@@ -172,27 +151,19 @@ bool AddFactors(BeamState* s, int part, int zone, const ArmPar& arm) {
 int CheckEBeamZones(const BeamState& s, const EBeamCheckSink* sink) {
   const BeamGeometry& g = s.geometry;
   for (int pass = 0; pass < 2; ++pass) {
-    int row = 0;
     for (int p = 0; p < kBeamPartCount; ++p) {
       if (!IsBeamPartPresent(g, p)) continue;
-      EBeamProblem problem = Problem(kEBeamZonePage, -1, 0);
-      problem.part = p;
-      problem.partRow = row++;
       double sum = 0;
       for (int z = 0; z < ZoneCount(s, p); ++z) {
         const double length = s.zoneLength[p][z];
-        if (pass == 0 && !(length > 0 && std::isfinite(length))) {
-          problem.message = kMsgEBeamZoneWithoutLength;
-          problem.zone = z;
-          return Refuse(sink, problem);
-        }
+        if (pass == 0 && !(length > 0 && std::isfinite(length)))
+          return Refuse(sink, Problem(kEBeamZonePage, -1, kMsgEBeamZoneWithoutLength,
+                                      {ArgBeamZone(z), ArgBeamPart(p)}));
         sum += length;
       }
       const double partLength = g.partLength[p];
-      if (pass == 1 && !(partLength > 0 && std::fabs(sum - partLength) / partLength <= 0.01)) {
-        problem.message = kMsgEBeamZoneLengths;
-        return Refuse(sink, problem);
-      }
+      if (pass == 1 && !(partLength > 0 && std::fabs(sum - partLength) / partLength <= 0.01))
+        return Refuse(sink, Problem(kEBeamZonePage, -1, kMsgEBeamZoneLengths, {ArgBeamPart(p)}));
     }
   }
   return 0;
@@ -208,12 +179,10 @@ int CheckEBeamInput(BeamState* s, const EBeamCheckSink* sink) {
   if (CheckSectionRules(*s, sink)) return 1;
   if (CheckGeometry(*s, sink)) return 1;
   if (CheckEBeamZones(*s, sink)) return 1;
-  int row = 0;
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s->geometry, p)) continue;
     for (int z = 0; z < ZoneCount(*s, p); ++z)
-      if (CheckZoneBars(s, p, row, z, sink)) return 1;
-    ++row;
+      if (CheckZoneBars(s, p, z, sink)) return 1;
   }
   if (CheckLoads(s, sink)) return 1;
   if (!(c.workFactor > 0)) return Refuse(sink, Problem(kEBeamConcretePage, 104, kMsgBadValue));
@@ -276,7 +245,7 @@ void SetEBeamGoverningChecks(BeamState* s) {
         if (r.zoneFactors[p][z][k] < kZeroFactor) r.zoneFactors[p][z][k] = 0;
         if (largest < r.zoneFactors[p][z][k]) {
           largest = r.zoneFactors[p][z][k];
-          governing = 6000 + k;
+          governing = kMsgFirstCheckName + k;
         }
       }
       r.zoneMaxFactor[p][z] = largest;

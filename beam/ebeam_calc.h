@@ -13,6 +13,7 @@
 
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
+#include "beam/beam_field_problem.h"
 #include "beam/beam_load_rules.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
@@ -33,34 +34,26 @@ enum EBeamMessage {
   kMsgEBeamNoFaceBars = 11585,
   kMsgEBeamTooManyBars = 11586,
   kMsgEBeamZoneLengths = 12001,       // formatted with the part's name, message 12002 + part
-  kMsgEBeamFirstPartName = 12002,
   kMsgEBeamLibraryError = 8050,
   kMsgEBeamNoMemory = 36,
 };
 
-// What the check found: the page to select, the item to focus (-1 none), the message and
-// what it is formatted with. `part` (0..6, -1 none) is the part to select in the zone
-// page's part list at `partRow` (its row among the present parts) before the message shows;
-// `zone` is 0-based; `value` is the half concrete area in cm2 of message 11583.
-struct EBeamProblem {
-  int page;
-  int item;
-  int message;
-  int part;
-  int partRow;
-  int zone;
-  double value;
-  bool hasLoadFault;
-  BeamLoadFault loadFault;
-};
+// What the check finds is a field problem: the page to select, the field to focus (-1 none),
+// the message and what it is formatted with. A problem of a part names it (its name's
+// argument, beam/beam_field_problem.h): the part to select in the zone page's part list
+// before the message shows; of a zone the zone's number comes first; message 11583 carries
+// the half concrete area in cm2 after the zone's number. A load that the load rules removed
+// goes to `loadRemoved` instead, which tells which and why.
 
 // How the check shows what it finds.
 struct EBeamCheckSink {
   void* context;
   // A refused field or rule.
-  void (*show)(void* context, const EBeamProblem& problem);
+  void (*show)(void* context, const FieldProblem& problem);
   // The question of message 11581; true when the user goes on.
-  bool (*askToGoOn)(void* context, const EBeamProblem& problem);
+  bool (*askToGoOn)(void* context, const FieldProblem& problem);
+  // A load the load rules removed from the record.
+  void (*loadRemoved)(void* context, const BeamLoadFault& fault);
   // A warning of the load rules (messages 143, 144); the check goes on.
   void (*warn)(void* context, int message);
   // The section rules and the bar layout warnings; null: a broken rule refuses quietly.

@@ -10,34 +10,37 @@
 #include <vector>
 
 #include "armdll/arm_records.h"
+#include "beam/beam_check_test_support.h"
 #include "beam/ebeam_calc.h"
 #include "beam/ebeam_test_beam.h"
+#include "beam/beam_general_rules.h"
 #include "frame/rc_strings.h"
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};
 
 struct Shown {
-  std::vector<EBeamProblem> problems;
-  std::vector<EBeamProblem> questions;
+  std::vector<FieldProblem> problems;
+  std::vector<FieldProblem> questions;
+  std::vector<BeamLoadFault> removedLoads;
   bool answer = true;
 };
 
-void Show(void* context, const EBeamProblem& problem) {
+void Show(void* context, const FieldProblem& problem) {
   static_cast<Shown*>(context)->problems.push_back(problem);
 }
-bool Ask(void* context, const EBeamProblem& problem) {
+void LoadRemoved(void* context, const BeamLoadFault& fault) {
+  static_cast<Shown*>(context)->removedLoads.push_back(fault);
+}
+bool Ask(void* context, const FieldProblem& problem) {
   Shown* shown = static_cast<Shown*>(context);
   shown->questions.push_back(problem);
   return shown->answer;
 }
 void SectionError(void* context, int message, int item) {
-  EBeamProblem p;
-  std::memset(&p, 0, sizeof p);
-  p.message = message;
-  p.item = item;
-  static_cast<Shown*>(context)->problems.push_back(p);
+  static_cast<Shown*>(context)->problems.push_back(
+      MakeFieldProblem(kProblemError, message, {}, item));
 }
 bool GoOn(void*, int) { return true; }
 bool GoOnLayout(void*, const char*) { return true; }
@@ -69,7 +72,7 @@ class EBeamCalcTest : public ::testing::Test {
     state_ = MakeTestEBeam(20e3);
     sectionSink_ = SectionCheckSink{&shown_, SectionError, GoOn};
     layoutSink_ = LayoutCheckSink{&shown_, GoOnLayout, HardLayout};
-    sink_ = EBeamCheckSink{&shown_, Show, Ask, nullptr, &sectionSink_, &layoutSink_};
+    sink_ = EBeamCheckSink{&shown_, Show, Ask, LoadRemoved, nullptr, &sectionSink_, &layoutSink_};
     Calls.clear();
     Answer = nullptr;
     FailAtCall = -1;
@@ -153,12 +156,18 @@ TEST_F(EBeamCalcTest, EachRuleNamesItsPageItemAndMessage) {
     SetUp();
     c.spoil(state_.get());
     EXPECT_EQ(Calc().status, kEBeamCalcRefused) << c.what;
-    ASSERT_EQ(shown_.problems.size(), 1u) << c.what;
-    const EBeamProblem& p = shown_.problems[0];
-    EXPECT_EQ(p.page, c.page) << c.what;
-    EXPECT_EQ(p.item, c.item) << c.what;
-    EXPECT_EQ(p.message, c.message) << c.what;
     EXPECT_TRUE(Calls.empty()) << c.what;
+    if (c.message == kMsgLoadOutsidePart) {
+      ExpectOnlyRemovedLoad(shown_.problems, shown_.removedLoads, c.page, c.item, c.message,
+                            c.what);
+      continue;
+    }
+    ASSERT_EQ(shown_.problems.size(), 1u) << c.what;
+    EXPECT_TRUE(shown_.removedLoads.empty()) << c.what;
+    const FieldProblem& p = shown_.problems[0];
+    EXPECT_EQ(p.page, c.page) << c.what;
+    EXPECT_EQ(p.field, c.item) << c.what;
+    EXPECT_EQ(p.message, c.message) << c.what;
   }
 }
 
@@ -196,12 +205,13 @@ TEST_F(EBeamCalcTest, ProblemsNameThePartRowZoneAndArea) {
   s.zoneBars[1][2].dBottom = 40;  // 1005 cm2 against half of 30 x 57
   ASSERT_EQ(Calc().status, kEBeamCalcRefused);
   ASSERT_EQ(shown_.problems.size(), 1u);
-  const EBeamProblem& p = shown_.problems[0];
+  const FieldProblem& p = shown_.problems[0];
   EXPECT_EQ(p.message, 11583);
-  EXPECT_EQ(p.part, 1);
-  EXPECT_EQ(p.partRow, 1);  // the cantilever is row 0
-  EXPECT_EQ(p.zone, 2);
-  EXPECT_DOUBLE_EQ(p.value, 0.5 * 30 * 57);
+  EXPECT_EQ(BeamProblemPart(p), 1);
+  EXPECT_EQ(BeamEntryOfPart(s.geometry, BeamProblemPart(p)), 1);  // the cantilever is row 0
+  EXPECT_EQ(BeamProblemZone(p), 2);
+  ASSERT_GE(p.argumentCount, 2);
+  EXPECT_DOUBLE_EQ(p.arguments[1].value, 0.5 * 30 * 57);
 }
 
 TEST_F(EBeamCalcTest, WideStirrupSpacingIsAQuestion) {
@@ -210,6 +220,7 @@ TEST_F(EBeamCalcTest, WideStirrupSpacingIsAQuestion) {
   EXPECT_EQ(Calc().status, kEBeamCalcRefused);
   ASSERT_EQ(shown_.questions.size(), 1u);
   EXPECT_EQ(shown_.questions[0].message, 11581);
+  EXPECT_EQ(shown_.questions[0].kind, kProblemQuestion);
   EXPECT_TRUE(shown_.problems.empty());
   SetUp();
   state_->zoneBars[1][0].sTrans1 = 61;
@@ -400,8 +411,8 @@ TEST_F(EBeamCalcTest, SnipManualExample1CheckedWithItsAnswer) {
   s.zoneBars[1][0].dBottom = d;
   s.zoneBars[1][0].nTop = 0;
   s.loads.cases[0].load[0].value = 8 * 200e3 / 36;
-  const EBeamCalcResult result = CheckEBeam(state_.get(), ArmCallSettings{1, 10.0}, &sink_, forces_,
-                                            &envelopes_, CallMainArmEBeam);
+  const EBeamCalcResult result = CheckEBeam(state_.get(), ArmCallSettings{kCodeSnip, 10.0}, &sink_,
+                                            forces_, &envelopes_, CallMainArmEBeam);
   ASSERT_EQ(result.status, kEBeamCalcDone);
   EXPECT_NEAR(+s.checkResults.zoneFactors[1][0][0], 1.0, 0.01);
 }

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-HandOverProblem MakeDeflFromEBeam(const BeamState& checking, const CombLoadParam& factors,
-                                  BeamState* target) {
+FieldProblem MakeDeflFromEBeam(const BeamState& checking, const CombLoadParam& factors,
+                               BeamState* target) {
   const std::unique_ptr<BeamState> built(new BeamState(checking));
-  const HandOverProblem problem = MergeBeamLoadCases(checking, factors, built.get());
+  const FieldProblem problem = MergeBeamLoadCases(checking, factors, built.get());
   if (problem.message == 0) *target = *built;
   return problem;
 }

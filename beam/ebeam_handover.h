@@ -9,5 +9,5 @@
 // not 0, in case order, its value times the factor; the kind and long-term share of case 0;
 // the self weight by the factors (MergeBeamLoadCases). Built in a copy: on a refusal
 // `target` is left untouched and the problem says why.
-HandOverProblem MakeDeflFromEBeam(const BeamState& checking, const CombLoadParam& factors,
-                                  BeamState* target);
+FieldProblem MakeDeflFromEBeam(const BeamState& checking, const CombLoadParam& factors,
+                               BeamState* target);

@@ -10,10 +10,12 @@
 #include <memory>
 
 #include "beam/abeam_report_win32.h"
+#include "beam/beam_general_rules.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_limit_moments_win32.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "beam/beam_results_page.h"
 #include "beam/beam_statics.h"
@@ -112,7 +114,7 @@ ArmCallSettings Settings() { return ArmCallSettings{GetCodeFlag(), GetMaxPercent
 // ---- the check's problems -----------------------------------------------------------
 
 // The sheet on the problem's page (when the sheet has it); the window to show it over.
-HWND OnProblemPage(HWND page, const EBeamProblem& problem) {
+HWND OnProblemPage(HWND page, const FieldProblem& problem) {
   HWND sheet = GetSheetWindow();
   if (!sheet) return page;
   const int index = SheetIndexOf(problem.page);
@@ -121,41 +123,39 @@ HWND OnProblemPage(HWND page, const EBeamProblem& problem) {
     PropSheet_SetCurSel(sheet, nullptr, index);
     current = PropSheet_GetCurrentPageHwnd(sheet);
   }
-  if (problem.page == kEBeamZonePage && problem.partRow >= 0 && current) {
-    SendDlgItemMessageA(current, kEBeamZonePartCombo, CB_SETCURSEL, problem.partRow, 0);
+  const int partRow = BeamEntryOfPart(EBeam.geometry, BeamProblemPart(problem));
+  if (problem.page == kEBeamZonePage && partRow >= 0 && current) {
+    SendDlgItemMessageA(current, kEBeamZonePartCombo, CB_SETCURSEL, partRow, 0);
     SendMessageA(current, WM_COMMAND, MAKEWPARAM(kEBeamZonePartCombo, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(current, kEBeamZonePartCombo)));
   }
   return current ? current : page;
 }
 
-void ProblemText(const EBeamProblem& p, char* text, int size) {
+void ProblemText(const FieldProblem& p, char* text, int size) {
   switch (p.message) {
     case kMsgEBeamZoneLengths:
-      FormatMsg(text, size, p.message, GetMsg(kMsgEBeamFirstPartName + p.part));
+      FormatMsg(text, size, p.message, GetMsg(kMsgBeamFirstPartName + BeamProblemPart(p)));
       return;
     case kMsgEBeamTooMuchSteel:
-      FormatMsg(text, size, p.message, p.zone + 1, FormatQuantity(p.value, QuantitySection));
+      // The half concrete area in cm2 follows the zone's number.
+      FormatMsg(text, size, p.message, BeamProblemZone(p) + 1,
+                FormatQuantity(p.arguments[1].value, QuantitySection));
       return;
     case kMsgEBeamWideTransSpacing:
     case kMsgEBeamNoFaceBars:
     case kMsgEBeamTooManyBars:
-      FormatMsg(text, size, p.message, p.zone + 1);
+      FormatMsg(text, size, p.message, BeamProblemZone(p) + 1);
       return;
     default:
       std::snprintf(text, size, "%s", GetMsg(p.message));
   }
 }
 
-void ShowProblem(void* context, const EBeamProblem& problem) {
-  HWND page = static_cast<HWND>(context);
-  if (problem.hasLoadFault) {
-    ShowBeamLoadFault(page, problem.loadFault);
-    return;
-  }
-  HWND over = OnProblemPage(page, problem);
-  if (problem.item > 0 && problem.message == kMsgBadValue) {
-    ShowBeamItemProblem(over, problem.item, problem.page == kEBeamConcretePage);
+void ShowProblem(void* context, const FieldProblem& problem) {
+  HWND over = OnProblemPage(static_cast<HWND>(context), problem);
+  if (problem.field > 0 && problem.message == kMsgBadValue) {
+    ShowBeamItemProblem(over, problem.field, problem.page == kEBeamConcretePage);
     return;
   }
   char text[1024];
@@ -164,27 +164,32 @@ void ShowProblem(void* context, const EBeamProblem& problem) {
       problem.message == kMsgEBeamTooMuchSteel)
     ShowRtfError(over, text, nullptr, -1);
   else
-    ShowRtfText(over, text, nullptr, problem.item);
+    ShowRtfText(over, text, nullptr, problem.field);
 }
 
-bool AskToGoOn(void* context, const EBeamProblem& problem) {
+void ShowLoadRemoved(void* context, const BeamLoadFault& fault) {
+  ShowBeamLoadFault(static_cast<HWND>(context), fault);
+}
+
+bool AskToGoOn(void* context, const FieldProblem& problem) {
   HWND over = OnProblemPage(static_cast<HWND>(context), problem);
   char text[1024], caption[128];
   ProblemText(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
   return ShowRtfErrorI(over, text, caption, -1) == 2;
 }
 
 void Warn(void* context, int message) {
   HWND page = static_cast<HWND>(context);
   char caption[128];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
   AppMessageBox(GetActiveWindow() ? GetActiveWindow() : page, GetMsg(message), caption,
                 MB_OK | MB_ICONEXCLAMATION);
 }
 
 EBeamCheckSink SinkFor(HWND page) {
-  return EBeamCheckSink{page, ShowProblem, AskToGoOn, Warn, GetSectionSheetSink(), GetLayoutSheetSink()};
+  return EBeamCheckSink{page, ShowProblem, AskToGoOn, ShowLoadRemoved, Warn, GetSectionSheetSink(),
+                        GetLayoutSheetSink()};
 }
 
 int ValidateForLimits(HWND page) {
@@ -194,7 +199,7 @@ int ValidateForLimits(HWND page) {
 
 void Stop(HWND page, int message) {
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
   AppMessageBox(page, GetMsg(message), caption, MB_OK | MB_ICONSTOP);
 }
 
@@ -244,7 +249,9 @@ void ZoneText(int row, int column, char* text, int size) {
   switch (column) {
     case 1:
       if (zone != 0) return;
-      if (part == 0 || part == 6) std::snprintf(text, size, "%s", GetMsg(part == 0 ? 1000 : 1001));
+      if (part == 0 || part == 6)
+        std::snprintf(text, size, "%s",
+                      GetMsg(part == 0 ? kMsgLeftCantilever : kMsgRightCantilever));
       else std::snprintf(text, size, "%d", part);
       return;
     case 2:
@@ -252,7 +259,8 @@ void ZoneText(int row, int column, char* text, int size) {
       return;
     case 3: {
       const int governing = EBeam.checkResults.zoneGoverning[part][zone];
-      if (governing < 6000 || governing >= 6000 + kCheckFactorCount) return;
+      if (governing < kMsgFirstCheckName || governing >= kMsgFirstCheckName + kCheckFactorCount)
+        return;
       // A check's label: its description, then "!" and the code's clauses.
       std::snprintf(text, size, "%s", GetMsg(governing));
       if (char* mark = std::strchr(text, '!')) *mark = 0;
@@ -266,7 +274,7 @@ void ShowZoneChart(HWND, int row) {
   double factors[kCheckFactorCount];
   for (int k = 0; k < kCheckFactorCount; ++k)
     factors[k] = EBeam.checkResults.zoneFactors[row / kBeamMaxZones][row % kBeamMaxZones][k];
-  ShowChart(factors, kCheckFactorCount, 6000);
+  ShowChart(factors, kCheckFactorCount, kMsgFirstCheckName);
 }
 
 int WriteReport(HWND) {
@@ -284,11 +292,11 @@ void HandOver(HWND page) {
                       reinterpret_cast<LPARAM>(&ebeamCombLoad)) != 1)
     return;
   const std::unique_ptr<BeamState> target(new BeamState(Defl));
-  const HandOverProblem problem = MakeDeflFromEBeam(EBeam, ebeamCombLoad, target.get());
+  const FieldProblem problem = MakeDeflFromEBeam(EBeam, ebeamCombLoad, target.get());
   if (problem.message != 0) {
     char text[1024], caption[128];
     FormatHandOverProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -303,8 +311,8 @@ const ExpertResBinding& ResultsBinding() {
   for (int r = 0; r < kZoneRows; ++r)
     shownFactors[r] = EBeam.checkResults.zoneMaxFactor[r / kBeamMaxZones][r % kBeamMaxZones];
   static ExpertResBinding binding = [] {
-    ExpertResBinding b{&kResultsInfo, &EBeamResultsPage, shownFactors, kZoneRows, 6000, WriteReport,
-                       nullptr, 0};
+    ExpertResBinding b{&kResultsInfo, &EBeamResultsPage, shownFactors, kZoneRows,
+                       kMsgFirstCheckName, WriteReport, nullptr, 0};
     b.textColumns = 3;
     b.headings = kHeadings;
     b.widths = kWidths;

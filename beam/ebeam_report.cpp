@@ -6,8 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "armdll/arm_records.h"
+#include "beam/beam_messages.h"
+#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "beam/beam_zones_picture.h"
+#include "beam/ebeam_messages.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -27,8 +31,8 @@ void BoldPar(int id, RtfAlign align) {
 }
 
 std::string PartName(int part) {
-  if (part == 0) return GetMsg(1000);
-  if (part == 6) return GetMsg(1001);
+  if (part == 0) return GetMsg(kMsgLeftCantilever);
+  if (part == 6) return GetMsg(kMsgRightCantilever);
   return std::to_string(part);
 }
 
@@ -43,7 +47,7 @@ struct SchemeData {
 
 void DrawSchemeWithoutLoads(Canvas* canvas, const CanvasRect& box, const void* data) {
   const BeamState& s = *static_cast<const SchemeData*>(data)->state;
-  DrawBeamScheme(canvas, box, s.loads.cases[0], s, kSchemeWithoutLoads);
+  DrawBeamScheme(canvas, box, s.loads.cases[0], s, kSchemeWithoutLoads, BeamPictureFont());
 }
 
 void DrawZones(Canvas* canvas, const CanvasRect& box, const void* data) {
@@ -85,15 +89,16 @@ bool HasSeveralZones(const BeamState& s) {
 
 void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
-  BoldPar(5543, kRtfLeft);
+  BoldPar(kMsgReportReinforcement, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow5(10, 10, 10, 50);
   char heading[256];
-  FormatMsg(heading, sizeof heading, 12103, EscapeRtfText(UnitSettings.length.name).c_str());
-  WriteRtfCell(GetMsg(12101), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12102), kRtfBold, kRtfCentre);
+  FormatMsg(heading, sizeof heading, kMsgReportZoneLengthColumn,
+            EscapeRtfText(UnitSettings.length.name).c_str());
+  WriteRtfCell(GetMsg(kMsgReportPartColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportZoneColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(heading, kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(12104), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgReportZoneBarsColumn), kRtfBold, kRtfCentre);
   WriteRtfCell("", kRtfPlain, kRtfCentre);
   EndRtfRow();
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -124,14 +129,15 @@ void FactorCell(double factor) {
 
 void WriteFactors(const BeamState& s) {
   WriteRtfEmptyPars(1);
-  BoldPar(5823, kRtfCentre);
+  BoldPar(kMsgEBeamResultsHeading, kRtfCentre);
   WriteRtfEmptyPars(1);
   const bool everyCheck = GetMessageLevel() != 0;
   BeginRtfRow4(10, 10, 20);
-  WriteRtfCell(GetMsg(1502), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(5824), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(5825), kRtfBold, kRtfCentre);
-  WriteRtfCell(GetMsg(everyCheck ? 11601 : 5826), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEBeamPartColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEBeamZoneColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(kMsgEBeamFactorColumn), kRtfBold, kRtfCentre);
+  WriteRtfCell(GetMsg(everyCheck ? kMsgEBeamCheckColumn : kMsgEBeamGoverningColumn), kRtfBold,
+               kRtfCentre);
   EndRtfRow();
   const BeamCheckResults& r = s.checkResults;
   for (int p = 0; p < kBeamPartCount; ++p) {
@@ -144,9 +150,9 @@ void WriteFactors(const BeamState& s) {
         WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
         FactorCell(r.zoneMaxFactor[p][z]);
         const int governing = r.zoneGoverning[p][z];
-        const std::string name = governing >= 6000 && governing < 6000 + kCheckFactorCount
-                                     ? ReportCheckName(governing)
-                                     : std::string();
+        const bool named = governing >= kMsgFirstCheckName &&
+                           governing < kMsgFirstCheckName + kCheckFactorCount;
+        const std::string name = named ? ReportCheckName(governing) : std::string();
         WriteRtfCell(name.c_str(), kRtfPlain, kRtfLeft);
         EndRtfRow();
         continue;
@@ -160,7 +166,7 @@ void WriteFactors(const BeamState& s) {
         WriteRtfCell(zoneNamed ? "" : std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
         partNamed = zoneNamed = true;
         FactorCell(factor);
-        WriteRtfCell(ReportCheckName(6000 + k).c_str(), kRtfPlain, kRtfLeft);
+        WriteRtfCell(ReportCheckName(kMsgFirstCheckName + k).c_str(), kRtfPlain, kRtfLeft);
         EndRtfRow();
       }
     }
@@ -192,9 +198,9 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   if (!OpenRtf()) return 0;
   ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  BoldPar(12100, kRtfCentre);
-  WriteRtfPar(GetMsg(62 + (GetCodeFlag() ? 1 : 0)), kRtfCentre);
-  BoldPar(5501, kRtfLeft);
+  BoldPar(kMsgEBeamReportTitle, kRtfCentre);
+  WriteRtfPar(GetMsg(kMsgReportCodeTitle + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
+  BoldPar(kMsgReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   const SchemeData scheme{&state};
   Scheme(pictures, DrawSchemeWithoutLoads, &scheme);
@@ -208,14 +214,14 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
   }
   if (HasSeveralZones(state)) {
     WriteRtfEmptyPars(1);
-    BoldPar(11703, kRtfLeft);
+    BoldPar(kMsgReportZonesHeading, kRtfLeft);
     WriteRtfEmptyPars(1);
     Scheme(pictures, DrawZones, &scheme);
   }
   WriteZoneTable(state, pictures);
   WriteFactors(state);
   WriteRtfEmptyPars(1);
-  BoldPar(49100, kRtfCentre);
+  BoldPar(kMsgEBeamLimitMoments, kRtfCentre);
   WriteRtfEmptyPars(1);
   ComputeBeamLimitMoments(&state, settings, limits, library);
   const LimitData limitData{&state, limits, forces, envelopes};

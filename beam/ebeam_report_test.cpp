@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr ArmCallSettings kSp{0, 10.0};
+constexpr ArmCallSettings kSp{kCodeSp, 10.0};
 
 struct Drawn {
   std::vector<int> bitmaps;
@@ -69,8 +69,9 @@ class EBeamReportTest : public ::testing::Test {
   }
 
   void Compute() {
-    EBeamCheckSink sink{nullptr, [](void*, const EBeamProblem&) {}, [](void*, const EBeamProblem&) { return true; },
-                        nullptr, nullptr, nullptr};
+    EBeamCheckSink sink{nullptr, [](void*, const FieldProblem&) {},
+                        [](void*, const FieldProblem&) { return true; }, nullptr, nullptr, nullptr,
+                        nullptr};
     ASSERT_EQ(CheckEBeam(state_.get(), kSp, &sink, forces_, &envelopes_).status, kEBeamCalcDone);
   }
 

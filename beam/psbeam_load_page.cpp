@@ -187,7 +187,7 @@ int AddLoad(HWND page) {
   fields.hasPosition = GetItemDouble(page, IDC_PSLOAD_POSITION, &fields.position) != 0;
   fields.hasLength = GetItemDouble(page, IDC_PSLOAD_LENGTH, &fields.length) != 0;
   BeamLoad load;
-  const NewLoadProblem problem = MakeNewLoad(fields, PSBeam.spanLength, BeamLoadUnits(), &load);
+  const FieldProblem problem = MakeNewLoad(fields, PSBeam.spanLength, BeamLoadUnits(), &load);
   const int control = problem.field == 120   ? IDC_PSLOAD_VALUE
                       : problem.field == 121 ? IDC_PSLOAD_POSITION
                                              : IDC_PSLOAD_LENGTH;

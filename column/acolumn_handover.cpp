@@ -9,8 +9,10 @@
 
 namespace {
 
-HandOverProblem Problem(int message, int segment = -1) {
-  return HandOverProblem{message, segment, -1, 0};
+// A segment at fault carries its number (1-based).
+FieldProblem Problem(int message, int segment = -1) {
+  if (segment < 0) return MakeFieldProblem(kProblemError, message, {});
+  return MakeFieldProblem(kProblemError, message, {ArgCount(segment + 1)});
 }
 
 double FaceCover(double axis, double diameter) {
@@ -24,8 +26,8 @@ bool AColumnHandOverAsksDiameters(const ColumnState& source) {
   return !(source.Concrete.crackCheck != 0 && source.Planar == 1);
 }
 
-HandOverProblem MakeEColumnFromAColumn(const ColumnState& source, double barDiameter,
-                                       double tieDiameter, ColumnState* target) {
+FieldProblem MakeEColumnFromAColumn(const ColumnState& source, double barDiameter,
+                                    double tieDiameter, ColumnState* target) {
   if (!(barDiameter > 0)) return Problem(kMsgHandOverNoBarDiameter);
   if (!(tieDiameter > 0)) return Problem(kMsgHandOverNoTransDiameter);
   ColumnState e = source;
@@ -55,16 +57,13 @@ HandOverProblem MakeEColumnFromAColumn(const ColumnState& source, double barDiam
   e.Section.a = FaceCover(e.Section.a, barDiameter);
   e.Section.a2 = FaceCover(e.Section.a2, barDiameter);
   *target = e;
-  return HandOverProblem{0, -1, -1, 0};
+  return Problem(0);
 }
 
-const char* FormatAColumnHandOverProblem(const HandOverProblem& problem, char* buffer,
+const char* FormatAColumnHandOverProblem(const FieldProblem& problem, char* buffer,
                                          int size) {
   if (size <= 0) return buffer;
-  if (problem.message == kMsgHandOverSegmentNoResult)
-    FormatMsg(buffer, size, problem.message, problem.part + 1);
-  else
-    std::snprintf(buffer, size, "%s", GetMsg(problem.message));
+  FormatFieldProblem(problem, buffer, static_cast<std::size_t>(size));
   return buffer;
 }
 

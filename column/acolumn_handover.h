@@ -18,12 +18,12 @@ bool AColumnHandOverAsksDiameters(const ColumnState& source);
 // The checking record from `source` and the diameters (mm): every segment's BarSet from
 // its areas, the transverse and side switches over all segments, the covers brought from
 // the bars' axes to the faces (half a diameter less; one below 0 becomes 1.0). On a refusal
-// *target is left untouched; `part` of the problem is the segment (0-based).
-HandOverProblem MakeEColumnFromAColumn(const ColumnState& source, double barDiameter,
-                                       double tieDiameter, ColumnState* target);
+// *target is left untouched; the problem carries the segment's number (1-based) at fault.
+FieldProblem MakeEColumnFromAColumn(const ColumnState& source, double barDiameter,
+                                    double tieDiameter, ColumnState* target);
 
 // The text of a refusal, in `buffer` of `size` bytes.
-const char* FormatAColumnHandOverProblem(const HandOverProblem& problem, char* buffer, int size);
+const char* FormatAColumnHandOverProblem(const FieldProblem& problem, char* buffer, int size);
 
 // A built record into the checking mode's instance and handed over to its next start.
 void CommitAColumnHandOver(const ColumnState& record);

@@ -160,15 +160,18 @@ TEST(AColumnHandOver, RefusalsLeaveTheCheckingRecordAsItWas) {
     ColumnState e;
     std::memset(&e, 0x5A, sizeof e);
     const std::string before = Bytes(e);
-    const HandOverProblem problem = MakeEColumnFromAColumn(a, r.bar, r.tie, &e);
+    const FieldProblem problem = MakeEColumnFromAColumn(a, r.bar, r.tie, &e);
     EXPECT_EQ(problem.message, r.message);
-    EXPECT_EQ(problem.part, r.segment);
+    const int segment =
+        problem.argumentCount > 0 ? static_cast<int>(problem.arguments[0].value) - 1 : -1;
+    EXPECT_EQ(segment, r.segment);
     EXPECT_TRUE(Bytes(e) == before);
   }
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
   char text[512];
-  FormatAColumnHandOverProblem(HandOverProblem{kMsgHandOverSegmentNoResult, 2, -1, 0}, text,
-                               sizeof text);
+  FormatAColumnHandOverProblem(
+      MakeFieldProblem(kProblemError, kMsgHandOverSegmentNoResult, {ArgCount(3)}), text,
+      sizeof text);
   EXPECT_NE(std::string(text).find(" 3 "), std::string::npos) << text;
 }
 
@@ -268,8 +271,8 @@ TEST_P(AColumnRoundTrip, HandedBarsPassTheCheck) {
   ASSERT_EQ(CalcAColumn(&a, kSp, nullptr, ColumnStationForces, &ColumnEnvelopes).status,
             kColumnCalcDone);
   static ColumnState e;
-  const HandOverProblem handed = MakeEColumnFromAColumn(a, row.diameter, 8, &e);
-  ASSERT_EQ(handed.message, 0) << "segment " << handed.part;
+  const FieldProblem handed = MakeEColumnFromAColumn(a, row.diameter, 8, &e);
+  ASSERT_EQ(handed.message, 0) << "segment " << handed.arguments[0].value;
   for (int k = 0; k < row.parts; ++k) {
     // The library gives no stirrups where the concrete carries the shear; the check wants
     // some at a spacing it accepts.

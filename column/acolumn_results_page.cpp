@@ -97,7 +97,7 @@ void HandOver(HWND page, int) {
   if (!AskBarDiameters(page, AColumnHandOverAsksDiameters(AColumn), AColumn.Steel.longClass,
                        AColumn.Steel.transClass, &bar, &tie))
     return;
-  const HandOverProblem problem = MakeEColumnFromAColumn(AColumn, bar, tie, &handedColumn);
+  const FieldProblem problem = MakeEColumnFromAColumn(AColumn, bar, tie, &handedColumn);
   if (problem.message != 0) {
     char text[1024], caption[256];
     FormatAColumnHandOverProblem(problem, text, sizeof text);

@@ -10,8 +10,9 @@
 
 namespace {
 
-void Ignore(void*, const EBeamProblem&) {}
-bool GoOn(void*, const EBeamProblem&) { return true; }
+void Ignore(void*, const FieldProblem&) {}
+bool GoOn(void*, const FieldProblem&) { return true; }
+void IgnoreRemoved(void*, const BeamLoadFault&) {}
 void IgnoreWarning(void*, int) {}
 
 }  // namespace
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static BeamForceRow forces[kBeamForceRows];
   static BeamEnvelopeTables envelopes;
   static BeamLimitMomentTables limits;
-  const EBeamCheckSink sink{nullptr, Ignore, GoOn, IgnoreWarning, nullptr, nullptr};
+  const EBeamCheckSink sink{nullptr, Ignore, GoOn, IgnoreRemoved, IgnoreWarning, nullptr, nullptr};
   const ArmCallSettings settings{FuzzCodeFlag(data, size), 10.0};
   if (CheckEBeam(&beam, settings, &sink, forces, &envelopes).status != kEBeamCalcDone) return 0;
   const BeamCheckResults& r = beam.checkResults;

@@ -9,7 +9,8 @@
 
 namespace {
 
-void Ignore(void*, const ABeamProblem&) {}
+void Ignore(void*, const FieldProblem&) {}
+void IgnoreRemoved(void*, const BeamLoadFault&) {}
 void IgnoreWarning(void*, int) {}
 
 }  // namespace
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static BeamForceRow forces[kBeamForceRows];
   static BeamEnvelopeTables envelopes;
-  const ABeamCheckSink sink{nullptr, Ignore, IgnoreWarning, nullptr};
+  const ABeamCheckSink sink{nullptr, Ignore, IgnoreRemoved, IgnoreWarning, nullptr};
   const ArmCallSettings settings{FuzzCodeFlag(data, size), 10.0};
   if (CalcABeam(&beam, settings, &sink, forces, &envelopes).status != kABeamCalcDone) return 0;
   for (int quantity = 0; quantity < 14; ++quantity) {

@@ -9,8 +9,9 @@
 
 namespace {
 
-void Ignore(void*, const DeflProblem&) {}
-bool GoOn(void*, const DeflProblem&) { return true; }
+void Ignore(void*, const FieldProblem&) {}
+bool GoOn(void*, const FieldProblem&) { return true; }
+void IgnoreRemoved(void*, const BeamLoadFault&) {}
 void IgnoreWarning(void*, int) {}
 
 }  // namespace
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static BeamForceRow forces[kBeamForceRows];
   static BeamEnvelopeTables envelopes;
-  const DeflCheckSink sink{nullptr, Ignore, GoOn, IgnoreWarning, nullptr};
+  const DeflCheckSink sink{nullptr, Ignore, GoOn, IgnoreRemoved, IgnoreWarning, nullptr};
   const ArmCallSettings settings{FuzzCodeFlag(data, size), 10.0};
   if (CalcDefl(&beam, settings, &sink, forces, &envelopes).status != kDeflCalcDone) return 0;
   RequireFiniteTable(DeflectionTable, kBeamForceRows, "a deflection");

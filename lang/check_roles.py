@@ -25,12 +25,6 @@ RECORD_CHECK = re.compile(
 
 # Sources that hold another role than their name says, on their way to a name that says it.
 KNOWN_EXCEPTIONS = {
-    # beam/
-    "beam/abeam_mode.cpp",
-    "beam/beam_material_pages.cpp",
-    "beam/beam_page_kit.cpp",
-    "beam/beam_state.cpp",
-    "beam/defl_page_win32.cpp",
     # frame/
     "frame/wine_harness.cpp",
 }

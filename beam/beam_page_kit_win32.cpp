@@ -1,4 +1,5 @@
 // What the beam modes' input pages share on the platform side.
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 
 #include <cstdio>
@@ -57,9 +58,10 @@ void FillBeamPartCombo(HWND page, int id, const BeamGeometry& geometry) {
   for (int n = 0; n < count; ++n) {
     int p = parts[n];
     if (p == 0 || p == kBeamPartCount - 1)
-      std::snprintf(text, sizeof text, "%s", GetMsg(p == 0 ? 1000 : 1001));
+      std::snprintf(text, sizeof text, "%s",
+                    GetMsg(p == 0 ? kMsgLeftCantilever : kMsgRightCantilever));
     else
-      FormatMsg(text, sizeof text, 1002, p);
+      FormatMsg(text, sizeof text, kMsgSpanNumber, p);
     AddListString(page, id, text, 1, 0);
   }
   SendDlgItemMessageA(page, id, CB_SETCURSEL, 0, 0);
@@ -124,13 +126,13 @@ void ShowBeamItemProblem(HWND page, int item, bool concretePage) {
   ShowBeamRangeMessage(page, item, range, 1.0, QuantityCoefficient, concretePage ? "" : nullptr);
 }
 
-void ShowNewLoadRange(HWND page, int control, const NewLoadProblem& problem, int loadType) {
+void ShowNewLoadRange(HWND page, int control, const FieldProblem& problem, int loadType) {
   const LoadUnitFactors units = BeamLoadUnits();
-  if (problem.field == 120)
-    ShowBeamRangeMessage(page, control, problem.range, LoadValueFactor(loadType, units),
+  if (problem.field == kNewLoadValueField)
+    ShowBeamRangeMessage(page, control, NewLoadRange(problem), LoadValueFactor(loadType, units),
                          QuantityOther, BeamLoadValueUnit(loadType).c_str());
   else
-    ShowBeamRangeMessage(page, control, problem.range, units.length, QuantityLength);
+    ShowBeamRangeMessage(page, control, NewLoadRange(problem), units.length, QuantityLength);
 }
 
 void DrawBeamPagePicture(const DRAWITEMSTRUCT* item, int bitmap, COLORREF key) {

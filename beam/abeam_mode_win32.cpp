@@ -1,6 +1,6 @@
 // The beam reinforcement mode's sheet, its calculation from the pages, the results page's
 // binding and the hand-overs to beam checking and deflections.
-#include "beam/abeam_mode.h"
+#include "beam/abeam_mode_win32.h"
 
 #include <commctrl.h>
 
@@ -9,12 +9,16 @@
 
 #include "beam/abeam_calc.h"
 #include "beam/abeam_handover.h"
+#include "beam/abeam_messages.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_report_win32.h"
+#include "beam/abeam_state_check.h"
 #include "beam/beam_elevation.h"
+#include "beam/beam_general_rules.h"
 #include "beam/beam_input_ids.h"
 #include "beam/beam_input_pages.h"
 #include "beam/beam_material_pages.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "beam/beam_preview.h"
 #include "beam/beam_results_page.h"
@@ -39,14 +43,6 @@ BeamForceRow abeamForces[kBeamForceRows];
 BeamEnvelopeTables abeamEnvelopes;
 SheetAddedPage abeamResultsPage;
 
-int CheckABeamRecordAndStart(void* record) {
-  const int result = CheckBeamStateRecord(record);
-  StartBeamState(static_cast<BeamState*>(record), kBeamReinforcementMode);
-  return result;
-}
-
-void SetABeamDefaults() { PrepareBeamState(kBeamReinforcementMode, false); }
-
 void ResetABeamRun() { abeamResultsPage = SheetAddedPage(); }
 
 extern const BeamInputBinding kABeamInput;
@@ -67,34 +63,34 @@ HWND ProblemPage(int page) {
 
 void Caption(char* caption, int size, int message) { std::snprintf(caption, size, "%s", GetMsg(message)); }
 
-void ShowABeamProblem(void*, const ABeamProblem& problem) {
+void ShowABeamProblem(void*, const FieldProblem& problem) {
   HWND page = ProblemPage(problem.page);
-  if (problem.hasLoadFault) {
-    ShowBeamLoadFault(page, problem.loadFault);
-    return;
-  }
   if (problem.message == kMsgZoneLengths) {
     // The part whose zones are wrong is shown before its message.
-    SendDlgItemMessageA(page, IDC_GEN_ZONE_PART, CB_SETCURSEL, problem.partIndex, 0);
+    const int entry = BeamEntryOfPart(ABeam.geometry, BeamProblemPart(problem));
+    SendDlgItemMessageA(page, IDC_GEN_ZONE_PART, CB_SETCURSEL, entry, 0);
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_GEN_ZONE_PART, CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_GEN_ZONE_PART)));
-    char part[256], text[1024], caption[256];
-    std::snprintf(part, sizeof part, "%s", GetMsg(kMsgFirstPartName + problem.part));
-    FormatMsg(text, sizeof text, kMsgZoneLengths, part);
-    Caption(caption, sizeof caption, 0);
-    ShowRtfError(page, text, caption, problem.item);
+    char text[1024], caption[256];
+    FormatFieldProblem(problem, text, sizeof text);
+    Caption(caption, sizeof caption, kMsgProgramCaption);
+    ShowRtfError(page, text, caption, problem.field);
     return;
   }
-  if (problem.item > 0 && problem.message == kMsgBadValue) {
-    ShowBeamItemProblem(page, problem.item, problem.page == kABeamConcretePage);
+  if (problem.field > 0 && problem.message == kMsgBadValue) {
+    ShowBeamItemProblem(page, problem.field, problem.page == kABeamConcretePage);
     return;
   }
-  ShowRtfMessage(page, problem.item, problem.message);
+  ShowRtfMessage(page, problem.field, problem.message);
+}
+
+void ShowABeamLoadRemoved(void*, const BeamLoadFault& fault) {
+  ShowBeamLoadFault(ProblemPage(fault.page), fault);
 }
 
 void WarnABeam(void*, int message) {
   char caption[256];
-  Caption(caption, sizeof caption, 2);
+  Caption(caption, sizeof caption, kMsgWarningCaption);
   AppMessageBox(GetActiveWindow(), GetMsg(message), caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -102,7 +98,7 @@ ArmCallSettings Settings() { return ArmCallSettings{GetCodeFlag(), GetMaxPercent
 
 void ShowStop(const ABeamCalcResult& result) {
   char caption[256], text[1024];
-  Caption(caption, sizeof caption, 0);
+  Caption(caption, sizeof caption, kMsgProgramCaption);
   std::snprintf(text, sizeof text, "%s", GetMsg(result.message));
   MessageBoxA(GetActiveWindow(), text, caption, MB_OK | MB_ICONSTOP);
 }
@@ -151,10 +147,10 @@ int LegendBitmap() {
   return type >= 0 && type <= 4 ? 23100 + type : 0;
 }
 
-void ShowHandOverProblem(HWND page, const HandOverProblem& problem) {
+void ShowHandOverProblem(HWND page, const FieldProblem& problem) {
   char text[1024], caption[256];
   FormatHandOverProblem(problem, text, sizeof text);
-  Caption(caption, sizeof caption, 0);
+  Caption(caption, sizeof caption, kMsgProgramCaption);
   ShowRtfError(page, text, caption, -1);
 }
 
@@ -174,7 +170,7 @@ void HandOver(HWND page, int button) {
       return;
   }
   std::unique_ptr<BeamState> target(new BeamState);
-  const HandOverProblem problem =
+  const FieldProblem problem =
       deflection ? MakeDeflFromABeam(ABeam, bar, trans, abeamCombLoad, target.get())
                  : MakeEBeamFromABeam(ABeam, bar, trans, target.get());
   if (problem.message != 0) {
@@ -197,7 +193,7 @@ constexpr ModeSheet MakeABeamSheet() {
   sheet.record = &ABeam;
   sheet.recordSize = sizeof ABeam;
   sheet.recordName = "ABeam";
-  sheet.check = CheckABeamRecordAndStart;
+  sheet.check = CheckABeamRecord;
   sheet.setDefaults = SetABeamDefaults;
   sheet.resetRunState = ResetABeamRun;
   return sheet;
@@ -213,7 +209,8 @@ const BeamMaterialBinding kABeamMaterials = {&kABeamSheet, &ABeam, true, kABeamH
 const ModeSheet kABeamSheet = MakeABeamSheet();
 
 void CalculateABeam(HWND page) {
-  const ABeamCheckSink sink = {nullptr, ShowABeamProblem, WarnABeam, GetSectionSheetSink()};
+  const ABeamCheckSink sink = {nullptr, ShowABeamProblem, ShowABeamLoadRemoved, WarnABeam,
+                              GetSectionSheetSink()};
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const ABeamCalcResult result = CalcABeam(&ABeam, Settings(), &sink, abeamForces, &abeamEnvelopes);
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));

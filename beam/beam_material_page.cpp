@@ -8,6 +8,7 @@
 
 #include "beam/beam_concrete_rules.h"
 #include "beam/beam_ids.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
 #include "frame/bad_value_box.h"
 #include "frame/config.h"
@@ -107,7 +108,8 @@ void ShowDensityOfGrade(HWND page) {
   ConcreteAndCracks& c = ConcreteOf(page);
   if (c.concreteKind != 4) return;
   double density = 0;
-  if (DensityOfGradeText(GetMsg(1220 + c.densityGrade), &density)) c.density = density;
+  if (DensityOfGradeText(GetMsg(kMsgFirstDensityGrade + c.densityGrade), &density))
+    c.density = density;
   SetItemQuantity(page, IDC_BEAMBET_DENSITY, c.density, QuantityCoefficient);
 }
 

@@ -6,7 +6,9 @@ ends in _page.cpp (a property page) or _win32.cpp (any other window, dialog or p
 call); a portable source ends in neither. Tests (_test.cpp, _wine_test.cpp), benchmarks
 (_benchmark.cpp) and the fuzz and benchmark folders keep their own names. A record check or
 the defaults of a record (Check<Name>Record, Set<Name>Defaults taking the record) are
-defined in a _state_check.cpp. Exit code 1 with one line per fault; KNOWN_EXCEPTIONS holds
+defined in a _state_check.cpp, a portable validator (Check<Name>Input, Find<Name>FieldProblem)
+in an _input.cpp, a portable calculation (Calc<Name>) in a _calc.cpp; "check" in a name
+means a record check only (_state_check.cpp). Exit code 1 with one line per fault; KNOWN_EXCEPTIONS holds
 what is on its way out, and an entry that no longer occurs is a fault too.
 """
 import argparse
@@ -20,13 +22,37 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
 EXEMPT_NAME = re.compile(r"(_test|_wine_test|_benchmark)\.cpp$")
 EXEMPT_FOLDERS = ("fuzz/", "bench/", "build/")
 WIN32_NAME = re.compile(r"(_page|_win32)\.cpp$")
+VALIDATOR = re.compile(
+    r"^(?:int|bool)\s+(Check[A-Z]\w*Input|Find[A-Z]\w*FieldProblem)\s*\(([^)]*)", re.M)
+CALCULATION = re.compile(r"^(?:int|bool|void)\s+(Calc[A-Z]\w*)\s*\(([^)]*)", re.M)
 RECORD_CHECK = re.compile(
     r"^(?:int|void|bool)\s+(Check[A-Z]\w*Record|Set[A-Z]\w*Defaults)\s*\(([^)]*)\)\s*\{", re.M)
 
 # Sources that hold another role than their name says, on their way to a name that says it.
 KNOWN_EXCEPTIONS = {
+    # beam/
+    "beam/abeam_calc.cpp",
+    "beam/defl_calc.cpp",
+    "beam/ebeam_calc.cpp",
+    "beam/psbeam_calc.cpp",
+    # column/
+    "column/acolumn_calc.cpp",
+    "column/ecolumn_check.cpp",
     # frame/
     "frame/wine_harness.cpp",
+    # local/
+    "local/elocal1_calc.cpp",
+    "local/elocal2_calc.cpp",
+    "local/elocal3_calc.cpp",
+    "local/eplate_calc.cpp",
+    "local/eshort_calc.cpp",
+    "local/zaklad_calc.cpp",
+    # resistance/
+    "resistance/asec_res_check.cpp",
+    "resistance/bet_sec_res_check.cpp",
+    # section/
+    "section/layout_check.cpp",
+    "section/section_check.cpp",
 }
 
 
@@ -84,6 +110,18 @@ def faults(top, exceptions=KNOWN_EXCEPTIONS):
             for name, params in RECORD_CHECK.findall(sources[path]):
                 if "HWND" not in params and name not in ("CheckRecord", "SetDefaults"):
                     found.append((path, "record check %s outside a _state_check.cpp" % name))
+        if path.endswith("_check.cpp") and not path.endswith("_state_check.cpp"):
+            found.append((path, "a check other than a record check: name it _calc.cpp "
+                                "(a calculation) or _input.cpp (a validator)"))
+        if path not in win32:
+            for pattern, suffix, role in ((VALIDATOR, "_input.cpp", "validator"),
+                                          (CALCULATION, "_calc.cpp", "calculation")):
+                if path.endswith(suffix):
+                    continue
+                for name, _ in pattern.findall(sources[path]):
+                    found.append((path, "%s %s outside an %s" % (role, name, suffix)
+                                  if suffix.startswith("_i") else
+                                  "%s %s outside a %s" % (role, name, suffix)))
     listed = {(p, m) for p, m in found}
     reported = [f"{p}: {m}" for p, m in found if p not in exceptions]
     for p in sorted(exceptions):

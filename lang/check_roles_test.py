@@ -28,7 +28,8 @@ class RoleCheck(unittest.TestCase):
             "local/x_page.cpp": "#include <windows.h>\n",
             "local/x_win32.cpp": '#include "local/x_box.h"\n',
             "local/x_box.h": "#include <commctrl.h>\n",
-            "local/x_calc.cpp": '#include "local/x_calc.h"\n',
+            "local/x_calc.cpp": '#include "local/x_calc.h"\nint CalcX(XState* s) {\n}\n',
+            "local/x_input.cpp": "bool FindXFieldProblem(const XState& s, FieldProblem* p) {\n}\n",
             "local/x_state_check.cpp": "int CheckXRecord(void* record) {\n  return 0;\n}\n",
             "local/x_wine_test.cpp": "#include <windows.h>\n",
             "fuzz/fuzz_x.cpp": "#include <windows.h>\n",
@@ -44,6 +45,13 @@ class RoleCheck(unittest.TestCase):
              "local/a_win32.cpp: portable source named as Win32"),
             ({"beam/b.cpp": "void SetBeamDefaults(BeamState* s) {\n}\n"},
              "beam/b.cpp: record check SetBeamDefaults outside a _state_check.cpp"),
+            ({"local/x_calc.cpp": "int CheckXInput(const XState& s) {\n  return 0;\n}\n"},
+             "local/x_calc.cpp: validator CheckXInput outside an _input.cpp"),
+            ({"local/x_input.cpp": "int CalcX(XState* s) {\n  return 0;\n}\n"},
+             "local/x_input.cpp: calculation CalcX outside a _calc.cpp"),
+            ({"column/x_check.cpp": "#include <cmath>\n"},
+             "column/x_check.cpp: a check other than a record check: name it _calc.cpp "
+             "(a calculation) or _input.cpp (a validator)"),
         ]
         for files, fault in cases:
             with self.subTest(fault=fault):

@@ -1,11 +1,12 @@
 // Speed of Calculate and of the results pages as the user sees them on the real sheets under
 // Wine: a mode opened from its command in the mode list on its realistic case, Calculate
 // pressed on the sheet's button, the results page added, made current and painted (the
-// plate, the beam and the column reinforcement); and the page that shows the results, once
-// shown, repainted whole as a window moved away from it makes it (the plate's and the beam's
-// results pages, the short cantilever's and the reinforced section's page with the factor
-// indicator, the reinforced section's Resistance page). Every Calculate iteration starts
-// from the first page again (leaving the results page removes it), outside the timed part.
+// plate, beam checking, the beam and the column reinforcement); and the page that shows the
+// results, once shown, repainted whole as a window moved away from it makes it (the plate's
+// and the beam's results pages, the short cantilever's and the reinforced section's page
+// with the factor indicator, the reinforced section's Resistance page). Every Calculate
+// iteration starts from the first page again (leaving the results page removes it), outside
+// the timed part.
 #include <windows.h>
 
 #include <benchmark/benchmark.h>
@@ -20,13 +21,16 @@
 #include <string>
 
 #include "beam/abeam_calc.h"
+#include "beam/abeam_test_beam.h"
 #include "beam/beam_results_ids.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
+#include "beam/ebeam_test_beam.h"
 #include "cmake/benchmark_check.h"
 #include "column/column_state.h"
 #include "column/column_test_column.h"
 #include "frame/config.h"
+#include "frame/expert_res_ids.h"
 #include "frame/launchers.h"
 #include "frame/menu_dialog.h"
 #include "frame/message_box.h"
@@ -40,6 +44,7 @@
 #include "local/eshort_mode.h"
 #include "local/local_test_records.h"
 #include "resistance/asec_res_mode.h"
+#include "resistance/asec_res_test_records.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -136,9 +141,15 @@ std::string TimeCalculate(benchmark::State& bench, int inputPages,
   return failure;
 }
 
-// The timed loop of the shown page repainted whole.
-void TimeRepaint(benchmark::State& bench) {
-  for (auto _ : bench) RepaintSheet();
+// Calculate pressed once; when `shown` came and `check` finds nothing wrong, the timed loop
+// of the shown page repainted whole.
+std::string TimeRepaintAfterCalculate(benchmark::State& bench, const std::function<bool()>& shown,
+                                      const std::function<std::string()>& check) {
+  if (!CalculateAndShow(shown)) return "the results did not come up";
+  std::string failure = check();
+  if (failure.empty())
+    for (auto _ : bench) RepaintSheet();
+  return failure;
 }
 
 // ---- The plate ----------------------------------------------------------------------
@@ -174,23 +185,7 @@ void SaveFiveSpanBeam() {
   s->section.b = 30;
   s->section.h = 60;
   s->section.a = s->section.a2 = 4;
-  s->geometry.lastSpan = 4;
-  s->geometry.leftCantilever = s->geometry.rightCantilever = 1;
-  const double lengths[kBeamPartCount] = {1.5, 6.0, 5.0, 7.0, 5.5, 6.5, 2.0};
-  s->loads.caseCount = 2;
-  for (int c = 0; c < 2; ++c) {
-    BeamLoadCase& lc = s->loads.cases[c];
-    lc.caseKind = c == 0 ? 0 : 2;
-    lc.longTermShare = 0.5;
-    lc.selfWeight = c == 0;
-    for (int p = 0; p < kBeamPartCount; ++p)
-      lc.load[lc.loadCount++] = BeamLoad{kUniformLoad, PartCodeFromIndex(p), 15e3, 0, 0};
-  }
-  for (int p = 0; p < kBeamPartCount; ++p) {
-    s->geometry.partLength[p] = lengths[p];
-    s->zoneCount[p] = 5;
-    for (int z = 0; z < 5; ++z) s->zoneLength[p][z] = lengths[p] / 5;
-  }
+  SetFiveSpansTwoCantilevers(s.get());
   SaveStateFile(s.get(), sizeof *s, "ABeam");
 }
 
@@ -249,6 +244,44 @@ void BeamReinforcementCalculateWithResultsPage(benchmark::State& bench) {
 }
 BENCHMARK(BeamReinforcementCalculateWithResultsPage)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// ---- Beam checking: the same beam with its bars, on its results page "ExpertRes" --------
+
+// The reinforcement mode's beam with three bars of 20 mm at the bottom and three at the top
+// in every zone, stirrups of 8 mm at 10 cm with two legs.
+void SaveFiveSpanCheckedBeam() {
+  std::unique_ptr<BeamState> s = MakeTestEBeam(15e3);
+  SetFiveSpansTwoCantilevers(s.get());
+  for (int p = 0; p < kBeamPartCount; ++p)
+    for (int z = 0; z < 5; ++z) {
+      BarSet& b = s->zoneBars[p][z];
+      b.dBottom = b.dTop = 20;
+      b.nBottom = b.nTop = 3;
+      b.sTrans1 = 10;
+    }
+  SaveStateFile(s.get(), sizeof *s, "EBeam");
+}
+
+int checkingInputPages = 0;
+bool CheckingResultsShown() {
+  return Tabs() == checkingInputPages + 1 && Page() && GetDlgItem(Page(), IDC_RESULTS_GRID);
+}
+
+// Every zone checked, the bars holding: the governing factor of the beam is some two thirds.
+std::string BeamChecked() {
+  double largest = 0;
+  for (int p = 0; p < kBeamPartCount; ++p)
+    for (int z = 0; z < 5; ++z) largest = std::max(largest, EBeam.checkResults.zoneMaxFactor[p][z]);
+  return largest > 0.5 && largest < 0.8 ? "" : "the largest factor is outside 0.5 ... 0.8";
+}
+
+void BeamCheckingCalculateWithResultsPage(benchmark::State& bench) {
+  OnModeSheet(bench, 21119, 17012, SaveFiveSpanCheckedBeam, [&] {
+    checkingInputPages = Tabs();
+    return TimeCalculate(bench, checkingInputPages, CheckingResultsShown, BeamChecked);
+  });
+}
+BENCHMARK(BeamCheckingCalculateWithResultsPage)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // ---- Column reinforcement: a spatial column of five segments ---------------------------
 
 constexpr int kColumnInputPages = 3;  // general, loads, concrete: no crack page
@@ -256,23 +289,7 @@ constexpr int kColumnInputPages = 3;  // general, loads, concrete: no crack page
 // A spatial rectangle 40 x 60 cm, 4 m high in five segments, bent in both planes.
 void SaveFiveSegmentColumn() {
   static ColumnState s;
-  MakeTestColumn(&s);
-  s.Planar = 0;
-  s.Concrete.concreteClass = 8;
-  s.Concrete.crackCheck = 0;
-  s.Steel.longClass = s.Steel.transClass = 7;
-  s.Section.h = 60;
-  s.Height = 4.0;
-  s.PartCount = 5;
-  for (int k = 0; k < 5; ++k) s.PartLengths[k] = 0.8;
-  ColumnLoad& load = s.Loads[0];
-  load.SelfWeight = 0;
-  load.N = -900e3;
-  load.My1 = 120e3;
-  load.My2 = 200e3;
-  load.Mz1 = 60e3;
-  load.Mz2 = 90e3;
-  load.LongShare = 0.8;
+  MakeFiveSegmentColumn(&s);
   SaveStateFile(&s, sizeof s, "AColumn");
 }
 
@@ -302,65 +319,45 @@ BENCHMARK(ColumnReinforcementCalculateWithResultsPage)->Iterations(10)->Unit(ben
 // ---- Results pages repainted whole -----------------------------------------------------
 
 void PlateResultsPageRepaint(benchmark::State& bench) {
-  OnModeSheet(bench, 21117, 14000, SavePlate, [&] {
-    if (!CalculateAndShow(PlateResultsShown)) return std::string("the results page did not come up");
-    std::string failure = PlateFactor();
-    if (failure.empty()) TimeRepaint(bench);
-    return failure;
-  });
+  OnModeSheet(bench, 21117, 14000, SavePlate,
+              [&] { return TimeRepaintAfterCalculate(bench, PlateResultsShown, PlateFactor); });
 }
 BENCHMARK(PlateResultsPageRepaint)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BeamReinforcementResultsPageRepaint(benchmark::State& bench) {
-  OnModeSheet(bench, 21110, 17003, SaveFiveSpanBeam, [&] {
-    if (!CalculateAndShow(BeamResultsShown)) return std::string("the results page did not come up");
-    std::string failure = BeamDesigned();
-    if (failure.empty()) TimeRepaint(bench);
-    return failure;
-  });
+  OnModeSheet(bench, 21110, 17003, SaveFiveSpanBeam,
+              [&] { return TimeRepaintAfterCalculate(bench, BeamResultsShown, BeamDesigned); });
 }
 BENCHMARK(BeamReinforcementResultsPageRepaint)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void SaveShortCantilever() {
+  EShortState s = ShortCantileverCase();
+  SaveStateFile(&s, sizeof s, "EShort");
+}
+
+// The case's governing factor is some 0.6.
+std::string ShortCantileverChecked() {
+  return EShort.governing > 0.4 && EShort.governing < 0.8
+             ? "" : "the governing factor is outside 0.4 ... 0.8";
+}
 
 // The short cantilever shows its results on its page, with the indicator of the governing
 // factor.
 void ShortCantileverResultsRepaint(benchmark::State& bench) {
-  OnModeSheet(bench, 21123, 17016,
-              [] {
-                EShortState s = ShortCantileverCase();
-                SaveStateFile(&s, sizeof s, "EShort");
-              },
-              [&] {
-                if (!CalculateAndShow([] { return EShort.governingId != 0; }))
-                  return std::string("the check gave no governing factor");
-                // The case's governing factor is some 0.6.
-                if (!(EShort.governing > 0.4 && EShort.governing < 0.8))
-                  return std::string("the governing factor is outside 0.4 ... 0.8");
-                TimeRepaint(bench);
-                return std::string();
-              });
+  OnModeSheet(bench, 21123, 17016, SaveShortCantilever, [&] {
+    return TimeRepaintAfterCalculate(bench, [] { return EShort.governingId != 0; },
+                                     ShortCantileverChecked);
+  });
 }
 BENCHMARK(ShortCantileverResultsRepaint)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // A rectangle 30 x 50 cm of B25 with A400 bars of 6.28 cm2 at each face, 1 m long, planar,
-// under two load cases; Calculate, then its Resistance page, the last.
+// under two load cases.
 void SaveReinforcedSection() {
-  ASecResState s;
-  std::memset(&s, 0, sizeof s);
-  SetASecResDefaults(&s);
-  s.ElementLength = 1.0;
-  s.LengthFactor1 = s.LengthFactor2 = 1.0;
-  s.Section = {kSectionRect, 30, 50, 0, 0, 0, 0, 4, 4};
-  s.ConcreteClass = 8;
-  s.BarClass = 7;
-  s.TieClass = 7;
-  s.Areas.areaBottom = 6.28;
-  s.Areas.areaTop = 6.28;
-  s.CrackBarDistance = 5;
+  ASecResState s = ReinforcedRectangle();
   SaveStateFile(&s, sizeof s, "ASecRes");
   SecResLoadTable t;
-  SetSecResLoadDefaults(&t);
-  t.Cases[0] = {-5e5, 5e4, 1e4, 0, 0, 0, 1};
-  t.Cases[1] = {2e5, 2e4, 0, 1e4, 0, 0, 0.5};
+  SetTwoLoadCases(&t);
   SaveStateFile(&t, sizeof t, "ASRLoad");
 }
 
@@ -371,19 +368,20 @@ void ReinforcedSectionResultsRepaint(benchmark::State& bench) {
   RebarSwitch = 0;  // typed areas
   OnModeSheet(bench, 21112, 17005, SaveReinforcedSection, [&] {
     const int last = Tabs() - 1;
-    if (!CalculateAndShow([] { return FactorValue && IsWindowVisible(FactorValue); }))
-      return std::string("the check showed no factor");
-    // The case's governing factor is some two thirds.
-    if (!(SecResResult.OverallLargest > 0.5 && SecResResult.OverallLargest < 0.8))
-      return std::string("the largest factor is outside 0.5 ... 0.8");
-    if (resistance) {
-      PropSheet_SetCurSel(Sheet(), nullptr, last);
-      if (!PumpUntil([last] { return ActivePage == last; }))
-        return std::string("the Resistance page did not come up");
-      RepaintSheet();
-    }
-    TimeRepaint(bench);
-    return std::string();
+    // The case's governing factor is some two thirds; the Resistance page, when wanted,
+    // chosen before the timed loop.
+    return TimeRepaintAfterCalculate(
+        bench, [] { return FactorValue && IsWindowVisible(FactorValue); },
+        [&]() -> std::string {
+          if (!(SecResResult.OverallLargest > 0.5 && SecResResult.OverallLargest < 0.8))
+            return "the largest factor is outside 0.5 ... 0.8";
+          if (!resistance) return "";
+          PropSheet_SetCurSel(Sheet(), nullptr, last);
+          if (!PumpUntil([last] { return ActivePage == last; }))
+            return "the Resistance page did not come up";
+          RepaintSheet();
+          return "";
+        });
   });
 }
 BENCHMARK(ReinforcedSectionResultsRepaint)

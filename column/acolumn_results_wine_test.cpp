@@ -253,6 +253,47 @@ TEST_F(AColumnResults, DiagramsTableSpacingReportAndHandOver) {
   }
 }
 
+// Every calculation makes the results page anew with the preview button's icon; leaving the
+// page takes the page out and its icon with it.
+TEST_F(AColumnResults, LeavingTheResultsPageFreesItsIcon) {
+  MakeFiveSegmentColumn(&AColumn);
+  HICON icons[2] = {};
+  bool shownWhole[2] = {}, freed[2] = {};
+  std::vector<std::function<bool()>> steps = {[] { return Page() != nullptr; }};
+  for (int k = 0; k < 2; ++k) {
+    steps.push_back([] {
+      ClickButton(Page(), CalcButtonId);
+      return true;
+    });
+    steps.push_back([&, k] {
+      if (!OnResults()) return false;
+      icons[k] = reinterpret_cast<HICON>(
+          SendDlgItemMessageA(Page(), IDC_BEAMRES_PREVIEW, BM_GETIMAGE, IMAGE_ICON, 0));
+      ICONINFO info = {};
+      shownWhole[k] = icons[k] && GetIconInfo(icons[k], &info);
+      if (info.hbmColor) DeleteObject(info.hbmColor);
+      if (info.hbmMask) DeleteObject(info.hbmMask);
+      PropSheet_SetCurSel(Sheet(), nullptr, 0);
+      return true;
+    });
+    steps.push_back([&, k] {
+      if (TabCtrl_GetItemCount(PropSheet_GetTabControl(Sheet())) != 3) return false;
+      ICONINFO info = {};
+      freed[k] = !GetIconInfo(icons[k], &info);
+      return true;
+    });
+  }
+  steps.push_back([] {
+    PostMessageA(Sheet(), WM_COMMAND, SheetCancel, 0);
+    return true;
+  });
+  Run(steps);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(shownWhole[k]) << k;
+    EXPECT_TRUE(freed[k]) << k;
+  }
+}
+
 TEST_F(AColumnResults, RefusedHandOverLeavesTheCheckingFile) {
   SetIniValue("GENERAL", "KeepLast", "1");
   MakeFiveSegmentColumn(&AColumn);

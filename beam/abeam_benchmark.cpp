@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "beam/abeam_calc.h"
+#include "beam/abeam_test_beam.h"
 #include "cmake/benchmark_check.h"
 #include "frame/rc_strings.h"
 
@@ -26,28 +27,21 @@ std::unique_ptr<BeamState> MakeBeam(bool fiveSpans) {
   s->section.b = 30;
   s->section.h = 60;
   s->section.a = s->section.a2 = 4;
-  const double lengths[] = {1.5, 6.0, 5.0, 7.0, 5.5, 6.5, 2.0};
-  s->geometry.partLength[1] = 6;
-  if (fiveSpans) {
-    s->geometry.lastSpan = 4;
-    s->geometry.leftCantilever = s->geometry.rightCantilever = 1;
-    for (int p = 0; p < kBeamPartCount; ++p) s->geometry.partLength[p] = lengths[p];
-  }
-  s->loads.caseCount = 2;
-  for (int c = 0; c < 2; ++c) {
-    BeamLoadCase& lc = s->loads.cases[c];
-    lc.caseKind = c == 0 ? 0 : 2;
-    lc.longTermShare = 0.5;
-    lc.selfWeight = c == 0;
+  SetFiveSpansTwoCantilevers(s.get());
+  if (!fiveSpans) {
+    // One span of 6 m in one zone, under the same two cases.
+    s->geometry.lastSpan = 0;
+    s->geometry.leftCantilever = s->geometry.rightCantilever = 0;
     for (int p = 0; p < kBeamPartCount; ++p) {
-      if (IsBeamPartPresent(s->geometry, p))
-        lc.load[lc.loadCount++] = BeamLoad{kUniformLoad, PartCodeFromIndex(p), 15e3, 0, 0};
+      s->geometry.partLength[p] = p == 1 ? 6 : 0;
+      s->zoneCount[p] = 1;
+      s->zoneLength[p][0] = s->geometry.partLength[p];
     }
-  }
-  for (int p = 0; p < kBeamPartCount; ++p) {
-    const int zones = fiveSpans ? 5 : 1;
-    s->zoneCount[p] = zones;
-    for (int z = 0; z < zones; ++z) s->zoneLength[p][z] = s->geometry.partLength[p] / zones;
+    for (int c = 0; c < 2; ++c) {
+      BeamLoadCase& lc = s->loads.cases[c];
+      lc.loadCount = 1;
+      lc.load[0] = BeamLoad{kUniformLoad, PartCodeFromIndex(1), 15e3, 0, 0};
+    }
   }
   CalcBeamForces(*s, s->loads, forces, &envelopes);
   return s;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "beam/beam_loads.h"
 #include "beam/beam_state.h"
 
 inline std::unique_ptr<BeamState> MakeTestABeam(double q) {
@@ -23,4 +24,28 @@ inline std::unique_ptr<BeamState> MakeTestABeam(double q) {
   s.loads.cases[0].load[0] = BeamLoad{kUniformLoad, 1, q, 0, 0};
   StartBeamState(&s, kBeamReinforcementMode);
   return state;
+}
+
+// Five spans and two cantilevers (1.5, 6, 5, 7, 5.5, 6.5 and 2 m) of five equal zones each,
+// under a permanent case with the beam's weight and a live case, each of 15 kN/m on every
+// part: the beam the benchmarks of both beam modes calculate.
+inline void SetFiveSpansTwoCantilevers(BeamState* s) {
+  const double lengths[kBeamPartCount] = {1.5, 6.0, 5.0, 7.0, 5.5, 6.5, 2.0};
+  s->geometry.lastSpan = 4;
+  s->geometry.leftCantilever = s->geometry.rightCantilever = 1;
+  s->loads.caseCount = 2;
+  for (int c = 0; c < 2; ++c) {
+    BeamLoadCase& lc = s->loads.cases[c];
+    lc.caseKind = c == 0 ? 0 : 2;
+    lc.longTermShare = 0.5;
+    lc.selfWeight = c == 0;
+    lc.loadCount = 0;
+    for (int p = 0; p < kBeamPartCount; ++p)
+      lc.load[lc.loadCount++] = BeamLoad{kUniformLoad, PartCodeFromIndex(p), 15e3, 0, 0};
+  }
+  for (int p = 0; p < kBeamPartCount; ++p) {
+    s->geometry.partLength[p] = lengths[p];
+    s->zoneCount[p] = 5;
+    for (int z = 0; z < 5; ++z) s->zoneLength[p][z] = lengths[p] / 5;
+  }
 }

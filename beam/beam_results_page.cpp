@@ -195,6 +195,13 @@ INT_PTR HandleBeamResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
         ShowWindow(GetDlgItem(page, IDC_BEAMRES_TO_DEFLECTION), SW_HIDE);
       }
       return TRUE;
+    case WM_DESTROY:
+      // The preview button does not own its icon, loaded anew for every page: it goes with
+      // the page, which every calculation makes again.
+      if (HICON icon = reinterpret_cast<HICON>(
+              SendDlgItemMessageA(page, IDC_BEAMRES_PREVIEW, BM_GETIMAGE, IMAGE_ICON, 0)))
+        DestroyIcon(icon);
+      break;
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lparam) == GetDlgItem(page, IDC_BEAMRES_NOTE1)) {
         SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);

@@ -99,28 +99,6 @@ std::string FileBytes(const std::string& path) {
   return bytes;
 }
 
-// A spatial rectangle 40 x 60 cm, 4 m high in five segments, bent in both planes.
-void SetUpColumn(ColumnState* s) {
-  MakeTestColumn(s);
-  s->Planar = 0;
-  s->Concrete.concreteClass = 8;
-  s->Concrete.crackCheck = 0;
-  s->Steel.longClass = s->Steel.transClass = 7;
-  s->Section.h = 60;
-  s->Height = 4.0;
-  s->PartCount = 5;
-  for (int k = 0; k < 5; ++k) s->PartLengths[k] = 0.8;
-  ColumnLoad& load = s->Loads[0];
-  load.SelfWeight = 0;
-  load.N = -900e3;
-  load.My1 = 120e3;
-  load.My2 = 200e3;
-  load.Mz1 = 60e3;
-  load.Mz2 = 90e3;
-  load.LongShare = 0.8;
-  DeriveColumnLoadShears(&load, s->Height, true);
-}
-
 class AColumnResults : public testing::Test {
  protected:
   void SetUp() override {
@@ -147,7 +125,7 @@ TEST_F(AColumnResults, DiagramsTableSpacingReportAndHandOver) {
   for (const char* keep : {"1", "0"}) {
     SCOPED_TRACE(keep);
     SetIniValue("GENERAL", "KeepLast", keep);
-    SetUpColumn(&AColumn);
+    MakeFiveSegmentColumn(&AColumn);
     std::remove((ProgramFolder() + "EColumn.sav").c_str());
     shellCalls = 0;
     int entries = 0, tableRows = 0;
@@ -278,9 +256,50 @@ TEST_F(AColumnResults, DiagramsTableSpacingReportAndHandOver) {
   }
 }
 
+// Every calculation makes the results page anew with the preview button's icon; leaving the
+// page takes the page out and its icon with it.
+TEST_F(AColumnResults, LeavingTheResultsPageFreesItsIcon) {
+  MakeFiveSegmentColumn(&AColumn);
+  HICON icons[2] = {};
+  bool shownWhole[2] = {}, freed[2] = {};
+  std::vector<std::function<bool()>> steps = {[] { return Page() != nullptr; }};
+  for (int k = 0; k < 2; ++k) {
+    steps.push_back([] {
+      ClickButton(Page(), CalcButtonId);
+      return true;
+    });
+    steps.push_back([&, k] {
+      if (!OnResults()) return false;
+      icons[k] = reinterpret_cast<HICON>(
+          SendDlgItemMessageA(Page(), IDC_BEAMRES_PREVIEW, BM_GETIMAGE, IMAGE_ICON, 0));
+      ICONINFO info = {};
+      shownWhole[k] = icons[k] && GetIconInfo(icons[k], &info);
+      if (info.hbmColor) DeleteObject(info.hbmColor);
+      if (info.hbmMask) DeleteObject(info.hbmMask);
+      PropSheet_SetCurSel(Sheet(), nullptr, 0);
+      return true;
+    });
+    steps.push_back([&, k] {
+      if (TabCtrl_GetItemCount(PropSheet_GetTabControl(Sheet())) != 3) return false;
+      ICONINFO info = {};
+      freed[k] = !GetIconInfo(icons[k], &info);
+      return true;
+    });
+  }
+  steps.push_back([] {
+    PostMessageA(Sheet(), WM_COMMAND, SheetCancel, 0);
+    return true;
+  });
+  Run(steps);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(shownWhole[k]) << k;
+    EXPECT_TRUE(freed[k]) << k;
+  }
+}
+
 TEST_F(AColumnResults, RefusedHandOverLeavesTheCheckingFile) {
   SetIniValue("GENERAL", "KeepLast", "1");
-  SetUpColumn(&AColumn);
+  MakeFiveSegmentColumn(&AColumn);
   static ColumnState before;
   std::memset(&before, 0x22, sizeof before);
   SaveStateFile(&before, sizeof before, "EColumn");
@@ -336,7 +355,7 @@ TEST_F(AColumnResults, RefusedHandOverLeavesTheCheckingFile) {
 // user's spacing, the hand-over.
 TEST_F(AColumnResults, FromTheMainMenuWithFiveSegmentsInPercent) {
   SetIniValue("GENERAL", "KeepLast", "1");
-  SetUpColumn(&AColumn);
+  MakeFiveSegmentColumn(&AColumn);
   AColumn.PartCount = 1;
   AColumn.PartLengths[0] = AColumn.Height;
   HandStateOver("AColumn", &AColumn, sizeof AColumn);
@@ -397,7 +416,7 @@ TEST_F(AColumnResults, FromTheMainMenuWithFiveSegmentsInPercent) {
 // fifth, and the hand-over takes the crack page's diameters without asking.
 TEST_F(AColumnResults, PlanarColumnWithCracksHandsOverWithTheCrackPageDiameters) {
   SetIniValue("GENERAL", "KeepLast", "1");
-  SetUpColumn(&AColumn);
+  MakeFiveSegmentColumn(&AColumn);
   AColumn.Planar = 1;
   AColumn.Concrete.crackCheck = 1;
   AColumn.Concrete.barDiameter = 25;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "column/column_forces.h"
 #include "column/column_state.h"
 
 inline BarSet FourCornerBars(double d) {
@@ -38,4 +39,27 @@ inline void MakeTestColumn(ColumnState* s) {
   s->Loads[0].My1 = 30e3;
   s->Loads[0].LongShare = 1;
   for (BarSet& bars : s->PartBars) bars = FourCornerBars(20);
+}
+
+// A spatial rectangle 40 x 60 cm, 4 m high in five segments, bent in both planes: the column
+// reinforcement's results under Wine and its Calculate in the Wine benchmark.
+inline void MakeFiveSegmentColumn(ColumnState* s) {
+  MakeTestColumn(s);
+  s->Planar = 0;
+  s->Concrete.concreteClass = 8;
+  s->Concrete.crackCheck = 0;
+  s->Steel.longClass = s->Steel.transClass = 7;
+  s->Section.h = 60;
+  s->Height = 4.0;
+  s->PartCount = 5;
+  for (int k = 0; k < 5; ++k) s->PartLengths[k] = 0.8;
+  ColumnLoad& load = s->Loads[0];
+  load.SelfWeight = 0;
+  load.N = -900e3;
+  load.My1 = 120e3;
+  load.My2 = 200e3;
+  load.Mz1 = 60e3;
+  load.Mz2 = 90e3;
+  load.LongShare = 0.8;
+  DeriveColumnLoadShears(&load, s->Height, true);
 }

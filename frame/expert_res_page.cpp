@@ -87,7 +87,7 @@ void Activate(HWND page, const ExpertResBinding& b) {
     EnableMenuItem(menu, CmdOpenState, MF_BYCOMMAND | MF_GRAYED);
     EnableMenuItem(menu, CmdSaveState, MF_BYCOMMAND | MF_GRAYED);
   }
-  FillExpertResGrid(page, b);
+  // The grid was filled as the page was made: every calculation makes the page anew.
   HWND handover = GetDlgItem(page, IDC_RESULTS_HANDOVER);
   const bool offered = b.handover != nullptr;
   if (offered && b.handoverMessage != 0) SetWindowTextA(handover, GetMsg(b.handoverMessage));
@@ -131,11 +131,12 @@ void FillExpertResGrid(HWND page, const ExpertResBinding& b) {
     }
     SSSetValue(grid, factorColumn, i + 1, FormatQuantity(b.results[i], QuantityCoefficient));
   }
-  FitGridRowHeights(grid);
   for (int i = 0; i < b.count; ++i)
     SSShowRow(grid, i + 1, b.rowShown ? b.rowShown(i) : b.results[i] >= kShownAtLeast);
   SSSetTypeOwnerDraw(grid, &drawn, 0);
   SSSetCellTypeRange(grid, barColumn, 1, barColumn, b.count + 1, &drawn);
+  // Last: fitting the rows turns the redraw on again, and the grid is drawn once, whole.
+  FitGridRowHeights(grid);
   SSSetBool(grid, SSB_REDRAW, TRUE);
   ShowWindow(grid, SW_SHOW);
 }

@@ -31,6 +31,7 @@
 #include "resistance/asec_res_bar_rows.h"
 #include "resistance/asec_res_ids.h"
 #include "resistance/asec_res_mode.h"
+#include "resistance/asec_res_test_records.h"
 #include "resistance/res_window_win32.h"
 #include "resistance/sec_res_page_icons_test.h"
 #include "resistance/sec_res_records.h"
@@ -85,17 +86,7 @@ bool CurveIsEmpty() {
 // A rectangle 30 x 50 cm of B25 with A400, 1 m long, planar; its bars as areas and in
 // grids alike: 2 bars of 20 mm at each face, stirrups of 8 mm at 15 cm.
 void SaveStartingRecord() {
-  ASecResState s;
-  std::memset(&s, 0, sizeof s);
-  SetASecResDefaults(&s);
-  s.ElementLength = 1.0;
-  s.LengthFactor1 = s.LengthFactor2 = 1.0;
-  s.Section = {kSectionRect, 30, 50, 0, 0, 0, 0, 4, 4};
-  s.ConcreteClass = 8;
-  s.BarClass = 7;
-  s.TieClass = 7;
-  s.Areas.areaBottom = 6.28;
-  s.Areas.areaTop = 6.28;
+  ASecResState s = ReinforcedRectangle();
   s.Bars.dBottom = 20;
   s.Bars.nBottom = 2;
   s.Bars.dTop = 20;
@@ -103,12 +94,9 @@ void SaveStartingRecord() {
   s.Bars.dTrans1 = 8;
   s.Bars.sTrans1 = 15;
   s.Bars.legsTrans1 = 2;
-  s.CrackBarDistance = 5;
   SaveStateFile(&s, sizeof s, "ASecRes");
   SecResLoadTable t;
-  SetSecResLoadDefaults(&t);
-  t.Cases[0] = {-5e5, 5e4, 1e4, 0, 0, 0, 1};
-  t.Cases[1] = {2e5, 2e4, 0, 1e4, 0, 0, 0.5};
+  SetTwoLoadCases(&t);
   SaveStateFile(&t, sizeof t, "ASRLoad");
 }
 

@@ -16,7 +16,7 @@
 #include "beam/beam_load_rules.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 // Pages of the beam reinforcement sheet and the items the check focuses.
 constexpr int kABeamGeneralPage = 0;

@@ -9,7 +9,7 @@
 #include "beam/beam_load_rules.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 int LoadPartCodeOfEntry(const BeamGeometry& geometry, int entry) {
   return PartCodeFromIndex(BeamPartOfEntry(geometry, entry));

@@ -11,7 +11,7 @@
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "frame/test_program_folder.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 namespace {
 

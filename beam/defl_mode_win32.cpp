@@ -23,7 +23,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/rtf_message_box.h"
-#include "section/layout_check.h"
+#include "section/layout_input.h"
 #include "section/section_page.h"
 
 int DeflFilling = 0;

@@ -17,8 +17,8 @@
 #include "beam/beam_load_rules.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
-#include "section/layout_check.h"
-#include "section/section_check.h"
+#include "section/layout_input.h"
+#include "section/section_input.h"
 
 // Pages of the beam checking sheet.
 constexpr int kEBeamGeneralPage = 0;

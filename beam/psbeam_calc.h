@@ -7,7 +7,7 @@
 #include "beam/beam_statics.h"
 #include "beam/psbeam_state.h"
 #include "output/field_problem.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 // The sheet's pages and the items the checks focus.
 constexpr int kPSBeamGeneralPage = 0;

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "cmake/benchmark_check.h"
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/bet_sec_res_curve.h"
 #include "resistance/resistance_test_support.h"
 

@@ -9,8 +9,8 @@
 #include "beam/beam_arm_contract.h"
 #include "column/column_state.h"
 #include "output/field_problem.h"
-#include "section/layout_check.h"
-#include "section/section_check.h"
+#include "section/layout_input.h"
+#include "section/section_input.h"
 
 // Pages of the two column sheets and the items the checks focus.
 constexpr int kColumnGeneralPage = 0;

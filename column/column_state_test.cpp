@@ -13,7 +13,7 @@
 
 #include "column/column_test_column.h"
 #include "frame/test_program_folder.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 namespace {
 

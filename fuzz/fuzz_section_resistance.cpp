@@ -9,18 +9,18 @@
 
 #include "fuzz/fuzz_support.h"
 #include "output/recording_canvas.h"
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
 #include "resistance/asec_res_report.h"
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/bet_sec_res_curve.h"
 #include "resistance/bet_sec_res_input.h"
 #include "resistance/bet_sec_res_report.h"
 #include "resistance/curve_draw.h"
 #include "resistance/sec_res_records.h"
-#include "section/layout_check.h"
-#include "section/section_check.h"
+#include "section/layout_input.h"
+#include "section/section_input.h"
 
 namespace {
 

@@ -47,12 +47,6 @@ KNOWN_EXCEPTIONS = {
     "local/eplate_calc.cpp",
     "local/eshort_calc.cpp",
     "local/zaklad_calc.cpp",
-    # resistance/
-    "resistance/asec_res_check.cpp",
-    "resistance/bet_sec_res_check.cpp",
-    # section/
-    "section/layout_check.cpp",
-    "section/section_check.cpp",
 }
 
 

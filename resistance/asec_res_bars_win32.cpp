@@ -27,7 +27,7 @@
 #include "section/bar_set_services.h"
 #include "section/grid_combo_win32.h"
 #include "section/member_ranges.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 #include "resistance/asec_res_input.h"
 #include "resistance/asec_res_mode.h"
 #include "resistance/sec_load_page.h"

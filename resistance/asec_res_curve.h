@@ -3,7 +3,7 @@
 // as its probe, and the check of the pair under the mouse of its result window.
 #pragma once
 
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 #include "resistance/curve_trace.h"
 
 // The components of a probe of diagram `code` (0 N-My and 1 N-Qz of a planar section; 2

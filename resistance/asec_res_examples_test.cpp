@@ -14,7 +14,7 @@
 // below 14, so eta = 1 as the examples assume, and the first-order eccentricities lie above
 // the accidental ones. The factors agree with the hand work to 0.05 %; the 1 % allowed
 // covers the rounding of the printed numbers.
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 
 #include <gtest/gtest.h>
 

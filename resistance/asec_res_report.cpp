@@ -10,7 +10,7 @@
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
 #include "resistance/asec_res_messages.h"

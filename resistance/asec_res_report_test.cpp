@@ -15,7 +15,7 @@
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
 #include "resistance/resistance_test_support.h"

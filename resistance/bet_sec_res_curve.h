@@ -2,7 +2,7 @@
 // and the trace of the plotted pair with the library as its probe.
 #pragma once
 
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/curve_trace.h"
 
 // The components of a curve probe of the pair `plane` (0 N-My, 1 N-Mz, 2 N-Qz, 3 N-Qy) at

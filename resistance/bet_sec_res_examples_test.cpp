@@ -2,7 +2,7 @@
 // concrete-section mode's own path: the record, the load table and the run over its cases.
 // No published manual example of a plain-concrete section was found, so the codes' clauses
 // are worked by hand with the numbers in the comment.
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 
 #include <gtest/gtest.h>
 

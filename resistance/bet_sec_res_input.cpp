@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/resistance_ids.h"
 
 namespace {

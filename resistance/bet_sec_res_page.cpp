@@ -20,7 +20,7 @@
 #include "output/factor_indicator.h"
 #include "output/report_helpers.h"
 #include "output/rtf_picture.h"
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/bet_sec_res_input.h"
 #include "resistance/bet_sec_res_messages.h"
 #include "resistance/bet_sec_res_report.h"

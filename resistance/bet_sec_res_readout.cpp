@@ -1,7 +1,7 @@
 // The read-out check of the concrete section's result window.
 #include "resistance/bet_sec_res_readout.h"
 
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/bet_sec_res_curve.h"
 
 namespace {

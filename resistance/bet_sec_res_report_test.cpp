@@ -16,7 +16,7 @@
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/bet_sec_res_curve.h"
 #include "resistance/resistance_test_support.h"
 

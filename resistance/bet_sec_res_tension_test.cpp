@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 #include "resistance/bet_sec_res_curve.h"
 #include "resistance/resistance_test_support.h"
 

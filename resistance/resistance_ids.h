@@ -72,7 +72,7 @@
 #define IDC_BETSR_AXIS_PICTURE 11191
 #define IDC_BETSR_PREVIEW 1915
 #define IDC_BETSR_HELP 1979
-// The section's edits; section/section_check.h names the same numbers.
+// The section's edits; section/section_input.h names the same numbers.
 #define IDC_BETSR_B 136
 #define IDC_BETSR_H 128
 #define IDC_BETSR_BF 137

@@ -37,4 +37,4 @@ bool ClampPackedValue(void* field, ValueRange range, double fallback);
 bool ClampPackedPositive(void* field, ValueRange range, double fallback);
 
 // The sizes and covers of a member's section keep the section page's ranges
-// (section/section_check.h), brought back by MendStoredSection (section/stored_records.h).
+// (section/section_input.h), brought back by MendStoredSection (section/stored_records.h).

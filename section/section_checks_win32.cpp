@@ -11,7 +11,7 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "output/rtf_message_box.h"
-#include "section/layout_check.h"
+#include "section/layout_input.h"
 
 namespace {
 

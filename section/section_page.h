@@ -1,9 +1,9 @@
-// The section page's edit items as the portable readers of section_check.h see them.
+// The section page's edit items as the portable readers of section_input.h see them.
 #pragma once
 
 #include <windows.h>
 
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 // Items of `page`: an item counts as shown while its window is visible; its number is read
 // as the user typed it, with the locale's decimal separator.

@@ -15,7 +15,7 @@
 #include "frame/wine_harness.h"
 #include "output/rtf_message_box.h"
 #include "section/bar_set.h"
-#include "section/layout_check.h"
+#include "section/layout_input.h"
 #include "section/section_page.h"
 
 namespace {

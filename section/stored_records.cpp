@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "frame/state_file.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "section/section_data.h"
 
 // The type clamped to 0..highestType; sizes and covers brought into the ranges the section
-// page accepts (section/section_check.h): a size that is not finite or negative becomes 0, a
+// page accepts (section/section_input.h): a size that is not finite or negative becomes 0, a
 // cover that is not finite 1 cm.
 void MendStoredSection(SectionData& section, std::int32_t highestType);
 

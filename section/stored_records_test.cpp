@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "section/section_check.h"
+#include "section/section_input.h"
 #include "section/stored_records.h"
 
 namespace {

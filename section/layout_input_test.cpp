@@ -10,7 +10,7 @@
 
 #include "frame/messages.h"
 #include "frame/rc_strings.h"
-#include "section/layout_check.h"
+#include "section/layout_input.h"
 
 namespace {
 

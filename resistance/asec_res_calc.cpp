@@ -1,5 +1,5 @@
 // The reinforced-section mode's single check and its load-table run.
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "section/layout_check.h"
+#include "section/layout_input.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "section/section_check.h"
+#include "section/section_input.h"
 
 namespace {
 

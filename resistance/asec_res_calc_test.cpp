@@ -1,6 +1,6 @@
 // The reinforced-section mode's records for the library, its single check and its run, with
 // the reinforcement library itself.
-#include "resistance/asec_res_check.h"
+#include "resistance/asec_res_calc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The concrete-section mode's single check and its load-table run.
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 
 #include <cfloat>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/rc_strings.h"
-#include "section/section_check.h"
+#include "section/section_input.h"
 #include "section/section_data.h"
 
 namespace {

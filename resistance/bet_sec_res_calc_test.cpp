@@ -1,6 +1,6 @@
 // The concrete-section mode's records for the library, its single check and its run, with
 // the reinforcement library itself.
-#include "resistance/bet_sec_res_check.h"
+#include "resistance/bet_sec_res_calc.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "armdll/arm_checks.h"
@@ -66,21 +63,6 @@ bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
   }
   return !(M1 != 0 && M2 != 0) ||
          ObliqueSectionHolds(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1, Ml2, limit);
-}
-
-// For each group, the first group with the same force rows and combination flag to the bit.
-// What the choice asks of a group reads nothing else of it, so copies (a column's stations
-// repeat the same combinations many times over) are asked once.
-std::vector<int> FirstEqualGroups(const ArmInput& in) {
-  std::vector<int> first(in.groupCount);
-  std::unordered_map<std::string, int> seen;
-  const size_t floats = 4 * static_cast<size_t>(in.rowLength);
-  for (int g = 0; g < in.groupCount; ++g) {
-    std::string key(reinterpret_cast<const char*>(in.forces + g * floats), floats * sizeof(float));
-    key.append(reinterpret_cast<const char*>(&in.groupFlags[g]), sizeof in.groupFlags[g]);
-    first[g] = seen.emplace(std::move(key), g).first->second;
-  }
-  return first;
 }
 
 // `groups` without the later copies of a group: every group of them holds when these do.

@@ -63,8 +63,10 @@ int CheckStrength(const ArmInput& in, double* factors) {
   // The zone angle of oblique bending is carried from group to group of this call alone:
   // a call's factors depend on its own records only, whatever was checked before.
   planes.lastHint = ObliqueHint{0, 0, false, 0, 0, 0};
-  const std::vector<int> first = FirstEqualGroups(in);
-  std::vector<GroupStrength> kept(in.groupCount);
+  // A single group (a point of an interaction curve) has no copies: nothing is kept.
+  const bool copies = in.groupCount > 1;
+  const std::vector<int> first = copies ? FirstEqualGroups(in) : std::vector<int>();
+  std::vector<GroupStrength> kept(copies ? in.groupCount : 0);
   int governing = 0;
   double largest = 0;
   for (int g = 0; g < in.groupCount; ++g) {
@@ -86,7 +88,8 @@ int CheckStrength(const ArmInput& in, double* factors) {
     double M1, M2, Ml1, Ml2;
     GetPlaneMoments(in, f, &M1, &M2);
     GetPlaneMoments(in, fl, &Ml1, &Ml2);
-    GroupStrength& k = kept[first[g]];
+    GroupStrength single;
+    GroupStrength& k = copies ? kept[first[g]] : single;
     // Plane 2 for planar members: out of the plane with the accidental eccentricity alone.
     // A ring has one plane, that of the resultant.
     const bool plane2 = in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0);

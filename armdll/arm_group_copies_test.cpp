@@ -18,22 +18,11 @@ const double kRecorded[kCalls][kValues] = {
 #include "armdll/arm_group_copies.inc"
 };
 
-// A 4 m column, 40 x 40, a = 4 cm, two bars of 22.6 mm at each face and one of 16 mm at
-// each side, B25, A400 (SP), l0 4 m both ways: twelve groups of three kinds of forces in the
-// order of `pattern` ('a', 'b', 'c'), copies next to each other and apart.
+// The slender square column with twelve groups of three kinds of forces in the order of
+// `pattern` ('a', 'b', 'c'), copies next to each other and apart; the bars given for task 2.
 ArmCall Station(int task, const char* pattern, double scale) {
-  ArmCall c;
-  c.arm.task = static_cast<int16_t>(task);
-  c.Rect(40, 40, 4, 4);
-  c.Areas(8, 8);
+  ArmCall c = SlenderSquareColumn(task);
   c.withBars = task == 2;
-  c.bars.nBottom = c.bars.nTop = 2;
-  c.bars.dBottom = c.bars.dTop = 22.6f;
-  c.bars.useSide = 1;
-  c.bars.nSide1 = 1;
-  c.bars.dSide1 = 16;
-  c.chars.effLength1 = c.chars.effLength2 = 4;
-  c.arm.elementLength = 4;
   const double rows[4] = {1.0, 0.8, 1.0 / 1.15, 0.8 / 1.15};
   for (const char* p = pattern; *p; ++p) {
     const int kind = *p - 'a';

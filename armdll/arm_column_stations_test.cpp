@@ -35,24 +35,8 @@ void AddStation(ArmCall* c, int j) {
   }
 }
 
-ArmCall Column(int task) {
-  ArmCall c;
-  c.arm.task = static_cast<int16_t>(task);
-  c.Rect(40, 40, 4, 4);
-  c.Areas(8, 8);
-  c.withBars = true;
-  c.bars.nBottom = c.bars.nTop = 2;
-  c.bars.dBottom = c.bars.dTop = 22.6f;
-  c.bars.useSide = 1;
-  c.bars.nSide1 = 1;
-  c.bars.dSide1 = 16;
-  c.chars.effLength1 = c.chars.effLength2 = 4;
-  c.arm.elementLength = 4;
-  return c;
-}
-
 void StationFactors(int j, double* v) {
-  ArmCall c = Column(2);
+  ArmCall c = SlenderSquareColumn(2);
   AddStation(&c, j);
   c.Run();
   EXPECT_EQ(c.error, 0);
@@ -60,7 +44,7 @@ void StationFactors(int j, double* v) {
 }
 
 void Choice(double* v) {
-  ArmCall c = Column(0);
+  ArmCall c = SlenderSquareColumn(0);
   c.withBars = false;
   for (int j = 0; j < kStations; ++j) AddStation(&c, j);
   c.Run();

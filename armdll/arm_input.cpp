@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -276,6 +278,18 @@ void GetPlaneMoments(const ArmInput& in, const ArmForces& f, double* M1, double*
   }
   *M1 = f.M1;
   *M2 = in.planar ? 0.0 : f.M2;
+}
+
+std::vector<int> FirstEqualGroups(const ArmInput& in) {
+  std::vector<int> first(in.groupCount);
+  std::unordered_map<std::string, int> seen;
+  const size_t floats = 4 * static_cast<size_t>(in.rowLength);
+  for (int g = 0; g < in.groupCount; ++g) {
+    std::string key(reinterpret_cast<const char*>(in.forces + g * floats), floats * sizeof(float));
+    key.append(reinterpret_cast<const char*>(&in.groupFlags[g]), sizeof in.groupFlags[g]);
+    first[g] = seen.emplace(std::move(key), g).first->second;
+  }
+  return first;
 }
 
 ArmForces GetArmForces(const ArmInput& in, int g, int r) {

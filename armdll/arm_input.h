@@ -2,6 +2,8 @@
 // units (MPa, cm, forces in MPa*cm2 = 100 N, moments in MPa*cm3), validated once.
 #pragma once
 
+#include <vector>
+
 #include "armdll/arm_section.h"
 
 // One force row of a group in working units; plane 1 moment compresses the top face when
@@ -64,6 +66,11 @@ int DecodeArmInput(const ArmPar& arm, const d9Char& chars, const d10Tr& cracks,
 
 // Row r (0 design, 1 design long-term, 2 normative, 3 normative long-term) of group g.
 ArmForces GetArmForces(const ArmInput& in, int g, int r);
+
+// For each group, the first group with the same four rows and combination flag to the bit:
+// a group's checks read nothing else of it, so copies (a column's stations repeat the same
+// combinations many times over) need be checked once.
+std::vector<int> FirstEqualGroups(const ArmInput& in);
 
 // The moments of the two planes a row is checked with: a ring takes the resultant in plane
 // 1; a planar member has none in plane 2.

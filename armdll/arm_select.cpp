@@ -65,6 +65,18 @@ bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
          ObliqueSectionHolds(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1, Ml2, limit);
 }
 
+// `groups` without the later copies of a group: every group of them holds when these do.
+std::vector<int> WithoutCopies(const std::vector<int>& groups, const std::vector<int>& first) {
+  std::vector<int> kept;
+  std::vector<bool> taken(first.size(), false);
+  for (int g : groups)
+    if (!taken[first[g]]) {
+      taken[first[g]] = true;
+      kept.push_back(g);
+    }
+  return kept;
+}
+
 // Whether every group of `groups` holds with the given areas; stops at the first that fails.
 bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
                  double side = 0) {
@@ -174,15 +186,17 @@ namespace {
 // the side area with the least total wins, then each face and the sides are tightened. The
 // variant is kept only when every group holds with it.
 void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minBottom,
-                 double minTop, double maxTotal, ArmSelection* s) {
+                 double minTop, double maxTotal, const std::vector<int>& first,
+                 ArmSelection* s) {
   bool oblique = false;
   for (int g = 0; g < in.groupCount && !oblique; ++g) {
     const ArmForces f = GetArmForces(in, g, 0);
     oblique = f.M2 != 0;
   }
   if (!oblique || active.empty()) return;
+  const std::vector<int> checked = WithoutCopies(active, first);
   auto ok = [&](double b, double t, double side) {
-    return SubsetHolds(in, b, t, active, side);
+    return SubsetHolds(in, b, t, checked, side);
   };
   const double b0 = s->bottom, t0 = s->top;
   auto totalWith = [&](double side, double* b, double* t) {
@@ -229,6 +243,7 @@ ArmSelection SelectRing(const ArmInput& in) {
   const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
   std::vector<int> all(in.groupCount);
   for (int g = 0; g < in.groupCount; ++g) all[g] = g;
+  all = WithoutCopies(all, FirstEqualGroups(in));
   auto ok = [&](double a) { return SubsetHolds(in, a, 0, all); };
   if (minTotal > maxTotal || !ok(maxTotal)) {
     s.status = -1;
@@ -252,6 +267,7 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     s.failDetail = 1;
     return s;
   }
+  const std::vector<int> first = FirstEqualGroups(in);
   // Groups that may govern: the worst at a middle reinforcement, then every group that a
   // trial result fails.
   std::vector<int> active;
@@ -265,7 +281,9 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     // Ranked by the planar checks alone, which are cheap; the verification below adds any
     // group that oblique bending makes fail.
     for (int g = 0; g < in.groupCount; ++g)
-      ranked.push_back({GroupFactor(in, planes, bars, count, g, false), g});
+      ranked.push_back({first[g] == g ? GroupFactor(in, planes, bars, count, g, false)
+                                      : ranked[first[g]].first,
+                        g});
     std::sort(ranked.begin(), ranked.end(),
               [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
                 return a.first > b.first;
@@ -276,7 +294,8 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
 
   auto solve = [&](const std::vector<int>& groups, double* bestBottom, double* bestTop,
                    double* bestSym) {
-    auto ok = [&](double b, double t) { return SubsetHolds(in, b, t, groups); };
+    const std::vector<int> checked = WithoutCopies(groups, first);
+    auto ok = [&](double b, double t) { return SubsetHolds(in, b, t, checked); };
     // Least bottom area for a given top area; +inf when none within the limit.
     auto leastBottom = [&](double t) {
       const double hi = maxTotal - t;
@@ -343,31 +362,38 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   for (int g = 0; g < in.groupCount; ++g) all[g] = g;
   double b = minBottom, t = minTop, sym = std::max(minBottom, minTop);
   bool found = true;
-  for (int round = 0; round < 12; ++round) {
-    if (!active.empty()) found = solve(active, &b, &t, &sym);
-    if (!found) break;
-    // Every group must hold with the result; failing ones join the active set.
+  // Every group must hold with a result; failing ones join the active set. What a group
+  // gave with these areas serves its copies (-1: not asked yet); the symmetric result is
+  // often the other one itself.
+  double askedBottom = -1, askedTop = -1;
+  std::vector<signed char> holds;
+  auto addFailing = [&](double bottom, double top) {
+    if (bottom != askedBottom || top != askedTop) {
+      askedBottom = bottom;
+      askedTop = top;
+      holds.assign(in.groupCount, -1);
+    }
     ArmBar bars[kSelectionBars];
-    int count = MakeFaceBars(in, b, t, bars);
+    const int count = MakeFaceBars(in, bottom, top, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
     bool added = false;
-    for (int g = 0; g < in.groupCount; ++g)
-      if (std::find(active.begin(), active.end(), g) == active.end() &&
-          !GroupHolds(in, planes, bars, count, g, 1.0 + 1e-9)) {
+    for (int g = 0; g < in.groupCount; ++g) {
+      if (std::find(active.begin(), active.end(), g) != active.end()) continue;
+      signed char& known = holds[first[g]];
+      if (known < 0) known = GroupHolds(in, planes, bars, count, g, 1.0 + 1e-9);
+      if (!known) {
         active.push_back(g);
         added = true;
       }
-    if (sym > 0) {
-      count = MakeFaceBars(in, sym, sym, bars);
-      BuildArmPlanes(in, bars, count, &planes);
-      for (int g = 0; g < in.groupCount; ++g)
-        if (std::find(active.begin(), active.end(), g) == active.end() &&
-            !GroupHolds(in, planes, bars, count, g, 1.0 + 1e-9)) {
-          active.push_back(g);
-          added = true;
-        }
     }
+    return added;
+  };
+  for (int round = 0; round < 12; ++round) {
+    if (!active.empty()) found = solve(active, &b, &t, &sym);
+    if (!found) break;
+    bool added = addFailing(b, t);
+    if (sym > 0 && addFailing(sym, sym)) added = true;
     if (!added) break;
   }
   if (!found) {
@@ -391,6 +417,6 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   s.top = t;
   s.symmetric = sym;
   if (in.geometry.type == kSectionRect && !in.planar)
-    AddSideBars(in, active, minBottom, minTop, maxTotal, &s);
+    AddSideBars(in, active, minBottom, minTop, maxTotal, first, &s);
   return s;
 }

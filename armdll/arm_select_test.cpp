@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "armdll/arm_checks.h"
+#include "armdll/arm_input.h"
 #include "armdll/arm_test_support.h"
 
 namespace {
@@ -314,6 +317,33 @@ TEST(Selection, CrackWidthsCanAskForMoreThanStrength) {
   const ArmCall generous = CrackSelection(0.4f, 0.3f);
   ASSERT_EQ(generous.arm.status, 0);
   EXPECT_EQ(generous.arm.hasRow2, 0);
+}
+
+// Groups alike in their design rows but not in their normative rows or their combination
+// flag are no copies of each other: the choice is that of the group the cracks ask most of,
+// whichever comes first.
+TEST(Selection, GroupsAlikeInDesignRowsOnlyAreEachChecked) {
+  auto bottomArea = [](std::initializer_list<std::pair<double, int16_t>> groups) {
+    ArmCall c = CrackSelection(0.15f, 0.1f);  // the tight widths: the cracks govern
+    c.forces.clear();
+    c.flags.clear();
+    for (const auto& group : groups) {
+      c.AddGroup(0, 200e3, 0, 0.8);
+      // The normative rows times `first`, the flag `second`.
+      for (int r = 2; r < 4; ++r)
+        for (int k = 0; k < 3; ++k) c.forces[c.forces.size() - 12 + 3 * r + k] *= group.first;
+      c.flags.back() = group.second;
+    }
+    c.Run();
+    EXPECT_EQ(c.error, 0);
+    EXPECT_EQ(c.arm.status, 0);
+    return +c.arm.row1[0];
+  };
+  const double heavy = bottomArea({{1.0, 1}});
+  EXPECT_GT(heavy, 1.05 * bottomArea({{0.5, 1}}));
+  EXPECT_GT(heavy, 1.05 * bottomArea({{1.0, kSpecialCombination}}));
+  EXPECT_NEAR(bottomArea({{0.5, 1}, {1.0, 1}}), heavy, 1e-5 * heavy);
+  EXPECT_NEAR(bottomArea({{1.0, kSpecialCombination}, {1.0, 1}}), heavy, 1e-5 * heavy);
 }
 
 TEST(Selection, CracksNotAllowedAndOutOfReach) {

@@ -104,3 +104,21 @@ struct ArmCall {
             flags.empty() ? nullptr : flags.data(), &error, &user, withBars ? &bars : nullptr);
   }
 };
+
+// A 4 m column, 40 x 40, a = 4 cm, two bars of 22.6 mm at each face and one of 16 mm at
+// each side given (withBars), B25, A400 (SP), l0 4 m in both planes; no forces yet.
+inline ArmCall SlenderSquareColumn(int task) {
+  ArmCall c;
+  c.arm.task = static_cast<int16_t>(task);
+  c.Rect(40, 40, 4, 4);
+  c.Areas(8, 8);
+  c.withBars = true;
+  c.bars.nBottom = c.bars.nTop = 2;
+  c.bars.dBottom = c.bars.dTop = 22.6f;
+  c.bars.useSide = 1;
+  c.bars.nSide1 = 1;
+  c.bars.dSide1 = 16;
+  c.chars.effLength1 = c.chars.effLength2 = 4;
+  c.arm.elementLength = 4;
+  return c;
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "armdll/arm_accidental.h"
 #include "armdll/arm_checks.h"
@@ -21,12 +22,51 @@
 
 namespace {
 
-// Strength factors of every group; returns the group with the largest of them.
+// Where the oblique search of the next group starts: the planes' latest zone angle and the
+// direction of its load.
+struct HintState {
+  ObliqueHint hint;
+  double direction[3];
+};
+
+HintState HintOf(const ArmPlanes& planes) {
+  return {planes.lastHint,
+          {planes.lastDirection[0], planes.lastDirection[1], planes.lastDirection[2]}};
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Whether two states start every search alike: both without an angle (the rest is not
+// read), or the same to the bit.
+bool SameStart(const HintState& a, const HintState& b) {
+  if (a.hint.theta == 0 && b.hint.theta == 0) return true;
+  const ObliqueHint &x = a.hint, &y = b.hint;
+  return SameBits(x.theta, y.theta) && SameBits(x.slope, y.slope) && x.crossing == y.crossing &&
+         SameBits(x.depthLo, y.depthLo) && SameBits(x.depthHi, y.depthHi) &&
+         SameBits(x.depth, y.depth) && SameBits(a.direction[0], b.direction[0]) &&
+         SameBits(a.direction[1], b.direction[1]) && SameBits(a.direction[2], b.direction[2]);
+}
+
+// What the first copy of a group gave: its two planes' results, and its oblique result
+// with the search's start it had and the one it left.
+struct GroupStrength {
+  bool planesKnown = false, obliqueKnown = false;
+  NormalResult r1{0, 0}, r2{0, 0}, r3{0, 0};
+  HintState start, end;
+};
+
+// Strength factors of every group; returns the group with the largest of them. A copy of a
+// group takes its planes' results from the first, and its oblique result too when the
+// search would start where it started for that one (the result is then the same).
 int CheckStrength(const ArmInput& in, double* factors) {
   const ArmPlanes& planes = CachedArmPlanes(in, in.bars, in.barCount);
   // The zone angle of oblique bending is carried from group to group of this call alone:
   // a call's factors depend on its own records only, whatever was checked before.
   planes.lastHint = ObliqueHint{0, 0, false, 0, 0, 0};
+  // A single group (a point of an interaction curve) has no copies: nothing is kept.
+  const bool copies = in.groupCount > 1;
+  const std::vector<int> first = copies ? FirstEqualGroups(in) : std::vector<int>();
+  std::vector<GroupStrength> kept(copies ? in.groupCount : 0);
   int governing = 0;
   double largest = 0;
   for (int g = 0; g < in.groupCount; ++g) {
@@ -48,22 +88,37 @@ int CheckStrength(const ArmInput& in, double* factors) {
     double M1, M2, Ml1, Ml2;
     GetPlaneMoments(in, f, &M1, &M2);
     GetPlaneMoments(in, fl, &Ml1, &Ml2);
-    const NormalResult r1 = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1);
-    factors[kCheckNormal1] = std::max(factors[kCheckNormal1], r1.factor);
-    factors[kCheckCritical1] = std::max(factors[kCheckCritical1], r1.critical);
-    // Planar members: out of the plane with the accidental eccentricity alone. A ring has
-    // one plane, that of the resultant.
-    if (in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0)) {
-      const NormalResult r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
-      factors[kCheckNormal2] = std::max(factors[kCheckNormal2], r2.factor);
-      factors[kCheckCritical2] = std::max(factors[kCheckCritical2], r2.critical);
+    GroupStrength single;
+    GroupStrength& k = copies ? kept[first[g]] : single;
+    // Plane 2 for planar members: out of the plane with the accidental eccentricity alone.
+    // A ring has one plane, that of the resultant.
+    const bool plane2 = in.geometry.type != kSectionRing && (f.N < 0 || M2 != 0);
+    if (!k.planesKnown) {
+      k.r1 = NormalSectionFactor(in, planes, 0, f.N, M1, fl.N, Ml1);
+      if (plane2) k.r2 = NormalSectionFactor(in, planes, 1, f.N, M2, fl.N, Ml2);
+      k.planesKnown = true;
+    }
+    factors[kCheckNormal1] = std::max(factors[kCheckNormal1], k.r1.factor);
+    factors[kCheckCritical1] = std::max(factors[kCheckCritical1], k.r1.critical);
+    if (plane2) {
+      factors[kCheckNormal2] = std::max(factors[kCheckNormal2], k.r2.factor);
+      factors[kCheckCritical2] = std::max(factors[kCheckCritical2], k.r2.critical);
       if (!in.planar && M1 != 0 && M2 != 0) {
-        const NormalResult r3 = ObliqueSectionFactor(in, planes, in.bars, in.barCount, f.N, M1,
-                                                     M2, fl.N, Ml1, Ml2);
-        factors[kCheckNormalBiaxial] = std::max(factors[kCheckNormalBiaxial], r3.factor);
+        const HintState start = HintOf(planes);
+        if (k.obliqueKnown && SameStart(start, k.start)) {
+          planes.lastHint = k.end.hint;
+          std::memcpy(planes.lastDirection, k.end.direction, sizeof k.end.direction);
+        } else {
+          k.r3 = ObliqueSectionFactor(in, planes, in.bars, in.barCount, f.N, M1, M2, fl.N, Ml1,
+                                      Ml2);
+          k.start = start;
+          k.end = HintOf(planes);
+          k.obliqueKnown = true;
+        }
+        factors[kCheckNormalBiaxial] = std::max(factors[kCheckNormalBiaxial], k.r3.factor);
       }
     }
-    for (int k = kCheckNormal1; k <= kCheckCritical2; ++k) largest = std::max(largest, factors[k]);
+    for (int j = kCheckNormal1; j <= kCheckCritical2; ++j) largest = std::max(largest, factors[j]);
     if (largest > before) governing = g;
   }
   if (in.materials.plainConcrete) {

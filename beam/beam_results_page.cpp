@@ -38,14 +38,19 @@ void ShowSpacing(HWND page, double cm) {
 
 void EnableItem(HWND page, int id, bool on) { EnableWindow(GetDlgItem(page, id), on ? TRUE : FALSE); }
 
+// Filled with its drawing off and drawn once: each entry drawn anew costs a round trip
+// under Wine, and a recalculation fills the list while the page is shown.
 void FillQuantityList(HWND page, const BeamResBinding& b) {
-  SendDlgItemMessageA(page, IDC_BEAMRES_QUANTITY, CB_RESETCONTENT, 0, 0);
+  HWND combo = GetDlgItem(page, IDC_BEAMRES_QUANTITY);
+  SendMessageA(combo, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   for (const QuantityEntry& e : b.quantities()) {
-    const LRESULT at = SendDlgItemMessageA(page, IDC_BEAMRES_QUANTITY, CB_ADDSTRING, 0,
-                                           reinterpret_cast<LPARAM>(GetMsg(e.message)));
-    if (at >= 0) SendDlgItemMessageA(page, IDC_BEAMRES_QUANTITY, CB_SETITEMDATA, at, e.data);
+    const LRESULT at = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(GetMsg(e.message)));
+    if (at >= 0) SendMessageA(combo, CB_SETITEMDATA, at, e.data);
   }
-  SendDlgItemMessageA(page, IDC_BEAMRES_QUANTITY, CB_SETCURSEL, 0, 0);
+  SendMessageA(combo, CB_SETCURSEL, 0, 0);
+  SendMessageA(combo, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(combo, nullptr, TRUE);
 }
 
 void RedrawDiagram(HWND page) { InvalidateRect(GetDlgItem(page, IDC_BEAMRES_DIAGRAM), nullptr, TRUE); }

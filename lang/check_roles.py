@@ -41,7 +41,6 @@ KNOWN_EXCEPTIONS = {
     # frame/
     "frame/wine_harness.cpp",
     # local/
-    "local/elocal3_calc.cpp",
     "local/eplate_calc.cpp",
     "local/eshort_calc.cpp",
     "local/zaklad_calc.cpp",

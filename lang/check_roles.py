@@ -42,7 +42,6 @@ KNOWN_EXCEPTIONS = {
     "frame/wine_harness.cpp",
     # local/
     "local/eplate_calc.cpp",
-    "local/zaklad_calc.cpp",
     # resistance/
     "resistance/asec_res_check.cpp",
     "resistance/bet_sec_res_check.cpp",

@@ -40,8 +40,6 @@ KNOWN_EXCEPTIONS = {
     "column/ecolumn_check.cpp",
     # frame/
     "frame/wine_harness.cpp",
-    # local/
-    "local/eplate_calc.cpp",
     # resistance/
     "resistance/asec_res_check.cpp",
     "resistance/bet_sec_res_check.cpp",

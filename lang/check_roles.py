@@ -40,13 +40,6 @@ KNOWN_EXCEPTIONS = {
     "column/ecolumn_check.cpp",
     # frame/
     "frame/wine_harness.cpp",
-    # local/
-    "local/elocal1_calc.cpp",
-    "local/elocal2_calc.cpp",
-    "local/elocal3_calc.cpp",
-    "local/eplate_calc.cpp",
-    "local/eshort_calc.cpp",
-    "local/zaklad_calc.cpp",
 }
 
 

@@ -6,6 +6,14 @@
 
 #include "local/local_messages.h"
 
+FieldProblem MakeLocalPageProblem(ProblemKind kind, int message,
+                                  std::initializer_list<ProblemArgument> args, int page,
+                                  int field) {
+  FieldProblem p = MakeFieldProblem(kind, message, args, field);
+  p.page = page;
+  return p;
+}
+
 bool FindLocalRangeProblem(const void* record, const LocalFieldRange& range,
                            FieldProblem* problem) {
   double v;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "output/field_problem.h"
 #include "section/bar_lists.h"
@@ -15,6 +16,12 @@ struct LocalFieldRange {
   double low, high;
   int name;  // the message of the field's name; 0: none
 };
+
+// A problem of a sheet of several pages: MakeFieldProblem's, with the index of the page that
+// holds the field.
+FieldProblem MakeLocalPageProblem(ProblemKind kind, int message,
+                                  std::initializer_list<ProblemArgument> args, int page,
+                                  int field = -1);
 
 // When the record's value at the range's offset is not a number or lies outside the range:
 // message 46169 with the field's name and the range (46174 for a number without a unit), or

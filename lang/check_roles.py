@@ -32,7 +32,6 @@ RECORD_CHECK = re.compile(
 KNOWN_EXCEPTIONS = {
     # beam/
     "beam/defl_calc.cpp",
-    "beam/ebeam_calc.cpp",
     "beam/psbeam_calc.cpp",
     # column/
     "column/acolumn_calc.cpp",

@@ -31,7 +31,6 @@ RECORD_CHECK = re.compile(
 # Sources that hold another role than their name says, on their way to a name that says it.
 KNOWN_EXCEPTIONS = {
     # beam/
-    "beam/defl_calc.cpp",
     "beam/psbeam_calc.cpp",
     # column/
     "column/acolumn_calc.cpp",

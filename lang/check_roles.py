@@ -30,8 +30,6 @@ RECORD_CHECK = re.compile(
 
 # Sources that hold another role than their name says, on their way to a name that says it.
 KNOWN_EXCEPTIONS = {
-    # beam/
-    "beam/psbeam_calc.cpp",
     # column/
     "column/acolumn_calc.cpp",
     "column/ecolumn_check.cpp",

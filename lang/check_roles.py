@@ -32,7 +32,6 @@ RECORD_CHECK = re.compile(
 KNOWN_EXCEPTIONS = {
     # column/
     "column/acolumn_calc.cpp",
-    "column/ecolumn_check.cpp",
     # frame/
     "frame/wine_harness.cpp",
     # local/

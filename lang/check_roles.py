@@ -30,8 +30,6 @@ RECORD_CHECK = re.compile(
 
 # Sources that hold another role than their name says, on their way to a name that says it.
 KNOWN_EXCEPTIONS = {
-    # column/
-    "column/acolumn_calc.cpp",
     # frame/
     "frame/wine_harness.cpp",
     # local/

@@ -1,5 +1,5 @@
-// The calculation of the deflection mode: the check of its record, the curvature and the
-// shear deformation of every point from the library (the zone's bars, the point's forces of
+// The calculation of the deflection mode: the check of its record (beam/defl_input.h), the
+// curvature and the shear deformation of every point from the library (the zone's bars, the point's forces of
 // the mode's one load case), and the deflection of every point by the unit-load integral:
 // a unit force at the point, the statics again, and the sum over all points of curvature x
 // unit moment x step (plus shear deformation x unit shear x step in parts short against the
@@ -14,64 +14,15 @@
 
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
-#include "beam/beam_field_problem.h"
-#include "beam/beam_load_rules.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
-#include "section/layout_input.h"
-#include "section/section_input.h"
-
-// Pages of the deflection sheet.
-constexpr int kDeflGeneralPage = 0;
-constexpr int kDeflLoadsPage = 1;
-constexpr int kDeflConcretePage = 2;
-constexpr int kDeflCrackPage = 3;
-constexpr int kDeflPartsPage = 4;
-constexpr int kDeflResultsPage = 5;
-
-enum DeflMessage {
-  kMsgDeflNoMemory = 36,
-  kMsgDeflLibraryError = 8050,
-  kMsgDeflNotFinite = 8547,        // a curvature or a deflection that is no finite number
-  kMsgDeflZoneLengths = 12001,     // formatted with the part's name, message 12002 + part
-  kMsgDeflSpacingOver60 = 11581,   // a question, formatted with the zone number
-  kMsgDeflTooMuchSteel = 11583,    // the zone number and half the concrete area (cm2)
-  kMsgDeflNoFaceBars = 11585,      // the zone number
-  kMsgDeflTooManyBars = 11586,     // the zone number
-};
+#include "beam/defl_input.h"
 
 // Deflection of every row (cm, the negated deflection: downward is negative) and the two
 // deformations the library returned per row, of the last calculation. Zeroed at its start;
 // rows the calculation does not reach keep 0.
 extern double DeflectionTable[kBeamForceRows];
 extern double DeflCurvatures[2][kBeamForceRows];  // [0] curvature 1/m, [1] shear deformation
-
-// What the check finds is a field problem: the page to select, the field to focus (-1 none)
-// and the message (1: the general message for a bad field). A zone rule names the zone's
-// number first (none for the zone lengths) and the part (0..6) to select in the parts page's
-// list (beam/beam_field_problem.h); message 11583 carries half the concrete area (cm2) after
-// the zone's number. A load that the load rules removed goes to `loadRemoved` instead,
-// which tells which and why.
-
-// How the check shows what it finds.
-struct DeflCheckSink {
-  void* context;
-  // A refused field or rule.
-  void (*show)(void* context, const FieldProblem& problem);
-  // The question of message 11581; true when the user chose to go on.
-  bool (*ask)(void* context, const FieldProblem& problem);
-  // A load the load rules removed from the record.
-  void (*loadRemoved)(void* context, const BeamLoadFault& fault);
-  // A warning of the load rules; the check goes on.
-  void (*warn)(void* context, int message);
-  const SectionCheckSink* section;  // the section rules' messages and cover warnings
-  const LayoutCheckSink* layout;    // the bar layout rules of every zone
-};
-
-// All the rules in order; 1 after the first broken rule has been shown (a load that breaks
-// the load rules is removed from the record, as those rules do), 0 when all hold. Marks the
-// second rows of every checked zone used, as the calculation does.
-int CheckDeflInput(BeamState* state, const DeflCheckSink* sink);
 
 // The zone (0-based) whose bars the point x (m from the part's start) takes: the zone that
 // ends at or after x and starts before it; x = 0 lies in zone 0, a point past the last zone

@@ -1,20 +1,16 @@
-// The column reinforcement calculation: the check of its record, the forces and
-// combinations along the height, and one library selection per segment with the packed
-// combinations of all the segment's stations. Each segment's whole ArmPar is kept in the
-// record's SegmentResults, where the results page, the pictures and the report read it.
+// The column reinforcement calculation: the check of its record (column/acolumn_input.h),
+// the forces and combinations along the height, and one library selection per segment with
+// the packed combinations of all the segment's stations. Each segment's whole ArmPar is kept
+// in the record's SegmentResults, where the results page, the pictures and the report read
+// it.
 //
 // Portable: the page hands the record, the program's settings and the tables; what is
 // wrong or what stopped comes back as a problem or a message number, which the page shows.
 #pragma once
 
+#include "column/acolumn_input.h"
 #include "column/column_arm.h"
 #include "column/column_forces.h"
-
-// The segment lengths against the height (message 5822 on the general page).
-int CheckSegmentLengths(const ColumnState& record, const ColumnCheckSink* sink);
-
-// The reinforcement mode's rules in order; 1 after the first broken rule has been shown.
-int CheckAColumnInput(const ColumnState& record, const ColumnCheckSink* sink);
 
 // The stations of each segment: bounds[0] = 0, bounds[k] = trunc(end of segment k - 1 /
 // height * 241) for k = 1 .. PartCount - 1, kept in 0..240 and never below the previous

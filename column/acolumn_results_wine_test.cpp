@@ -20,7 +20,7 @@
 #include "column/column_forces.h"
 #include "column/column_ids.h"
 #include "column/column_test_column.h"
-#include "column/ecolumn_check.h"
+#include "column/ecolumn_calc.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/messages.h"

@@ -7,7 +7,7 @@
 #include "column/acolumn_calc.h"
 #include "column/column_forces.h"
 #include "column/column_test_column.h"
-#include "column/ecolumn_check.h"
+#include "column/ecolumn_calc.h"
 #include "cmake/benchmark_check.h"
 #include "frame/rc_strings.h"
 

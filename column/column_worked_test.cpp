@@ -10,7 +10,7 @@
 #include "armdll/arm_checks.h"
 #include "column/acolumn_calc.h"
 #include "column/column_test_column.h"
-#include "column/ecolumn_check.h"
+#include "column/ecolumn_calc.h"
 #include "frame/rc_strings.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "column/column_material_pages_win32.h"
 #include "column/column_parts_page.h"
 #include "beam/abeam_report_win32.h"
-#include "column/ecolumn_check.h"
+#include "column/ecolumn_calc.h"
 #include "column/ecolumn_report.h"
 #include "frame/config.h"
 #include "frame/expert_res_page.h"

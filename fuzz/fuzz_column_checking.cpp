@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "column/column_forces.h"
-#include "column/ecolumn_check.h"
+#include "column/ecolumn_calc.h"
 #include "column/ecolumn_report.h"
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"

@@ -30,14 +30,6 @@ RECORD_CHECK = re.compile(
 
 # Sources that hold another role than their name says, on their way to a name that says it.
 KNOWN_EXCEPTIONS = {
-    # beam/
-    "beam/abeam_calc.cpp",
-    "beam/defl_calc.cpp",
-    "beam/ebeam_calc.cpp",
-    "beam/psbeam_calc.cpp",
-    # column/
-    "column/acolumn_calc.cpp",
-    "column/ecolumn_check.cpp",
     # frame/
     "frame/wine_harness.cpp",
 }

@@ -1,7 +1,7 @@
 // The column checking calculation on a stand-in library: which part's bars each station
 // is checked with, the largest factors of a part and its governing check, what a refused
 // station leaves, and the input rules row by row.
-#include "column/ecolumn_check.h"
+#include "column/ecolumn_calc.h"
 
 #include <gtest/gtest.h>
 

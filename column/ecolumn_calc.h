@@ -1,7 +1,7 @@
-// The column checking calculation: the check of its record, the forces and combinations
-// along the height, and one library check per station with the bars of the station's
-// part; the largest of each of the 45 check factors over a part's stations is kept in the
-// record's ColumnPartFactors with the part's governing check.
+// The column checking calculation: the check of its record (column/ecolumn_input.h), the
+// forces and combinations along the height, and one library check per station with the
+// bars of the station's part; the largest of each of the 45 check factors over a part's
+// stations is kept in the record's ColumnPartFactors with the part's governing check.
 //
 // Portable: the page hands the record, the program's settings and the tables; what is
 // wrong or what stopped comes back as a problem or a message number, which the page shows.
@@ -9,13 +9,7 @@
 
 #include "column/column_arm.h"
 #include "column/column_forces.h"
-
-// The part lengths against the height (message 5822 on the parts page).
-int CheckPartLengths(const ColumnState& record, const ColumnCheckSink* sink);
-
-// The checking mode's rules in order; 1 after the first broken rule has been shown. Sets
-// every part's second-row flag (the bars are checked with their second rows).
-int CheckEColumnInput(ColumnState* record, const ColumnCheckSink* sink);
+#include "column/ecolumn_input.h"
 
 // The parts station j (0..240) belongs to: `part`, and `second` (-1 none) when the station
 // lies on the end of a part, within 1e-9 of the height, and so also counts for the next

@@ -24,6 +24,8 @@
 
 namespace {
 
+enum : int { kMsgCaseFactorHeading = 69, kMsgHandOverToChecking = 5850 };
+
 constexpr UINT WM_FIT_TABLE_ROWS = WM_USER + 272;
 constexpr int kMsgUserSpacingName = 1643;  // the user's spacing field named in its range box
 constexpr double kDefaultSpacing = 10.0;  // cm, what the record holds while the switch is off
@@ -193,7 +195,7 @@ INT_PTR HandleBeamResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
     case WM_INITDIALOG:
       AddPageTips(page);
       SetButtonIcon(page, IDC_BEAMRES_PREVIEW, 70);
-      SetDlgItemTextA(page, IDC_BEAMRES_TO_CHECK, GetMsg(5850));
+      SetDlgItemTextA(page, IDC_BEAMRES_TO_CHECK, GetMsg(kMsgHandOverToChecking));
       SetDlgItemTextA(page, IDC_BEAMRES_VALUE_UNIT, UnitSettings.section.name);
       if (!b.deflectionButton) {
         EnableItem(page, IDC_BEAMRES_TO_DEFLECTION, false);
@@ -419,7 +421,7 @@ INT_PTR CALLBACK DlgCombLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
       int header = 0;
       SSGetColWidthInPixels(grid, 0, &header);
       SSSetColWidthInPixels(grid, 1, client.right - client.left - header);
-      SSSetValue(grid, 1, SS_HEADER, GetMsg(69));
+      SSSetValue(grid, 1, SS_HEADER, GetMsg(kMsgCaseFactorHeading));
       for (int i = 1; i <= count; ++i) SSSetValue(grid, 1, i, i == 1 ? "1.0" : "0.0");
       return TRUE;
     }
@@ -434,7 +436,7 @@ INT_PTR CALLBACK DlgCombLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
           factors[i] = ParseDouble(text, &error);
           if (error || !(factors[i] >= kCaseFactorRange.low && factors[i] <= kCaseFactorRange.high)) {
             SSSetActiveCell(grid, 1, i + 1);
-            ShowFieldRangeMessage(dialog, -1, GetMsg(69),
+            ShowFieldRangeMessage(dialog, -1, GetMsg(kMsgCaseFactorHeading),
                                   FieldRange{kCaseFactorRange.low, kCaseFactorRange.high, 1.0,
                                              QuantityCoefficient, nullptr});
             return TRUE;

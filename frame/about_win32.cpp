@@ -4,11 +4,13 @@
 #include "frame/controls.h"
 #include "frame/messages.h"
 
+constexpr int kMsgVersion = 4;  // the version and the codes followed
+
 INT_PTR CALLBACK DlgAbout(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CenterWindow(GetParent(dialog), dialog);
-      SetDlgItemTextA(dialog, 299, GetMsg(4));
+      SetDlgItemTextA(dialog, 299, GetMsg(kMsgVersion));
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK) EndDialog(dialog, 1);

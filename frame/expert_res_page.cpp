@@ -95,7 +95,7 @@ void Activate(HWND page, const ExpertResBinding& b) {
   ShowWindow(handover, offered ? SW_SHOW : SW_HIDE);
   if (b.failing && b.failing()) {
     char caption[128];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
     AppMessageBox(page, GetMsg(b.failingMessage), caption, MB_OK | MB_ICONEXCLAMATION);
   }
 }

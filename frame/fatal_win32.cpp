@@ -30,7 +30,7 @@ int __cdecl HandleMathError(struct _exception* error) {
   else
     std::snprintf(text, sizeof text, "%s", ExceptionTexts[0]);
   char caption[100];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   AppMessageBox(nullptr, text, caption, MB_OK | MB_ICONSTOP | MB_TASKMODAL);
   ShutDown();
   ExitProcess(0);
@@ -73,7 +73,7 @@ int ExceptionTextSlot(DWORD code) {
 
 void ShowFatalException(DWORD code) {
   char caption[100];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   AppMessageBox(nullptr, ExceptionTexts[ExceptionTextSlot(code)], caption,
                 MB_OK | MB_ICONSTOP | MB_SYSTEMMODAL);
   ShutDown();

@@ -19,7 +19,7 @@ void CreateFrameWindow() {
     frame_class_registered = RegisterClassA(&wc) != 0;
   }
   HMENU menu = ResourceModule ? LoadMenuA(ResourceModule, "SUB_MENU") : nullptr;
-  FrameWindow = CreateWindowExA(0, kFrameClass, GetMsg(0),
+  FrameWindow = CreateWindowExA(0, kFrameClass, GetMsg(kMsgProgramTitle),
                                 WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 10, 10, 50, 50,
                                 nullptr, nullptr, AppInstance, nullptr);
   if (FrameWindow && menu) SetMenu(FrameWindow, menu);

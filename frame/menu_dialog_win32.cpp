@@ -91,7 +91,7 @@ void FreeFirstPicture() {
 
 void InitMenu(HWND dialog) {
   MenuDialog = dialog;
-  SetWindowTextA(dialog, GetMsg(0));
+  SetWindowTextA(dialog, GetMsg(kMsgProgramTitle));
   for (const ModeMenuEntry& mode : ModeMenuEntries)
     if (mode.shown == kButtonInDebugMode && !DebugMode)
       ShowWindow(GetDlgItem(dialog, mode.command), SW_HIDE);

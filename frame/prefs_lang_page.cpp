@@ -22,6 +22,8 @@ static_assert(sizeof(FontSpec) == sizeof(LOGFONTA), "FontSpec mirrors LOGFONT");
 
 namespace {
 
+constexpr int kMsgReportFileFilter = 40;  // the file dialog's filter of reports
+
 // The owner-drawn pictures of the page and their bitmaps.
 struct PagePicture {
   int control;
@@ -117,7 +119,7 @@ void ReadLangPage(HWND page) {
 int AskRtfHeaderFile(HWND owner, char* path) {
   // The default extension: the letters and digits after the filter's first ".".
   char filter[256], extension[16] = "";
-  std::snprintf(filter, sizeof filter, "%s", GetMsg(40));
+  std::snprintf(filter, sizeof filter, "%s", GetMsg(kMsgReportFileFilter));
   if (const char* dot = std::strchr(filter, '.')) {
     std::size_t n = 0;
     for (++dot; n + 1 < sizeof extension && std::isalnum(static_cast<unsigned char>(*dot)); ++dot)

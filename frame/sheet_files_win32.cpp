@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kMsgStateFileTitle = 7015;
+
 char state_file_name[260];
 
 const char* AskStateFile(bool save) {
@@ -28,7 +30,7 @@ const char* AskStateFile(bool save) {
 
 void ShowStateFileReport(int, const char* text) {
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(7015));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgStateFileTitle));
   AppMessageBox(GetActiveWindow(), text, caption, MB_OK | MB_ICONWARNING);
 }
 

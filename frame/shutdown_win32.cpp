@@ -7,6 +7,8 @@
 #include "frame/message_box.h"
 #include "frame/messages.h"
 
+enum : int { kMsgShortTitle = 3, kMsgLanguageChanged = 34 };
+
 void ShutDown() {
   WriteIniInt("Window", "PosX", WindowRect.x, IniPath());
   WriteIniInt("Window", "PosY", WindowRect.y, IniPath());
@@ -20,8 +22,8 @@ void ShutDown() {
   CoUninitialize();
   if (RestartPending == 1) {
     char text[100], caption[100];
-    std::snprintf(text, sizeof text, "%s", GetMsg(34));
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(3));
+    std::snprintf(text, sizeof text, "%s", GetMsg(kMsgLanguageChanged));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgShortTitle));
     AppMessageBox(GetActiveWindow(), text, caption, MB_OK);
     char program[MAX_PATH];
     GetModuleFileNameA(nullptr, program, sizeof program);

@@ -13,8 +13,10 @@
 #include "frame/number_format.h"
 #include "frame/startup.h"
 
+constexpr int kMsgLanguageMessageCount = 163;  // a number the language library holds
+
 void FillExceptionTexts() {
-  int count = std::atoi(GetMsg(163));
+  int count = std::atoi(GetMsg(kMsgLanguageMessageCount));
   if (count > kExceptionTextCount) count = kExceptionTextCount;
   for (int k = 0; k < count; ++k)
     std::snprintf(ExceptionTexts[k], kExceptionTextSize, "%s", GetMsg(164 + k));

@@ -15,6 +15,14 @@
 
 namespace {
 
+enum : int {
+  kMsgStateFileOtherMode = 7010,
+  kMsgStateFileBadData = 7011,
+  kMsgStateFileUnreadable = 7012,
+  kMsgStateFileUnwritable = 7013,
+  kMsgStateFileNotReplaced = 7014,
+};
+
 constexpr std::size_t kPathSize = 260;
 
 bool KeepLast() { return ReadIniInt("GENERAL", "KeepLast", 0, IniPath()) != 0; }
@@ -114,21 +122,21 @@ int LoadStatePath(void* record, std::size_t size, char* path, StateRecordCheck c
       return 0;
     case ReadOutcome::Missing:
       if (!chosen) return 1;
-      FormatMsg(text, sizeof text, 7012, path);
-      Report(7012, text);
+      FormatMsg(text, sizeof text, kMsgStateFileUnreadable, path);
+      Report(kMsgStateFileUnreadable, text);
       return 1;
     case ReadOutcome::Unreadable:
       std::memset(record, 0, size);
-      FormatMsg(text, sizeof text, 7012, path);
-      Report(7012, text);
+      FormatMsg(text, sizeof text, kMsgStateFileUnreadable, path);
+      Report(kMsgStateFileUnreadable, text);
       return 1;
     case ReadOutcome::WrongSize:
-      FormatMsg(text, sizeof text, 7010, path, length, static_cast<long>(size));
-      Report(7010, text);
+      FormatMsg(text, sizeof text, kMsgStateFileOtherMode, path, length, static_cast<long>(size));
+      Report(kMsgStateFileOtherMode, text);
       return 1;
     case ReadOutcome::Refused:
-      FormatMsg(text, sizeof text, 7011, path);
-      Report(7011, text);
+      FormatMsg(text, sizeof text, kMsgStateFileBadData, path);
+      Report(kMsgStateFileBadData, text);
       return 1;
   }
   return 1;
@@ -145,14 +153,14 @@ bool SaveStatePath(const void* record, std::size_t size, const char* path) {
   if (!complete) {
     // The old file has not been touched: only the broken new one goes.
     if (file) std::remove(temporary);
-    FormatMsg(text, sizeof text, 7013, path);
-    Report(7013, text);
+    FormatMsg(text, sizeof text, kMsgStateFileUnwritable, path);
+    Report(kMsgStateFileUnwritable, text);
     return false;
   }
   if (!MoveFileOver(temporary, path)) {
     // The new file stays: it may be the only complete copy, and the loader falls back on it.
-    FormatMsg(text, sizeof text, 7014, path, temporary);
-    Report(7014, text);
+    FormatMsg(text, sizeof text, kMsgStateFileNotReplaced, path, temporary);
+    Report(kMsgStateFileNotReplaced, text);
     return false;
   }
   return true;
@@ -196,8 +204,8 @@ int LoadChosenStateFile(void* record, std::size_t size, const char* chosen,
   char path[kPathSize];
   char text[1024];
   if (!ChosenStatePath(chosen, path)) {
-    FormatMsg(text, sizeof text, 7012, chosen ? chosen : "");
-    Report(7012, text);
+    FormatMsg(text, sizeof text, kMsgStateFileUnreadable, chosen ? chosen : "");
+    Report(kMsgStateFileUnreadable, text);
     return 1;
   }
   return LoadStatePath(record, size, path, check, true);
@@ -213,8 +221,8 @@ bool SaveChosenStateFile(const void* record, std::size_t size, const char* chose
   char path[kPathSize];
   if (!ChosenStatePath(chosen, path)) {
     char text[1024];
-    FormatMsg(text, sizeof text, 7013, chosen ? chosen : "");
-    Report(7013, text);
+    FormatMsg(text, sizeof text, kMsgStateFileUnwritable, chosen ? chosen : "");
+    Report(kMsgStateFileUnwritable, text);
     return false;
   }
   return SaveStatePath(record, size, path);

@@ -27,6 +27,7 @@ enum : int {
   kMsgFactorsHeading = 404,
   kMsgReportWriteFailed = 406,
   kMsgNotComputed = 414,
+  kMsgGoverningFactor = 5218,
 };
 
 enum class ReportState { kClosed, kOpen, kAbandoned };
@@ -407,7 +408,7 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
     std::string label = GetMsg(governing);
     label = label.substr(0, label.find('!'));
     char line[1024];
-    FormatMsg(line, sizeof line, 5218, value.c_str(), label.c_str());
+    FormatMsg(line, sizeof line, kMsgGoverningFactor, value.c_str(), label.c_str());
     WriteRtfFormatted(line, kRtfBold);
   }
 }

@@ -245,7 +245,7 @@ int CheckBetSecResInput() {
   HWND active = GetActiveWindow();
   if (scan.libraryErrors) ShowSecResStop(active, kMsgLibraryError);
   if (scan.warnZeroN)
-    AppMessageBox(active, GetMsg(kMsgZeroNormalForce), GetMsg(0), MB_OK | MB_ICONEXCLAMATION);
+    AppMessageBox(active, GetMsg(kMsgZeroNormalForce), GetMsg(kMsgProgramTitle), MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }
 

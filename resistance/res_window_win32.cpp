@@ -118,7 +118,7 @@ void Readout(WindowClass* c, HWND window, LPARAM lparam, bool rightButton) {
   double largest = 0;
   if (!c->mode->checkPair(x, y, &largest, &checkId) && !c->libraryErrorShown) {
     c->libraryErrorShown = true;
-    AppMessageBox(page, GetMsg(kMsgLibraryError), GetMsg(0), MB_OK | MB_ICONSTOP);
+    AppMessageBox(page, GetMsg(kMsgLibraryError), GetMsg(kMsgProgramTitle), MB_OK | MB_ICONSTOP);
   }
   const double* factors = c->mode->factors();
   ShowWindow(GetDlgItem(page, IDC_RES_READ_WARNING), largest > 1 || largest < 0 ? SW_SHOW : SW_HIDE);

@@ -73,7 +73,7 @@ void ImportForces(HWND page, const SecLoadBinding& b) {
   FillSecLoadGrid(page, b);
   HideFactorIndicator();
   // The first hundred cases are in the table; the rest of the file is told, not dropped unseen.
-  if (text[0]) AppMessageBox(page, text, GetMsg(0), MB_OK | MB_ICONWARNING);
+  if (text[0]) AppMessageBox(page, text, GetMsg(kMsgProgramTitle), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void WriteSecResReportBitmap(void*, int id) {
 void WriteSecResReportCurve(void*, const CurveAxes& axes, int grid) { WriteRtfCurve(axes, grid); }
 
 void ShowSecResStop(HWND owner, int message) {
-  AppMessageBox(owner, GetMsg(message), GetMsg(0), MB_OK | MB_ICONSTOP);
+  AppMessageBox(owner, GetMsg(message), GetMsg(kMsgProgramTitle), MB_OK | MB_ICONSTOP);
 }
 
 void ShowSecResRunOutcome(HWND page, int stopMessage) {

@@ -134,7 +134,7 @@ bool Trace(HWND page, const SecResResistanceBinding& b) {
   RepaintCurve(b);
   const FieldProblem problem = CurveTraceProblem(outcome);
   if (problem.message)
-    AppMessageBox(page, GetMsg(problem.message), GetMsg(0), MB_OK | MB_ICONSTOP);
+    AppMessageBox(page, GetMsg(problem.message), GetMsg(kMsgProgramTitle), MB_OK | MB_ICONSTOP);
   if (outcome != kCurveTraced) {
     CurveOff(page);
     return false;
@@ -147,7 +147,7 @@ int CheckFixedPoint(HWND page, const SecResResistanceBinding& b) {
   int libraryMessage = 0;
   const FieldProblem problem = b.checkFixedPoint(&libraryMessage);
   if (libraryMessage)
-    AppMessageBox(page, GetMsg(libraryMessage), GetMsg(0), MB_OK | MB_ICONSTOP);
+    AppMessageBox(page, GetMsg(libraryMessage), GetMsg(kMsgProgramTitle), MB_OK | MB_ICONSTOP);
   if (problem.message) {
     ShowRtfMessage(page, -1, problem.message);
     return 1;

@@ -46,7 +46,7 @@ bool AskSectionWarning(void*, int message) {
   HWND sheet = GetSheetWindow();
   HWND page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(2));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
   char text[1024];
   std::snprintf(text, sizeof text, "%s", GetMsg(message));
   return ShowRtfErrorI(page, text, caption, -1, -1, -1) == 2;
@@ -54,7 +54,7 @@ bool AskSectionWarning(void*, int message) {
 
 bool AskLayoutWarning(void*, const char* text) {
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   return ShowRtfErrorI(GetActiveWindow(), text, caption, -1, -1, -1) == 2;
 }
 
@@ -63,7 +63,7 @@ void ShowLayoutHardError(void*, const char* text) {
   std::snprintf(message, sizeof message, "%s", text);
   if (ActivePage != 0) SendMessage(GetSheetWindow(), PSM_SETCURSEL, 0, 0);
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(0));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   ShowRtfError(GetActiveWindow(), message, caption, -1, -1, -1);
 }
 

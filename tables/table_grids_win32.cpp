@@ -16,6 +16,8 @@
 
 namespace {
 
+enum : int { kMsgConcreteClassHeading = 52, kMsgConcreteGradeHeading = 53 };
+
 struct GridFill {
   HWND grid;
   int quantity_type;  // format of numbers
@@ -206,9 +208,9 @@ void FillConcreteGradeTable(HWND page) {
   for (int column = 1; column <= 2; ++column) SSClearData(grid, column, SS_ALLROWS);
   SetCellStyle(grid, SS_ALLCOLS, SS_ALLCOLS, SS_TEXT_WORDWRAP);
   char heading[256];
-  std::snprintf(heading, sizeof heading, "%s", GetMsg(52));
+  std::snprintf(heading, sizeof heading, "%s", GetMsg(kMsgConcreteClassHeading));
   SSSetValue(grid, 1, SS_HEADER, heading);
-  std::snprintf(heading, sizeof heading, "%s", GetMsg(53));
+  std::snprintf(heading, sizeof heading, "%s", GetMsg(kMsgConcreteGradeHeading));
   SSSetValue(grid, 2, SS_HEADER, heading);
   for (int row = 1; row <= kConcreteGradeRows; ++row) {
     SSSetValue(grid, 1, row, ConcreteClassGradeTable[row - 1][0]);

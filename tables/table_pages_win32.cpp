@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int kMsgRemember = 16;  // the caption of the box that keeps a choice
+
 const SheetPageTemplate kBetonPages[] = {{"Beton1", DlgBeton1, 0}, {"Beton2", DlgBeton2, 0}};
 constexpr ModeSheet kBetonSheet = MakeModeSheet(kBetonSheetCaption, kBetonCommand, kBetonPages);
 
@@ -67,7 +69,7 @@ INT_PTR BetonPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam, int num
         InitFirstSheetPage(page, info, 1, 0, 0, 0);
         if (CalcButton) {
           char caption[80];
-          std::snprintf(caption, sizeof caption, "%s", GetMsg(16));
+          std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgRemember));
           SetWindowTextA(CalcButton, caption);
         }
       }

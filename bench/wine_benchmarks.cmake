@@ -14,7 +14,7 @@ add_executable(wine_benchmarks
   ${CMAKE_CURRENT_LIST_DIR}/local_benchmark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sheet_repaint_benchmark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/results_page_benchmark.cpp
-  ${PROJECT_SOURCE_DIR}/frame/wine_harness.cpp
+  ${PROJECT_SOURCE_DIR}/frame/wine_harness_win32.cpp
   ${PROJECT_SOURCE_DIR}/cmake/benchmark_main.cpp
   $<TARGET_OBJECTS:pelmo_win32>
   ${PROJECT_SOURCE_DIR}/frame/pelmo.rc)

@@ -29,10 +29,7 @@ RECORD_CHECK = re.compile(
     r"^(?:int|void|bool)\s+(Check[A-Z]\w*Record|Set[A-Z]\w*Defaults)\s*\(([^)]*)\)\s*\{", re.M)
 
 # Sources that hold another role than their name says, on their way to a name that says it.
-KNOWN_EXCEPTIONS = {
-    # frame/
-    "frame/wine_harness.cpp",
-}
+KNOWN_EXCEPTIONS = set()
 
 
 def without_comments(text):

@@ -19,6 +19,7 @@
 #include "beam/defl_mode_win32.h"
 #include "beam/defl_report.h"
 #include "beam/abeam_report_win32.h"
+#include "beam/beam_wine_test_support.h"
 #include "frame/app.h"
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
@@ -47,19 +48,6 @@ int ComboCount(int id) { return static_cast<int>(SendDlgItemMessageA(Page(), id,
 void Radio(int first, int last, int id) {
   CheckRadioButton(Page(), first, last, id);
   SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
-}
-
-// What a box shows: the texts of its controls.
-std::string BoxText(HWND box) {
-  std::string text;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM all) {
-        *reinterpret_cast<std::string*>(all) += WindowText(child) + "\n";
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&text));
-  return text;
 }
 
 // A span of 6 m with a 30 x 60 cm rectangle, bars in its zone and a uniform load of 10 kN/m.

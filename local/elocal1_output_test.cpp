@@ -17,24 +17,10 @@
 #include "local/elocal1_report.h"
 #include "local/elocal3_calc.h"
 #include "local/elocal3_report.h"
+#include "output/rtf_test_text.h"
 #include "output/rtf_writer.h"
 
 namespace {
-
-// The RTF writer writes every byte above 127 as \'xx.
-std::string Rtf(const std::string& cp1251) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : cp1251) {
-    if (c > 127) {
-      std::snprintf(hex, sizeof hex, "\\'%02x", c);
-      out += hex;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
 
 class LocalReports : public ::testing::Test {
  protected:
@@ -50,7 +36,7 @@ class LocalReports : public ::testing::Test {
     UnitSettings.moment.precision = 3;
   }
   bool Has(const std::string& text) const { return report.find(text) != std::string::npos; }
-  bool HasMessage(int id) const { return Has(Rtf(GetMsg(id))); }
+  bool HasMessage(int id) const { return Has(RtfOf(GetMsg(id))); }
   std::string dir_, report;
   std::vector<int> pictures;
   WarningLines warnings;
@@ -82,21 +68,21 @@ TEST_F(LocalReports, LocalCompressionWithMeshesAndAFallBackWarning) {
   EXPECT_EQ(pictures, (std::vector<int>{26004, 26104, 26020, 26151, 26150}));
   ASSERT_EQ(WriteELocal1Report(s, warnings, {MarkPicture, nullptr, nullptr}), 1);
   report = ReadWholeFile(dir_ + "report.rtf");
-  std::size_t layout = report.find(Rtf(GetMsg(45162))), mesh = report.find(Rtf(GetMsg(45163)));
+  std::size_t layout = report.find(RtfOf(GetMsg(45162))), mesh = report.find(RtfOf(GetMsg(45163)));
   ASSERT_NE(layout, std::string::npos);
   ASSERT_NE(mesh, std::string::npos);
   EXPECT_LT(layout, report.find("[picture 26151]"));
   EXPECT_LT(report.find("[picture 26151]"), mesh);
   EXPECT_LT(mesh, report.find("[picture 26150]"));
-  const std::string m = Rtf("\xEC");
+  const std::string m = RtfOf("\xEC");
   EXPECT_TRUE(Has("l = 0.6 " + m));
   EXPECT_TRUE(Has("d = 0.1 " + m));
-  EXPECT_TRUE(Has("P = 300.0 " + Rtf("\xEA\xCD")));
+  EXPECT_TRUE(Has("P = 300.0 " + RtfOf("\xEA\xCD")));
   EXPECT_TRUE(HasMessage(45154));
   EXPECT_TRUE(HasMessage(45160));  // the uneven load the calculation took psi 0.75 for
   EXPECT_FALSE(HasMessage(45159));
   EXPECT_TRUE(HasMessage(45161));
-  EXPECT_TRUE(Has(Rtf(warnings.lines[0])));
+  EXPECT_TRUE(Has(RtfOf(warnings.lines[0])));
   EXPECT_TRUE(HasMessage(45000));
   EXPECT_FALSE(HasMessage(45001));
 }
@@ -124,8 +110,8 @@ TEST_F(LocalReports, TearOffListsTheZoneExceptForScheme3) {
   ASSERT_EQ(WriteELocal3Report(s, warnings, {CountPicture, nullptr, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{28010, 28100, 29200}));
   report = ReadWholeFile(dir_ + "report.rtf");
-  EXPECT_TRUE(Has("Hn = 0.4 " + Rtf("\xEC")));
-  EXPECT_TRUE(Has(Rtf("0.16 \xEC")));  // x = 0.4 Hn
+  EXPECT_TRUE(Has("Hn = 0.4 " + RtfOf("\xEC")));
+  EXPECT_TRUE(Has(RtfOf("0.16 \xEC")));  // x = 0.4 Hn
   EXPECT_TRUE(HasMessage(45002));
 
   s.scheme = 3, s.kind = 1, s.a3 = 0.1, s.d3 = 0.02, s.b = 0.05, s.c = 0.05;
@@ -135,7 +121,7 @@ TEST_F(LocalReports, TearOffListsTheZoneExceptForScheme3) {
   EXPECT_EQ(pictures, (std::vector<int>{28023, 28103, 29302}));
   report = ReadWholeFile(dir_ + "report.rtf");
   std::string zone = GetMsg(47160);
-  EXPECT_FALSE(Has(Rtf(zone.substr(0, zone.find('%')))));
+  EXPECT_FALSE(Has(RtfOf(zone.substr(0, zone.find('%')))));
   EXPECT_TRUE(HasMessage(47159));
 }
 

@@ -27,6 +27,7 @@
 #include "beam/beam_statics.h"
 #include "beam/ebeam_test_beam.h"
 #include "cmake/benchmark_check.h"
+#include "column/acolumn_calc.h"
 #include "column/column_state.h"
 #include "column/column_test_column.h"
 #include "frame/config.h"
@@ -152,6 +153,21 @@ std::string TimeRepaintAfterCalculate(benchmark::State& bench, const std::functi
   return failure;
 }
 
+// The best of five runs of `run` (ms), each after `prepare` outside the time; -1 when a run
+// fails. A calculation alone as Calculate runs it, beside the row of the whole sheet.
+double BestOfFiveMs(const std::function<void()>& prepare, const std::function<bool()>& run) {
+  double best = 1e9;
+  for (int i = 0; i < 5; ++i) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = run();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (!done) return -1;
+    best = std::min(best, took.count());
+  }
+  return best;
+}
+
 // ---- The plate ----------------------------------------------------------------------
 
 void SavePlate() {
@@ -219,17 +235,11 @@ double BeamCalculationMs() {
   static BeamEnvelopeTables envelopes;
   static BeamState copy;
   const ArmCallSettings settings{GetCodeFlag(), GetMaxPercent()};
-  double best = 1e9;
-  for (int i = 0; i < 5; ++i) {
-    copy = ABeam;
-    const auto start = std::chrono::steady_clock::now();
+  return BestOfFiveMs([&] { copy = ABeam; }, [&] {
     const BeamStaticsResult statics = CalcBeamForces(copy, copy.loads, forces, &envelopes);
     const ABeamCalcResult r = CalcABeamZones(&copy, settings, envelopes);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (statics.status != kBeamStaticsDone || r.status != kABeamCalcDone) return -1;
-    best = std::min(best, took.count());
-  }
-  return best;
+    return statics.status == kBeamStaticsDone && r.status == kABeamCalcDone;
+  });
 }
 
 void BeamReinforcementCalculateWithResultsPage(benchmark::State& bench) {
@@ -310,9 +320,27 @@ std::string ColumnDesigned() {
   return "";
 }
 
+// The calculation alone, the check, the forces along the height and the five segments' library
+// calls as Calculate runs them on the record the sheet holds, with the program's settings, the
+// best of five (ms): the rest of the row is the sheet and its page.
+double ColumnCalculationMs() {
+  static ColumnState copy;
+  const ArmCallSettings settings{GetCodeFlag(), GetMaxPercent()};
+  return BestOfFiveMs([&] { copy = AColumn; }, [&] {
+    return CalcAColumn(&copy, settings, nullptr, ColumnStationForces, &ColumnEnvelopes).status ==
+           kColumnCalcDone;
+  });
+}
+
 void ColumnReinforcementCalculateWithResultsPage(benchmark::State& bench) {
   OnModeSheet(bench, 21111, 17004, SaveFiveSegmentColumn, [&] {
-    return TimeCalculate(bench, kColumnInputPages, ColumnResultsShown, ColumnDesigned);
+    std::string failure = TimeCalculate(bench, kColumnInputPages, ColumnResultsShown, ColumnDesigned);
+    if (failure.empty()) {
+      const double ms = ColumnCalculationMs();
+      if (ms < 0) return std::string("the calculation alone stopped");
+      bench.counters["calculation_ms"] = ms;
+    }
+    return failure;
   });
 }
 BENCHMARK(ColumnReinforcementCalculateWithResultsPage)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // Speed of the column calculations: the forces and combinations of ten load cases, the
-// check of 241 stations (planar and spatial) and the design of five spatial segments.
+// check of 241 stations (planar and spatial) and the design of five spatial segments, a light
+// column's and the sheet's.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -102,5 +103,32 @@ void BM_ColumnDesignFiveSpatialSegments(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_ColumnDesignFiveSpatialSegments)->Unit(benchmark::kMillisecond);
+
+// The column the sheet opens in the Wine speed figures (40 x 60 cm, 4 m, N 900 kN, bent in
+// both planes, five segments), designed by the SNiP rules as the program's default setting
+// has it.
+void BM_ColumnDesignSheetCase(benchmark::State& run) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  static ColumnState original;
+  static ColumnState s;
+  MakeFiveSegmentColumn(&original);
+  const ArmCallSettings settings{1, 10.0};
+  s = original;
+  const ColumnCalcResult first = CalcAColumn(&s, settings, nullptr, ColumnStationForces, &ColumnEnvelopes);
+  if (!BenchmarkSucceeded(run, first.status == kColumnCalcDone, "the design stopped")) return;
+  for (int k = 0; k < 5; ++k)
+    if (!BenchmarkSucceeded(run, s.SegmentResults[k].status == 0, "a segment found no bars") ||
+        !BenchmarkInRange(run, "a segment's strength factor", s.SegmentResults[k].row1[8], 0.05,
+                          1 + 1e-6))
+      return;
+  for (auto _ : run) {
+    run.PauseTiming();
+    s = original;
+    run.ResumeTiming();
+    const ColumnCalcResult r = CalcAColumn(&s, settings, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    if (!BenchmarkSucceeded(run, r.status == kColumnCalcDone, "the design stopped")) break;
+  }
+}
+BENCHMARK(BM_ColumnDesignSheetCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -243,6 +243,9 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
   double bestTotal = b0 + t0, bestSide = 0, bestB = b0, bestT = t0;
   const double step = 0.125 * 0.5 * (b0 + t0);
   for (int j = 1; j <= 8; ++j) {
+    // No face goes below its least area: when even those with these side bars reach the
+    // best total, neither this side area nor a larger one can win.
+    if (minBottom + minTop + 2 * (j * step) >= bestTotal - 1e-9) break;
     double b = b0, t = t0;
     const double total = totalWith(j * step, &b, &t);
     if (total < bestTotal - 1e-9) {

@@ -1,7 +1,11 @@
 #include "armdll/arm_select.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
 #include <vector>
 
 #include "armdll/arm_checks.h"
@@ -88,6 +92,33 @@ bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vecto
     if (!GroupHolds(in, planes, bars, count, g, 1.0)) return false;
   return true;
 }
+
+// SubsetHolds for one set of groups, each set of areas asked once: the searches come back
+// to areas they tried (a top area's least bottom is sought again, a tightening starts at a
+// result), and the same areas give the same answer. Keys are the areas' bits.
+class SubsetAnswers {
+ public:
+  SubsetAnswers(const ArmInput& in, const std::vector<int>& groups) : in_(in), groups_(groups) {}
+  bool Holds(double bottom, double top, double side = 0) {
+    const Key key{Bits(bottom), Bits(top), Bits(side)};
+    const auto found = known_.find(key);
+    if (found != known_.end()) return found->second;
+    const bool holds = SubsetHolds(in_, bottom, top, groups_, side);
+    known_.emplace(key, holds);
+    return holds;
+  }
+
+ private:
+  using Key = std::array<uint64_t, 3>;
+  static uint64_t Bits(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+  }
+  const ArmInput& in_;
+  const std::vector<int>& groups_;
+  std::map<Key, bool> known_;
+};
 
 double SubsetFactor(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
                     int* governing, double side = 0) {
@@ -195,9 +226,8 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
   }
   if (!oblique || active.empty()) return;
   const std::vector<int> checked = WithoutCopies(active, first);
-  auto ok = [&](double b, double t, double side) {
-    return SubsetHolds(in, b, t, checked, side);
-  };
+  SubsetAnswers answers(in, checked);
+  auto ok = [&](double b, double t, double side) { return answers.Holds(b, t, side); };
   const double b0 = s->bottom, t0 = s->top;
   auto totalWith = [&](double side, double* b, double* t) {
     *b = b0;
@@ -213,6 +243,9 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
   double bestTotal = b0 + t0, bestSide = 0, bestB = b0, bestT = t0;
   const double step = 0.125 * 0.5 * (b0 + t0);
   for (int j = 1; j <= 8; ++j) {
+    // No face goes below its least area: when even those with these side bars reach the
+    // best total, neither this side area nor a larger one can win.
+    if (minBottom + minTop + 2 * (j * step) >= bestTotal - 1e-9) break;
     double b = b0, t = t0;
     const double total = totalWith(j * step, &b, &t);
     if (total < bestTotal - 1e-9) {
@@ -295,7 +328,8 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   auto solve = [&](const std::vector<int>& groups, double* bestBottom, double* bestTop,
                    double* bestSym) {
     const std::vector<int> checked = WithoutCopies(groups, first);
-    auto ok = [&](double b, double t) { return SubsetHolds(in, b, t, checked); };
+    SubsetAnswers answers(in, checked);
+    auto ok = [&](double b, double t) { return answers.Holds(b, t); };
     // Least bottom area for a given top area; +inf when none within the limit.
     auto leastBottom = [&](double t) {
       const double hi = maxTotal - t;

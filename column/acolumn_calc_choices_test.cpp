@@ -77,14 +77,19 @@ void MakeDesign(const DesignRow& row, ColumnState* s) {
   }
 }
 
-void Designed(const DesignRow& row, double values[kMaxSegments][kValues]) {
-  static ColumnState s;
-  MakeDesign(row, &s);
-  const ColumnCalcResult r =
-      CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
-  EXPECT_EQ(r.status, kColumnCalcDone) << row.name;
+// The column the sheet opens in the speed figures, designed by the SNiP rules (code flag 1,
+// the program's default) at the default 10 % limit.
+const double kSheetRecorded[kMaxSegments][kValues] = {
+#include "column/acolumn_calc_sheet_choice.inc"
+};
+
+void DesignedRecord(ColumnState* record, ArmCallSettings settings, const char* name,
+                    double values[kMaxSegments][kValues]) {
+  ColumnState& s = *record;
+  const ColumnCalcResult r = CalcAColumn(&s, settings, nullptr, ColumnStationForces, &ColumnEnvelopes);
+  EXPECT_EQ(r.status, kColumnCalcDone) << name;
   std::memset(values, 0, sizeof(double) * kMaxSegments * kValues);
-  for (int k = 0; k < row.parts; ++k) {
+  for (int k = 0; k < s.PartCount && k < kMaxSegments; ++k) {
     const ArmPar& a = s.SegmentResults[k];
     double* v = values[k];
     v[0] = a.status;
@@ -92,6 +97,26 @@ void Designed(const DesignRow& row, double values[kMaxSegments][kValues]) {
     for (int i = 0; i < 10; ++i) v[2 + i] = a.row1[i];
     v[12] = a.hasRow2;
     for (int i = 0; i < 10; ++i) v[13 + i] = a.row2[i];
+  }
+}
+
+void Designed(const DesignRow& row, double values[kMaxSegments][kValues]) {
+  static ColumnState s;
+  MakeDesign(row, &s);
+  DesignedRecord(&s, ArmCallSettings{0, 10.0}, row.name, values);
+}
+
+void DesignedSheetColumn(double values[kMaxSegments][kValues]) {
+  static ColumnState s;
+  MakeFiveSegmentColumn(&s);
+  DesignedRecord(&s, ArmCallSettings{1, 10.0}, "the sheet's column", values);
+}
+
+void PrintSegments(const double values[kMaxSegments][kValues]) {
+  for (int k = 0; k < kMaxSegments; ++k) {
+    std::printf("  {");
+    for (int i = 0; i < kValues; ++i) std::printf("%s%.17g", i ? ", " : "", values[k][i]);
+    std::printf("},\n");
   }
 }
 
@@ -105,6 +130,12 @@ TEST(AColumnChoices, SegmentsGetTheBarsRecordedBefore) {
         EXPECT_EQ(values[k][i], kRecorded[d][k][i])
             << kDesigns[d].name << ", segment " << k << ", value " << i;
   }
+  double sheet[kMaxSegments][kValues];
+  DesignedSheetColumn(sheet);
+  for (int k = 0; k < kMaxSegments; ++k)
+    for (int i = 0; i < kValues; ++i)
+      EXPECT_EQ(sheet[k][i], kSheetRecorded[k][i]) << "the sheet's column, segment " << k
+                                                   << ", value " << i;
 }
 
 // Writes the table above from the calculation as it stands.
@@ -115,13 +146,13 @@ TEST(AColumnChoices, DISABLED_PrintTable) {
     double values[kMaxSegments][kValues];
     Designed(kDesigns[d], values);
     std::printf("{  // %s\n", kDesigns[d].name);
-    for (int k = 0; k < kMaxSegments; ++k) {
-      std::printf("  {");
-      for (int i = 0; i < kValues; ++i) std::printf("%s%.17g", i ? ", " : "", values[k][i]);
-      std::printf("},\n");
-    }
+    PrintSegments(values);
     std::printf("},\n");
   }
+  double sheet[kMaxSegments][kValues];
+  DesignedSheetColumn(sheet);
+  std::printf("// The sheet's column (acolumn_calc_sheet_choice.inc).\n");
+  PrintSegments(sheet);
 }
 
 }  // namespace

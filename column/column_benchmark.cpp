@@ -1,5 +1,6 @@
 // Speed of the column calculations: the forces and combinations of ten load cases, the
-// check of 241 stations (planar and spatial) and the design of five spatial segments.
+// check of 241 stations (planar and spatial) and the design of five spatial segments, a light
+// column's and the sheet's.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -83,24 +84,38 @@ void BM_ColumnCheck(benchmark::State& run) {
 }
 BENCHMARK(BM_ColumnCheck)->Arg(1)->Arg(0)->ArgName("planar")->Unit(benchmark::kMillisecond);
 
-void BM_ColumnDesignFiveSpatialSegments(benchmark::State& run) {
-  static ColumnState s;
-  PrepareColumn(&s, 0, 5);
-  // Every segment gets bars that hold: its governing strength factor at most 1.
-  const ColumnCalcResult first =
-      CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+// Designs the five-segment column `s` as Calculate does, first checking that every segment
+// gets bars that hold: its governing strength factor at most 1.
+void TimeFiveSegmentDesign(benchmark::State& run, ColumnState* s, ArmCallSettings settings) {
+  const ColumnCalcResult first = CalcAColumn(s, settings, nullptr, ColumnStationForces, &ColumnEnvelopes);
   if (!BenchmarkSucceeded(run, first.status == kColumnCalcDone, "the design stopped")) return;
   for (int k = 0; k < 5; ++k)
-    if (!BenchmarkSucceeded(run, s.SegmentResults[k].status == 0, "a segment found no bars") ||
-        !BenchmarkInRange(run, "a segment's strength factor", s.SegmentResults[k].row1[8], 0.05,
+    if (!BenchmarkSucceeded(run, s->SegmentResults[k].status == 0, "a segment found no bars") ||
+        !BenchmarkInRange(run, "a segment's strength factor", s->SegmentResults[k].row1[8], 0.05,
                           1 + 1e-6))
       return;
   for (auto _ : run) {
-    const ColumnCalcResult r =
-        CalcAColumn(&s, ArmCallSettings{0, 10.0}, nullptr, ColumnStationForces, &ColumnEnvelopes);
+    const ColumnCalcResult r = CalcAColumn(s, settings, nullptr, ColumnStationForces, &ColumnEnvelopes);
     if (!BenchmarkSucceeded(run, r.status == kColumnCalcDone, "the design stopped")) break;
   }
 }
+
+void BM_ColumnDesignFiveSpatialSegments(benchmark::State& run) {
+  static ColumnState s;
+  PrepareColumn(&s, 0, 5);
+  TimeFiveSegmentDesign(run, &s, ArmCallSettings{0, 10.0});
+}
 BENCHMARK(BM_ColumnDesignFiveSpatialSegments)->Unit(benchmark::kMillisecond);
+
+// The column the sheet opens in the Wine speed figures (40 x 60 cm, 4 m, N 900 kN, bent in
+// both planes, five segments), designed by the SNiP rules as the program's default setting
+// has it.
+void BM_ColumnDesignSheetCase(benchmark::State& run) {
+  UseRcStringsAsMessages(PELMO_BINARY_DIR);
+  static ColumnState s;
+  MakeFiveSegmentColumn(&s);
+  TimeFiveSegmentDesign(run, &s, ArmCallSettings{1, 10.0});
+}
+BENCHMARK(BM_ColumnDesignSheetCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

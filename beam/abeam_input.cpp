@@ -42,14 +42,14 @@ bool Rule(const BeamState& s, int rule, FieldProblem* problem) {
       }
       return false;
     case 2:
-      if (!(s.steel.longFactor > 0)) *problem = Problem(kABeamGeneralPage, kItemLongFactor, kMsgBadValue);
-      else if (!(s.steel.transFactor > 0)) *problem = Problem(kABeamGeneralPage, kItemTransFactor, kMsgBadValue);
+      if (!(s.steel.longFactor > 0)) *problem = Problem(kABeamGeneralPage, kItemLongFactor, kMsgInvalidValue);
+      else if (!(s.steel.transFactor > 0)) *problem = Problem(kABeamGeneralPage, kItemTransFactor, kMsgInvalidValue);
       else return false;
       return true;
     case 3:
-      if (!(c.rbFactor > 0)) *problem = Problem(kABeamConcretePage, kItemRbFactor, kMsgBadValue);
+      if (!(c.rbFactor > 0)) *problem = Problem(kABeamConcretePage, kItemRbFactor, kMsgInvalidValue);
       else if (!(c.longTermBeta >= 0 && c.longTermBeta <= 2))
-        *problem = Problem(kABeamConcretePage, kItemLongTermBeta, kMsgBadValue);
+        *problem = Problem(kABeamConcretePage, kItemLongTermBeta, kMsgInvalidValue);
       else return false;
       return true;
     case 4:
@@ -69,7 +69,7 @@ bool Rule(const BeamState& s, int rule, FieldProblem* problem) {
     case 9:
       if (c.concreteKind == 4) return false;
       if (!(c.workFactor > 0)) {
-        *problem = Problem(kABeamConcretePage, kItemWorkFactor, kMsgBadValue);
+        *problem = Problem(kABeamConcretePage, kItemWorkFactor, kMsgInvalidValue);
         return true;
       }
       return false;

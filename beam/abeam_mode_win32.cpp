@@ -73,11 +73,11 @@ void ShowABeamProblem(void*, const FieldProblem& problem) {
                  reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_GEN_ZONE_PART)));
     char text[1024], caption[256];
     FormatFieldProblem(problem, text, sizeof text);
-    Caption(caption, sizeof caption, kMsgProgramCaption);
+    Caption(caption, sizeof caption, kMsgProgramTitle);
     ShowRtfError(page, text, caption, problem.field);
     return;
   }
-  if (problem.field > 0 && problem.message == kMsgBadValue) {
+  if (problem.field > 0 && problem.message == kMsgInvalidValue) {
     ShowBeamItemProblem(page, problem.field, problem.page == kABeamConcretePage);
     return;
   }
@@ -90,7 +90,7 @@ void ShowABeamLoadRemoved(void*, const BeamLoadFault& fault) {
 
 void WarnABeam(void*, int message) {
   char caption[256];
-  Caption(caption, sizeof caption, kMsgWarningCaption);
+  Caption(caption, sizeof caption, kMsgWarningTitle);
   AppMessageBox(GetActiveWindow(), GetMsg(message), caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -98,7 +98,7 @@ ArmCallSettings Settings() { return ArmCallSettings{GetCodeFlag(), GetMaxPercent
 
 void ShowStop(const ABeamCalcResult& result) {
   char caption[256], text[1024];
-  Caption(caption, sizeof caption, kMsgProgramCaption);
+  Caption(caption, sizeof caption, kMsgProgramTitle);
   std::snprintf(text, sizeof text, "%s", GetMsg(result.message));
   MessageBoxA(GetActiveWindow(), text, caption, MB_OK | MB_ICONSTOP);
 }
@@ -150,7 +150,7 @@ int LegendBitmap() {
 void ShowHandOverProblem(HWND page, const FieldProblem& problem) {
   char text[1024], caption[256];
   FormatHandOverProblem(problem, text, sizeof text);
-  Caption(caption, sizeof caption, kMsgProgramCaption);
+  Caption(caption, sizeof caption, kMsgProgramTitle);
   ShowRtfError(page, text, caption, -1);
 }
 

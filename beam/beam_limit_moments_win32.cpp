@@ -44,7 +44,7 @@ void ShowLimitMoments(HWND owner, BeamState* record, int (*validate)(HWND owner)
   if (stopped) {
     if (interactive) {
       char caption[256];
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
       AppMessageBox(owner, GetMsg(kLibraryErrorMessage), caption, MB_OK | MB_ICONSTOP);
     }
     return;

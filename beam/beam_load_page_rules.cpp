@@ -41,7 +41,7 @@ FieldProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUn
                          BeamLoad* load) {
   const double limit = GetBeamLoadLimit(f.loadType);
   const ValueRange valueRange = {-limit, limit}, alongPart = {0.0, partLength};
-  if (!f.hasValue) return LoadProblem(kMsgBadValue, kNewLoadValueField, valueRange);
+  if (!f.hasValue) return LoadProblem(kMsgInvalidValue, kNewLoadValueField, valueRange);
   BeamLoad made{};
   made.loadType = f.loadType;
   made.span = f.partCode;
@@ -49,7 +49,7 @@ FieldProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUn
   if (!(std::fabs(made.value) <= limit))
     return LoadProblem(kMsgLoadValueOutsideRange, kNewLoadValueField, valueRange);
   if (f.loadType != kUniformLoad) {
-    if (!f.hasPosition) return LoadProblem(kMsgBadValue, kNewLoadPositionField, alongPart);
+    if (!f.hasPosition) return LoadProblem(kMsgInvalidValue, kNewLoadPositionField, alongPart);
     made.position = f.position * units.length;
     // Written so that a position that is no number is refused as well.
     if (!(made.position >= 0 && made.position <= partLength))
@@ -57,7 +57,7 @@ FieldProblem MakeNewLoad(const NewLoadFields& f, double partLength, const LoadUn
   }
   if (f.loadType == kPartialLoad) {
     if (!f.hasLength || !(f.length > 0))
-      return LoadProblem(kMsgBadValue, kNewLoadLengthField, alongPart);
+      return LoadProblem(kMsgInvalidValue, kNewLoadLengthField, alongPart);
     made.length = f.length * units.length;
     double end = made.position + made.length;
     if (!(end >= 0 && end <= partLength))

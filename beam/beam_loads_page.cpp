@@ -155,7 +155,7 @@ void FormatWithLength(char* text, std::size_t size, int message, double metres) 
 
 void ShowPageText(HWND page, const char* text, int field) {
   char caption[128];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
   ShowRtfText(page, text, caption, field);
 }
 
@@ -167,7 +167,7 @@ int AddLoad(HWND page) {
   int type = LoadType(page);
   if (type == kSelfWeightType) {
     if (AddSelfWeight(shown))
-      AppMessageBox(page, GetMsg(kMsgSelfWeightCounted), GetMsg(kMsgWarningCaption),
+      AppMessageBox(page, GetMsg(kMsgSelfWeightCounted), GetMsg(kMsgWarningTitle),
                     MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
@@ -420,7 +420,7 @@ void ShowBeamLoadFault(HWND page, const BeamLoadFault& fault) {
 void ShowBeamLoadWarnings(HWND page, const BeamLoadCheck& check) {
   for (int w = 0; w < check.warningCount && w < 2; ++w)
     AppMessageBox(GetActiveWindow() ? GetActiveWindow() : page, GetMsg(check.warnings[w]),
-                  GetMsg(kMsgWarningCaption), MB_OK | MB_ICONEXCLAMATION);
+                  GetMsg(kMsgWarningTitle), MB_OK | MB_ICONEXCLAMATION);
 }
 
 INT_PTR CALLBACK DlgBeamLoads(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -2,11 +2,10 @@
 // column report writes, the reports' common headings, and the names of the beam's parts.
 #pragma once
 
+#include "frame/messages.h"
+
 enum : int {
   // Captions of the boxes.
-  kMsgProgramCaption = 0,
-  kMsgWarningCaption = 2,
-  kMsgInputErrorCaption = 151,
 
   // The pages.
   kMsgSelfWeightCounted = 141,

@@ -80,11 +80,11 @@ int CheckDeflInput(BeamState* state, const DeflCheckSink* sink) {
   if (BeamGeometryUnusable(g))
     return ShowProblem(sink, Problem(kDeflGeneralPage, -1,
                                      GetBeamStaticsMessage(kBeamStaticsBadGeometry)));
-  if (!(s.steel.longFactor > 0)) return ShowProblem(sink, Problem(kDeflGeneralPage, kItemLongFactor, kMsgBadValue));
-  if (!(s.steel.transFactor > 0)) return ShowProblem(sink, Problem(kDeflGeneralPage, kItemTransFactor, kMsgBadValue));
-  if (!(c.rbFactor > 0)) return ShowProblem(sink, Problem(kDeflConcretePage, kItemRbFactor, kMsgBadValue));
+  if (!(s.steel.longFactor > 0)) return ShowProblem(sink, Problem(kDeflGeneralPage, kItemLongFactor, kMsgInvalidValue));
+  if (!(s.steel.transFactor > 0)) return ShowProblem(sink, Problem(kDeflGeneralPage, kItemTransFactor, kMsgInvalidValue));
+  if (!(c.rbFactor > 0)) return ShowProblem(sink, Problem(kDeflConcretePage, kItemRbFactor, kMsgInvalidValue));
   if (!(c.longTermBeta >= 0 && c.longTermBeta <= 2))
-    return ShowProblem(sink, Problem(kDeflConcretePage, kItemLongTermBeta, kMsgBadValue));
+    return ShowProblem(sink, Problem(kDeflConcretePage, kItemLongTermBeta, kMsgInvalidValue));
   if (CheckSection(&s.section, 0, sink->section) != 0) return 1;
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(g, p)) continue;
@@ -101,7 +101,7 @@ int CheckDeflInput(BeamState* state, const DeflCheckSink* sink) {
   }
   for (int w = 0; w < loads.warningCount && w < 2; ++w)
     if (sink->warn) sink->warn(sink->context, loads.warnings[w]);
-  if (!(c.workFactor > 0)) return ShowProblem(sink, Problem(kDeflConcretePage, kItemWorkFactor, kMsgBadValue));
+  if (!(c.workFactor > 0)) return ShowProblem(sink, Problem(kDeflConcretePage, kItemWorkFactor, kMsgInvalidValue));
   if (const int message = GetBeamDensityMessage(s))
     return ShowProblem(sink, Problem(kDeflConcretePage, kItemDensity, message));
   return 0;

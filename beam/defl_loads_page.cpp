@@ -112,7 +112,7 @@ int AddDeflLoad(HWND page) {
   const int type = LoadType(page);
   if (type == kSelfWeightType) {
     if (AddSelfWeight(&lc))
-      AppMessageBox(page, GetMsg(kMsgSelfWeightCounted), GetMsg(kMsgWarningCaption),
+      AppMessageBox(page, GetMsg(kMsgSelfWeightCounted), GetMsg(kMsgWarningTitle),
                     MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
@@ -131,7 +131,7 @@ int AddDeflLoad(HWND page) {
       // A full case keeps its loads: the button is off then, a load is never written past them.
       if (!AppendBeamLoad(&lc, load)) return 1;
       return 0;
-    case kMsgBadValue:
+    case kMsgInvalidValue:
     case kMsgLoadValueOutsideRange:
       ShowNewLoadRange(page, problem.field, problem, type);
       return 1;

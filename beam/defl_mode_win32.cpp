@@ -115,7 +115,7 @@ void ShowDeflProblem(void* context, const FieldProblem& p) {
       ShowDeflText(target, text, -1);
       return;
     }
-    case kMsgBadValue:
+    case kMsgInvalidValue:
       ShowBeamItemProblem(target, p.field, p.page == kDeflConcretePage);
       return;
     default:
@@ -131,11 +131,11 @@ bool AskDeflProblem(void* context, const FieldProblem& p) {
   HWND page = SelectDeflPage(*static_cast<HWND*>(context), p.page);
   char text[1024];
   FormatMsg(text, sizeof text, p.message, BeamProblemZone(p) + 1);
-  return AppMessageBox(page, text, GetMsg(kMsgWarningCaption), MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return AppMessageBox(page, text, GetMsg(kMsgWarningTitle), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void WarnDefl(void* context, int message) {
-  AppMessageBox(*static_cast<HWND*>(context), GetMsg(message), GetMsg(kMsgWarningCaption),
+  AppMessageBox(*static_cast<HWND*>(context), GetMsg(message), GetMsg(kMsgWarningTitle),
                 MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -145,7 +145,7 @@ const ModeSheet kDeflSheet = MakeDeflSheet();
 
 void ShowDeflText(HWND page, const char* text, int item) {
   char caption[128];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
   ShowRtfText(page, text, caption, item);
 }
 
@@ -159,7 +159,7 @@ void CalculateDefl(HWND page) {
   SetCursor(arrow);
   if (result.status == kDeflCalcStopped) {
     HWND owner = GetActiveWindow() ? GetActiveWindow() : page;
-    AppMessageBox(owner, GetMsg(result.message), GetMsg(kMsgProgramCaption), MB_OK | MB_ICONHAND);
+    AppMessageBox(owner, GetMsg(result.message), GetMsg(kMsgProgramTitle), MB_OK | MB_ICONHAND);
     return;
   }
   if (result.status != kDeflCalcDone) return;

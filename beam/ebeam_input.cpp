@@ -124,12 +124,12 @@ int CheckEBeamZones(const BeamState& s, const EBeamCheckSink* sink) {
 }
 
 int CheckEBeamInput(BeamState* s, const EBeamCheckSink* sink) {
-  if (!(s->steel.longFactor > 0)) return Refuse(sink, Problem(kEBeamGeneralPage, 6103, kMsgBadValue));
-  if (!(s->steel.transFactor > 0)) return Refuse(sink, Problem(kEBeamGeneralPage, 6104, kMsgBadValue));
+  if (!(s->steel.longFactor > 0)) return Refuse(sink, Problem(kEBeamGeneralPage, 6103, kMsgInvalidValue));
+  if (!(s->steel.transFactor > 0)) return Refuse(sink, Problem(kEBeamGeneralPage, 6104, kMsgInvalidValue));
   const ConcreteAndCracks& c = s->concrete;
-  if (!(c.rbFactor > 0)) return Refuse(sink, Problem(kEBeamConcretePage, 106, kMsgBadValue));
+  if (!(c.rbFactor > 0)) return Refuse(sink, Problem(kEBeamConcretePage, 106, kMsgInvalidValue));
   if (!(c.longTermBeta >= 0 && c.longTermBeta <= 2))
-    return Refuse(sink, Problem(kEBeamConcretePage, 105, kMsgBadValue));
+    return Refuse(sink, Problem(kEBeamConcretePage, 105, kMsgInvalidValue));
   if (CheckSectionRules(*s, sink)) return 1;
   if (CheckGeometry(*s, sink)) return 1;
   if (CheckEBeamZones(*s, sink)) return 1;
@@ -139,6 +139,6 @@ int CheckEBeamInput(BeamState* s, const EBeamCheckSink* sink) {
       if (CheckZoneBars(s, p, z, sink)) return 1;
   }
   if (CheckLoads(s, sink)) return 1;
-  if (!(c.workFactor > 0)) return Refuse(sink, Problem(kEBeamConcretePage, 104, kMsgBadValue));
+  if (!(c.workFactor > 0)) return Refuse(sink, Problem(kEBeamConcretePage, 104, kMsgInvalidValue));
   return CheckDensity(*s, sink);
 }

@@ -154,7 +154,7 @@ void ProblemText(const FieldProblem& p, char* text, int size) {
 
 void ShowProblem(void* context, const FieldProblem& problem) {
   HWND over = OnProblemPage(static_cast<HWND>(context), problem);
-  if (problem.field > 0 && problem.message == kMsgBadValue) {
+  if (problem.field > 0 && problem.message == kMsgInvalidValue) {
     ShowBeamItemProblem(over, problem.field, problem.page == kEBeamConcretePage);
     return;
   }
@@ -175,14 +175,14 @@ bool AskToGoOn(void* context, const FieldProblem& problem) {
   HWND over = OnProblemPage(static_cast<HWND>(context), problem);
   char text[1024], caption[128];
   ProblemText(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
   return ShowRtfErrorI(over, text, caption, -1) == 2;
 }
 
 void Warn(void* context, int message) {
   HWND page = static_cast<HWND>(context);
   char caption[128];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
   AppMessageBox(GetActiveWindow() ? GetActiveWindow() : page, GetMsg(message), caption,
                 MB_OK | MB_ICONEXCLAMATION);
 }
@@ -199,7 +199,7 @@ int ValidateForLimits(HWND page) {
 
 void Stop(HWND page, int message) {
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   AppMessageBox(page, GetMsg(message), caption, MB_OK | MB_ICONSTOP);
 }
 
@@ -296,7 +296,7 @@ void HandOver(HWND page) {
   if (problem.message != 0) {
     char text[1024], caption[128];
     FormatHandOverProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
     return;
   }

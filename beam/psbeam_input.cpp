@@ -92,7 +92,7 @@ int CheckPSBeamInput(PSBeamState* state, const PSBeamCheckSink* sink) {
   const PSBeamState& s = *state;
   auto inRange = [](double v, ValueRange range) { return v > 0 && v <= range.high; };
   if (!(s.spanLength > 0 && s.spanLength <= kMemberLengthRange.high))
-    return Report(sink, kPSBeamGeneralPage, kItemPSBeamSpan, kMsgPSBeamBadValue);
+    return Report(sink, kPSBeamGeneralPage, kItemPSBeamSpan, kMsgInvalidValue);
   const struct {
     double value;
     ValueRange range;
@@ -105,9 +105,9 @@ int CheckPSBeamInput(PSBeamState* state, const PSBeamCheckSink* sink) {
       {s.workFactor, kConcreteFactorRange, kPSBeamConcretePage, kItemPSBeamWorkFactor},
   };
   for (const auto& f : factors)
-    if (!inRange(f.value, f.range)) return Report(sink, f.page, f.item, kMsgPSBeamBadValue);
+    if (!inRange(f.value, f.range)) return Report(sink, f.page, f.item, kMsgInvalidValue);
   if (!(s.longTermBeta >= 0 && s.longTermBeta <= 2))
-    return Report(sink, kPSBeamConcretePage, kItemPSBeamLongTermBeta, kMsgPSBeamBadValue);
+    return Report(sink, kPSBeamConcretePage, kItemPSBeamLongTermBeta, kMsgInvalidValue);
   // The covers are on no page of this mode: a bad one from a file must not block everything.
   const SectionCheckSink quiet = {nullptr, [](void*, int, int) {}, [](void*, int) { return false; }};
   if (CheckSection(&s.section, 1, sink && sink->section ? sink->section : &quiet)) return 1;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "beam/psbeam_state.h"
+#include "frame/messages.h"
 #include "output/field_problem.h"
 #include "section/section_input.h"
 
@@ -27,7 +28,6 @@ constexpr int kItemPSBeamDensity = 854;        // concrete page
 constexpr int kItemPSBeamLoadPosition = 121;   // loads page
 
 enum PSBeamMessage {
-  kMsgPSBeamBadValue = 1,
   kMsgPSBeamLoadOutside = 300,     // %s %s: the span and the length unit
   kMsgPSBeamNoSpan = 304,          // %s %s: the span and the length unit
   kMsgPSBeamLoadOnSupport = 305,

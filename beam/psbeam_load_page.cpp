@@ -174,7 +174,7 @@ int AddLoad(HWND page) {
   if (type == 4) {
     if (lc.selfWeight == 1) {
       char caption[128];
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgPSBeamWarningCaption));
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
       AppMessageBox(page, GetMsg(kMsgPSBeamSelfWeightTwice), caption, MB_OK | MB_ICONEXCLAMATION);
     }
     lc.selfWeight = 1;

@@ -1,9 +1,9 @@
 // The message numbers that the single-span beam's pages show, named by what they say.
 #pragma once
 
+#include "frame/messages.h"
+
 enum : int {
-  kMsgPSBeamProgramName = 0,             // the caption of a stopped calculation's box
-  kMsgPSBeamWarningCaption = 2,          // "Предупреждение"
   kMsgPSBeamLoadKindFirst = 120,         // the five load kinds, 120 to 124
   kMsgPSBeamSelfWeightTwice = 141,       // the case carries the self weight already
   kMsgPSBeamSteelClassFirst = 1100,      // the steel classes from 1100 on

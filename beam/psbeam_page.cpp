@@ -259,12 +259,12 @@ void ShowProblem(void* context, const FieldProblem& problem, int loadCase) {
     InvalidateRect(GetDlgItem(current, IDC_PSLOAD_DIAGRAM), nullptr, TRUE);
     return;
   }
-  if (problem.message == kMsgPSBeamBadValue && problem.field == kItemPSBeamSpan) {
+  if (problem.message == kMsgInvalidValue && problem.field == kItemPSBeamSpan) {
     ShowBeamRangeMessage(current, problem.field, kMemberLengthRange,
                          UnitFactor(UnitSettings.length.factor), QuantityLength);
     return;
   }
-  if (problem.message == kMsgPSBeamBadValue && problem.field > 0) {
+  if (problem.message == kMsgInvalidValue && problem.field > 0) {
     ShowBeamItemProblem(current, problem.field, problem.page == kPSBeamConcretePage);
     return;
   }
@@ -295,7 +295,7 @@ void CalcPSBeam(HWND page) {
   if (result.status == kPSBeamCalcRefused) return;
   if (result.status == kPSBeamCalcStopped) {
     char caption[128];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgPSBeamProgramName));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
     AppMessageBox(page, GetMsg(result.message), caption, MB_OK | MB_ICONSTOP);
     return;
   }

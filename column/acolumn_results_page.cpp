@@ -101,7 +101,7 @@ void HandOver(HWND page, int) {
   if (problem.message != 0) {
     char text[1024], caption[256];
     FormatAColumnHandOverProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
     ShowRtfError(page, text, caption, -1);
     return;
   }

@@ -134,23 +134,23 @@ int CheckColumnHeight(const ColumnState& r, const ColumnCheckSink* sink) {
   // Every division by the height (part ends, stations, drawing scales) comes after this.
   if (r.Height > 0 && std::isfinite(r.Height)) return 0;
   return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnHeight,
-                                                     kMsgColumnBadValue));
+                                                     kMsgInvalidValue));
 }
 
 int CheckColumnFirstRules(const ColumnState& r, const ColumnCheckSink* sink) {
   if (CheckColumnHeight(r, sink)) return 1;
   if (!(r.Steel.longFactor > 0))
     return ReportColumnProblem(sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnLongFactor,
-                                                       kMsgColumnBadValue));
+                                                       kMsgInvalidValue));
   if (!(r.Steel.transFactor > 0))
     return ReportColumnProblem(
-        sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnTransFactor, kMsgColumnBadValue));
+        sink, MakeColumnProblem(kColumnGeneralPage, kItemColumnTransFactor, kMsgInvalidValue));
   if (!(r.Concrete.rbFactor > 0))
     return ReportColumnProblem(
-        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnRbFactor, kMsgColumnBadValue));
+        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnRbFactor, kMsgInvalidValue));
   if (!(r.Concrete.longTermBeta >= 0 && r.Concrete.longTermBeta <= 2))
     return ReportColumnProblem(
-        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnLongTermBeta, kMsgColumnBadValue));
+        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnLongTermBeta, kMsgInvalidValue));
   return 0;
 }
 
@@ -165,7 +165,7 @@ int CheckColumnLengthRules(const ColumnState& r, const ColumnCheckSink* sink) {
   for (const auto& rule : rules)
     if (!(rule.value >= 0) || !std::isfinite(rule.value))
       return ReportColumnProblem(sink,
-                                 MakeColumnProblem(kColumnGeneralPage, rule.item, kMsgColumnBadValue));
+                                 MakeColumnProblem(kColumnGeneralPage, rule.item, kMsgInvalidValue));
   return 0;
 }
 
@@ -174,7 +174,7 @@ int CheckColumnConcreteRules(const ColumnState& r, const ColumnCheckSink* sink) 
   // The factor goes to the library for every kind of concrete, lightweight included.
   if (!(c.workFactor > 0))
     return ReportColumnProblem(
-        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnWorkFactor, kMsgColumnBadValue));
+        sink, MakeColumnProblem(kColumnConcretePage, kItemColumnWorkFactor, kMsgInvalidValue));
   if (c.concreteKind == 4) return 0;
   bool selfWeight = false;
   const int count = std::min(std::max(static_cast<int>(r.LoadCount), 0), kColumnMaxLoads);

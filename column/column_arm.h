@@ -8,6 +8,7 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
 #include "column/column_state.h"
+#include "frame/messages.h"
 #include "output/field_problem.h"
 #include "section/layout_input.h"
 #include "section/section_input.h"
@@ -31,7 +32,6 @@ constexpr int kItemColumnCrackDistance = 104;  // on the crack page
 constexpr int kItemColumnDensity = 854;
 
 enum ColumnMessage {
-  kMsgColumnBadValue = 1,
   kMsgColumnNoMemory = 36,
   kMsgColumnForcesNotFinite = 5841,     // a force beyond what can be calculated
   kMsgColumnNoSelection = 8000,
@@ -52,7 +52,7 @@ enum ColumnMessage {
 // What a column check finds is a field problem (output/field_problem.h): the page to select,
 // the field to focus (-1 none), the message and its arguments: the part's number (1-based, a
 // leading kArgCount) when the message names one and, for kMsgColumnTooMuchSteel, half the
-// concrete area in cm2 (kArgNumber). A bad number (kMsgColumnBadValue) is shown naming its
+// concrete area in cm2 (kArgNumber). A bad number (kMsgInvalidValue) is shown naming its
 // field and range. The warning kMsgColumnWideTransSpacing is a question: kProblemGoOn when
 // the user chose to go on.
 //

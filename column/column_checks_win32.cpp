@@ -39,10 +39,10 @@ ProblemAnswer ShowColumnProblem(void*, const FieldProblem& problem) {
   FormatColumnProblem(problem, text, sizeof text);
   char caption[256];
   if (problem.kind == kProblemQuestion) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
     return ShowRtfErrorI(page, text, caption, problem.field) == 2 ? kProblemGoOn : kProblemStop;
   }
-  if (problem.message == kMsgColumnBadValue) {
+  if (problem.message == kMsgInvalidValue) {
     ShowBadNumber(page, problem);
     return kProblemStop;
   }
@@ -50,7 +50,7 @@ ProblemAnswer ShowColumnProblem(void*, const FieldProblem& problem) {
     ShowRtfMessage(page, problem.field, problem.message);
     return kProblemStop;
   }
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   ShowRtfError(page, text, caption, problem.field);
   return kProblemStop;
 }
@@ -66,7 +66,7 @@ const ColumnCheckSink* GetColumnSheetSink() {
 void ShowColumnCalcStop(const ColumnCalcResult& result) {
   if (result.status != kColumnCalcStopped) return;
   char caption[256];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   char text[1024];
   std::snprintf(text, sizeof text, "%s", GetMsg(result.message));
   MessageBoxA(GetActiveWindow(), text, caption, MB_OK | MB_ICONSTOP);

@@ -2,16 +2,15 @@
 // say (column_arm.h names those of the input checks). Portable.
 #pragma once
 
+#include "frame/messages.h"
+
 enum : int {
-  kMsgProgramCaption = 0,            // the caption of stop boxes
-  kMsgWarningCaption = 2,            // the caption of a question whether to go on
   kMsgCodeSp = 62,                   // "Расчёт по СП 52-101-2003"
   kMsgCodeSnip = 63,                 // "Расчёт по СНиП 2.03.01-84*"
   kMsgColumnAsymmetric = 55,         // the pictures' heading of the asymmetric layout
   kMsgColumnSymmetric = 56,
   kMsgFirstLoadKind = 120,           // 120 to 124: permanent, long-term, ...
   kMsgColumnSelfWeight = 142,
-  kMsgInputErrorCaption = 151,
   kMsgFirstSteelClass = 1100,        // 1100 to 1108: the steel classes of the lists
   kMsgFirstPartsGridHeading = 2000,  // 2000 + the grid's column
   kMsgFirstPartsGridUnit = 2100,     // 2100 + the grid's column: its unit row

@@ -379,7 +379,7 @@ void ActivatePartsPage(HWND page) {
   SetColPartsChecks(page);
   ApplyColPartsOptions(page);
   // A stored diameter beyond the lists stays as it is; the user is told which one.
-  if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(kMsgInputErrorCaption), -1);
+  if (!UnlistedDiameter.empty()) ShowRtfText(page, UnlistedDiameter.c_str(), GetMsg(kMsgInputErrorTitle), -1);
   Show(page, IDC_COLPARTS_DETAILING, r.Section.type == kSectionRect || IsRing(r));
   InvalidateRect(GetDlgItem(page, IDC_COLPARTS_TYPE_PICTURE), nullptr, TRUE);
 }

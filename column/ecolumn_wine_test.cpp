@@ -337,7 +337,7 @@ TEST_F(EColumnMode, ANumberTheCheckRefusesNamesItsFieldAndRange) {
            showing = true;
            const ColumnCheckSink* sink = GetColumnSheetSink();
            sink->problems.report(sink->problems.context,
-                                 MakeColumnProblem(c.page, c.field, kMsgColumnBadValue));
+                                 MakeColumnProblem(c.page, c.field, kMsgInvalidValue));
            showing = false;
            return true;
          },

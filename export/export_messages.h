@@ -1,8 +1,9 @@
 // The messages of the reinforcement interchange export, by what they say. Portable.
 #pragma once
 
+#include "frame/messages.h"
+
 enum : int {
-  kMsgInputErrorBoxCaption = 151,
   kMsgExportFileFailed = 49000,
   kMsgExportFileFilter = 49001,
   kMsgExportFileTitle = 49002,

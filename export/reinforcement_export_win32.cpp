@@ -47,6 +47,6 @@ int ExportReinforcement(int kind) {
   if (WriteReinforcementExportFile(path, member, GetCircleFacetCount())) return 0;
   char text[512], caption[256];
   std::snprintf(text, sizeof text, "%s", GetMsg(kMsgExportFileFailed));
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorBoxCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
   return AppMessageBox(owner, text, caption, MB_OK | MB_ICONSTOP);
 }

@@ -19,11 +19,13 @@ void SetMessageLookup(MessageLookup lookup, MessageFailureReport report);
 const char* GetMsg(int id);
 
 // The messages every layer shows: the program's name (the caption of questions and stops),
-// the caption of a refused value or an error, the caption of a warning.
+// a field that holds no usable number (and the caption of an error), the caption of a
+// warning, the caption of the box that refuses a value (output/box_strings.rc).
 enum : int {
   kMsgProgramTitle = 0,
   kMsgInvalidValue = 1,
   kMsgWarningTitle = 2,
+  kMsgInputErrorTitle = 151,
 };
 
 // Formats message `id`, used as a printf format, into `buffer`, cut at `size`. Returns the

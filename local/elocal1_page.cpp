@@ -72,7 +72,7 @@ const SheetPage kConcretePage = {&kMode, kELocal1ConcretePage, kHelpContext, nul
 const SheetPage kMeshPage = {&kMode, kELocal1MeshPage, kHelpContext, ReadSetkaPage, FillSetkaPage};
 
 ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
-  return ShowFieldProblem(static_cast<HWND>(context), problem, kMsgWarningCaption);
+  return ShowFieldProblem(static_cast<HWND>(context), problem, kMsgWarningTitle);
 }
 
 // Calculate, and for the Report button also write the report; 0 when it ran.
@@ -200,13 +200,13 @@ bool ReadBarCount(HWND page, int control, int32_t* count) {
                          control);
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), control);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorTitle), control);
     return false;
   }
   if (v > kELocal1MaxBars) {
     char text[512];
     FormatMsg(text, sizeof text, kMsgELocal1TooManyBars, kELocal1MaxBars);
-    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), control);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorTitle), control);
     return false;
   }
   *count = static_cast<int32_t>(v);
@@ -256,7 +256,7 @@ bool ReadField(HWND page, ELocal1State* read, int control, double ELocal1State::
   FieldProblem problem;
   if (!FindELocal1RangeProblem(*read, control, &problem)) return true;
   problem.page = -1;
-  ShowFieldProblem(page, problem, kMsgWarningCaption);
+  ShowFieldProblem(page, problem, kMsgWarningTitle);
   return false;
 }
 

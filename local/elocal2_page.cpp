@@ -73,14 +73,14 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
   if (problem.kind == kProblemWarning) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
     AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
     return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (ActivePage != problem.page && sheet) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgBadValue));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInvalidValue));
   ShowRtfText(current ? current : page, text, caption, problem.field);
   return kProblemGoOn;
 }
@@ -303,7 +303,7 @@ int ReadLocal2Page(HWND page) {
     } else {
       char text[1024], caption[100];
       FormatFieldProblem(problem, text, sizeof text);
-      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+      std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
       ShowRtfText(page, text, caption, problem.field);
     }
     return 1;

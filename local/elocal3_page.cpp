@@ -70,7 +70,7 @@ const SheetPage kBarsPage = {&kMode, kELocal3BarsPage, kHelpContext, ReadL3ArmPa
 // The question of the compression zone: Yes opens "hComp"; its OK keeps the x it left.
 ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
-  ProblemAnswer answer = ShowFieldProblem(page, problem, kMsgProgramName);
+  ProblemAnswer answer = ShowFieldProblem(page, problem, kMsgProgramTitle);
   if (problem.kind != kProblemQuestion || answer != kProblemGoOn) return answer;
   INT_PTR ended = DialogBoxParamA(ResourceModule, "hComp", page, DlgHComp, 0);
   return ended == 1 ? kProblemGoOn : kProblemStop;
@@ -110,7 +110,7 @@ bool ReadField(HWND page, ELocal3State* read, int control, double ELocal3State::
   FieldProblem problem;
   if (!FindELocal3RangeProblem(*read, control, &problem)) return true;
   problem.page = kELocal3PageInUse;
-  ShowFieldProblem(page, problem, kMsgProgramName);
+  ShowFieldProblem(page, problem, kMsgProgramTitle);
   return false;
 }
 
@@ -284,7 +284,7 @@ int ReadHComp(HWND dialog) {
     if (FindHCompRatioProblem(v, &problem)) {
       char text[1024];
       FormatFieldProblem(problem, text, sizeof text);
-      ShowRtfText(dialog, text, GetMsg(kMsgInputErrorCaption), IDC_HCOMP_MU);
+      ShowRtfText(dialog, text, GetMsg(kMsgInputErrorTitle), IDC_HCOMP_MU);
       return 1;
     }
     ELocal3.mu = v;
@@ -296,7 +296,7 @@ int ReadHComp(HWND dialog) {
   if (FindELocal3RangeProblem(read, IDC_HCOMP_X, &problem)) {
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(dialog, text, GetMsg(kMsgInputErrorCaption), IDC_HCOMP_X);
+    ShowRtfText(dialog, text, GetMsg(kMsgInputErrorTitle), IDC_HCOMP_X);
     return 1;
   }
   ELocal3.x = read.x;

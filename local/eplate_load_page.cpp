@@ -159,12 +159,12 @@ int ReadLoadRow(HWND page) {
   if (FindPlateLoadRowProblem(value * LoadFactor(), factor, &problem)) {
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), problem.field);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorTitle), problem.field);
     return 1;
   }
   if (factor < 0.9 || factor > 1.5) {
     char caption[100];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
     ShowRtfText(page, GetMsg(kMsgEPlateGammaFUnusual), caption, IDC_PLATELOAD_FACTOR);
   }
   int kind = GetComboSelection(page, IDC_PLATELOAD_KIND);

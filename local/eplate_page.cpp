@@ -78,14 +78,14 @@ ProblemAnswer ShowPlateProblem(void* context, const FieldProblem& problem) {
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
   if (problem.kind == kProblemWarning) {
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
     ShowRtfText(GetActiveWindow() ? GetActiveWindow() : page, text, caption, -1);
     return kProblemGoOn;
   }
   HWND sheet = GetSheetWindow();
   if (sheet && ActivePage != problem.page) PropSheet_SetCurSel(sheet, nullptr, problem.page);
   HWND current = sheet ? PropSheet_GetCurrentPageHwnd(sheet) : page;
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
   ShowRtfText(current ? current : page, text, caption, problem.field);
   return kProblemGoOn;
 }
@@ -332,7 +332,7 @@ int ReadPlateGenPage(HWND page) {
       FormatMsg(shown, sizeof shown, kMsgEPlateBarSpacingRange, label, "1", mm.c_str(), "2000",
                 mm.c_str());
       SSSetActiveCell(grid, 4, row);
-      ShowRtfText(page, shown, GetMsg(kMsgInputErrorCaption), -1);
+      ShowRtfText(page, shown, GetMsg(kMsgInputErrorTitle), -1);
       return 1;
     }
     if (row == 2) read.Fx.s = s;
@@ -484,7 +484,7 @@ bool ReadPlateField(HWND page, EPlateState* read, int control, double EPlateStat
   if (!FindEPlateRangeProblem(*read, control, &problem)) return true;
   char text[1024];
   FormatFieldProblem(problem, text, sizeof text);
-  ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), control);
+  ShowRtfText(page, text, GetMsg(kMsgInputErrorTitle), control);
   return false;
 }
 

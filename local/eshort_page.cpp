@@ -64,7 +64,7 @@ int ReadConcretePage(HWND page) {
       FindEShortFactorProblem(std::numeric_limits<double>::quiet_NaN(), &problem)) {
     char text[1024];
     FormatFieldProblem(problem, text, sizeof text);
-    ShowRtfText(page, text, GetMsg(kMsgInputErrorCaption), IDC_LOCALBET_FACTOR);
+    ShowRtfText(page, text, GetMsg(kMsgInputErrorTitle), IDC_LOCALBET_FACTOR);
     return 1;
   }
   EShort.gammaB2 = factor;
@@ -107,7 +107,7 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
     // A warning that asks whether to go on: the warning icon, No the default; on No the
     // field it is about takes the focus.
     char caption[100];
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
     int answer = AppMessageBox(current, text, caption,
                                MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
     if (answer == IDYES) return kProblemGoOn;
@@ -450,7 +450,7 @@ int ReadEShortPage(HWND page) {
       problem.message != kMsgEShortNoDiameter) {
     char text[1024], caption[100];
     FormatFieldProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
     ShowRtfText(page, text, caption, problem.field);
     return 1;
   }

@@ -2,11 +2,9 @@
 // fields, the lists of steel and concrete classes and the blocks of every mode's report.
 #pragma once
 
+#include "frame/messages.h"
+
 enum : int {
-  kMsgProgramName = 0,  // the program's name, the caption of a question
-  kMsgBadValue = 1,  // "invalid value": a field that holds no number, and the caption of its box
-  kMsgWarningCaption = 2,
-  kMsgInputErrorCaption = 151,  // "error in the input"
   kMsgSteelClasses = 1100,  // the steel classes, 1100 + class
   kMsgGammaB2Name = 1150,  // "working factor": the field's label and name
   kMsgGammaB2Note = 1151,

@@ -59,7 +59,7 @@ void ShowLocalBarDiameter(HWND page, int combo, int steelClass, double* diameter
   if (!offListed) return;
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
   AppMessageBox(page, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -26,7 +26,7 @@ bool FindLocalRangeProblem(const void* record, const LocalFieldRange& range,
     *problem = MakeFieldProblem(kProblemError, unitless ? kMsgNamedNumberRange : kMsgNamedRange,
                                 {ArgName(range.name), low, high}, range.field);
   else if (!std::isfinite(v))
-    *problem = MakeFieldProblem(kProblemError, kMsgBadValue, {}, range.field);
+    *problem = MakeFieldProblem(kProblemError, kMsgInvalidValue, {}, range.field);
   else
     *problem = MakeFieldProblem(kProblemError, kMsgOutOfRange, {low, high}, range.field);
   return true;

@@ -125,7 +125,7 @@ bool FindZakladFieldProblem(const ZakladState& s, FieldProblem* p) {
 
 int PrepareZakladWork(const ZakladState& s, ZakladWork* w, const FieldProblemSink& out) {
   std::memset(w, 0, sizeof *w);
-  auto refuse = [&](int field, int message = kMsgBadValue) {
+  auto refuse = [&](int field, int message = kMsgInvalidValue) {
     SayFieldProblem(out, nullptr, Error(message, {}, field));
     return 1;
   };

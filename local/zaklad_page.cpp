@@ -73,7 +73,7 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
   HWND page = static_cast<HWND>(context);
   char text[1024], caption[100];
   FormatFieldProblem(problem, text, sizeof text);
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramName));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgProgramTitle));
   if (problem.kind == kProblemWarning) {
     HWND active = GetActiveWindow();
     AppMessageBox(active ? active : page, text, caption, MB_OK | MB_ICONEXCLAMATION);
@@ -333,7 +333,7 @@ bool ShowRangeProblem(HWND page, const ZakladState& read, int pageIndex,
       problem.message != kMsgZakladNoDiameter) {
     char text[1024], caption[100];
     FormatFieldProblem(problem, text, sizeof text);
-    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+    std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
     ShowRtfText(page, text, caption, problem.field);
     return true;
   }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kMsgInputErrorTitle = 151;  // the caption of a refused value
 
 constexpr COLORREF kBoxBackground = RGB(192, 192, 192);
 

@@ -180,7 +180,7 @@ void ShowInputProblem(const FieldProblem& p, bool asText) {
     FormatMsg(text, sizeof text, p.message, FormatQuantity(p.arguments[0].value, QuantitySection));
   else
     std::snprintf(text, sizeof text, "%s", GetMsg(p.message));
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgWarningTitle));
   ShowRtfError(current, text, p.message == kMsgSpacingOver60 ? caption : nullptr, p.field);
 }
 

@@ -2,10 +2,9 @@
 // rules' messages stand beside their checks).
 #pragma once
 
-enum : int {
-  kMsgInputErrorCaption = 151,  // "Ошибка в исходных данных", the refusal box's caption
-  kMsgWarningCaption = 2,  // "Предупреждение"
+#include "frame/messages.h"
 
+enum : int {
   // The general page's labels of the first two sizes: a ring's diameters, else b and h.
   kMsgLabelB = 47450,
   kMsgLabelH = 47451,

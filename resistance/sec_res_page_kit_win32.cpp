@@ -111,7 +111,7 @@ void ShowRangeRefusal(HWND page, int id, const SecResRange& range, double factor
             ShownBound(range.low, factor, quantity, unit).c_str(),
             ShownBound(range.high, factor, quantity, unit).c_str());
   char caption[80];
-  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorCaption));
+  std::snprintf(caption, sizeof caption, "%s", GetMsg(kMsgInputErrorTitle));
   ShowRtfText(page, EscapeRtfText(text).c_str(), caption, id);
 }
 

@@ -73,7 +73,7 @@ int ReadSection(HWND page, SectionData* section) {
   SectionItemSource source = SectionPageItems(page);
   int failed = ReadSectionItems(&source, UnitSettings.section.factor, section);
   if (failed == 0) return 0;
-  ShowSectionFieldError(page, section, kMsgBadValue, failed);
+  ShowSectionFieldError(page, section, kMsgInvalidValue, failed);
   return 1;
 }
 
@@ -81,7 +81,7 @@ int ReadSectionCovers(HWND page, SectionData* section) {
   SectionItemSource source = SectionPageItems(page);
   int failed = ReadSectionCoverItems(&source, UnitSettings.section.factor, section);
   if (failed == 0) return 0;
-  ShowSectionFieldError(page, section, kMsgBadValue, failed);
+  ShowSectionFieldError(page, section, kMsgInvalidValue, failed);
   return 1;
 }
 

@@ -44,7 +44,7 @@ bool Found(const Finding& p, ProblemKind kind, int message, int item, int rule) 
 }
 
 bool FieldError(const Finding& p, int item, int rule) {
-  return Found(p, kProblemError, kMsgBadValue, item, rule);
+  return Found(p, kProblemError, kMsgInvalidValue, item, rule);
 }
 
 // A size the rules require above 0: no number or not above 0 is message 1, a positive

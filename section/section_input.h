@@ -3,6 +3,7 @@
 // message boxes are reached through the small interfaces below.
 #pragma once
 
+#include "frame/messages.h"
 #include "output/field_problem.h"
 #include "section/section_data.h"
 
@@ -33,7 +34,6 @@ bool SectionItemRangeCm(int item, bool ring, double* low, double* high);
 // Messages of the section rules; a field that is no number, or negative, is reported with
 // the general message 1, one outside its range with the message naming the range.
 enum SectionMessage {
-  kMsgBadValue = 1,
   kMsgCoverBottomSmall = 8001,
   kMsgCoverTopSmall = 8002,
   kMsgCoverBottomOverHalfHeight = 8003,

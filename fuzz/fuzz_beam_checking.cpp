@@ -8,15 +8,6 @@
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
 
-namespace {
-
-void Ignore(void*, const FieldProblem&) {}
-bool GoOn(void*, const FieldProblem&) { return true; }
-void IgnoreRemoved(void*, const BeamLoadFault&) {}
-void IgnoreWarning(void*, int) {}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BeamState* restored = RestoreFuzzedBeam(data, size, kBeamCheckingMode);
   if (!restored) return 0;
@@ -25,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static BeamForceRow forces[kBeamForceRows];
   static BeamEnvelopeTables envelopes;
   static BeamLimitMomentTables limits;
-  const EBeamCheckSink sink{nullptr, Ignore, GoOn, IgnoreRemoved, IgnoreWarning, nullptr, nullptr};
+  const EBeamCheckSink sink{nullptr, IgnoreFuzzProblem, GoOnAtFuzzQuestion, IgnoreFuzzRemovedLoad,
+                            IgnoreFuzzWarning, nullptr, nullptr};
   const ArmCallSettings settings{FuzzCodeFlag(data, size), 10.0};
   if (CheckEBeam(&beam, settings, &sink, forces, &envelopes).status != kEBeamCalcDone) return 0;
   const BeamCheckResults& r = beam.checkResults;

@@ -7,14 +7,6 @@
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
 
-namespace {
-
-void Ignore(void*, const FieldProblem&) {}
-void IgnoreRemoved(void*, const BeamLoadFault&) {}
-void IgnoreWarning(void*, int) {}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BeamState* restored = RestoreFuzzedBeam(data, size, kBeamReinforcementMode);
   if (!restored) return 0;
@@ -22,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static BeamForceRow forces[kBeamForceRows];
   static BeamEnvelopeTables envelopes;
-  const ABeamCheckSink sink{nullptr, Ignore, IgnoreRemoved, IgnoreWarning, nullptr};
+  const ABeamCheckSink sink{nullptr, IgnoreFuzzProblem, IgnoreFuzzRemovedLoad, IgnoreFuzzWarning,
+                            nullptr};
   const ArmCallSettings settings{FuzzCodeFlag(data, size), 10.0};
   if (CalcABeam(&beam, settings, &sink, forces, &envelopes).status != kABeamCalcDone) return 0;
   for (int quantity = 0; quantity < 14; ++quantity) {

@@ -40,6 +40,11 @@ int FuzzCodeFlag(const std::uint8_t* data, std::size_t size) {
   return size > 0 && (data[size - 1] & 1) ? 1 : 0;
 }
 
+void IgnoreFuzzProblem(void*, const FieldProblem&) {}
+bool GoOnAtFuzzQuestion(void*, const FieldProblem&) { return true; }
+void IgnoreFuzzRemovedLoad(void*, const BeamLoadFault&) {}
+void IgnoreFuzzWarning(void*, int) {}
+
 ColumnCheckSink FuzzColumnSink() { return {{nullptr, GoOn}, nullptr, nullptr}; }
 
 ABeamReportPictures FuzzReportPictures() { return {nullptr, nullptr, DrawPicture}; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "beam/abeam_report.h"
+#include "beam/beam_load_rules.h"
 #include "beam/beam_state.h"
 #include "column/column_arm.h"
 #include "column/column_state.h"
@@ -21,6 +22,13 @@ ColumnState* RestoreFuzzedColumn(const std::uint8_t* data, std::size_t size, Col
 int FuzzCodeFlag(const std::uint8_t* data, std::size_t size);
 
 ColumnCheckSink FuzzColumnSink();
+
+// The answers of the beam checks' sinks: every problem passed over, every question answered
+// "go on", a removed load and a warning passed over.
+void IgnoreFuzzProblem(void* context, const FieldProblem& problem);
+bool GoOnAtFuzzQuestion(void* context, const FieldProblem& problem);
+void IgnoreFuzzRemovedLoad(void* context, const BeamLoadFault& fault);
+void IgnoreFuzzWarning(void* context, int message);
 
 // Each picture a report places is drawn on a recording canvas: a fault when a drawn text
 // shows a number that is not finite.

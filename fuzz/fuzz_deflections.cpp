@@ -7,15 +7,6 @@
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
 
-namespace {
-
-void Ignore(void*, const FieldProblem&) {}
-bool GoOn(void*, const FieldProblem&) { return true; }
-void IgnoreRemoved(void*, const BeamLoadFault&) {}
-void IgnoreWarning(void*, int) {}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BeamState* restored = RestoreFuzzedBeam(data, size, kDeflectionMode);
   if (!restored) return 0;
@@ -23,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static BeamForceRow forces[kBeamForceRows];
   static BeamEnvelopeTables envelopes;
-  const DeflCheckSink sink{nullptr, Ignore, GoOn, IgnoreRemoved, IgnoreWarning, nullptr};
+  const DeflCheckSink sink{nullptr, IgnoreFuzzProblem, GoOnAtFuzzQuestion, IgnoreFuzzRemovedLoad,
+                           IgnoreFuzzWarning, nullptr};
   const ArmCallSettings settings{FuzzCodeFlag(data, size), 10.0};
   if (CalcDefl(&beam, settings, &sink, forces, &envelopes).status != kDeflCalcDone) return 0;
   RequireFiniteTable(DeflectionTable, kBeamForceRows, "a deflection");

@@ -2,22 +2,17 @@
 """The resource check on small trees: message numbers written as named constants."""
 import os
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_messages  # noqa: E402
+from source_tree import tree  # noqa: E402
 
 STRINGS = 'STRINGTABLE\nBEGIN\n  7, "%s and %s"\n  8, "plain"\nEND\n'
 
 
 def faults_of(files):
-    top = tempfile.mkdtemp()
-    for path, text in dict(files, **{"local/strings.rc": STRINGS}).items():
-        full = os.path.join(top, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
+    top = tree(dict(files, **{"local/strings.rc": STRINGS}))
     faults = []
     messages = check_messages.read_strings([os.path.join(top, "local/strings.rc")], faults)
     check_messages.check_sources(top, messages, faults)

@@ -2,21 +2,11 @@
 """The role check on small trees: which names it lets pass and which it names."""
 import os
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_roles  # noqa: E402
-
-
-def tree(files):
-    top = tempfile.mkdtemp()
-    for path, text in files.items():
-        full = os.path.join(top, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
-    return top
+from source_tree import tree  # noqa: E402
 
 
 class RoleCheck(unittest.TestCase):

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "frame/units.h"
 
@@ -36,21 +37,23 @@ void PrintShortest(double value, char* out, std::size_t size) {
 
 // True when the shown text reads back whole as a number that is 0 only when `value` is (the
 // fixed form of a value near the largest double has some 310 digits).
-bool ReadsBack(const char* text, double value) {
+double ParseWithSeparator(const char* text, char separator, int* error);
+
+bool ReadsBack(const char* text, char separator, double value) {
   if (std::strlen(text) > kLongestNumberText) return false;
   int error = 0;
-  double back = ParseDouble(text, &error);
+  double back = ParseWithSeparator(text, separator, &error);
   return !error && (back != 0 || value == 0);
 }
 
-void ReplaceFirstPoint(char* text) {
-  if (char* point = std::strchr(text, '.')) *point = DecimalSeparator;
+void ReplaceFirstPoint(char* text, char separator) {
+  if (char* point = std::strchr(text, '.')) *point = separator;
 }
 
 // A zero exponent goes with its letter and sign; any other exponent stays and so does the
 // fraction before it. Trailing zeros of a fraction go, but one digit stays.
-void TrimNumber(char* text) {
-  char* separator = std::strchr(text, DecimalSeparator);
+void TrimNumber(char* text, char point) {
+  char* separator = std::strchr(text, point);
   if (!separator) return;
   if (char* e = std::strchr(separator, 'e')) {
     const char* digits = e + 1;
@@ -95,35 +98,34 @@ bool ConvertDecimal(const char* text, double* value, const char** end) {
   return std::isfinite(*value);
 }
 
-}  // namespace
-
-const char* FormatQuantity(double value, int quantityType) {
+// The text of `value` in the format of its quantity type under `units`, with `separator`
+// as the point, into `out`.
+void PrintQuantity(const UnitSettingsRecord& units, char separator, double value,
+                   int quantityType, char* out, std::size_t size) {
   int precision = 3, exponent = 0;
-  GetQuantityStyle(quantityType, &precision, &exponent);
+  GetQuantityStyle(units, quantityType, &precision, &exponent);
   if (precision < 0) precision = 0;
   if (precision > 9) precision = 9;
-  PrintNumber(value,
-              exponent ? std::chars_format::scientific : std::chars_format::fixed, precision,
-              quantity_text, sizeof quantity_text);
-  ReplaceFirstPoint(quantity_text);
-  TrimNumber(quantity_text);
+  PrintNumber(value, exponent ? std::chars_format::scientific : std::chars_format::fixed,
+              precision, out, size);
+  ReplaceFirstPoint(out, separator);
+  TrimNumber(out, separator);
   // A value that is not a number stays as the C library shows it, which no field reads.
-  if (!std::isfinite(value)) return quantity_text;
+  if (!std::isfinite(value)) return;
   // A precision that hides a value that is not 0 would show 0: show six digits instead. A
   // value near the largest double may round past it ("-2e+308"), which no field reads: show
   // six digits, or, when these round past it too, as many as the value needs.
-  if (!ReadsBack(quantity_text, value)) {
-    PrintNumber(value, std::chars_format::general, 6, quantity_text, sizeof quantity_text);
-    ReplaceFirstPoint(quantity_text);
+  if (!ReadsBack(out, separator, value)) {
+    PrintNumber(value, std::chars_format::general, 6, out, size);
+    ReplaceFirstPoint(out, separator);
   }
-  if (!ReadsBack(quantity_text, value)) {
-    PrintShortest(value, quantity_text, sizeof quantity_text);
-    ReplaceFirstPoint(quantity_text);
+  if (!ReadsBack(out, separator, value)) {
+    PrintShortest(value, out, size);
+    ReplaceFirstPoint(out, separator);
   }
-  return quantity_text;
 }
 
-double ParseDouble(const char* text, int* error) {
+double ParseWithSeparator(const char* text, char separator, int* error) {
   char copy[kLongestNumberText + 1];
   std::size_t length = text ? std::strlen(text) : 0;
   while (length > 1 && IsBlank(text[length - 1])) --length;
@@ -135,7 +137,7 @@ double ParseDouble(const char* text, int* error) {
   if (length) std::memcpy(copy, text, length);
   copy[length] = '\0';
   for (char* p = copy; *p; ++p)
-    if (*p == DecimalSeparator) *p = '.';
+    if (*p == separator) *p = '.';
 
   double value = 0;
   const char* end = copy;
@@ -146,6 +148,25 @@ double ParseDouble(const char* text, int* error) {
   }
   *error = 0;
   return number ? value : 0;
+}
+
+}  // namespace
+
+const char* FormatQuantity(double value, int quantityType) {
+  PrintQuantity(UnitSettings, DecimalSeparator, value, quantityType, quantity_text,
+                sizeof quantity_text);
+  return quantity_text;
+}
+
+std::string FormatQuantity(const UnitSettingsRecord& units, char separator, double value,
+                           int quantityType) {
+  char text[sizeof quantity_text];
+  PrintQuantity(units, separator, value, quantityType, text, sizeof text);
+  return text;
+}
+
+double ParseDouble(const char* text, int* error) {
+  return ParseWithSeparator(text, DecimalSeparator, error);
 }
 
 bool ReadLeadingDouble(const char* text, double* value) {

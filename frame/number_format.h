@@ -2,6 +2,10 @@
 // the locale's decimal separator and without regard to the C library's locale.
 #pragma once
 
+#include <string>
+
+struct UnitSettingsRecord;
+
 // The locale's decimal separator; start-up sets it from the Windows profile.
 extern char DecimalSeparator;
 
@@ -9,6 +13,10 @@ extern char DecimalSeparator;
 // static buffer that the next call overwrites. The text of a finite value always reads back
 // through ParseDouble; "inf" and "nan" never do.
 const char* FormatQuantity(double value, int quantityType);
+// The same text under the given units and decimal separator instead of the settings of the
+// moment, in the caller's storage: the form reports and pictures use with their context.
+std::string FormatQuantity(const UnitSettingsRecord& units, char separator, double value,
+                           int quantityType);
 
 // The number in user text: trailing blanks ignored, DecimalSeparator or "." as the point.
 // On an error (characters after the number, no number, a value too large, a text of more

@@ -88,7 +88,11 @@ void LoadUnits() {
 }
 
 void GetQuantityStyle(int quantityType, int* precision, int* exponent) {
-  const UnitSettingsRecord& u = UnitSettings;
+  GetQuantityStyle(UnitSettings, quantityType, precision, exponent);
+}
+
+void GetQuantityStyle(const UnitSettingsRecord& u, int quantityType, int* precision,
+                      int* exponent) {
   const QuantityUnit* unit = nullptr;
   switch (quantityType) {
     case QuantityLength: unit = &u.length; break;

@@ -48,8 +48,11 @@ constexpr double kMaxUnitFactor = 1e6;
 // current language.
 void LoadUnits();
 
-// The precision and exponent flag that a quantity type is shown with.
+// The precision and exponent flag that a quantity type is shown with: under the settings of
+// the moment, or under `units`.
 void GetQuantityStyle(int quantityType, int* precision, int* exponent);
+void GetQuantityStyle(const UnitSettingsRecord& units, int quantityType, int* precision,
+                      int* exponent);
 
 // "%.<precision>lf", or "%.<precision>le" in exponent form, in one static buffer.
 const char* GetQuantityFormat(int quantityType);

@@ -7,11 +7,20 @@
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 
 double UnitFactor(double factor) { return factor > 0 ? factor : 1.0; }
 
 std::string ShownLength(double metres) {
   return FormatQuantity(metres / UnitFactor(UnitSettings.length.factor), QuantityLength);
+}
+
+std::string ShownLength(const ReportContext& context, double metres) {
+  return Shown(context, metres / UnitFactor(context.units.length.factor), QuantityLength);
+}
+
+std::string FormatReportFactor(const ReportContext& context, double value, int quantityType) {
+  return "\\fs16 " + Shown(context, value, quantityType);
 }
 
 const char* FormatReportFactor(double value, int quantityType) {

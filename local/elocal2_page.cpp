@@ -14,7 +14,6 @@
 #include "frame/sheet_kit.h"
 #include "frame/units.h"
 #include "section/bar_list_win32.h"
-#include "section/section_preview.h"
 #include "local/elocal2_calc.h"
 #include "local/elocal2_report.h"
 #include "local/elocal2_scheme.h"
@@ -27,6 +26,7 @@
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
+#include "output/preview_dialog.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 
@@ -87,6 +87,11 @@ ProblemAnswer ShowCheckProblem(void* context, const FieldProblem& problem) {
 
 void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* record) {
   DrawELocal2Scheme(canvas, box, *static_cast<const ELocal2State*>(record));
+}
+
+void DrawPreviewScheme(Canvas* canvas, const CanvasRect& box, const ReportContext&,
+                       const void* record) {
+  DrawScheme(canvas, box, record);
 }
 
 void WriteReportScheme(void*) {
@@ -217,12 +222,11 @@ double FieldValue(HWND page, int control, double factor) {
 }
 
 void OpenPreview(HWND page, const ELocal2State& s) {
-  SecPreviewParam param = {nullptr, nullptr};
-  param.draw = DrawScheme;
-  param.data = &s;
-  param.title = kMsgELocal2PreviewTitle;
-  DialogBoxParamA(ResourceModule, "SecPreview", page, DlgSecPreview,
-                  reinterpret_cast<LPARAM>(&param));
+  PreviewBinding binding{DrawPreviewScheme, &s};
+  binding.title = kMsgELocal2PreviewTitle;
+  binding.endResult = IDCANCEL;
+  DialogBoxParamA(ResourceModule, "SecPreview", page, DlgPreview,
+                  reinterpret_cast<LPARAM>(&binding));
 }
 
 // WM_COMMAND of the page; true when it handled the command.

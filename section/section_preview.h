@@ -11,13 +11,10 @@
 struct SecPreviewParam {
   const SectionData* section;
   const BarSet* bars;  // null: the outline alone
-  // Another picture in the section's place: drawn by `draw` from `data` into the client
-  // area, under the caption of message `title` (0: the template's own caption).
-  void (*draw)(Canvas* canvas, const CanvasRect& box, const void* data) = nullptr;
-  const void* data = nullptr;
-  int title = 0;
+  int title = 0;       // message of the caption; 0: the template's own caption
 };
 
 // Opened with DialogBoxParamA and a SecPreviewParam pointer, valid while the dialog is open.
-// Cancel and the close box end it with 2.
+// Cancel and the close box end it with 2. Another picture in this template opens it with
+// DlgPreview (output/preview_dialog.h) and a binding of its own.
 INT_PTR CALLBACK DlgSecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -26,6 +26,7 @@
 #include "local/local_ids.h"
 #include "output/factor_indicator.h"
 #include "output/chart.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -126,7 +127,9 @@ int CalculateEShort(HWND page, bool report) {
   if (CalcEShort(&EShort, &EShortWarnings, {page, ShowCheckProblem})) return 1;
   ShowFactorIndicator(EShort.governing, EShort.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (report && WriteEShortReport(EShort, {WriteLocalReportBitmap, nullptr, nullptr})) ShowRtfReport();
+  if (report && WriteEShortReport(CurrentReportContext(true), EShort,
+                                  {WriteLocalReportBitmap, nullptr, nullptr}))
+    ShowRtfReport();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }

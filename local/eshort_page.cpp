@@ -522,10 +522,9 @@ INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wparam, LPARAM lparam
 }
 
 INT_PTR CALLBACK DlgEShortLocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
-  static double results[kEShortResultCount];
-  std::memcpy(results, EShort.results, sizeof results);
   static const LocalBetBinding binding = {&kConcretePage, &EShort.concrete,
-                                          CalculateFromConcretePage, results, kEShortResultCount,
+                                          CalculateFromConcretePage, EShort.results,
+                                          kEShortResultCount,
                                           kMsgEShortResultNames, &EShortCalcOnActivate, true};
   return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }

@@ -32,6 +32,15 @@ std::string Formatted(int message, const char* value, const char* unit) {
   return RtfOf(text);
 }
 
+// A record of the mode's defaults.
+template <typename State>
+State Defaults(void (*setDefaults)(State*)) {
+  State s;
+  std::memset(&s, 0, sizeof s);
+  setDefaults(&s);
+  return s;
+}
+
 // The settings say metres, kilonewtons and the point; the context millimetres with one
 // decimal, newtons and the comma. A length of 0.2005 m is 200.5 mm, and 300 kN 300000 N.
 TEST(LocalReportContext, EveryReportShowsTheContextsUnitsAndSeparator) {
@@ -56,27 +65,21 @@ TEST(LocalReportContext, EveryReportShowsTheContextsUnitsAndSeparator) {
   } cases[] = {
       {"local compression",
        [&] {
-         ELocal1State s;
-         std::memset(&s, 0, sizeof s);
-         SetELocal1Defaults(&s);
+         ELocal1State s = Defaults(SetELocal1Defaults);
          s.a = 0.2005, s.P = 300e3;
          return WriteELocal1Report(context, s, none, noPictures);
        },
        {"a = 200,5 " + mm, "P = 300000 " + RtfOf("\xCD")}},
       {"punching",
        [&] {
-         ELocal2State s;
-         std::memset(&s, 0, sizeof s);
-         SetELocal2Defaults(&s);
+         ELocal2State s = Defaults(SetELocal2Defaults);
          s.A = 0.2005;
          return WriteELocal2Report(context, s, none, noPictures);
        },
        {"A = 200,5 " + mm}},
       {"tear-off",
        [&] {
-         ELocal3State s;
-         std::memset(&s, 0, sizeof s);
-         SetELocal3Defaults(&s);
+         ELocal3State s = Defaults(SetELocal3Defaults);
          s.depth = 0.2005, s.depthKind = 0;
          return WriteELocal3Report(context, s, none, noPictures);
        },

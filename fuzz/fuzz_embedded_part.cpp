@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 {"Zaklad", &s, sizeof s, CheckZakladRecord,
                  [](WarningLines* w, const FieldProblemSink& out) { return CalcZaklad(&s, &work, w, out); },
                  s.results, kZakladResultCount,
-                 [](const WarningLines&) { return WriteZakladReport(s, {nullptr, nullptr, nullptr}); },
+                 [](const WarningLines&) {
+                   return WriteZakladReport(CurrentReportContext(true), s, {nullptr, nullptr, nullptr});
+                 },
                  "the embedded part"});
   return 0;
 }

@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 {"ELocal1", &s, sizeof s, CheckELocal1Record,
                  [](WarningLines* w, const FieldProblemSink& out) { return CalcELocal1(&s, w, out); },
                  s.slots, 5,
-                 [](const WarningLines& w) { return WriteELocal1Report(s, w, {nullptr, nullptr, nullptr}); },
+                 [](const WarningLines& w) {
+                   return WriteELocal1Report(CurrentReportContext(true), s, w, {nullptr, nullptr, nullptr});
+                 },
                  "local compression"});
   return 0;
 }

@@ -18,13 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  [](WarningLines* w, const FieldProblemSink& out) { return CalcEPlate(&s, &work, w, out); },
                  s.results, kPlateResultCount,
                  [](const WarningLines&) {
+                   const ReportContext screen = CurrentReportContext(false);
                    for (int variant = 0; variant < 3; ++variant) {
                      RecordingCanvas canvas;
-                     DrawPlateScheme(&canvas, CanvasRect{0, 0, 400, 300}, s, variant);
+                     DrawPlateScheme(&canvas, CanvasRect{0, 0, 400, 300}, screen, s, variant);
                      for (const std::string& call : canvas.Calls())
                        RequireShownFinite(call, "the plate scheme");
                    }
-                   return WriteEPlateReport(s, {nullptr, nullptr});
+                   return WriteEPlateReport(CurrentReportContext(true), s, {nullptr, nullptr});
                  },
                  "the plate"});
   return 0;

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    DrawELocal2Scheme(&canvas, CanvasRect{0, 0, 400, 300}, s);
                    for (const std::string& call : canvas.Calls())
                      RequireShownFinite(call, "the punching scheme");
-                   return WriteELocal2Report(s, w, ReportPictures{nullptr, nullptr, nullptr});
+                   return WriteELocal2Report(CurrentReportContext(true), s, w,
+                                             ReportPictures{nullptr, nullptr, nullptr});
                  },
                  "punching"});
   return 0;

@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 {"EShort", &s, sizeof s, CheckEShortRecord,
                  [](WarningLines* w, const FieldProblemSink& out) { return CalcEShort(&s, w, out); },
                  s.results, 3,
-                 [](const WarningLines&) { return WriteEShortReport(s, {nullptr, nullptr, nullptr}); },
+                 [](const WarningLines&) {
+                   return WriteEShortReport(CurrentReportContext(true), s, {nullptr, nullptr, nullptr});
+                 },
                  "the short cantilever"});
   return 0;
 }

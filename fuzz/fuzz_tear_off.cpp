@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 {"ELocal3", &s, sizeof s, CheckELocal3Record,
                  [](WarningLines* w, const FieldProblemSink& out) { return CalcELocal3(&s, w, out); },
                  s.slots, 5,
-                 [](const WarningLines& w) { return WriteELocal3Report(s, w, {nullptr, nullptr, nullptr}); },
+                 [](const WarningLines& w) {
+                   return WriteELocal3Report(CurrentReportContext(true), s, w, {nullptr, nullptr, nullptr});
+                 },
                  "tear-off"});
   return 0;
 }

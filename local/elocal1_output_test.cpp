@@ -17,6 +17,7 @@
 #include "local/elocal1_report.h"
 #include "local/elocal3_calc.h"
 #include "local/elocal3_report.h"
+#include "output/report_context.h"
 #include "output/rtf_test_text.h"
 #include "output/rtf_writer.h"
 
@@ -31,12 +32,14 @@ class LocalReports : public ::testing::Test {
         << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_ << "none.rtf\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    UnitSettings.length = {"\xEC", 1.0, 3, 0};        // "м" in code page 1251
-    UnitSettings.force = {"\xEA\xCD", 1000.0, 2, 0};  // "кН"
-    UnitSettings.moment.precision = 3;
+    context_ = CurrentReportContext(true);
+    context_.units.length = {"\xEC", 1.0, 3, 0};        // "м" in code page 1251
+    context_.units.force = {"\xEA\xCD", 1000.0, 2, 0};  // "кН"
+    context_.units.moment.precision = 3;
   }
   bool Has(const std::string& text) const { return report.find(text) != std::string::npos; }
   bool HasMessage(int id) const { return Has(RtfOf(GetMsg(id))); }
+  ReportContext context_;
   std::string dir_, report;
   std::vector<int> pictures;
   WarningLines warnings;
@@ -63,10 +66,10 @@ TEST_F(LocalReports, LocalCompressionWithMeshesAndAFallBackWarning) {
   s.t = 0.015, s.s = 0.1;
   ASSERT_EQ(CalcELocal1(&s, &warnings, {nullptr, nullptr}), 0);
   ASSERT_EQ(warnings.count, 1);
-  ASSERT_EQ(WriteELocal1Report(s, warnings, {CountPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteELocal1Report(context_, s, warnings, {CountPicture, nullptr, &pictures}), 1);
   // The meshes' layout in elevation (t, s) under its heading, then the mesh in plan (s1, s2).
   EXPECT_EQ(pictures, (std::vector<int>{26004, 26104, 26020, 26151, 26150}));
-  ASSERT_EQ(WriteELocal1Report(s, warnings, {MarkPicture, nullptr, nullptr}), 1);
+  ASSERT_EQ(WriteELocal1Report(context_, s, warnings, {MarkPicture, nullptr, nullptr}), 1);
   report = ReadWholeFile(dir_ + "report.rtf");
   std::size_t layout = report.find(RtfOf(GetMsg(45162))), mesh = report.find(RtfOf(GetMsg(45163)));
   ASSERT_NE(layout, std::string::npos);
@@ -93,7 +96,7 @@ TEST_F(LocalReports, LocalCompressionWithoutMeshesHasNoMeshBlock) {
   SetELocal1Defaults(&s);
   s.a = 0.2, s.b = 0.1, s.P = 300e3;
   ASSERT_EQ(CalcELocal1(&s, &warnings, {nullptr, nullptr}), 0);
-  ASSERT_EQ(WriteELocal1Report(s, warnings, {CountPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteELocal1Report(context_, s, warnings, {CountPicture, nullptr, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{26050, 26100, 26020}));
   report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_FALSE(HasMessage(45161));
@@ -107,7 +110,7 @@ TEST_F(LocalReports, TearOffListsTheZoneExceptForScheme3) {
   s.P = 100e3, s.depth = 0.6, s.Hn = 0.4, s.B = 0.2;
   s.diameter = 8, s.countIndex = 1, s.a = 0.05, s.b = 0.05;
   ASSERT_EQ(CalcELocal3(&s, &warnings, {nullptr, nullptr}), 0);
-  ASSERT_EQ(WriteELocal3Report(s, warnings, {CountPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteELocal3Report(context_, s, warnings, {CountPicture, nullptr, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{28010, 28100, 29200}));
   report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_TRUE(Has("Hn = 0.4 " + RtfOf("\xEC")));
@@ -117,7 +120,7 @@ TEST_F(LocalReports, TearOffListsTheZoneExceptForScheme3) {
   s.scheme = 3, s.kind = 1, s.a3 = 0.1, s.d3 = 0.02, s.b = 0.05, s.c = 0.05;
   pictures.clear();
   ASSERT_EQ(CalcELocal3(&s, &warnings, {nullptr, nullptr}), 0);
-  ASSERT_EQ(WriteELocal3Report(s, warnings, {CountPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteELocal3Report(context_, s, warnings, {CountPicture, nullptr, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{28023, 28103, 29302}));
   report = ReadWholeFile(dir_ + "report.rtf");
   std::string zone = GetMsg(47160);

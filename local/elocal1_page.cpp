@@ -22,6 +22,7 @@
 #include "local/local_pages_win32.h"
 #include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -81,7 +82,8 @@ int CalculateLocal1(HWND page, bool report) {
   ShowFactorIndicator(ELocal1.governing, ELocal1.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (report) {
-    WriteELocal1Report(ELocal1, ELocal1Warnings, {WriteLocalReportBitmap, nullptr, nullptr});
+    WriteELocal1Report(CurrentReportContext(true), ELocal1, ELocal1Warnings,
+                       {WriteLocalReportBitmap, nullptr, nullptr});
     ShowRtfReport();
   }
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));

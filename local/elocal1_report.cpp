@@ -6,7 +6,6 @@
 #include <string>
 
 #include "frame/messages.h"
-#include "frame/units.h"
 #include "local/elocal1_messages.h"
 #include "local/local_report.h"
 #include "output/rtf_writer.h"
@@ -18,49 +17,52 @@ void Picture(const ReportPictures& pictures, int id) {
   if (pictures.bitmap) pictures.bitmap(pictures.context, id);
 }
 
-void Length(const char* format, double metres) {
-  WriteLocalValuePar(format, ShownLength(metres), LocalReportUnit(UnitSettings.length.name));
+void Length(const ReportContext& context, const char* format, double metres) {
+  WriteLocalValuePar(format, ShownLength(context, metres),
+                     LocalReportUnit(context.units.length.name));
 }
 
 void Message(int id, RtfAlign alignment) { WriteRtfPar(GetMsg(id), alignment); }
 
-void WriteDimensions(const ELocal1State& s) {
-  Length("a = %s %s", s.a);
-  Length("b = %s %s", s.b);
+void WriteDimensions(const ReportContext& context, const ELocal1State& s) {
+  Length(context, "a = %s %s", s.a);
+  Length(context, "b = %s %s", s.b);
   switch (s.scheme) {
     case 2:
-      Length("c = %s %s", s.c);
-      if (s.scheme2Option) Length("l = %s %s", s.l);
+      Length(context, "c = %s %s", s.c);
+      if (s.scheme2Option) Length(context, "l = %s %s", s.l);
       Message(s.scheme2Option ? kMsgELocal1Scheme2Limited : kMsgELocal1Scheme2Unlimited,
               kRtfNoAlign);
       if (s.limitC) Message(kMsgELocal1SideCLimited, kRtfNoAlign);
       break;
     case 3:
-      Length("c = %s %s", s.c);
+      Length(context, "c = %s %s", s.c);
       break;
     case 4:
-      Length("c = %s %s", s.c);
-      Length("d = %s %s", s.d);
-      if (s.scheme4Option) Length("l = %s %s", s.l);
+      Length(context, "c = %s %s", s.c);
+      Length(context, "d = %s %s", s.d);
+      if (s.scheme4Option) Length(context, "l = %s %s", s.l);
       Message(s.scheme4Option ? kMsgELocal1Scheme4Limited : kMsgELocal1Scheme4Unlimited,
               kRtfNoAlign);
       break;
     case 5:
     case 6:
-      Length("c = %s %s", s.c);
-      Length("d = %s %s", s.d);
+      Length(context, "c = %s %s", s.c);
+      Length(context, "d = %s %s", s.d);
       break;
   }
 }
 
-void FormattedLength(int message, double metres, RtfAlign alignment) {
+void FormattedLength(const ReportContext& context, int message, double metres,
+                     RtfAlign alignment) {
   char text[512];
-  FormatMsg(text, sizeof text, message, ShownLength(metres).c_str(),
-            LocalReportUnit(UnitSettings.length.name).c_str());
+  FormatMsg(text, sizeof text, message, ShownLength(context, metres).c_str(),
+            LocalReportUnit(context.units.length.name).c_str());
   WriteRtfPar(text, alignment);
 }
 
-void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
+void WriteMeshes(const ReportContext& context, const ELocal1State& s,
+                 const ReportPictures& pictures) {
   char text[512];
   WriteRtfEmptyPars(1);
   WriteLocalBoldPar(kMsgELocal1ReportMeshes, kRtfLeft);
@@ -68,8 +70,8 @@ void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
   Message(kMsgELocal1ReportMeshLayout, kRtfNoAlign);
   Picture(pictures, 26151);
   WriteRtfEmptyPars(1);
-  FormattedLength(kMsgELocal1ReportFirstMesh, s.t, kRtfNoAlign);
-  FormattedLength(kMsgELocal1ReportMeshSpacing, s.s, kRtfNoAlign);
+  FormattedLength(context, kMsgELocal1ReportFirstMesh, s.t, kRtfNoAlign);
+  FormattedLength(context, kMsgELocal1ReportMeshSpacing, s.s, kRtfNoAlign);
   FormatMsg(text, sizeof text, kMsgELocal1ReportMeshCount, s.meshCountIndex + 2);
   WriteRtfPar(text, kRtfNoAlign);
   WriteRtfEmptyPars(1);
@@ -86,7 +88,7 @@ void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
     Message(d.heading, kRtfNoAlign);
     FormatMsg(text, sizeof text, kMsgELocal1ReportDiameter, d.d);
     WriteRtfPar(text, kRtfLeft);
-    FormattedLength(d.spacingMessage, d.spacing, kRtfLeft);
+    FormattedLength(context, d.spacingMessage, d.spacing, kRtfLeft);
     FormatMsg(text, sizeof text, kMsgELocal1ReportBarCount, d.n);
     WriteRtfPar(text, kRtfLeft);
   }
@@ -94,10 +96,9 @@ void WriteMeshes(const ELocal1State& s, const ReportPictures& pictures) {
 
 }  // namespace
 
-int WriteELocal1Report(const ELocal1State& s, const WarningLines& warnings,
-                       const ReportPictures& pictures) {
+int WriteELocal1Report(const ReportContext& context, const ELocal1State& s,
+                       const WarningLines& warnings, const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   WriteLocalBoldPar(kMsgELocal1ReportTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
   WriteLocalBoldPar(kMsgELocal1ReportLoadScheme, kRtfLeft);
@@ -106,19 +107,19 @@ int WriteELocal1Report(const ELocal1State& s, const WarningLines& warnings,
   WriteLocalBoldPar(kMsgELocal1ReportDesignScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, 26100 + s.scheme);
-  WriteDimensions(s);
+  WriteDimensions(context, s);
   WriteRtfEmptyPars(1);
   WriteLocalBoldPar(kMsgELocal1ReportLoad, kRtfLeft);
   WriteRtfEmptyPars(1);
   Picture(pictures, 26020);
-  WriteLocalValuePar("P = %s %s", LocalReportForce(s.P), LocalReportUnit(UnitSettings.force.name));
+  WriteLocalValuePar("P = %s %s", LocalReportForce(context, s.P),
+                     LocalReportUnit(context.units.force.name));
   // The distribution the calculation took psi from.
   Message(s.loadDistribution ? kMsgELocal1LoadUneven : kMsgELocal1LoadUniform, kRtfNoAlign);
   WriteRtfEmptyPars(1);
   WriteLocalConcrete(s.concrete);
-  if (s.hasMeshes) WriteMeshes(s, pictures);
+  if (s.hasMeshes) WriteMeshes(context, s, pictures);
   WriteLocalWarnings(warnings);
-  WriteLocalFactors(s.slots, kLocalCheckSlotCount);
-  ReportDrawing = 0;
+  WriteLocalFactors(context, s.slots, kLocalCheckSlotCount);
   return CloseRtf();
 }

@@ -34,22 +34,6 @@ BOOL CountShell(SHELLEXECUTEINFOA*) {
   return TRUE;
 }
 
-BOOL CALLBACK FindGridDialog(HWND window, LPARAM found) {
-  HWND grid = GetDlgItem(window, 104);
-  char cls[32] = "";
-  if (grid) GetClassNameA(grid, cls, sizeof cls);
-  if (!IsWindowVisible(window) || std::string(cls) != "fpSpread60") return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
-// The chart: the thread's dialog with the factors' grid.
-HWND FindChart() {
-  HWND chart = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindGridDialog, reinterpret_cast<LPARAM>(&chart));
-  return chart;
-}
-
 HWND Sheet() { return FindThreadDialog(GetMsg(17011)); }
 HWND Page() { return CurrentSheetPage(Sheet()); }
 int PageCount() {
@@ -293,14 +277,14 @@ TEST_F(ELocal1Mode, AMeshSmallerThanTheLoadWarnsAndTheConcreteAloneGoverns) {
          return true;
        },
        [] {
-         HWND chart = FindChart();
+         HWND chart = FindLocalChart();
          if (!chart) return false;
          SaveWindowPicture(chart, "screenshot_local1_chart.bmp");
          PostMessageA(chart, WM_COMMAND, IDCANCEL, 0);
          return true;
        },
        [] {
-         if (FindChart()) return false;
+         if (FindLocalChart()) return false;
          CancelSheet();
          return true;
        }});

@@ -19,6 +19,7 @@
 #include "local/elocal2_scheme.h"
 #include "local/report_test_support.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -132,10 +133,12 @@ class ELocal2Report : public ::testing::Test {
         << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_ << "none.rtf\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    UnitSettings.length = {"\xEC", 1.0, 3, 0};        // "м" in code page 1251
-    UnitSettings.force = {"\xEA\xCD", 1000.0, 2, 0};  // "кН"
-    UnitSettings.moment.precision = 3;
+    context_ = CurrentReportContext(true);
+    context_.units.length = {"\xEC", 1.0, 3, 0};        // "м" in code page 1251
+    context_.units.force = {"\xEA\xCD", 1000.0, 2, 0};  // "кН"
+    context_.units.moment.precision = 3;
   }
+  ReportContext context_;
   std::string dir_;
 };
 
@@ -151,7 +154,7 @@ TEST_F(ELocal2Report, ListsTheInputTheWarningsAndOnlyTheFactorsThatWereComputed)
   ASSERT_EQ(CalcELocal2(&s, &warnings, {nullptr, nullptr}), 0);
   ASSERT_GT(warnings.count, 0);
   std::vector<int> pictures;
-  ASSERT_EQ(WriteELocal2Report(s, warnings, {CountPicture, CountScheme, &pictures}), 1);
+  ASSERT_EQ(WriteELocal2Report(context_, s, warnings, {CountPicture, CountScheme, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{27000, 27001, -1}));
   std::string report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_NE(report.find(RtfOf(GetMsg(46150))), std::string::npos);
@@ -175,7 +178,7 @@ TEST_F(ELocal2Report, WithoutBarsNeitherTheBarTableNorItsPictures) {
   WarningLines warnings;
   ASSERT_EQ(CalcELocal2(&s, &warnings, {nullptr, nullptr}), 0);
   std::vector<int> pictures;
-  ASSERT_EQ(WriteELocal2Report(s, warnings, {CountPicture, CountScheme, &pictures}), 1);
+  ASSERT_EQ(WriteELocal2Report(context_, s, warnings, {CountPicture, CountScheme, &pictures}), 1);
   EXPECT_EQ(pictures, std::vector<int>{27000});
   std::string report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_EQ(report.find(RtfOf(GetMsg(46152))), std::string::npos);

@@ -27,6 +27,7 @@
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
 #include "output/preview_dialog.h"
+#include "output/report_context.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 
@@ -94,10 +95,12 @@ void DrawPreviewScheme(Canvas* canvas, const CanvasRect& box, const ReportContex
   DrawScheme(canvas, box, record);
 }
 
-void WriteReportScheme(void*) {
-  WriteLocalReportDrawing(600, 300, 6000, 2500, [](Canvas* canvas, const CanvasRect& box) {
-    DrawScheme(canvas, box, kLocal2Binding.record);
-  });
+// `context`: the report's.
+void WriteReportScheme(void* context) {
+  WriteLocalReportDrawing(600, 300, 6000, 2500, *static_cast<const ReportContext*>(context),
+                          [](Canvas* canvas, const CanvasRect& box, const ReportContext&) {
+                            DrawScheme(canvas, box, kLocal2Binding.record);
+                          });
 }
 
 // Calculate, and for the Report button also write the report; 0 when it ran.
@@ -109,7 +112,8 @@ int CalculateLocal2(HWND page, bool report) {
   ShowFactorIndicator(s.governing, s.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (report) {
-    WriteELocal2Report(s, *warnings, {WriteLocalReportBitmap, WriteReportScheme, nullptr});
+    ReportContext context = CurrentReportContext(true);
+    WriteELocal2Report(context, s, *warnings, {WriteLocalReportBitmap, WriteReportScheme, &context});
     ShowRtfReport();
   }
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));

@@ -37,22 +37,6 @@ BOOL CountShell(SHELLEXECUTEINFOA*) {
 HWND Sheet() { return FindThreadDialog(GetMsg(17013)); }
 HWND Page() { return CurrentSheetPage(Sheet()); }
 
-BOOL CALLBACK FindGridDialog(HWND window, LPARAM found) {
-  HWND grid = GetDlgItem(window, 104);
-  char cls[32] = "";
-  if (grid) GetClassNameA(grid, cls, sizeof cls);
-  if (!IsWindowVisible(window) || std::string(cls) != "fpSpread60") return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
-
-// The chart: the thread's dialog with the factors' grid.
-HWND FindChart() {
-  HWND chart = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindGridDialog, reinterpret_cast<LPARAM>(&chart));
-  return chart;
-}
-
 void Type(int control, const char* text) { TypeInto(Page(), control, text); }
 
 // The case's fields: force and load, the load area a x b, the plate A x B and the depth.
@@ -231,7 +215,7 @@ TEST_F(ELocal2Mode, TheSchemePreviewAndTheChartOfARunWithBars) {
          return true;
        },
        [&] {
-         HWND chart = FindChart();
+         HWND chart = FindLocalChart();
          if (!chart) return false;
          charted = true;
          SaveWindowPicture(chart, "screenshot_punching_chart.bmp");

@@ -23,6 +23,7 @@
 #include "local/local_pages_win32.h"
 #include "output/field_problem_box.h"
 #include "output/factor_indicator.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -81,7 +82,8 @@ int CalculateLocal3(HWND page, bool report) {
   ShowFactorIndicator(ELocal3.governing, ELocal3.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (report) {
-    WriteELocal3Report(ELocal3, ELocal3Warnings, {WriteLocalReportBitmap, nullptr, nullptr});
+    WriteELocal3Report(CurrentReportContext(true), ELocal3, ELocal3Warnings,
+                       {WriteLocalReportBitmap, nullptr, nullptr});
     ShowRtfReport();
   }
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));

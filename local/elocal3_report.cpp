@@ -7,7 +7,6 @@
 #include <string>
 
 #include "frame/messages.h"
-#include "frame/units.h"
 #include "local/elocal3_messages.h"
 #include "local/local_report.h"
 #include "output/rtf_writer.h"
@@ -19,9 +18,9 @@ void Picture(const ReportPictures& pictures, int id) {
   if (pictures.bitmap) pictures.bitmap(pictures.context, id);
 }
 
-void Length(const char* format, double metres) {
-  WriteLocalValuePar(format, ShownLength(metres), LocalReportUnit(UnitSettings.length.name),
-                     kRtfLeft);
+void Length(const ReportContext& context, const char* format, double metres) {
+  WriteLocalValuePar(format, ShownLength(context, metres),
+                     LocalReportUnit(context.units.length.name), kRtfLeft);
 }
 
 void Formatted(int message, const std::string& value, const std::string& unit) {
@@ -51,11 +50,10 @@ int GetL3ArmPicture(const ELocal3State& s, int* id) {
   return index;
 }
 
-int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
-                       const ReportPictures& pictures) {
+int WriteELocal3Report(const ReportContext& context, const ELocal3State& s,
+                       const WarningLines& warnings, const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
-  std::string length = LocalReportUnit(UnitSettings.length.name);
+  std::string length = LocalReportUnit(context.units.length.name);
   WriteLocalBoldPar(kMsgELocal3ReportTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
   WriteLocalBoldPar(kMsgELocal3ReportScheme, kRtfLeft);
@@ -65,22 +63,22 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
   Picture(pictures, 28100 + s.scheme);
   WriteRtfEmptyPars(1);
   WriteRtfPar(GetMsg(kMsgELocal3ReportSection), kRtfLeft);
-  Length(s.depthKind == 0 ? "     H = %s %s" : "     h = %s %s", s.depth);
+  Length(context, s.depthKind == 0 ? "     H = %s %s" : "     h = %s %s", s.depth);
   if (s.scheme <= 2) {
     WriteRtfPar(GetMsg(kMsgELocal3ReportLoadingMember), kRtfLeft);
-    Length("     Hn = %s %s", s.Hn);
-    Length("      B = %s %s", s.B);
-    if (s.scheme == 2) Length("      A = %s %s", s.A);
+    Length(context, "     Hn = %s %s", s.Hn);
+    Length(context, "      B = %s %s", s.B);
+    if (s.scheme == 2) Length(context, "      A = %s %s", s.A);
   } else {
-    Length("     a = %s %s", s.a3);
-    Length("     d = %s %s", s.d3);
+    Length(context, "     a = %s %s", s.a3);
+    Length(context, "     d = %s %s", s.d3);
   }
   WriteRtfEmptyPars(1);
-  Formatted(kMsgELocal3ReportForce, LocalReportForce(s.P),
-            LocalReportUnit(UnitSettings.force.name));
+  Formatted(kMsgELocal3ReportForce, LocalReportForce(context, s.P),
+            LocalReportUnit(context.units.force.name));
   WriteRtfEmptyPars(1);
   // Scheme 3 has no compression zone: x' is not set for it.
-  if (s.scheme != 3) Formatted(kMsgELocal3ReportX, ShownLength(s.xWork), length);
+  if (s.scheme != 3) Formatted(kMsgELocal3ReportX, ShownLength(context, s.xWork), length);
   WriteLocalBoldPar(kMsgELocal3ReportBars + s.kind, kRtfLeft);
   WriteRtfEmptyPars(1);
   int armPicture = 0;
@@ -96,11 +94,10 @@ int WriteELocal3Report(const ELocal3State& s, const WarningLines& warnings,
   FormatMsg(text, sizeof text, kMsgELocal3ReportBarCount + s.kind, s.countIndex + 1);
   WriteRtfPar(text, kRtfLeft);
   bool bent = s.kind == 1;
-  if (!bent || s.scheme <= 2) Length("a = %s %s", s.a);
-  if (bent || s.countIndex > 0) Length("b = %s %s", s.b);
-  if (bent) Length("c = %s %s", s.c);
+  if (!bent || s.scheme <= 2) Length(context, "a = %s %s", s.a);
+  if (bent || s.countIndex > 0) Length(context, "b = %s %s", s.b);
+  if (bent) Length(context, "c = %s %s", s.c);
   WriteLocalWarnings(warnings);
-  WriteLocalFactors(s.slots, kLocalCheckSlotCount);
-  ReportDrawing = 0;
+  WriteLocalFactors(context, s.slots, kLocalCheckSlotCount);
   return CloseRtf();
 }

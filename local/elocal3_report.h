@@ -2,6 +2,7 @@
 #pragma once
 
 #include "local/elocal3_state.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/warning_lines.h"
 
@@ -13,5 +14,5 @@ int GetL3ArmPicture(const ELocal3State& state, int* id);
 
 // Writes the report of the last calculation; nothing when no report file could be opened.
 // Returns the result of CloseRtf, or 0 when none opened.
-int WriteELocal3Report(const ELocal3State& state, const WarningLines& warnings,
-                       const ReportPictures& pictures);
+int WriteELocal3Report(const ReportContext& context, const ELocal3State& state,
+                       const WarningLines& warnings, const ReportPictures& pictures);

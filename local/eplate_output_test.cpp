@@ -46,14 +46,15 @@ class PlateOutput : public ::testing::Test {
         << "ReportFont=-10,0,0,0,400,0,0,0,204,3,2,1,34,Arial\r\nMessageLevel=1\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    UnitSettings.length = {"m", 1.0, 3, 0};
-    UnitSettings.force = {"kN", 1000.0, 2, 0};
-    UnitSettings.section = {"cm", 0.01, 1, 0};
-    UnitSettings.moment.precision = 4;
+    context_ = CurrentReportContext(true);
+    context_.units.length = {"m", 1.0, 3, 0};
+    context_.units.force = {"kN", 1000.0, 2, 0};
+    context_.units.section = {"cm", 0.01, 1, 0};
+    context_.units.moment.precision = 4;
   }
   std::vector<std::string> Draw(const EPlateState& s, int variant) {
     RecordingCanvas canvas;
-    DrawPlateScheme(&canvas, CanvasRect{0, 0, 600, 300}, s, variant);
+    DrawPlateScheme(&canvas, CanvasRect{0, 0, 600, 300}, CurrentReportContext(false), s, variant);
     return canvas.Take();
   }
   static bool Has(const std::vector<std::string>& calls, const std::string& call) {
@@ -75,6 +76,7 @@ class PlateOutput : public ::testing::Test {
     for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0;
     return n;
   }
+  ReportContext context_;
   std::string dir_;
 };
 
@@ -144,7 +146,7 @@ TEST_F(PlateOutput, ReportRowsOfTheFactors) {
   s.results[kPlateCrackWidthFixed] = 1.0001;
   s.results[kPlateDeflection] = 1e-21;  // below the smallest shown
   std::vector<int> pictures;
-  ASSERT_EQ(WriteEPlateReport(s, {CountScheme, &pictures}), 1);
+  ASSERT_EQ(WriteEPlateReport(context_, s, {CountScheme, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{0, 1, 2}));
   std::string report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_NE(report.find(RtfOf(GetMsg(14701))), std::string::npos);
@@ -158,7 +160,7 @@ TEST_F(PlateOutput, ReportRowsOfTheFactors) {
   EXPECT_NE(report.find("8.0\\cell"), std::string::npos) << "d' of D";
   EXPECT_EQ(report.substr(report.size() - 1), "}");
   s.results[kPlateShear] = 1.2;
-  ASSERT_EQ(WriteEPlateReport(s, {nullptr, nullptr}), 1);
+  ASSERT_EQ(WriteEPlateReport(context_, s, {nullptr, nullptr}), 1);
   EXPECT_NE(ReadWholeFile(dir_ + "report.rtf").find(RtfOf(GetMsg(14651))), std::string::npos);
 }
 
@@ -166,7 +168,7 @@ TEST_F(PlateOutput, ReportOfAFreeEndedStripWithoutLoads) {
   EPlateState s = Plate(kPlateStrip);
   s.edges[1].state = kEdgeFree;
   s.loadCount = 0;
-  ASSERT_EQ(WriteEPlateReport(s, {nullptr, nullptr}), 1);
+  ASSERT_EQ(WriteEPlateReport(context_, s, {nullptr, nullptr}), 1);
   std::string report = ReadWholeFile(dir_ + "report.rtf");
   EXPECT_NE(report.find(RtfOf(GetMsg(14777))), std::string::npos);
   EXPECT_EQ(report.find(RtfOf(GetMsg(14771))), std::string::npos);
@@ -178,7 +180,7 @@ TEST_F(PlateOutput, ReportOfAFreeEndedStripWithoutLoads) {
   FormatMsg(cover, sizeof cover, 14776, "1.5", "cm");
   EXPECT_NE(report.find(RtfOf(cover)), std::string::npos);
   char load[256];
-  FormatMsg(load, sizeof load, 14761, FormatQuantity(0, QuantityCoefficient));
+  FormatMsg(load, sizeof load, 14761, Shown(context_, 0, QuantityCoefficient).c_str());
   EXPECT_NE(report.find(RtfOf(load)), std::string::npos) << "the design load follows";
   EXPECT_EQ(report.find(RtfOf(GetMsg(14001))), std::string::npos) << "no load row";
 }

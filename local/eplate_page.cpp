@@ -23,6 +23,7 @@
 #include "local/eplate_scheme.h"
 #include "frame/expert_res_page.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -90,19 +91,22 @@ ProblemAnswer ShowPlateProblem(void* context, const FieldProblem& problem) {
   return kProblemGoOn;
 }
 
-void WriteReportScheme(void*, int variant) {
+// `context`: the report's.
+void WriteReportScheme(void* context, int variant) {
   HDC reference = nullptr;
   HDC dc = BeginRtfPicture(600, 300, &reference);
   if (!dc) return;
   {
     GdiCanvas canvas(dc);
-    DrawPlateScheme(&canvas, CanvasRect{0, 0, 600, 300}, EPlate, variant);
+    DrawPlateScheme(&canvas, CanvasRect{0, 0, 600, 300},
+                    *static_cast<const ReportContext*>(context), EPlate, variant);
   }
   EndRtfPicture(dc, reference, 600, 300, 6000, 2500, 0, 4);
 }
 
 int WriteReport(HWND) {
-  if (WriteEPlateReport(EPlate, {WriteReportScheme, nullptr})) ShowRtfReport();
+  ReportContext context = CurrentReportContext(true);
+  if (WriteEPlateReport(context, EPlate, {WriteReportScheme, &context})) ShowRtfReport();
   return 0;
 }
 
@@ -347,7 +351,7 @@ void DrawPicture(const DRAWITEMSTRUCT* item, int variant) {
   GdiCanvas canvas(item->hDC);
   DrawPlateScheme(&canvas, CanvasRect{item->rcItem.left, item->rcItem.top, item->rcItem.right,
                                       item->rcItem.bottom},
-                  EPlate, variant);
+                  CurrentReportContext(false), EPlate, variant);
 }
 
 void InitPlateGen(HWND page) {

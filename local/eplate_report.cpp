@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/eplate_calc.h"
 #include "local/eplate_messages.h"
@@ -19,14 +18,16 @@ const char* const kEdgeSets[] = {"Fa", "Fb", "Fc", "Fd"};
 
 std::string Msg(int id) { return GetMsg(id); }
 std::string Unit(const char* name) { return EscapeRtfText(name); }
-std::string Number(double value, int type) { return FormatQuantity(value, type); }
-
 // A length in cm in the section unit; a span in m in the length unit; a load in N/m2.
-double InSection(double cm) { return cm * 0.01 / UnitFactor(UnitSettings.section.factor); }
-double InLength(double m) { return m / UnitFactor(UnitSettings.length.factor); }
-double InLoad(double newtonsPerSquareMetre) {
-  double length = UnitFactor(UnitSettings.length.factor);
-  return newtonsPerSquareMetre / UnitFactor(UnitSettings.force.factor) * length * length;
+double InSection(const UnitSettingsRecord& units, double cm) {
+  return cm * 0.01 / UnitFactor(units.section.factor);
+}
+double InLength(const UnitSettingsRecord& units, double m) {
+  return m / UnitFactor(units.length.factor);
+}
+double InLoad(const UnitSettingsRecord& units, double newtonsPerSquareMetre) {
+  double length = UnitFactor(units.length.factor);
+  return newtonsPerSquareMetre / UnitFactor(units.force.factor) * length * length;
 }
 
 void Par(int id, const std::string& a, const std::string& b = std::string()) {
@@ -81,8 +82,8 @@ void WriteSupports(const EPlateState& s) {
   WriteRtfEmptyPars(1);
 }
 
-void WriteBarTable(const EPlateState& s) {
-  auto mm = [](double v) { return Number(v, QuantityOther); };
+void WriteBarTable(const ReportContext& context, const EPlateState& s) {
+  auto mm = [&context](double v) { return Shown(context, v, QuantityOther); };
   if (s.type == kPlateStrip) {
     BeginRtfRow4(25, 25, 25);
     Cells({Msg(kMsgEPlateBarsColumn), Msg(kMsgEPlateClassColumn), Msg(kMsgEPlateDiameterColumn),
@@ -130,7 +131,8 @@ void WriteBarTable(const EPlateState& s) {
   WriteRtfEmptyPars(1);
 }
 
-void WriteReinforcement(const EPlateState& s, const EPlateReportPictures& pictures) {
+void WriteReinforcement(const ReportContext& context, const EPlateState& s,
+                        const EPlateReportPictures& pictures) {
   Heading(kMsgEPlateReportBars);
   WriteRtfPar(GetMsg(StripWithFreeEnd(s) ? kMsgEPlateCantileverBars : kMsgEPlateBarsBottomTop),
               kRtfLeft);
@@ -140,32 +142,34 @@ void WriteReinforcement(const EPlateState& s, const EPlateReportPictures& pictur
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 2);
   WriteRtfEmptyPars(1);
-  Par(kMsgEPlateReportGammaS, Number(s.gammaS, QuantitySectionProperty));
+  Par(kMsgEPlateReportGammaS, Shown(context, s.gammaS, QuantitySectionProperty));
   WriteRtfPar(GetMsg(kMsgEPlateCoversToFaces), kRtfLeft);
-  std::string section = Unit(UnitSettings.section.name);
+  std::string section = Unit(context.units.section.name);
+  auto cover = [&context](double cm) {
+    return Shown(context, InSection(context.units, cm), QuantitySection);
+  };
   // A free-ended strip has no top bars: only its bottom cover is named.
-  if (!StripWithFreeEnd(s))
-    Par(kMsgEPlateReportTopCover, Number(InSection(s.topCover), QuantitySection), section);
-  Par(kMsgEPlateReportBottomCover, Number(InSection(s.bottomCover), QuantitySection), section);
+  if (!StripWithFreeEnd(s)) Par(kMsgEPlateReportTopCover, cover(s.topCover), section);
+  Par(kMsgEPlateReportBottomCover, cover(s.bottomCover), section);
   WriteRtfEmptyPars(1);
-  WriteBarTable(s);
+  WriteBarTable(context, s);
 }
 
-void WriteConcrete(const EPlateState& s) {
+void WriteConcrete(const ReportContext& context, const EPlateState& s) {
   Heading(kMsgLocalConcreteTitle);
   Par(kMsgLocalConcreteKind, Msg(kMsgEPlateConcreteKinds + s.kind));
   Par(kMsgLocalConcreteClass, Msg(kMsgEPlateConcreteClasses + s.classIndex));
   if (s.kind == 3)
     Par(kMsgLocalDensityGrade, Msg(kMsgEPlateDensityGrades + s.densityGrade));
   else
-    Par(kMsgEPlateReportDensity, Number(s.density, QuantityCoefficient));
+    Par(kMsgEPlateReportDensity, Shown(context, s.density, QuantityCoefficient));
   WriteRtfEmptyPars(1);
-  Par(kMsgEPlateReportGammaB2, Number(s.gammaB2, QuantitySectionProperty));
-  Par(kMsgEPlateReportGammaSecond, Number(s.gammaSecond, QuantitySectionProperty));
+  Par(kMsgEPlateReportGammaB2, Shown(context, s.gammaB2, QuantitySectionProperty));
+  Par(kMsgEPlateReportGammaSecond, Shown(context, s.gammaSecond, QuantitySectionProperty));
   WriteRtfEmptyPars(1);
 }
 
-void WriteCracks(const EPlateState& s) {
+void WriteCracks(const ReportContext& context, const EPlateState& s) {
   Heading(kMsgEPlateCracksTitle);
   Par(kMsgEPlateCrackRequirement,
       Msg(kMsgEPlateLimitedCracks));  // the plate always limits its crack width
@@ -173,16 +177,20 @@ void WriteCracks(const EPlateState& s) {
   Par(kMsgEPlateBarKind, Msg(kMsgEPlateBarKinds + s.crackOption));
   Par(kMsgEPlateHumidity, Msg(kMsgEPlateHumidities + s.humidity));
   WriteRtfEmptyPars(1);
-  Par(kMsgEPlateReportCrackLimit, Number(s.crackLimit, QuantitySection));
+  Par(kMsgEPlateReportCrackLimit, Shown(context, s.crackLimit, QuantitySection));
   WriteRtfEmptyPars(1);
 }
 
-void WriteLoads(const EPlateState& s) {
+void WriteLoads(const ReportContext& context, const EPlateState& s) {
+  const UnitSettingsRecord& units = context.units;
+  auto load = [&context](double newtonsPerSquareMetre) {
+    return Shown(context, InLoad(context.units, newtonsPerSquareMetre), QuantityCoefficient);
+  };
   Heading(kMsgEPlateLoadsTitle);
   WriteRtfEmptyPars(1);
   char unit[128];
   std::snprintf(unit, sizeof unit, "%s/%s\\super 2\\nosupersub ",
-                Unit(UnitSettings.force.name).c_str(), Unit(UnitSettings.length.name).c_str());
+                Unit(units.force.name).c_str(), Unit(units.length.name).c_str());
   BeginRtfRow4(25, 25, 25);
   Cells({Msg(kMsgEPlateLoadNumber), Msg(kMsgEPlateLoadKind),
          Msg(kMsgEPlateLoadNormative) + "(" + unit + ")", Msg(kMsgEPlateLoadFactor)},
@@ -190,7 +198,7 @@ void WriteLoads(const EPlateState& s) {
   if (s.selfWeight == 1) {
     BeginRtfRow4(25, 25, 25);
     Cells({Msg(kMsgEPlateSelfWeight), " ",
-           Number(InLoad(0.01 * s.t * s.density * 9.80665), QuantityCoefficient), "1.1"},
+           load(0.01 * s.t * s.density * 9.80665), "1.1"},
           kRtfPlain, {kRtfLeft, kRtfLeft, kRtfCentre, kRtfCentre});
   }
   int n = s.loadCount < 0 ? 0 : s.loadCount > kPlateLoadRows ? kPlateLoadRows : s.loadCount;
@@ -198,21 +206,20 @@ void WriteLoads(const EPlateState& s) {
     int kind = s.loadKind[i] < 0 || s.loadKind[i] > 2 ? 0 : s.loadKind[i];
     BeginRtfRow4(25, 25, 25);
     Cells({std::to_string(i + 1), Msg(kMsgEPlateLoadKinds + kind),
-           Number(InLoad(s.load[i]), QuantityCoefficient),
-           Number(s.loadFactor[i], QuantityCoefficient)},
+           load(s.load[i]), Shown(context, s.loadFactor[i], QuantityCoefficient)},
           kRtfPlain, {kRtfLeft, kRtfLeft, kRtfCentre, kRtfCentre});
   }
   char text[512];
   FormatMsg(text, sizeof text, kMsgEPlateDesignLoad,
-            Number(InLoad(CalcPlateDesignLoad(s)), QuantityCoefficient).c_str());
+            load(CalcPlateDesignLoad(s)).c_str());
   WriteRtfPar((std::string(text) + " " + unit).c_str(), kRtfLeft);
   WriteRtfEmptyPars(5);
-  Par(kMsgEPlateReportLimitDeflection, Number(InSection(s.fLim), QuantityLength),
-      Unit(UnitSettings.section.name));
+  Par(kMsgEPlateReportLimitDeflection,
+      Shown(context, InSection(units, s.fLim), QuantityLength), Unit(units.section.name));
   WriteRtfEmptyPars(1);
 }
 
-void WriteResults(const EPlateState& s) {
+void WriteResults(const ReportContext& context, const EPlateState& s) {
   Heading(kMsgLocalResultsTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
   if (s.results[kPlateBending] > 1.0 || s.results[kPlateShear] > 1.0) {
@@ -225,7 +232,8 @@ void WriteResults(const EPlateState& s) {
     double value = s.results[i];
     if (!(value >= 1e-20)) continue;
     BeginRtfRow2(20);
-    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
+    WriteRtfCell(FormatReportFactor(context, value, QuantityMoment).c_str(),
+                 value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
     WriteRtfCell(GetMsg(kPlateFirstLabel + i), kRtfPlain, kRtfLeft);
     EndRtfRow();
   }
@@ -233,23 +241,23 @@ void WriteResults(const EPlateState& s) {
 
 }  // namespace
 
-int WriteEPlateReport(const EPlateState& s, const EPlateReportPictures& pictures) {
+int WriteEPlateReport(const ReportContext& context, const EPlateState& s,
+                      const EPlateReportPictures& pictures) {
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
+  const UnitSettingsRecord& units = context.units;
   Heading(s.type == kPlateStrip ? kMsgEPlateStripTitle : kMsgEPlateContourTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
   if (pictures.scheme) pictures.scheme(pictures.context, 0);
-  std::string section = Unit(UnitSettings.section.name), length = Unit(UnitSettings.length.name);
-  Par(kMsgEPlateReportThickness, Number(InSection(s.t), QuantityLength), section);
-  Par(kMsgEPlateReportLx, Number(InLength(s.Lx), QuantityLength), length);
-  Par(kMsgEPlateReportLy, Number(InLength(s.Ly), QuantityLength), length);
+  std::string section = Unit(units.section.name), length = Unit(units.length.name);
+  Par(kMsgEPlateReportThickness, Shown(context, InSection(units, s.t), QuantityLength), section);
+  Par(kMsgEPlateReportLx, Shown(context, InLength(units, s.Lx), QuantityLength), length);
+  Par(kMsgEPlateReportLy, Shown(context, InLength(units, s.Ly), QuantityLength), length);
   WriteRtfEmptyPars(1);
   WriteSupports(s);
-  WriteReinforcement(s, pictures);
-  WriteConcrete(s);
-  WriteCracks(s);
-  WriteLoads(s);
-  WriteResults(s);
-  ReportDrawing = 0;
+  WriteReinforcement(context, s, pictures);
+  WriteConcrete(context, s);
+  WriteCracks(context, s);
+  WriteLoads(context, s);
+  WriteResults(context, s);
   return CloseRtf();
 }

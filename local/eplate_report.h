@@ -2,6 +2,7 @@
 #pragma once
 
 #include "local/eplate_state.h"
+#include "output/report_context.h"
 
 // Draws scheme `variant` (0 plan, 1 bottom bars, 2 top bars) as a report picture; only the
 // platform can make one.
@@ -12,4 +13,5 @@ struct EPlateReportPictures {
 
 // Writes the report of the record as the last calculation left it. Returns the result of
 // CloseRtf, or 0 when no report file could be opened (nothing is written then).
-int WriteEPlateReport(const EPlateState& state, const EPlateReportPictures& pictures);
+int WriteEPlateReport(const ReportContext& context, const EPlateState& state,
+                      const EPlateReportPictures& pictures);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "frame/config.h"
-#include "output/rtf_writer.h"
 
 namespace {
 
@@ -164,11 +163,10 @@ void DrawSupportHatch(Canvas* canvas, int x, int y, int length, int size, int st
   }
 }
 
-void DrawPlateScheme(Canvas* canvas, const CanvasRect& box, const EPlateState& s, int variant) {
+void DrawPlateScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const EPlateState& s, int variant) {
   canvas->SetBackground(false, kWhite);
-  FontSpec font;
-  std::memset(&font, 0, sizeof font);
-  ReadIniFont("GENERAL", ReportDrawing ? "ReportFont" : "ScreenFont", &font, IniPath());
+  const FontSpec& font = context.font;
   canvas->SetFont(font);
   canvas->SetPen(CanvasPen{PenStyle::kNull, 1, kWhite});
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kWhite});

@@ -4,11 +4,13 @@
 
 #include "local/eplate_state.h"
 #include "output/canvas.h"
+#include "output/report_context.h"
 
 // Short slanted ticks rising from lower left to upper right: style 0 one tick at (x, y),
 // style 1 a row along x over `length`, style 2 a column along y; `size` is the text height.
 void DrawSupportHatch(Canvas* canvas, int x, int y, int length, int size, int style);
 
-// Draws the variant into the box with the report font while a report is written, else the
-// screen font; a variant other than 0, 1 and 2 leaves the box white.
-void DrawPlateScheme(Canvas* canvas, const CanvasRect& box, const EPlateState& state, int variant);
+// Draws the variant into the box with the context's font; a variant other than 0, 1 and 2
+// leaves the box white.
+void DrawPlateScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const EPlateState& state, int variant);

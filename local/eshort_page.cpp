@@ -26,6 +26,7 @@
 #include "local/local_ids.h"
 #include "output/factor_indicator.h"
 #include "output/chart.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -126,7 +127,9 @@ int CalculateEShort(HWND page, bool report) {
   if (CalcEShort(&EShort, &EShortWarnings, {page, ShowCheckProblem})) return 1;
   ShowFactorIndicator(EShort.governing, EShort.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (report && WriteEShortReport(EShort, {WriteLocalReportBitmap, nullptr, nullptr})) ShowRtfReport();
+  if (report && WriteEShortReport(CurrentReportContext(true), EShort,
+                                  {WriteLocalReportBitmap, nullptr, nullptr}))
+    ShowRtfReport();
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }
@@ -519,10 +522,9 @@ INT_PTR CALLBACK DlgEShort(HWND page, UINT message, WPARAM wparam, LPARAM lparam
 }
 
 INT_PTR CALLBACK DlgEShortLocalBet(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
-  static double results[kEShortResultCount];
-  std::memcpy(results, EShort.results, sizeof results);
   static const LocalBetBinding binding = {&kConcretePage, &EShort.concrete,
-                                          CalculateFromConcretePage, results, kEShortResultCount,
+                                          CalculateFromConcretePage, EShort.results,
+                                          kEShortResultCount,
                                           kMsgEShortResultNames, &EShortCalcOnActivate, true};
   return HandleLocalBetPage(page, message, wparam, lparam, binding);
 }

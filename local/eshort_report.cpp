@@ -6,7 +6,6 @@
 #include <string>
 
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/eshort_messages.h"
 #include "local/local_report.h"
@@ -15,7 +14,9 @@
 namespace {
 
 
-std::string LengthUnit() { return EscapeRtfText(UnitSettings.length.name); }
+std::string LengthUnit(const ReportContext& context) {
+  return EscapeRtfText(context.units.length.name);
+}
 
 // A message used as a format with a value and its unit's name.
 void ValuePar(int id, const std::string& value, const std::string& unit) {
@@ -23,13 +24,12 @@ void ValuePar(int id, const std::string& value, const std::string& unit) {
   FormatMsg(text, sizeof text, id, value.c_str(), unit.c_str());
   WriteRtfPar(text, kRtfLeft);
 }
-void LengthPar(int id, double metres) { ValuePar(id, ShownLength(metres), LengthUnit()); }
-
-std::string Force(double newtons) {
-  return FormatQuantity(newtons / UnitFactor(UnitSettings.force.factor), QuantityForce);
+void LengthPar(const ReportContext& context, int id, double metres) {
+  ValuePar(id, ShownLength(context, metres), LengthUnit(context));
 }
-std::string Moment(double newtonMetres) {
-  return FormatQuantity(newtonMetres / UnitFactor(UnitSettings.moment.factor), QuantityMoment);
+
+std::string Moment(const ReportContext& context, double newtonMetres) {
+  return Shown(context, newtonMetres / UnitFactor(context.units.moment.factor), QuantityMoment);
 }
 
 void MessagePar(int id, const char* argument) {
@@ -39,7 +39,8 @@ void MessagePar(int id, const char* argument) {
 }
 
 // The picture and the calculation's kind beside the console's dimensions.
-void WriteHeadRow(const EShortState& s, const ReportPictures& pictures) {
+void WriteHeadRow(const ReportContext& context, const EShortState& s,
+                  const ReportPictures& pictures) {
   BeginRtfRowEqual(2, 8640);
   WriteRtf("\\intbl \\qc ");
   if (pictures.bitmap) pictures.bitmap(pictures.context, EShortPictureId(s));
@@ -53,8 +54,8 @@ void WriteHeadRow(const EShortState& s, const ReportPictures& pictures) {
   for (const Dimension& d : dims) {
     if (!d.shown) continue;
     char text[256];
-    std::snprintf(text, sizeof text, "%s=%s %s", d.name, ShownLength(d.value).c_str(),
-                  LengthUnit().c_str());
+    std::snprintf(text, sizeof text, "%s=%s %s", d.name, ShownLength(context, d.value).c_str(),
+                  LengthUnit(context).c_str());
     WriteRtf("\\par ");
     WriteRtfText(text);
   }
@@ -62,25 +63,26 @@ void WriteHeadRow(const EShortState& s, const ReportPictures& pictures) {
   EndRtfRow();
 }
 
-void WriteInput(const EShortState& s) {
+void WriteInput(const ReportContext& context, const EShortState& s) {
   const bool welded = IsEShortWelded(s);
-  const std::string force = EscapeRtfText(UnitSettings.force.name);
-  LengthPar(kMsgEShortReportWidth, s.b);
-  LengthPar(kMsgEShortReportBearingLength, s.l);
-  LengthPar(kMsgEShortReportCover, s.c);
-  LengthPar(kMsgEShortReportBearingWidth, s.bs);
+  const std::string force = EscapeRtfText(context.units.force.name);
+  LengthPar(context, kMsgEShortReportWidth, s.b);
+  LengthPar(context, kMsgEShortReportBearingLength, s.l);
+  LengthPar(context, kMsgEShortReportCover, s.c);
+  LengthPar(context, kMsgEShortReportBearingWidth, s.bs);
   if (welded) {
-    LengthPar(kMsgEShortReportHw, s.Hw);
-    LengthPar(kMsgEShortReportAw, s.aw);
+    LengthPar(context, kMsgEShortReportHw, s.Hw);
+    LengthPar(context, kMsgEShortReportAw, s.aw);
   }
-  ValuePar(kMsgEShortReportForce, Force(s.Q), force);
+  ValuePar(kMsgEShortReportForce, LocalReportForce(context, s.Q), force);
   if (s.plateLoad) {
-    LengthPar(kMsgEShortReportPlatePosition, s.xp);
-    LengthPar(kMsgEShortReportPlateLength, s.lp);
+    LengthPar(context, kMsgEShortReportPlatePosition, s.xp);
+    LengthPar(context, kMsgEShortReportPlateLength, s.lp);
   }
   if (welded)
-    ValuePar(kMsgEShortReportMoment, Moment(s.M), EscapeRtfText(UnitSettings.moment.name));
-  if (s.kind == 2) ValuePar(kMsgEShortReportQ2, Force(s.Q2), force);
+    ValuePar(kMsgEShortReportMoment, Moment(context, s.M),
+             EscapeRtfText(context.units.moment.name));
+  if (s.kind == 2) ValuePar(kMsgEShortReportQ2, LocalReportForce(context, s.Q2), force);
   char text[512];
   FormatMsg(text, sizeof text, kMsgEShortReportMainBars,
             std::string(GetMsg(kMsgSteelClasses + s.class1)).c_str(), s.nmIndex + 1,
@@ -90,7 +92,7 @@ void WriteInput(const EShortState& s) {
     std::string suffix = s.doubleStirrups ? GetMsg(kMsgEShortReportFourLegs) : "";
     FormatMsg(text, sizeof text, kMsgEShortReportStirrups,
               std::string(GetMsg(kMsgSteelClasses + s.classW)).c_str(), static_cast<int>(s.dw),
-              ShownLength(s.sw).c_str(), LengthUnit().c_str(), suffix.c_str());
+              ShownLength(context, s.sw).c_str(), LengthUnit(context).c_str(), suffix.c_str());
     WriteRtfPar(text, kRtfLeft);
   }
   if (welded) {
@@ -99,13 +101,13 @@ void WriteInput(const EShortState& s) {
               static_cast<int>(s.d2));
     WriteRtfPar(text, kRtfLeft);
     WriteRtfPar(GetMsg(kMsgEShortReportWelds), kRtfLeft);
-    MessagePar(kMsgEShortReportWeldLeg, FormatQuantity(s.kf, QuantityOther));
-    LengthPar(kMsgEShortReportWeldLength, s.lw);
-    MessagePar(kMsgEShortReportWeldStrength, FormatQuantity(s.Rwf, QuantityOther));
+    MessagePar(kMsgEShortReportWeldLeg, Shown(context, s.kf, QuantityOther).c_str());
+    LengthPar(context, kMsgEShortReportWeldLength, s.lw);
+    MessagePar(kMsgEShortReportWeldStrength, Shown(context, s.Rwf, QuantityOther).c_str());
   }
 }
 
-void WriteConcrete(const EShortState& s) {
+void WriteConcrete(const ReportContext& context, const EShortState& s) {
   WriteRtfEmptyPars(1);
   BeginRtfPar(kRtfLeft);
   WriteRtfFormatted(GetMsg(kMsgLocalConcreteTitle), kRtfBold);
@@ -120,7 +122,7 @@ void WriteConcrete(const EShortState& s) {
     WriteRtfEmptyPars(1);
   }
   WriteRtfPar(GetMsg(kMsgLocalWorkingConditions), kRtfLeft);
-  MessagePar(kMsgLocalWorkingFactor, FormatQuantity(s.gammaB2, QuantityCoefficient));
+  MessagePar(kMsgLocalWorkingFactor, Shown(context, s.gammaB2, QuantityCoefficient).c_str());
 }
 
 }  // namespace
@@ -131,20 +133,19 @@ int EShortPictureId(const EShortState& s) {
   return 32000 + kind + 10 * welded + 20 * plate;
 }
 
-int WriteEShortReport(const EShortState& s, const ReportPictures& pictures) {
+int WriteEShortReport(const ReportContext& context, const EShortState& s,
+                      const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   BeginRtfPar(kRtfCentre);
   WriteRtfFormatted(GetMsg(kMsgEShortReportTitle), kRtfBold);
   WriteRtfEmptyPars(1);
-  WriteHeadRow(s, pictures);
-  WriteInput(s);
-  WriteConcrete(s);
+  WriteHeadRow(context, s, pictures);
+  WriteInput(context, s);
+  WriteConcrete(context, s);
   double results[kEShortResultCount];
   for (int i = 0; i < kEShortResultCount; ++i) results[i] = s.results[i];
   // Every factor, as the other local modes list them, then the governing one.
-  WriteLocalLabelledFactors(results, kEShortResultCount, kMsgEShortResultNames);
+  WriteLocalLabelledFactors(context, results, kEShortResultCount, kMsgEShortResultNames);
   WriteFactorTable(results, 0, kMsgEShortResultNames, s.governingId, s.governing);
-  ReportDrawing = 0;
   return CloseRtf();
 }

@@ -11,12 +11,14 @@
 
 #include "frame/app.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
 #include "frame/sheet_kit.h"
 #include "frame/sheet_layout_test.h"
 #include "frame/state_file.h"
 #include "frame/test_files.h"
 #include "frame/units.h"
 #include "frame/wine_harness.h"
+#include "grid/spread.h"
 #include "local/eshort_ids.h"
 #include "local/eshort_mode.h"
 #include "local/local_ids.h"
@@ -190,6 +192,7 @@ TEST_F(EShortMode, AWarningStoppedAndPassed) {
 TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
   std::string refused;
   bool named = false;
+  std::vector<std::string> charted, computed;
   RunModalWithSteps(
       FromMainMenu,
       {[] { return Page() != nullptr; },
@@ -206,8 +209,25 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
          Click(CalcButtonId);
          return true;
        },
-       [] { return EShort.governingId != 0; },
        [] {
+         if (EShort.governingId == 0) return false;
+         Click(ChartButtonId);
+         return true;
+       },
+       [&] {
+         // The chart of the concrete page lists the factors of the run just made.
+         HWND chart = FindLocalChart();
+         if (!chart) return false;
+         HWND grid = GetDlgItem(chart, 104);
+         for (int row = 1; row <= SSGetMaxRows(grid); ++row)
+           charted.push_back(GridCellText(grid, 2, row));
+         for (double factor : {EShort.results[0], EShort.results[1], EShort.results[2]})
+           if (factor > 0) computed.push_back(FormatQuantity(factor, QuantityCoefficient));
+         PostMessageA(chart, WM_COMMAND, IDCANCEL, 0);
+         return true;
+       },
+       [] {
+         if (FindLocalChart()) return false;
          Type(IDC_LOCALBET_FACTOR, "abc");
          Click(CalcButtonId);
          return true;
@@ -238,6 +258,8 @@ TEST_F(EShortMode, TheWorkingFactorOnTheConcretePage) {
          Close();
          return true;
        }});
+  EXPECT_FALSE(computed.empty());
+  EXPECT_EQ(charted, computed);
   EXPECT_EQ(refused, "shown and checked");
   EXPECT_TRUE(named) << "the factor that is no number is named";
   EXPECT_DOUBLE_EQ(EShort.gammaB2, 3.0);

@@ -27,7 +27,7 @@ TEST(EShortReport, PictureDimensionsInputAndFactors) {
   WarningLines warnings;
   ASSERT_EQ(CalcEShort(&s, &warnings, {nullptr, nullptr}), 0);
   std::vector<int> pictures;
-  ASSERT_EQ(WriteEShortReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteEShortReport(LocalReportContext(), s, {CountReportPicture, nullptr, &pictures}), 1);
   EXPECT_EQ(pictures, std::vector<int>{32011});
   std::string report = ReadWholeFile(dir + "report.rtf");
   const std::string m = RtfOf("\xEC"), kN = RtfOf("\xEA\xCD");
@@ -43,7 +43,7 @@ TEST(EShortReport, PictureDimensionsInputAndFactors) {
   s.kind = 0;
   s.plateLoad = 1;
   pictures.clear();
-  ASSERT_EQ(WriteEShortReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteEShortReport(LocalReportContext(), s, {CountReportPicture, nullptr, &pictures}), 1);
   EXPECT_EQ(pictures, std::vector<int>{32020});
   report = ReadWholeFile(dir + "report.rtf");
   EXPECT_EQ(report.find(RtfOf(GetMsg(48517))), std::string::npos);
@@ -62,7 +62,7 @@ TEST(ZakladReport, LayoutCountsSpacingsConcreteSteelLoadsAndFactors) {
   WarningLines warnings;
   ASSERT_EQ(CalcZaklad(&s, &work, &warnings, {nullptr, nullptr}), 0);
   std::vector<int> pictures;
-  ASSERT_EQ(WriteZakladReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteZakladReport(LocalReportContext(), s, {CountReportPicture, nullptr, &pictures}), 1);
   // Class item 2 has no end anchorage, item 0 of the inclined group always has one.
   EXPECT_EQ(pictures, (std::vector<int>{30011}));
   std::string report = ReadWholeFile(dir + "report.rtf");
@@ -81,7 +81,7 @@ TEST(ZakladReport, LayoutCountsSpacingsConcreteSteelLoadsAndFactors) {
   // Kind 0 lists its own loads and picture.
   s.kind = 0;
   pictures.clear();
-  ASSERT_EQ(WriteZakladReport(s, {CountReportPicture, nullptr, &pictures}), 1);
+  ASSERT_EQ(WriteZakladReport(LocalReportContext(), s, {CountReportPicture, nullptr, &pictures}), 1);
   EXPECT_EQ(pictures, (std::vector<int>{30010}));
   report = ReadWholeFile(dir + "report.rtf");
   EXPECT_NE(report.find(RtfOf(std::string(GetMsg(15507)).substr(0, 10))), std::string::npos);
@@ -109,14 +109,14 @@ TEST(ConsoleAndPartReports, ListEveryFactor) {
   EShortState console = WeldedConsole();
   WarningLines warnings;
   ASSERT_EQ(CalcEShort(&console, &warnings, {nullptr, nullptr}), 0);
-  ASSERT_EQ(WriteEShortReport(console, {nullptr, nullptr, nullptr}), 1);
+  ASSERT_EQ(WriteEShortReport(LocalReportContext(), console, {nullptr, nullptr, nullptr}), 1);
   double factors[kEShortResultCount];
   for (int i = 0; i < kEShortResultCount; ++i) factors[i] = console.results[i];
   listed(factors, kEShortResultCount, 48400, console.governingId);
   ZakladState part = TwoGroupPart();
   ZakladWork work;
   ASSERT_EQ(CalcZaklad(&part, &work, &warnings, {nullptr, nullptr}), 0);
-  ASSERT_EQ(WriteZakladReport(part, {nullptr, nullptr, nullptr}), 1);
+  ASSERT_EQ(WriteZakladReport(LocalReportContext(), part, {nullptr, nullptr, nullptr}), 1);
   double partFactors[kZakladResultCount];
   for (int i = 0; i < kZakladResultCount; ++i) partFactors[i] = part.results[i];
   listed(partFactors, kZakladResultCount, 15100, part.governingId);
@@ -140,7 +140,7 @@ TEST(ZakladPictures, TheLayoutDrawsTheAnchorsAsCounted) {
     s.naIndex = c.na - 1, s.nbIndex = c.nb - 1, s.ncIndex = c.nc - 1, s.ndIndex = c.nd - 1;
     s.end1 = c.end1, s.end2 = c.end2;
     RecordingCanvas canvas;
-    DrawZakladLayout(&canvas, CanvasRect{0, 0, 440, 320}, s);
+    DrawZakladLayout(&canvas, CanvasRect{0, 0, 440, 320}, CurrentReportContext(false), s);
     int anchors = 0, rings = 0, strokes = 0;
     bool hollow = false, ax = false, ay = false, inside = true;
     int x = 0, y = 0, x2 = 0, y2 = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "frame/bad_value_box.h"
 #include "frame/controls.h"
@@ -112,7 +113,10 @@ INT_PTR HandleLocalBetPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam
         return TRUE;
       }
       if (id == ChartButtonId) {
-        ShowChart(b.slots, b.slotCount, b.firstLabel);
+        // Read out of the packed record through a copy, never as aligned doubles.
+        std::vector<double> factors(b.slotCount > 0 ? b.slotCount : 0);
+        if (!factors.empty()) std::memcpy(factors.data(), b.slots, factors.size() * sizeof(double));
+        ShowChart(factors.data(), static_cast<int>(factors.size()), b.firstLabel);
         return TRUE;
       }
       break;

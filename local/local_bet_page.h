@@ -11,7 +11,7 @@ struct LocalBetBinding {
   const SheetPage* page;     // the mode's second page
   LocalConcrete* concrete;   // the block in the mode's record
   int (*calculate)(HWND page, bool report);  // Calculate (false) or Report (true)
-  const double* slots;       // the factors the chart shows
+  const void* slots;         // the factors the chart shows, as the packed record holds them
   int slotCount;
   int firstLabel;
   int* calcOnActivate;

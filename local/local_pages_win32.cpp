@@ -38,13 +38,15 @@ void WriteLocalReportBitmap(void*, int id) {
 }
 
 void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeight,
-                             void (*draw)(Canvas* canvas, const CanvasRect& box)) {
+                             const ReportContext& context,
+                             void (*draw)(Canvas* canvas, const CanvasRect& box,
+                                          const ReportContext& context)) {
   HDC reference = nullptr;
   HDC dc = BeginRtfPicture(width, height, &reference);
   if (!dc) return;
   {
     GdiCanvas canvas(dc);
-    draw(&canvas, CanvasRect{0, 0, width, height});
+    draw(&canvas, CanvasRect{0, 0, width, height}, context);
   }
   EndRtfPicture(dc, reference, width, height, goalWidth, goalHeight, 0, 0);
 }

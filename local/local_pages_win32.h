@@ -6,6 +6,7 @@
 
 #include "local/local_problem.h"
 #include "output/canvas.h"
+#include "output/report_context.h"
 
 // Loads the bitmap of ResourceModule onto the static, sized to it; the handle goes into
 // *kept, whose former bitmap is deleted.
@@ -20,10 +21,12 @@ void FreeLocalPagePictures(HBITMAP (&pictures)[N]) {
 
 // The report's bitmap of ResourceModule (ReportPictures.bitmap).
 void WriteLocalReportBitmap(void* context, int id);
-// A report picture `width` x `height` device units large, drawn by `draw` into that box and
-// set at `goalWidth` x `goalHeight` twips.
+// A report picture `width` x `height` device units large, drawn by `draw` into that box under
+// the report's context and set at `goalWidth` x `goalHeight` twips.
 void WriteLocalReportDrawing(int width, int height, int goalWidth, int goalHeight,
-                             void (*draw)(Canvas* canvas, const CanvasRect& box));
+                             const ReportContext& context,
+                             void (*draw)(Canvas* canvas, const CanvasRect& box,
+                                          const ReportContext& context));
 
 // Shows a stored bar diameter (mm) in its combo, as ShowBarDiameter does. A diameter that no
 // list of the variant offers, as a state file may hold it, is named to the user by its

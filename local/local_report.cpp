@@ -5,18 +5,14 @@
 #include <cstring>
 
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/local_messages.h"
 #include "local/local_slots.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 
-namespace {
-}  // namespace
-
-std::string LocalReportForce(double newtons) {
-  return FormatQuantity(newtons / UnitFactor(UnitSettings.force.factor), QuantityForce);
+std::string LocalReportForce(const ReportContext& context, double newtons) {
+  return Shown(context, newtons / UnitFactor(context.units.force.factor), QuantityForce);
 }
 
 std::string LocalReportUnit(const char* name) { return EscapeRtfText(name); }
@@ -72,8 +68,8 @@ namespace {
 
 // The results heading and one row per factor of at least 1e-20: the factor (bold above 1)
 // and what was checked.
-void WriteFactorRows(const double* factors, int count, std::string (*check)(int index, int first),
-                     int first) {
+void WriteFactorRows(const ReportContext& context, const double* factors, int count,
+                     std::string (*check)(int index, int first), int first) {
   WriteRtfEmptyPars(1);
   WriteLocalBoldPar(kMsgLocalResultsTitle, kRtfCentre);
   WriteRtfEmptyPars(1);
@@ -85,7 +81,8 @@ void WriteFactorRows(const double* factors, int count, std::string (*check)(int 
     double value = factors[i];
     if (!(value >= 1e-20)) continue;
     BeginRtfRow2(20);
-    WriteRtfCell(FormatReportFactor(value, QuantityMoment), value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
+    WriteRtfCell(FormatReportFactor(context, value, QuantityMoment).c_str(),
+                 value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
     WriteRtfCell(check(i, first).c_str(), kRtfPlain, kRtfLeft);
     EndRtfRow();
   }
@@ -103,14 +100,15 @@ std::string LabelledCheck(int index, int first) {
 
 }  // namespace
 
-void WriteLocalFactors(const void* slots, int count) {
+void WriteLocalFactors(const ReportContext& context, const void* slots, int count) {
   // The slots lie in a packed record: read through copies, never as aligned doubles.
   double values[kLocalSlotLimit] = {};
   int n = count < kLocalSlotLimit ? count : kLocalSlotLimit;
   std::memcpy(values, slots, static_cast<std::size_t>(n) * sizeof(double));
-  WriteFactorRows(values, n, SlotCheck, 0);
+  WriteFactorRows(context, values, n, SlotCheck, 0);
 }
 
-void WriteLocalLabelledFactors(const double* factors, int count, int firstLabel) {
-  WriteFactorRows(factors, count, LabelledCheck, firstLabel);
+void WriteLocalLabelledFactors(const ReportContext& context, const double* factors, int count,
+                               int firstLabel) {
+  WriteFactorRows(context, factors, count, LabelledCheck, firstLabel);
 }

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 #include "output/warning_lines.h"
 #include "section/concrete_classes.h"
 
-// A quantity as the user reads it, copied out of the formatter's buffer.
-std::string LocalReportForce(double newtons);
+// A force in the context's force unit, as the user reads it.
+std::string LocalReportForce(const ReportContext& context, double newtons);
 // A unit's name, escaped for the report.
 std::string LocalReportUnit(const char* name);
 
@@ -28,8 +29,9 @@ void WriteLocalConcrete(const LocalConcrete& concrete);
 void WriteLocalWarnings(const WarningLines& warnings);
 // The results heading (the slots as a packed record holds them) and one row per slot of at least 1e-20: the factor (bold above 1)
 // and the check's name, message 45000 + slot.
-void WriteLocalFactors(const void* slots, int count);
+void WriteLocalFactors(const ReportContext& context, const void* slots, int count);
 constexpr int kLocalSlotLimit = 16;  // the most slots WriteLocalFactors reads
 // The same table for factors whose checks are labels firstLabel + i, "check!clause", as the
 // short cantilever and the embedded part name them: every factor whatever the message level.
-void WriteLocalLabelledFactors(const double* factors, int count, int firstLabel);
+void WriteLocalLabelledFactors(const ReportContext& context, const double* factors, int count,
+                               int firstLabel);

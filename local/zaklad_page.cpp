@@ -28,6 +28,7 @@
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -99,19 +100,23 @@ void WriteReportBitmap(void*, int id) {
   if (bitmap) WriteRtfBitmap(bitmap);
 }
 
-// The report's plan of the anchors, drawn as counted.
-void WriteReportLayout(void*) {
-  WriteLocalReportDrawing(440, 320, 4400, 3200, [](Canvas* canvas, const CanvasRect& box) {
-    DrawZakladLayout(canvas, box, Zaklad);
-  });
+// The report's plan of the anchors, drawn as counted under the report's context.
+void WriteReportLayout(void* context) {
+  WriteLocalReportDrawing(440, 320, 4400, 3200, *static_cast<const ReportContext*>(context),
+                          [](Canvas* canvas, const CanvasRect& box, const ReportContext& c) {
+                            DrawZakladLayout(canvas, box, c, Zaklad);
+                          });
 }
 
 int Calculate(HWND page, bool report) {
   if (CalcZaklad(&Zaklad, &ZakladWorkRecord, &ZakladWarnings, {page, ShowCheckProblem})) return 1;
   ShowFactorIndicator(Zaklad.governing, Zaklad.governingId);
   HCURSOR old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (report && WriteZakladReport(Zaklad, {WriteReportBitmap, WriteReportLayout, nullptr}))
-    ShowRtfReport();
+  if (report) {
+    ReportContext context = CurrentReportContext(true);
+    if (WriteZakladReport(context, Zaklad, {WriteReportBitmap, WriteReportLayout, &context}))
+      ShowRtfReport();
+  }
   SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
   return 0;
 }
@@ -483,7 +488,8 @@ void ShowZParamPicture(HWND page) {
 void DrawZParamPicture(const DRAWITEMSTRUCT* item) {
   GdiCanvas canvas(item->hDC);
   const RECT& r = item->rcItem;
-  DrawZakladLayout(&canvas, CanvasRect{r.left, r.top, r.right, r.bottom}, Zaklad);
+  DrawZakladLayout(&canvas, CanvasRect{r.left, r.top, r.right, r.bottom},
+                   CurrentReportContext(false), Zaklad);
 }
 
 void ShowZParamPage(HWND page) {

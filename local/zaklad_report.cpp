@@ -7,7 +7,6 @@
 #include <string>
 
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "local/local_report.h"
 #include "local/zaklad_messages.h"
@@ -16,7 +15,9 @@
 namespace {
 
 
-std::string LengthUnit() { return EscapeRtfText(UnitSettings.length.name); }
+std::string LengthUnit(const ReportContext& context) {
+  return EscapeRtfText(context.units.length.name);
+}
 
 void Heading(int id, RtfAlign align, RtfFormat format) {
   BeginRtfPar(align);
@@ -36,17 +37,19 @@ void TextPar(int id, const std::string& argument) {
 }
 
 // A fixed label ("L\sub a\nosupersub ") with a length in the user's unit.
-void LengthPar(const char* label, double metres) {
+void LengthPar(const ReportContext& context, const char* label, double metres) {
   char text[512];
-  std::snprintf(text, sizeof text, "%s=%s %s", label, ShownLength(metres).c_str(),
-                LengthUnit().c_str());
+  std::snprintf(text, sizeof text, "%s=%s %s", label, ShownLength(context, metres).c_str(),
+                LengthUnit(context).c_str());
   WriteRtfPar(text, kRtfLeft);
 }
 
-void ValuePar(int id, double value, double factor, int type, const char* unit) {
+// A force or a moment in the unit `unit` of the context.
+void ValuePar(const ReportContext& context, int id, double value, const QuantityUnit& unit,
+              int type) {
   char text[512];
-  std::string shown = FormatQuantity(value / UnitFactor(factor), type);
-  FormatMsg(text, sizeof text, id, shown.c_str(), EscapeRtfText(unit).c_str());
+  std::string shown = Shown(context, value / UnitFactor(unit.factor), type);
+  FormatMsg(text, sizeof text, id, shown.c_str(), EscapeRtfText(unit.name).c_str());
   WriteRtfPar(text, kRtfLeft);
 }
 
@@ -56,7 +59,7 @@ std::string ClassName(int classIndex) {
   return bar == std::string::npos ? name : name.substr(0, bar);
 }
 
-void WriteLayout(const ZakladState& s) {
+void WriteLayout(const ReportContext& context, const ZakladState& s) {
   const int na = s.naIndex + 1, nb = s.nbIndex + 1, nc = s.ncIndex + 1, nd = s.ndIndex + 1;
   if (s.noPlatePressure) WriteRtfPar(GetMsg(kMsgZakladNoPlatePressure), kRtfLeft);
   if (s.skipAnchorage) WriteRtfPar(GetMsg(kMsgZakladAnchorageSkipped), kRtfLeft);
@@ -66,23 +69,24 @@ void WriteLayout(const ZakladState& s) {
     CountPar(kMsgZakladInclinedAlongY, nc);
     CountPar(kMsgZakladInclinedAlongX, nd);
   }
-  LengthPar("\\f1 D\\f0 ", s.t);
-  LengthPar("L\\sub a\\nosupersub ", s.La);
-  if (s.kind == 1) LengthPar("L\\sub an\\nosupersub ", s.Lan);
+  LengthPar(context, "\\f1 D\\f0 ", s.t);
+  LengthPar(context, "L\\sub a\\nosupersub ", s.La);
+  if (s.kind == 1) LengthPar(context, "L\\sub an\\nosupersub ", s.Lan);
   if (s.kind != 0) {
     char text[128];
-    std::snprintf(text, sizeof text, "\\f1 g\\f0 =%s\xB0", FormatQuantity(s.gamma, QuantityOther));
+    std::snprintf(text, sizeof text, "\\f1 g\\f0 =%s\xB0",
+                  Shown(context, s.gamma, QuantityOther).c_str());
     WriteRtfPar(text, kRtfLeft);
   }
-  if (nb > 1) LengthPar("A\\sub x\\nosupersub ", s.Ax);
-  LengthPar("B\\sub x\\nosupersub ", s.Bx);
-  if (na > 1) LengthPar("A\\sub y\\nosupersub ", s.Ay);
-  LengthPar("B\\sub y\\nosupersub ", s.By);
+  if (nb > 1) LengthPar(context, "A\\sub x\\nosupersub ", s.Ax);
+  LengthPar(context, "B\\sub x\\nosupersub ", s.Bx);
+  if (na > 1) LengthPar(context, "A\\sub y\\nosupersub ", s.Ay);
+  LengthPar(context, "B\\sub y\\nosupersub ", s.By);
   if (s.kind == 1) {
-    if (nd > 1) LengthPar("A\\sub xn\\nosupersub ", s.Axn);
-    LengthPar("B\\sub xn\\nosupersub ", s.Bxn);
-    if (nc > 1) LengthPar("A\\sub yn\\nosupersub ", s.Ayn);
-    LengthPar("B\\sub yn\\nosupersub ", s.Byn);
+    if (nd > 1) LengthPar(context, "A\\sub xn\\nosupersub ", s.Axn);
+    LengthPar(context, "B\\sub xn\\nosupersub ", s.Bxn);
+    if (nc > 1) LengthPar(context, "A\\sub yn\\nosupersub ", s.Ayn);
+    LengthPar(context, "B\\sub yn\\nosupersub ", s.Byn);
   }
   struct Distance { bool given; const char* axis; const char* index; double value; } distances[] = {
       {s.cXGiven != 0, "X", "x", s.cX}, {s.cYGiven != 0, "Y", "y", s.cY},
@@ -91,7 +95,7 @@ void WriteLayout(const ZakladState& s) {
     if (!d.given) continue;
     char text[512];
     FormatMsg(text, sizeof text, kMsgZakladEdgeDistance, d.axis, d.index,
-              ShownLength(d.value).c_str(), LengthUnit().c_str());
+              ShownLength(context, d.value).c_str(), LengthUnit(context).c_str());
     WriteRtfPar(text, kRtfLeft);
   }
 }
@@ -110,14 +114,15 @@ void WriteConcrete(const ZakladState& s) {
   WriteRtfEmptyPars(1);
 }
 
-void WriteSteel(const ZakladState& s) {
+void WriteSteel(const ReportContext& context, const ZakladState& s) {
+  const UnitSettingsRecord& units = context.units;
   Heading(kMsgZakladReportPlateSteel, kRtfLeft, kRtfBold);
-  double stress = UnitFactor(UnitSettings.force.factor) /
-                  (UnitFactor(UnitSettings.length.factor) * UnitFactor(UnitSettings.length.factor));
+  double stress = UnitFactor(units.force.factor) /
+                  (UnitFactor(units.length.factor) * UnitFactor(units.length.factor));
   char text[512];
-  std::string ry = FormatQuantity(s.Ry / stress, QuantityOther);
+  std::string ry = Shown(context, s.Ry / stress, QuantityOther);
   FormatMsg(text, sizeof text, kMsgZakladReportRy, ry.c_str(),
-            EscapeRtfText(UnitSettings.force.name).c_str(), LengthUnit().c_str());
+            EscapeRtfText(units.force.name).c_str(), LengthUnit(context).c_str());
   WriteRtfPar(text, kRtfLeft);
   WriteRtfEmptyPars(1);
   Heading(s.kind == 1 ? kMsgZakladNormalAnchors : kMsgZakladAnchors, kRtfLeft, kRtfItalic);
@@ -133,42 +138,41 @@ void WriteSteel(const ZakladState& s) {
   WriteRtfEmptyPars(1);
 }
 
-void WriteLoads(const ZakladState& s, const ReportPictures& pictures) {
+void WriteLoads(const ReportContext& context, const ZakladState& s,
+                const ReportPictures& pictures) {
   Heading(kMsgZakladReportLoads, kRtfLeft, kRtfBold);
   if (pictures.bitmap) pictures.bitmap(pictures.context, ZakladLoadPictureId(s));
   WriteRtfEmptyPars(1);
-  const double force = UnitSettings.force.factor, moment = UnitSettings.moment.factor;
-  const char* forceUnit = UnitSettings.force.name;
-  const char* momentUnit = UnitSettings.moment.name;
-  ValuePar(kMsgZakladReportQx, s.Qx, force, QuantityForce, forceUnit);
-  if (s.kind == 0) ValuePar(kMsgZakladReportQy, s.Qy, force, QuantityForce, forceUnit);
-  ValuePar(kMsgZakladReportN, s.N, force, QuantityForce, forceUnit);
-  if (s.kind == 0) ValuePar(kMsgZakladReportMx, s.Mx, moment, QuantityMoment, momentUnit);
-  ValuePar(kMsgZakladReportMy, s.My, moment, QuantityMoment, momentUnit);
-  if (s.kind == 0) ValuePar(kMsgZakladReportT, s.T, moment, QuantityMoment, momentUnit);
+  const QuantityUnit& force = context.units.force;
+  const QuantityUnit& moment = context.units.moment;
+  ValuePar(context, kMsgZakladReportQx, s.Qx, force, QuantityForce);
+  if (s.kind == 0) ValuePar(context, kMsgZakladReportQy, s.Qy, force, QuantityForce);
+  ValuePar(context, kMsgZakladReportN, s.N, force, QuantityForce);
+  if (s.kind == 0) ValuePar(context, kMsgZakladReportMx, s.Mx, moment, QuantityMoment);
+  ValuePar(context, kMsgZakladReportMy, s.My, moment, QuantityMoment);
+  if (s.kind == 0) ValuePar(context, kMsgZakladReportT, s.T, moment, QuantityMoment);
 }
 
 }  // namespace
 
 int ZakladLoadPictureId(const ZakladState& s) { return s.kind == 0 ? 30010 : 30011; }
 
-int WriteZakladReport(const ZakladState& s, const ReportPictures& pictures) {
+int WriteZakladReport(const ReportContext& context, const ZakladState& s,
+                      const ReportPictures& pictures) {
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   Heading(kMsgZakladReportTitle, kRtfCentre, kRtfBold);
   Heading(kMsgZakladReportLayout, kRtfCentre, kRtfBold);
   BeginRtfPar(kRtfCentre);
   if (pictures.scheme) pictures.scheme(pictures.context);  // the anchors as counted
   WriteRtfEmptyPars(1);
-  WriteLayout(s);
+  WriteLayout(context, s);
   WriteConcrete(s);
-  WriteSteel(s);
-  WriteLoads(s, pictures);
+  WriteSteel(context, s);
+  WriteLoads(context, s, pictures);
   double results[kZakladResultCount];
   std::memcpy(results, s.results, sizeof results);
   // Every factor, as the other local modes list them, then the governing one.
-  WriteLocalLabelledFactors(results, kZakladResultCount, kMsgZakladResultNames);
+  WriteLocalLabelledFactors(context, results, kZakladResultCount, kMsgZakladResultNames);
   WriteFactorTable(results, 0, kMsgZakladResultNames, s.governingId, s.governing);
-  ReportDrawing = 0;
   return CloseRtf();
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "frame/config.h"
-#include "output/rtf_writer.h"
 
 namespace {
 
@@ -50,10 +49,9 @@ void Text(Canvas* c, double x, double y, const char* text) {
 
 }  // namespace
 
-void DrawZakladLayout(Canvas* c, const CanvasRect& box, const ZakladState& s) {
-  FontSpec font;
-  std::memset(&font, 0, sizeof font);
-  ReadIniFont("GENERAL", ReportDrawing ? "ReportFont" : "ScreenFont", &font, IniPath());
+void DrawZakladLayout(Canvas* c, const CanvasRect& box, const ReportContext& context,
+                      const ZakladState& s) {
+  const FontSpec& font = context.font;
   c->SetFont(font);
   c->SetBackground(false, kWhite);
   c->SetPen(CanvasPen{PenStyle::kNull, 1, kWhite});

@@ -14,6 +14,7 @@
 #include "frame/units.h"
 #include "fuzz/fuzz_support.h"
 #include "output/rtf_writer.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void WriteCalls(FuzzInput& input) {
         double factors[5];
         for (double& f : factors) f = FiniteFactor(input);
         const int governing = input.Byte() % 6;
-        WriteFactorTable(factors, 5, 45000, governing ? 45000 + governing - 1 : 0,
+        WriteFactorTable(CurrentReportContext(true), factors, 5, 45000, governing ? 45000 + governing - 1 : 0,
                          FiniteFactor(input));
         break;
       }

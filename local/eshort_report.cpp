@@ -146,6 +146,6 @@ int WriteEShortReport(const ReportContext& context, const EShortState& s,
   for (int i = 0; i < kEShortResultCount; ++i) results[i] = s.results[i];
   // Every factor, as the other local modes list them, then the governing one.
   WriteLocalLabelledFactors(context, results, kEShortResultCount, kMsgEShortResultNames);
-  WriteFactorTable(results, 0, kMsgEShortResultNames, s.governingId, s.governing);
+  WriteFactorTable(context, results, 0, kMsgEShortResultNames, s.governingId, s.governing);
   return CloseRtf();
 }

@@ -173,6 +173,6 @@ int WriteZakladReport(const ReportContext& context, const ZakladState& s,
   std::memcpy(results, s.results, sizeof results);
   // Every factor, as the other local modes list them, then the governing one.
   WriteLocalLabelledFactors(context, results, kZakladResultCount, kMsgZakladResultNames);
-  WriteFactorTable(results, 0, kMsgZakladResultNames, s.governingId, s.governing);
+  WriteFactorTable(context, results, 0, kMsgZakladResultNames, s.governingId, s.governing);
   return CloseRtf();
 }

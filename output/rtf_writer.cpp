@@ -1,6 +1,7 @@
 // The RTF report writer.
 #include "output/rtf_writer.h"
 
+#include "output/report_context.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "frame/units.h"
 #include "frame/profile.h"
 #include "output/output_messages.h"
+#include "output/report_context.h"
 
 int ReportDrawing = 0;
 
@@ -155,9 +157,10 @@ void PutPercentRow(std::initializer_list<int> percents) {
 
 // A factor as the report shows it, between "\f2 " and `tail`: one that is not a finite
 // number was not computed and says so (message 414), never "nan" or "inf".
-std::string FactorText(double factor, const char* tail) {
+std::string FactorText(const ReportContext& context, double factor, const char* tail) {
   std::string text = "\\f2 ";
-  text += std::isfinite(factor) ? FormatQuantity(factor, QuantityCoefficient) : GetMsg(kMsgNotComputed);
+  text += std::isfinite(factor) ? Shown(context, factor, QuantityCoefficient)
+                                : std::string(GetMsg(kMsgNotComputed));
   return text + tail;
 }
 
@@ -373,8 +376,8 @@ void WriteRtfPictureData(const unsigned char* bits, std::size_t size, int width,
   Put("\r\n\\par ");
 }
 
-void WriteFactorTable(const double* factors, int count, int first_label, int governing,
-                      double governing_factor) {
+void WriteFactorTable(const ReportContext& context, const double* factors, int count,
+                      int first_label, int governing, double governing_factor) {
   WriteRtfEmptyPars(1);
   bool any = false;
   for (int i = 0; i < count; ++i) any = any || factors[i] != 0.0;
@@ -393,7 +396,7 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
       std::size_t mark = label.find('!');
       std::string reference = mark == std::string::npos ? " " : label.substr(mark + 1);
       std::string description = label.substr(0, mark);
-      const std::string value = FactorText(factors[i], " \\f0 ");
+      const std::string value = FactorText(context, factors[i], " \\f0 ");
       BeginRtfRow3(20, 60);
       WriteRtfCell(reference.c_str(), kRtfPlain, kRtfLeft);
       WriteRtfCell(description.c_str(), kRtfPlain, kRtfLeft);
@@ -404,7 +407,7 @@ void WriteFactorTable(const double* factors, int count, int first_label, int gov
   WriteRtfEmptyPars(2);
   if (governing != 0) {
     BeginRtfPar(kRtfLeft);
-    const std::string value = FactorText(governing_factor, "\\f0 ");
+    const std::string value = FactorText(context, governing_factor, "\\f0 ");
     std::string label = GetMsg(governing);
     label = label.substr(0, label.find('!'));
     char line[1024];

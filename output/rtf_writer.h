@@ -13,6 +13,8 @@
 // nothing, CloseRtf returns 0 and ShowRtfReport does not hand the broken file on.
 #pragma once
 
+struct ReportContext;
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -93,11 +95,11 @@ void WriteRtfPictureData(const unsigned char* bits, std::size_t size, int width,
 
 // The check-factor block: the factors that differ from 0 with their labels (message
 // first_label + i: description, "!", code reference) when MessageLevel is 1, then the
-// governing check (message governing, unless 0) with its factor; factors in the user's
-// coefficient format. A factor that is not a finite number is written as not computed
+// governing check (message governing, unless 0) with its factor; factors in the
+// coefficient format of the context's units. A factor that is not a finite number is written as not computed
 // (message 414) and marked as not met, like a factor above 1.
-void WriteFactorTable(const double* factors, int count, int first_label, int governing,
-                      double governing_factor);
+void WriteFactorTable(const ReportContext& context, const double* factors, int count,
+                      int first_label, int governing, double governing_factor);
 
 // `text` made safe to hand to the writer: backslash and braces escaped, a line break
 // becomes \line, a tab \tab.

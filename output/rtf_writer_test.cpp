@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "output/report_context.h"
+
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/output_messages_native.h"
@@ -217,7 +219,7 @@ TEST_F(RtfWriterTest, FactorBlockByMessageLevel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("level ") + c.level + " governing " + std::to_string(c.governing));
     Configure(std::string("MessageLevel=") + c.level + "\r\n");
-    std::string body = Report([&] { WriteFactorTable(c.factors, 3, 48400, c.governing, 1.5); });
+    std::string body = Report([&] { WriteFactorTable(CurrentReportContext(true), c.factors, 3, 48400, c.governing, 1.5); });
     // The file holds the Cyrillic of the messages as \'xx of code page 1251.
     std::string expected;
     for (unsigned char ch : Cp1251(c.body)) {
@@ -238,7 +240,7 @@ TEST_F(RtfWriterTest, FactorsThatAreNotNumbersAreReportedAsNotComputed) {
   Configure("MessageLevel=1\r\n");
   const double factors[] = {std::nan(""), HUGE_VAL, 0.5};
   const std::string body =
-      Report([&] { WriteFactorTable(factors, 3, 48400, 48400, std::nan("")); });
+      Report([&] { WriteFactorTable(CurrentReportContext(true), factors, 3, 48400, 48400, std::nan("")); });
   std::string not_computed;
   for (unsigned char ch : Cp1251("не вычислен")) {
     char hex[8];
@@ -263,7 +265,7 @@ TEST_F(RtfWriterTest, FactorsThatAreNotNumbersAreReportedAsNotComputed) {
     int error = 1;
     EXPECT_NEAR(ParseDouble(text.c_str(), &error) / huge, 1.0, 1e-5) << text;
     EXPECT_EQ(error, 0) << text;
-    const std::string huge_body = Report([&] { WriteFactorTable(one, 1, 48400, 48400, huge); });
+    const std::string huge_body = Report([&] { WriteFactorTable(CurrentReportContext(true), one, 1, 48400, 48400, huge); });
     EXPECT_NE(huge_body.find("\\f2 " + text + " \\f0 \\cell "), std::string::npos) << huge_body;
     EXPECT_NE(huge_body.find("Governing \\f2 " + text + "\\f0 "), std::string::npos) << huge_body;
   }
@@ -271,7 +273,7 @@ TEST_F(RtfWriterTest, FactorsThatAreNotNumbersAreReportedAsNotComputed) {
   // Labels stop at the largest message number rather than overflow past it: the heading
   // row and one factor's row.
   const double ones[] = {1, 1, 1};
-  const std::string rows = Report([&] { WriteFactorTable(ones, 3, INT_MAX, 0, 1); });
+  const std::string rows = Report([&] { WriteFactorTable(CurrentReportContext(true), ones, 3, INT_MAX, 0, 1); });
   std::size_t count = 0;
   for (std::size_t at = rows.find("\\row "); at != std::string::npos; at = rows.find("\\row ", at + 1))
     ++count;

@@ -10,6 +10,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 #include "resistance/sec_res_messages.h"
 #include "section/section_messages.h"
@@ -159,7 +160,7 @@ void WriteSecResCaseBlocks(const std::vector<int>& counted, bool planar, bool to
     if (r.CaseNotChecked[i])
       Par(GetMsg(kMsgReportNotChecked));
     else
-      WriteFactorTable(r.CaseFactors[i], kSecResFactorCount, 6000,
+      WriteFactorTable(CurrentReportContext(true), r.CaseFactors[i], kSecResFactorCount, 6000,
                        static_cast<int>(r.CaseCheckId[i]), r.CaseLargest[i]);
   }
 }

@@ -144,7 +144,7 @@ void ExportSheet(HWND window) {
   ConstrState.exportFlag = 1;
   SheetTarget target = {};
   target.kind = CanvasKind::kDrawingFile;
-  target.acadHeight = PlotState.textHeight;
+  target.acadHeight = GetDxfTextHeight();
   SheetPass pass;
   PrepareSheetPass(ConstrState.view, target, CaptionFont(), &pass);
   DetailSheetContent content = SheetContent();
@@ -188,9 +188,9 @@ void OnCreate(HWND window) {
   ConstrState.exportFlag = 0;
   ConstrState.passDepth = 0;
   ConstrState.closePending = false;
-  PlotState.lineType = 0;
-  PlotState.textAngle = 0;
-  PlotState.textJustification = 0;
+  SetDxfLineType(0);
+  SetDxfTextAngle(0);
+  SetDxfTextJustification(0);
   CreateConstrToolbar(window);
   SizeConstrWindow(window);
   ConstrState.verticalBar =

@@ -34,7 +34,7 @@ void ThickPen(Canvas* canvas, const SheetPass& pass) {
 void FileStyle(Canvas* canvas, int layer, float thickness) {
   SetDxfLayer(static_cast<short>(layer));
   if (!canvas) {
-    PlotState.lineType = 0;
+    SetDxfLineType(0);
     SetDxfThickness(thickness);
   }
 }
@@ -404,7 +404,7 @@ void DrawElevation(Canvas* canvas, const SheetPass& pass, int x0, int y0, int H,
 
   // 4: the cut marks at the middles of the zones.
   if (!canvas) {
-    PlotState.lineType = 0;
+    SetDxfLineType(0);
     SetDxfThickness(0.5f);
   }
   CaptionText(canvas, pass, kAlignCenter);

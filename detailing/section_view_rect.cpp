@@ -28,7 +28,7 @@ bool IsFile(const Canvas* canvas) {
 void Layer(Canvas* canvas, int layer, float thickness) {
   SetDxfLayer(static_cast<short>(layer));
   if (IsFile(canvas)) {
-    PlotState.lineType = 0;
+    SetDxfLineType(0);
     SetDxfThickness(thickness);
   }
 }

@@ -29,7 +29,7 @@ bool IsFile(const Canvas* canvas) {
 void Layer(Canvas* canvas, int layer, float thickness, int lineType = 0) {
   SetDxfLayer(static_cast<short>(layer));
   if (IsFile(canvas)) {
-    PlotState.lineType = static_cast<short>(lineType);
+    SetDxfLineType(static_cast<std::int16_t>(lineType));
     SetDxfThickness(thickness);
   }
 }

@@ -105,7 +105,7 @@ void DrawInnerTies(TieSketch* sketch, const RectViewFrame& f, const TieNodes& n)
 
 void ThickPen(Canvas* canvas, const SheetPass& pass) {
   if (IsFile(canvas)) {
-    PlotState.lineType = 0;
+    SetDxfLineType(0);
     SetDxfThickness(0.5f);
   } else {
     canvas->SetPen({PenStyle::kSolid, PassIsScreen(pass) ? 2 : 6, 0});

@@ -24,8 +24,8 @@ int SheetAt(const SheetPass& pass, int origin, double mm) {
 
 void SetSheetTextAlign(Canvas* canvas, int horizontal, int fileAngle) {
   if (IsFile(canvas)) {
-    PlotState.textJustification = horizontal == kAlignCenter ? 1 : horizontal == kAlignRight ? 2 : 0;
-    PlotState.textAngle = static_cast<short>(fileAngle);
+    SetDxfTextJustification(horizontal == kAlignCenter ? 1 : horizontal == kAlignRight ? 2 : 0);
+    SetDxfTextAngle(static_cast<std::int16_t>(fileAngle));
   } else {
     canvas->SetTextAlign(kAlignBaseline | horizontal);
   }
@@ -34,7 +34,7 @@ void SetSheetTextAlign(Canvas* canvas, int horizontal, int fileAngle) {
 void SetSheetPen(Canvas* canvas, const SheetPass& pass, int screenWidth, int printerWidth,
                  float thickness, PenStyle style, int fileLineType) {
   if (IsFile(canvas)) {
-    PlotState.lineType = static_cast<short>(fileLineType);
+    SetDxfLineType(static_cast<std::int16_t>(fileLineType));
     SetDxfThickness(thickness);
   } else {
     canvas->SetPen({style, PassIsScreen(pass) ? screenWidth : printerWidth, 0});

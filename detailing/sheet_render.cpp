@@ -158,8 +158,8 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
     canvas->SetFont(pass.captionFont);
     canvas->SetTextAlign(kAlignBaseline | kAlignLeft);
   } else {
-    PlotState.textJustification = 0;
-    PlotState.textAngle = 0;
+    SetDxfTextJustification(0);
+    SetDxfTextAngle(0);
   }
   SetDxfLayer(10);
   int captionY = frame.bottom + DeviceUnits(0.9 * pass.textHeight[2]);
@@ -168,7 +168,7 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
            GetMsg(pass.paper.paper == kSheetPaperA4 ? kMsgPaperA4 : kMsgPaperA3));
   // The title block and the side strip.
   if (canvas) canvas->SetTextAlign(kAlignBaseline | kAlignCenter);
-  else PlotState.textJustification = 1;
+  else SetDxfTextJustification(1);
   if (!pass.cage) {
     if (canvas) DrawShtamp3(canvas, pass, form3);
     else PlotShtamp3(pass, form3);
@@ -186,15 +186,15 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
     canvas->SetBackground(false, 0);
     canvas->SetTextAlign(kAlignBaseline | kAlignRight);
   } else {
-    PlotState.textAngle = 90;
-    PlotState.textJustification = 2;
+    SetDxfTextAngle(90);
+    SetDxfTextJustification(2);
   }
   PlotText(canvas, authorX, frame.top, GetMsg(kMsgDrawnBy));
   if (device) return true;
-  PlotState.textAngle = 0;
-  PlotState.textJustification = 0;
+  SetDxfTextAngle(0);
+  SetDxfTextJustification(0);
   SetDxfLayer(0);
-  PlotState.lineType = 0;
+  SetDxfLineType(0);
   SetDxfThickness(0.25f);
   PlotRect(nullptr, frame.left, frame.top, frame.right, frame.bottom);
   CanvasRect page = FilePage(pass.paper.paper);
@@ -203,8 +203,7 @@ bool RenderSheet(Canvas* canvas, const SheetPass& pass, const Shtamp3Texts& form
 }
 
 bool BeginSheetExport(const char* path, int paper) {
-  PlotState.yOrigin[0] = 0;
-  PlotState.yOrigin[1] = kFilePageHeight;
-  PlotState.paper = paper;
+  SetDxfYOrigin(0, kFilePageHeight);
+  SetDxfPaper(paper);
   return OpenDxfFile(path);
 }

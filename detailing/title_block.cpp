@@ -160,7 +160,7 @@ void SelectFrameLines(Canvas* canvas, const SheetPass& pass) {
   if (canvas) {
     canvas->SetPen({PenStyle::kSolid, PassIsScreen(pass) ? 2 : 4, 0});
   } else {
-    PlotState.lineType = 0;
+    SetDxfLineType(0);
     SetDxfThickness(0.25f);
   }
 }
@@ -205,7 +205,7 @@ void DrawCells(Canvas* canvas, const SheetPass& pass, const std::vector<TitleCel
 void PlotCells(const SheetPass& pass, const std::vector<TitleCell>& cells,
                const char* (*text)(int field, const void* record), const void* record) {
   SetDxfLayer(10);
-  PlotState.textAngle = 0;
+  SetDxfTextAngle(0);
   int th = pass.textHeight[0];
   for (const TitleCell& cell : cells) {
     char buffer[64];
@@ -213,18 +213,18 @@ void PlotCells(const SheetPass& pass, const std::vector<TitleCell>& cells,
     int y = DeviceUnits(pass.frame.bottom - cell.anchorC * pass.scale);
     if (cell.rule == kAlwaysLeft) {
       TextOverflowsCell(value, 0, th, buffer, sizeof buffer);
-      PlotState.textJustification = 0;
+      SetDxfTextJustification(0);
       PlotText(nullptr, DeviceUnits(pass.frame.right - cell.anchorA * pass.scale + 0.2 * th), y,
                buffer);
       continue;
     }
     int over = TextOverflowsCell(value, PassUnits(pass, cell.limit), th, buffer, sizeof buffer);
     if (over && cell.rule == kFitOrCentre) {
-      PlotState.textJustification = 5;
+      SetDxfTextJustification(5);
       PlotTextAligned(nullptr, DeviceUnits(pass.frame.right - cell.a1 * pass.scale + 0.2 * th), y,
                       buffer, DeviceUnits(pass.frame.right - cell.a2 * pass.scale - 0.2 * th), y);
     } else {
-      PlotState.textJustification = 1;
+      SetDxfTextJustification(1);
       PlotText(nullptr, DeviceUnits(pass.frame.right - cell.anchorA * pass.scale), y, buffer);
     }
   }
@@ -268,18 +268,18 @@ void DrawSideStrip(Canvas* canvas, const SheetPass& pass) {
     canvas->SetFont(pass.verticalFont);
     canvas->SetTextAlign(kAlignBaseline | kAlignCenter);
   } else {
-    PlotState.textJustification = 1;
-    PlotState.textAngle = 90;
+    SetDxfTextJustification(1);
+    SetDxfTextAngle(90);
   }
   PlotText(canvas, x(8), y(12), GetMsg(kMsgInventoryNumber));
   PlotText(canvas, x(8), y(42), GetMsg(kMsgSignatureAndDate));
   PlotText(canvas, x(8), y(72), GetMsg(kMsgReplacedInventory));
   if (!pass.cage && (!canvas || PassIsScreen(pass))) {
     if (canvas) canvas->SetTextAlign(kAlignBaseline | kAlignLeft);
-    else PlotState.textJustification = 0;
+    else SetDxfTextJustification(0);
     PlotText(canvas, x(16), y(87), GetMsg(kMsgAgreed));
   }
-  if (!canvas) PlotState.textAngle = 0;
+  if (!canvas) SetDxfTextAngle(0);
   SelectFrameLines(canvas, pass);
   for (double mm : {12.0, 7.0}) PlotLine(canvas, x(mm), y(0), x(mm), y(85));
   for (double mm : {0.0, 25.0, 60.0, 85.0}) PlotLine(canvas, x(12), y(mm), x(0), y(mm));

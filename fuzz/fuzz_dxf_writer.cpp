@@ -145,29 +145,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFuzzFile(IniPath(), ini.data(), ini.size());
 
   LoadDxfTextStyle();
-  const double height = PlotState.textHeight, width = PlotState.widthFactor,
-               oblique = PlotState.obliqueAngle;
+  const double height = GetDxfTextHeight(), width = GetDxfWidthFactor(),
+               oblique = GetDxfObliqueAngle();
   SaveDxfTextStyle();
   LoadDxfTextStyle();
-  if (!Near(PlotState.textHeight, height) || !Near(PlotState.widthFactor, width) ||
-      !Near(PlotState.obliqueAngle, oblique))
+  if (!Near(GetDxfTextHeight(), height) || !Near(GetDxfWidthFactor(), width) ||
+      !Near(GetDxfObliqueAngle(), oblique))
     FuzzFault("the text style %.17g, %.17g, %.17g is saved and reads back as %.17g, %.17g, %.17g",
-              height, width, oblique, +PlotState.textHeight, +PlotState.widthFactor,
-              +PlotState.obliqueAngle);
+              height, width, oblique, GetDxfTextHeight(), GetDxfWidthFactor(),
+              GetDxfObliqueAngle());
   for (double v : {height, width, oblique}) CheckStyleNumber(v);
 
-  PlotState.yOrigin[0] = input.Int16();
-  PlotState.yOrigin[1] = input.Int16();
-  PlotState.paper = 1 + input.Byte() % 2;
-  PlotState.layer = 0;
-  PlotState.thickness = 0;
-  PlotState.lineType = 0;
+  const std::int16_t offset = input.Int16();
+  const std::int16_t page_height = input.Int16();
+  SetDxfYOrigin(offset, page_height);
+  SetDxfPaper(1 + input.Byte() % 2);
+  SetDxfLayer(0);
+  SetDxfThickness(0);
+  SetDxfLineType(0);
   const std::string path = FuzzFolder() + "drawing.dxf";
   if (!OpenDxfFile(path.c_str())) FuzzFault("the drawing file cannot be created");
   DxfCanvas canvas;
   Draw(input, canvas);
   if (!CloseDxf()) FuzzFault("the drawing file was not written whole");
-  CheckDrawing(ReadFuzzFile(path), PlotState.textHeight, PlotState.widthFactor,
-               PlotState.obliqueAngle);
+  CheckDrawing(ReadFuzzFile(path), GetDxfTextHeight(), GetDxfWidthFactor(),
+               GetDxfObliqueAngle());
   return 0;
 }

@@ -12,7 +12,7 @@
 // Conventions, the same for every back end:
 //   - Coordinates are ints in device units, x to the right and y downwards (the sheet's
 //     0.1 mm, the report canvas's pixels, a window's pixels). The drawing file turns y up
-//     itself (see PlotState).
+//     itself (see SetDxfYOrigin in output/dxf_file.h).
 //   - Colours are 0x00BBGGRR (red in the low byte), as ReadIniColor gives them.
 //   - State is selected, not passed: SetPen, SetBrush, SetFont, SetTextColor, SetBackground
 //     and SetTextAlign stay in force until changed. A new canvas has a black solid pen of

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/dxf_canvas.h"
+#include "output/dxf_test_state.h"
 #include "output/output_test_env.h"
 #include "output/plot.h"
 #include "output/recording_canvas.h"
@@ -111,13 +112,11 @@ TEST(RecordingCanvas, StateRegionsAndExtents) {
 TEST(DxfCanvas, DrawsIntoTheDrawingFile) {
   SetUpOutputTest("[GENERAL]\r\n");
   UseTestMessages({});
-  PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+  SetUpDxfExportState();
   DxfCanvas canvas;
   EXPECT_EQ(canvas.Kind(), CanvasKind::kDrawingFile);
   std::string path = TestFilesDir() + "canvas.dxf";
   ASSERT_TRUE(OpenDxfFile(path.c_str()));
-  std::fflush(PlotState.file);
-  std::string header = ReadWholeFile(path);
   PlotLine(nullptr, 0, 0, 100, 100);
   PlotLine(&canvas, 0, 0, 100, 100);
   PlotArc(&canvas, 500, 500, 0, 90, 100);
@@ -140,7 +139,11 @@ TEST(DxfCanvas, DrawsIntoTheDrawingFile) {
   EXPECT_EQ(size.width, 70);
   EXPECT_EQ(size.height, 25);
   ASSERT_TRUE(CloseDxf());
-  std::string text = ReadWholeFile(path).substr(header.size());
+  // The entities: what follows the header's last line.
+  const std::string whole = ReadWholeFile(path), header_end = "ENTITIES\r\n 0\r\n";
+  const std::size_t entities = whole.find(header_end);
+  ASSERT_NE(entities, std::string::npos);
+  std::string text = whole.substr(entities + header_end.size());
   std::vector<std::string> lines;
   for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
        start = end + 2)
@@ -168,9 +171,9 @@ TEST(DxfCanvas, DrawsIntoTheDrawingFile) {
   EXPECT_EQ(circles, 1);
   EXPECT_EQ(texts, 1);
   // The primitives' own state is left as it was.
-  EXPECT_EQ(PlotState.textJustification, 0);
-  EXPECT_EQ(PlotState.textAngle, 0);
-  EXPECT_EQ(PlotState.lineType, 0);
+  EXPECT_EQ(GetDxfTextJustification(), 0);
+  EXPECT_EQ(GetDxfTextAngle(), 0);
+  EXPECT_EQ(GetDxfLineType(), 0);
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ double RayAngle(double cx, double cy, CanvasPoint p) {
 void DxfCanvas::Line(int x1, int y1, int x2, int y2) {
   if (pen_.style == PenStyle::kNull) return;
   static const std::int16_t types[] = {0, 1, 1, 2};
-  std::int16_t kept = PlotState.lineType;
-  PlotState.lineType = types[static_cast<int>(pen_.style)];
+  // The pen's line type for this line only: the drawing code's own stays as it set it.
+  const std::int16_t kept = GetDxfLineType();
+  SetDxfLineType(types[static_cast<int>(pen_.style)]);
   WriteDxfLine(x1, y1, x2, y2);
-  PlotState.lineType = kept;
+  SetDxfLineType(kept);
 }
 
 void DxfCanvas::Polyline(const CanvasPoint* points, int count) {
@@ -80,13 +81,13 @@ void DxfCanvas::FrameRegion(const CanvasRegion& region, std::uint32_t, int) {
 void DxfCanvas::TextAt(int x, int y, const char* text, int length, int justification) {
   if (!text || length <= 0) return;
   std::string value(text, static_cast<std::size_t>(length));
-  std::int16_t kept_justification = PlotState.textJustification;
-  std::int16_t kept_angle = PlotState.textAngle;
-  PlotState.textJustification = static_cast<std::int16_t>(justification);
-  PlotState.textAngle = static_cast<std::int16_t>(escapement_ / 10);
+  const std::int16_t kept_justification = GetDxfTextJustification();
+  const std::int16_t kept_angle = GetDxfTextAngle();
+  SetDxfTextJustification(static_cast<std::int16_t>(justification));
+  SetDxfTextAngle(static_cast<std::int16_t>(escapement_ / 10));
   WriteDxfText(x, y, value.c_str(), x, y);
-  PlotState.textJustification = kept_justification;
-  PlotState.textAngle = kept_angle;
+  SetDxfTextJustification(kept_justification);
+  SetDxfTextAngle(kept_angle);
 }
 
 void DxfCanvas::Text(int x, int y, const char* text, int length) {
@@ -96,7 +97,7 @@ void DxfCanvas::Text(int x, int y, const char* text, int length) {
 }
 
 void DxfCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int placement) {
-  int height = DeviceUnits(PlotState.textHeight * 10);
+  int height = DeviceUnits(GetDxfTextHeight() * 10);
   int horizontal = placement & 3;
   // Sums in double: the edges of an arbitrary box may not add up within an int.
   int x = horizontal == kBoxCenter  ? DeviceUnits((0.0 + b.left + b.right) / 2)
@@ -109,7 +110,8 @@ void DxfCanvas::TextInBox(const CanvasRect& b, const char* text, int length, int
 }
 
 CanvasSize DxfCanvas::TextExtent(const char*, int length) {
-  int height = DeviceUnits(PlotState.textHeight * 10);
-  int width = DeviceUnits((length > 0 ? length : 0) * PlotState.textHeight * 10 * PlotState.widthFactor);
+  const double height_mm = GetDxfTextHeight();
+  int height = DeviceUnits(height_mm * 10);
+  int width = DeviceUnits((length > 0 ? length : 0) * height_mm * 10 * GetDxfWidthFactor());
   return CanvasSize{width, height};
 }

@@ -1,5 +1,5 @@
 // The drawing-file back end of the canvas: entities of the open drawing file
-// (output/dxf_file.h), on the current layer and with the current thickness of PlotState.
+// (output/dxf_file.h), on its current layer and with its current thickness.
 //
 // What a drawing file can hold of a canvas call:
 //   - the pen's style gives the line type of lines (solid CONTINUOUS, dash and dot DASHED,

@@ -9,6 +9,7 @@
 const char* AskDxfFileName();
 
 // "DXFfile": the font file (item 1600), text height, width factor and oblique angle (1601 to
-// 1603) of PlotState; OK takes them when every number lies within its range (otherwise a
-// message names the range and the dialog stays), Cancel and the close box change nothing.
+// 1603) of the drawing file's text style; OK takes them when every number lies within its
+// range (otherwise a message names the range and the dialog stays), Cancel and the close box
+// change nothing.
 INT_PTR CALLBACK DlgDXFfile(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

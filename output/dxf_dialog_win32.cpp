@@ -48,16 +48,18 @@ bool ReadNumber(HWND dialog, int item, const DxfStyleRange& range, double* value
 
 // OK: the style is taken only when every number is accepted.
 bool TakeTextStyle(HWND dialog) {
-  double height = PlotState.textHeight, width = PlotState.widthFactor;
-  double oblique = PlotState.obliqueAngle;
+  double height = GetDxfTextHeight(), width = GetDxfWidthFactor();
+  double oblique = GetDxfObliqueAngle();
   if (!ReadNumber(dialog, 1601, kDxfTextHeightRange, &height) ||
       !ReadNumber(dialog, 1602, kDxfWidthFactorRange, &width) ||
       !ReadNumber(dialog, 1603, kDxfObliqueRange, &oblique))
     return false;
-  GetDlgItemTextA(dialog, 1600, PlotState.fontFile, sizeof PlotState.fontFile);
-  PlotState.textHeight = height;
-  PlotState.widthFactor = width;
-  PlotState.obliqueAngle = oblique;
+  char font[kDxfFontFileSize];
+  GetDlgItemTextA(dialog, 1600, font, sizeof font);
+  SetDxfFontFile(font);
+  SetDxfTextHeight(height);
+  SetDxfWidthFactor(width);
+  SetDxfObliqueAngle(oblique);
   return true;
 }
 
@@ -84,11 +86,11 @@ INT_PTR CALLBACK DlgDXFfile(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       CenterOnDesktop(dialog);
-      SendDlgItemMessageA(dialog, 1600, EM_LIMITTEXT, sizeof PlotState.fontFile - 1, 0);
-      SetDlgItemTextA(dialog, 1600, PlotState.fontFile);
-      ShowNumber(dialog, 1601, PlotState.textHeight);
-      ShowNumber(dialog, 1602, PlotState.widthFactor);
-      ShowNumber(dialog, 1603, PlotState.obliqueAngle);
+      SendDlgItemMessageA(dialog, 1600, EM_LIMITTEXT, kDxfFontFileSize - 1, 0);
+      SetDlgItemTextA(dialog, 1600, GetDxfFontFile());
+      ShowNumber(dialog, 1601, GetDxfTextHeight());
+      ShowNumber(dialog, 1602, GetDxfWidthFactor());
+      ShowNumber(dialog, 1603, GetDxfObliqueAngle());
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK) {

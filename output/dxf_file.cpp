@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,9 +14,25 @@
 #include "output/canvas.h"  // DeviceUnits
 #include "output/output_messages.h"
 
-PlotStateRecord PlotState = {0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 0}, 1, nullptr};
-
 namespace {
+
+// The state of the primitives, set by the drawing code through the functions of the header.
+struct PlotStateRecord {
+  std::int16_t layer;               // layer name: message 11150 + layer
+  float thickness;                  // group 39 of lines, arcs, circles; 40/41 of polylines
+  std::int16_t lineType;            // 0 CONTINUOUS, 1 DASHED, 2 CENTER, other: no group 6
+  std::int16_t textJustification;   // group 72 of texts
+  std::int16_t textAngle;           // degrees, group 50 of texts
+  char fontFile[kDxfFontFileSize];  // font file of the text style PELMO
+  double textHeight;                // group 40 of texts
+  double widthFactor;               // group 41 of texts
+  double obliqueAngle;              // group 51 of texts, degrees
+  std::int16_t yOrigin[2];          // their sum is the device y of drawing y 0
+  int paper;                        // the exported sheet's paper: 1 A4, 2 A3 ($EXTMAX)
+  std::FILE* file;                  // the open drawing file or none
+};
+
+PlotStateRecord PlotState = {0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 0}, 1, nullptr};
 
 // Set by the first write that fails; the file is then reported as failed at its close.
 bool write_failed = false;
@@ -101,6 +118,34 @@ void SetDxfLayer(std::int16_t layer) { PlotState.layer = layer; }
 const char* GetDxfLayerName() { return GetMsg(11150 + PlotState.layer); }
 void SetDxfThickness(float thickness) { PlotState.thickness = thickness; }
 float GetDxfThickness() { return PlotState.thickness; }
+void SetDxfLineType(std::int16_t lineType) { PlotState.lineType = lineType; }
+std::int16_t GetDxfLineType() { return PlotState.lineType; }
+void SetDxfTextJustification(std::int16_t justification) {
+  PlotState.textJustification = justification;
+}
+std::int16_t GetDxfTextJustification() { return PlotState.textJustification; }
+void SetDxfTextAngle(std::int16_t degrees) { PlotState.textAngle = degrees; }
+std::int16_t GetDxfTextAngle() { return PlotState.textAngle; }
+
+void SetDxfYOrigin(std::int16_t offset, std::int16_t pageHeight) {
+  PlotState.yOrigin[0] = offset;
+  PlotState.yOrigin[1] = pageHeight;
+}
+void SetDxfPaper(int paper) { PlotState.paper = paper; }
+
+void SetDxfFontFile(const char* fontFile) {
+  // Through a copy: the name may be the one held here.
+  char cut[sizeof PlotState.fontFile];
+  std::snprintf(cut, sizeof cut, "%s", fontFile ? fontFile : "");
+  std::memcpy(PlotState.fontFile, cut, sizeof cut);
+}
+const char* GetDxfFontFile() { return PlotState.fontFile; }
+void SetDxfTextHeight(double height) { PlotState.textHeight = height; }
+double GetDxfTextHeight() { return PlotState.textHeight; }
+void SetDxfWidthFactor(double factor) { PlotState.widthFactor = factor; }
+double GetDxfWidthFactor() { return PlotState.widthFactor; }
+void SetDxfObliqueAngle(double degrees) { PlotState.obliqueAngle = degrees; }
+double GetDxfObliqueAngle() { return PlotState.obliqueAngle; }
 
 const DxfStyleRange kDxfTextHeightRange = {0.1, 100.0, 2.5, 410};
 const DxfStyleRange kDxfWidthFactorRange = {0.1, 10.0, 0.7, 411};

@@ -8,32 +8,46 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-struct PlotStateRecord {
-  std::int16_t layer;              // layer name: message 11150 + layer
-  float thickness;                 // group 39 of lines, arcs, circles; 40/41 of polylines
-  std::int16_t lineType;           // 0 CONTINUOUS, 1 DASHED, 2 CENTER, other: no group 6
-  std::int16_t textJustification;  // group 72 of texts
-  std::int16_t textAngle;          // degrees, group 50 of texts
-  char fontFile[40];               // font file of the text style PELMO
-  double textHeight;               // group 40 of texts
-  double widthFactor;              // group 41 of texts
-  double obliqueAngle;             // group 51 of texts, degrees
-  std::int16_t yOrigin[2];         // their sum is the device y of drawing y 0
-  int paper;                       // the exported sheet's paper: 1 A4, 2 A3 ($EXTMAX)
-  std::FILE* file;                 // the open drawing file or none
-};
+// The state of the primitives lives in output/dxf_file.cpp; the drawing code sets it through
+// the functions below and nothing resets it between entities.
+constexpr int kDxfFontFileSize = 40;  // the font file's characters and its terminator
 
-// The state of the primitives, shared with the drawing code; the drawing-sheet window sets
-// yOrigin and paper before an export.
-extern PlotStateRecord PlotState;
-
+// The current layer, named by message 11150 + layer.
 void SetDxfLayer(std::int16_t layer);
 const char* GetDxfLayerName();
+// Group 39 of lines, arcs and circles; the widths 40 and 41 of polylines.
 void SetDxfThickness(float thickness);
 float GetDxfThickness();
+// Lines: 0 CONTINUOUS, 1 DASHED, 2 CENTER; another value writes no group 6.
+void SetDxfLineType(std::int16_t lineType);
+std::int16_t GetDxfLineType();
+// Texts: the justification, group 72 (0 left, 1 centre, 2 right, 5 fitted between two
+// points), and the angle in degrees, group 50.
+void SetDxfTextJustification(std::int16_t justification);
+std::int16_t GetDxfTextJustification();
+void SetDxfTextAngle(std::int16_t degrees);
+std::int16_t GetDxfTextAngle();
+
+// The y flip of the file: device y `offset` + `pageHeight` is drawing y 0. An export of the
+// sheet takes 0 and 2920, so that the sheet's top edge lands at y 292.
+void SetDxfYOrigin(std::int16_t offset, std::int16_t pageHeight);
+// The paper of the exported sheet, for the header's extents: 1 A4 upright, 2 A3 across.
+void SetDxfPaper(int paper);
+
+// The text style: the font file of the style PELMO (cut at kDxfFontFileSize - 1
+// characters) and the height (mm, group 40), width factor (group 41) and oblique angle
+// (degrees, group 51) that every text carries. The setters take values as they are; the
+// ranges below are the callers' to keep.
+void SetDxfFontFile(const char* fontFile);
+const char* GetDxfFontFile();
+void SetDxfTextHeight(double height);
+double GetDxfTextHeight();
+void SetDxfWidthFactor(double factor);
+double GetDxfWidthFactor();
+void SetDxfObliqueAngle(double degrees);
+double GetDxfObliqueAngle();
 
 // What the text style's numbers may be, with the default of the configuration; `message`
 // names the range ("%s" low, "%s" high).
@@ -54,8 +68,8 @@ bool ReadDxfStyleValue(const char* text, const DxfStyleRange& range, double* val
 void FormatDxfRangeMessage(const DxfStyleRange& range, char* buffer, int size);
 
 // Section "FONT" of the configuration: ACADFont (default "Romans.shx", also for an empty
-// value), ACADHeight (2.5), ACADWidth (0.7), ACADOblique (15) into PlotState, and back. The
-// numbers are clamped into their ranges.
+// value), ACADHeight (2.5), ACADWidth (0.7), ACADOblique (15) into the text style, and
+// back. The numbers are clamped into their ranges.
 void LoadDxfTextStyle();
 void SaveDxfTextStyle();
 

@@ -10,6 +10,7 @@
 
 #include "frame/config.h"
 #include "frame/profile.h"
+#include "output/dxf_test_state.h"
 #include "output/output_messages_native.h"
 #include "output/output_test_env.h"
 #include "output/plot.h"
@@ -85,7 +86,7 @@ class DxfTest : public ::testing::Test {
     SetUpOutputTest("[GENERAL]\r\n");
     UseTestMessages({});
     TakeShownOutputErrors();
-    PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+    SetUpDxfExportState();
   }
   // Writes one drawing file (kept for the reader check) and returns its entity lines.
   template <class F> std::vector<std::string> Entities(const std::string& name, F draw) {
@@ -112,8 +113,8 @@ TEST_F(DxfTest, HeaderAndTables) {
   EXPECT_EQ(lines, expected);
 
   // An A3 sheet, and a font file with a "%" written as it is.
-  PlotState.paper = 2;
-  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "gost%d.shx");
+  SetDxfPaper(2);
+  SetDxfFontFile("gost%d.shx");
   path = TestFilesDir() + "header_a3.dxf";
   ASSERT_TRUE(OpenDxfFile(path.c_str()));
   ASSERT_TRUE(CloseDxf());
@@ -125,7 +126,7 @@ TEST_F(DxfTest, HeaderAndTables) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "gost%d.shx "), lines.end());
 
   // A font name from the configuration with a line break stays one group value.
-  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "a\r\n 0\nb.shx");
+  SetDxfFontFile("a\r\n 0\nb.shx");
   path = TestFilesDir() + "header_font_break.dxf";
   ASSERT_TRUE(OpenDxfFile(path.c_str()));
   ASSERT_TRUE(CloseDxf());
@@ -139,9 +140,9 @@ TEST_F(DxfTest, LinesOnTheExportOrigin) {
     SetDxfLayer(3);
     SetDxfThickness(0.5f);
     PlotLine(nullptr, 1000, 500, 2000, 500);
-    PlotState.lineType = 2;
+    SetDxfLineType(2);
     PlotLine(nullptr, 700, 700, 700, 700);  // zero length: still written
-    PlotState.lineType = 3;
+    SetDxfLineType(3);
     PlotLine(nullptr, 0, 0, 10, 20);
   });
   EXPECT_EQ(lines, (std::vector<std::string>{
@@ -193,12 +194,12 @@ TEST_F(DxfTest, Texts) {
   std::string long_text(300, 'x');
   auto lines = Entities("texts", [&] {
     SetDxfLayer(10);
-    PlotState.textJustification = 1;
-    PlotState.textAngle = 90;
+    SetDxfTextJustification(1);
+    SetDxfTextAngle(90);
     PlotText(nullptr, 100, 2920, "A-1");
     PlotText(nullptr, 100, 2920, "");  // nothing
-    PlotState.textJustification = 5;
-    PlotState.textAngle = 0;
+    SetDxfTextJustification(5);
+    SetDxfTextAngle(0);
     PlotTextAligned(nullptr, 100, 2900, "", 300, 2900);  // an empty value is written
     PlotText(nullptr, 0, 0, long_text.c_str());
     PlotText(nullptr, 0, 0, "two\r\nlines");
@@ -236,24 +237,35 @@ TEST_F(DxfTest, FailedWriteIsReported) {
 
 TEST_F(DxfTest, TextStyleKeys) {
   SetUpOutputTest("[FONT]\r\nACADFont=\r\n");
-  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "other.shx");
+  SetDxfFontFile("other.shx");
   LoadDxfTextStyle();
-  EXPECT_STREQ(PlotState.fontFile, "Romans.shx");
-  EXPECT_EQ(PlotState.textHeight, 2.5);
-  EXPECT_EQ(PlotState.widthFactor, 0.7);
-  EXPECT_EQ(PlotState.obliqueAngle, 15.0);
+  EXPECT_STREQ(GetDxfFontFile(), "Romans.shx");
+  EXPECT_EQ(GetDxfTextHeight(), 2.5);
+  EXPECT_EQ(GetDxfWidthFactor(), 0.7);
+  EXPECT_EQ(GetDxfObliqueAngle(), 15.0);
 
-  std::snprintf(PlotState.fontFile, sizeof PlotState.fontFile, "%s", "gost.shx");
-  PlotState.textHeight = 3.5;
-  PlotState.widthFactor = 0.8;
-  PlotState.obliqueAngle = 0;
+  SetDxfFontFile("gost.shx");
+  SetDxfTextHeight(3.5);
+  SetDxfWidthFactor(0.8);
+  SetDxfObliqueAngle(0);
   SaveDxfTextStyle();
-  PlotState = PlotStateRecord{};
+  SetDxfFontFile("");
+  SetDxfTextHeight(0);
+  SetDxfWidthFactor(0);
+  SetDxfObliqueAngle(0);
   LoadDxfTextStyle();
-  EXPECT_STREQ(PlotState.fontFile, "gost.shx");
-  EXPECT_EQ(PlotState.textHeight, 3.5);
-  EXPECT_EQ(PlotState.widthFactor, 0.8);
-  EXPECT_EQ(PlotState.obliqueAngle, 0.0);
+  EXPECT_STREQ(GetDxfFontFile(), "gost.shx");
+  EXPECT_EQ(GetDxfTextHeight(), 3.5);
+  EXPECT_EQ(GetDxfWidthFactor(), 0.8);
+  EXPECT_EQ(GetDxfObliqueAngle(), 0.0);
+
+  // A name longer than the style holds is cut, also when it is handed the name it holds.
+  const std::string long_name(50, 'f');
+  const std::string cut = long_name.substr(0, kDxfFontFileSize - 1);
+  SetDxfFontFile(long_name.c_str());
+  EXPECT_EQ(GetDxfFontFile(), cut);
+  SetDxfFontFile(GetDxfFontFile());
+  EXPECT_EQ(GetDxfFontFile(), cut);
 }
 
 // Numbers of the configuration beyond what the style can be: "1e300" made the height's
@@ -268,9 +280,9 @@ TEST_F(DxfTest, TextStyleKeysAreClampedIntoTheirRanges) {
   for (const auto& c : cases) {
     SetUpOutputTest(std::string("[FONT]\r\n") + c.ini);
     LoadDxfTextStyle();
-    EXPECT_EQ(PlotState.textHeight, c.height) << c.ini;
-    EXPECT_EQ(PlotState.widthFactor, c.width) << c.ini;
-    EXPECT_EQ(PlotState.obliqueAngle, c.oblique) << c.ini;
+    EXPECT_EQ(GetDxfTextHeight(), c.height) << c.ini;
+    EXPECT_EQ(GetDxfWidthFactor(), c.width) << c.ini;
+    EXPECT_EQ(GetDxfObliqueAngle(), c.oblique) << c.ini;
   }
   SetUpOutputTest("[FONT]\r\nACADHeight=1e300\r\n");
   LoadDxfTextStyle();
@@ -284,9 +296,9 @@ TEST_F(DxfTest, TextStyleKeysAreClampedIntoTheirRanges) {
 // rest of the drawing is written and the close says what happened.
 TEST_F(DxfTest, EntityWithANumberThatCannotBeWrittenIsLeftOut) {
   const struct { const char* what; void (*draw)(); } cases[] = {
-      {"height 1e300", [] { PlotState.textHeight = 1e300; PlotText(nullptr, 0, 0, "A"); }},
-      {"width nan", [] { PlotState.widthFactor = std::nan(""); PlotText(nullptr, 0, 0, "A"); }},
-      {"oblique inf", [] { PlotState.obliqueAngle = HUGE_VAL; PlotText(nullptr, 0, 0, "A"); }},
+      {"height 1e300", [] { SetDxfTextHeight(1e300); PlotText(nullptr, 0, 0, "A"); }},
+      {"width nan", [] { SetDxfWidthFactor(std::nan("")); PlotText(nullptr, 0, 0, "A"); }},
+      {"oblique inf", [] { SetDxfObliqueAngle(HUGE_VAL); PlotText(nullptr, 0, 0, "A"); }},
       {"thickness nan", [] { SetDxfThickness(std::nanf("")); PlotLine(nullptr, 0, 0, 1, 1); }},
       {"polyline width inf", [] { SetDxfThickness(HUGE_VALF); PlotPolyline(nullptr, 0, 0, 1, 1); }},
       {"arc centre nan", [] { PlotArc(nullptr, std::nanf(""), 0, 0, 90, 5); }},
@@ -301,9 +313,9 @@ TEST_F(DxfTest, EntityWithANumberThatCannotBeWrittenIsLeftOut) {
       PlotLine(nullptr, 0, 0, 10, 10);
       c.draw();
       SetDxfThickness(0.0f);
-      PlotState.textHeight = 2.5;
-      PlotState.widthFactor = 0.7;
-      PlotState.obliqueAngle = 15;
+      SetDxfTextHeight(2.5);
+      SetDxfWidthFactor(0.7);
+      SetDxfObliqueAngle(15);
       PlotText(nullptr, 0, 0, "B");
     });
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "LINE"), 1) << c.what;

@@ -19,6 +19,7 @@
 #include "frame/wine_harness.h"
 #include "output/dxf_dialog.h"
 #include "output/dxf_file.h"
+#include "output/dxf_test_state.h"
 #include "output/gdi_canvas.h"
 #include "output/plot.h"
 #include "output/rtf_picture.h"
@@ -289,7 +290,7 @@ TEST(GdiCanvas, DrawsWithWhatIsSelectedAndRestoresTheDevice) {
 class DxfDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlotState = PlotStateRecord{0, 0.0f, 0, 0, 0, "Romans.shx", 2.5, 0.7, 15.0, {0, 2920}, 1, nullptr};
+    SetUpDxfExportState();
   }
 };
 
@@ -331,8 +332,8 @@ TEST_F(DxfDialogTest, TextStyleDialogRefusesNumbersOutsideTheirRanges) {
        },
        TypeAndPressOk(0, {{1600, "gost.shx"}, {1601, "3.5"}, {1602, "abc"}, {1603, "0"}}),
        [] {
-         EXPECT_STREQ(PlotState.fontFile, "Romans.shx");
-         EXPECT_EQ(PlotState.textHeight, 2.5);
+         EXPECT_STREQ(GetDxfFontFile(), "Romans.shx");
+         EXPECT_EQ(GetDxfTextHeight(), 2.5);
          return true;
        },
        TypeAndPressOk(1602, {{1601, "1e300"}, {1602, "0.8"}}),
@@ -344,10 +345,10 @@ TEST_F(DxfDialogTest, TextStyleDialogRefusesNumbersOutsideTheirRanges) {
   FormatDxfRangeMessage(kDxfTextHeightRange, message, sizeof message);
   EXPECT_EQ(ShownBoxes[1].text, message);
   EXPECT_TRUE(ShownBoxes[1].type & MB_ICONSTOP);
-  EXPECT_STREQ(PlotState.fontFile, "gost.shx");
-  EXPECT_EQ(PlotState.textHeight, 3.5);
-  EXPECT_EQ(PlotState.widthFactor, 0.8);
-  EXPECT_EQ(PlotState.obliqueAngle, 0.0);
+  EXPECT_STREQ(GetDxfFontFile(), "gost.shx");
+  EXPECT_EQ(GetDxfTextHeight(), 3.5);
+  EXPECT_EQ(GetDxfWidthFactor(), 0.8);
+  EXPECT_EQ(GetDxfObliqueAngle(), 0.0);
 
   RunModalWithSteps(
       [&] { answer = DialogBoxParamA(ResourceModule, "DXFfile", nullptr, DlgDXFfile, 0); },
@@ -359,7 +360,7 @@ TEST_F(DxfDialogTest, TextStyleDialogRefusesNumbersOutsideTheirRanges) {
          return true;
        }});
   EXPECT_EQ(answer, IDCANCEL);
-  EXPECT_EQ(PlotState.textHeight, 3.5);
+  EXPECT_EQ(GetDxfTextHeight(), 3.5);
 }
 
 TEST_F(DxfDialogTest, OpenDxfAsksForTheFileAndFailsOnCancel) {

@@ -1,7 +1,8 @@
 // The drawing primitives: with a canvas they draw on it (window, printer, report picture,
 // recording) with what is selected there and select nothing themselves; with none (null),
-// or with a drawing-file canvas, they write the entity to the open drawing file by the
-// rules of PlotState (output/dxf_file.h). Coordinates are device units.
+// or with a drawing-file canvas, they write the entity to the open drawing file with its
+// current layer, thickness, line type and text placement (output/dxf_file.h). Coordinates
+// are device units.
 #pragma once
 
 #include "output/canvas.h"

@@ -19,6 +19,7 @@
 #include "output/report_context.h"
 #include "resistance/bet_sec_res_calc.h"
 #include "resistance/bet_sec_res_curve.h"
+#include "resistance/sec_res_messages.h"
 #include "resistance/resistance_test_support.h"
 
 namespace {
@@ -158,6 +159,57 @@ TEST_F(BetSecResReport, LoadCasesAsATableOrCaseByCaseByMessageLevel) {
     EXPECT_EQ(r.find(RtfOf(GetMsg(47417))) != std::string::npos, level == 0) << level;
     EXPECT_NE(r.find(Shown(context_, -8e5, QuantityForce)), std::string::npos) << level;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The number written just before `at` in the report, a decimal comma read as a point.
+double NumberBefore(const std::string& r, std::size_t at) {
+  const std::size_t start = r.rfind(' ', at - 1) + 1;
+  std::string text = r.substr(start, at - start);
+  for (char& c : text) c = c == ',' ? '.' : c;
+  return std::stod(text);
+}
+
+// The range block states the curve the report traced, even where no picture of it was
+// drawn (the pictures here draw nothing). By hand: the 40 x 60 cm section of B15 carries at
+// most Rb b h = 8.5 MPa x 0.24 m2 = 2040 kN in compression, and case 0 (N = -500 kN,
+// My = 20 kN*m), which it carries with a factor below 1, lies inside its curve; so the
+// smallest N lies between -2040 kN and -500 kN.
+TEST_F(BetSecResReport, TheCurveRangeIsThatOfTheTracedCurve) {
+  ASSERT_EQ(CalcBetSecResAll().message, 0);
+  ASSERT_GT(SecResResult.CaseLargest[0], 0.0);
+  ASSERT_LT(SecResResult.CaseLargest[0], 1.0);
+  BetSecRes.Plane = 0;
+  Drawn drawn;
+  ASSERT_EQ(WriteBetSecResReport(context_, {Bitmap, Curve, &drawn}, nullptr, nullptr), 1);
+  const std::string r = Report();
+  const std::size_t at = r.find(" < N < ");
+  ASSERT_NE(at, std::string::npos);
+  const double smallestN = NumberBefore(r, at);
+  EXPECT_GE(smallestN, -2040e3);
+  EXPECT_LE(smallestN, -500e3);
+}
+
+// The report takes its units from the context it is handed, not from the settings: the
+// section's 40 x 60 cm written in millimetres while the settings say metres.
+TEST_F(BetSecResReport, SizesAreInTheContextsUnitWhateverTheSettingsSay) {
+  const UnitSettingsRecord settings = UnitSettings;
+  UnitSettings.section = {"m", 1.0, 3, 0};
+  context_.units.section = {"mm", 0.001, 0, 0};
+  ASSERT_EQ(CalcBetSecResAll().message, 0);
+  Drawn drawn;
+  const int written = WriteBetSecResReport(context_, {Bitmap, Curve, &drawn}, nullptr, nullptr);
+  UnitSettings = settings;
+  ASSERT_EQ(written, 1);
+  const std::string r = Report();
+  char line[64];
+  FormatMsg(line, sizeof line, kMsgReportB, "400", "mm");
+  EXPECT_NE(r.find(RtfOf(line)), std::string::npos);
+  FormatMsg(line, sizeof line, kMsgReportH, "600", "mm");
+  EXPECT_NE(r.find(RtfOf(line)), std::string::npos);
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 
 #include "fuzz/fuzz_support.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "section/section_drawing.h"
 
 void DrawFuzzedSection(const SectionData& section, const BarSet& bars) {
   RecordingCanvas canvas;
-  DrawSection(&canvas, CanvasRect{0, 0, 320, 240}, &section, &bars, 1);
+  DrawSection(&canvas, CanvasRect{0, 0, 320, 240}, CurrentReportContext(false), &section, &bars, 1);
   for (const std::string& call : canvas.Calls()) {
     std::size_t at = FindNonFiniteWord(call);
     if (at != std::string::npos)

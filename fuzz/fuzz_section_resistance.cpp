@@ -9,6 +9,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "resistance/asec_res_calc.h"
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
@@ -28,10 +29,10 @@ bool Quiet(void*, int) { return true; }
 void QuietError(void*, int, int) {}
 
 // The report's curve drawn as the report draws it.
-void DrawCurve(void*, const CurveAxes& axes, int grid) {
+void DrawCurve(void*, const ReportContext& context, const CurveAxes& axes, int grid) {
   RecordingCanvas canvas;
   CurveView view;
-  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 600}, axes, grid, &view);
+  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 600}, context, axes, grid, &view);
   for (const std::string& call : canvas.Calls()) RequireShownFinite(call, "the curve picture");
 }
 
@@ -79,7 +80,8 @@ void RunConcrete(const std::uint8_t* data, std::size_t size) {
     BuildBetSecResCurve(nullptr, nullptr, &stats);
     RequireFiniteCurve();
   }
-  if (WriteBetSecResReport({nullptr, DrawCurve, nullptr, nullptr}, nullptr, nullptr) == 1)
+  if (WriteBetSecResReport(CurrentReportContext(true), {nullptr, DrawCurve, nullptr, nullptr},
+                           nullptr, nullptr) == 1)
     RequireReportFinite("the concrete section report");
 }
 
@@ -106,7 +108,8 @@ void RunReinforced(const std::uint8_t* data, std::size_t size, bool detailed) {
     BuildASecResCurve(detailed, nullptr, nullptr, &stats);
     RequireFiniteCurve();
   }
-  if (WriteASecResReport(detailed, {nullptr, DrawCurve, nullptr, nullptr}, nullptr, nullptr) == 1)
+  if (WriteASecResReport(CurrentReportContext(true), detailed,
+                         {nullptr, DrawCurve, nullptr, nullptr}, nullptr, nullptr) == 1)
     RequireReportFinite("the reinforced section report");
 }
 

@@ -23,6 +23,7 @@
 #include "output/chart.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -134,15 +135,15 @@ int ReadBetPage(HWND page) { return ReadSecResBetPage(page, kBetBinding); }
 int ReadLoadPage(HWND page) { return ReadSecLoadGrid(page, kLoadBinding); }
 void ShowLoadPage(HWND page) { FillSecLoadGrid(page, kLoadBinding); }
 
-void WriteReportSection(void*, const SectionData& section, const BarSet* bars) {
+void WriteReportSection(void*, const ReportContext& context, const SectionData& section,
+                        const BarSet* bars) {
   HDC reference = nullptr;
   HDC dc = BeginRtfPicture(200, 200, &reference);
   if (!dc) return;
   GdiCanvas canvas(dc);
-  DrawSection(&canvas, CanvasRect{0, 0, 200, 200}, &section, bars, 1);
+  DrawSection(&canvas, CanvasRect{0, 0, 200, 200}, context, &section, bars, 1);
   EndRtfPicture(dc, reference, 200, 200, 2000, 2000, 0, 4);
 }
-
 
 // A rule broken on page p: the sheet goes there first, then the message over it; a field
 // outside its range is named with the range. A rule of the reinforcement as a whole is told
@@ -478,8 +479,9 @@ int CalculateASecRes(HWND page, bool report) {
     const SecResReportPictures pictures = {WriteSecResReportBitmap, WriteSecResReportCurve, nullptr,
                                            WriteReportSection};
     old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    const int written = WriteASecResReport(Detailed, pictures, resistance ? PollCancelASecRes : nullptr,
-                                           resistance ? page : nullptr);
+    const int written =
+        WriteASecResReport(CurrentReportContext(true), Detailed, pictures,
+                           resistance ? PollCancelASecRes : nullptr, resistance ? page : nullptr);
     SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
     if (resistance && ResWindowHandle) InvalidateRect(ResWindowHandle, nullptr, TRUE);
     if (written) ShowRtfReport();

@@ -6,8 +6,8 @@
 
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
 #include "resistance/asec_res_calc.h"
@@ -28,7 +28,6 @@ const int kTypeBitmaps[5] = {23001, 23002, 23003, 23005, 23006};
 void Par(const std::string& text) { WriteRtfPar(text.c_str(), kRtfLeft); }
 void Bold(int message) { WriteRtfFormatted(GetMsg(message), kRtfBold); }
 std::string Esc(const char* text) { return EscapeRtfText(text); }
-std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
 std::string Msg(int message, const std::string& a = "", const std::string& b = "") {
   return SecResMsg(message, a, b);
 }
@@ -46,7 +45,7 @@ bool HasAreas(const ASecResState& s) {
 
 // The bars of a ring, all at its one face: the main and the additional ones and a second
 // row with its clear distance, in one paragraph.
-void WriteRingBars(const BarSet& b) {
+void WriteRingBars(const ReportContext& context, const BarSet& b) {
   const bool row2 = b.secondRows == 1 && b.nRow2Bottom != 0;
   if (b.nBottom == 0 && b.nAddBottom == 0 && !row2) return;
   char text[1024];
@@ -60,7 +59,8 @@ void WriteRingBars(const BarSet& b) {
     FormatMsg(text, sizeof text, kMsgSecondRowBars, b.nRow2Bottom, b.dRow2Bottom);
     line += text;
     const double gapMm = b.gapBottom != 0.0 ? b.gapBottom : GetBottomRowGap(&b);
-    const std::string gap = SecResSectionValue(0.1 * gapMm) + " " + Esc(UnitSettings.section.name);
+    const std::string gap =
+        SecResSectionValue(context, 0.1 * gapMm) + " " + Esc(context.units.section.name);
     FormatMsg(text, sizeof text, kMsgRowGap, gap.c_str());
     line += std::string(" ") + text;
   }
@@ -68,16 +68,16 @@ void WriteRingBars(const BarSet& b) {
 }
 
 // The stirrups of the grids, each direction the page shows that has legs and a spacing.
-void WriteStirrups(const ASecResState& s, bool planar) {
+void WriteStirrups(const ReportContext& context, const ASecResState& s, bool planar) {
   const BarSet& b = s.Bars;
   const bool second = !planar && s.Section.type != kSectionRing;
-  const std::string unit = Esc(UnitSettings.section.name);
+  const std::string unit = Esc(context.units.section.name);
   for (int direction = 1; direction <= (second ? 2 : 1); ++direction) {
     const double spacing = direction == 1 ? b.sTrans1 : b.sTrans2;
     const int legs = direction == 1 ? b.legsTrans1 : b.legsTrans2;
     const double diameter = direction == 1 ? b.dTrans1 : b.dTrans2;
     if (spacing == 0.0 || legs <= 0) continue;
-    const std::string spacingText = SecResSectionValue(spacing) + " " + unit;
+    const std::string spacingText = SecResSectionValue(context, spacing) + " " + unit;
     char text[1024];
     if (direction == 1 && planar)
       FormatMsg(text, sizeof text, kMsgStirrups, legs, diameter, spacingText.c_str());
@@ -88,7 +88,7 @@ void WriteStirrups(const ASecResState& s, bool planar) {
   }
 }
 
-void WriteBars(const ASecResState& s, bool detailed, bool planar) {
+void WriteBars(const ReportContext& context, const ASecResState& s, bool detailed, bool planar) {
   if (!HasAreas(s)) return;
   WriteRtfEmptyPars(1);
   Par(GetMsg(kMsgReportReinforcement));
@@ -99,11 +99,11 @@ void WriteBars(const ASecResState& s, bool detailed, bool planar) {
     BarSet bars = s.Bars;
     bars.legsTrans1 = bars.legsTrans2 = 0;
     if (s.Section.type == kSectionRing) {
-      WriteRingBars(bars);
+      WriteRingBars(context, bars);
       bars.nBottom = bars.nAddBottom = bars.nRow2Bottom = 0;
     }
-    WriteBarSetReport(s.Section.type, &bars, planar ? kBarTextPlanar : kBarTextSpatial);
-    WriteStirrups(s, planar);
+    WriteBarSetReport(context, s.Section.type, &bars, planar ? kBarTextPlanar : kBarTextSpatial);
+    WriteStirrups(context, s, planar);
     return;
   }
   Par(GetMsg(kMsgReportAreas));
@@ -114,59 +114,62 @@ void WriteBars(const ASecResState& s, bool detailed, bool planar) {
   for (int k = 0; k < count; ++k) {
     if (values[k] == 0.0) continue;
     std::string line = std::string(GetMsg(kMsgReportAreaNameFirst + k)) + " = " +
-                       Quantity(values[k], QuantitySection);
+                       Shown(context, values[k], QuantitySection);
     line += std::string(" ") + GetMsg(kMsgReportAreaUnitFirst + k);
     Par(line);
   }
 }
 
-void WriteSection(const ASecResState& s, bool detailed, bool planar,
+void WriteSection(const ReportContext& context, const ASecResState& s, bool detailed, bool planar,
                   const SecResReportPictures& pictures) {
   Bold(kMsgReportSection);
   WriteRtfEmptyPars(1);
   const SectionData& d = s.Section;
   const bool ring = d.type == kSectionRing;
-  const std::string unit = Esc(UnitSettings.section.name);
+  const std::string unit = Esc(context.units.section.name);
   BeginRtfRowEqual(2, 8640);
   WriteRtf("\\pard \\intbl \\qc ");
   if (pictures.bitmap && d.type >= 0 && d.type <= 4)
     pictures.bitmap(pictures.context, kTypeBitmaps[d.type] + (detailed ? 310 : 0));
   auto line = [](const std::string& text) { WriteRtfPar(text.c_str(), kRtfCentre); };
   line(GetMsg(kMsgReportSectionSizes));
-  line(Msg(ring ? kMsgReportOuterDiameter : kMsgReportB, SecResSectionValue(d.b).c_str(),
+  line(Msg(ring ? kMsgReportOuterDiameter : kMsgReportB, SecResSectionValue(context, d.b).c_str(),
            unit.c_str()));
-  line(Msg(ring ? kMsgReportInnerDiameter : kMsgReportH, SecResSectionValue(d.h).c_str(),
+  line(Msg(ring ? kMsgReportInnerDiameter : kMsgReportH, SecResSectionValue(context, d.h).c_str(),
            unit.c_str()));
   if (d.type >= 1 && d.type <= 3) {
-    line(Msg(kMsgReportBf, SecResSectionValue(d.bf).c_str(), unit.c_str()));
-    line(Msg(kMsgReportHf, SecResSectionValue(d.hf).c_str(), unit.c_str()));
+    line(Msg(kMsgReportBf, SecResSectionValue(context, d.bf).c_str(), unit.c_str()));
+    line(Msg(kMsgReportHf, SecResSectionValue(context, d.hf).c_str(), unit.c_str()));
   }
   if (d.type == 3) {
-    line(Msg(kMsgReportBf2, SecResSectionValue(d.bf2).c_str(), unit.c_str()));
-    line(Msg(kMsgReportHf2, SecResSectionValue(d.hf2).c_str(), unit.c_str()));
+    line(Msg(kMsgReportBf2, SecResSectionValue(context, d.bf2).c_str(), unit.c_str()));
+    line(Msg(kMsgReportHf2, SecResSectionValue(context, d.hf2).c_str(), unit.c_str()));
   }
-  line(Msg(kMsgReportCoverBottom, SecResSectionValue(d.a).c_str(), unit.c_str()));
-  if (!ring) line(Msg(kMsgReportCoverTop, SecResSectionValue(d.a2).c_str(), unit.c_str()));
+  line(Msg(kMsgReportCoverBottom, SecResSectionValue(context, d.a).c_str(), unit.c_str()));
+  if (!ring) line(Msg(kMsgReportCoverTop, SecResSectionValue(context, d.a2).c_str(), unit.c_str()));
   WriteRtf("\\cell \\pard \\intbl \\qc ");
-  if (pictures.section) pictures.section(pictures.context, d, detailed ? &s.Bars : nullptr);
-  WriteBars(s, detailed, planar);
+  if (pictures.section)
+    pictures.section(pictures.context, context, d, detailed ? &s.Bars : nullptr);
+  WriteBars(context, s, detailed, planar);
   WriteRtf("\\cell ");
   EndRtfRow();
   WriteRtfEmptyPars(1);
 }
 
-void WriteSteel(const ASecResState& s) {
+void WriteSteel(const ReportContext& context, const ASecResState& s) {
   Bold(kMsgReportBars);
   Par(Msg(kMsgReportBarClass, GetMsg(kMsgSteelClassFirst + s.BarClass)));
   Par(Msg(kMsgReportTieClass, GetMsg(kMsgSteelClassFirst + s.TieClass)));
-  Par(Msg(kMsgReportBarFactor, Quantity(s.Factor1, QuantitySectionProperty).c_str()));
-  Par(Msg(kMsgReportTieFactor, Quantity(s.Factor2, QuantitySectionProperty).c_str()));
+  Par(Msg(kMsgReportBarFactor, Shown(context, s.Factor1, QuantitySectionProperty).c_str()));
+  Par(Msg(kMsgReportTieFactor, Shown(context, s.Factor2, QuantitySectionProperty).c_str()));
   WriteRtfEmptyPars(1);
 }
 
-void WriteConcrete(const ASecResState& s) { WriteSecResConcrete(SecResConcreteOf(s)); }
+void WriteConcrete(const ReportContext& context, const ASecResState& s) {
+  WriteSecResConcrete(context, SecResConcreteOf(s));
+}
 
-void WriteCracks(const ASecResState& s, bool detailed) {
+void WriteCracks(const ReportContext& context, const ASecResState& s, bool detailed) {
   WriteRtfEmptyPars(1);
   Bold(kMsgReportCracks);
   // The crack page's own words: without a limit on crack widths, or the third category.
@@ -179,15 +182,15 @@ void WriteCracks(const ASecResState& s, bool detailed) {
           GetMsg((code == kCodeSnip ? kMsgHumiditySnipFirst : kMsgHumiditySpFirst) +
                  ASecResCrackChoice3(s, code))));
   if (!detailed) {
-    Par(Msg(kMsgReportBarDiameter, Quantity(s.BarDiameter, QuantitySection).c_str()));
-    Par(Msg(kMsgReportTieDiameter, Quantity(s.TieDiameter, QuantitySection).c_str()));
-    Par(Msg(kMsgReportCentroidDistance, SecResSectionValue(s.CrackBarDistance).c_str(),
-            Esc(UnitSettings.section.name).c_str()));
+    Par(Msg(kMsgReportBarDiameter, Shown(context, s.BarDiameter, QuantitySection).c_str()));
+    Par(Msg(kMsgReportTieDiameter, Shown(context, s.TieDiameter, QuantitySection).c_str()));
+    Par(Msg(kMsgReportCentroidDistance, SecResSectionValue(context, s.CrackBarDistance).c_str(),
+            Esc(context.units.section.name).c_str()));
   }
   WriteRtfEmptyPars(1);
   Par(GetMsg(kMsgReportCrackWidths));
-  Par(Msg(kMsgReportShortWidth, Quantity(s.CrackWidth1, QuantitySection).c_str()));
-  Par(Msg(kMsgReportLongWidth, Quantity(s.CrackWidth2, QuantitySection).c_str()));
+  Par(Msg(kMsgReportShortWidth, Shown(context, s.CrackWidth1, QuantitySection).c_str()));
+  Par(Msg(kMsgReportLongWidth, Shown(context, s.CrackWidth2, QuantitySection).c_str()));
 }
 
 // The fixed components written with each diagram: those it does not plot.
@@ -207,8 +210,8 @@ std::vector<SecResFixedPart> FixedParts(const ASecResState& s, int code) {
   }
 }
 
-void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCancelPoll poll,
-                 void* context) {
+void WriteCurves(const ReportContext& report, bool detailed, const SecResReportPictures& pictures,
+                 CurveCancelPoll poll, void* context) {
   ASecResState& s = ASecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
   std::vector<int> choices;
@@ -221,7 +224,7 @@ void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCance
   for (int choice : choices) {
     s.DiagramChoice = choice;
     const int code = GetASecResDiagram(s);
-    WriteSecResFixedLine(FixedParts(s, code));
+    WriteSecResFixedLine(report, FixedParts(s, code));
     // Where the page refuses the curve, the report says why instead of drawing a point.
     int libraryMessage = 0;
     const FieldProblem refused = CheckASecResFixedPoint(detailed, &libraryMessage);
@@ -235,33 +238,34 @@ void WriteCurves(bool detailed, const SecResReportPictures& pictures, CurveCance
     CurveAxes axes = {x, y, QuantityForce, QuantityMoment, 1.0, 1.0};
     GetASecResAxisNames(x, y, sizeof x);
     GetASecResAxisUnits(&axes.xType, &axes.yType);
-    GetASecResAxisFactors(&axes.xFactor, &axes.yFactor);
-    if (pictures.curve) pictures.curve(pictures.context, axes, s.CurveGrid);
-    if (s.CurveGrid == 1) WriteSecResCurveRange(x, y, code);
+    GetASecResAxisFactors(report, &axes.xFactor, &axes.yFactor);
+    if (pictures.curve) pictures.curve(pictures.context, report, axes, s.CurveGrid);
+    if (s.CurveGrid == 1) WriteSecResCurveRange(report, x, y, code);
   }
 }
 
 }  // namespace
 
-int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, CurveCancelPoll poll,
+int WriteASecResReport(const ReportContext& context, bool detailed,
+                       const SecResReportPictures& pictures, CurveCancelPoll poll,
                        void* pollContext) {
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   const ASecResState& s = ASecRes;
   const bool planar = SecResRowsOfThree(s.Planar, s.Section);
   WriteRtfFormatted(GetMsg(kMsgReportTitle), kRtfBold);
   Par(GetMsg(GetCodeFlag() == kCodeSnip ? kMsgReportSnip : kMsgReportSp));
   WriteRtfEmptyPars(1);
-  WriteSecResElement({s.ElementLength, s.LengthFactor1, s.LengthFactor2, s.Eccentricity1,
+  WriteSecResElement(context,
+                     {s.ElementLength, s.LengthFactor1, s.LengthFactor2, s.Eccentricity1,
                       s.Eccentricity2, s.StructureFlag},
                      planar);
   if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);
   WriteRtfEmptyPars(1);
-  WriteSection(s, detailed, planar, pictures);
-  WriteSteel(s);
-  WriteConcrete(s);
-  if (s.Planar == 1) WriteCracks(s, detailed);
-  WriteSecResForces(s.NormDivisor, s.LongShare);
+  WriteSection(context, s, detailed, planar, pictures);
+  WriteSteel(context, s);
+  WriteConcrete(context, s);
+  if (s.Planar == 1) WriteCracks(context, s, detailed);
+  WriteSecResForces(context, s.NormDivisor, s.LongShare);
 
   // The curves are traced afresh; the curve on show and its diagram come back after, copied
   // rather than traced once more.
@@ -269,13 +273,12 @@ int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, Curv
   const double largest = ASecRes.LargestFactor;
   const int32_t checkId = ASecRes.CheckId;
   const std::vector<CurvePoint> shown = KeepShownCurve();
-  WriteCurves(detailed, pictures, poll, pollContext);
+  WriteCurves(context, detailed, pictures, poll, pollContext);
   ASecRes.DiagramChoice = choice;
   ASecRes.LargestFactor = largest;
   ASecRes.CheckId = checkId;
   RestoreShownCurve(shown);
 
-  WriteSecResCases(planar, true);
-  ReportDrawing = 0;
+  WriteSecResCases(context, planar, true);
   return CloseRtf();
 }

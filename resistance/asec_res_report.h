@@ -6,9 +6,11 @@
 #include "resistance/curve_trace.h"
 #include "resistance/sec_res_report.h"
 
-// Writes the report of ASecRes and of the last run over the load table; `detailed` is the
-// detailed bar input; `poll` (may be null) lets a trace started from the Resistance page
-// show its progress and take Escape. The record's diagram choice and the curve on show come
-// back as they were. 1 when the report was written whole.
-int WriteASecResReport(bool detailed, const SecResReportPictures& pictures, CurveCancelPoll poll,
+// Writes the report of ASecRes and of the last run over the load table, its values and
+// pictures under `context`; `detailed` is the detailed bar input; `poll` (may be null) lets a
+// trace started from the Resistance page show its progress and take Escape. The record's
+// diagram choice and the curve on show come back as they were. 1 when the report was written
+// whole.
+int WriteASecResReport(const ReportContext& context, bool detailed,
+                       const SecResReportPictures& pictures, CurveCancelPoll poll,
                        void* pollContext);

@@ -15,6 +15,7 @@
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "resistance/asec_res_calc.h"
 #include "resistance/asec_res_curve.h"
 #include "resistance/asec_res_input.h"
@@ -34,10 +35,10 @@ struct Drawn {
   bool withBars = false;
 };
 void Bitmap(void* c, int id) { static_cast<Drawn*>(c)->bitmaps.push_back(id); }
-void Curve(void* c, const CurveAxes& axes, int) {
+void Curve(void* c, const ReportContext&, const CurveAxes& axes, int) {
   static_cast<Drawn*>(c)->curves.push_back(std::string(axes.xName) + "-" + axes.yName);
 }
-void Section(void* c, const SectionData&, const BarSet* bars) {
+void Section(void* c, const ReportContext&, const SectionData&, const BarSet* bars) {
   Drawn& d = *static_cast<Drawn*>(c);
   ++d.sections;
   d.withBars = bars != nullptr;
@@ -49,9 +50,9 @@ class ASecResReport : public ::testing::Test {
     dir_ = MakeEmptyTestFolder("asec_res_report_test");
     UseResistanceTestFolder(std::string(kSnipIni) + "RTFReport=" + dir_ + "report\r\nRTFHeader=" +
                             dir_ + "none.rtf\r\nnCurvePoint=301\r\n");
-    saved_ = UnitSettings;
-    UnitSettings.force.factor = 1.0;
-    UnitSettings.moment.factor = 1.0;
+    context_ = CurrentReportContext(true);
+    context_.units.force.factor = 1.0;
+    context_.units.moment.factor = 1.0;
     std::memset(&ASecRes, 0, sizeof ASecRes);
     SetASecResDefaults(&ASecRes);
     MendASecResAtLaunch(&ASecRes);
@@ -64,12 +65,9 @@ class ASecResReport : public ::testing::Test {
     SecResLoads.Cases[4] = {-8e5, 1e4, 0, 0, 0, 3e3, 0.5};
     ASSERT_TRUE(AllocateInteractionCurve(kMinCurvePoints));
   }
-  void TearDown() override {
-    FreeInteractionCurve();
-    UnitSettings = saved_;
-  }
+  void TearDown() override { FreeInteractionCurve(); }
   std::string Report() { return ReadWholeFile(dir_ + "report.rtf"); }
-  UnitSettingsRecord saved_;
+  ReportContext context_;
   std::string dir_;
 };
 
@@ -85,7 +83,8 @@ TEST_F(ASecResReport, APlanarSectionOfTypedAreasWithStirrupsHasTwoCurves) {
   InteractionCurve.CurvePoints[7] = {1, 2};  // what the page shows
   ASecRes.DiagramChoice = 1;
   Drawn drawn;
-  ASSERT_EQ(WriteASecResReport(false, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  ASSERT_EQ(WriteASecResReport(context_, false, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr),
+            1);
   EXPECT_EQ(drawn.bitmaps, (std::vector<int>{25003, 23001}));
   EXPECT_EQ(drawn.curves, (std::vector<std::string>{"N-My", "N-Qz"}));
   EXPECT_EQ(drawn.sections, 1);
@@ -113,7 +112,8 @@ TEST_F(ASecResReport, ASpatialSectionOfBarsHasFiveCurvesAndColumnT) {
   ASSERT_EQ(DeriveASecResAreas(&ASecRes), 0);
   ASSERT_EQ(CalcASecResAll(true).message, 0);
   Drawn drawn;
-  ASSERT_EQ(WriteASecResReport(true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  ASSERT_EQ(WriteASecResReport(context_, true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr),
+            1);
   EXPECT_EQ(drawn.curves,
             (std::vector<std::string>{"N-My", "N-Mz", "My-Mz", "N-Qz", "N-Qy"}));
   EXPECT_EQ(drawn.bitmaps, (std::vector<int>{25007, 23311}));
@@ -122,7 +122,7 @@ TEST_F(ASecResReport, ASpatialSectionOfBarsHasFiveCurvesAndColumnT) {
   EXPECT_EQ(r.find(Head(52000)), std::string::npos);  // no range without the grid
   EXPECT_EQ(r.find(Head(5531)), std::string::npos);   // no cracks off the plane
   EXPECT_NE(r.find(RtfOf(GetMsg(47415))), std::string::npos);
-  EXPECT_NE(r.find(FormatQuantity(3e3, QuantityMoment)), std::string::npos);
+  EXPECT_NE(r.find(Shown(context_, 3e3, QuantityMoment)), std::string::npos);
   EXPECT_EQ(r.find(Head(5584)), std::string::npos);  // the bars described, not areas
 }
 
@@ -136,8 +136,8 @@ namespace {
 // instead of a curve shrunk to the origin. The stirrups are written with their spacing in
 // the section unit, named (0,30 m here).
 TEST_F(ASecResReport, ACurveRefusedForALoadFreeRuleIsReportedByItsReason) {
-  UnitSettings.section.factor = 1.0;
-  std::snprintf(UnitSettings.section.name, sizeof UnitSettings.section.name, "%s", "m");
+  context_.units.section.factor = 1.0;
+  std::snprintf(context_.units.section.name, sizeof context_.units.section.name, "%s", "m");
   ASecRes.Bars.dBottom = ASecRes.Bars.dTop = 20;
   ASecRes.Bars.nBottom = ASecRes.Bars.nTop = 2;
   ASecRes.Bars.dTrans1 = 8;
@@ -148,7 +148,8 @@ TEST_F(ASecResReport, ACurveRefusedForALoadFreeRuleIsReportedByItsReason) {
   ASSERT_EQ(CheckASecResFixedPoint(true, &libraryMessage).message, kMsgFixedPointOutside);
   ASSERT_EQ(CalcASecResAll(true).message, 0);
   Drawn drawn;
-  ASSERT_EQ(WriteASecResReport(true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  ASSERT_EQ(WriteASecResReport(context_, true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr),
+            1);
   EXPECT_TRUE(drawn.curves.empty());
   const std::string r = Report();
   const std::string reason = RtfOf(GetMsg(kMsgFixedPointOutside));
@@ -156,7 +157,7 @@ TEST_F(ASecResReport, ACurveRefusedForALoadFreeRuleIsReportedByItsReason) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(r.find(reason, first + 1), std::string::npos);  // N-My and N-Qz
   EXPECT_EQ(r.find(Head(52000)), std::string::npos);         // no range of a curve
-  EXPECT_NE(r.find(std::string(FormatQuantity(0.3, QuantitySection)) + " m"), std::string::npos);
+  EXPECT_NE(r.find(Shown(context_, 0.3, QuantitySection) + " m"), std::string::npos);
 }
 
 }  // namespace
@@ -173,7 +174,8 @@ TEST_F(ASecResReport, TheCrackBlockSaysWhatTheCrackPageSays) {
     ASecRes.CrackBarDistance = 5;
     ASSERT_EQ(CalcASecResAll(false).message, 0);
     Drawn drawn;
-    ASSERT_EQ(WriteASecResReport(false, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+    ASSERT_EQ(
+        WriteASecResReport(context_, false, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
     const std::string r = Report();
     EXPECT_NE(r.find(RtfOf(GetMsg(check ? 1321 : 1320))), std::string::npos) << check;
     EXPECT_EQ(r.find(RtfOf(GetMsg(check ? 1320 : 1321))), std::string::npos) << check;
@@ -193,7 +195,8 @@ TEST_F(ASecResReport, ARingsBarsAreNamedAsThePageNamesThem) {
   ASSERT_FALSE(FindASecResDerivedProblem(DeriveASecResAreas(&ASecRes), &problem));  // no top face
   ASSERT_EQ(CalcASecResAll(true).message, 0);
   Drawn drawn;
-  ASSERT_EQ(WriteASecResReport(true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr), 1);
+  ASSERT_EQ(WriteASecResReport(context_, true, {Bitmap, Curve, &drawn, Section}, nullptr, nullptr),
+            1);
   const std::string r = Report();
   EXPECT_NE(r.find(Head(kMsgRingBars)), std::string::npos);
   EXPECT_EQ(r.find(Head(5588)), std::string::npos);

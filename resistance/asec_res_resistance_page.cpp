@@ -78,10 +78,10 @@ void ForgetReadout() { ForgetASecResReadoutCall(ASecResDetailed()); }
 
 HWND CreateWindowOfPage(HWND page) {
   static const ResWindowMode kMode = {
-      [](CurveAxes* axes, char* x, char* y, int size) {
+      [](const ReportContext& context, CurveAxes* axes, char* x, char* y, int size) {
         GetASecResAxisNames(x, y, static_cast<std::size_t>(size));
         GetASecResAxisUnits(&axes->xType, &axes->yType);
-        GetASecResAxisFactors(&axes->xFactor, &axes->yFactor);
+        GetASecResAxisFactors(context, &axes->xFactor, &axes->yFactor);
       },
       Grid, CheckASecResPair, []() -> const double* { return ASecRes.Factors; }, ForgetReadout};
   BindResWindowMode(&kMode);

@@ -18,6 +18,7 @@
 #include "frame/units.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_picture.h"
 #include "resistance/bet_sec_res_calc.h"
@@ -260,7 +261,8 @@ int CalculateBetSecRes(HWND page, bool report) {
     const bool resistance = ActivePage == kBetSRResPage;
     const SecResReportPictures pictures = {WriteSecResReportBitmap, WriteSecResReportCurve, nullptr};
     old = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    const int written = WriteBetSecResReport(pictures, resistance ? PollCancelBetSecRes : nullptr,
+    const int written = WriteBetSecResReport(CurrentReportContext(true), pictures,
+                                             resistance ? PollCancelBetSecRes : nullptr,
                                              resistance ? page : nullptr);
     SetCursor(old ? old : LoadCursorA(nullptr, IDC_ARROW));
     if (resistance && BetResWindowHandle) InvalidateRect(BetResWindowHandle, nullptr, TRUE);

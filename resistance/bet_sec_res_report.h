@@ -6,9 +6,9 @@
 #include "resistance/curve_trace.h"
 #include "resistance/sec_res_report.h"
 
-// Writes the report of BetSecRes and of the last run over the load table; `poll` (may be
-// null) lets a trace started from the Resistance page show its progress and take Escape.
-// The record's plane and the curve on show come back as they were. 1 when the report was
-// written whole.
-int WriteBetSecResReport(const SecResReportPictures& pictures, CurveCancelPoll poll,
-                         void* pollContext);
+// Writes the report of BetSecRes and of the last run over the load table, its values and
+// pictures under `context`; `poll` (may be null) lets a trace started from the Resistance
+// page show its progress and take Escape. The record's plane and the curve on show come back
+// as they were. 1 when the report was written whole.
+int WriteBetSecResReport(const ReportContext& context, const SecResReportPictures& pictures,
+                         CurveCancelPoll poll, void* pollContext);

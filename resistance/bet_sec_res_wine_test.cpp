@@ -193,12 +193,13 @@ TEST_F(BetSecResMode, ImportCalculateTraceReadOutAndEscapeMidTrace) {
          RECT client;
          GetClientRect(BetResWindowHandle, &client);
          const double w = client.right, h = client.bottom;
-         const double sx = std::fabs(CurveExtents.MaxX) + std::fabs(CurveExtents.MinX);
-         const double sy = std::fabs(CurveExtents.MaxY) + std::fabs(CurveExtents.MinY);
+         const CurveExtentsRecord extents = GetCurveExtents();
+         const double sx = std::fabs(extents.MaxX) + std::fabs(extents.MinX);
+         const double sy = std::fabs(extents.MaxY) + std::fabs(extents.MinY);
          const double scaleX = 0.8 * w / sx, scaleY = 0.8 * h / sy;
-         const int ox = static_cast<int>(0.1 * w + std::fabs(CurveExtents.MinX) * scaleX);
-         const int oy = static_cast<int>(0.07 * h + std::fabs(CurveExtents.MaxY) * scaleY);
-         const int px = ox - static_cast<int>(std::fabs(CurveExtents.MinX) * scaleX / 3);
+         const int ox = static_cast<int>(0.1 * w + std::fabs(extents.MinX) * scaleX);
+         const int oy = static_cast<int>(0.07 * h + std::fabs(extents.MaxY) * scaleY);
+         const int px = ox - static_cast<int>(std::fabs(extents.MinX) * scaleX / 3);
          SendMessageA(BetResWindowHandle, WM_MOUSEMOVE, 0, MAKELPARAM(px, oy));
          readFactor = WindowText(GetDlgItem(Page(), IDC_RES_READ_FACTOR));
          readX = WindowText(GetDlgItem(Page(), IDC_RES_READ_X));

@@ -5,13 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "frame/config.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/plot.h"
-#include "output/rtf_writer.h"
+#include "output/report_context.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -19,8 +18,7 @@ namespace {
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 0x0000FF;
-constexpr std::uint32_t kCurveGreen = 0x008000;         // red 0, green 128, blue 0
-constexpr std::uint32_t kDefaultCurveFill = 0x80FF80;   // red 128, green 255, blue 128
+constexpr std::uint32_t kCurveGreen = 0x008000;  // red 0, green 128, blue 0
 constexpr double kTiny = 1e-10;
 
 // A pixel coordinate from a double; the picture never needs more than a screen's worth, and
@@ -34,6 +32,9 @@ int Pixel(double v) {
 void Label(Canvas* canvas, int x, int y, int align, const char* text) {
   canvas->SetTextAlign(align);
   PlotText(canvas, x, y, text);
+}
+void Label(Canvas* canvas, int x, int y, int align, const std::string& text) {
+  Label(canvas, x, y, align, text.c_str());
 }
 
 void DrawEmptyPicture(Canvas* canvas, const CanvasRect& b, const CurveAxes& axes, int F) {
@@ -98,8 +99,21 @@ bool CurveViewPair(const CurveView& view, int px, int py, double* x, double* y) 
   return true;
 }
 
-void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& given, int grid,
-                          CurveView* view) {
+CurveExtentsRecord GetCurveExtents() {
+  const CurvePoint* points = InteractionCurve.CurvePoints;
+  const std::size_t count = points ? InteractionCurve.CurvePointCount : 0;
+  CurveExtentsRecord e = {0, 0, 0, 0};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i == 0 || points[i].x < e.MinX) e.MinX = points[i].x;
+    if (i == 0 || points[i].x > e.MaxX) e.MaxX = points[i].x;
+    if (i == 0 || points[i].y < e.MinY) e.MinY = points[i].y;
+    if (i == 0 || points[i].y > e.MaxY) e.MaxY = points[i].y;
+  }
+  return e;
+}
+
+void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const ReportContext& context,
+                          const CurveAxes& given, int grid, CurveView* view) {
   const double w = b.right - b.left, h = b.bottom - b.top;
   CurveAxes axes = given;
   if (!(axes.xFactor != 0) || !std::isfinite(axes.xFactor)) axes.xFactor = 1.0;  // a divisor
@@ -109,11 +123,8 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
   view->typeX = axes.xType;
   view->typeY = axes.yType;
 
-  FontSpec font;
-  std::memset(&font, 0, sizeof font);
-  ReadIniFont("GENERAL", ReportDrawing ? "ReportFont" : "ScreenFont", &font, IniPath());
-  canvas->SetFont(font);
-  int F = std::abs(font.height);
+  canvas->SetFont(context.font);
+  int F = std::abs(context.font.height);
   if (F == 0) F = 16;
   canvas->SetBackground(true, kWhite);
   canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
@@ -121,14 +132,9 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
 
   const CurvePoint* points = InteractionCurve.CurvePoints;
   const std::size_t count = points ? InteractionCurve.CurvePointCount : 0;
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i == 0 || points[i].x < minX) minX = points[i].x;
-    if (i == 0 || points[i].x > maxX) maxX = points[i].x;
-    if (i == 0 || points[i].y < minY) minY = points[i].y;
-    if (i == 0 || points[i].y > maxY) maxY = points[i].y;
-  }
-  CurveExtents = {minX, maxX, minY, maxY};
+  const CurveExtentsRecord extents = GetCurveExtents();
+  const double minX = extents.MinX, maxX = extents.MaxX;
+  const double minY = extents.MinY, maxY = extents.MaxY;
   const double Sx = std::fabs(maxX) + std::fabs(minX), Sy = std::fabs(maxY) + std::fabs(minY);
   const double scaleX = Sx < kTiny ? 1.0 : 0.8 * w / Sx;
   const double scaleY = Sy < kTiny ? 1.0 : 0.8 * h / Sy;
@@ -155,13 +161,10 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
     std::vector<CanvasPoint> outline(count + 1);
     for (std::size_t i = 0; i < count; ++i) outline[i] = {px(points[i].x), py(points[i].y)};
     outline[count] = outline[0];
-    const bool fill =
-        !ReportDrawing || ReadIniInt("GENERAL", "RTF", 97, IniPath()) == 97;
-    if (fill) {
+    if (context.fillsRegions) {
       CanvasRegion region;
       AddRegionPolygon(&region, outline.data(), static_cast<int>(count), true, RegionOp::kUnion);
-      canvas->FillRegion(region,
-                         ReadIniColor("GENERAL", "CurveFill", kDefaultCurveFill, IniPath()));
+      canvas->FillRegion(region, context.curveFill);
     }
     canvas->Polyline(outline.data(), static_cast<int>(count + 1));
   }
@@ -195,23 +198,23 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
     canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
     int freeFrom = b.left;
     for (const GridLine& c : sorted) {
-      const char* text = FormatQuantity(c.step * Sx / 6 / axes.xFactor, axes.xType);
+      const std::string text = Shown(context, c.step * Sx / 6 / axes.xFactor, axes.xType);
       const int x = c.pixel + F / 4;
-      const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
+      const int width = canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
       if (x < freeFrom || x + width > b.right) continue;
-      PlotText(canvas, x, b.bottom - F / 4, text);
+      PlotText(canvas, x, b.bottom - F / 4, text.c_str());
       freeFrom = x + width + F / 2;
     }
     // Upward on the screen is the positive direction of y; beside the axis, on its left
     // where the right side has no room, and there left out where it would run into the
     // axis's name.
     for (const GridLine& r : rows) {
-      const char* text = FormatQuantity(-r.step * Sy / 6 / axes.yFactor, axes.yType);
-      const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
+      const std::string text = Shown(context, -r.step * Sy / 6 / axes.yFactor, axes.yType);
+      const int width = canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
       const bool left = ox + F / 4 + width > b.right;
       if (left && r.pixel - F / 4 < b.top + 2 * F) continue;
       canvas->SetTextAlign((left ? kAlignRight : kAlignLeft) | kAlignBaseline);
-      PlotText(canvas, left ? ox - F / 4 : ox + F / 4, r.pixel - F / 4, text);
+      PlotText(canvas, left ? ox - F / 4 : ox + F / 4, r.pixel - F / 4, text.c_str());
     }
   }
 
@@ -223,19 +226,23 @@ void DrawInteractionCurve(Canvas* canvas, const CanvasRect& b, const CurveAxes& 
       const CurvePoint& p = points[i];
       const int x = px(p.x), y = py(p.y);
       if (!doneMinX && std::fabs(p.x - minX) < kTiny) {
-        Label(canvas, x, y, kAlignRight | kAlignBaseline, FormatQuantity(p.x / axes.xFactor, QuantityForce));
+        Label(canvas, x, y, kAlignRight | kAlignBaseline,
+              Shown(context, p.x / axes.xFactor, QuantityForce));
         doneMinX = true;
       }
       if (!doneMaxX && std::fabs(p.x - maxX) < kTiny) {
-        Label(canvas, x, y, kAlignLeft | kAlignTop, FormatQuantity(p.x / axes.xFactor, QuantityForce));
+        Label(canvas, x, y, kAlignLeft | kAlignTop,
+              Shown(context, p.x / axes.xFactor, QuantityForce));
         doneMaxX = true;
       }
       if (!doneMinY && std::fabs(p.y - minY) < kTiny) {
-        Label(canvas, x, y, kAlignRight | kAlignTop, FormatQuantity(p.y / axes.yFactor, QuantityForce));
+        Label(canvas, x, y, kAlignRight | kAlignTop,
+              Shown(context, p.y / axes.yFactor, QuantityForce));
         doneMinY = true;
       }
       if (!doneMaxY && std::fabs(p.y - maxY) < kTiny) {
-        Label(canvas, x, y, kAlignRight | kAlignBaseline, FormatQuantity(p.y / axes.yFactor, QuantityForce));
+        Label(canvas, x, y, kAlignRight | kAlignBaseline,
+              Shown(context, p.y / axes.yFactor, QuantityForce));
         doneMaxY = true;
       }
     }

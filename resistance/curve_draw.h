@@ -4,6 +4,8 @@
 #pragma once
 
 #include "output/canvas.h"
+#include "output/report_context.h"
+#include "resistance/sec_res_records.h"
 
 // How a drawing placed the curve: pixels per N (or N*m) and the pixel of the pair (0, 0).
 // Both scales are 0 after the empty picture of a cleared curve.
@@ -22,11 +24,16 @@ struct CurveAxes {
   double xFactor, yFactor;
 };
 
+// The smallest and largest components of InteractionCurve's points, N or N*m; all 0 for
+// a curve without points.
+CurveExtentsRecord GetCurveExtents();
+
 // Draws the curve (or the empty picture of a cleared one) into `box`, with a grid and tick
-// labels when `grid` is nonzero and with the extreme values otherwise; writes CurveExtents
-// and the view it used into `view`. The font is ReportFont while ReportDrawing is set.
-void DrawInteractionCurve(Canvas* canvas, const CanvasRect& box, const CurveAxes& axes,
-                          int grid, CurveView* view);
+// labels when `grid` is nonzero and with the extreme values otherwise, and writes the view it
+// used into `view`. The texts are in the context's font, units and separator; the curve is
+// filled with the context's fill where the context fills regions.
+void DrawInteractionCurve(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                          const CurveAxes& axes, int grid, CurveView* view);
 
 // The pair (N or N*m) under the pixel (px, py) of a drawn view; false when the view holds
 // no curve (a scale of 0).

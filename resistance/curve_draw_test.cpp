@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "output/recording_canvas.h"
-#include "output/rtf_writer.h"
+#include "output/report_context.h"
 #include "resistance/resistance_test_support.h"
 
 namespace {
@@ -50,18 +50,19 @@ int DottedLines(const std::vector<std::string>& calls) {
 
 class CurveDraw : public ::testing::Test {
  protected:
-  void SetUp() override { UseResistanceTestFolder(); }
-  void TearDown() override {
-    FreeInteractionCurve();
-    ReportDrawing = 0;
+  void SetUp() override {
+    UseResistanceTestFolder();
+    context_ = CurrentReportContext(false);
   }
+  void TearDown() override { FreeInteractionCurve(); }
+  ReportContext context_;
 };
 
 TEST_F(CurveDraw, AClearedCurveDrawsTheEmptyCrossAndIgnoresTheMouse) {
   ASSERT_TRUE(AllocateInteractionCurve(301));
   RecordingCanvas canvas;
   CurveView view{};
-  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, kAxes, 1, &view);
+  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, context_, kAxes, 1, &view);
   const std::vector<std::string> calls = canvas.Take();
   EXPECT_EQ(view.scaleX, 0);
   EXPECT_EQ(view.scaleY, 0);
@@ -78,15 +79,15 @@ TEST_F(CurveDraw, ACurveRightOfTheAxisIsPlacedFromItsSmallestX) {
   SetEllipseCurve(7.5, 0, 2.5, 4, 360);
   RecordingCanvas canvas;
   CurveView view{};
-  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, kAxes, 1, &view);
+  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, context_, kAxes, 1, &view);
   const std::vector<std::string> calls = canvas.Take();
   EXPECT_DOUBLE_EQ(view.scaleX, 480.0 / 15);
   EXPECT_DOUBLE_EQ(view.scaleY, 240.0 / 8);
   EXPECT_EQ(view.originX, 220);  // L + 0.3667 w
   EXPECT_EQ(view.originY, 21 + 120);
   EXPECT_TRUE(Has(calls, "line 220 15 220 285"));
-  EXPECT_DOUBLE_EQ(CurveExtents.MinX, 5.0);
-  EXPECT_DOUBLE_EQ(CurveExtents.MaxX, 10.0);
+  EXPECT_DOUBLE_EQ(GetCurveExtents().MinX, 5.0);
+  EXPECT_DOUBLE_EQ(GetCurveExtents().MaxX, 10.0);
   // The outline closes on its first point, (10, 0) at x 220 + 320.
   ASSERT_EQ(CountPrefix(calls, "polyline 540,141 "), 1);
   EXPECT_EQ(CountPrefix(calls, "fillregion 128,255,128 +polygonw("), 1);
@@ -101,14 +102,14 @@ TEST_F(CurveDraw, GridAndTickLabelsOrTheFourExtremeValuesInRed) {
   SetEllipseCurve(0, 0, 3000, 2000, 360);
   RecordingCanvas withGrid;
   CurveView view{};
-  DrawInteractionCurve(&withGrid, CanvasRect{0, 0, 600, 300}, kAxes, 1, &view);
+  DrawInteractionCurve(&withGrid, CanvasRect{0, 0, 600, 300}, context_, kAxes, 1, &view);
   std::vector<std::string> calls = withGrid.Take();
   EXPECT_GT(DottedLines(calls), 0);
   EXPECT_EQ(CountPrefix(calls, "textcolor 255,0,0"), 0);
   EXPECT_GT(CountPrefix(calls, "text "), 2);
 
   RecordingCanvas plain;
-  DrawInteractionCurve(&plain, CanvasRect{0, 0, 600, 300}, kAxes, 0, &view);
+  DrawInteractionCurve(&plain, CanvasRect{0, 0, 600, 300}, context_, kAxes, 0, &view);
   calls = plain.Take();
   EXPECT_EQ(DottedLines(calls), 0);
   auto red = std::find(calls.begin(), calls.end(), "textcolor 255,0,0");
@@ -125,7 +126,7 @@ TEST_F(CurveDraw, ASmallestXReachedOnlyByTheLastPointIsStillLabelled) {
   p[kMinCurvePoints - 1] = {-7, 0};
   RecordingCanvas canvas;
   CurveView view{};
-  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, kAxes, 0, &view);
+  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, context_, kAxes, 0, &view);
   const std::vector<std::string> calls = canvas.Take();
   const std::string at = "text " + std::to_string(static_cast<int>(view.originX - 7 * view.scaleX));
   EXPECT_EQ(CountPrefix(calls, at + " " + std::to_string(view.originY) + " \"-7"), 1);
@@ -164,7 +165,7 @@ TEST_F(CurveDraw, TickLabelsAndNamesStayInsideThePictureAndApart) {
     RecordingCanvas canvas;
     CurveView view{};
     const CanvasRect bounds{0, 0, static_cast<int>(width), 300};
-    DrawInteractionCurve(&canvas, bounds, kAxes, 1, &view);
+    DrawInteractionCurve(&canvas, bounds, context_, kAxes, 1, &view);
     const std::vector<TextBox> boxes = TextBoxes(canvas.Take());
     ASSERT_GT(boxes.size(), 6u);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -187,10 +188,10 @@ TEST_F(CurveDraw, TickLabelsAndNamesStayInsideThePictureAndApart) {
 TEST_F(CurveDraw, AReportInAnOldPictureFormatDrawsTheOutlineUnfilled) {
   WriteResistanceIni(std::string(kSnipIni) + "RTF=1\r\n");
   SetEllipseCurve(0, 0, 3000, 2000, 360);
-  ReportDrawing = 1;
+  context_ = CurrentReportContext(true);
   RecordingCanvas canvas;
   CurveView view{};
-  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, kAxes, 1, &view);
+  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, context_, kAxes, 1, &view);
   const std::vector<std::string> calls = canvas.Take();
   EXPECT_EQ(CountPrefix(calls, "fillregion"), 0);
   EXPECT_EQ(CountPrefix(calls, "polyline"), 1);
@@ -203,7 +204,7 @@ TEST_F(CurveDraw, PointsOnTheXAxisGiveTwoUprightLines) {
   InteractionCurve.CurvePoints[1] = {6, 0};
   RecordingCanvas canvas;
   CurveView view{};
-  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, kAxes, 1, &view);
+  DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, context_, kAxes, 1, &view);
   const std::vector<std::string> calls = canvas.Take();
   EXPECT_EQ(view.originY, 150);
   EXPECT_TRUE(Has(calls, "line 60 15 60 285"));

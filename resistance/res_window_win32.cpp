@@ -13,6 +13,7 @@
 #include "frame/units.h"
 #include "output/chart.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
 #include "resistance/bet_sec_res_readout.h"
@@ -79,18 +80,19 @@ void Paint(WindowClass* c, HWND window) {
   HDC dc = BeginPaint(window, &paint);
   RECT client;
   GetClientRect(window, &client);
+  const ReportContext context = CurrentReportContext(false);
   char xName[64] = "", yName[64] = "";
   CurveAxes axes = {xName, yName, QuantityForce, QuantityMoment, 1.0, 1.0};
   int grid = 1;
   if (c->mode) {
-    c->mode->axes(&axes, xName, yName, sizeof xName);
+    c->mode->axes(context, &axes, xName, yName, sizeof xName);
     grid = c->mode->grid();
     c->mode->drawn();
   }
   {
     GdiCanvas canvas(dc);
     DrawInteractionCurve(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                         axes, grid, &c->view);
+                         context, axes, grid, &c->view);
   }
   EndPaint(window, &paint);
   c->libraryErrorShown = false;
@@ -158,10 +160,11 @@ LRESULT HandleWindow(WindowClass* c, HWND window, UINT message, WPARAM wparam, L
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
-void BetSecResAxes(CurveAxes* axes, char* xName, char* yName, int size) {
+void BetSecResAxes(const ReportContext& context, CurveAxes* axes, char* xName, char* yName,
+                   int size) {
   GetBetSecResAxisNames(xName, yName, static_cast<std::size_t>(size));
   GetBetSecResAxisUnits(&axes->xType, &axes->yType);
-  GetBetSecResAxisFactors(&axes->xFactor, &axes->yFactor);
+  GetBetSecResAxisFactors(context, &axes->xFactor, &axes->yFactor);
 }
 int BetSecResGrid() { return BetSecRes.CurveGrid; }
 const double* BetSecResFactors() { return BetSecRes.Factors; }
@@ -181,19 +184,16 @@ void RegisterResWindow() { Register(&ResWindow); }
 HWND CreateBetResWindow(HWND page) { return Create(&BetWindow, page); }
 HWND CreateResWindow(HWND page) { return Create(&ResWindow, page); }
 
-void WriteRtfCurve(const CurveAxes& axes, int grid) {
+void WriteRtfCurve(const ReportContext& context, const CurveAxes& axes, int grid) {
   WriteRtfEmptyPars(1);
   HDC reference = nullptr;
   HDC dc = BeginRtfPicture(600, 300, &reference);
   if (!dc) return;
-  const int drawing = ReportDrawing;
-  ReportDrawing = 1;
   {
     GdiCanvas canvas(dc);
     CurveView view{};
-    DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, axes, grid, &view);
+    DrawInteractionCurve(&canvas, CanvasRect{0, 0, 600, 300}, context, axes, grid, &view);
   }
-  ReportDrawing = drawing;
   EndRtfPicture(dc, reference, 600, 300, 7000, 3000, 0, 0);
 }
 

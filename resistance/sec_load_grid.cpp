@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame/number_format.h"
+#include "frame/number_format.h"  // ParseDouble
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 
 namespace {
@@ -49,28 +50,29 @@ int GetSecLoadColumns(bool planarLayout, const SecLoadColumn** columns) {
   return planarLayout ? kPlanarLoadColumns : kSpatialLoadColumns;
 }
 
-double SecLoadColumnFactor(const SecLoadColumn& column) {
-  if (column.quantityType == QuantityForce) return UnitFactor(UnitSettings.force.factor);
-  if (column.quantityType == QuantityMoment) return UnitFactor(UnitSettings.moment.factor);
+double SecLoadColumnFactor(const ReportContext& context, const SecLoadColumn& column) {
+  if (column.quantityType == QuantityForce) return UnitFactor(context.units.force.factor);
+  if (column.quantityType == QuantityMoment) return UnitFactor(context.units.moment.factor);
   return 1.0;
 }
 
-FieldRange SecLoadColumnRange(const SecLoadColumn& column) {
+FieldRange SecLoadColumnRange(const ReportContext& context, const SecLoadColumn& column) {
   if (column.quantityType == QuantityCoefficient) return {0.0, 1.0, 1.0, QuantityCoefficient};
-  const char* unit = column.quantityType == QuantityMoment ? UnitSettings.moment.name
-                                                            : UnitSettings.force.name;
-  return {-kMaxSecLoadValue, kMaxSecLoadValue, SecLoadColumnFactor(column), column.quantityType,
-          unit};
+  const char* unit =
+      column.quantityType == QuantityMoment ? context.units.moment.name : context.units.force.name;
+  return {-kMaxSecLoadValue, kMaxSecLoadValue, SecLoadColumnFactor(context, column),
+          column.quantityType, unit};
 }
 
-const char* FormatSecLoadCell(const SecResLoad& load, const SecLoadColumn& column) {
+std::string FormatSecLoadCell(const ReportContext& context, const SecResLoad& load,
+                              const SecLoadColumn& column) {
   const double v = Field(load, column);
   if (v == 0.0) return "";
-  return FormatQuantity(v / SecLoadColumnFactor(column), column.quantityType);
+  return Shown(context, v / SecLoadColumnFactor(context, column), column.quantityType);
 }
 
-bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,
-                      SecResLoadTable* table, int* badColumn, int* badRow) {
+bool ReadSecLoadCells(const ReportContext& units, bool planarLayout, SecLoadCellText cell,
+                      void* context, SecResLoadTable* table, int* badColumn, int* badRow) {
   const SecLoadColumn* columns;
   const int count = GetSecLoadColumns(planarLayout, &columns);
   SecResLoadTable read;
@@ -81,7 +83,7 @@ bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,
       double value = 0.0;
       if (text && !Blank(text)) {
         int error = 0;
-        const FieldRange range = SecLoadColumnRange(columns[c]);
+        const FieldRange range = SecLoadColumnRange(units, columns[c]);
         value = ParseDouble(text, &error) * range.factor;
         if (error || !(value >= range.low && value <= range.high)) {
           *badColumn = c + 1;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "frame/field_range.h"
+#include "output/report_context.h"
 #include "resistance/sec_res_records.h"
 
 struct SecLoadColumn {
@@ -29,20 +31,23 @@ constexpr int kSpatialLoadColumns = 7;
 // The layout's columns in grid order (grid column = index + 1); returns their count.
 int GetSecLoadColumns(bool planarLayout, const SecLoadColumn** columns);
 
-// The divisor of a column's shown value: the force or moment unit's factor, 1 for the share.
-double SecLoadColumnFactor(const SecLoadColumn& column);
-// A column's range as the table keeps it (N, N*m, the share), shown in the user's unit: a
-// force or moment of at most kMaxSecLoadValue either way, a share from 0 to 1.
-FieldRange SecLoadColumnRange(const SecLoadColumn& column);
+// The divisor of a column's shown value: the context's force or moment unit's factor, 1 for
+// the share.
+double SecLoadColumnFactor(const ReportContext& context, const SecLoadColumn& column);
+// A column's range as the table keeps it (N, N*m, the share), shown in the context's unit
+// (the unit's name points into the context): a force or moment of at most kMaxSecLoadValue
+// either way, a share from 0 to 1.
+FieldRange SecLoadColumnRange(const ReportContext& context, const SecLoadColumn& column);
 
-// A cell's text for the grid: empty for 0.0, else the value in the user's unit.
-const char* FormatSecLoadCell(const SecResLoad& load, const SecLoadColumn& column);
+// A cell's text for the grid: empty for 0.0, else the value in the context's unit.
+std::string FormatSecLoadCell(const ReportContext& context, const SecResLoad& load,
+                              const SecLoadColumn& column);
 
 // Reads every row of the layout's cells into `table`: an empty cell is 0.0, a number (at
-// most kMaxSecLoadValue in size, a share from 0 to 1) is taken times its column's factor,
-// fields without a column stay 0. `cell` gives the text of grid cell (column, row), both
-// from 1. The table changes only when every cell reads:
-// otherwise false with the first bad cell in *badColumn, *badRow.
+// most kMaxSecLoadValue in size, a share from 0 to 1) is taken times its column's factor
+// under `units`, fields without a column stay 0. `cell` gives the text of grid cell
+// (column, row), both from 1. The table changes only when every cell reads: otherwise false
+// with the first bad cell in *badColumn, *badRow.
 using SecLoadCellText = const char* (*)(void* context, int column, int row);
-bool ReadSecLoadCells(bool planarLayout, SecLoadCellText cell, void* context,
-                      SecResLoadTable* table, int* badColumn, int* badRow);
+bool ReadSecLoadCells(const ReportContext& units, bool planarLayout, SecLoadCellText cell,
+                      void* context, SecResLoadTable* table, int* badColumn, int* badRow);

@@ -1,5 +1,6 @@
 // The load-table grid apart from the control: its columns, the texts it shows and the
 // reading of its cells, which changes the table only when every cell reads.
+#include "output/report_context.h"
 #include "resistance/sec_load_grid.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,11 @@ class SecLoadGrid : public ::testing::Test {
  protected:
   void SetUp() override {
     UseResistanceTestFolder();
-    saved_ = UnitSettings;
-    UnitSettings.force.factor = 1000;   // kN
-    UnitSettings.moment.factor = 1000;  // kN*m
+    context_ = CurrentReportContext(false);
+    context_.units.force.factor = 1000;   // kN
+    context_.units.moment.factor = 1000;  // kN*m
   }
-  void TearDown() override { UnitSettings = saved_; }
-  UnitSettingsRecord saved_;
+  ReportContext context_;
 };
 
 TEST_F(SecLoadGrid, EachLayoutReadsItsColumnsInTheirUnitsAndLeavesTheOthersZero) {
@@ -52,7 +52,8 @@ TEST_F(SecLoadGrid, EachLayoutReadsItsColumnsInTheirUnitsAndLeavesTheOthersZero)
     SetSecResLoadDefaults(&table);
     table.Cases[50].Mz = 7;  // a value without a column is lost at the read
     int badColumn = 0, badRow = 0;
-    ASSERT_TRUE(ReadSecLoadCells(c.planar, Cells::Get, &cells, &table, &badColumn, &badRow));
+    ASSERT_TRUE(
+        ReadSecLoadCells(context_, c.planar, Cells::Get, &cells, &table, &badColumn, &badRow));
     const SecResLoad& r = table.Cases[1];
     EXPECT_EQ(r.N, c.expected.N);
     EXPECT_EQ(r.My, c.expected.My);
@@ -77,7 +78,8 @@ TEST_F(SecLoadGrid, ABadCellLeavesTheWholeTableAsItWasAndNamesTheCell) {
     table.Cases[0].N = -42;
     table.Cases[8].My = 17;
     int badColumn = 0, badRow = 0;
-    EXPECT_FALSE(ReadSecLoadCells(true, Cells::Get, &cells, &table, &badColumn, &badRow)) << bad;
+    EXPECT_FALSE(ReadSecLoadCells(context_, true, Cells::Get, &cells, &table, &badColumn, &badRow))
+        << bad;
     EXPECT_EQ(badColumn, 3);
     EXPECT_EQ(badRow, 4);
     EXPECT_EQ(table.Cases[0].N, -42);
@@ -103,7 +105,7 @@ TEST_F(SecLoadGrid, AShareOutsideZeroToOneIsABadCellAndTheBoundsAreTaken) {
     SecResLoadTable table;
     SetSecResLoadDefaults(&table);
     int badColumn = 0, badRow = 0;
-    EXPECT_EQ(ReadSecLoadCells(c.planar, Cells::Get, &cells, &table, &badColumn, &badRow),
+    EXPECT_EQ(ReadSecLoadCells(context_, c.planar, Cells::Get, &cells, &table, &badColumn, &badRow),
               c.taken)
         << c.text;
     if (!c.taken) {
@@ -119,8 +121,8 @@ TEST_F(SecLoadGrid, AShareOutsideZeroToOneIsABadCellAndTheBoundsAreTaken) {
 // The range a refused cell states, in the user's units: 10^15 N is 10^12 kN (and kN*m), the
 // share 0 to 1; the message names the unit the column is shown in.
 TEST_F(SecLoadGrid, AColumnsRangeIsStatedInItsShownUnit) {
-  std::strcpy(UnitSettings.force.name, "kN");
-  std::strcpy(UnitSettings.moment.name, "kN*m");
+  std::strcpy(context_.units.force.name, "kN");
+  std::strcpy(context_.units.moment.name, "kN*m");
   const SecLoadColumn* columns;
   ASSERT_EQ(GetSecLoadColumns(false, &columns), kSpatialLoadColumns);
   const struct {
@@ -129,7 +131,7 @@ TEST_F(SecLoadGrid, AColumnsRangeIsStatedInItsShownUnit) {
     const char* unit;
   } cases[] = {{0, 1e12, "kN"}, {1, 1e12, "kN*m"}, {6, 1.0, nullptr}};
   for (const auto& c : cases) {
-    const FieldRange r = SecLoadColumnRange(columns[c.column]);
+    const FieldRange r = SecLoadColumnRange(context_, columns[c.column]);
     EXPECT_DOUBLE_EQ(r.high / r.factor, c.shownHigh) << c.column;
     EXPECT_DOUBLE_EQ(r.low / r.factor, c.unit ? -c.shownHigh : 0.0) << c.column;
     if (c.unit) EXPECT_STREQ(r.unit, c.unit) << c.column;
@@ -141,10 +143,10 @@ TEST_F(SecLoadGrid, ZeroShowsAsAnEmptyCellAndOtherValuesInTheUsersUnit) {
   const SecLoadColumn* columns;
   ASSERT_EQ(GetSecLoadColumns(false, &columns), kSpatialLoadColumns);
   const SecResLoad load = {0.0, 2500, -3000, 0, 0, 0, 1.0};
-  EXPECT_STREQ(FormatSecLoadCell(load, columns[0]), "");
-  EXPECT_EQ(std::stod(FormatSecLoadCell(load, columns[1])), 2.5);
-  EXPECT_EQ(std::stod(FormatSecLoadCell(load, columns[2])), -3.0);
-  EXPECT_EQ(std::stod(FormatSecLoadCell(load, columns[6])), 1.0);
+  EXPECT_EQ(FormatSecLoadCell(context_, load, columns[0]), "");
+  EXPECT_EQ(std::stod(FormatSecLoadCell(context_, load, columns[1])), 2.5);
+  EXPECT_EQ(std::stod(FormatSecLoadCell(context_, load, columns[2])), -3.0);
+  EXPECT_EQ(std::stod(FormatSecLoadCell(context_, load, columns[6])), 1.0);
   EXPECT_EQ(columns[5].offset, offsetof(SecResLoad, T));
   EXPECT_EQ(columns[3].headingMessage, 47303);
 }

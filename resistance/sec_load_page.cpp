@@ -17,6 +17,7 @@
 #include "grid/spread.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
+#include "output/report_context.h"
 #include "output/rtf_message_box.h"
 #include "resistance/force_file.h"
 #include "resistance/resistance_ids.h"
@@ -116,9 +117,11 @@ void FillSecLoadGrid(HWND page, const SecLoadBinding& b) {
                 type == QuantityForce ? UnitSettings.force.name : UnitSettings.moment.name);
     SSSetValue(grid, c + 1, SS_HEADER, heading);
   }
+  const ReportContext shown = CurrentReportContext(false);
   for (int row = 0; row < kSecResCaseCount; ++row)
     for (int c = 0; c < count; ++c)
-      SSSetValue(grid, c + 1, row + 1, FormatSecLoadCell(SecResLoads.Cases[row], columns[c]));
+      SSSetValue(grid, c + 1, row + 1,
+                 FormatSecLoadCell(shown, SecResLoads.Cases[row], columns[c]).c_str());
   RECT client;
   int headerWidth = 0;
   if (SSGetClientRect(grid, &client) && SSGetColWidthInPixels(grid, 0, &headerWidth)) {
@@ -133,7 +136,8 @@ int ReadSecLoadGrid(HWND page, const SecLoadBinding& b, bool quiet) {
   HWND grid = GetDlgItem(page, IDC_SECLOAD_GRID);
   if (!grid) return 0;
   int badColumn = 0, badRow = 0;
-  if (ReadSecLoadCells(b.planarLayout(), GridCell, grid, &SecResLoads, &badColumn, &badRow))
+  const ReportContext units = CurrentReportContext(false);
+  if (ReadSecLoadCells(units, b.planarLayout(), GridCell, grid, &SecResLoads, &badColumn, &badRow))
     return 0;
   if (!quiet) {
     const SecLoadColumn* columns;
@@ -143,7 +147,7 @@ int ReadSecLoadGrid(HWND page, const SecLoadBinding& b, bool quiet) {
     SSSetActiveCell(grid, badColumn, badRow);
     char heading[256] = "";
     SSGetValue(grid, badColumn, SS_HEADER, heading, sizeof heading);
-    ShowFieldRangeMessage(page, -1, heading, SecLoadColumnRange(columns[badColumn - 1]));
+    ShowFieldRangeMessage(page, -1, heading, SecLoadColumnRange(units, columns[badColumn - 1]));
   }
   return 1;
 }

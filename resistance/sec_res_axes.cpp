@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -42,10 +43,10 @@ void Units(const PairAxes* p, int* x, int* y) {
   *y = p->yMoment ? QuantityMoment : QuantityForce;
 }
 
-void Factors(const PairAxes* p, double* x, double* y) {
+void Factors(const UnitSettingsRecord& units, const PairAxes* p, double* x, double* y) {
   if (!p) return;
-  *x = p->xMoment ? UnitSettings.moment.factor : UnitSettings.force.factor;
-  *y = p->yMoment ? UnitSettings.moment.factor : UnitSettings.force.factor;
+  *x = p->xMoment ? units.moment.factor : units.force.factor;
+  *y = p->yMoment ? units.moment.factor : units.force.factor;
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ void GetBetSecResAxisNames(char* xName, char* yName, std::size_t size) {
 void GetBetSecResAxisUnits(int* xType, int* yType) {
   Units(ConcretePair(GetBetSecResPlane(BetSecRes)), xType, yType);
 }
-void GetBetSecResAxisFactors(double* xFactor, double* yFactor) {
-  Factors(ConcretePair(GetBetSecResPlane(BetSecRes)), xFactor, yFactor);
+void GetBetSecResAxisFactors(const ReportContext& context, double* xFactor, double* yFactor) {
+  Factors(context.units, ConcretePair(GetBetSecResPlane(BetSecRes)), xFactor, yFactor);
 }
 void GetASecResAxisNames(char* xName, char* yName, std::size_t size) {
   Names(ReinforcedPair(GetASecResDiagram(ASecRes)), xName, yName, size);
@@ -65,6 +66,6 @@ void GetASecResAxisNames(char* xName, char* yName, std::size_t size) {
 void GetASecResAxisUnits(int* xType, int* yType) {
   Units(ReinforcedPair(GetASecResDiagram(ASecRes)), xType, yType);
 }
-void GetASecResAxisFactors(double* xFactor, double* yFactor) {
-  Factors(ReinforcedPair(GetASecResDiagram(ASecRes)), xFactor, yFactor);
+void GetASecResAxisFactors(const ReportContext& context, double* xFactor, double* yFactor) {
+  Factors(context.units, ReinforcedPair(GetASecResDiagram(ASecRes)), xFactor, yFactor);
 }

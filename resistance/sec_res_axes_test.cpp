@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "resistance/sec_res_records.h"
 
 namespace {
@@ -20,22 +21,22 @@ struct Axes {
 Axes Unchanged() { return {"?", "?", -1, -1, -1, -1}; }
 
 template <typename Names, typename Units, typename Factors>
-Axes Read(Names names, Units units, Factors factors) {
+Axes Read(const ReportContext& context, Names names, Units units, Factors factors) {
   char x[16] = "?", y[16] = "?";
   Axes a = Unchanged();
   names(x, y, sizeof x);
   units(&a.xType, &a.yType);
-  factors(&a.xFactor, &a.yFactor);
+  factors(context, &a.xFactor, &a.yFactor);
   a.x = x;
   a.y = y;
   return a;
 }
 
-Axes Concrete() {
-  return Read(GetBetSecResAxisNames, GetBetSecResAxisUnits, GetBetSecResAxisFactors);
+Axes Concrete(const ReportContext& context) {
+  return Read(context, GetBetSecResAxisNames, GetBetSecResAxisUnits, GetBetSecResAxisFactors);
 }
-Axes Reinforced() {
-  return Read(GetASecResAxisNames, GetASecResAxisUnits, GetASecResAxisFactors);
+Axes Reinforced(const ReportContext& context) {
+  return Read(context, GetASecResAxisNames, GetASecResAxisUnits, GetASecResAxisFactors);
 }
 
 void ExpectAxes(const Axes& a, const Axes& e, int code) {
@@ -48,8 +49,9 @@ void ExpectAxes(const Axes& a, const Axes& e, int code) {
 }
 
 TEST(SecResAxes, EachPairNamesItsAxesWithTheirTypesAndUnitFactors) {
-  UnitSettings.force.factor = 1000;   // kN
-  UnitSettings.moment.factor = 1e6;   // distinct from the force factor
+  ReportContext context = {};
+  context.units.force.factor = 1000;  // kN
+  context.units.moment.factor = 1e6;  // distinct from the force factor
   const Axes nMy{"N", "My", 2, 6, 1000, 1e6}, nMz{"N", "Mz", 2, 6, 1000, 1e6},
       nQz{"N", "Qz", 2, 2, 1000, 1000}, nQy{"N", "Qy", 2, 2, 1000, 1000},
       myMz{"My", "Mz", 6, 6, 1e6, 1e6};
@@ -58,7 +60,7 @@ TEST(SecResAxes, EachPairNamesItsAxesWithTheirTypesAndUnitFactors) {
   const Axes concrete[] = {nMy, nMz, nQz, nQy, Unchanged()};
   for (int plane = 0; plane < 5; ++plane) {
     BetSecRes.Plane = plane;
-    ExpectAxes(Concrete(), concrete[plane], plane);
+    ExpectAxes(Concrete(context), concrete[plane], plane);
   }
   // Spatial diagram choices 0..4 give the codes 2..6; a sixth choice gives code 0.
   ASecRes.Planar = 0;
@@ -66,13 +68,13 @@ TEST(SecResAxes, EachPairNamesItsAxesWithTheirTypesAndUnitFactors) {
   const Axes reinforced[] = {nMy, nMz, myMz, nQz, nQy, nMy};
   for (int choice = 0; choice < 6; ++choice) {
     ASecRes.DiagramChoice = choice;
-    ExpectAxes(Reinforced(), reinforced[choice], choice);
+    ExpectAxes(Reinforced(context), reinforced[choice], choice);
   }
   ASecRes.Planar = 1;  // planar codes 0 N-My and 1 N-Qz; another choice is no code
   const Axes planar[] = {nMy, nQz, nMy, nMz, myMz, nQz, nQy, Unchanged()};
   for (int choice = 0; choice < 8; ++choice) {
     ASecRes.DiagramChoice = choice;
-    ExpectAxes(Reinforced(), planar[choice], choice);
+    ExpectAxes(Reinforced(context), planar[choice], choice);
   }
 }
 

@@ -59,7 +59,9 @@ void LoadSecResForcesPictures(int sectionType, HBITMAP* planar, HBITMAP* spatial
 void WriteSecResReportBitmap(void*, int id) {
   if (HBITMAP picture = LoadSecResPicture(id)) WriteRtfBitmap(picture);
 }
-void WriteSecResReportCurve(void*, const CurveAxes& axes, int grid) { WriteRtfCurve(axes, grid); }
+void WriteSecResReportCurve(void*, const ReportContext& context, const CurveAxes& axes, int grid) {
+  WriteRtfCurve(context, axes, grid);
+}
 
 void ShowSecResStop(HWND owner, int message) {
   AppMessageBox(owner, GetMsg(message), GetMsg(kMsgProgramTitle), MB_OK | MB_ICONSTOP);

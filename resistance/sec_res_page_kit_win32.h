@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "output/report_context.h"
 #include "resistance/curve_draw.h"
 #include "resistance/sec_res_problem.h"
 #include "resistance/sec_res_bet_page.h"
@@ -21,7 +22,8 @@ void LoadSecResForcesPictures(int sectionType, HBITMAP* planar, HBITMAP* spatial
 
 // The report's bitmaps and curves (SecResReportPictures).
 void WriteSecResReportBitmap(void* context, int id);
-void WriteSecResReportCurve(void* context, const CurveAxes& axes, int grid);
+void WriteSecResReportCurve(void* context, const ReportContext& report, const CurveAxes& axes,
+                            int grid);
 
 void ShowSecResStop(HWND owner, int message);
 // What a run over the load cases leaves on the sheet: its stop box (owned by `page`) when it

@@ -12,7 +12,6 @@ ASecResState ASecRes;
 SecResLoadTable SecResLoads;
 SecResResults SecResResult;
 InteractionCurveBuffer InteractionCurve;
-CurveExtentsRecord CurveExtents;
 
 int16_t CodeFlag;
 double BetSecResMaxPercent;

@@ -143,7 +143,6 @@ extern ASecResState ASecRes;
 extern SecResLoadTable SecResLoads;
 extern SecResResults SecResResult;
 extern InteractionCurveBuffer InteractionCurve;
-extern CurveExtentsRecord CurveExtents;
 
 // The library settings of the current run of checks (refreshed at its start).
 extern int16_t CodeFlag;

@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/report_context.h"
 #include "output/rtf_writer.h"
@@ -19,25 +18,20 @@ namespace {
 
 constexpr int kTableWidth = 8640;
 
-double ForceFactor() { return UnitFactor(UnitSettings.force.factor); }
-double MomentFactor() { return UnitFactor(UnitSettings.moment.factor); }
+double ForceFactor(const ReportContext& context) { return UnitFactor(context.units.force.factor); }
+double MomentFactor(const ReportContext& context) {
+  return UnitFactor(context.units.moment.factor);
+}
 void Par(const std::string& text) { WriteRtfPar(text.c_str(), kRtfLeft); }
 std::string Esc(const char* text) { return EscapeRtfText(text); }
-std::string Quantity(double v, int type) { return FormatQuantity(v, type); }
 
 }  // namespace
 
-const char* RtfSmallQuantity(double value, int quantityType) {
-  static char text[128];
-  std::snprintf(text, sizeof text, "\\fs16 %s", FormatQuantity(value, quantityType));
-  return text;
+std::string RtfSmallQuantity(const ReportContext& context, double value, int quantityType) {
+  return "\\fs16 " + Shown(context, value, quantityType);
 }
 
-const char* RtfSmallMessage(int message) {
-  static char text[1100];
-  std::snprintf(text, sizeof text, "\\fs16 %s", GetMsg(message));
-  return text;
-}
+std::string RtfSmallMessage(int message) { return std::string("\\fs16 ") + GetMsg(message); }
 
 std::string SecResAxisRtf(const char* name) {
   std::string n = name;
@@ -51,41 +45,46 @@ std::string SecResMsg(int message, const std::string& a, const std::string& b) {
   return text;
 }
 
-std::string SecResSectionValue(double cm) {
-  return Quantity(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
+std::string SecResSectionValue(const ReportContext& context, double cm) {
+  return Shown(context, cm * 0.01 / UnitFactor(context.units.section.factor), QuantitySection);
 }
 
-void WriteSecResCurveRange(const char* xName, const char* yName, int code) {
+void WriteSecResCurveRange(const ReportContext& context, const char* xName, const char* yName,
+                           int code) {
   if (code < 0 || code > 6) return;
   const bool xMoment = code == 4;
   const bool yMoment = code == 0 || code == 2 || code == 3 || code == 4;
-  const double fx = xMoment ? MomentFactor() : ForceFactor();
-  const double fy = yMoment ? MomentFactor() : ForceFactor();
+  const double fx = xMoment ? MomentFactor(context) : ForceFactor(context);
+  const double fy = yMoment ? MomentFactor(context) : ForceFactor(context);
   const int tx = xMoment ? QuantityMoment : QuantityForce, ty = yMoment ? QuantityMoment : QuantityForce;
+  // The range of the traced curve itself, whether or not its picture could be drawn.
+  const CurveExtentsRecord e = GetCurveExtents();
   Par(GetMsg(kMsgReportCurveArea));
-  Par(Quantity(CurveExtents.MinX / fx, tx) + " < " + SecResAxisRtf(xName) + " < " +
-      Quantity(CurveExtents.MaxX / fx, tx));
-  Par(Quantity(CurveExtents.MinY / fy, ty) + " < " + SecResAxisRtf(yName) + " < " +
-      Quantity(CurveExtents.MaxY / fy, ty));
+  Par(Shown(context, e.MinX / fx, tx) + " < " + SecResAxisRtf(xName) + " < " +
+      Shown(context, e.MaxX / fx, tx));
+  Par(Shown(context, e.MinY / fy, ty) + " < " + SecResAxisRtf(yName) + " < " +
+      Shown(context, e.MaxY / fy, ty));
   WriteRtfEmptyPars(1);
 }
 
-void WriteSecResElement(const SecResElementFields& e, bool planar) {
+void WriteSecResElement(const ReportContext& context, const SecResElementFields& e, bool planar) {
   WriteRtfFormatted(GetMsg(kMsgReportElement), kRtfBold);
   WriteRtfEmptyPars(1);
   const std::string length =
-      Quantity(e.elementLength / UnitFactor(UnitSettings.length.factor), QuantityLength);
-  Par(SecResMsg(kMsgReportLength, length.c_str(), Esc(UnitSettings.length.name).c_str()));
-  Par(SecResMsg(kMsgReportLengthFactorYx, Quantity(e.lengthFactor2, QuantityCoefficient).c_str()));
-  Par(SecResMsg(kMsgReportLengthFactorZx, Quantity(e.lengthFactor1, QuantityCoefficient).c_str()));
-  const std::string unit = Esc(UnitSettings.section.name);
+      Shown(context, e.elementLength / UnitFactor(context.units.length.factor), QuantityLength);
+  Par(SecResMsg(kMsgReportLength, length.c_str(), Esc(context.units.length.name).c_str()));
+  Par(SecResMsg(kMsgReportLengthFactorYx,
+                Shown(context, e.lengthFactor2, QuantityCoefficient).c_str()));
+  Par(SecResMsg(kMsgReportLengthFactorZx,
+                Shown(context, e.lengthFactor1, QuantityCoefficient).c_str()));
+  const std::string unit = Esc(context.units.section.name);
   Par(e.eccentricity1 == 0.0
           ? std::string(GetMsg(kMsgReportEccentricityZByCode))
-          : SecResMsg(kMsgReportEccentricityZ, SecResSectionValue(e.eccentricity1).c_str(),
+          : SecResMsg(kMsgReportEccentricityZ, SecResSectionValue(context, e.eccentricity1).c_str(),
                       unit.c_str()));
   Par(e.eccentricity2 == 0.0
           ? std::string(GetMsg(kMsgReportEccentricityYByCode))
-          : SecResMsg(kMsgReportEccentricityY, SecResSectionValue(e.eccentricity2).c_str(),
+          : SecResMsg(kMsgReportEccentricityY, SecResSectionValue(context, e.eccentricity2).c_str(),
                       unit.c_str()));
   Par(GetMsg(e.structureFlag == 1 ? kMsgReportIndeterminate : kMsgReportDeterminate));
   if (planar) {
@@ -94,7 +93,7 @@ void WriteSecResElement(const SecResElementFields& e, bool planar) {
   }
 }
 
-void WriteSecResConcrete(const SecResConcreteReport& c) {
+void WriteSecResConcrete(const ReportContext& context, const SecResConcreteReport& c) {
   WriteRtfFormatted(GetMsg(kMsgReportConcrete), kRtfBold);
   Par(SecResMsg(kMsgReportConcreteKind, GetMsg(kMsgConcreteKindFirst + c.kind)));
   std::string name = GetMsg(kMsgConcreteClassFirst + c.concreteClass);
@@ -105,23 +104,23 @@ void WriteSecResConcrete(const SecResConcreteReport& c) {
   }
   WriteRtfEmptyPars(1);
   Par(GetMsg(kMsgReportFactors));
-  Par(SecResMsg(kMsgReportWorkFactor, Quantity(c.workFactor, QuantityCoefficient)));
-  Par(SecResMsg(kMsgReportSafetyFactor, Quantity(c.safetyFactor, QuantitySectionProperty)));
+  Par(SecResMsg(kMsgReportWorkFactor, Shown(context, c.workFactor, QuantityCoefficient)));
+  Par(SecResMsg(kMsgReportSafetyFactor, Shown(context, c.safetyFactor, QuantitySectionProperty)));
   Par(SecResMsg(kMsgReportHardening, GetMsg(kMsgHardeningFirst + c.hardening)));
-  Par(SecResMsg(kMsgReportHardeningFactor, Quantity(c.hardeningFactor, QuantityOther)));
+  Par(SecResMsg(kMsgReportHardeningFactor, Shown(context, c.hardeningFactor, QuantityOther)));
 }
 
-void WriteSecResForces(double normDivisor, double longShare) {
+void WriteSecResForces(const ReportContext& context, double normDivisor, double longShare) {
   WriteRtfEmptyPars(1);
   WriteRtfFormatted(GetMsg(kMsgReportForces), kRtfBold);
   WriteRtfEmptyPars(1);
-  Par(SecResMsg(kMsgReportNormDivisor, Quantity(normDivisor, QuantitySectionProperty)));
-  Par(SecResMsg(kMsgReportLongTermShare, Quantity(longShare, QuantitySectionProperty)));
+  Par(SecResMsg(kMsgReportNormDivisor, Shown(context, normDivisor, QuantitySectionProperty)));
+  Par(SecResMsg(kMsgReportLongTermShare, Shown(context, longShare, QuantitySectionProperty)));
   WriteRtfEmptyPars(1);
-  Par(SecResMsg(kMsgReportUnits, Esc(UnitSettings.force.name), Esc(UnitSettings.moment.name)));
+  Par(SecResMsg(kMsgReportUnits, Esc(context.units.force.name), Esc(context.units.moment.name)));
 }
 
-void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
+void WriteSecResFixedLine(const ReportContext& context, const std::vector<SecResFixedPart>& parts) {
   double sum = 0;
   for (const SecResFixedPart& p : parts) sum += std::fabs(p.value);
   if (!(sum > 0)) return;
@@ -129,9 +128,9 @@ void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
   for (const SecResFixedPart& p : parts) {
     if (!line.empty()) line += ", ";
     line += SecResAxisRtf(p.name) + " = " +
-            Quantity(p.value / (p.moment ? MomentFactor() : ForceFactor()),
-                     p.moment ? QuantityMoment : QuantityForce) +
-            " " + Esc(p.moment ? UnitSettings.moment.name : UnitSettings.force.name);
+            Shown(context, p.value / (p.moment ? MomentFactor(context) : ForceFactor(context)),
+                  p.moment ? QuantityMoment : QuantityForce) +
+            " " + Esc(p.moment ? context.units.moment.name : context.units.force.name);
   }
   Par(GetMsg(kMsgReportFixedForces));
   Par(line);
@@ -140,22 +139,29 @@ void WriteSecResFixedLine(const std::vector<SecResFixedPart>& parts) {
 namespace {
 
 // The detailed level: each counted case's forces, then its factors with their labels.
-void WriteSecResCaseBlocks(const std::vector<int>& counted, bool planar, bool torsion) {
+void WriteSecResCaseBlocks(const ReportContext& context, const std::vector<int>& counted,
+                           bool planar, bool torsion) {
   const SecResResults& r = SecResResult;
-  const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
+  const std::string f = Esc(context.units.force.name), m = Esc(context.units.moment.name);
+  const double fx = ForceFactor(context), mx = MomentFactor(context);
+  auto force = [&](int message, double value) {
+    Par(SecResMsg(message, Shown(context, value / fx, QuantityForce), f));
+  };
+  auto moment = [&](int message, double value) {
+    Par(SecResMsg(message, Shown(context, value / mx, QuantityMoment), m));
+  };
   for (int i : counted) {
     const SecResLoad& c = SecResLoads.Cases[i];
     WriteRtfEmptyPars(1);
-    Par(SecResMsg(kMsgReportFixedN, Quantity(c.N / ForceFactor(), QuantityForce), f));
-    Par(SecResMsg(kMsgReportFixedMy, Quantity(c.My / MomentFactor(), QuantityMoment), m));
-    Par(SecResMsg(kMsgReportFixedQz, Quantity(c.Qz / ForceFactor(), QuantityForce), f));
+    force(kMsgReportFixedN, c.N);
+    moment(kMsgReportFixedMy, c.My);
+    force(kMsgReportFixedQz, c.Qz);
     if (!planar) {
-      Par(SecResMsg(kMsgReportFixedMz, Quantity(c.Mz / MomentFactor(), QuantityMoment), m));
-      Par(SecResMsg(kMsgReportFixedQy, Quantity(c.Qy / ForceFactor(), QuantityForce), f));
-      if (torsion)
-        Par(SecResMsg(kMsgReportFixedT, Quantity(c.T / MomentFactor(), QuantityMoment), m));
+      moment(kMsgReportFixedMz, c.Mz);
+      force(kMsgReportFixedQy, c.Qy);
+      if (torsion) moment(kMsgReportFixedT, c.T);
     }
-    Par(SecResMsg(kMsgReportCaseLongShare, Quantity(c.LongShare, QuantityCoefficient)));
+    Par(SecResMsg(kMsgReportCaseLongShare, Shown(context, c.LongShare, QuantityCoefficient)));
     // A case the library could not check is no pass: it says so, with no factors.
     if (r.CaseNotChecked[i])
       Par(GetMsg(kMsgReportNotChecked));
@@ -166,41 +172,46 @@ void WriteSecResCaseBlocks(const std::vector<int>& counted, bool planar, bool to
 }
 
 // The brief level: one table, a row per counted case.
-void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool torsion) {
+void WriteSecResCaseTable(const ReportContext& context, const std::vector<int>& counted,
+                          bool planar, bool torsion) {
   const SecResResults& r = SecResResult;
   const int forceColumns = planar ? 3 : torsion ? 6 : 5;
   const int columns = forceColumns + 3;
   BeginRtfRowEqual(columns, kTableWidth);
   const int heads[] = {47410, 47411, 47412, 47413, 47414, 47415};
   for (int k = 0; k < forceColumns; ++k) WriteRtfCell(GetMsg(heads[k]), kRtfBold, kRtfCentre);
-  WriteRtfCell(RtfSmallMessage(kMsgReportLongShareHeading), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(kMsgReportLongShareHeading).c_str(), kRtfBold, kRtfCentre);
   WriteRtfCell(GetMsg(kMsgReportLargestFactorHeading), kRtfBold, kRtfCentre);
-  WriteRtfCell(RtfSmallMessage(kMsgReportGoverningCheck), kRtfBold, kRtfCentre);
+  WriteRtfCell(RtfSmallMessage(kMsgReportGoverningCheck).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
   BeginRtfRowEqual(columns, kTableWidth);
-  const std::string f = Esc(UnitSettings.force.name), m = Esc(UnitSettings.moment.name);
+  const std::string f = Esc(context.units.force.name), m = Esc(context.units.moment.name);
   const std::string units[] = {f, m, f, m, f, m};
   for (int k = 0; k < forceColumns; ++k) WriteRtfCell(units[k].c_str(), kRtfPlain, kRtfCentre);
   for (int k = 0; k < 3; ++k) WriteRtfCell(" ", kRtfPlain, kRtfCentre);
   EndRtfRow();
+  const double fx = ForceFactor(context), mx = MomentFactor(context);
+  auto cell = [&](double value, int quantityType) {
+    WriteRtfCell(RtfSmallQuantity(context, value, quantityType).c_str(), kRtfPlain, kRtfCentre);
+  };
   for (int i : counted) {
     const SecResLoad& c = SecResLoads.Cases[i];
     BeginRtfRowEqual(columns, kTableWidth);
-    WriteRtfCell(RtfSmallQuantity(c.N / ForceFactor(), QuantityForce), kRtfPlain, kRtfCentre);
-    WriteRtfCell(RtfSmallQuantity(c.My / MomentFactor(), QuantityMoment), kRtfPlain, kRtfCentre);
-    WriteRtfCell(RtfSmallQuantity(c.Qz / ForceFactor(), QuantityForce), kRtfPlain, kRtfCentre);
+    cell(c.N / fx, QuantityForce);
+    cell(c.My / mx, QuantityMoment);
+    cell(c.Qz / fx, QuantityForce);
     if (!planar) {
-      WriteRtfCell(RtfSmallQuantity(c.Mz / MomentFactor(), QuantityMoment), kRtfPlain, kRtfCentre);
-      WriteRtfCell(RtfSmallQuantity(c.Qy / ForceFactor(), QuantityForce), kRtfPlain, kRtfCentre);
-      if (torsion) WriteRtfCell(RtfSmallQuantity(c.T / MomentFactor(), QuantityMoment), kRtfPlain, kRtfCentre);
+      cell(c.Mz / mx, QuantityMoment);
+      cell(c.Qy / fx, QuantityForce);
+      if (torsion) cell(c.T / mx, QuantityMoment);
     }
-    WriteRtfCell(RtfSmallQuantity(c.LongShare, QuantityCoefficient), kRtfPlain, kRtfCentre);
+    cell(c.LongShare, QuantityCoefficient);
     // A case the library could not check is no pass: it says so, with no factor.
     if (r.CaseNotChecked[i]) {
       WriteRtfCell(" ", kRtfPlain, kRtfCentre);
-      WriteRtfCell(RtfSmallMessage(kMsgReportNotChecked), kRtfPlain, kRtfCentre);
+      WriteRtfCell(RtfSmallMessage(kMsgReportNotChecked).c_str(), kRtfPlain, kRtfCentre);
     } else {
-      WriteRtfCell(RtfSmallQuantity(r.CaseLargest[i], QuantityCoefficient), kRtfPlain, kRtfCentre);
+      cell(r.CaseLargest[i], QuantityCoefficient);
       const std::string check =
           r.CaseCheckId[i] > 0 ? "\\fs16 " + ReportCheckName(static_cast<int>(r.CaseCheckId[i])) : " ";
       WriteRtfCell(check.c_str(), kRtfPlain, kRtfCentre);
@@ -211,7 +222,7 @@ void WriteSecResCaseTable(const std::vector<int>& counted, bool planar, bool tor
 
 }  // namespace
 
-void WriteSecResCases(bool planar, bool torsion) {
+void WriteSecResCases(const ReportContext& context, bool planar, bool torsion) {
   const SecResResults& r = SecResResult;
   std::vector<int> counted;
   for (int i = 0; i < kSecResCaseCount; ++i)
@@ -220,13 +231,13 @@ void WriteSecResCases(bool planar, bool torsion) {
   WriteRtfFormatted(GetMsg(kMsgReportLoadCases), kRtfBold);
   WriteRtfEmptyPars(1);
   if (GetMessageLevel() != 0)
-    WriteSecResCaseBlocks(counted, planar, torsion);
+    WriteSecResCaseBlocks(context, counted, planar, torsion);
   else
-    WriteSecResCaseTable(counted, planar, torsion);
+    WriteSecResCaseTable(context, counted, planar, torsion);
   if (counted.size() > 1 && r.OverallCheckId != 0) {
     WriteRtfEmptyPars(2);
     const std::string value =
-        std::string("\\f2 ") + Quantity(r.OverallLargest, QuantityCoefficient) + "\\f0 ";
+        std::string("\\f2 ") + Shown(context, r.OverallLargest, QuantityCoefficient) + "\\f0 ";
     std::string check = GetMsg(r.OverallCheckId);
     check = check.substr(0, check.find('!'));
     WriteRtfFormatted(SecResMsg(kMsgReportLargestFactor, value.c_str(), check.c_str()).c_str(),

@@ -10,6 +10,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 #include "section/bar_set_text.h"
 
@@ -45,15 +46,10 @@ class BarSetReport : public ::testing::Test {
     SetUpOutputTest("[GENERAL]\r\nRTFReport=" + dir_ + "report\r\nRTFHeader=" + dir_ +
                     "none.rtf\r\n");
     UseTestMessages({});
-    saved_ = UnitSettings;
-    savedSeparator_ = DecimalSeparator;
+    context_ = CurrentReportContext(true);
     QuantityUnit mm = {"мм", 0.001, 0, 0};
-    UnitSettings.section = mm;
-    DecimalSeparator = ',';
-  }
-  void TearDown() override {
-    UnitSettings = saved_;
-    DecimalSeparator = savedSeparator_;
+    context_.units.section = mm;
+    context_.decimalSeparator = ',';
   }
   // The whole report file that `write` produces.
   std::string Report(const std::function<void()>& write) {
@@ -63,8 +59,7 @@ class BarSetReport : public ::testing::Test {
     return ReadWholeFile(GetRtfReportPath());
   }
   std::string dir_;
-  UnitSettingsRecord saved_;
-  char savedSeparator_;
+  ReportContext context_;
 };
 
 TEST_F(BarSetReport, WritesOneParagraphPerGroupAndAnEmptyOne) {
@@ -120,7 +115,7 @@ TEST_F(BarSetReport, WritesOneParagraphPerGroupAndAnEmptyOne) {
   for (const ReportCase& c : cases) {
     BarSet b = NoBars();
     c.fill(b);
-    std::string written = Report([&] { WriteBarSetReport(c.sectionType, &b, c.kind); });
+    std::string written = Report([&] { WriteBarSetReport(context_, c.sectionType, &b, c.kind); });
     std::string expected = Report([&] {
       for (const Paragraph& p : c.paragraphs) {
         WriteRtfPar(Cp1251(p[0]).c_str(), kRtfLeft);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/rtf_writer.h"
 #include "section/bar_set_services.h"
@@ -13,46 +12,43 @@
 
 namespace {
 
-constexpr std::size_t kBarTextSize = 1024;
-char barText[kBarTextSize];
-// One formatted message before it is appended.
-char piece[kBarTextSize];
+// One formatted message, as long as a message may be.
+constexpr std::size_t kPieceSize = 1024;
+struct Piece {
+  char text[kPieceSize];
+};
 
 const char* const kParagraph = "\\par ";
 
-// Appends to barText, cut at its size.
-void Append(const char* text) {
-  std::size_t used = std::strlen(barText);
-  std::snprintf(barText + used, kBarTextSize - used, "%s", text);
+template <typename... Args>
+Piece Message(int message, Args... args) {
+  Piece piece;
+  FormatMsg(piece.text, sizeof piece.text, message, args...);
+  return piece;
 }
 
-void AppendAdditional(int count, double diameter) {
+void AppendAdditional(std::string* text, int count, double diameter) {
   if (count == 0) return;
-  FormatMsg(piece, sizeof piece, kMsgAddedBars, count, diameter);
-  Append(piece);
+  *text += Message(kMsgAddedBars, count, diameter).text;
 }
 
-void AppendSecondRow(int count, double diameter) {
-  FormatMsg(piece, sizeof piece, kMsgSecondRowBars, count, diameter);
-  Append(piece);
+void AppendSecondRow(std::string* text, int count, double diameter) {
+  *text += Message(kMsgSecondRowBars, count, diameter).text;
 }
 
-// The row gap (mm) in the user's section unit. A units file without a usable factor shows
+// The row gap (mm) in the context's section unit. A units file without a usable factor shows
 // the gap in metres rather than divide by it.
-const char* RowGapText(double gapMm, char* text, std::size_t size) {
-  double factor = UnitSettings.section.factor;
+std::string RowGapText(const ReportContext& context, double gapMm) {
+  const double factor = context.units.section.factor;
   double shown = gapMm * 0.001;
   if (factor > 0.0) shown /= factor;
-  std::snprintf(text, size, "%s", FormatQuantity(shown, QuantitySection));
-  return text;
+  return Shown(context, shown, QuantitySection);
 }
 
 // The row gap as a paragraph of its own.
-void AppendRowGap(double gapMm) {
-  char gap[80];
-  FormatMsg(piece, sizeof piece, kMsgRowGap, RowGapText(gapMm, gap, sizeof gap));
-  Append(kParagraph);
-  Append(piece);
+void AppendRowGap(std::string* text, const ReportContext& context, double gapMm) {
+  *text += kParagraph;
+  *text += Message(kMsgRowGap, RowGapText(context, gapMm).c_str()).text;
 }
 
 // Whether a face has first-row bars at all; counts of a damaged record may be anything.
@@ -60,144 +56,126 @@ bool HasBars(int32_t main, int32_t additional) {
   return static_cast<int64_t>(main) + additional != 0;
 }
 
-// Transverse spacings are shown as typed, without conversion.
-const char* SpacingText(double spacing, char* text, std::size_t size) {
-  std::snprintf(text, size, "%s", FormatQuantity(spacing, QuantitySection));
-  return text;
-}
-
 // The line of the transverse bars of direction 1 (Z, or the only one of a planar text) or
-// 2 (Y) into `text`; false when that direction has none.
-bool FormatTransverseLine(const BarSet* b, int direction, int kind, char* text,
-                          std::size_t size) {
+// 2 (Y); false when that direction has none. Transverse spacings are shown as typed, without
+// conversion.
+bool FormatTransverseLine(const ReportContext& context, const BarSet* b, int direction, int kind,
+                          Piece* line) {
   double spacing = direction == 1 ? b->sTrans1 : b->sTrans2;
   int legs = direction == 1 ? b->legsTrans1 : b->legsTrans2;
   double diameter = direction == 1 ? b->dTrans1 : b->dTrans2;
   if (spacing == 0.0 || legs <= 0) return false;
-  char spacingText[80];
-  SpacingText(spacing, spacingText, sizeof spacingText);
+  const std::string spacingText = Shown(context, spacing, QuantitySection);
   if (direction == 1 && kind == kBarTextPlanar)
-    FormatMsg(text, size, kMsgStirrups, legs, diameter, spacingText);
+    *line = Message(kMsgStirrups, legs, diameter, spacingText.c_str());
   else
-    FormatMsg(text, size, kMsgStirrupsAlong, direction == 1 ? "Z" : "Y", legs, diameter,
-              spacingText);
+    *line =
+        Message(kMsgStirrupsAlong, direction == 1 ? "Z" : "Y", legs, diameter, spacingText.c_str());
   return true;
 }
 
 }  // namespace
 
-const char* FormatBarSetText(const BarSet* b, int kind) {
-  barText[0] = '\0';
+std::string FormatBarSetText(const ReportContext& context, const BarSet* b, int kind) {
+  std::string text;
   if (b->secondRows == 1 && b->nRow2Bottom != 0) {
-    Append(kParagraph);
-    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
-    Append(piece);
-    AppendAdditional(b->nAddBottom, b->dAddBottom);
-    AppendSecondRow(b->nRow2Bottom, b->dRow2Bottom);
-    AppendRowGap(b->gapBottom != 0.0 ? b->gapBottom : GetBottomRowGap(b));
+    text += kParagraph;
+    text += Message(kMsgBottomBars, b->nBottom, b->dBottom).text;
+    AppendAdditional(&text, b->nAddBottom, b->dAddBottom);
+    AppendSecondRow(&text, b->nRow2Bottom, b->dRow2Bottom);
+    AppendRowGap(&text, context, b->gapBottom != 0.0 ? b->gapBottom : GetBottomRowGap(b));
   } else if (HasBars(b->nBottom, b->nAddBottom)) {
-    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
-    Append(piece);
-    AppendAdditional(b->nAddBottom, b->dAddBottom);
+    text += Message(kMsgBottomBars, b->nBottom, b->dBottom).text;
+    AppendAdditional(&text, b->nAddBottom, b->dAddBottom);
   }
 
   if (b->nTop != 0) {
-    FormatMsg(piece, sizeof piece, kMsgTopBars, b->nTop, b->dTop);
-    Append(kParagraph);
-    Append(piece);
+    text += kParagraph;
+    text += Message(kMsgTopBars, b->nTop, b->dTop).text;
   }
-  AppendAdditional(b->nAddTop, b->dAddTop);
+  AppendAdditional(&text, b->nAddTop, b->dAddTop);
   if (b->secondRows == 1 && b->nRow2Top != 0) {
-    AppendSecondRow(b->nRow2Top, b->dRow2Top);
-    AppendRowGap(b->gapTop != 0.0 ? b->gapTop : GetTopRowGap(b));
+    AppendSecondRow(&text, b->nRow2Top, b->dRow2Top);
+    AppendRowGap(&text, context, b->gapTop != 0.0 ? b->gapTop : GetTopRowGap(b));
   }
 
   if (b->nSide1 != 0) {
-    FormatMsg(piece, sizeof piece, kMsgSideBars1, b->nSide1, b->dSide1);
-    Append(kParagraph);
-    Append(piece);
-    AppendAdditional(b->nAddSide1, b->dAddSide1);
+    text += kParagraph;
+    text += Message(kMsgSideBars1, b->nSide1, b->dSide1).text;
+    AppendAdditional(&text, b->nAddSide1, b->dAddSide1);
   }
   if (b->nSide2 != 0) {
-    FormatMsg(piece, sizeof piece, kMsgSideBars2, b->nSide2, b->dSide2);
-    Append(kParagraph);
-    Append(piece);
-    AppendAdditional(b->nAddSide2, b->dAddSide2);
+    text += kParagraph;
+    text += Message(kMsgSideBars2, b->nSide2, b->dSide2).text;
+    AppendAdditional(&text, b->nAddSide2, b->dAddSide2);
   }
 
   for (int direction = 1; direction <= 2; ++direction) {
     if (direction == 2 && kind != kBarTextSpatial) break;
-    if (!FormatTransverseLine(b, direction, kind, piece, sizeof piece)) continue;
-    Append(kParagraph);
-    Append(piece);
+    Piece line;
+    if (!FormatTransverseLine(context, b, direction, kind, &line)) continue;
+    text += kParagraph;
+    text += line.text;
   }
-  return barText;
+  return text;
 }
 
 namespace {
 
-
-void WriteParWith(const char* text) { WriteRtfPar(text, kRtfLeft); }
+void WriteParWith(const Piece& piece) { WriteRtfPar(piece.text, kRtfLeft); }
 
 void WriteAdditional(int count, double diameter) {
   if (count == 0) return;
-  FormatMsg(piece, sizeof piece, kMsgAddedBars, count, diameter);
-  WriteRtfText(piece);
+  WriteRtfText(Message(kMsgAddedBars, count, diameter).text);
 }
 
 // The second row and its gap, in the face's paragraph.
-void WriteSecondRow(int count, double diameter, double gapMm) {
-  FormatMsg(piece, sizeof piece, kMsgSecondRowBars, count, diameter);
-  WriteRtfText(piece);
-  char gap[80];
-  char gapMessage[kBarTextSize];
-  FormatMsg(gapMessage, sizeof gapMessage, kMsgRowGap, RowGapText(gapMm, gap, sizeof gap));
-  std::snprintf(piece, sizeof piece, " %s", gapMessage);
-  WriteRtfText(piece);
+void WriteSecondRow(const ReportContext& context, int count, double diameter, double gapMm) {
+  WriteRtfText(Message(kMsgSecondRowBars, count, diameter).text);
+  const Piece gap = Message(kMsgRowGap, RowGapText(context, gapMm).c_str());
+  Piece line;
+  std::snprintf(line.text, sizeof line.text, " %s", gap.text);
+  WriteRtfText(line.text);
 }
 
 }  // namespace
 
-void WriteBarSetReport(int t, const BarSet* b, int kind) {
+void WriteBarSetReport(const ReportContext& context, int t, const BarSet* b, int kind) {
   const bool ring = t == 4;
   if (b->secondRows == 1 && b->nRow2Bottom != 0) {
-    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
-    WriteParWith(piece);
+    WriteParWith(Message(kMsgBottomBars, b->nBottom, b->dBottom));
     WriteAdditional(b->nAddBottom, b->dAddBottom);
-    WriteSecondRow(b->nRow2Bottom, b->dRow2Bottom,
+    WriteSecondRow(context, b->nRow2Bottom, b->dRow2Bottom,
                    b->gapBottom != 0.0 ? b->gapBottom : GetBottomRowGap(b));
   } else if (HasBars(b->nBottom, b->nAddBottom)) {
-    FormatMsg(piece, sizeof piece, kMsgBottomBars, b->nBottom, b->dBottom);
-    WriteParWith(piece);
+    WriteParWith(Message(kMsgBottomBars, b->nBottom, b->dBottom));
     WriteAdditional(b->nAddBottom, b->dAddBottom);
   }
 
   if (!ring) {
     if (b->secondRows == 1 && b->nRow2Top != 0) {
-      FormatMsg(piece, sizeof piece, kMsgTopBars, b->nTop, b->dTop);
-      WriteParWith(piece);
+      WriteParWith(Message(kMsgTopBars, b->nTop, b->dTop));
       WriteAdditional(b->nAddTop, b->dAddTop);
-      WriteSecondRow(b->nRow2Top, b->dRow2Top, b->gapTop != 0.0 ? b->gapTop : GetTopRowGap(b));
+      WriteSecondRow(context, b->nRow2Top, b->dRow2Top,
+                     b->gapTop != 0.0 ? b->gapTop : GetTopRowGap(b));
     } else if (HasBars(b->nTop, b->nAddTop)) {
-      FormatMsg(piece, sizeof piece, kMsgTopBars, b->nTop, b->dTop);
-      WriteParWith(piece);
+      WriteParWith(Message(kMsgTopBars, b->nTop, b->dTop));
       WriteAdditional(b->nAddTop, b->dAddTop);
     }
     if (b->nSide1 != 0) {
-      FormatMsg(piece, sizeof piece, kMsgSideBars1, b->nSide1, b->dSide1);
-      WriteParWith(piece);
+      WriteParWith(Message(kMsgSideBars1, b->nSide1, b->dSide1));
       WriteAdditional(b->nAddSide1, b->dAddSide1);
     }
     if (b->nSide2 != 0) {
-      FormatMsg(piece, sizeof piece, kMsgSideBars2, b->nSide2, b->dSide2);
-      WriteParWith(piece);
+      WriteParWith(Message(kMsgSideBars2, b->nSide2, b->dSide2));
       WriteAdditional(b->nAddSide2, b->dAddSide2);
     }
   }
 
   for (int direction = 1; direction <= 2; ++direction) {
     if (direction == 2 && (kind != kBarTextSpatial || ring)) break;
-    if (FormatTransverseLine(b, direction, kind, piece, sizeof piece)) WriteParWith(piece);
+    Piece line;
+    if (FormatTransverseLine(context, b, direction, kind, &line)) WriteParWith(line);
   }
   WriteRtfEmptyPars(1);
 }

@@ -11,6 +11,7 @@
 #include "frame/number_format.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "section/bar_set_text.h"
 
 namespace {
@@ -50,19 +51,14 @@ class BarSetText : public ::testing::Test {
  protected:
   void SetUp() override {
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    saved = UnitSettings;
-    savedSeparator = DecimalSeparator;
+    context = {};  // the text takes only the section unit and the separator
+    context.report = true;
     QuantityUnit mm = {"мм", 0.001, 0, 0};
-    UnitSettings.section = mm;
-    DecimalSeparator = ',';
+    context.units.section = mm;
+    context.decimalSeparator = ',';
   }
-  void TearDown() override {
-    UnitSettings = saved;
-    DecimalSeparator = savedSeparator;
-    EXPECT_EQ(MissingMessageCount(), 0);
-  }
-  UnitSettingsRecord saved;
-  char savedSeparator;
+  void TearDown() override { EXPECT_EQ(MissingMessageCount(), 0); }
+  ReportContext context;
 };
 
 TEST_F(BarSetText, DescribesFacesRowsSidesAndTransverseBars) {
@@ -119,13 +115,13 @@ TEST_F(BarSetText, DescribesFacesRowsSidesAndTransverseBars) {
   for (const TextCase& c : cases) {
     BarSet b = NoBars();
     c.fill(b);
-    EXPECT_EQ(FormatBarSetText(&b, c.kind), Cp1251(c.expected)) << c.what;
+    EXPECT_EQ(FormatBarSetText(context, &b, c.kind), Cp1251(c.expected)) << c.what;
   }
 }
 
 TEST_F(BarSetText, ShowsTheRowGapInTheUsersSectionUnit) {
   QuantityUnit cm = {"см", 0.01, 1, 0};
-  UnitSettings.section = cm;
+  context.units.section = cm;
   BarSet b = NoBars();
   b.secondRows = 1;
   b.nBottom = 2;
@@ -133,13 +129,13 @@ TEST_F(BarSetText, ShowsTheRowGapInTheUsersSectionUnit) {
   b.nRow2Bottom = 2;
   b.dRow2Bottom = 20;
   b.gapBottom = 35;
-  std::string text = FormatBarSetText(&b, 2);
+  std::string text = FormatBarSetText(context, &b, 2);
   EXPECT_NE(text.find(Cp1251("(расстояние между рядами 3,5)")), std::string::npos) << text;
 
   // A units file without a usable factor must not divide by it.
   QuantityUnit broken = {"?", 0.0, 3, 0};
-  UnitSettings.section = broken;
-  text = FormatBarSetText(&b, 2);
+  context.units.section = broken;
+  text = FormatBarSetText(context, &b, 2);
   EXPECT_NE(text.find(Cp1251("(расстояние между рядами 0,035)")), std::string::npos) << text;
 }
 
@@ -154,7 +150,7 @@ TEST_F(BarSetText, StaysWithinItsBuffer) {
   b.sTrans1 = b.sTrans2 = 1e300;
   b.legsTrans1 = b.legsTrans2 = 2000000000;
   b.gapBottom = b.gapTop = 1e300;
-  EXPECT_LT(std::strlen(FormatBarSetText(&b, 3)), 1024u);
+  EXPECT_LT(FormatBarSetText(context, &b, 3).size(), 1024u);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/plot.h"
 #include "section/bar_placement.h"
@@ -18,11 +18,11 @@ const int kMinDot = 4;
 // By value: the section's fields are packed and may not be bound to references.
 double Min(double x, double y) { return x < y ? x : y; }
 
-// The value in the user's section unit; a unit without a factor shows metres.
-const char* DimensionText(double valueCm) {
-  const double factor = UnitSettings.section.factor;
+// The value in the context's section unit; a unit without a factor shows metres.
+std::string DimensionText(const SectionTextStyle& style, double valueCm) {
+  const double factor = style.context->units.section.factor;
   const double metres = valueCm * 0.01;
-  return FormatQuantity(factor > 0.0 ? metres / factor : metres, QuantitySection);
+  return Shown(*style.context, factor > 0.0 ? metres / factor : metres, QuantitySection);
 }
 
 // The section's parts filled grey and outlined.
@@ -96,14 +96,16 @@ void Arrow(Canvas* canvas, int tipX, int tipY, int baseX1, int baseY1, int baseX
 
 }  // namespace
 
-int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x, double y,
-                    double length, int offset, double value, int placement, int th) {
+int DrawSectionDimV(Canvas* canvas, const SectionTextStyle& style, int originX, int originY,
+                    double k, double x, double y, double length, int offset, double value,
+                    int placement, int th) {
   const SectionLocal at{originX, originY, k};
   const int v = DeviceUnits(0.2 * th);
-  const char* text = DimensionText(value);
-  canvas->SetFont(SectionFontTurned);
+  const std::string shown = DimensionText(style, value);
+  const char* text = shown.c_str();
+  canvas->SetFont(style.turned);
   if (length * k - v <= SectionTextWidth(canvas, text)) {
-    canvas->SetFont(SectionFont);
+    canvas->SetFont(style.plain);
     return 1;
   }
   const int side = placement == 2 ? -1 : 1;
@@ -117,15 +119,17 @@ int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x
   Arrow(canvas, line, y1, line - v / 2, y1 + v, line + v / 2, y1 + v);
   Arrow(canvas, line, y2, line - v / 2, y2 - v, line + v / 2, y2 - v);
   WriteSectionText(canvas, line - 1, (y1 + y2) / 2, kAlignBaseline | kAlignCenter, text);
-  canvas->SetFont(SectionFont);
+  canvas->SetFont(style.plain);
   return 0;
 }
 
-int DrawSectionDimH(Canvas* canvas, int originX, int originY, double k, double x, double y,
-                    double length, int offset, double value, int placement, int th) {
+int DrawSectionDimH(Canvas* canvas, const SectionTextStyle& style, int originX, int originY,
+                    double k, double x, double y, double length, int offset, double value,
+                    int placement, int th) {
   const SectionLocal at{originX, originY, k};
   const int v = DeviceUnits(0.2 * th);
-  const char* text = DimensionText(value);
+  const std::string shown = DimensionText(style, value);
+  const char* text = shown.c_str();
   if (length * k - v <= SectionTextWidth(canvas, text)) return 1;
   const int side = placement == 2 ? 1 : -1;
   const int y0 = at.Y(y);
@@ -141,12 +145,13 @@ int DrawSectionDimH(Canvas* canvas, int originX, int originY, double k, double x
   return 0;
 }
 
-void DrawSectionDimVAside(Canvas* canvas, int originX, int originY, double k, double x,
-                          double y, double length, int offset, double value, int placement,
-                          int th) {
+void DrawSectionDimVAside(Canvas* canvas, const SectionTextStyle& style, int originX, int originY,
+                          double k, double x, double y, double length, int offset, double value,
+                          int placement, int th) {
   const SectionLocal at{originX, originY, k};
   const int v = DeviceUnits(0.2 * th);
-  const char* text = DimensionText(value);
+  const std::string shown = DimensionText(style, value);
+  const char* text = shown.c_str();
   const int x0 = at.X(x);
   const int line = x0 - offset;
   const int y1 = at.Y(y);
@@ -159,20 +164,21 @@ void DrawSectionDimVAside(Canvas* canvas, int originX, int originY, double k, do
   if (placement == 1) {
     WriteSectionText(canvas, line - 1, y1 - 2 * v, kAlignRight | kAlignBottom, text);
   } else if (placement == 3) {
-    canvas->SetFont(SectionFontTurned);
+    canvas->SetFont(style.turned);
     WriteSectionText(canvas, line - 1, (y1 + y2) / 2, kAlignBaseline | kAlignCenter, text);
-    canvas->SetFont(SectionFont);
+    canvas->SetFont(style.plain);
   } else {
     WriteSectionText(canvas, line - 1, y2 + 2 * v, kAlignRight | kAlignTop, text);
   }
 }
 
-void DrawSectionDimHAside(Canvas* canvas, int originX, int originY, double k, double x,
-                          double y, double length, int offset, double value, int placement,
-                          int th) {
+void DrawSectionDimHAside(Canvas* canvas, const SectionTextStyle& style, int originX, int originY,
+                          double k, double x, double y, double length, int offset, double value,
+                          int placement, int th) {
   const SectionLocal at{originX, originY, k};
   const int v = DeviceUnits(0.2 * th);
-  const char* text = DimensionText(value);
+  const std::string shown = DimensionText(style, value);
+  const char* text = shown.c_str();
   const int y0 = at.Y(y);
   const int line = y0 - offset;
   const int x1 = at.X(x);
@@ -193,16 +199,18 @@ void DrawSectionDimHAside(Canvas* canvas, int originX, int originY, double k, do
   }
 }
 
-void DrawSectionRect(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                     int th, const BarSet* bars, int dimensionFlag, int count,
-                     const BarPoint* points) {
+void DrawSectionRect(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                     int originX, int originY, int th, const BarSet* bars, int dimensionFlag,
+                     int count, const BarPoint* points) {
   const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimV(canvas, originX, originY, k, hb, 0, s->h, DeviceUnits(1.5 * th), s->h, 1, th);
-    DrawSectionDimH(canvas, originX, originY, k, -hb, 0, s->b, DeviceUnits(0.5 * th), s->b, 1, th);
+    DrawSectionDimV(canvas, style, originX, originY, k, hb, 0, s->h, DeviceUnits(1.5 * th), s->h, 1,
+                    th);
+    DrawSectionDimH(canvas, style, originX, originY, k, -hb, 0, s->b, DeviceUnits(0.5 * th), s->b,
+                    1, th);
   }
   if (!bars || !PictureLargeEnough(k, s->h, s->b, th)) return;
   DrawDots(canvas, at, hb, s->h, count, points, false);
@@ -212,9 +220,9 @@ void DrawSectionRect(Canvas* canvas, const SectionData* s, double k, int originX
   }
 }
 
-void DrawSectionTBottom(Canvas* canvas, const SectionData* s, double k, int originX,
-                        int originY, int th, const BarSet* bars, int dimensionFlag, int count,
-                        const BarPoint* points) {
+void DrawSectionTBottom(Canvas* canvas, const SectionTextStyle& style, const SectionData* s,
+                        double k, int originX, int originY, int th, const BarSet* bars,
+                        int dimensionFlag, int count, const BarPoint* points) {
   const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   const double hbf = s->bf / 2;
@@ -222,12 +230,13 @@ void DrawSectionTBottom(Canvas* canvas, const SectionData* s, double k, int orig
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, DeviceUnits(1.5 * th), s->h, 1, th);
-    if (DrawSectionDimV(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 2, th) == 1)
-      DrawSectionDimVAside(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 3, th);
-    DrawSectionDimH(canvas, originX, originY, k, -hbf, s->h, s->bf, DeviceUnits(1.5 * th), s->bf, 2,
-                    th);
-    DrawSectionDimHAside(canvas, originX, originY, k, -hb, yf / 2, s->b, 0, s->b, 3, th);
+    DrawSectionDimV(canvas, style, originX, originY, k, hbf, 0, s->h, DeviceUnits(1.5 * th), s->h,
+                    1, th);
+    if (DrawSectionDimV(canvas, style, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 2, th) == 1)
+      DrawSectionDimVAside(canvas, style, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 3, th);
+    DrawSectionDimH(canvas, style, originX, originY, k, -hbf, s->h, s->bf, DeviceUnits(1.5 * th),
+                    s->bf, 2, th);
+    DrawSectionDimHAside(canvas, style, originX, originY, k, -hb, yf / 2, s->b, 0, s->b, 3, th);
   }
   if (!bars || !PictureLargeEnough(k, s->h, s->bf, th)) return;
   DrawDots(canvas, at, hbf, s->h, count, points, true);
@@ -238,20 +247,21 @@ void DrawSectionTBottom(Canvas* canvas, const SectionData* s, double k, int orig
   }
 }
 
-void DrawSectionTTop(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                     int th, const BarSet* bars, int dimensionFlag, int count,
-                     const BarPoint* points) {
+void DrawSectionTTop(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                     int originX, int originY, int th, const BarSet* bars, int dimensionFlag,
+                     int count, const BarPoint* points) {
   const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   const double hbf = s->bf / 2;
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimV(canvas, originX, originY, k, hbf, 0, s->h, DeviceUnits(1.5 * th), s->h, 1, th);
-    if (DrawSectionDimV(canvas, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 2, th) == 1)
-      DrawSectionDimVAside(canvas, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 3, th);
-    DrawSectionDimH(canvas, originX, originY, k, -hbf, 0, s->bf, th, s->bf, 1, th);
-    DrawSectionDimHAside(canvas, originX, originY, k, -hb, 0.8 * s->h, s->b, 0, s->b, 3, th);
+    DrawSectionDimV(canvas, style, originX, originY, k, hbf, 0, s->h, DeviceUnits(1.5 * th), s->h,
+                    1, th);
+    if (DrawSectionDimV(canvas, style, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 2, th) == 1)
+      DrawSectionDimVAside(canvas, style, originX, originY, k, -hbf, 0, s->hf, th, s->hf, 3, th);
+    DrawSectionDimH(canvas, style, originX, originY, k, -hbf, 0, s->bf, th, s->bf, 1, th);
+    DrawSectionDimHAside(canvas, style, originX, originY, k, -hb, 0.8 * s->h, s->b, 0, s->b, 3, th);
   }
   if (!bars || !PictureLargeEnough(k, s->h, s->bf, th)) return;
   DrawDots(canvas, at, hbf, s->h, count, points, true);
@@ -262,9 +272,9 @@ void DrawSectionTTop(Canvas* canvas, const SectionData* s, double k, int originX
   }
 }
 
-void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                  int th, const BarSet* bars, int dimensionFlag, int count,
-                  const BarPoint* points) {
+void DrawSectionI(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                  int originX, int originY, int th, const BarSet* bars, int dimensionFlag,
+                  int count, const BarPoint* points) {
   const SectionLocal at{originX, originY, k};
   const double hb = s->b / 2;
   const double hbf = s->bf / 2;
@@ -274,16 +284,17 @@ void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, i
   FillAndOutline(canvas, at, s);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimV(canvas, originX, originY, k, widest / 2, 0, s->h, 2 * th, s->h, 1, th);
-    if (DrawSectionDimV(canvas, originX, originY, k, -hbf2, 0, s->hf2, th, s->hf2, 2, th) == 1)
-      DrawSectionDimVAside(canvas, originX, originY, k, -hbf2, 0, s->hf2, th, s->hf2, 3, th);
-    if (DrawSectionDimV(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 2, th) == 1)
-      DrawSectionDimVAside(canvas, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 4, th);
-    DrawSectionDimH(canvas, originX, originY, k, -hbf2, 0, s->bf2, DeviceUnits(0.5 * th), s->bf2, 1,
-                    th);
-    DrawSectionDimH(canvas, originX, originY, k, -hbf, s->h, s->bf, DeviceUnits(1.5 * th), s->bf, 2,
-                    th);
-    DrawSectionDimHAside(canvas, originX, originY, k, -hb, yf, s->b, 0, s->b, 1, th);
+    DrawSectionDimV(canvas, style, originX, originY, k, widest / 2, 0, s->h, 2 * th, s->h, 1, th);
+    if (DrawSectionDimV(canvas, style, originX, originY, k, -hbf2, 0, s->hf2, th, s->hf2, 2, th) ==
+        1)
+      DrawSectionDimVAside(canvas, style, originX, originY, k, -hbf2, 0, s->hf2, th, s->hf2, 3, th);
+    if (DrawSectionDimV(canvas, style, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 2, th) == 1)
+      DrawSectionDimVAside(canvas, style, originX, originY, k, -hbf, yf, s->hf, th, s->hf, 4, th);
+    DrawSectionDimH(canvas, style, originX, originY, k, -hbf2, 0, s->bf2, DeviceUnits(0.5 * th),
+                    s->bf2, 1, th);
+    DrawSectionDimH(canvas, style, originX, originY, k, -hbf, s->h, s->bf, DeviceUnits(1.5 * th),
+                    s->bf, 2, th);
+    DrawSectionDimHAside(canvas, style, originX, originY, k, -hb, yf, s->b, 0, s->b, 1, th);
   }
   if (!bars || !PictureLargeEnough(k, s->h, widest, th)) return;
   DrawDots(canvas, at, widest / 2, s->h, count, points, true);
@@ -295,19 +306,19 @@ void DrawSectionI(Canvas* canvas, const SectionData* s, double k, int originX, i
   }
 }
 
-void DrawSectionRing(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                     int th, const BarSet* bars, int dimensionFlag, int count,
-                     const BarPoint* points) {
+void DrawSectionRing(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                     int originX, int originY, int th, const BarSet* bars, int dimensionFlag,
+                     int count, const BarPoint* points) {
   const SectionLocal at{originX, originY, k};
   FillAndOutlineRing(canvas, at, s, kSectionSilver);
   if (dimensionFlag == 1) {
     SetSectionThinPen(canvas);
-    DrawSectionDimH(canvas, originX, originY, k, -s->b / 2, 0.1 * s->b,
-                    s->b, DeviceUnits(0.4 * s->b * k + 1.5 * th), s->b, 2, th);
+    DrawSectionDimH(canvas, style, originX, originY, k, -s->b / 2, 0.1 * s->b, s->b,
+                    DeviceUnits(0.4 * s->b * k + 1.5 * th), s->b, 2, th);
     const double wall = (s->b - s->h) / 2;
     if (wall > 0.1)
       DrawRingLeader(canvas, at, s->h / 2 * k - th / 2.0, s->b / 2 * k + th,
-                     DimensionText(wall), th);
+                     DimensionText(style, wall).c_str(), th);
   }
   if (!bars) return;
   // Bar heights run up from the ring's bottom: the centre stands at b/2.
@@ -322,12 +333,12 @@ void DrawSectionRing(Canvas* canvas, const SectionData* s, double k, int originX
   }
 }
 
-void DrawSection(Canvas* canvas, const CanvasRect& box, const SectionData* s,
-                 const BarSet* bars, int dimensionFlag) {
+void DrawSection(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                 const SectionData* s, const BarSet* bars, int dimensionFlag) {
   canvas->SetBackground(false, kSectionWhite);
-  CreateSectionFonts();
-  canvas->SetFont(SectionFont);
-  const int th = std::abs(SectionFont.height);
+  const SectionTextStyle style = MakeSectionTextStyle(context);
+  canvas->SetFont(style.plain);
+  const int th = std::abs(style.plain.height);
 
   CanvasRegion whole;
   AddRegionRect(&whole, box, RegionOp::kUnion);
@@ -350,16 +361,11 @@ void DrawSection(Canvas* canvas, const CanvasRect& box, const SectionData* s,
   if (s->type != kSectionRing) originY -= DeviceUnits(s->h * 0.5 * k);
 
   const int count = LayoutSectionBars(s, bars, DrawBarPoints);
-  switch (s->type) {
-    case kSectionRect: DrawSectionRect(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
-                            DrawBarPoints); break;
-    case kSectionTBottom: DrawSectionTBottom(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
-                               DrawBarPoints); break;
-    case kSectionTTop: DrawSectionTTop(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
-                            DrawBarPoints); break;
-    case kSectionI: DrawSectionI(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
-                         DrawBarPoints); break;
-    default: DrawSectionRing(canvas, s, k, originX, originY, th, bars, dimensionFlag, count,
-                             DrawBarPoints); break;
-  }
+  // The drawers by section type, 0 to 4.
+  using TypeDrawer = void (*)(Canvas*, const SectionTextStyle&, const SectionData*, double, int,
+                              int, int, const BarSet*, int, int, const BarPoint*);
+  static const TypeDrawer kDrawers[] = {DrawSectionRect, DrawSectionTBottom, DrawSectionTTop,
+                                        DrawSectionI, DrawSectionRing};
+  kDrawers[s->type](canvas, style, s, k, originX, originY, th, bars, dimensionFlag, count,
+                    DrawBarPoints);
 }

@@ -11,6 +11,7 @@
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "section/section_drawing.h"
 
 namespace {
@@ -19,22 +20,21 @@ class SectionDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpOutputTest("");  // the default screen font: height 15
-    saved_ = UnitSettings;
-    std::strcpy(UnitSettings.section.name, "cm");
-    UnitSettings.section.factor = 0.01;
-    UnitSettings.section.precision = 0;
-    UnitSettings.section.exponent = 0;
+    context_ = CurrentReportContext(false);
+    std::strcpy(context_.units.section.name, "cm");
+    context_.units.section.factor = 0.01;
+    context_.units.section.precision = 0;
+    context_.units.section.exponent = 0;
   }
-  void TearDown() override { UnitSettings = saved_; }
 
   std::vector<std::string> Draw(const SectionData& s, const BarSet* bars, CanvasRect box,
                                 int flag) {
     RecordingCanvas canvas;
-    DrawSection(&canvas, box, &s, bars, flag);
+    DrawSection(&canvas, box, context_, &s, bars, flag);
     return canvas.Take();
   }
 
-  UnitSettingsRecord saved_;
+  ReportContext context_;
 };
 
 BarSet Bars() {
@@ -119,14 +119,15 @@ TEST_F(SectionDrawingTest, DimensionsShowSizesInTheSectionUnit) {
 
 TEST_F(SectionDrawingTest, DimensionLeftOutWhenItsTextDoesNotFit) {
   RecordingCanvas canvas;
+  const SectionTextStyle style = MakeSectionTextStyle(context_);
   // "50" is 2 x 9 units wide with the 15-unit font; the line is 10 x 2 - 3 = 17 long.
-  EXPECT_EQ(DrawSectionDimH(&canvas, 100, 100, 2.0, 0, 0, 10, 5, 50, 1, 15), 1);
+  EXPECT_EQ(DrawSectionDimH(&canvas, style, 100, 100, 2.0, 0, 0, 10, 5, 50, 1, 15), 1);
   EXPECT_EQ(CountStarting(canvas.Take(), "line "), 0);
-  EXPECT_EQ(DrawSectionDimH(&canvas, 100, 100, 3.0, 0, 0, 10, 5, 50, 1, 15), 0);
+  EXPECT_EQ(DrawSectionDimH(&canvas, style, 100, 100, 3.0, 0, 0, 10, 5, 50, 1, 15), 0);
   const std::vector<std::string> drawn = canvas.Take();
   EXPECT_TRUE(Has(drawn, "line 100 95 130 95")) << Joined(drawn);
   EXPECT_TRUE(Has(drawn, "text 115 94 \"50\""));
-  EXPECT_EQ(DrawSectionDimV(&canvas, 100, 100, 2.0, 0, 0, 10, 5, 50, 2, 15), 1);
+  EXPECT_EQ(DrawSectionDimV(&canvas, style, 100, 100, 2.0, 0, 0, 10, 5, 50, 2, 15), 1);
   EXPECT_EQ(CountStarting(canvas.Take(), "line "), 0);
 }
 

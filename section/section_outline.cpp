@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "output/plot.h"
-#include "output/rtf_writer.h"  // ReportDrawing
 
-FontSpec SectionFont;
-FontSpec SectionFontTurned;
-
-void CreateSectionFonts() {
-  ReadIniFont("GENERAL", ReportDrawing ? "ReportFont" : "ScreenFont", &SectionFont, IniPath());
-  SectionFontTurned = SectionFont;
-  SectionFontTurned.escapement = 900;
-  SectionFontTurned.orientation = 900;
+SectionTextStyle MakeSectionTextStyle(const ReportContext& context) {
+  SectionTextStyle style{&context, context.font, context.font};
+  style.turned.escapement = 900;
+  style.turned.orientation = 900;
+  return style;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // What the section pictures share: local-to-device points, the section as a stack of centred
 // rectangles, its filled and outlined shape, the ring and the ring's leader with its shelf,
-// and the text fonts. DrawSection (with bars and dimensions) and DrawSectionResult (with the
+// and the text style. DrawSection (with bars and dimensions) and DrawSectionResult (with the
 // required areas) draw through these.
 #pragma once
 
@@ -8,17 +8,19 @@
 
 #include "frame/config.h"  // FontSpec
 #include "output/canvas.h"
+#include "output/report_context.h"
 #include "section/section_data.h"
 
-// The text font of the section pictures and its copy turned by 90 degrees for vertical
-// texts. DrawSection sets them itself; callers of DrawSectionResult call CreateSectionFonts
-// before it.
-extern FontSpec SectionFont;
-extern FontSpec SectionFontTurned;
-
-// Reads the picture font ("ReportFont" while a report is written, else "ScreenFont") into
-// SectionFont and makes SectionFontTurned from it.
-void CreateSectionFonts();
+// What the texts of a section picture take: the values in the context's units and
+// separator, its font, and that font turned by 90 degrees for vertical texts.
+struct SectionTextStyle {
+  const ReportContext* context;
+  FontSpec plain;
+  FontSpec turned;
+};
+// The style of the context's font; a caller that wants another height sets it in the
+// context it hands in.
+SectionTextStyle MakeSectionTextStyle(const ReportContext& context);
 
 // Device point of local (x, y): x to the right of the vertical axis, y down from the top
 // edge (types 0 to 3) or from the ring's centre; k is device units per cm.
@@ -75,3 +77,10 @@ const std::uint32_t kSectionBlack = 0x000000;
 const std::uint32_t kSectionSilver = 0xC0C0C0;
 const std::uint32_t kSectionOutline = 0x800000;  // RGB(0, 0, 128)
 const std::uint32_t kSectionRed = 0x0000FF;      // RGB(255, 0, 0)
+
+// Kept for callers not yet converted to a report context: the font of the section pictures
+// and its turned copy as globals, read by CreateSectionFonts ("ReportFont" while ReportDrawing
+// is set, else "ScreenFont"). Removed once every caller hands in a context.
+extern FontSpec SectionFont;
+extern FontSpec SectionFontTurned;
+void CreateSectionFonts();

@@ -12,6 +12,7 @@
 #include "frame/app.h"
 #include "frame/wine_harness.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "section/section_drawing.h"
 #include "section/section_preview.h"
 #include "section/section_result.h"
@@ -131,12 +132,12 @@ LRESULT CALLBACK ResultWndProc(HWND window, UINT message, WPARAM wparam, LPARAM 
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    CreateSectionFonts();
+    const ReportContext context = CurrentReportContext(false);
     {
       GdiCanvas canvas(dc);
       DrawSectionResult(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                        shownResult.section, shownResult.result,
-                        std::abs(SectionFont.height), shownResult.view);
+                        context, shownResult.section, shownResult.result,
+                        std::abs(context.font.height), shownResult.view);
     }
     EndPaint(window, &paint);
     return 0;

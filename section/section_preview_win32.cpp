@@ -5,10 +5,10 @@
 
 namespace {
 
-void DrawPreviewedSection(Canvas* canvas, const CanvasRect& box, const ReportContext&,
+void DrawPreviewedSection(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
                           const void* data) {
   const SecPreviewParam* param = static_cast<const SecPreviewParam*>(data);
-  if (param && param->section) DrawSection(canvas, box, param->section, param->bars, 1);
+  if (param && param->section) DrawSection(canvas, box, context, param->section, param->bars, 1);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "frame/number_format.h"
 #include "frame/units.h"
 
 namespace {
@@ -14,7 +14,9 @@ const double kSideAreaShown = 0.0001;
 
 double Area(const ArmPar* result, int element) { return result->row1[element]; }
 
-const char* AreaText(double area) { return FormatQuantity(area, QuantityOther); }
+std::string AreaText(const SectionTextStyle& style, double area) {
+  return Shown(*style.context, area, QuantityOther);
+}
 
 // A selection gave a result only with status 0 and areas that are numbers: an area that is
 // not finite is never written, the picture shows the selection as failed.
@@ -32,19 +34,19 @@ struct SideArea {
   double area;
 };
 
-void WriteSideAreas(Canvas* canvas, const SectionLocal& at, const SectionPart* parts,
-                    const SideArea* rows, int count, int th) {
-  canvas->SetFont(SectionFontTurned);
+void WriteSideAreas(Canvas* canvas, const SectionTextStyle& style, const SectionLocal& at,
+                    const SectionPart* parts, const SideArea* rows, int count, int th) {
+  canvas->SetFont(style.turned);
   for (int i = 0; i < count; ++i) {
     const SectionPart& part = parts[rows[i].part];
     const int y = at.Y(rows[i].y);
     // Turned text: its top lies toward the left, its base line toward the right.
     WriteSectionText(canvas, at.X(-part.halfWidth) + th / 2, y, kAlignTop | kAlignCenter,
-                     AreaText(rows[i].area));
+                     AreaText(style, rows[i].area).c_str());
     WriteSectionText(canvas, at.X(part.halfWidth) - th / 2, y, kAlignBaseline | kAlignCenter,
-                     AreaText(rows[i].area));
+                     AreaText(style, rows[i].area).c_str());
   }
-  canvas->SetFont(SectionFont);
+  canvas->SetFont(style.plain);
 }
 
 void SetResultTextColours(Canvas* canvas) {
@@ -53,8 +55,8 @@ void SetResultTextColours(Canvas* canvas) {
 }
 
 // Types 0 to 3. View 1 is asked only of the rectangle and the I-form.
-void DrawResultParts(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                     int th, const ArmPar* result, int viewFlag) {
+void DrawResultParts(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                     int originX, int originY, int th, const ArmPar* result, int viewFlag) {
   const SectionLocal at{originX, originY, k};
   SectionPart parts[kMaxSectionParts];
   const int count = GetSectionParts(s, parts);
@@ -68,11 +70,11 @@ void DrawResultParts(Canvas* canvas, const SectionData* s, double k, int originX
   // The second view is the symmetric choice: element 5 at the bottom face, element 6 at the
   // top face (the library's A's of that choice), and no side bars.
   const bool second = viewFlag == 1;
-  canvas->SetFont(SectionFont);
+  canvas->SetFont(style.plain);
   WriteSectionText(canvas, originX, originY + th / 2, kAlignTop | kAlignCenter,
-                   AreaText(Area(result, second ? 6 : 1)));
+                   AreaText(style, Area(result, second ? 6 : 1)).c_str());
   WriteSectionText(canvas, originX, at.Y(s->h) - th / 2, kAlignBottom | kAlignCenter,
-                   AreaText(Area(result, second ? 5 : 0)));
+                   AreaText(style, Area(result, second ? 5 : 0)).c_str());
 
   SideArea rows[2];
   int rowCount = 0;
@@ -89,48 +91,49 @@ void DrawResultParts(Canvas* canvas, const SectionData* s, double k, int originX
           SideArea{count - 1, (bottom.yTop + bottom.yBottom) / 2, Area(result, 2)};
     }
   }
-  WriteSideAreas(canvas, at, parts, rows, rowCount, th);
+  WriteSideAreas(canvas, style, at, parts, rows, rowCount, th);
 }
 
 }  // namespace
 
-void DrawResultRect(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                    int th, const ArmPar* result, int viewFlag) {
-  DrawResultParts(canvas, s, k, originX, originY, th, result, viewFlag);
+void DrawResultRect(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                    int originX, int originY, int th, const ArmPar* result, int viewFlag) {
+  DrawResultParts(canvas, style, s, k, originX, originY, th, result, viewFlag);
 }
 
-void DrawResultTBottom(Canvas* canvas, const SectionData* s, double k, int originX,
-                       int originY, int th, const ArmPar* result) {
-  DrawResultParts(canvas, s, k, originX, originY, th, result, 0);
+void DrawResultTBottom(Canvas* canvas, const SectionTextStyle& style, const SectionData* s,
+                       double k, int originX, int originY, int th, const ArmPar* result) {
+  DrawResultParts(canvas, style, s, k, originX, originY, th, result, 0);
 }
 
-void DrawResultTTop(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                    int th, const ArmPar* result) {
-  DrawResultParts(canvas, s, k, originX, originY, th, result, 0);
+void DrawResultTTop(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                    int originX, int originY, int th, const ArmPar* result) {
+  DrawResultParts(canvas, style, s, k, originX, originY, th, result, 0);
 }
 
-void DrawResultI(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                 int th, const ArmPar* result, int viewFlag) {
-  DrawResultParts(canvas, s, k, originX, originY, th, result, viewFlag);
+void DrawResultI(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                 int originX, int originY, int th, const ArmPar* result, int viewFlag) {
+  DrawResultParts(canvas, style, s, k, originX, originY, th, result, viewFlag);
 }
 
-void DrawResultRing(Canvas* canvas, const SectionData* s, double k, int originX, int originY,
-                    int th, const ArmPar* result) {
+void DrawResultRing(Canvas* canvas, const SectionTextStyle& style, const SectionData* s, double k,
+                    int originX, int originY, int th, const ArmPar* result) {
   const SectionLocal at{originX, originY, k};
   const bool failed = !HasResult(result);
   FillAndOutlineRing(canvas, at, s, failed ? kSectionRed : kSectionWhite);
   SetResultTextColours(canvas);
   if (failed) return;
   SetSectionThinPen(canvas);
-  canvas->SetFont(SectionFont);
+  canvas->SetFont(style.plain);
   // From half a text height inside the middle of the wall to a text height outside.
   const double wall = (s->b - s->h) / 2;
   DrawRingLeader(canvas, at, (s->b / 2 - wall / 2) * k - th / 2.0, s->b / 2 * k + th,
-                 AreaText(Area(result, 5)), th);
+                 AreaText(style, Area(result, 5)).c_str(), th);
 }
 
-void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* s,
-                       const ArmPar* result, int th, int viewFlag) {
+void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const SectionData* s, const ArmPar* result, int th, int viewFlag) {
+  const SectionTextStyle style = MakeSectionTextStyle(context);
   CanvasRegion whole;
   AddRegionRect(&whole, box, RegionOp::kUnion);
   canvas->FillRegion(whole, kSectionWhite);
@@ -148,15 +151,25 @@ void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData*
   if (s->type != kSectionRing) originY -= DeviceUnits(s->h * 0.5 * k);
 
   switch (s->type) {
-    case kSectionRect: DrawResultRect(canvas, s, k, originX, originY, th, result, viewFlag); break;
-    case kSectionTBottom: DrawResultTBottom(canvas, s, k, originX, originY, th, result); break;
-    case kSectionTTop: DrawResultTTop(canvas, s, k, originX, originY, th, result); break;
-    case kSectionI: DrawResultI(canvas, s, k, originX, originY, th, result, viewFlag); break;
-    default: DrawResultRing(canvas, s, k, originX, originY, th, result); break;
+    case kSectionRect:
+      DrawResultRect(canvas, style, s, k, originX, originY, th, result, viewFlag);
+      break;
+    case kSectionTBottom:
+      DrawResultTBottom(canvas, style, s, k, originX, originY, th, result);
+      break;
+    case kSectionTTop:
+      DrawResultTTop(canvas, style, s, k, originX, originY, th, result);
+      break;
+    case kSectionI:
+      DrawResultI(canvas, style, s, k, originX, originY, th, result, viewFlag);
+      break;
+    default:
+      DrawResultRing(canvas, style, s, k, originX, originY, th, result);
+      break;
   }
 }
 
-void DrawBeamSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* s,
-                           const ArmPar* result, int th, int viewFlag) {
-  DrawSectionResult(canvas, box, s, result, th, viewFlag);
+void DrawBeamSectionResult(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                           const SectionData* s, const ArmPar* result, int th, int viewFlag) {
+  DrawSectionResult(canvas, box, context, s, result, th, viewFlag);
 }

@@ -15,23 +15,30 @@
 // these areas not a finite number, is a selection without a result.
 //
 // Fitted into `box` less th on every side, with no margin. The view flag matters for the
-// rectangle and the I-form: 0 shows elements 0 to 3, 1 the second view. The texts use
-// SectionFont and SectionFontTurned, which the caller has made (CreateSectionFonts). A type
-// outside 0 to 4, or a section without a positive size to scale by, draws only the white box.
-void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* section,
-                       const ArmPar* result, int th, int viewFlag);
+// rectangle and the I-form: 0 shows elements 0 to 3, 1 the second view. The texts are in the
+// context's font (and that font turned for the sides) and separator. A type outside 0 to 4,
+// or a section without a positive size to scale by, draws only the white box.
+void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const SectionData* section, const ArmPar* result, int th, int viewFlag);
 // The same picture for the beam elevation preview's end sections.
-void DrawBeamSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* section,
-                           const ArmPar* result, int th, int viewFlag);
+void DrawBeamSectionResult(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                           const SectionData* section, const ArmPar* result, int th, int viewFlag);
 
 // The type drawers, with the origin convention of the DrawSection drawers.
-void DrawResultRect(Canvas* canvas, const SectionData* section, double k, int originX,
-                    int originY, int th, const ArmPar* result, int viewFlag);
-void DrawResultTBottom(Canvas* canvas, const SectionData* section, double k, int originX,
-                       int originY, int th, const ArmPar* result);
-void DrawResultTTop(Canvas* canvas, const SectionData* section, double k, int originX,
-                    int originY, int th, const ArmPar* result);
-void DrawResultI(Canvas* canvas, const SectionData* section, double k, int originX, int originY,
-                 int th, const ArmPar* result, int viewFlag);
-void DrawResultRing(Canvas* canvas, const SectionData* section, double k, int originX,
-                    int originY, int th, const ArmPar* result);
+void DrawResultRect(Canvas* canvas, const SectionTextStyle& style, const SectionData* section,
+                    double k, int originX, int originY, int th, const ArmPar* result, int viewFlag);
+void DrawResultTBottom(Canvas* canvas, const SectionTextStyle& style, const SectionData* section,
+                       double k, int originX, int originY, int th, const ArmPar* result);
+void DrawResultTTop(Canvas* canvas, const SectionTextStyle& style, const SectionData* section,
+                    double k, int originX, int originY, int th, const ArmPar* result);
+void DrawResultI(Canvas* canvas, const SectionTextStyle& style, const SectionData* section,
+                 double k, int originX, int originY, int th, const ArmPar* result, int viewFlag);
+void DrawResultRing(Canvas* canvas, const SectionTextStyle& style, const SectionData* section,
+                    double k, int originX, int originY, int th, const ArmPar* result);
+
+// Kept for callers not yet converted to a report context: today's signatures, drawing under
+// CurrentReportContext(ReportDrawing != 0) in SectionFont as the caller set it.
+void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* section,
+                       const ArmPar* result, int th, int viewFlag);
+void DrawBeamSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* section,
+                           const ArmPar* result, int th, int viewFlag);

@@ -13,6 +13,7 @@
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "section/section_drawing.h"
 #include "section/section_result.h"
 
@@ -22,17 +23,16 @@ const int kTh = 15;  // the default screen font's height
 
 class SectionResultTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetUpOutputTest("");
-    saved_ = UnitSettings;
-    UnitSettings.otherPrecision = 2;
-    UnitSettings.otherExponent = 0;
-    CreateSectionFonts();
-  }
-  void TearDown() override { UnitSettings = saved_; }
-
-  UnitSettingsRecord saved_;
+  void SetUp() override { SetUpOutputTest(""); }
 };
+
+// The screen's context with areas to two decimals.
+ReportContext AreasContext() {
+  ReportContext context = CurrentReportContext(false);
+  context.units.otherPrecision = 2;
+  context.units.otherExponent = 0;
+  return context;
+}
 
 // Elements 0 to 6 of the first result row.
 ArmPar Result(std::vector<float> elements, int status = 0) {
@@ -46,7 +46,7 @@ ArmPar Result(std::vector<float> elements, int status = 0) {
 std::vector<std::string> Draw(const SectionData& s, const ArmPar& arm, CanvasRect box, int view,
                               int th = kTh) {
   RecordingCanvas canvas;
-  DrawSectionResult(&canvas, box, &s, &arm, th, view);
+  DrawSectionResult(&canvas, box, AreasContext(), &s, &arm, th, view);
   return canvas.Take();
 }
 
@@ -329,7 +329,7 @@ TEST_F(SectionResultTest, SectionsThatCannotBeScaledDrawOnlyTheWhiteBox) {
     EXPECT_EQ(calls.size(), 1u) << Joined(calls);
   }
   RecordingCanvas canvas;
-  DrawSectionResult(&canvas, kBox, &kRect, nullptr, kTh, 0);
+  DrawSectionResult(&canvas, kBox, AreasContext(), &kRect, nullptr, kTh, 0);
   EXPECT_EQ(canvas.Take().size(), 1u) << "no result";
 }
 
@@ -370,9 +370,9 @@ TEST_F(SectionResultTest, LengthsThatAreNotNumbersKeepThePicturesInsideTheBox) {
   for (const SectionData& s : cases) {
     SCOPED_TRACE(s.type);
     RecordingCanvas result;
-    DrawSectionResult(&result, kBox, &s, &arm, kTh, 0);
+    DrawSectionResult(&result, kBox, AreasContext(), &s, &arm, kTh, 0);
     RecordingCanvas section;
-    DrawSection(&section, kBox, &s, nullptr, 1);
+    DrawSection(&section, kBox, AreasContext(), &s, nullptr, 1);
     for (RecordingCanvas* canvas : {&result, &section}) {
       for (long n : Coordinates(canvas->Calls()))
         EXPECT_TRUE(n >= -kBox.bottom && n <= 2 * kBox.bottom) << n << "\n"
@@ -390,8 +390,8 @@ TEST_F(SectionResultTest, BeamPreviewDrawsTheSamePicture) {
         const ArmPar arm = Result({1, 2, 3, 4, 0, 5, 6}, status);
         RecordingCanvas section;
         RecordingCanvas beam;
-        DrawSectionResult(&section, kBox, &s, &arm, kTh, view);
-        DrawBeamSectionResult(&beam, kBox, &s, &arm, kTh, view);
+        DrawSectionResult(&section, kBox, AreasContext(), &s, &arm, kTh, view);
+        DrawBeamSectionResult(&beam, kBox, AreasContext(), &s, &arm, kTh, view);
         EXPECT_EQ(section.Calls(), beam.Calls());
       }
     }

@@ -166,7 +166,7 @@ void WriteSecResCaseBlocks(const ReportContext& context, const std::vector<int>&
     if (r.CaseNotChecked[i])
       Par(GetMsg(kMsgReportNotChecked));
     else
-      WriteFactorTable(CurrentReportContext(true), r.CaseFactors[i], kSecResFactorCount, 6000,
+      WriteFactorTable(context, r.CaseFactors[i], kSecResFactorCount, 6000,
                        static_cast<int>(r.CaseCheckId[i]), r.CaseLargest[i]);
   }
 }

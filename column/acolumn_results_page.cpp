@@ -20,7 +20,7 @@
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/mode_numbers.h"
-#include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 
@@ -58,13 +58,15 @@ void DrawQuantity(Canvas* canvas, const CanvasRect& box, int quantity, const cha
   const int n = AColumn.PartCount < 1 ? 1 : AColumn.PartCount > kColumnMaxParts ? kColumnMaxParts
                                                                                 : AColumn.PartCount;
   GetAColumnQuantity(AColumn, n, quantity, values);
-  DrawAColumnAreaDiagram(canvas, box, AColumn, values, AColumn.PartLengths, title);
+  DrawAColumnAreaDiagram(canvas, box, CurrentReportContext(false), AColumn, values,
+                         AColumn.PartLengths, title);
 }
 
 bool Recalculate(HWND) { return Calculate().status == kColumnCalcDone; }
 
 int Report(HWND) {
-  const int complete = WriteAColumnReport(AColumn, ABeamReportPicturesOfThePlatform());
+  const int complete =
+      WriteAColumnReport(CurrentReportContext(true), AColumn, ABeamReportPicturesOfThePlatform());
   if (complete) ShowRtfReport();
   return complete;
 }
@@ -75,10 +77,11 @@ void Preview(HWND page) {
 }
 
 void DrawDesignedColumn(Canvas* canvas, const CanvasRect& box, const void* column) {
-  DrawColumnPreview(canvas, box, *static_cast<const ColumnState*>(column));
+  DrawColumnPreview(canvas, box, CurrentReportContext(false),
+                    *static_cast<const ColumnState*>(column));
 }
 
-ResultsTable Table() { return BuildAColumnTable(AColumn); }
+ResultsTable Table() { return BuildAColumnTable(CurrentReportContext(false), AColumn); }
 
 int LegendBitmap() {
   switch (AColumn.Section.type) {

@@ -28,6 +28,7 @@
 #include "grid/spread.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "section/grid_combo_win32.h"
@@ -339,7 +340,7 @@ void DrawTypePicture(HWND page, const DRAWITEMSTRUCT& item) {
 }
 
 void DrawPartsPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawColumnParts(canvas, box, *static_cast<const ColumnState*>(data));
+  DrawColumnParts(canvas, box, CurrentReportContext(false), *static_cast<const ColumnState*>(data));
 }
 
 void DrawPart(HWND page, const DRAWITEMSTRUCT& item, int part) {

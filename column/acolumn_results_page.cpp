@@ -71,14 +71,15 @@ int Report(HWND) {
   return complete;
 }
 
-void Preview(HWND page) {
-  DialogBoxParamA(ResourceModule, "PreviewCol", page, DlgAColumnPreviewColRes,
-                  reinterpret_cast<LPARAM>(&AColumn));
+void DrawDesignedColumn(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                        const void* column) {
+  DrawColumnPreview(canvas, box, context, *static_cast<const ColumnState*>(column));
 }
 
-void DrawDesignedColumn(Canvas* canvas, const CanvasRect& box, const void* column) {
-  DrawColumnPreview(canvas, box, CurrentReportContext(false),
-                    *static_cast<const ColumnState*>(column));
+void Preview(HWND page) {
+  PreviewBinding binding{DrawDesignedColumn, &AColumn};
+  binding.maximised = true;  // the designed column fills the screen
+  ShowColumnPreview(page, binding);
 }
 
 ResultsTable Table() { return BuildAColumnTable(CurrentReportContext(false), AColumn); }
@@ -136,13 +137,4 @@ void CalculateAColumn(HWND) {
 
 INT_PTR CALLBACK DlgAColumnBeamRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   return HandleBeamResPage(page, message, wparam, lparam, kAColumnResults);
-}
-
-INT_PTR CALLBACK DlgAColumnPreviewColRes(HWND dialog, UINT message, WPARAM wparam,
-                                         LPARAM lparam) {
-  const INT_PTR handled =
-      HandleColumnPreview(dialog, message, wparam, lparam, 0, DrawDesignedColumn);
-  // The designed column fills the screen.
-  if (message == WM_INITDIALOG) ShowWindow(dialog, SW_MAXIMIZE);
-  return handled;
 }

@@ -215,18 +215,26 @@ void KindChosen(HWND page) {
   Filling = false;
 }
 
+// The diagrams of one case of the column.
+struct ColumnLoadPreview {
+  const ColumnState* record;
+  const ColumnLoad* load;
+};
+
+void DrawLoadPreview(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const void* data) {
+  const auto& preview = *static_cast<const ColumnLoadPreview*>(data);
+  DrawColumnLoadSchemes(canvas, box, context, *preview.record, *preview.load);
+}
+
 void Preview(HWND page) {
   ColumnState& r = RecordOf(page);
   if (r.LoadCount == 0 || ApplyColumnLoad(page)) return;
   int selected = SelectedCase(page);
-  ColumnLoadPreview preview = {&r, &r.Loads[selected < 0 ? 0 : selected]};
-  DialogBoxParamA(ResourceModule, "PreviewCol", page, DlgColumnPreviewColLoad,
-                  reinterpret_cast<LPARAM>(&preview));
-}
-
-void DrawLoadPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
-  const auto& preview = *static_cast<const ColumnLoadPreview*>(data);
-  DrawColumnLoadSchemes(canvas, box, CurrentReportContext(false), *preview.record, *preview.load);
+  const ColumnLoadPreview preview = {&r, &r.Loads[selected < 0 ? 0 : selected]};
+  PreviewBinding binding{DrawLoadPreview, &preview};
+  binding.title = kPreviewTitle;
+  ShowColumnPreview(page, binding);
 }
 
 bool IsValueEdit(int id) {
@@ -355,8 +363,4 @@ INT_PTR CALLBACK DlgColumnLoad(HWND page, UINT message, WPARAM wparam, LPARAM lp
   INT_PTR result = FALSE;
   if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
-}
-
-INT_PTR CALLBACK DlgColumnPreviewColLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  return HandleColumnPreview(dialog, message, wparam, lparam, kPreviewTitle, DrawLoadPreview);
 }

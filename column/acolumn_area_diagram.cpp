@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
-#include "beam/beam_scheme.h"  // BeamPictureFont, BeamPictureTextHeight
+#include "beam/beam_scheme.h"  // BeamPictureTextHeight
 #include "column/acolumn_results.h"
 #include "column/column_pictures.h"
-#include "frame/number_format.h"
 #include "section/section_outline.h"
 
 namespace {
@@ -21,8 +21,9 @@ void Text(Canvas* canvas, int x, int y, const char* text) {
 
 }  // namespace
 
-void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const ColumnState& record,
-                            const double* values, const double* lengths, const char* title) {
+void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const ReportContext& context,
+                            const ColumnState& record, const double* values,
+                            const double* lengths, const char* title) {
   canvas->SetBackground(false, kWhite);
   canvas->SetPen(CanvasPen{PenStyle::kNull, 0, kWhite});
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kWhite});
@@ -31,14 +32,14 @@ void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const Colum
   const double height = record.Height;
   const int n = std::min(+record.PartCount, kColumnMaxParts);
   if (!(height > 0) || !std::isfinite(height) || n < 1) return;
-  const FontSpec font = BeamPictureFont();
+  const FontSpec font = context.font;
   const int fh = BeamPictureTextHeight(font);
   CreateSectionFonts();
   canvas->SetFont(font);
   canvas->SetTextColor(0x000000);  // the lengths in black whatever the last picture left
   const ColumnAxis axis = MakeColumnAxis(frame, height, fh);
   const int x = (frame.left + frame.right) / 2;
-  DrawColumnAxisAndParts(canvas, axis, x, x + 3 * fh, n, lengths);
+  DrawColumnAxisAndParts(canvas, context, axis, x, x + 3 * fh, n, lengths);
   canvas->SetFont(font);
 
   double vmax = -100;
@@ -65,7 +66,8 @@ void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const Colum
       const int xv = x - DeviceUnits(v * h);
       const CanvasPoint outline[] = {{x, yb}, {xv, yb}, {xv, yt}, {x, yt}};
       canvas->Polyline(outline, 4);
-      Text(canvas, x - DeviceUnits(fh / 2 + v * h), (yb + yt) / 2, FormatQuantity(v, 0));
+      Text(canvas, x - DeviceUnits(fh / 2 + v * h), (yb + yt) / 2,
+           Shown(context, v, QuantityOther).c_str());
     } else {
       canvas->SetPen(missing);
       canvas->Line(x, yb, x, yt);

@@ -18,6 +18,3 @@ void ResetAColumnResultsPage(const ModeSheet* mode);
 void CalculateAColumn(HWND page);
 // The results page's procedure.
 INT_PTR CALLBACK DlgAColumnBeamRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam);
-// The column of the reinforcement mode with each segment's section and areas, maximised;
-// its parameter is not read. Ends with 0.
-INT_PTR CALLBACK DlgAColumnPreviewColRes(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -14,7 +14,6 @@
 #include "column/column_report.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
@@ -44,14 +43,6 @@ void Heading(int id, RtfAlign align = kRtfLeft) {
 std::string Small(const std::string& text) { return "\\fs16 " + text; }
 std::string SmallMsg(int id) { return Small(GetMsg(id)); }
 
-// A stored value in its unit, in the format of its quantity type.
-std::string Shown(double value, double factor, int type) {
-  return FormatQuantity(value / UnitFactor(factor), type);
-}
-std::string SectionSize(double cm) {
-  return FormatQuantity(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
-}
-
 int Segments(const ColumnState& r) {
   return r.PartCount < 1 ? 1 : r.PartCount > kColumnMaxParts ? kColumnMaxParts : r.PartCount;
 }
@@ -70,35 +61,35 @@ void Bitmap(const ABeamReportPictures& pictures, int id) {
   if (pictures.bitmap) pictures.bitmap(pictures.context, id);
 }
 
-void WriteGeneral(const ColumnState& r) {
+void WriteGeneral(const ReportContext& context, const ColumnState& r) {
   Heading(kMsgColumnGeneral);
   WriteRtfEmptyPars(1);
-  const std::string lengthUnit = Unit(UnitSettings.length.name);
-  const std::string sectionUnit = Unit(UnitSettings.section.name);
-  Par(Formatted(kMsgColumnHeight, Shown(r.Height, UnitSettings.length.factor, QuantityLength), lengthUnit));
+  const std::string lengthUnit = Unit(context.units.length.name);
+  const std::string sectionUnit = Unit(context.units.section.name);
+  Par(Formatted(kMsgColumnHeight, ShownLength(context, r.Height), lengthUnit));
   // In the page's order: plane zx, then plane yx.
-  Par(Formatted(kMsgColumnLengthFactorZx, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
-  Par(Formatted(kMsgColumnLengthFactorYx, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
+  Par(Formatted(kMsgColumnLengthFactorZx, Shown(context, r.LengthFactor1, QuantityCoefficient)));
+  Par(Formatted(kMsgColumnLengthFactorYx, Shown(context, r.LengthFactor2, QuantityCoefficient)));
   const double eccentricities[2] = {r.Eccentricity1, r.Eccentricity2};
   for (int k = 0; k < 2; ++k) {
     if (eccentricities[k] == 0) Par(GetMsg(kMsgColumnEccentricityByCodeZ + k));
-    else Par(Formatted(kMsgColumnEccentricityZ + k, SectionSize(eccentricities[k]), sectionUnit));
+    else Par(Formatted(kMsgColumnEccentricityZ + k, ColumnSectionSize(context, eccentricities[k]), sectionUnit));
   }
   // StructureFlag 1 is a statically indeterminate column (the general page's check box).
   Par(GetMsg(r.StructureFlag == 1 ? kMsgColumnIndeterminate : kMsgColumnDeterminate));
 }
 
-void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
+void WriteSegments(const ReportContext& context, const ColumnState& r, int layout,
+                   const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BeginRtfRow2(20);
   WriteRtfCell(SmallMsg(kMsgColumnPartHeading).c_str(), kRtfBold, kRtfCentre);
-  WriteRtfCell(Formatted(5595, Unit(UnitSettings.length.name)).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(5595, Unit(context.units.length.name)).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
   for (int i = 0; i < Segments(r); ++i) {
     BeginRtfRow2(20);
     WriteRtfCell(std::to_string(i + 1).c_str(), kRtfPlain, kRtfCentre);
-    WriteRtfCell(Shown(r.PartLengths[i], UnitSettings.length.factor, QuantityLength).c_str(),
-                 kRtfPlain, kRtfCentre);
+    WriteRtfCell(ShownLength(context, r.PartLengths[i]).c_str(), kRtfPlain, kRtfCentre);
     EndRtfRow();
   }
   if (layout == 2) Par(GetMsg(kMsgPlanarNote));
@@ -106,18 +97,19 @@ void WriteSegments(const ColumnState& r, int layout, const ABeamReportPictures& 
   Bitmap(pictures, layout == 2 ? 25003 : 25007);
 }
 
-void WriteLoads(const ColumnState& r, int layout, const ABeamReportPictures& pictures) {
+void WriteLoads(const ReportContext& context, const ColumnState& r, int layout,
+                const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   Heading(kMsgColumnLoadsAndForces);
   Bitmap(pictures, 11041);
-  WriteColumnLoadTables(r, layout == 3);
+  WriteColumnLoadTables(context, r, layout == 3);
 }
 
-void WriteResults(const ColumnState& r) {
+void WriteResults(const ReportContext& context, const ColumnState& r) {
   WriteRtfEmptyPars(1);
   Heading(kMsgAColumnResults);
   WriteRtfEmptyPars(1);
-  const ResultsTable table = BuildAColumnReportTable(r);
+  const ResultsTable table = BuildAColumnReportTable(context, r);
   const int columns = static_cast<int>(table.headings.size());
   // The segment and the result («Участок», «Армирование», «Подобрано») kept whole, the
   // quantities sharing the rest of the line.
@@ -143,16 +135,19 @@ void WriteResults(const ColumnState& r) {
 }
 
 struct DiagramData {
+  const ReportContext* context;
   const ColumnState* record;
   const double* values;
 };
 
 void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DiagramData& d = *static_cast<const DiagramData*>(data);
-  DrawAColumnAreaDiagram(canvas, box, *d.record, d.values, d.record->PartLengths, nullptr);
+  DrawAColumnAreaDiagram(canvas, box, *d.context, *d.record, d.values, d.record->PartLengths,
+                         nullptr);
 }
 
-void WriteDiagrams(const ColumnState& r, const ABeamReportPictures& pictures) {
+void WriteDiagrams(const ReportContext& context, const ColumnState& r,
+                   const ABeamReportPictures& pictures) {
   for (int q = 0; q < kResultQuantityCount; ++q) {
     double values[kColumnMaxParts] = {};
     GetAColumnQuantity(r, Segments(r), q, values);
@@ -162,7 +157,7 @@ void WriteDiagrams(const ColumnState& r, const ABeamReportPictures& pictures) {
     BeginRtfPar(kRtfLeft);
     WriteRtfFormatted((std::string(GetMsg(kMsgAColumnFirstAreaTitle + q)) + "\\keepn ").c_str(), kRtfBold);
     WriteRtf("\r\n\\par\\keepn ");
-    const DiagramData data{&r, values};
+    const DiagramData data{&context, &r, values};
     if (pictures.picture)
       pictures.picture(pictures.context, ABeamReportPicture{900, 450, 9000, 3750, DrawDiagram, &data});
   }
@@ -170,29 +165,27 @@ void WriteDiagrams(const ColumnState& r, const ABeamReportPictures& pictures) {
 
 }  // namespace
 
-int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pictures) {
+int WriteAColumnReport(const ReportContext& context, const ColumnState& record,
+                       const ABeamReportPictures& pictures) {
   if (!OpenRtf()) return 0;
   const ColumnState& r = record;
   const int layout = r.Planar == 1 && r.Section.type != kSectionRing ? 2 : 3;
-  ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
   Heading(kMsgAColumnTitle, kRtfCentre);
   if (layout == 2) Heading(kMsgColumnOnePlane, kRtfCentre);
   WriteRtfEmptyPars(2);
   Par(GetMsg(GetCodeFlag() == kCodeSnip ? kMsgCodeSnip : kMsgCodeSp));
-  WriteGeneral(r);
+  WriteGeneral(context, r);
   WriteRtfEmptyPars(1);
   Heading(kMsgColumnSection);
   WriteRtfEmptyPars(1);
   WriteReportSectionRow(r.Section, SectionBitmap(r), pictures, kCoversToBarCentroids);
-  WriteSegments(r, layout, pictures);
+  WriteSegments(context, r, layout, pictures);
   WriteReportMaterials(r.Steel, r.Concrete);
   WriteReportDesignStrengths(r.Steel, r.Concrete, AColumnStrengthBarDiameter(r));
   if (r.Planar == 1) WriteReportCracks(r.Concrete);
-  WriteLoads(r, layout, pictures);
-  WriteResults(r);
-  WriteDiagrams(r, pictures);
-  const int complete = CloseRtf();
-  ReportDrawing = 0;
-  return complete;
+  WriteLoads(context, r, layout, pictures);
+  WriteResults(context, r);
+  WriteDiagrams(context, r, pictures);
+  return CloseRtf();
 }

@@ -6,8 +6,10 @@
 
 #include "beam/abeam_report.h"  // ABeamReportPictures
 #include "column/column_state.h"
+#include "output/report_context.h"
 
-// Writes the report; nothing when no report file could be opened. ReportDrawing is set
-// while it writes. Returns the result of CloseRtf (0 when the report was abandoned), or 0
-// when none opened; the page hands a complete report to the shell.
-int WriteAColumnReport(const ColumnState& record, const ABeamReportPictures& pictures);
+// Writes the report in the units, separator and picture font of `context`; nothing when no
+// report file could be opened. Returns the result of CloseRtf (0 when the report was
+// abandoned), or 0 when none opened; the page hands a complete report to the shell.
+int WriteAColumnReport(const ReportContext& context, const ColumnState& record,
+                       const ABeamReportPictures& pictures);

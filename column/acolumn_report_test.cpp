@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -25,24 +26,31 @@
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 #include "output/rtf_test_text.h"
 
 namespace {
 
+// The picture font of the reports' context, as the recording canvas names it.
+const char* const kReportFontCall = "font -20 700 0 Report Face";
+
 struct Drawn {
   std::vector<int> bitmaps;
   std::vector<int> sizes;  // width, height, goal width, goal height of each picture
-  int reportDrawing = 1;
+  bool diagramsInReportFont = true;
 };
 
 void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmaps.push_back(id); }
 void Picture(void* context, const ABeamReportPicture& p) {
   Drawn* drawn = static_cast<Drawn*>(context);
   for (int v : {p.width, p.height, p.goalWidth, p.goalHeight}) drawn->sizes.push_back(v);
-  drawn->reportDrawing &= ReportDrawing;
   RecordingCanvas canvas;
   p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
+  const std::vector<std::string> calls = canvas.Take();
+  if (p.width == 900)  // a quantity's diagram
+    drawn->diagramsInReportFont &=
+        std::find(calls.begin(), calls.end(), kReportFontCall) != calls.end();
 }
 
 
@@ -74,10 +82,18 @@ class AColumnReportTest : public testing::Test {
         << "[GENERAL]\r\nRTFReport=" << dir_ << "report\r\nRTFHeader=" << dir_ << "none.rtf\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    UnitSettings.length = {"\xEC", 1.0, 3, 0};
-    UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};
-    UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
-    UnitSettings.section = {"{cm}", 0.01, 1, 0};
+    context_ = CurrentReportContext(true);
+    context_.units.length = {"\xEC", 1.0, 3, 0};
+    context_.units.force = {"\xEA\xCD", 1000.0, 3, 0};
+    context_.units.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
+    context_.units.section = {"{cm}", 0.01, 1, 0};
+    context_.font = FontSpec{};
+    context_.font.height = -20;
+    context_.font.weight = 700;
+    std::strcpy(context_.font.face_name, "Report Face");
+    // The section, material and crack blocks of the beam reports read the settings.
+    saved_ = UnitSettings;
+    UnitSettings = context_.units;
     MakeTestColumn(&s);
     s.PartCount = 2;
     s.PartLengths[0] = 1.0;
@@ -93,9 +109,11 @@ class AColumnReportTest : public testing::Test {
     }
   }
 
+  void TearDown() override { UnitSettings = saved_; }
+
   std::string Report(Drawn* drawn) {
     const int missing = MissingMessageCount();
-    EXPECT_EQ(WriteAColumnReport(s, ABeamReportPictures{drawn, Bitmap, Picture}), 1);
+    EXPECT_EQ(WriteAColumnReport(context_, s, ABeamReportPictures{drawn, Bitmap, Picture}), 1);
     EXPECT_EQ(MissingMessageCount(), missing);
     EXPECT_EQ(ReportDrawing, 0);
     return ReadWholeFile(GetRtfReportPath());
@@ -115,6 +133,8 @@ class AColumnReportTest : public testing::Test {
   }
 
   std::string dir_;
+  ReportContext context_;
+  UnitSettingsRecord saved_;
   ColumnState s;
 };
 
@@ -137,7 +157,7 @@ TEST_F(AColumnReportTest, LoadsKeepThePagesSignAndCoversTheirMeaning) {
   Drawn drawn;
   ColumnLoadFields typed = {};
   typed.N = 1700;
-  StoreColumnLoadFields(typed, GetColumnLoadUnits(), false, &s.Loads[0]);
+  StoreColumnLoadFields(typed, GetColumnLoadUnits(context_.units), false, &s.Loads[0]);
   const std::string rtf = Report(&drawn);
   std::string permanent;
   for (const std::string& r : Rows(rtf))
@@ -182,8 +202,9 @@ TEST_F(AColumnReportTest, ResultsTableColumnsOfEachLayout) {
     const bool note = rtf.find(RtfOf(GetMsg(51))) != std::string::npos;
     EXPECT_EQ(note, r.planar == 1 && r.type != kSectionRing);
     // The second set's transverse area of direction 2 only where that column is shown.
-    EXPECT_EQ(results[3].find(FormatQuantity(0.35, 0)) != std::string::npos, r.planar == 0);
-    EXPECT_EQ(drawn.reportDrawing, 1);
+    EXPECT_EQ(results[3].find(Shown(context_, 0.35, QuantityOther)) != std::string::npos,
+              r.planar == 0);
+    EXPECT_TRUE(drawn.diagramsInReportFont);
   }
 }
 
@@ -194,7 +215,7 @@ TEST_F(AColumnReportTest, RingShowsDiametersAndOneCover) {
   Drawn drawn;
   const std::string rtf = Report(&drawn);
   char line[256];
-  FormatMsg(line, sizeof line, 5553, FormatQuantity(50, QuantitySection), "\\{cm\\}");
+  FormatMsg(line, sizeof line, 5553, Shown(context_, 50, QuantitySection).c_str(), "\\{cm\\}");
   EXPECT_NE(rtf.find(RtfOf(line)), std::string::npos) << line;
   EXPECT_EQ(rtf.find(RtfOf(GetMsg(5510)).substr(0, 6)), std::string::npos);
   EXPECT_EQ(drawn.bitmaps.front(), 23006);

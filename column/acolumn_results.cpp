@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/messages.h"
-#include "frame/number_format.h"
+#include "frame/units.h"
 
 namespace {
 
@@ -17,11 +17,14 @@ int Segments(const ColumnState& r) {
   return r.PartCount < 1 ? 1 : r.PartCount > kColumnMaxParts ? kColumnMaxParts : r.PartCount;
 }
 
-std::string Number(float value) { return FormatQuantity(value, 0); }
+std::string Number(const ReportContext& context, float value) {
+  return Shown(context, value, QuantityOther);
+}
 
 // The 16 columns: segment, result, +50 .. +86, +170, +266, +186, +270; headings and units
 // from the message bases of the grid or the report.
-ResultsTable FullTable(const ColumnState& r, int headingBase, int unitBase, int firstUnit) {
+ResultsTable FullTable(const ReportContext& context, const ColumnState& r, int headingBase,
+                       int unitBase, int firstUnit) {
   ResultsTable table;
   for (int c = 1; c <= kColumns; ++c) {
     // The column's rows are its segments, «Участок», not the beam's zones.
@@ -46,23 +49,23 @@ ResultsTable FullTable(const ColumnState& r, int headingBase, int unitBase, int 
         row[0] = std::to_string(i + 1) + " ##";
         table.footnote = true;
       } else if (v != 0) {
-        row[2 + k] = Number(v);
+        row[2 + k] = Number(context, v);
       }
     }
     const float trans[4] = {arm.swArea1, arm.swSpacing1, arm.swArea2, arm.swSpacing2};
     for (int k = 0; k < 4; ++k)
-      if (trans[k] != 0) row[12 + k] = Number(trans[k]);
+      if (trans[k] != 0) row[12 + k] = Number(context, trans[k]);
     table.rows.push_back(row);
     if (arm.hasRow2 == 0) continue;
     std::vector<std::string> second(kColumns);
     second[1] = GetMsg(kMsgAColumnByStrength);
     for (int k = 0; k < 10; ++k) {
       const float v = GetArmFloat(arm, offsetof(ArmPar, row2) + 4 * k);
-      if (v != 0) second[2 + k] = Number(v);
+      if (v != 0) second[2 + k] = Number(context, v);
     }
     // The second set's transverse areas stand under the areas of their directions.
-    if (arm.swArea1Row2 != 0) second[12] = Number(arm.swArea1Row2);
-    if (arm.swArea2Row2 != 0) second[14] = Number(arm.swArea2Row2);
+    if (arm.swArea1Row2 != 0) second[12] = Number(context, arm.swArea1Row2);
+    if (arm.swArea2Row2 != 0) second[14] = Number(context, arm.swArea2Row2);
     table.rows.push_back(second);
   }
   return table;
@@ -107,8 +110,8 @@ std::vector<QuantityEntry> BuildAColumnQuantityList(const ColumnState& record) {
   return BuildQuantityList(present, offered, true);
 }
 
-ResultsTable BuildAColumnTable(const ColumnState& r) {
-  ResultsTable table = FullTable(r, 1600, 1620, 1621);
+ResultsTable BuildAColumnTable(const ReportContext& context, const ColumnState& r) {
+  ResultsTable table = FullTable(context, r, 1600, 1620, 1621);
   const bool ring = r.Section.type == kSectionRing;
   if (r.Planar == 1 || ring) RemoveColumns(&table, 15, 16);
   if (r.ResultSet1 == 0) RemoveColumns(&table, 8, 10);
@@ -117,8 +120,8 @@ ResultsTable BuildAColumnTable(const ColumnState& r) {
   return table;
 }
 
-ResultsTable BuildAColumnReportTable(const ColumnState& r) {
-  ResultsTable table = FullTable(r, 1700, 1680, 1681);
+ResultsTable BuildAColumnReportTable(const ReportContext& context, const ColumnState& r) {
+  ResultsTable table = FullTable(context, r, 1700, 1680, 1681);
   table.headings[1] = GetMsg(kMsgAColumnReinforcement);
   // Taken out from the right, so that each range names the candidate columns.
   if (r.Planar == 1 || r.Section.type == kSectionRing) RemoveColumns(&table, 15, 16);

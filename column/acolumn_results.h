@@ -9,6 +9,7 @@
 #include "beam/beam_results.h"
 #include "column/column_state.h"
 #include "output/canvas.h"
+#include "output/report_context.h"
 
 // Value of a segment without a result in GetAColumnQuantity.
 constexpr double kNoSegmentValue = -1.0;
@@ -24,14 +25,15 @@ std::vector<QuantityEntry> BuildAColumnQuantityList(const ColumnState& record);
 
 // The table of the grid: 16 columns, then those the record does not use taken out (a
 // planar column or a ring: the second direction's stirrups; result set 1 or 2 clear: their
-// quantities; a ring: the column of quantity 6).
-ResultsTable BuildAColumnTable(const ColumnState& record);
+// quantities; a ring: the column of quantity 6). Numbers with the context's separator.
+ResultsTable BuildAColumnTable(const ReportContext& context, const ColumnState& record);
 // The table of the report: the same rows with the report's headings, where only the result
 // sets and the planar or ring columns are taken out.
-ResultsTable BuildAColumnReportTable(const ColumnState& record);
+ResultsTable BuildAColumnReportTable(const ReportContext& context, const ColumnState& record);
 
 // The values of each segment as steps left of an axis along the height, the segments'
 // lengths beside it, `title` (null for none) at the top left. A negative value (no result)
 // is a red line along the axis over its segment.
-void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const ColumnState& record,
-                            const double* values, const double* lengths, const char* title);
+void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const ReportContext& context,
+                            const ColumnState& record, const double* values,
+                            const double* lengths, const char* title);

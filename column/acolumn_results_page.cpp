@@ -20,7 +20,7 @@
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/mode_numbers.h"
-#include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 
@@ -58,27 +58,31 @@ void DrawQuantity(Canvas* canvas, const CanvasRect& box, int quantity, const cha
   const int n = AColumn.PartCount < 1 ? 1 : AColumn.PartCount > kColumnMaxParts ? kColumnMaxParts
                                                                                 : AColumn.PartCount;
   GetAColumnQuantity(AColumn, n, quantity, values);
-  DrawAColumnAreaDiagram(canvas, box, AColumn, values, AColumn.PartLengths, title);
+  DrawAColumnAreaDiagram(canvas, box, CurrentReportContext(false), AColumn, values,
+                         AColumn.PartLengths, title);
 }
 
 bool Recalculate(HWND) { return Calculate().status == kColumnCalcDone; }
 
 int Report(HWND) {
-  const int complete = WriteAColumnReport(AColumn, ABeamReportPicturesOfThePlatform());
+  const int complete =
+      WriteAColumnReport(CurrentReportContext(true), AColumn, ABeamReportPicturesOfThePlatform());
   if (complete) ShowRtfReport();
   return complete;
 }
 
+void DrawDesignedColumn(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                        const void* column) {
+  DrawColumnPreview(canvas, box, context, *static_cast<const ColumnState*>(column));
+}
+
 void Preview(HWND page) {
-  DialogBoxParamA(ResourceModule, "PreviewCol", page, DlgAColumnPreviewColRes,
-                  reinterpret_cast<LPARAM>(&AColumn));
+  PreviewBinding binding{DrawDesignedColumn, &AColumn};
+  binding.maximised = true;  // the designed column fills the screen
+  ShowColumnPreview(page, binding);
 }
 
-void DrawDesignedColumn(Canvas* canvas, const CanvasRect& box, const void* column) {
-  DrawColumnPreview(canvas, box, *static_cast<const ColumnState*>(column));
-}
-
-ResultsTable Table() { return BuildAColumnTable(AColumn); }
+ResultsTable Table() { return BuildAColumnTable(CurrentReportContext(false), AColumn); }
 
 int LegendBitmap() {
   switch (AColumn.Section.type) {
@@ -133,13 +137,4 @@ void CalculateAColumn(HWND) {
 
 INT_PTR CALLBACK DlgAColumnBeamRes(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
   return HandleBeamResPage(page, message, wparam, lparam, kAColumnResults);
-}
-
-INT_PTR CALLBACK DlgAColumnPreviewColRes(HWND dialog, UINT message, WPARAM wparam,
-                                         LPARAM lparam) {
-  const INT_PTR handled =
-      HandleColumnPreview(dialog, message, wparam, lparam, 0, DrawDesignedColumn);
-  // The designed column fills the screen.
-  if (message == WM_INITDIALOG) ShowWindow(dialog, SW_MAXIMIZE);
-  return handled;
 }

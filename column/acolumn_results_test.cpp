@@ -13,11 +13,11 @@
 
 #include "column/column_test_column.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ class AColumnResultsTest : public testing::Test {
   void SetUp() override {
     SetUpOutputTest("");
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
+    context = CurrentReportContext(false);
     MakeTestColumn(&s);
     s.PartCount = 2;
     s.PartLengths[0] = 1.0;
@@ -40,6 +41,7 @@ class AColumnResultsTest : public testing::Test {
       arm.swSpacing2 = 30;
     }
   }
+  ReportContext context;
   ColumnState s;
 };
 
@@ -116,8 +118,8 @@ TEST_F(AColumnResultsTest, ColumnsTheGridAndTheReportKeep) {
     s.Section.type = r.type;
     s.ResultSet1 = r.set1;
     s.ResultSet2 = r.set2;
-    const ResultsTable grid = BuildAColumnTable(s);
-    const ResultsTable report = BuildAColumnReportTable(s);
+    const ResultsTable grid = BuildAColumnTable(context, s);
+    const ResultsTable report = BuildAColumnReportTable(context, s);
     EXPECT_EQ(grid.headings.size(), static_cast<size_t>(r.gridColumns));
     EXPECT_EQ(report.headings.size(), static_cast<size_t>(r.reportColumns));
     EXPECT_EQ(grid.headings.back(), r.lastGridHeading);
@@ -130,9 +132,9 @@ TEST_F(AColumnResultsTest, ColumnsTheGridAndTheReportKeep) {
     }
   }
   // The ring's grid without the column of quantity 6 (+74: 7 in segment 1).
-  const ResultsTable ring = BuildAColumnTable(s);
-  EXPECT_EQ(ring.rows[0][2], FormatQuantity(6.0, 0));  // quantity 5
-  EXPECT_EQ(ring.rows[0][3], FormatQuantity(8.0, 0));  // quantity 7
+  const ResultsTable ring = BuildAColumnTable(context, s);
+  EXPECT_EQ(ring.rows[0][2], Shown(context, 6.0, QuantityOther));  // quantity 5
+  EXPECT_EQ(ring.rows[0][3], Shown(context, 8.0, QuantityOther));  // quantity 7
 }
 
 TEST_F(AColumnResultsTest, RowsOfResultsFailuresAndSecondSets) {
@@ -146,18 +148,18 @@ TEST_F(AColumnResultsTest, RowsOfResultsFailuresAndSecondSets) {
   s.SegmentResults[0].row1[5] = 1000000.0f;
   s.SegmentResults[1].status = -1;
   s.SegmentResults[1].failDetail = 2;
-  const ResultsTable t = BuildAColumnTable(s);
+  const ResultsTable t = BuildAColumnTable(context, s);
   ASSERT_EQ(t.rows.size(), 3u);
   EXPECT_EQ(t.rows[0][0], "1 ##");
   EXPECT_EQ(t.rows[0][7], "");  // the value 1000000 left out
   EXPECT_TRUE(t.footnote);
-  EXPECT_EQ(t.rows[0][12], FormatQuantity(0.5, 0));
-  EXPECT_EQ(t.rows[0][13], FormatQuantity(20, 0));
+  EXPECT_EQ(t.rows[0][12], Shown(context, 0.5, QuantityOther));
+  EXPECT_EQ(t.rows[0][13], Shown(context, 20, QuantityOther));
   EXPECT_EQ(t.rows[1][1], GetMsg(1651));
-  EXPECT_EQ(t.rows[1][2], FormatQuantity(7.5, 0));
+  EXPECT_EQ(t.rows[1][2], Shown(context, 7.5, QuantityOther));
   EXPECT_EQ(t.rows[1][3], "");
-  EXPECT_EQ(t.rows[1][12], FormatQuantity(0.75, 0));
-  EXPECT_EQ(t.rows[1][14], FormatQuantity(0.35, 0));  // under the second direction's area
+  EXPECT_EQ(t.rows[1][12], Shown(context, 0.75, QuantityOther));
+  EXPECT_EQ(t.rows[1][14], Shown(context, 0.35, QuantityOther));  // under the second direction's area
   EXPECT_EQ(t.rows[1][13], "");
   EXPECT_EQ(t.rows[2][0], "2");
   EXPECT_EQ(t.rows[2][1], GetMsg(9003));
@@ -189,20 +191,20 @@ TEST_F(AColumnResultsTest, DiagramStepsAlongTheHeight) {
   s.Height = 3.0;
   const double values[] = {2.0, -1.0};
   RecordingCanvas canvas;
-  DrawAColumnAreaDiagram(&canvas, CanvasRect{0, 0, 600, 300}, s, values, s.PartLengths, "AS1");
+  DrawAColumnAreaDiagram(&canvas, CanvasRect{0, 0, 600, 300}, context, s, values, s.PartLengths, "AS1");
   const std::vector<std::string> calls = canvas.Take();
   auto has = [&](const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   };
   EXPECT_TRUE(has("polyline 300,285 200,285 200,195 300,195"));
-  EXPECT_TRUE(has("text 193 240 \"" + std::string(FormatQuantity(2.0, 0)) + "\""));
+  EXPECT_TRUE(has("text 193 240 \"" + Shown(context, 2.0, QuantityOther) + "\""));
   EXPECT_TRUE(has("text 15 15 \"AS1\""));
   const auto red = std::find(calls.begin(), calls.end(), "line 300 195 300 15");
   ASSERT_NE(red, calls.end());
   EXPECT_EQ(red[-1].rfind("pen solid 2 ", 0), 0u) << red[-1];
   // No height: only the white box.
   s.Height = 0;
-  DrawAColumnAreaDiagram(&canvas, CanvasRect{0, 0, 600, 300}, s, values, s.PartLengths, nullptr);
+  DrawAColumnAreaDiagram(&canvas, CanvasRect{0, 0, 600, 300}, context, s, values, s.PartLengths, nullptr);
   for (const std::string& c : canvas.Take()) EXPECT_NE(c.rfind("polyline", 0), 0u);
 }
 

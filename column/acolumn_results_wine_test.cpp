@@ -20,6 +20,7 @@
 #include "column/column_forces.h"
 #include "column/column_ids.h"
 #include "column/column_test_column.h"
+#include "column/column_wine_texts.h"
 #include "column/ecolumn_calc.h"
 #include "frame/app.h"
 #include "frame/config.h"
@@ -253,6 +254,45 @@ TEST_F(AColumnResults, DiagramsTableSpacingReportAndHandOver) {
       for (int c = kCheckNormal1; c <= kCheckCritical2; ++c) EXPECT_LE(factors[c], 1.0 + 1e-6) << k;
     }
     EXPECT_TRUE(ShownBoxes.empty());
+  }
+}
+
+// The designed column's preview, opened by the results page's button, shows its picture;
+// Escape or the close box end it and the results page stays.
+TEST_F(AColumnResults, ThePreviewOpensByItsButtonAndClosesByEscapeOrTheCloseBox) {
+  for (const PreviewClosing& closing : kPreviewClosings) {
+    SCOPED_TRACE(closing.what);
+    MakeFiveSegmentColumn(&AColumn);
+    HWND preview = nullptr;
+    bool painted = false, resultsStay = false;
+    int shownTicks = 0;
+    Run({[] { return Page() != nullptr; },
+         [] {
+           ClickButton(Page(), CalcButtonId);
+           return true;
+         },
+         [] {
+           if (!OnResults()) return false;
+           PostMessageA(GetDlgItem(Page(), IDC_BEAMRES_PREVIEW), BM_CLICK, 0, 0);
+           return true;
+         },
+         [&] {
+           preview = GetActiveWindow();
+           // A few ticks for the window to settle where it is shown before its picture.
+           if (!preview || preview == Sheet() || ++shownTicks < 10) return false;
+           SaveWindowPicture(preview, "screenshot_acolumn_preview_button.bmp");
+           painted = ShowsAPicture(preview);
+           closing.close(preview);
+           return true;
+         },
+         [&] {
+           if (IsWindow(preview)) return false;
+           resultsStay = OnResults();
+           PostMessageA(Sheet(), WM_COMMAND, SheetCancel, 0);
+           return true;
+         }});
+    EXPECT_TRUE(painted);
+    EXPECT_TRUE(resultsStay);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "column/column_ids.h"
 #include "column/column_load_rules.h"
@@ -18,6 +19,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/factor_indicator.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "section/member_ranges.h"
 
@@ -37,7 +39,12 @@ ColumnState& RecordOf(HWND page) { return *BindingOf(page)->record; }
 
 void Enable(HWND page, int id, bool on) { EnableWindow(GetDlgItem(page, id), on ? TRUE : FALSE); }
 
-ColumnLoadUnits Units() { return GetColumnLoadUnits(); }
+ColumnLoadUnits Units() { return GetColumnLoadUnits(UnitSettings); }
+
+// The distributed loads' unit: force per length.
+std::string DistributedLoadUnit() {
+  return std::string(UnitSettings.force.name) + "/" + UnitSettings.length.name;
+}
 
 // The fields of the values, the second plane's after the first's.
 struct ValueField {
@@ -82,9 +89,8 @@ void FillCaseCombo(HWND page, int selected) {
 }
 
 void SetUnitLabels(HWND page) {
-  char load[128];
-  std::snprintf(load, sizeof load, "%s/%s", UnitSettings.force.name, UnitSettings.length.name);
-  for (int id : {IDC_COLLOAD_QZ_UNIT, IDC_COLLOAD_QY_UNIT}) SetDlgItemTextA(page, id, load);
+  const std::string load = DistributedLoadUnit();
+  for (int id : {IDC_COLLOAD_QZ_UNIT, IDC_COLLOAD_QY_UNIT}) SetDlgItemTextA(page, id, load.c_str());
   for (int id : {IDC_COLLOAD_N_UNIT, IDC_COLLOAD_QZ1_UNIT, IDC_COLLOAD_QZ2_UNIT,
                  IDC_COLLOAD_QY1_UNIT, IDC_COLLOAD_QY2_UNIT})
     SetDlgItemTextA(page, id, UnitSettings.force.name);
@@ -115,23 +121,26 @@ void EnableControls(HWND page) {
 }
 
 // A value field's range (section/member_ranges.h) in the user's unit: a force, a moment or
-// a distributed load of either sign.
-FieldRange LoadValueRange(const ValueField& f) {
-  static char distributedUnit[64];
+// a distributed load of either sign. The range names the unit kept in `unit`.
+FieldRange LoadValueRange(const ValueField& f, std::string* unit) {
   const ColumnLoadUnits u = Units();
-  if (f.type == QuantityForce)
-    return {-kMaxForce, kMaxForce, u.force, QuantityForce, UnitSettings.force.name};
-  if (f.type == QuantityMoment)
-    return {-kMaxMoment, kMaxMoment, u.moment, QuantityMoment, UnitSettings.moment.name};
-  std::snprintf(distributedUnit, sizeof distributedUnit, "%s/%s", UnitSettings.force.name,
-                UnitSettings.length.name);
-  return {-kMaxDistributedLoad, kMaxDistributedLoad, u.force / u.length, f.type, distributedUnit};
+  if (f.type == QuantityForce) {
+    *unit = UnitSettings.force.name;
+    return {-kMaxForce, kMaxForce, u.force, QuantityForce, unit->c_str()};
+  }
+  if (f.type == QuantityMoment) {
+    *unit = UnitSettings.moment.name;
+    return {-kMaxMoment, kMaxMoment, u.moment, QuantityMoment, unit->c_str()};
+  }
+  *unit = DistributedLoadUnit();
+  return {-kMaxDistributedLoad, kMaxDistributedLoad, u.force / u.length, f.type, unit->c_str()};
 }
 
 // A typed number in the field's unit; one that is no number within the field's range is
 // named with its range and gives false.
 bool ReadNumber(HWND page, const ValueField& f, double* value) {
-  FieldRange range = LoadValueRange(f);
+  std::string unit;
+  FieldRange range = LoadValueRange(f, &unit);
   // The page keeps the shown number: the range is judged on it, in the shown unit.
   range.low /= range.factor;
   range.high /= range.factor;
@@ -206,18 +215,26 @@ void KindChosen(HWND page) {
   Filling = false;
 }
 
+// The diagrams of one case of the column.
+struct ColumnLoadPreview {
+  const ColumnState* record;
+  const ColumnLoad* load;
+};
+
+void DrawLoadPreview(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const void* data) {
+  const auto& preview = *static_cast<const ColumnLoadPreview*>(data);
+  DrawColumnLoadSchemes(canvas, box, context, *preview.record, *preview.load);
+}
+
 void Preview(HWND page) {
   ColumnState& r = RecordOf(page);
   if (r.LoadCount == 0 || ApplyColumnLoad(page)) return;
   int selected = SelectedCase(page);
-  ColumnLoadPreview preview = {&r, &r.Loads[selected < 0 ? 0 : selected]};
-  DialogBoxParamA(ResourceModule, "PreviewCol", page, DlgColumnPreviewColLoad,
-                  reinterpret_cast<LPARAM>(&preview));
-}
-
-void DrawLoadPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
-  const auto& preview = *static_cast<const ColumnLoadPreview*>(data);
-  DrawColumnLoadSchemes(canvas, box, *preview.record, *preview.load);
+  const ColumnLoadPreview preview = {&r, &r.Loads[selected < 0 ? 0 : selected]};
+  PreviewBinding binding{DrawLoadPreview, &preview};
+  binding.title = kPreviewTitle;
+  ShowColumnPreview(page, binding);
 }
 
 bool IsValueEdit(int id) {
@@ -346,8 +363,4 @@ INT_PTR CALLBACK DlgColumnLoad(HWND page, UINT message, WPARAM wparam, LPARAM lp
   INT_PTR result = FALSE;
   if (HandleSheetPageMessage(page, message, wparam, lparam, info, &result)) return result;
   return FALSE;
-}
-
-INT_PTR CALLBACK DlgColumnPreviewColLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  return HandleColumnPreview(dialog, message, wparam, lparam, kPreviewTitle, DrawLoadPreview);
 }

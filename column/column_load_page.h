@@ -1,6 +1,6 @@
 // The loads page "ColLoad" of the two column modes: one body bound to a mode by a
-// ColumnLoadBinding, the template's parameter; and the load-scheme preview "PreviewCol" it
-// opens. Win32 code.
+// ColumnLoadBinding, the template's parameter. Its button opens the load-scheme preview
+// "PreviewCol". Win32 code.
 #pragma once
 
 #include <windows.h>
@@ -25,13 +25,6 @@ INT_PTR CALLBACK DlgColumnLoad(HWND page, UINT message, WPARAM wparam, LPARAM lp
 // the page is left, so that a calculation started elsewhere uses what the page showed.
 void ShowColumnLoad(HWND page);
 int ApplyColumnLoad(HWND page);
-
-// What the preview "PreviewCol" draws: the diagrams of one case of the column.
-struct ColumnLoadPreview {
-  const ColumnState* record;
-  const ColumnLoad* load;
-};
-INT_PTR CALLBACK DlgColumnPreviewColLoad(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Deletes a page picture and forgets it.
 void FreeColumnPicture(HBITMAP* picture);

@@ -35,9 +35,9 @@ double Opposite(double value) { return 0.0 - value; }
 
 }  // namespace
 
-ColumnLoadUnits GetColumnLoadUnits() {
-  return {UnitFactor(UnitSettings.force.factor), UnitFactor(UnitSettings.moment.factor),
-          UnitFactor(UnitSettings.length.factor)};
+ColumnLoadUnits GetColumnLoadUnits(const UnitSettingsRecord& units) {
+  return {UnitFactor(units.force.factor), UnitFactor(units.moment.factor),
+          UnitFactor(units.length.factor)};
 }
 
 ColumnLoadFields ShowColumnLoadFields(const ColumnLoad& load, const ColumnLoadUnits& u,

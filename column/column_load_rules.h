@@ -5,6 +5,7 @@
 #pragma once
 
 #include "column/column_state.h"
+#include "frame/units.h"
 
 // The unit factors the page converts with (stored unit per shown unit).
 struct ColumnLoadUnits {
@@ -30,8 +31,9 @@ bool ColumnLoadKindHasShare(int kind);
 // positive number gives no span to divide by: the shears are then 0.
 void DeriveColumnLoadShears(const ColumnState& record, ColumnLoad* load);
 
-// The unit factors of the user's units (frame/units.h), as the page and the reports take them.
-ColumnLoadUnits GetColumnLoadUnits();
+// The unit factors of `units` (frame/units.h): the page takes the user's, a report those of
+// its context.
+ColumnLoadUnits GetColumnLoadUnits(const UnitSettingsRecord& units);
 
 // The values the page shows for `load`, in the user's units: N > 0 is compression. The
 // reports write the same values.

@@ -3,8 +3,6 @@
 
 #include "frame/app.h"
 #include "frame/controls.h"
-#include "frame/messages.h"
-#include "output/gdi_canvas.h"
 
 void DrawItemBitmap(const DRAWITEMSTRUCT& item, int bitmap) {
   if (!ResourceModule) return;
@@ -19,35 +17,7 @@ void DrawItemBitmap(const DRAWITEMSTRUCT& item, int bitmap) {
   DeleteObject(picture);
 }
 
-INT_PTR HandleColumnPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, int title,
-                            ColumnPreviewDraw draw) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lparam);
-      CenterWindow(GetParent(dialog), dialog);
-      if (title != 0) SetWindowTextA(dialog, GetMsg(title));
-      return TRUE;
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(dialog, &paint);
-      RECT client;
-      GetClientRect(dialog, &client);
-      if (const void* data = reinterpret_cast<const void*>(GetWindowLongPtrA(dialog, DWLP_USER))) {
-        GdiCanvas canvas(dc);
-        draw(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom}, data);
-      }
-      EndPaint(dialog, &paint);
-      return TRUE;
-    }
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDCANCEL) EndDialog(dialog, 0);
-      return TRUE;
-    case WM_CLOSE:
-      EndDialog(dialog, 0);
-      return TRUE;
-  }
-  return FALSE;
+void ShowColumnPreview(HWND owner, const PreviewBinding& binding) {
+  DialogBoxParamA(ResourceModule, "PreviewCol", owner, DlgPreview,
+                  reinterpret_cast<LPARAM>(&binding));
 }

@@ -2,7 +2,8 @@
 // checking record: the general page with the crack page following the planar flag, the
 // second eccentricity of a planar column, a height refused on its field; the loads page
 // with the signs of what is typed, Add and Delete, and edits applied when the page is left;
-// the section types as icon radios with their names as tips, and the layout button's picture.
+// the previews of the loads and the parts pages opened by their button; the section types
+// as icon radios with their names as tips, and the layout button's picture.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -19,6 +20,7 @@
 #include "column/column_parts_page.h"
 #include "column/column_parts_rules.h"
 #include "column/column_state.h"
+#include "column/column_test_column.h"
 #include "column/column_wine_texts.h"
 #include "frame/app.h"
 #include "frame/field_range.h"
@@ -359,6 +361,64 @@ TEST_F(ColumnPages, EscapeClosesTheLoadPreviewOnly) {
   EXPECT_TRUE(previewShown);
   EXPECT_TRUE(previewFocused);
   EXPECT_TRUE(sheetStays);
+}
+
+// The loads page's and the parts page's previews, opened by their button: each is a window
+// of its own under its caption (the parts' the sheet's) that shows a picture, and Escape or
+// the close box end it and leave the sheet on its page.
+TEST_F(ColumnPages, PreviewsOpenByTheirButtonShowAPictureAndCloseByEscapeOrTheCloseBox) {
+  EColumn.PartCount = 1;
+  EColumn.PartLengths[0] = 3.0;
+  EColumn.PartBars[0] = FourCornerBars(20);
+  EColumn.LoadCount = 1;
+  EColumn.Loads[0].N = -500e3;
+  EColumn.Loads[0].My2 = 60e3;
+  const struct {
+    const char* what;
+    int page;
+    int caption;
+    const char* picture;
+  } previews[] = {{"loads", 1, 140, "screenshot_column_load_preview.bmp"},
+                  {"parts", 3, kCaption, "screenshot_column_parts_preview.bmp"}};
+  for (const auto& c : previews) {
+    for (const PreviewClosing& closing : kPreviewClosings) {
+      SCOPED_TRACE(std::string(c.what) + ", " + closing.what);
+      HWND sheet = nullptr, preview = nullptr;
+      std::string caption;
+      bool painted = false, sheetStays = false;
+      RunModalWithSteps(
+          [] { RunModeSheet(kSheet); },
+          {[] { return Page() != nullptr; },
+           [&] {
+             ToPage(c.page);
+             return true;
+           },
+           [&] {
+             if (ActivePage != c.page) return false;
+             sheet = Sheet();
+             PostMessageA(GetDlgItem(Page(), IDC_COLUMN_PREVIEW), BM_CLICK, 0, 0);
+             return true;
+           },
+           [&] {
+             preview = GetActiveWindow();
+             if (!preview || preview == sheet) return false;
+             caption = WindowText(preview);
+             SaveWindowPicture(preview, c.picture);
+             painted = ShowsAPicture(preview);
+             closing.close(preview);
+             return true;
+           },
+           [&] {
+             if (IsWindow(preview)) return false;
+             sheetStays = GetActiveWindow() == sheet && ActivePage == c.page;
+             PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+             return true;
+           }});
+      EXPECT_EQ(caption, GetMsg(c.caption));
+      EXPECT_TRUE(painted);
+      EXPECT_TRUE(sheetStays);
+    }
+  }
 }
 
 HWND PartsGrid() { return GetDlgItem(Page(), IDC_COLPARTS_GRID); }

@@ -23,11 +23,13 @@
 #include "frame/controls.h"
 #include "frame/grid_tools.h"
 #include "frame/messages.h"
+#include "frame/mode_numbers.h"
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "grid/spread.h"
 #include "output/factor_indicator.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "section/grid_combo_win32.h"
@@ -338,8 +340,16 @@ void DrawTypePicture(HWND page, const DRAWITEMSTRUCT& item) {
   DrawItemBitmap(item, ColumnPartsTypePicture(r.Section, ColumnPartOptionOn(r, kPartRow2Bottom)));
 }
 
-void DrawPartsPreview(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawColumnParts(canvas, box, *static_cast<const ColumnState*>(data));
+void DrawPartsPreview(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                      const void* data) {
+  DrawColumnParts(canvas, box, context, *static_cast<const ColumnState*>(data));
+}
+
+// The column with each part's section and bars.
+void PreviewParts(HWND page) {
+  PreviewBinding binding{DrawPartsPreview, &RecordOf(page)};
+  binding.title = kEColumnSheetCaption;  // the checking mode's name
+  ShowColumnPreview(page, binding);
 }
 
 void DrawPart(HWND page, const DRAWITEMSTRUCT& item, int part) {
@@ -477,9 +487,7 @@ bool HandleCommand(HWND page, int id, int code) {
       LengthModeChosen(page, id);
       return true;
     case IDC_COLUMN_PREVIEW:
-      if (ReadColPartsGrid(page, 1) == 0)
-        DialogBoxParamA(ResourceModule, "PreviewCol", page, DlgEColumnPreviewColParts,
-                        reinterpret_cast<LPARAM>(&r));
+      if (ReadColPartsGrid(page, 1) == 0) PreviewParts(page);
       return true;
     case IDC_COLPARTS_SQTABLE:
       if (ReadColPartsGrid(page, 1) == 0)
@@ -800,9 +808,4 @@ INT_PTR CALLBACK DlgEColumnSqTable(HWND dialog, UINT message, WPARAM wparam, LPA
       return TRUE;
   }
   return FALSE;
-}
-
-INT_PTR CALLBACK DlgEColumnPreviewColParts(HWND dialog, UINT message, WPARAM wparam,
-                                           LPARAM lparam) {
-  return HandleColumnPreview(dialog, message, wparam, lparam, 17009, DrawPartsPreview);
 }

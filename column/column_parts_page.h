@@ -34,6 +34,3 @@ INT_PTR CALLBACK DlgSelPart(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
 // "SqTable" of a column: the parameter is the ColumnState; one row of areas per part.
 INT_PTR CALLBACK DlgEColumnSqTable(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 void FillEColumnSqTable(HWND grid, const ColumnState& record);
-// "PreviewCol" of the parts: the parameter is the ColumnState, drawn with each part's bars.
-INT_PTR CALLBACK DlgEColumnPreviewColParts(HWND dialog, UINT message, WPARAM wparam,
-                                           LPARAM lparam);

@@ -7,9 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "beam/beam_scheme.h"  // BeamPictureFont, BeamPictureTextHeight
+#include "beam/beam_scheme.h"  // BeamPictureTextHeight
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "section/section_drawing.h"
@@ -50,16 +49,16 @@ ColumnAxis MakeColumnAxis(const CanvasRect& box, double height, int t) {
   return axis;
 }
 
-void DrawColumnAxisAndParts(Canvas* canvas, const ColumnAxis& axis, int x, int dimensionX,
-                            int partCount, const double* lengths) {
+void DrawColumnAxisAndParts(Canvas* canvas, const ReportContext& context, const ColumnAxis& axis,
+                            int x, int dimensionX, int partCount, const double* lengths) {
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBlue});
   canvas->Line(x, axis.yBottom, x, axis.yTop);
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlue});
   canvas->Line(x - axis.t / 2, axis.yBottom, x + axis.t - axis.t / 2, axis.yBottom);
   canvas->Line(x - axis.t / 2, axis.yTop, x + axis.t - axis.t / 2, axis.yTop);
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlack});
-  const double sectionFactor = UnitFactor(UnitSettings.section.factor);
-  const double lengthFactor = UnitFactor(UnitSettings.length.factor);
+  const double sectionFactor = UnitFactor(context.units.section.factor);
+  const double lengthFactor = UnitFactor(context.units.length.factor);
   double done = 0;
   for (int k = 0; k < Parts(partCount); ++k) {
     const double length = std::isfinite(lengths[k]) && lengths[k] > 0 ? lengths[k] : 0;
@@ -75,29 +74,30 @@ namespace {
 
 double MomentAt(double M, double Q, double q, double x) { return M - Q * x + q * x * x * 0.5; }
 
-void Label(Canvas* canvas, int x, int y, double value, bool moment) {
-  const double shown = value / UnitFactor(moment ? UnitSettings.moment.factor : UnitSettings.force.factor);
-  const char* text = FormatQuantity(shown, moment ? QuantityMoment : QuantityForce);
-  canvas->Text(x, y, text, static_cast<int>(std::strlen(text)));
+void Label(Canvas* canvas, const ReportContext& context, int x, int y, double value, bool moment) {
+  const QuantityUnit& unit = moment ? context.units.moment : context.units.force;
+  const std::string text =
+      Shown(context, value / UnitFactor(unit.factor), moment ? QuantityMoment : QuantityForce);
+  canvas->Text(x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
 const char* const kSchemeTitles[] = {"My", "Qz", "Mz", "Qy", "N"};
 
 }  // namespace
 
-void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, double M, double Q, double q,
-                          double N, double Nbase, int partCount, double height,
-                          const double* partLengths, int scheme) {
+void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                          double M, double Q, double q, double N, double Nbase, int partCount,
+                          double height, const double* partLengths, int scheme) {
   canvas->SetBackground(false, kWhite);
   ClearBox(canvas, box);
   if (!Drawable(height, partCount) || scheme < 0 || scheme > 4) return;
-  const FontSpec font = BeamPictureFont();
+  const FontSpec font = context.font;
   const int t = BeamPictureTextHeight(font);
   CreateSectionFonts();
   canvas->SetFont(font);
   const ColumnAxis axis = MakeColumnAxis(box, height, t);
   const int xc = (box.left + box.right) / 2, w2 = (box.right - box.left) / 2;
-  DrawColumnAxisAndParts(canvas, axis, xc, xc + w2 - 2 * t, partCount, partLengths);
+  DrawColumnAxisAndParts(canvas, context, axis, xc, xc + w2 - 2 * t, partCount, partLengths);
   canvas->SetFont(font);
 
   const bool moment = scheme == kColumnSchemeMy || scheme == kColumnSchemeMz;
@@ -123,8 +123,8 @@ void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, double M, doubl
     const CanvasPoint points[] = {{xc, axis.yBottom}, {X(base), axis.yBottom}, {X(top), axis.yTop},
                                   {xc, axis.yTop}};
     canvas->Polyline(points, 4);
-    if (std::fabs(base) > kSmallValue) Label(canvas, X(base), axis.yBottom - t / 4, base, isMoment);
-    if (std::fabs(top) > kSmallValue) Label(canvas, X(top), axis.yTop + t, top, isMoment);
+    if (std::fabs(base) > kSmallValue) Label(canvas, context, X(base), axis.yBottom - t / 4, base, isMoment);
+    if (std::fabs(top) > kSmallValue) Label(canvas, context, X(top), axis.yTop + t, top, isMoment);
   };
   if (curved) {
     std::vector<CanvasPoint> points{{xc, axis.yBottom}};
@@ -132,7 +132,7 @@ void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, double M, doubl
     for (int i = 0; i <= 20; ++i, x += 0.05 * height) {
       const double m = MomentAt(M, Q, q, x);
       points.push_back({X(m), axis.yBottom - DeviceUnits(x * axis.scale)});
-      if (std::fabs(std::fabs(m) - largest) <= kSmallValue) Label(canvas, points.back().x, points.back().y, m, true);
+      if (std::fabs(std::fabs(m) - largest) <= kSmallValue) Label(canvas, context, points.back().x, points.back().y, m, true);
     }
     points.push_back({xc, axis.yTop});
     canvas->Polyline(points.data(), static_cast<int>(points.size()));
@@ -147,8 +147,8 @@ void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, double M, doubl
   canvas->SetTextAlign(kAlignLeft | kAlignTop);
 }
 
-void DrawColumnLoadSchemes(Canvas* canvas, const CanvasRect& box, const ColumnState& r,
-                           const ColumnLoad& load) {
+void DrawColumnLoadSchemes(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                           const ColumnState& r, const ColumnLoad& load) {
   ClearBox(canvas, box);
   double nBase = load.N;
   const bool selfWeight = load.SelfWeight != 0;
@@ -170,22 +170,23 @@ void DrawColumnLoadSchemes(Canvas* canvas, const CanvasRect& box, const ColumnSt
   for (int i = 0; i < count; ++i) {
     const CanvasRect slice{box.left + i * width, box.top, box.left + (i + 1) * width, box.bottom};
     const bool second = schemes[i] == kColumnSchemeMz || schemes[i] == kColumnSchemeQy;
-    DrawColumnLoadScheme(canvas, slice, second ? load.Mz2 : load.My2, second ? load.Qy2 : load.Qz2,
+    DrawColumnLoadScheme(canvas, slice, context, second ? load.Mz2 : load.My2, second ? load.Qy2 : load.Qz2,
                          second ? load.qy : load.qz, load.N, nBase, r.PartCount, r.Height,
                          r.PartLengths, schemes[i]);
   }
 }
 
-void DrawColumnParts(Canvas* canvas, const CanvasRect& box, const ColumnState& r) {
+void DrawColumnParts(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const ColumnState& r) {
   canvas->SetBackground(false, kWhite);
   ClearBox(canvas, box);
   if (!Drawable(r.Height, r.PartCount)) return;
-  const FontSpec font = BeamPictureFont();
+  const FontSpec font = context.font;
   const int t = BeamPictureTextHeight(font);
   CreateSectionFonts();
   const ColumnAxis axis = MakeColumnAxis(box, r.Height, t);
   const int xAxis = box.left + (box.right - box.left) / 10;
-  DrawColumnAxisAndParts(canvas, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
+  DrawColumnAxisAndParts(canvas, context, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
   const int n = Parts(r.PartCount);
   const int u = (axis.yBottom - axis.yTop) / n;
   const int left = box.left + 2 * (xAxis - box.left);
@@ -201,11 +202,12 @@ void DrawColumnParts(Canvas* canvas, const CanvasRect& box, const ColumnState& r
   }
 }
 
-void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ColumnState& r) {
+void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const ColumnState& r) {
   canvas->SetBackground(false, kWhite);
   ClearBox(canvas, box);
   if (!Drawable(r.Height, r.PartCount)) return;
-  FontSpec font = BeamPictureFont();
+  FontSpec font = context.font;
   font.height = static_cast<int>(font.height * 0.9);
   const int t = BeamPictureTextHeight(font);
   CreateSectionFonts();
@@ -213,7 +215,7 @@ void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ColumnState&
   const ColumnAxis axis = MakeColumnAxis(box, r.Height, t);
   const int xa = (box.right - box.left) / 10;
   const int xAxis = box.left + xa;
-  DrawColumnAxisAndParts(canvas, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
+  DrawColumnAxisAndParts(canvas, context, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
   canvas->SetBackground(true, kWhite);
   const int c = (box.right - box.left - 2 * xa) / 4;
   const int n = Parts(r.PartCount);

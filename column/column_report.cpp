@@ -11,7 +11,6 @@
 #include "beam/beam_report_blocks.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
@@ -23,17 +22,15 @@ using beam_report::Formatted;
 using beam_report::kTableWidth;
 using beam_report::Msg;
 using beam_report::Par;
-using beam_report::SectionSize;
-using beam_report::SectionUnit;
 
 constexpr int kLoadsPicture = 2460;
 
 // The user's texts are written as they are, RTF's special characters escaped.
 std::string Text(const char* text) { return EscapeRtfText(text); }
 
-void Eccentricity(double value, int noneMessage, int message) {
+void Eccentricity(const ReportContext& context, double value, int noneMessage, int message) {
   if (value == 0) Par(Msg(noneMessage));
-  else Par(Formatted(message, SectionSize(value), SectionUnit()));
+  else Par(Formatted(message, ColumnSectionSize(context, value), Text(context.units.section.name)));
 }
 
 
@@ -50,8 +47,12 @@ void UnitCell(const std::string& unit) {
 
 std::string ColumnCellMsg(int id) { return std::string("\\fs16 ") + GetMsg(id); }
 
-std::string ColumnCellNumber(double value, int type) {
-  return std::string("\\fs16 ") + FormatQuantity(value, type);
+std::string ColumnCellNumber(const ReportContext& context, double value, int type) {
+  return "\\fs16 " + Shown(context, value, type);
+}
+
+std::string ColumnSectionSize(const ReportContext& context, double cm) {
+  return Shown(context, cm * 0.01 / UnitFactor(context.units.section.factor), QuantitySection);
 }
 
 int ColumnReportLayout(const ColumnState& r) {
@@ -66,17 +67,15 @@ void WriteColumnReportTitle(const ColumnState& r, int titleMessage) {
   Par(Msg(GetCodeFlag() == kCodeSnip ? kMsgCodeSnip : kMsgCodeSp));
 }
 
-void WriteColumnGeneralData(const ColumnState& r) {
+void WriteColumnGeneralData(const ReportContext& context, const ColumnState& r) {
   BoldPar(kMsgColumnInputData, kRtfLeft);
   WriteRtfEmptyPars(1);
-  const double length = UnitFactor(UnitSettings.length.factor);
-  Par(Formatted(kMsgColumnHeight, FormatQuantity(r.Height / length, QuantityLength),
-                Text(UnitSettings.length.name)));
+  Par(Formatted(kMsgColumnHeight, ShownLength(context, r.Height), Text(context.units.length.name)));
   // In the page's order: plane zx, then plane yx.
-  Par(Formatted(kMsgColumnLengthFactorZx, FormatQuantity(r.LengthFactor1, QuantityCoefficient)));
-  Par(Formatted(kMsgColumnLengthFactorYx, FormatQuantity(r.LengthFactor2, QuantityCoefficient)));
-  Eccentricity(r.Eccentricity1, 9558, 5558);
-  Eccentricity(r.Eccentricity2, 9559, 5559);
+  Par(Formatted(kMsgColumnLengthFactorZx, Shown(context, r.LengthFactor1, QuantityCoefficient)));
+  Par(Formatted(kMsgColumnLengthFactorYx, Shown(context, r.LengthFactor2, QuantityCoefficient)));
+  Eccentricity(context, r.Eccentricity1, 9558, 5558);
+  Eccentricity(context, r.Eccentricity2, 9559, 5559);
   Par(Msg(r.StructureFlag == 1 ? kMsgColumnIndeterminate : kMsgColumnDeterminate));
 }
 
@@ -101,20 +100,22 @@ void WriteColumnCracks(const ColumnState& r, int headingMessage, bool withBars) 
   if (r.Planar == 1) WriteReportCracks(r.Concrete, headingMessage, withBars);
 }
 
-void WriteColumnLoads(const ColumnState& r, const ABeamReportPictures& pictures) {
+void WriteColumnLoads(const ReportContext& context, const ColumnState& r,
+                      const ABeamReportPictures& pictures) {
   BoldPar(kMsgColumnLoadsAndForces, kRtfLeft);
   if (pictures.bitmap) pictures.bitmap(pictures.context, kLoadsPicture);
-  WriteColumnLoadTables(r, ColumnReportLayout(r) == 3);
+  WriteColumnLoadTables(context, r, ColumnReportLayout(r) == 3);
 }
 
-void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
+void WriteColumnLoadTables(const ReportContext& context, const ColumnState& r, bool spatial) {
   // Widths in twips that hold a kind's name ("Кратковременная") and a signed force of seven
   // digits in newtons ("-1500000.0" in 7-point Courier) without breaking them; the second
   // plane of a spatial column in a table of its own below the first, as the 8640 twips of
   // the line could not hold both.
   constexpr int kNumberWidth = 950, kKindWidth = 1350, kValueWidth = 940, kSelfWeightWidth = 700;
-  const std::string force = Text(UnitSettings.force.name), moment = Text(UnitSettings.moment.name);
-  const std::string load = force + "/" + Text(UnitSettings.length.name);
+  const UnitSettingsRecord& units = context.units;
+  const std::string force = Text(units.force.name), moment = Text(units.moment.name);
+  const std::string load = force + "/" + Text(units.length.name);
   struct Column {
     const char* heading;
     const std::string* unit;
@@ -134,6 +135,7 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
                            {"Q\\sub y2\\nosupersub ", &force, &ColumnLoadFields::Qy2, QuantityForce},
                            {"q\\sub y\\nosupersub ", &load, &ColumnLoadFields::qy, QuantityOther}};
   const int loads = r.LoadCount < 0 ? 0 : r.LoadCount > kColumnMaxLoads ? kColumnMaxLoads : r.LoadCount;
+  const ColumnLoadUnits loadUnits = GetColumnLoadUnits(units);
   for (int plane = 0; plane < (spatial ? 2 : 1); ++plane) {
     const Column* columns = plane == 0 ? first : second;
     const bool selfWeight = plane == 0;
@@ -159,14 +161,14 @@ void WriteColumnLoadTables(const ColumnState& r, bool spatial) {
     EndRtfRow();
     for (int k = 0; k < loads; ++k) {
       // The values as the loads page shows them, N > 0 compression.
-      const ColumnLoadFields shown = ShowColumnLoadFields(r.Loads[k], GetColumnLoadUnits(), true);
+      const ColumnLoadFields shown = ShowColumnLoadFields(r.Loads[k], loadUnits, true);
       const int kind = r.Loads[k].Kind < 0 || r.Loads[k].Kind > 4 ? 0 : r.Loads[k].Kind;
       BeginRtfRowWidths(widths, count);
       char number[16];
       std::snprintf(number, sizeof number, "\\fs16 %d", k + 1);
       WriteRtfCell(number, kRtfPlain, kRtfCentre);
       WriteRtfCell(ColumnCellMsg(kMsgFirstLoadKind + kind).c_str(), kRtfPlain, kRtfCentre);
-      for (int c = 0; c < 6; ++c) ValueCell(FormatQuantity(shown.*columns[c].value, columns[c].type));
+      for (int c = 0; c < 6; ++c) ValueCell(Shown(context, shown.*columns[c].value, columns[c].type));
       if (selfWeight) WriteRtfCell(r.Loads[k].SelfWeight == 1 ? "+" : " ", kRtfPlain, kRtfCentre);
       EndRtfRow();
     }

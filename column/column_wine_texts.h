@@ -1,9 +1,12 @@
-// What the column modes' Wine tests share: their UTF-8 texts in the pages' code page.
+// What the column modes' Wine tests share: their UTF-8 texts in the pages' code page, and
+// how they see a preview's picture and end the preview as a user does.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+
+#include "frame/wine_harness.h"
 
 // Texts of the tests are UTF-8; the pages show code page 1251.
 inline std::string Cp1251(const char* utf8) {
@@ -13,3 +16,28 @@ inline std::string Cp1251(const char* utf8) {
   WideCharToMultiByte(1251, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
   return narrow;
 }
+
+// Whether the client area of `window` shows more than the colour of its first pixel: a
+// picture was drawn there.
+inline bool ShowsAPicture(HWND window) {
+  HDC dc = GetDC(window);
+  RECT client;
+  GetClientRect(window, &client);
+  const COLORREF background = GetPixel(dc, 1, 1);
+  bool drawn = false;
+  for (int y = client.top; y < client.bottom && !drawn; y += 2)
+    for (int x = client.left; x < client.right && !drawn; x += 2)
+      drawn = GetPixel(dc, x, y) != background;
+  ReleaseDC(window, dc);
+  return drawn;
+}
+
+// The two ways a user ends a preview: Escape at the focus and the close box.
+struct PreviewClosing {
+  const char* what;
+  void (*close)(HWND preview);
+};
+inline void PressEscape(HWND) { PressKeyAtFocus(VK_ESCAPE); }
+inline void ClickTheCloseBox(HWND preview) { PostMessageA(preview, WM_SYSCOMMAND, SC_CLOSE, 0); }
+inline constexpr PreviewClosing kPreviewClosings[] = {{"Escape", PressEscape},
+                                                      {"close box", ClickTheCloseBox}};

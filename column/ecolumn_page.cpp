@@ -22,6 +22,7 @@
 #include "frame/messages.h"
 #include "frame/sheet_kit.h"
 #include "output/chart.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_picture.h"
 
@@ -135,8 +136,8 @@ void PartChart(HWND, int part) {
 }
 
 int WriteReport(HWND) {
-  if (WriteEColumnReport(EColumn, ABeamReportPicturesOfThePlatform(), GetMessageLevel(),
-                         RebarSwitch))
+  if (WriteEColumnReport(CurrentReportContext(true), EColumn, ABeamReportPicturesOfThePlatform(),
+                         GetMessageLevel(), RebarSwitch))
     ShowRtfReport();
   return 0;
 }

@@ -8,7 +8,6 @@
 #include "column/column_pictures.h"
 #include "column/column_report.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
@@ -25,8 +24,13 @@ void BoldPar(int id, RtfAlign align) {
   WriteRtfFormatted(GetMsg(id), kRtfBold);
 }
 
+struct PartsPicture {
+  const ReportContext* context;
+  const ColumnState* record;
+};
 void DrawParts(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawColumnParts(canvas, box, *static_cast<const ColumnState*>(data));
+  const PartsPicture& p = *static_cast<const PartsPicture*>(data);
+  DrawColumnParts(canvas, box, *p.context, *p.record);
 }
 
 struct PartPicture {
@@ -38,30 +42,31 @@ void DrawPartSection(Canvas* canvas, const CanvasRect& box, const void* data) {
   DrawSection(canvas, box, &p.section, &p.bars, 0);
 }
 
-void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
+void WriteParts(const ReportContext& context, const ColumnState& r,
+                const ABeamReportPictures& pictures) {
   if (r.PartCount > 1) {
     BoldPar(kMsgEColumnParts, kRtfLeft);
     WriteRtfEmptyPars(1);
+    const PartsPicture parts{&context, &r};
     if (pictures.picture)
-      pictures.picture(pictures.context, ABeamReportPicture{200, 200, 2000, 2000, DrawParts, &r});
+      pictures.picture(pictures.context, ABeamReportPicture{200, 200, 2000, 2000, DrawParts, &parts});
   }
   BoldPar(kMsgEColumnPartBars, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow4(10, 10, 50);
   char text[256];
   WriteRtfCell(GetMsg(kPartHeading), kRtfBold, kRtfCentre);
-  FormatMsg(text, sizeof text, kMsgEColumnLengthHeading, EscapeRtfText(UnitSettings.length.name).c_str());
+  FormatMsg(text, sizeof text, kMsgEColumnLengthHeading, EscapeRtfText(context.units.length.name).c_str());
   WriteRtfCell(text, kRtfBold, kRtfCentre);
   WriteRtfCell(GetMsg(kMsgEColumnBarsHeading), kRtfBold, kRtfCentre);
   WriteRtfCell(" ", kRtfBold, kRtfCentre);
   EndRtfRow();
   const int layout = ColumnReportLayout(r);
-  const double length = UnitFactor(UnitSettings.length.factor);
   for (int p = 0; p < r.PartCount; ++p) {
     BeginRtfRow4(10, 10, 50);
     std::snprintf(text, sizeof text, "%d", p + 1);
     WriteRtfCell(text, kRtfPlain, kRtfCentre);
-    WriteRtfCell(FormatQuantity(r.PartLengths[p] / length, QuantityLength), kRtfPlain, kRtfCentre);
+    WriteRtfCell(ShownLength(context, r.PartLengths[p]).c_str(), kRtfPlain, kRtfCentre);
     const BarSet bars = r.PartBars[p];
     WriteRtfCell(FormatBarSetText(&bars, layout), kRtfPlain, kRtfLeft);
     WriteRtf("\\intbl \\qc ");
@@ -75,12 +80,12 @@ void WriteParts(const ColumnState& r, const ABeamReportPictures& pictures) {
 }
 
 // A factor, bold above 1.0.
-void FactorCell(double value) {
-  const std::string text = ColumnCellNumber(value, QuantityCoefficient);
+void FactorCell(const ReportContext& context, double value) {
+  const std::string text = ColumnCellNumber(context, value, QuantityCoefficient);
   WriteRtfCell(text.c_str(), value > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
 }
 
-void WriteFactors(const ColumnState& r, int messageLevel) {
+void WriteFactors(const ReportContext& context, const ColumnState& r, int messageLevel) {
   WriteRtfEmptyPars(1);
   BoldPar(kMsgEColumnResults, kRtfCentre);
   WriteRtfEmptyPars(1);
@@ -96,7 +101,7 @@ void WriteFactors(const ColumnState& r, int messageLevel) {
     if (messageLevel == 0) {
       BeginRtfRow3(10, 20);
       WriteRtfCell(number, kRtfPlain, kRtfCentre);
-      FactorCell(f.Worst[p]);
+      FactorCell(context, f.Worst[p]);
       // A part that no check governs names none.
       const int check = f.CheckId[p];
       WriteRtfCell(check ? ReportCheckName(check).c_str() : " ", kRtfPlain, kRtfLeft);
@@ -109,7 +114,7 @@ void WriteFactors(const ColumnState& r, int messageLevel) {
       if (!(factor > 0)) continue;
       BeginRtfRow3(10, 20);
       WriteRtfCell(first ? number : " ", kRtfPlain, kRtfCentre);
-      FactorCell(factor);
+      FactorCell(context, factor);
       WriteRtfCell(ReportCheckName(6000 + k).c_str(), kRtfPlain, kRtfLeft);
       EndRtfRow();
       first = false;
@@ -128,12 +133,11 @@ int EColumnReportSectionBitmap(int sectionType, int rebarSwitch) {
   return rebarSwitch ? kWithBars[type] : kSections[type];
 }
 
-int WriteEColumnReport(const ColumnState& r, const ABeamReportPictures& pictures,
-                       int messageLevel, int rebarSwitch) {
+int WriteEColumnReport(const ReportContext& context, const ColumnState& r,
+                       const ABeamReportPictures& pictures, int messageLevel, int rebarSwitch) {
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   WriteColumnReportTitle(r, kTitle);
-  WriteColumnGeneralData(r);
+  WriteColumnGeneralData(context, r);
   WriteColumnSection(r, EColumnReportSectionBitmap(r.Section.type, rebarSwitch), pictures);
   const bool planar = ColumnReportLayout(r) == 2;
   if (planar) WriteRtfPar(GetMsg(kMsgEColumnPlanarNote), kRtfLeft);
@@ -141,10 +145,8 @@ int WriteEColumnReport(const ColumnState& r, const ABeamReportPictures& pictures
   if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);
   WriteColumnMaterials(r);
   WriteColumnCracks(r, 11631, false);
-  WriteColumnLoads(r, pictures);
-  WriteParts(r, pictures);
-  WriteFactors(r, messageLevel);
-  const int closed = CloseRtf();
-  ReportDrawing = 0;
-  return closed;
+  WriteColumnLoads(context, r, pictures);
+  WriteParts(context, r, pictures);
+  WriteFactors(context, r, messageLevel);
+  return CloseRtf();
 }

@@ -5,14 +5,15 @@
 
 #include "beam/abeam_report.h"
 #include "column/column_state.h"
+#include "output/report_context.h"
 
 // The section-type bitmap of the report: the section pictures, or with the detailed bar
 // input (`rebarSwitch`) the column pictures with their bars.
 int EColumnReportSectionBitmap(int sectionType, int rebarSwitch);
 
-// Writes the report of `record` after a calculation; nothing when no report file could be
-// opened. `messageLevel` 0 lists each part's governing check, otherwise every check above 0.
-// ReportDrawing is set while it writes. Returns the result of CloseRtf (0 when abandoned, or
-// when none opened); the page hands a complete report to the shell.
-int WriteEColumnReport(const ColumnState& record, const ABeamReportPictures& pictures,
-                       int messageLevel, int rebarSwitch);
+// Writes the report of `record` after a calculation in the units, separator and picture
+// font of `context`; nothing when no report file could be opened. `messageLevel` 0 lists
+// each part's governing check, otherwise every check above 0. Returns the result of CloseRtf
+// (0 when abandoned, or when none opened); the page hands a complete report to the shell.
+int WriteEColumnReport(const ReportContext& context, const ColumnState& record,
+                       const ABeamReportPictures& pictures, int messageLevel, int rebarSwitch);

@@ -13,7 +13,9 @@
 
 #include "beam/beam_report_test_support.h"
 #include "column/column_load_rules.h"
+#include "column/column_messages.h"
 #include "column/column_test_column.h"
+#include "column/ecolumn_messages.h"
 #include "column/ecolumn_report.h"
 #include "frame/messages.h"
 #include "frame/profile_native.h"
@@ -22,6 +24,7 @@
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -58,10 +61,13 @@ class EColumnReport : public ::testing::Test {
         << "none.rtf\r\nMessageLevel=" << messageLevel << "\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    UnitSettings.length = {"\xEC", 1.0, 3, 0};
-    UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};
-    UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
-    UnitSettings.section = {"{cm}", 0.01, 1, 0};  // braces to escape
+    context_ = CurrentReportContext(true);
+    context_.units.length = {"\xEC", 1.0, 3, 0};
+    context_.units.force = {"\xEA\xCD", 1000.0, 3, 0};
+    context_.units.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
+    context_.units.section = {"{cm}", 0.01, 1, 0};  // braces to escape
+    // The section, material and crack blocks of the beam reports read the settings.
+    UnitSettings = context_.units;
     MakeTestColumn(&record_);
     record_.Concrete.crackCheck = 1;
     record_.PartCount = 2;
@@ -75,9 +81,12 @@ class EColumnReport : public ::testing::Test {
     f.Worst[1] = 1.0001;
     f.CheckId[1] = 6012;
   }
+  void SetUp() override { saved_ = UnitSettings; }
+  void TearDown() override { UnitSettings = saved_; }
+
   std::string Report(Drawn* drawn, int messageLevel, int rebarSwitch = 0) {
     const int missing = MissingMessageCount();
-    EXPECT_EQ(WriteEColumnReport(record_, ABeamReportPictures{drawn, Bitmap, Picture},
+    EXPECT_EQ(WriteEColumnReport(context_, record_, ABeamReportPictures{drawn, Bitmap, Picture},
                                  messageLevel, rebarSwitch),
               1);
     EXPECT_EQ(MissingMessageCount(), missing);
@@ -85,6 +94,8 @@ class EColumnReport : public ::testing::Test {
     return ReadWholeFile(dir_ + "report.rtf");
   }
   std::string dir_;
+  ReportContext context_;
+  UnitSettingsRecord saved_;
   ColumnState record_;
 };
 
@@ -234,7 +245,7 @@ TEST_F(EColumnReport, AxialForceKeepsThePagesSignAndTheReportNamesIt) {
     SCOPED_TRACE(row.typed);
     ColumnLoadFields typed = {};
     typed.N = row.typed;
-    StoreColumnLoadFields(typed, GetColumnLoadUnits(), false, &record_.Loads[0]);
+    StoreColumnLoadFields(typed, GetColumnLoadUnits(context_.units), false, &record_.Loads[0]);
     Drawn drawn;
     const std::string rtf = Report(&drawn, 0);
     const std::string permanent = RowWith(rtf, RtfOf(GetMsg(120)));
@@ -256,6 +267,32 @@ TEST_F(EColumnReport, SectionBlockSaysTheCoversAreToTheBarsFaces) {
   rtf = Report(&drawn, 0);
   EXPECT_TRUE(Has(rtf, 11707));
   EXPECT_FALSE(Has(rtf, 11706));
+}
+
+// The column's own lines take the units and separator of the report's context, not the
+// settings: under millimetres and a decimal comma the 3 m column of two parts of 1.5 m and
+// a length factor 0.7 reads 3000 mm, parts of 1500 mm and 0,7.
+TEST_F(EColumnReport, TheColumnsLinesAreInTheContextsUnits) {
+  Start(0);
+  record_.LengthFactor1 = 0.7;
+  context_.units.length = {"mm", 0.001, 0, 0};
+  context_.units.coefPrecision = 2;
+  context_.decimalSeparator = ',';
+  UnitSettings.length = {"m", 1.0, 3, 0};
+  Drawn drawn;
+  const std::string rtf = Report(&drawn, 0);
+  char height[256], factor[256], lengths[256];
+  FormatMsg(height, sizeof height, kMsgColumnHeight, "3000", "mm");
+  FormatMsg(factor, sizeof factor, kMsgColumnLengthFactorZx, "0,7");
+  FormatMsg(lengths, sizeof lengths, kMsgEColumnLengthHeading, "mm");
+  EXPECT_NE(rtf.find(RtfOf(height)), std::string::npos) << height;
+  EXPECT_NE(rtf.find(RtfOf(factor)), std::string::npos) << factor;
+  const std::string partsHeading = RowWith(rtf, RtfOf(lengths));
+  EXPECT_FALSE(partsHeading.empty()) << lengths;
+  int partRows = 0;
+  for (const std::string& row : Rows(rtf))
+    partRows += row.find("\\qc \\fs20 1500\\cell") != std::string::npos;
+  EXPECT_EQ(partRows, 2);
 }
 
 TEST(EColumnReportBitmaps, BySectionTypeAndBarInput) {

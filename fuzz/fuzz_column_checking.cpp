@@ -7,6 +7,7 @@
 #include "column/ecolumn_report.h"
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ColumnState* column = RestoreFuzzedColumn(data, size, kColumnCheckingMode);
@@ -18,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   const ColumnFactorResults& r = column->ColumnPartFactors;
   RequireFiniteTable(&r.Factors[0][0], sizeof r.Factors / sizeof(double), "a column factor");
+  const ReportContext context = CurrentReportContext(true);
   for (int level = 0; level < 2; ++level)
-    if (WriteEColumnReport(*column, FuzzReportPictures(), level, size % 2) == 1)
+    if (WriteEColumnReport(context, *column, FuzzReportPictures(), level, size % 2) == 1)
       RequireReportFinite("the column checking report");
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "column/column_forces.h"
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ColumnState* column = RestoreFuzzedColumn(data, size, kColumnReinforcementMode);
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (CalcAColumn(column, settings, &sink, ColumnStationForces, &ColumnEnvelopes).status !=
       kColumnCalcDone)
     return 0;
-  if (WriteAColumnReport(*column, FuzzReportPictures()) == 1)
+  if (WriteAColumnReport(CurrentReportContext(true), *column, FuzzReportPictures()) == 1)
     RequireReportFinite("the column reinforcement report");
   return 0;
 }

@@ -34,7 +34,6 @@ void DrawAColumnAreaDiagram(Canvas* canvas, const CanvasRect& frame, const Repor
   if (!(height > 0) || !std::isfinite(height) || n < 1) return;
   const FontSpec font = context.font;
   const int fh = BeamPictureTextHeight(font);
-  CreateSectionFonts();
   canvas->SetFont(font);
   canvas->SetTextColor(0x000000);  // the lengths in black whatever the last picture left
   const ColumnAxis axis = MakeColumnAxis(frame, height, fh);

@@ -358,7 +358,8 @@ void DrawPart(HWND page, const DRAWITEMSTRUCT& item, int part) {
   const SectionData section = r.Section;
   GdiCanvas canvas(item.hDC);
   const RECT& box = item.rcItem;
-  DrawSection(&canvas, CanvasRect{box.left, box.top, box.right, box.bottom}, &section, &bars, 0);
+  DrawSection(&canvas, CanvasRect{box.left, box.top, box.right, box.bottom},
+              CurrentReportContext(false), &section, &bars, 0);
 }
 
 void InitPartsPage(HWND page) {

@@ -59,12 +59,13 @@ void DrawColumnAxisAndParts(Canvas* canvas, const ReportContext& context, const 
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBlack});
   const double sectionFactor = UnitFactor(context.units.section.factor);
   const double lengthFactor = UnitFactor(context.units.length.factor);
+  const SectionTextStyle style = MakeSectionTextStyle(context);
   double done = 0;
   for (int k = 0; k < Parts(partCount); ++k) {
     const double length = std::isfinite(lengths[k]) && lengths[k] > 0 ? lengths[k] : 0;
     done += axis.scale * length;
     // The value is in cm as the section dimensions are: it shows as the length in its unit.
-    DrawSectionDimV(canvas, dimensionX, axis.yBottom - DeviceUnits(done), 1.0, 0, 0,
+    DrawSectionDimV(canvas, style, dimensionX, axis.yBottom - DeviceUnits(done), 1.0, 0, 0,
                     axis.scale * length, axis.t / 2, length * sectionFactor * 100 / lengthFactor,
                     1, axis.t);
   }
@@ -93,7 +94,6 @@ void DrawColumnLoadScheme(Canvas* canvas, const CanvasRect& box, const ReportCon
   if (!Drawable(height, partCount) || scheme < 0 || scheme > 4) return;
   const FontSpec font = context.font;
   const int t = BeamPictureTextHeight(font);
-  CreateSectionFonts();
   canvas->SetFont(font);
   const ColumnAxis axis = MakeColumnAxis(box, height, t);
   const int xc = (box.left + box.right) / 2, w2 = (box.right - box.left) / 2;
@@ -183,7 +183,6 @@ void DrawColumnParts(Canvas* canvas, const CanvasRect& box, const ReportContext&
   if (!Drawable(r.Height, r.PartCount)) return;
   const FontSpec font = context.font;
   const int t = BeamPictureTextHeight(font);
-  CreateSectionFonts();
   const ColumnAxis axis = MakeColumnAxis(box, r.Height, t);
   const int xAxis = box.left + (box.right - box.left) / 10;
   DrawColumnAxisAndParts(canvas, context, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
@@ -198,7 +197,7 @@ void DrawColumnParts(Canvas* canvas, const CanvasRect& box, const ReportContext&
       const int x = k % 2 == 0 ? left : left + u + t;
       picture = {x, axis.yBottom - u * k - u, x + u, axis.yBottom - u * k};
     }
-    DrawSection(canvas, picture, &r.Section, &r.PartBars[k], 0);
+    DrawSection(canvas, picture, context, &r.Section, &r.PartBars[k], 0);
   }
 }
 
@@ -210,12 +209,13 @@ void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ReportContex
   FontSpec font = context.font;
   font.height = static_cast<int>(font.height * 0.9);
   const int t = BeamPictureTextHeight(font);
-  CreateSectionFonts();
-  SectionFont.height = SectionFontTurned.height = font.height;
+  // The dimensions and the sections' texts in the preview's smaller font.
+  ReportContext smaller = context;
+  smaller.font.height = font.height;
   const ColumnAxis axis = MakeColumnAxis(box, r.Height, t);
   const int xa = (box.right - box.left) / 10;
   const int xAxis = box.left + xa;
-  DrawColumnAxisAndParts(canvas, context, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
+  DrawColumnAxisAndParts(canvas, smaller, axis, xAxis, xAxis + 2 * t, r.PartCount, r.PartLengths);
   canvas->SetBackground(true, kWhite);
   const int c = (box.right - box.left - 2 * xa) / 4;
   const int n = Parts(r.PartCount);
@@ -234,8 +234,8 @@ void DrawColumnPreview(Canvas* canvas, const CanvasRect& box, const ReportContex
       first = {x, bottom - u, x + c - 4 * t, bottom};
       second = {x + 2 * c, bottom - u, x + 3 * c - 4 * t, bottom};
     }
-    DrawSectionResult(canvas, first, &r.Section, &r.SegmentResults[k], t, 0);
-    if (twoPlanes) DrawSectionResult(canvas, second, &r.Section, &r.SegmentResults[k], t, 1);
+    DrawSectionResult(canvas, first, smaller, &r.Section, &r.SegmentResults[k], t, 0);
+    if (twoPlanes) DrawSectionResult(canvas, second, smaller, &r.Section, &r.SegmentResults[k], t, 1);
   }
   if (twoPlanes) {
     canvas->SetBackground(true, kWhite);

@@ -34,12 +34,13 @@ void DrawParts(Canvas* canvas, const CanvasRect& box, const void* data) {
 }
 
 struct PartPicture {
+  const ReportContext* context;
   SectionData section;
   BarSet bars;
 };
 void DrawPartSection(Canvas* canvas, const CanvasRect& box, const void* data) {
   const PartPicture& p = *static_cast<const PartPicture*>(data);
-  DrawSection(canvas, box, &p.section, &p.bars, 0);
+  DrawSection(canvas, box, *p.context, &p.section, &p.bars, 0);
 }
 
 void WriteParts(const ReportContext& context, const ColumnState& r,
@@ -68,9 +69,9 @@ void WriteParts(const ReportContext& context, const ColumnState& r,
     WriteRtfCell(text, kRtfPlain, kRtfCentre);
     WriteRtfCell(ShownLength(context, r.PartLengths[p]).c_str(), kRtfPlain, kRtfCentre);
     const BarSet bars = r.PartBars[p];
-    WriteRtfCell(FormatBarSetText(&bars, layout), kRtfPlain, kRtfLeft);
+    WriteRtfCell(FormatBarSetText(context, &bars, layout).c_str(), kRtfPlain, kRtfLeft);
     WriteRtf("\\intbl \\qc ");
-    const PartPicture picture = {r.Section, bars};
+    const PartPicture picture = {&context, r.Section, bars};
     if (pictures.picture)
       pictures.picture(pictures.context,
                        ABeamReportPicture{100, 100, 1000, 1000, DrawPartSection, &picture});

@@ -10,6 +10,7 @@
 #include "frame/controls.h"
 #include "frame/messages.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "section/section_drawing.h"
 
 namespace {
@@ -64,8 +65,8 @@ void Init(HWND dialog, const RectSectParam* param) {
 void DrawLayout(const DRAWITEMSTRUCT& item) {
   GdiCanvas canvas(item.hDC);
   const RECT& r = item.rcItem;
-  DrawSection(&canvas, CanvasRect{r.left, r.top, r.right, r.bottom}, State.param->section,
-              &State.layout, 1);
+  DrawSection(&canvas, CanvasRect{r.left, r.top, r.right, r.bottom}, CurrentReportContext(false),
+              State.param->section, &State.layout, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -117,6 +118,28 @@ class ABeamMode : public testing::Test {
       RunNextCommand();
     }, steps);
   }
+
+  // Runs the mode as RunFromMenu does, presses Calculate on its first page, then `steps`.
+  void PressCalculateThen(std::vector<std::function<bool()>> steps) {
+    steps.insert(steps.begin(), {[] { return Page() != nullptr; },
+                                 [] {
+                                   ClickButton(Page(), CalcButtonId);
+                                   return true;
+                                 }});
+    RunFromMenu(steps);
+  }
+
+  // Runs the mode, presses Calculate, calls `look` on the results page and closes the sheet.
+  void LookAtResults(const std::function<void()>& look) {
+    PressCalculateThen({
+        [&] {
+          if (!OnResults()) return false;
+          look();
+          PostMessageA(Sheet(), WM_COMMAND, SheetCancel, 0);
+          return true;
+        },
+    });
+  }
 };
 
 TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
@@ -133,12 +156,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
     std::string tableFirst;
     float spacing = 0;
     bool handed = false;
-    RunFromMenu({
-        [] { return Page() != nullptr; },
-        [] {
-          ClickButton(Page(), CalcButtonId);
-          return true;
-        },
+    PressCalculateThen({
         [&] {
           if (!OnResults()) return false;
           entries = static_cast<int>(SendDlgItemMessageA(Page(), IDC_BEAMRES_QUANTITY, CB_GETCOUNT, 0, 0));
@@ -210,6 +228,59 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
   SetIniValue("GENERAL", "KeepLast", "1");
 }
 
+// The spacing as the results page shows it after Calculate, for each choice the record
+// holds: the radio of that choice, the spacing (10 cm while the library chooses it), the
+// field and its unit usable for the user's own spacing only, Recalculate greyed until the
+// field is changed; the sheet's Calculate greyed, Report usable, the hand-over to
+// deflections offered.
+TEST_F(ABeamMode, ResultsPageShowsTheSpacingTheRecordChose) {
+  struct Case {
+    int userValueOn;
+    double shownCm;
+    const char* picture;
+  };
+  const Case cases[] = {{0, 10, "screenshot_abeam_results_library_spacing.bmp"},
+                        {1, 15, "screenshot_abeam_results_own_spacing.bmp"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.userValueOn);
+    static BeamState designed;
+    SetUpBeam(&designed);
+    designed.userValueOn = c.userValueOn;
+    designed.userValue = 15;
+    ABeam = designed;
+    UINT library = 0, own = 0;
+    std::string value;
+    bool field = false, unit = false, apply = true, calculate = true, report = false;
+    bool deflection = false;
+    LookAtResults([&] {
+      HWND page = Page();
+      library = IsDlgButtonChecked(page, IDC_BEAMRES_LIBRARY_VALUE);
+      own = IsDlgButtonChecked(page, IDC_BEAMRES_USER_VALUE);
+      value = WindowText(GetDlgItem(page, IDC_BEAMRES_VALUE));
+      field = IsWindowEnabled(GetDlgItem(page, IDC_BEAMRES_VALUE)) != 0;
+      unit = IsWindowEnabled(GetDlgItem(page, IDC_BEAMRES_VALUE_UNIT)) != 0;
+      apply = IsWindowEnabled(GetDlgItem(page, IDC_BEAMRES_APPLY)) != 0;
+      calculate = IsWindowEnabled(GetDlgItem(Sheet(), CalcButtonId)) != 0;
+      report = IsWindowEnabled(GetDlgItem(Sheet(), ReportButtonId)) != 0;
+      deflection = IsWindowVisible(GetDlgItem(page, IDC_BEAMRES_TO_DEFLECTION)) &&
+                   IsWindowEnabled(GetDlgItem(page, IDC_BEAMRES_TO_DEFLECTION));
+      SaveWindowPicture(Sheet(), c.picture);
+    });
+    EXPECT_EQ(library, c.userValueOn ? BST_UNCHECKED : BST_CHECKED);
+    EXPECT_EQ(own, c.userValueOn ? BST_CHECKED : BST_UNCHECKED);
+    for (char& ch : value)
+      if (ch == ',') ch = '.';
+    EXPECT_DOUBLE_EQ(std::atof(value.c_str()), c.shownCm) << value;
+    EXPECT_EQ(field, c.userValueOn != 0);
+    EXPECT_EQ(unit, c.userValueOn != 0);
+    EXPECT_FALSE(apply);
+    EXPECT_FALSE(calculate);
+    EXPECT_TRUE(report);
+    EXPECT_TRUE(deflection);
+    EXPECT_TRUE(ShownBoxes.empty());
+  }
+}
+
 // A zone that would need 41 bars: message 61, the sheet stays and "EBeam" is not written.
 TEST_F(ABeamMode, RefusedHandOverLeavesTheCheckingFile) {
   SetIniValue("GENERAL", "KeepLast", "1");
@@ -222,12 +293,7 @@ TEST_F(ABeamMode, RefusedHandOverLeavesTheCheckingFile) {
   const std::string file = FileBytes(ProgramFolder() + "EBeam.sav");
   bool stayed = false;
   std::string refusal;
-  RunFromMenu({
-      [] { return Page() != nullptr; },
-      [] {
-        ClickButton(Page(), CalcButtonId);
-        return true;
-      },
+  PressCalculateThen({
       [&] {
         if (!OnResults()) return false;
         ABeam.zoneArm[1][0].row1[0] = 41 * 3.15f * 4;  // 41 bars of 20 mm and more
@@ -290,12 +356,7 @@ TEST_F(ABeamMode, HandOverToDeflectionsMergesTheCasesByTheFactors) {
   SetUpBeam(&designed);
   ABeam = designed;
   std::string notANumber, tooLarge;
-  RunFromMenu({
-      [] { return Page() != nullptr; },
-      [] {
-        ClickButton(Page(), CalcButtonId);
-        return true;
-      },
+  PressCalculateThen({
       [] {
         if (!OnResults()) return false;
         PostMessageA(Page(), WM_COMMAND, IDC_BEAMRES_TO_DEFLECTION, 0);

@@ -92,6 +92,8 @@ void Activate(HWND page, const BeamResBinding& b) {
   ActivePage = b.page->index;
   if (CalcButton) EnableWindow(CalcButton, FALSE);
   if (ReportButton) EnableWindow(ReportButton, TRUE);
+  for (int id : {IDC_BEAMRES_NOTE3, IDC_BEAMRES_NOTE1, IDC_BEAMRES_NOTE2})
+    ShowWindow(GetDlgItem(page, id), SW_HIDE);
   const bool on = b.userValueOn();
   // Each radio set by itself: CheckRadioButton asks every control of the page for its id.
   SendDlgItemMessageA(page, IDC_BEAMRES_LIBRARY_VALUE, BM_SETCHECK, on ? BST_UNCHECKED : BST_CHECKED, 0);
@@ -192,8 +194,7 @@ INT_PTR HandleBeamResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
                           const BeamResBinding& b) {
   switch (message) {
     case WM_INITDIALOG:
-      // No AddPageTips: the page has no list box, and its one icon button has no text to
-      // show as a tip, so walking its controls for them would add none.
+      AddPageTips(page);
       SetButtonIcon(page, IDC_BEAMRES_PREVIEW, 70);
       SetDlgItemTextA(page, IDC_BEAMRES_TO_CHECK, GetMsg(kMsgHandOverToChecking));
       SetDlgItemTextA(page, IDC_BEAMRES_VALUE_UNIT, UnitSettings.section.name);
@@ -208,6 +209,12 @@ INT_PTR HandleBeamResPage(HWND page, UINT message, WPARAM wparam, LPARAM lparam,
       if (HICON icon = reinterpret_cast<HICON>(
               SendDlgItemMessageA(page, IDC_BEAMRES_PREVIEW, BM_GETIMAGE, IMAGE_ICON, 0)))
         DestroyIcon(icon);
+      break;
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lparam) == GetDlgItem(page, IDC_BEAMRES_NOTE1)) {
+        SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(BackgroundBrush);
+      }
       break;
     case WM_DRAWITEM:
       if (wparam == IDC_BEAMRES_DIAGRAM) {

@@ -11,6 +11,7 @@
 #include "frame/message_box.h"
 #include "frame/messages.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void PaintDiagram(HWND dialog) {
   if (LimitMomentsBeam) {
     GdiCanvas canvas(dc);
     // Every paint computes the beam's forces afresh from the record.
-    DrawLimitMomentDiagram(&canvas, CanvasRect{0, 0, client.right, client.bottom}, *LimitMomentsBeam,
-                           BeamLimitMoments, BeamForceTable, &BeamEnvelopes);
+    DrawLimitMomentDiagram(&canvas, CanvasRect{0, 0, client.right, client.bottom},
+                           CurrentReportContext(false), *LimitMomentsBeam, BeamLimitMoments,
+                           BeamForceTable, &BeamEnvelopes);
   }
   EndPaint(dialog, &paint);
 }

@@ -6,12 +6,14 @@
 #include "beam/beam_state.h"
 #include "frame/controls.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
 // The dialog is modal, so one shown at a time.
 const BeamState* previewBeamRecord = nullptr;
-void (*previewDrawing)(Canvas*, const CanvasRect&, const BeamState&) = DrawBeamParts;
+void (*previewDrawing)(Canvas*, const CanvasRect&, const ReportContext&,
+                       const BeamState&) = DrawBeamParts;
 
 void PaintPreview(HWND dialog) {
   PAINTSTRUCT paint;
@@ -21,7 +23,7 @@ void PaintPreview(HWND dialog) {
   if (previewBeamRecord) {
     GdiCanvas canvas(dc);
     previewDrawing(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                   *previewBeamRecord);
+                   CurrentReportContext(false), *previewBeamRecord);
   }
   EndPaint(dialog, &paint);
 }

@@ -50,15 +50,7 @@ TEST(BeamPreview, PaintsTheZonesAndEndsWithZero) {
          [&] {
            HWND dialog = FindThreadDialog(nullptr);
            SaveWindowPicture(dialog, "screenshot_beam_preview.bmp");
-           // Something other than the background was drawn.
-           HDC dc = GetDC(dialog);
-           RECT client;
-           GetClientRect(dialog, &client);
-           COLORREF background = GetPixel(dc, 1, 1);
-           for (int y = client.top; y < client.bottom && !painted; y += 3)
-             for (int x = client.left; x < client.right && !painted; x += 3)
-               painted = GetPixel(dc, x, y) != background;
-           ReleaseDC(dialog, dc);
+           painted = PaintedInClient(dialog);
            SendMessageA(dialog, closing.message, closing.wparam, 0);
            return true;
          }});

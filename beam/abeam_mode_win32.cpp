@@ -28,6 +28,7 @@
 #include "frame/launchers.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
+#include "output/report_context.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
 #include "output/rtf_writer.h"
@@ -117,7 +118,7 @@ std::vector<QuantityEntry> Quantities() { return BuildABeamQuantityList(ABeam); 
 void DrawQuantity(Canvas* canvas, const CanvasRect& box, int quantity, const char* title) {
   double values[kBeamPartCount * kBeamMaxZones];
   GetABeamResultValues(ABeam, quantity, values);
-  DrawABeamParts(canvas, box, ABeam, values, title);
+  DrawABeamParts(canvas, box, CurrentReportContext(false), ABeam, values, title);
 }
 
 bool Recalculate(HWND) {
@@ -129,8 +130,8 @@ bool Recalculate(HWND) {
 }
 
 int Report(HWND) {
-  const int complete = WriteABeamReport(ABeam, abeamForces, abeamEnvelopes,
-                                        ABeamReportPicturesOfThePlatform());
+  const int complete = WriteABeamReport(CurrentReportContext(true), ABeam, abeamForces,
+                                        abeamEnvelopes, ABeamReportPicturesOfThePlatform());
   if (complete) ShowRtfReport();
   return complete;
 }
@@ -140,7 +141,7 @@ void Preview(HWND page) {
                   reinterpret_cast<LPARAM>(&ABeam));
 }
 
-ResultsTable Table() { return BuildABeamTable(ABeam, false); }
+ResultsTable Table() { return BuildABeamTable(CurrentReportContext(false), ABeam, false); }
 
 int LegendBitmap() {
   const int type = ABeam.section.type;

@@ -155,7 +155,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
     int entries = 0, tableRows = 0;
     std::string tableFirst;
     float spacing = 0;
-    bool handed = false;
+    bool handed = false, previewPainted = false;
     PressCalculateThen({
         [&] {
           if (!OnResults()) return false;
@@ -176,6 +176,21 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
         },
         [&] {
           if (TableDialog()) return false;
+          PostMessageA(GetDlgItem(Page(), IDC_BEAMRES_PREVIEW), BM_CLICK, 0, 0);  // as a click does
+          return true;
+        },
+        [&] {
+          // The elevation with the selected areas, closed with Escape.
+          HWND preview = FindThreadDialog(nullptr);
+          if (!preview || preview == Sheet()) return false;
+          UpdateWindow(preview);  // the paint after it is maximised
+          previewPainted = PaintedInClient(preview);
+          SaveWindowPicture(preview, "screenshot_abeam_preview.bmp");
+          PostMessageA(GetFocus() ? GetFocus() : preview, WM_KEYDOWN, VK_ESCAPE, 1);
+          return true;
+        },
+        [&] {
+          if (FindThreadDialog(nullptr) != Sheet()) return false;
           CheckRadioButton(Page(), IDC_BEAMRES_LIBRARY_VALUE, IDC_BEAMRES_USER_VALUE, IDC_BEAMRES_USER_VALUE);
           SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_BEAMRES_USER_VALUE, BN_CLICKED), 0);
           TypeInto(Page(), IDC_BEAMRES_VALUE, "15");
@@ -206,6 +221,7 @@ TEST_F(ABeamMode, ResultsTableSpacingReportAndHandOver) {
     EXPECT_GT(entries, 3);
     EXPECT_GE(tableRows, 4);  // units and the zones of two spans and a cantilever
     EXPECT_EQ(tableFirst, GetMsg(1650));
+    EXPECT_TRUE(previewPainted);
     EXPECT_EQ(ABeam.userValueOn, 1);
     EXPECT_EQ(spacing, 15.0f);
     EXPECT_EQ(shellCalls, 1);

@@ -18,7 +18,6 @@
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
@@ -33,13 +32,14 @@ constexpr int kResultColumns = 19;
 constexpr float kFootnoteValue = 1e6f;
 
 struct PartsData {
+  const ReportContext* context;
   const BeamState* state;
   const double* values;
 };
 
 void DrawParts(Canvas* canvas, const CanvasRect& box, const void* data) {
   const PartsData& d = *static_cast<const PartsData*>(data);
-  DrawABeamParts(canvas, box, *d.state, d.values, nullptr);
+  DrawABeamParts(canvas, box, *d.context, *d.state, d.values, nullptr);
 }
 
 int SectionBitmap(const BeamState& s) {
@@ -52,29 +52,32 @@ int SectionBitmap(const BeamState& s) {
   }
 }
 
-void WriteTitleAndScheme(const BeamState& s, const ABeamReportPictures& pictures) {
+void WriteTitleAndScheme(const ReportContext& context, const BeamState& s,
+                         const ABeamReportPictures& pictures) {
   BoldPar(kMsgABeamReportTitle, kRtfCentre);
   Par(Msg(kMsgReportCodeTitle + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
   BoldPar(kMsgReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
-  SchemePicture(pictures, s, s.loads.cases[0], kSchemeWithoutLoads);
+  SchemePicture(pictures, context, s, s.loads.cases[0], kSchemeWithoutLoads);
 }
 
-void WriteZones(const BeamState& s) {
+void WriteZones(const ReportContext& context, const BeamState& s) {
   WriteRtfEmptyPars(1);
   BeginRtfRow3(20, 10);
   WriteRtfCell(GetMsg(kMsgReportPartColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(GetMsg(kMsgReportZoneColumn), kRtfBold, kRtfCentre);
-  WriteRtfCell(Formatted(kMsgReportZoneLengthColumn, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(kMsgReportZoneLengthColumn, LengthUnit(context)).c_str(), kRtfBold,
+               kRtfCentre);
   EndRtfRow();
-  const double lengthFactor = UnitFactor(UnitSettings.length.factor);
+  const double lengthFactor = UnitFactor(context.units.length.factor);
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
     for (int z = 0; z < UsedZoneCount(s, p); ++z) {
       BeginRtfRow3(20, 10);
       WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
       WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
-      WriteRtfCell(Shown(s.zoneLength[p][z] / lengthFactor, QuantityLength).c_str(), kRtfPlain, kRtfCentre);
+      WriteRtfCell(Shown(context, s.zoneLength[p][z] / lengthFactor, QuantityLength).c_str(),
+                   kRtfPlain, kRtfCentre);
       EndRtfRow();
     }
   }
@@ -112,7 +115,7 @@ int ReactionColumns(const BeamGeometry& g) {
   return 1 + (g.lastSpan + 2) + (g.leftFixed == 1) + (g.rightFixed == 1);
 }
 
-void WriteReactions(const BeamState& s, const BeamEnvelopeTables& e) {
+void WriteReactions(const ReportContext& context, const BeamState& s, const BeamEnvelopeTables& e) {
   const BeamGeometry& g = s.geometry;
   WriteRtfEmptyPars(1);
   BoldPar(kMsgABeamReactions, kRtfCentre);
@@ -122,19 +125,20 @@ void WriteReactions(const BeamState& s, const BeamEnvelopeTables& e) {
   BeginRtfRowEqual(columns, kTableWidth);
   WriteRtfCell("", kRtfPlain, kRtfCentre);
   if (g.leftFixed == 1)
-    WriteRtfCell(Formatted(kMsgABeamClampColumn, 1, MomentUnit()).c_str(), kRtfBold, kRtfCentre);
+    WriteRtfCell(Formatted(kMsgABeamClampColumn, 1, MomentUnit(context)).c_str(), kRtfBold,
+                 kRtfCentre);
   for (int support = 1; support <= spans + 1; ++support)
-    WriteRtfCell(Formatted(kMsgABeamSupportColumn, support, ForceUnit()).c_str(), kRtfBold,
+    WriteRtfCell(Formatted(kMsgABeamSupportColumn, support, ForceUnit(context)).c_str(), kRtfBold,
                  kRtfCentre);
   if (g.rightFixed == 1)
-    WriteRtfCell(Formatted(kMsgABeamClampColumn, spans + 2, MomentUnit()).c_str(), kRtfBold,
+    WriteRtfCell(Formatted(kMsgABeamClampColumn, spans + 2, MomentUnit(context)).c_str(), kRtfBold,
                  kRtfCentre);
   EndRtfRow();
   for (int r = 0; r < 4; ++r) {
     const double (*moments)[kBeamCombinationModes];
     const double (*shears)[kBeamCombinationModes];
     EnvelopePair(e, r, &moments, &shears);
-    WriteABeamReactionRow(g, columns, r, moments, shears);
+    WriteABeamReactionRow(context, g, columns, r, moments, shears);
   }
 }
 
@@ -171,7 +175,8 @@ bool ResultsAreNumbers(const ArmPar& arm) {
   return true;
 }
 
-void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
+void WriteResultRows(const ReportContext& context, const BeamState& s, int columns,
+                     bool* footnote) {
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(s.geometry, p)) continue;
     for (int z = 0; z < UsedZoneCount(s, p); ++z) {
@@ -183,23 +188,24 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
       std::snprintf(zone, sizeof zone, marked ? "\\fs16 %d ##" : "\\fs16 %d", z + 1);
       WriteRtfCell(zone, kRtfPlain, kRtfCentre);
       if (arm.status != 0 || !ResultsAreNumbers(arm)) {
-        WriteRtfCell(FormatSmallMsg(StatusMessage(arm)), kRtfPlain, kRtfLeft);
+        WriteRtfCell(FormatSmallMsg(StatusMessage(arm)).c_str(), kRtfPlain, kRtfLeft);
         for (int c = 3; c < columns; ++c) WriteRtfCell("", kRtfPlain, kRtfCentre);
         EndRtfRow();
         continue;
       }
-      WriteRtfCell(FormatSmallMsg(kMsgABeamSelected), kRtfPlain, kRtfLeft);
+      WriteRtfCell(FormatSmallMsg(kMsgABeamSelected).c_str(), kRtfPlain, kRtfLeft);
       auto value = [&](float v, bool withFootnote) {
         if (v == 0 || (withFootnote && v == kFootnoteValue)) {
           if (v != 0) *footnote = true;
           WriteRtfCell("", kRtfPlain, kRtfCentre);
         } else {
-          WriteRtfCell(FormatSmallQuantity(v, QuantityOther), kRtfPlain, kRtfCentre);
+          WriteRtfCell(FormatSmallQuantity(context, v, QuantityOther).c_str(), kRtfPlain,
+                       kRtfCentre);
         }
       };
       for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 50 + 4 * k), k == 4 || k == 5);
-      const std::string governing = "\\fs16 " + ABeamGoverningText(s, p, z);
+      const std::string governing = "\\fs16 " + ABeamGoverningText(context, s, p, z);
       WriteRtfCell(governing.c_str(), kRtfPlain, kRtfCentre);
       value(FloatAt(arm, 170), false);
       value(FloatAt(arm, 266), false);
@@ -208,7 +214,7 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
       BeginRtfRowEqual(columns, kResultsWidth);
       WriteRtfCell("", kRtfPlain, kRtfCentre);
       WriteRtfCell("", kRtfPlain, kRtfCentre);
-      WriteRtfCell(FormatSmallMsg(kMsgABeamByStrength), kRtfPlain, kRtfLeft);
+      WriteRtfCell(FormatSmallMsg(kMsgABeamByStrength).c_str(), kRtfPlain, kRtfLeft);
       for (int k = 0; k < 9; ++k)
         if (ResultColumnShown(s, 3 + k)) value(FloatAt(arm, 130 + 4 * k), false);
       WriteRtfCell("", kRtfPlain, kRtfCentre);  // the group: the second row has none of its own
@@ -219,7 +225,7 @@ void WriteResultRows(const BeamState& s, int columns, bool* footnote) {
   }
 }
 
-void WriteResults(const BeamState& s) {
+void WriteResults(const ReportContext& context, const BeamState& s) {
   WriteRtfEmptyPars(1);
   BoldPar(kMsgABeamResultsHeading, kRtfLeft);
   WriteRtfEmptyPars(1);
@@ -230,16 +236,17 @@ void WriteResults(const BeamState& s) {
     for (int c = 0; c < kResultColumns; ++c) {
       if (!ResultColumnShown(s, c)) continue;
       const int id = header == 0 ? (c == 1 ? 5824 : 1700 + c) : 1680 + c;
-      WriteRtfCell(FormatSmallMsg(id), header == 0 ? kRtfBold : kRtfPlain, kRtfCentre);
+      WriteRtfCell(FormatSmallMsg(id).c_str(), header == 0 ? kRtfBold : kRtfPlain, kRtfCentre);
     }
     EndRtfRow();
   }
   bool footnote = false;
-  WriteResultRows(s, columns, &footnote);
+  WriteResultRows(context, s, columns, &footnote);
   if (footnote) Par(Msg(kMsgABeamNoAreaFootnote));
 }
 
-void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures) {
+void WriteResultPictures(const ReportContext& context, const BeamState& s,
+                         const ABeamReportPictures& pictures) {
   // Quantity 11, the governing force group, is no amount to draw: the table names it.
   for (int q = 0; q < 11; ++q) {
     if (!ResultColumnShown(s, q + 3)) continue;
@@ -251,21 +258,17 @@ void WriteResultPictures(const BeamState& s, const ABeamReportPictures& pictures
     BeginRtfPar(kRtfLeft);
     WriteRtfFormatted((Msg(kMsgABeamFirstAreaTable + q) + "\\keepn ").c_str(), kRtfBold);
     WriteRtf("\\line\\par\\pard ");
-    const PartsData data{&s, values};
+    const PartsData data{&context, &s, values};
     Scheme(pictures, DrawParts, &data);
   }
 }
 
 }  // namespace
 
-const char* FormatSmallMsg(int id) {
-  static char text[1100];
-  std::snprintf(text, sizeof text, "\\fs16 %s", GetMsg(id));
-  return text;
-}
+std::string FormatSmallMsg(int id) { return std::string("\\fs16 ") + GetMsg(id); }
 
-const char* FormatSmallQuantity(double value, int quantityType) {
-  return FormatReportFactor(value, quantityType);
+std::string FormatSmallQuantity(const ReportContext& context, double value, int quantityType) {
+  return FormatReportFactor(context, value, quantityType);
 }
 
 void GetABeamResultValues(const BeamState& state, int quantity,
@@ -285,24 +288,25 @@ void GetABeamResultValues(const BeamState& state, int quantity,
   }
 }
 
-void WriteABeamEnvelopeDiagrams(const BeamState& state, const BeamEnvelopeTables& envelopes,
-                                int k, const ABeamReportPictures& pictures) {
+void WriteABeamEnvelopeDiagrams(const ReportContext& context, const BeamState& state,
+                                const BeamEnvelopeTables& envelopes, int k,
+                                const ABeamReportPictures& pictures) {
   if (k < 1 || k > 16) return;
   const int mode = (k - 1) / 4, envelope = (k - 1) % 4;
   const double (*moments)[kBeamCombinationModes];
   const double (*shears)[kBeamCombinationModes];
   EnvelopePair(envelopes, envelope, &moments, &shears);
-  const std::vector<double> m = Column(moments, mode, UnitFactor(UnitSettings.moment.factor));
-  const std::vector<double> q = Column(shears, mode, UnitFactor(UnitSettings.force.factor));
+  const std::vector<double> m = Column(moments, mode, UnitFactor(context.units.moment.factor));
+  const std::vector<double> q = Column(shears, mode, UnitFactor(context.units.force.factor));
   // Each picture's caption names its own unit: moments above the M diagram, forces above Q.
-  CaptionPar(Formatted(5599 + k, MomentUnit()));
-  DiagramPicture(pictures, state, m.data(), nullptr);
-  CaptionPar(Formatted(5699 + k, ForceUnit()));
-  DiagramPicture(pictures, state, nullptr, q.data());
+  CaptionPar(Formatted(5599 + k, MomentUnit(context)));
+  DiagramPicture(pictures, context, state, m.data(), nullptr);
+  CaptionPar(Formatted(5699 + k, ForceUnit(context)));
+  DiagramPicture(pictures, context, state, nullptr, q.data());
 }
 
-void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
-                            const BeamEnvelopeTables& envelopes,
+void WriteABeamLoadsSection(const ReportContext& context, const BeamState& s,
+                            const BeamForceRow* forces, const BeamEnvelopeTables& envelopes,
                             const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BoldPar(kMsgReportLoadsAndForces, kRtfLeft);
@@ -310,24 +314,26 @@ void WriteABeamLoadsSection(const BeamState& s, const BeamForceRow* forces,
     const BeamLoadCase& loadCase = s.loads.cases[i];
     const std::string kind = Msg(kMsgABeamFirstCaseKind + Index(loadCase.caseKind, 5));
     CaptionPar(Formatted(kMsgABeamLoadCase, i + 1, kind));
-    WriteLoadCaseDiagrams(s, forces, i, pictures);
+    WriteLoadCaseDiagrams(context, s, forces, i, pictures);
   }
   if (GetMessageLevel() == 0) return;
   BoldPar(kMsgABeamEnvelopes, kRtfLeft);
   Par(Msg(kMsgABeamEnvelopesNote));
   WriteRtfEmptyPars(1);
-  for (int k = 1; k <= 16; ++k) WriteABeamEnvelopeDiagrams(s, envelopes, k, pictures);
+  for (int k = 1; k <= 16; ++k) WriteABeamEnvelopeDiagrams(context, s, envelopes, k, pictures);
 }
 
-void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
-                           const double (*moments)[kBeamCombinationModes],
+void WriteABeamReactionRow(const ReportContext& context, const BeamGeometry& g, int columns,
+                           int r, const double (*moments)[kBeamCombinationModes],
                            const double (*shears)[kBeamCombinationModes]) {
   const int spans = g.lastSpan + 1;
-  const double forceFactor = UnitFactor(UnitSettings.force.factor);
-  const double momentFactor = UnitFactor(UnitSettings.moment.factor);
+  const double forceFactor = UnitFactor(context.units.force.factor);
+  const double momentFactor = UnitFactor(context.units.moment.factor);
   std::vector<std::string> cells = {Msg(kMsgABeamFirstEnvelopeRow + r)};
-  auto force = [&](double v) { cells.push_back(Shown(v / forceFactor, QuantityForce)); };
-  auto moment = [&](double v) { cells.push_back(Shown(v / momentFactor, QuantityMoment)); };
+  auto force = [&](double v) { cells.push_back(Shown(context, v / forceFactor, QuantityForce)); };
+  auto moment = [&](double v) {
+    cells.push_back(Shown(context, v / momentFactor, QuantityMoment));
+  };
   for (int support = 1; support <= spans + 1; ++support) {
     const int row = support * kBeamPointsPerPart;
     const bool first = support == 1, last = support == spans + 1;
@@ -350,8 +356,9 @@ void WriteABeamReactionRow(const BeamGeometry& g, int columns, int r,
   EndRtfRow();
 }
 
-int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
-                     const BeamEnvelopeTables& envelopes, const ABeamReportPictures& pictures) {
+int WriteABeamReport(const ReportContext& context, const BeamState& record,
+                     const BeamForceRow* forces, const BeamEnvelopeTables& envelopes,
+                     const ABeamReportPictures& pictures) {
   // A record from a file may hold any span count: the report walks a copy with one it can
   // index by.
   const std::unique_ptr<BeamState> copy(new BeamState(record));
@@ -359,33 +366,32 @@ int WriteABeamReport(const BeamState& record, const BeamForceRow* forces,
     copy->geometry.lastSpan = 0;
   const BeamState& state = *copy;
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
-  WriteTitleAndScheme(state, pictures);
+  WriteTitleAndScheme(context, state, pictures);
   WriteRtfEmptyPars(1);
-  WriteSectionBlock(state, SectionBitmap(state), pictures, kCoversToBarCentroids);
-  WriteZones(state);
-  WriteMaterialsBlock(state);
-  WriteReportDesignStrengths(state.steel, state.concrete, ABeamStrengthBarDiameter(state.concrete));
-  WriteReportCracks(state.concrete);
+  WriteSectionBlock(context, state, SectionBitmap(state), pictures, kCoversToBarCentroids);
+  WriteZones(context, state);
+  WriteMaterialsBlock(context, state);
+  WriteReportDesignStrengths(context, state.steel, state.concrete,
+                             ABeamStrengthBarDiameter(state.concrete));
+  WriteReportCracks(context, state.concrete);
   if (UsedCaseCount(state.loads) > 0) {
-    WriteABeamLoadsSection(state, forces, envelopes, pictures);
-    WriteReactions(state, envelopes);
+    WriteABeamLoadsSection(context, state, forces, envelopes, pictures);
+    WriteReactions(context, state, envelopes);
   }
-  WriteResults(state);
-  WriteResultPictures(state, pictures);
-  const int complete = CloseRtf();
-  ReportDrawing = 0;
-  return complete;
+  WriteResults(context, state);
+  WriteResultPictures(context, state, pictures);
+  return CloseRtf();
 }
 
-void WriteBeamSectionBlock(const BeamState& state, int bitmap, const ABeamReportPictures& pictures,
-                           ReportCovers covers) {
-  WriteSectionBlock(state, bitmap, pictures, covers);
+void WriteBeamSectionBlock(const ReportContext& context, const BeamState& state, int bitmap,
+                           const ABeamReportPictures& pictures, ReportCovers covers) {
+  WriteSectionBlock(context, state, bitmap, pictures, covers);
 }
 
-void WriteBeamReactionsTable(const BeamState& state, const BeamEnvelopeTables& envelopes) {
-  WriteReactions(state, envelopes);
+void WriteBeamReactionsTable(const ReportContext& context, const BeamState& state,
+                             const BeamEnvelopeTables& envelopes) {
+  WriteReactions(context, state, envelopes);
 }
 
 void WriteBeamReportPicture(const ABeamReportPictures& pictures, int width, int height,

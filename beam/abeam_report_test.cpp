@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,20 +16,20 @@
 #include "beam/abeam_calc.h"
 #include "beam/abeam_report.h"
 #include "beam/abeam_test_beam.h"
-#include "beam/beam_picture_font.h"
+#include "beam/beam_messages.h"
 #include "beam/beam_report_test_support.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_scheme.h"
 #include "beam/beam_results.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/profile_native.h"
 #include "frame/rc_strings.h"
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -41,7 +42,8 @@ class ABeamReportTest : public ::testing::Test {
 
   void Start(int messageLevel) {
     dir_ = StartBeamReportFolder("abeam_report_test", "MessageLevel=" + std::to_string(messageLevel));
-    UnitSettings.section = {"{cm}", 0.01, 1, 0};  // braces to escape
+    context_ = BeamReportContext();
+    context_.units.section = {"{cm}", 0.01, 1, 0};  // braces to escape
     state_ = MakeTestABeam(10e3);
     state_->resultFlag1 = 1;
   }
@@ -55,7 +57,7 @@ class ABeamReportTest : public ::testing::Test {
 
   std::string Report(Drawn* drawn) {
     const int missing = MissingMessageCount();
-    EXPECT_EQ(WriteABeamReport(*state_, forces_, envelopes_,
+    EXPECT_EQ(WriteABeamReport(context_, *state_, forces_, envelopes_,
                                ABeamReportPictures{drawn, Bitmap, Picture}), 1);
     EXPECT_EQ(MissingMessageCount(), missing);
     EXPECT_EQ(ReportDrawing, 0);
@@ -79,11 +81,12 @@ class ABeamReportTest : public ::testing::Test {
     return numbers;
   }
 
-  static std::string Cell(double value, int type) {
-    return "\\fs20 " + std::string(FormatQuantity(value, type)) + "\\cell ";
+  std::string Cell(double value, int type) const {
+    return "\\fs20 " + Shown(context_, value, type) + "\\cell ";
   }
 
   std::string dir_;
+  ReportContext context_;
   std::unique_ptr<BeamState> state_;
   static BeamForceRow forces_[kBeamForceRows];
   static BeamEnvelopeTables envelopes_;
@@ -110,7 +113,7 @@ TEST_F(ABeamReportTest, EveryRowHasAsManyCellsAsBoundsAndThePicturesItNeeds) {
   const std::string rtf = Report(&drawn);
   ExpectWellFormedRows(rtf);
   EXPECT_EQ(drawn.bitmaps, std::vector<int>{23001});
-  EXPECT_EQ(drawn.reportDrawing, 1);
+  EXPECT_EQ(drawn.fontFaces, std::set<std::string>{context_.font.face_name});
   // The scheme, the section, the case's scheme and two diagrams, and one picture per
   // quantity whose column is shown and has values.
   int quantities = 0;
@@ -149,13 +152,13 @@ TEST_F(ABeamReportTest, LabelsAsThePagesNameThem) {
     FormatMsg(text, sizeof text, 5515, hardening.c_str());
     EXPECT_NE(rtf.find(RtfOf(text)), std::string::npos);
     EXPECT_NE(rtf.find(RtfOf(std::string(GetMsg(5542)).substr(0, 15))), std::string::npos);
-    const std::string governing = ABeamGoverningText(s, 1, 0);
+    const std::string governing = ABeamGoverningText(context_, s, 1, 0);
     ASSERT_FALSE(governing.empty());
     EXPECT_NE(rtf.find("\\fs16 " + RtfOf(governing) + "\\cell"), std::string::npos) << governing;
     for (int caption : {5548, 5549}) {
       char line[256];
-      FormatMsg(line, sizeof line, caption, UnitSettings.moment.name);
-      if (caption == 5549) FormatMsg(line, sizeof line, caption, UnitSettings.force.name);
+      FormatMsg(line, sizeof line, caption, context_.units.moment.name);
+      if (caption == 5549) FormatMsg(line, sizeof line, caption, context_.units.force.name);
       // Kept with its picture, which follows in a paragraph of its own.
       const std::string captionPar = "\\keepn \\fs20 " + RtfOf(line) + "\\line\\par\\pard ";
       EXPECT_NE(rtf.find(captionPar), std::string::npos) << caption;
@@ -269,7 +272,7 @@ TEST_F(ABeamReportTest, TheSecondRowLeavesTheSpacingEmptyAndTheFootnoteIsWritten
   const std::string rtf = Report(&drawn);
   ExpectWellFormedRows(rtf);
   EXPECT_NE(rtf.find(RtfOf(GetMsg(1651))), std::string::npos);
-  EXPECT_EQ(rtf.find("\\fs16 " + std::string(FormatQuantity(250.0, QuantityOther))), std::string::npos);
+  EXPECT_EQ(rtf.find("\\fs16 " + Shown(context_, 250.0, QuantityOther)), std::string::npos);
   EXPECT_NE(rtf.find("\\fs16 1 ##"), std::string::npos);
   EXPECT_NE(rtf.find(RtfOf(GetMsg(5545))), std::string::npos);
 }
@@ -295,20 +298,52 @@ TEST_F(ABeamReportTest, RecordsOfAnyBytesAreRefusedOrComputedDrawnAndReported) {
     CalcABeam(state_.get(), kSp, &sink, forces_, &envelopes_);
     RecordingCanvas canvas;
     const CanvasRect box{0, 0, 600, 300};
-    DrawBeamScheme(&canvas, box, state_->loads.cases[0], *state_, 1, BeamPictureFont());
-    DrawBeamDiagram(&canvas, box, &forces_[0][0], &forces_[0][10], state_->geometry,
-                    kBeamPointsPerPart + 1, BeamPictureFont());
-    DrawBeamParts(&canvas, box, *state_);
-    DrawABeamElevation(&canvas, box, *state_);
+    DrawBeamScheme(&canvas, box, context_, state_->loads.cases[0], *state_, 1);
+    DrawBeamDiagram(&canvas, box, context_, &forces_[0][0], &forces_[0][10], state_->geometry,
+                    kBeamPointsPerPart + 1);
+    DrawBeamParts(&canvas, box, context_, *state_);
+    DrawABeamElevation(&canvas, box, context_, *state_);
     double values[kBeamPartCount * kBeamMaxZones];
     GetABeamResultValues(*state_, trial % 14, values);
-    DrawABeamParts(&canvas, box, *state_, values, "x");
+    DrawABeamParts(&canvas, box, context_, *state_, values, "x");
     Drawn drawn;
-    EXPECT_EQ(WriteABeamReport(*state_, forces_, envelopes_, ABeamReportPictures{&drawn, Bitmap, Picture}), 1);
+    EXPECT_EQ(WriteABeamReport(context_, *state_, forces_, envelopes_,
+                               ABeamReportPictures{&drawn, Bitmap, Picture}),
+              1);
     ExpectWellFormedRows(ReadWholeFile(dir_ + "report.rtf"));
   }
 }
 
+
+// The report and its pictures are written in the context they are handed, not in the
+// settings: zone lengths of 2 m and 4 m and the span of 6 m in millimetres, and the beam
+// pictures' text in the context's font.
+TEST_F(ABeamReportTest, WritesInTheUnitsAndFontOfItsContext) {
+  BeamState& s = *state_;
+  s.zoneCount[1] = 2;
+  s.zoneLength[1][0] = 2;
+  s.zoneLength[1][1] = 4;
+  Compute();
+  context_.units.length = {"mm", 0.001, 0, 0};
+  std::memset(&context_.font, 0, sizeof context_.font);
+  context_.font.height = -13;
+  std::snprintf(context_.font.face_name, sizeof context_.font.face_name, "Times New Roman");
+  ASSERT_STRNE(UnitSettings.length.name, "mm");
+  Drawn drawn;
+  const std::string rtf = Report(&drawn);
+  char heading[256];
+  FormatMsg(heading, sizeof heading, kMsgReportZoneLengthColumn, "mm");
+  EXPECT_NE(rtf.find(RtfOf(heading)), std::string::npos);
+  for (const char* cell : {"\\fs20 2000\\cell ", "\\fs20 4000\\cell "})
+    EXPECT_NE(rtf.find(cell), std::string::npos) << cell;
+  // The section's picture keeps the fonts of the section drawing.
+  EXPECT_EQ(drawn.fontFaces.count("Times New Roman"), 1u);
+  bool spanLabelled = false;  // the scheme's span in millimetres too
+  for (const std::vector<std::string>& calls : drawn.calls)
+    for (const std::string& call : calls)
+      spanLabelled |= call.find(" \"6000\"") != std::string::npos;
+  EXPECT_TRUE(spanLabelled);
+}
 
 // The strengths line says what the selection took: the values ResolveArmMaterials finds in
 // the records the calculation fills, and by hand (SNiP table 22: A-III of 6 mm 355 MPa, of
@@ -355,7 +390,7 @@ TEST_F(ABeamReportTest, TheStrengthsLineGivesWhatTheLibraryTakes) {
     std::snprintf(rb, sizeof rb, "%g", m.Rb);
     for (char* t : {rs, rsc, rb})
       for (char* p = t; *p; ++p)
-        if (*p == '.') *p = DecimalSeparator;
+        if (*p == '.') *p = context_.decimalSeparator;
     FormatMsg(line, sizeof line, 5616, rs, rsc, rb);
     EXPECT_NE(rtf.find(RtfOf(line)), std::string::npos)
         << c.codeType << " " << c.crackCheck << " " << c.barDiameter << ": " << line;

@@ -13,12 +13,12 @@
 #include "beam/abeam_report.h"
 #include "beam/abeam_report_win32.h"
 #include "beam/beam_elevation.h"
-#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
 #include "frame/wine_harness.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_writer.h"
 
@@ -108,7 +108,7 @@ TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
   EXPECT_GT(+ABeam.zoneArm[1][1].row1[0], 0.0f);
 
   SetIniValue("GENERAL", "MessageLevel", "1");
-  ASSERT_EQ(WriteABeamReport(ABeam, BeamForceTable, BeamEnvelopes,
+  ASSERT_EQ(WriteABeamReport(CurrentReportContext(true), ABeam, BeamForceTable, BeamEnvelopes,
                              ABeamReportPicturesOfThePlatform()), 1);
   SetIniValue("GENERAL", "MessageLevel", nullptr);
   for (const char* cls : {"RICHEDIT", "RichEdit20A"}) {
@@ -121,10 +121,10 @@ TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
 
   // The pictures as a page shows them, for review.
   SavePicture("beam_scheme_case1.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamScheme(c, box, ABeam.loads.cases[1], ABeam, 2, BeamPictureFont());
+    DrawBeamScheme(c, box, CurrentReportContext(false), ABeam.loads.cases[1], ABeam, 2);
   });
   SavePicture("beam_scheme_case0.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamScheme(c, box, ABeam.loads.cases[0], ABeam, -10, BeamPictureFont());
+    DrawBeamScheme(c, box, CurrentReportContext(false), ABeam.loads.cases[0], ABeam, -10);
   });
   static double m[kBeamForceRows], q[kBeamForceRows];
   for (int r = 0; r < kBeamForceRows; ++r) {
@@ -132,18 +132,19 @@ TEST(ABeamWine, CalculateAndReportOpenInBothRichEditClasses) {
     q[r] = BeamEnvelopes.qMax[r][0] / 1000;
   }
   SavePicture("beam_diagrams.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamDiagram(c, box, m, q, ABeam.geometry, kBeamPointsPerPart + 1, BeamPictureFont());
+    DrawBeamDiagram(c, box, CurrentReportContext(false), m, q, ABeam.geometry,
+                    kBeamPointsPerPart + 1);
   });
   SavePicture("beam_elevation.bmp", 700, 500, [](Canvas* c, const CanvasRect& box) {
-    DrawABeamElevation(c, box, ABeam);
+    DrawABeamElevation(c, box, CurrentReportContext(false), ABeam);
   });
   SavePicture("beam_parts.bmp", 600, 400, [](Canvas* c, const CanvasRect& box) {
-    DrawBeamParts(c, box, ABeam);
+    DrawBeamParts(c, box, CurrentReportContext(false), ABeam);
   });
   SavePicture("beam_zone_bars.bmp", 600, 300, [](Canvas* c, const CanvasRect& box) {
     double values[kBeamPartCount * kBeamMaxZones];
     GetABeamResultValues(ABeam, 0, values);
-    DrawABeamParts(c, box, ABeam, values, "As");
+    DrawABeamParts(c, box, CurrentReportContext(false), ABeam, values, "As");
   });
 }
 

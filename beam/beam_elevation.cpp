@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "beam/beam_scheme.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "section/section_drawing.h"
 #include "section/section_outline.h"
@@ -52,26 +52,28 @@ int LargestZoneCount(const BeamState& copy) {
 }
 
 // Axis, supports and part lengths of the two section elevations; returns the axis height.
-int DrawElevationHead(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout, int h) {
+int DrawElevationHead(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                      const BeamLayout& layout, int h) {
   const int ya = box.top + (box.bottom - box.top) / 10;
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBeamBlue});
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBeamBlue});
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBeamBlue});
   DrawBeamSupports(canvas, layout, ya, h);
-  DrawBeamLengths(canvas, layout, DeviceUnits(ya + 2.5 * h), DeviceUnits(ya + 1.5 * h),
+  DrawBeamLengths(canvas, context, layout, DeviceUnits(ya + 2.5 * h), DeviceUnits(ya + 1.5 * h),
                   ya + 3 * h, DeviceUnits(ya + 2.3 * h));
   return ya;
 }
 
 // The font, the white box and the layout every picture starts with; false when the beam
 // has no length to draw (the box stays white).
-bool StartPicture(Canvas* canvas, const CanvasRect& box, const BeamState& copy, double fontScale,
-                  FontSpec* font, int* h, BeamLayout* layout) {
+bool StartPicture(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                  const BeamState& copy, double fontScale, FontSpec* font, int* h,
+                  BeamLayout* layout) {
   ClearBeamPicture(canvas, box);
   *layout = MakeBeamLayout(box, copy.geometry);
   if (!layout->usable) return false;
-  *font = BeamPictureFont();
+  *font = context.font;
   if (fontScale != 1.0) font->height = static_cast<int32_t>(font->height * fontScale);
   *h = BeamPictureTextHeight(*font);
   canvas->SetFont(*font);
@@ -81,13 +83,14 @@ bool StartPicture(Canvas* canvas, const CanvasRect& box, const BeamState& copy, 
 
 }  // namespace
 
-void DrawBeamParts(Canvas* canvas, const CanvasRect& box, const BeamState& state) {
+void DrawBeamParts(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                   const BeamState& state) {
   const std::unique_ptr<BeamState> copy = DrawnCopy(state);
   FontSpec font;
   int h = 0;
   BeamLayout layout;
-  if (!StartPicture(canvas, box, *copy, 1.0, &font, &h, &layout)) return;
-  const int ya = DrawElevationHead(canvas, box, layout, h);
+  if (!StartPicture(canvas, box, context, *copy, 1.0, &font, &h, &layout)) return;
+  const int ya = DrawElevationHead(canvas, box, context, layout, h);
   const int m = LargestZoneCount(*copy);
   if (m == 0 || layout.presentParts == 0) return;
   const int cw = layout.drawn / layout.presentParts;
@@ -107,7 +110,8 @@ void DrawBeamParts(Canvas* canvas, const CanvasRect& box, const BeamState& state
   }
 }
 
-void DrawABeamZoneBars(Canvas* canvas, const double values[kBeamMaxZones], int h, int zoneCount,
+void DrawABeamZoneBars(Canvas* canvas, const ReportContext& context,
+                       const double values[kBeamMaxZones], int h, int zoneCount,
                        int startX, int ya, double s, const double zoneLengths[kBeamMaxZones],
                        double vs, double partLength, const ZoneBarPens& pens) {
   const int count = std::min(std::max(zoneCount, 0), kBeamMaxZones);
@@ -129,7 +133,8 @@ void DrawABeamZoneBars(Canvas* canvas, const double values[kBeamMaxZones], int h
     const CanvasPoint bar[4] = {{xa, ya}, {xa, top}, {xb, top}, {xb, ya}};
     canvas->Polyline(bar, 4);
     const int x = (xa + xb) / 2 + h / 2;
-    const char* text = FormatQuantity(v, QuantityOther);
+    const std::string shown = Shown(context, v, QuantityOther);
+    const char* text = shown.c_str();
     if (v > (lastOfSeveral ? -0.0001 : -0.00001)) {
       canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
       Text(canvas, x, ya - DeviceUnits(vs * v + h / 2.0), text);
@@ -140,21 +145,22 @@ void DrawABeamZoneBars(Canvas* canvas, const double values[kBeamMaxZones], int h
   }
 }
 
-void DrawABeamParts(Canvas* canvas, const CanvasRect& box, const BeamState& state,
+void DrawABeamParts(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                    const BeamState& state,
                     const double values[kBeamPartCount * kBeamMaxZones], const char* title) {
   const std::unique_ptr<BeamState> copy = DrawnCopy(state);
   FontSpec font;
   int h = 0;
   BeamLayout layout;
-  if (!StartPicture(canvas, box, *copy, 1.0, &font, &h, &layout)) return;
+  if (!StartPicture(canvas, box, context, *copy, 1.0, &font, &h, &layout)) return;
   const int ya = box.top + (box.bottom - box.top) / 2;
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 2, kBeamBlue});
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, kBeamBlue});
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBeamBlue});
   DrawBeamSupports(canvas, layout, ya, h);
-  DrawBeamLengths(canvas, layout, DeviceUnits(box.bottom - 1.5 * h), DeviceUnits(ya + 1.5 * h),
-                  box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));
+  DrawBeamLengths(canvas, context, layout, DeviceUnits(box.bottom - 1.5 * h),
+                  DeviceUnits(ya + 1.5 * h), box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));
   if (title) {
     canvas->SetTextColor(kTeal);
     canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
@@ -178,19 +184,21 @@ void DrawABeamParts(Canvas* canvas, const CanvasRect& box, const BeamState& stat
       zoneValues[z] = values[p * kBeamMaxZones + z];
       zoneLengths[z] = copy->zoneLength[p][z];
     }
-    DrawABeamZoneBars(canvas, zoneValues, h, copy->zoneCount[p], DeviceUnits(layout.partStart[p]),
-                      ya, layout.scale, zoneLengths, vs, length, pens);
+    DrawABeamZoneBars(canvas, context, zoneValues, h, copy->zoneCount[p],
+                      DeviceUnits(layout.partStart[p]), ya, layout.scale, zoneLengths, vs, length,
+                      pens);
   }
   canvas->SetFont(font);
 }
 
-void DrawABeamElevation(Canvas* canvas, const CanvasRect& box, const BeamState& state) {
+void DrawABeamElevation(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                        const BeamState& state) {
   const std::unique_ptr<BeamState> copy = DrawnCopy(state);
   FontSpec font;
   int h = 0;
   BeamLayout layout;
-  if (!StartPicture(canvas, box, *copy, 0.9, &font, &h, &layout)) return;
-  const int ya = DrawElevationHead(canvas, box, layout, h);
+  if (!StartPicture(canvas, box, context, *copy, 0.9, &font, &h, &layout)) return;
+  const int ya = DrawElevationHead(canvas, box, context, layout, h);
   const int m = LargestZoneCount(*copy);
   if (m == 0 || layout.presentParts == 0) return;
   const int cw2 = (layout.drawn / layout.presentParts) / 2;

@@ -11,11 +11,11 @@
 
 #include "beam/beam_elevation.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ class BeamElevationTest : public ::testing::Test {
   void SetUp() override {
     SetUpOutputTest("");
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    saved_ = UnitSettings;
-    UnitSettings.length.factor = 1;
-    UnitSettings.length.precision = 2;
-    UnitSettings.length.exponent = 0;
+    context_ = CurrentReportContext(false);
+    context_.units.length.factor = 1;
+    context_.units.length.precision = 2;
+    context_.units.length.exponent = 0;
     state_.reset(new BeamState);
     std::memset(state_.get(), 0, sizeof *state_);
     BeamState& s = *state_;
@@ -60,25 +60,24 @@ class BeamElevationTest : public ::testing::Test {
     for (int p = 0; p < kBeamPartCount; ++p) s.zoneCount[p] = 1;
     for (double& v : values_) v = kNoZoneValue;
   }
-  void TearDown() override { UnitSettings = saved_; }
 
   Calls Parts() {
     RecordingCanvas canvas;
-    DrawBeamParts(&canvas, kBox, *state_);
+    DrawBeamParts(&canvas, kBox, context_, *state_);
     return canvas.Take();
   }
   Calls Bars(const char* title = nullptr) {
     RecordingCanvas canvas;
-    DrawABeamParts(&canvas, kBox, *state_, values_, title);
+    DrawABeamParts(&canvas, kBox, context_, *state_, values_, title);
     return canvas.Take();
   }
   Calls Elevation() {
     RecordingCanvas canvas;
-    DrawABeamElevation(&canvas, kBox, *state_);
+    DrawABeamElevation(&canvas, kBox, context_, *state_);
     return canvas.Take();
   }
 
-  UnitSettingsRecord saved_;
+  ReportContext context_;
   std::unique_ptr<BeamState> state_;
   double values_[kBeamPartCount * kBeamMaxZones];
 };
@@ -94,7 +93,7 @@ TEST_F(BeamElevationTest, OneSpanHasOneColumnOfSectionsAndTwoHinges) {
   EXPECT_EQ(SectionBoxes(calls), (Calls{"rect(30 82 138 190)", "rect(30 190 138 298)"}));
   // The span's length centred at ya + 2.3h over the dimension line at ya + 2.5h.
   EXPECT_TRUE(Has(calls, "line 30 67 570 67"));
-  EXPECT_TRUE(Has(calls, "text 300 64 \"" + std::string(FormatQuantity(6, QuantityLength)) + "\""));
+  EXPECT_TRUE(Has(calls, "text 300 64 \"" + Shown(context_, 6, QuantityLength) + "\""));
 }
 
 TEST_F(BeamElevationTest, FixedRightEndOfThreeSpansSitsAtTheLastSpanOnly) {
@@ -145,7 +144,7 @@ TEST_F(BeamElevationTest, ZoneBarsFollowTheZonesAndScaleToTheLargestValue) {
   EXPECT_TRUE(Has(calls, "textcolor 0,128,128"));
   EXPECT_TRUE(Has(calls, "text 15 15 \"As\""));
   // The negative value's text ends above its bar's end (right-aligned, turned).
-  EXPECT_TRUE(Has(calls, "text 307 232 \"" + std::string(FormatQuantity(-4, QuantityOther)) + "\""));
+  EXPECT_TRUE(Has(calls, "text 307 232 \"" + Shown(context_, -4, QuantityOther) + "\""));
 }
 
 TEST_F(BeamElevationTest, APartWithOneZoneEndsItsBarAtTheZoneLength) {
@@ -188,9 +187,9 @@ TEST_F(BeamElevationTest, BeamsWithoutALengthOrRoomDrawOnlyTheWhiteBox) {
   // A box too low for sections: the elevation, no section.
   state_->geometry.partLength[1] = 6;
   RecordingCanvas canvas;
-  DrawBeamParts(&canvas, CanvasRect{0, 0, 600, 40}, *state_);
+  DrawBeamParts(&canvas, CanvasRect{0, 0, 600, 40}, context_, *state_);
   EXPECT_TRUE(SectionBoxes(canvas.Calls()).empty());
-  DrawABeamElevation(&canvas, CanvasRect{0, 0, 600, 60}, *state_);
+  DrawABeamElevation(&canvas, CanvasRect{0, 0, 600, 60}, context_, *state_);
   EXPECT_TRUE(SectionBoxes(canvas.Calls()).empty());
 }
 

@@ -8,7 +8,6 @@
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_scheme.h"
 #include "beam/ebeam_calc.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 
@@ -38,10 +37,10 @@ struct PartBars {
   int x;  // the part's start
 };
 
-void DrawZoneLimitMoments(Canvas* canvas, const PartBars& part, int yMid, double s, double scale,
-                          int fh, const CanvasPen& noCapacity) {
+void DrawZoneLimitMoments(Canvas* canvas, const ReportContext& context, const PartBars& part,
+                          int yMid, double s, double scale, int fh, const CanvasPen& noCapacity) {
   const CanvasPen bar{PenStyle::kSolid, 1, kTeal};
-  const double momentFactor = UnitFactor(UnitSettings.moment.factor);
+  const double momentFactor = UnitFactor(context.units.moment.factor);
   double sum = 0;
   for (int i = 0; i < part.zoneCount; ++i) {
     const int start = part.x + DeviceUnits(s * sum);
@@ -63,7 +62,7 @@ void DrawZoneLimitMoments(Canvas* canvas, const PartBars& part, int yMid, double
     const bool above = v > (lastOfMany ? -0.0001 : -0.00001);
     const int y = above ? yMid - DeviceUnits(scale * v + 0.3 * fh)
                         : yMid - DeviceUnits(scale * v - 1.2 * fh);
-    Text(canvas, middle, y, FormatQuantity(-v / momentFactor, QuantityMoment));
+    Text(canvas, middle, y, Shown(context, -v / momentFactor, QuantityMoment).c_str());
   }
 }
 
@@ -103,7 +102,8 @@ double DrawMomentEnvelope(Canvas* canvas, const CanvasRect& box, const double* l
   return scale;
 }
 
-void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const BeamState& record,
+void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                            const BeamState& record,
                             const BeamLimitMomentTables& tables, BeamForceRow* forces,
                             BeamEnvelopeTables* envelopes) {
   ClearBeamPicture(canvas, box);
@@ -123,7 +123,7 @@ void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const BeamSta
 
   const BeamLayout layout = MakeBeamLayout(box, record.geometry);
   if (!layout.usable) return;
-  const FontSpec font = BeamPictureFont();
+  const FontSpec& font = context.font;
   const int fh = BeamPictureTextHeight(font);
   canvas->SetBackground(false, kBeamWhite);
   canvas->SetFont(font);
@@ -133,7 +133,8 @@ void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const BeamSta
   SolidPen(canvas, 1, kBeamBlue);
   canvas->SetBrush(CanvasBrush{BrushStyle::kSolid, kBeamBlue});
   DrawBeamSupports(canvas, layout, yMid, fh);
-  DrawBeamLengths(canvas, layout, box.bottom - DeviceUnits(1.5 * fh), yMid + DeviceUnits(1.5 * fh),
+  DrawBeamLengths(canvas, context, layout, box.bottom - DeviceUnits(1.5 * fh),
+                  yMid + DeviceUnits(1.5 * fh),
                   box.bottom - fh, box.bottom - DeviceUnits(1.7 * fh));
 
   canvas->SetTextColor(kTeal);
@@ -151,7 +152,7 @@ void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const BeamSta
     const int x = DeviceUnits(layout.partStart[p]);
     for (const auto* values : {tables.positive[p], tables.negative[p]}) {
       const PartBars bars{values, count, zoneLengths, length, x};
-      DrawZoneLimitMoments(canvas, bars, yMid, layout.scale, scale, fh, noCapacity);
+      DrawZoneLimitMoments(canvas, context, bars, yMid, layout.scale, scale, fh, noCapacity);
     }
   }
 }

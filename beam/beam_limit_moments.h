@@ -13,6 +13,7 @@
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "output/canvas.h"
+#include "output/report_context.h"
 
 // The checks whose factors follow the bending moment; the detailing checks after them do
 // not, and would leave the search nothing to converge on.
@@ -66,8 +67,9 @@ int ComputeBeamLimitMoments(BeamState* record, const ArmCallSettings& settings,
 // The diagram: the beam's axis, supports and part lengths, the envelope of the largest and
 // smallest design moments (computed from the record into `forces` and `envelopes`) and over
 // it the limit moments of both tables as a bar per zone with its value; a zone without a
-// limit moment is a red line on the axis.
-void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const BeamState& record,
+// limit moment is a red line on the axis. Values and lengths in the context's units and font.
+void DrawLimitMomentDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                            const BeamState& record,
                             const BeamLimitMomentTables& tables, BeamForceRow* forces,
                             BeamEnvelopeTables* envelopes);
 

@@ -17,6 +17,7 @@
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -193,24 +194,23 @@ class LimitPictureTest : public ::testing::Test {
   void SetUp() override {
     SetUpOutputTest("");
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    saved_ = UnitSettings;
-    UnitSettings.length.factor = 1;
-    UnitSettings.moment.factor = 1000;
+    context_ = CurrentReportContext(false);
+    context_.units.length.factor = 1;
+    context_.units.moment.factor = 1000;
     beam_ = MakeBeam();
     beam_->loads.caseCount = 1;
     beam_->loads.cases[0].loadCount = 1;
     beam_->loads.cases[0].load[0] = BeamLoad{kUniformLoad, 1, 20e3, 0, 0};
     std::memset(&tables_, 0, sizeof tables_);
   }
-  void TearDown() override { UnitSettings = saved_; }
 
   Calls Diagram() {
     RecordingCanvas canvas;
-    DrawLimitMomentDiagram(&canvas, kBox, *beam_, tables_, forces_, &envelopes_);
+    DrawLimitMomentDiagram(&canvas, kBox, context_, *beam_, tables_, forces_, &envelopes_);
     return canvas.Take();
   }
 
-  UnitSettingsRecord saved_;
+  ReportContext context_;
   std::unique_ptr<BeamState> beam_;
   BeamLimitMomentTables tables_;
   static BeamForceRow forces_[kBeamForceRows];
@@ -260,7 +260,7 @@ TEST_F(LimitPictureTest, ZonePictureNumbersOnlyTheZonesOfSeveral) {
   s.zoneLength[2][1] = 4;
   s.zoneLength[2][2] = 1;
   RecordingCanvas canvas;
-  DrawBeamZones(&canvas, kBox, s);
+  DrawBeamZones(&canvas, kBox, context_, s);
   const Calls calls = canvas.Take();
   EXPECT_EQ(Count(calls, "text "), 1 + 3 + 3) << Texts(calls);  // span 1's length; span 2's lengths and numbers
   EXPECT_EQ(Count(calls, "text 165 143 "), 0);  // no number in span 1

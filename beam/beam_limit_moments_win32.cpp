@@ -5,31 +5,27 @@
 
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_messages.h"
+#include "beam/beam_scheme.h"
 #include "frame/app.h"
 #include "frame/config.h"
 #include "frame/controls.h"
 #include "frame/message_box.h"
 #include "frame/messages.h"
-#include "output/gdi_canvas.h"
+#include "output/preview_dialog.h"
 
 namespace {
 
 constexpr int kCaptionMessage = 49100;
 constexpr int kLibraryErrorMessage = 8050;
 
-void PaintDiagram(HWND dialog) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(dialog, &paint);
-  RECT client;
-  GetClientRect(dialog, &client);
-  PatBlt(dc, 0, 0, client.right, client.bottom, WHITENESS);
-  if (LimitMomentsBeam) {
-    GdiCanvas canvas(dc);
-    // Every paint computes the beam's forces afresh from the record.
-    DrawLimitMomentDiagram(&canvas, CanvasRect{0, 0, client.right, client.bottom}, *LimitMomentsBeam,
-                           BeamLimitMoments, BeamForceTable, &BeamEnvelopes);
-  }
-  EndPaint(dialog, &paint);
+// The limit moments of the last search over the record they were found for; every paint
+// computes the beam's forces afresh from the record.
+void DrawLimits(Canvas* canvas, const CanvasRect& box, const ReportContext& context, const void*) {
+  if (LimitMomentsBeam)
+    DrawLimitMomentDiagram(canvas, box, context, *LimitMomentsBeam, BeamLimitMoments,
+                           BeamForceTable, &BeamEnvelopes);
+  else
+    ClearBeamPicture(canvas, box);
 }
 
 }  // namespace
@@ -54,30 +50,11 @@ void ShowLimitMoments(HWND owner, BeamState* record, int (*validate)(HWND owner)
                     DlgPreviewBeamLimits, 0);
 }
 
-INT_PTR CALLBACK DlgPreviewBeamLimits(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      SetWindowTextA(dialog, GetMsg(kCaptionMessage));
-      CenterWindow(GetParent(dialog), dialog);
-      return TRUE;
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_PAINT:
-      PaintDiagram(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      break;
-    case WM_SYSCOMMAND:
-      if ((wparam & 0xFFF0) == SC_CLOSE) {
-        EndDialog(dialog, 2);
-        return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+INT_PTR CALLBACK DlgPreviewBeamLimits(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  static PreviewBinding kept;  // the dialog is modal: one shown at a time
+  PreviewBinding binding{DrawLimits, nullptr};
+  binding.title = kCaptionMessage;
+  // Its close box says the dialog was closed (2); OK and Cancel end it with 0.
+  if (message == WM_CLOSE) kept.endResult = 2;
+  return PreviewMessage(dialog, message, wparam, lparam, binding, &kept);
 }

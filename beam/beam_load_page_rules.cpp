@@ -7,8 +7,8 @@
 
 #include "beam/beam_general_rules.h"
 #include "beam/beam_load_rules.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "section/section_input.h"
 
 int LoadPartCodeOfEntry(const BeamGeometry& geometry, int entry) {
@@ -159,12 +159,9 @@ BeamDiagramPoint LocateBeamDiagramPoint(const BeamGeometry& geometry, int left, 
   return none;
 }
 
-std::string FormatBeamDiagramTip(double distance, double m, double q, const LoadUnitFactors& u) {
-  std::string text = "L=";
-  text += FormatQuantity(std::fabs(distance) / u.length, QuantityLength);
-  text += ",M=";
-  text += FormatQuantity(m / u.moment, QuantityMoment);
-  text += ",Q=";
-  text += FormatQuantity(q / u.force, QuantityForce);
-  return text;
+std::string FormatBeamDiagramTip(const ReportContext& context, double distance, double m,
+                                 double q, const LoadUnitFactors& u) {
+  return "L=" + Shown(context, std::fabs(distance) / u.length, QuantityLength) +
+         ",M=" + Shown(context, m / u.moment, QuantityMoment) +
+         ",Q=" + Shown(context, q / u.force, QuantityForce);
 }

@@ -9,6 +9,7 @@
 #include "beam/beam_loads.h"
 #include "beam/beam_statics.h"
 #include "output/field_problem.h"
+#include "output/report_context.h"
 #include "section/member_ranges.h"
 
 // The part code of entry `entry` of a part list (left cantilever, spans, right cantilever
@@ -77,6 +78,7 @@ struct BeamDiagramPoint {
 };
 BeamDiagramPoint LocateBeamDiagramPoint(const BeamGeometry& geometry, int left, int right, int x);
 
-// "L=...,M=...,Q=..." of a point: the distance, M and Q in the user's units.
-std::string FormatBeamDiagramTip(double distance, double m, double q,
-                                 const LoadUnitFactors& units);
+// "L=...,M=...,Q=..." of a point: the distance, M and Q divided by the unit factors and
+// written in the formats of the context's units.
+std::string FormatBeamDiagramTip(const ReportContext& context, double distance, double m,
+                                 double q, const LoadUnitFactors& units);

@@ -205,12 +205,11 @@ TEST(BeamLoadPageRules, TipOnASimpleSpanUnderAUniformLoad) {
   ASSERT_TRUE(GetBeamDiagramValues(BeamForceTable, BeamEnvelopes, p.row, 0, 0, &m, &q));
   EXPECT_NEAR(std::fabs(m), 45000.0, 1e-6);
   EXPECT_NEAR(q, 0.0, 1e-6);
-  UnitSettingsRecord saved = UnitSettings;
-  UnitSettings.length.precision = 2;
-  UnitSettings.moment.precision = 1;
-  UnitSettings.force.precision = 1;
-  std::string tip = FormatBeamDiagramTip(p.distance, std::fabs(m), q, kKilonewtonMetres);
-  UnitSettings = saved;
+  ReportContext context = CurrentReportContext(false);
+  context.units.length.precision = 2;
+  context.units.moment.precision = 1;
+  context.units.force.precision = 1;
+  std::string tip = FormatBeamDiagramTip(context, p.distance, std::fabs(m), q, kKilonewtonMetres);
   EXPECT_EQ(tip.substr(0, 2), "L=");
   EXPECT_NE(tip.find("M=45"), std::string::npos) << tip;
   EXPECT_NE(tip.find(",Q=0"), std::string::npos) << tip;

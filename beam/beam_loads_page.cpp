@@ -13,7 +13,6 @@
 #include "beam/beam_loads_picture.h"
 #include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
-#include "beam/beam_picture_font.h"
 #include "datatip/datatip.h"
 #include "frame/app.h"
 #include "frame/bad_value_box.h"
@@ -24,6 +23,7 @@
 #include "frame/prefs.h"
 #include "frame/units.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "section/member_ranges.h"
@@ -258,8 +258,8 @@ void DrawDiagram(HWND page, const DRAWITEMSTRUCT* item) {
   BeamLoadsTables tables = Tables();
   {
     GdiCanvas canvas(item->hDC);
-    DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, BeamRecordOf(page),
-                      ViewOf(page), &tables, BeamPictureFont());
+    DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, CurrentReportContext(false),
+                      BeamRecordOf(page), ViewOf(page), &tables);
   }
   loadsPage.computed = tables.computed;
   if (!ResourceModule) return;
@@ -287,8 +287,8 @@ void UpdateTip(HWND page, LPARAM lparam, bool pressed) {
                 at.y <= r.bottom;
   std::string text;
   if (!pressed || !inside ||
-      !BeamLoadsTip(BeamRecordOf(page), ViewOf(page), Tables(), r.left + narrow, r.right - narrow,
-                    at.x, &text)) {
+      !BeamLoadsTip(CurrentReportContext(false), BeamRecordOf(page), ViewOf(page), Tables(),
+                    r.left + narrow, r.right - narrow, at.x, &text)) {
     HideDataTip(loadsPage.tip);
     return;
   }

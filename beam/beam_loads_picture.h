@@ -9,6 +9,7 @@
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "output/canvas.h"
+#include "output/report_context.h"
 
 struct BeamLoadsView {
   int choice;    // 0 the shown case, 1..16 an envelope (beam_load_page_rules.h)
@@ -29,11 +30,12 @@ struct BeamLoadsTables {
 // Computes the statics of the record and draws the view into the box: choice 0 the scheme
 // in the upper half and its diagrams in the lower half, choices 1..16 the series' M in the
 // upper and its Q in the lower half (nothing with no case). When the statics cannot be
-// computed the scheme is drawn alone. The record is not changed; the texts are in `font`.
-void DrawBeamLoadsView(Canvas* canvas, const CanvasRect& box, const BeamState& state,
-                       const BeamLoadsView& view, BeamLoadsTables* tables, const FontSpec& font);
+// computed the scheme is drawn alone. The record is not changed; the texts are in the
+// context's font and formats.
+void DrawBeamLoadsView(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const BeamState& state, const BeamLoadsView& view, BeamLoadsTables* tables);
 
 // The tip's text at pixel x of a drawing of the present parts between left and right, from
 // the tables of the last paint; false (no tip) when there is nothing to read there.
-bool BeamLoadsTip(const BeamState& state, const BeamLoadsView& view, const BeamLoadsTables& tables,
-                  int left, int right, int x, std::string* text);
+bool BeamLoadsTip(const ReportContext& context, const BeamState& state, const BeamLoadsView& view,
+                  const BeamLoadsTables& tables, int left, int right, int x, std::string* text);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "beam/beam_loads_picture.h"
-#include "beam/beam_picture_font.h"
 #include "cmake/benchmark_check.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -52,14 +52,14 @@ void BM_LoadsPageRepaint(benchmark::State& state) {
   RecordingCanvas canvas;
   // The statics are computed and drawn: the hundred loads of the case with a call or more
   // each, or the envelope's lines.
-  DrawBeamLoadsView(&canvas, {0, 0, 700, 200}, beam, view, &tables, BeamPictureFont());
+  DrawBeamLoadsView(&canvas, {0, 0, 700, 200}, CurrentReportContext(false), beam, view, &tables);
   if (!BenchmarkSucceeded(state, tables.computed, "the statics of the picture stopped") ||
       !BenchmarkInRange(state, "the picture's drawing calls", static_cast<double>(canvas.Take().size()),
                         20, 1e6))
     return;
   for (auto _ : state) {
-    // The page reads the settings' font on every paint.
-    DrawBeamLoadsView(&canvas, {0, 0, 700, 200}, beam, view, &tables, BeamPictureFont());
+    // The page takes the settings' context on every paint.
+    DrawBeamLoadsView(&canvas, {0, 0, 700, 200}, CurrentReportContext(false), beam, view, &tables);
     if (!BenchmarkSucceeded(state, tables.computed, "the statics of the picture stopped")) break;
     canvas.Take();
   }

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "beam/beam_loads_picture.h"
-#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ class BeamLoadsPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpOutputTest("");
-    saved_ = UnitSettings;
-    for (QuantityUnit* u : {&UnitSettings.length, &UnitSettings.force, &UnitSettings.moment}) {
+    context_ = CurrentReportContext(false);
+    for (QuantityUnit* u : {&context_.units.length, &context_.units.force, &context_.units.moment}) {
       u->factor = 1;
       u->precision = 2;
       u->exponent = 0;
@@ -36,13 +36,12 @@ class BeamLoadsPictureTest : public ::testing::Test {
     state_.loads.cases[0].loadCount = 1;
     state_.loads.cases[0].load[0] = {kUniformLoad, 1, 10000.0, 0.0, 0.0};  // 10 kN/m
   }
-  void TearDown() override { UnitSettings = saved_; }
 
   BeamLoadsTables Tables() {
     return {forces_.data(), &envelopes_, moments_.data(), shears_.data(), false};
   }
 
-  UnitSettingsRecord saved_;
+  ReportContext context_;
   BeamState state_;
   std::vector<BeamForceRow> forces_ = std::vector<BeamForceRow>(kBeamForceRows);
   BeamEnvelopeTables envelopes_{};
@@ -55,16 +54,16 @@ TEST_F(BeamLoadsPictureTest, TipAtMidspanOfASimpleSpanReadsQLSquaredOverEight) {
   for (const BeamLoadsView& view : views) {
     RecordingCanvas canvas;
     BeamLoadsTables tables = Tables();
-    DrawBeamLoadsView(&canvas, kBox, state_, view, &tables, BeamPictureFont());
+    DrawBeamLoadsView(&canvas, kBox, context_, state_, view, &tables);
     ASSERT_TRUE(tables.computed);
     std::string tip;
-    ASSERT_TRUE(BeamLoadsTip(state_, view, tables, kLeft, kRight, (kLeft + kRight) / 2, &tip));
+    ASSERT_TRUE(BeamLoadsTip(context_, state_, view, tables, kLeft, kRight, (kLeft + kRight) / 2, &tip));
     // 10 kN/m x 6 m x 6 m / 8 = 45 kN*m, no shear, 3 m from the support (worked by hand).
     EXPECT_EQ(tip, "L=3.0,M=45000.0,Q=0.0") << "choice " << view.choice;
     EXPECT_NEAR(tables.moments[kBeamPointsPerPart + 120], 45000.0, 1e-6);
     // The tip reads what the paint left: a changed record shows nothing until repainted.
     state_.loads.cases[0].load[0].value = 20000.0;
-    ASSERT_TRUE(BeamLoadsTip(state_, view, tables, kLeft, kRight, (kLeft + kRight) / 2, &tip));
+    ASSERT_TRUE(BeamLoadsTip(context_, state_, view, tables, kLeft, kRight, (kLeft + kRight) / 2, &tip));
     EXPECT_EQ(tip, "L=3.0,M=45000.0,Q=0.0");
     state_.loads.cases[0].load[0].value = 10000.0;
   }
@@ -74,24 +73,23 @@ TEST_F(BeamLoadsPictureTest, StaticsThatCannotBeComputedShowTheSchemeAloneAndNoT
   state_.loads.cases[0].load[0].value = 1e300;  // forces beyond what the tables hold
   RecordingCanvas shown, schemeAlone;
   BeamLoadsTables tables = Tables();
-  DrawBeamLoadsView(&shown, kBox, state_, {0, 0, 1, {1, 1, 1}}, &tables, BeamPictureFont());
+  DrawBeamLoadsView(&shown, kBox, context_, state_, {0, 0, 1, {1, 1, 1}}, &tables);
   EXPECT_FALSE(tables.computed);
   ClearBeamPicture(&schemeAlone, kBox);
-  DrawBeamScheme(&schemeAlone, {0, 0, 600, 200}, state_.loads.cases[0], state_, 1,
-                 BeamPictureFont());
+  DrawBeamScheme(&schemeAlone, {0, 0, 600, 200}, context_, state_.loads.cases[0], state_, 1);
   EXPECT_FALSE(schemeAlone.Calls().empty());
   EXPECT_EQ(shown.Calls(), schemeAlone.Calls());
   std::string tip;
-  EXPECT_FALSE(BeamLoadsTip(state_, {0, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
+  EXPECT_FALSE(BeamLoadsTip(context_, state_, {0, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
 }
 
 TEST_F(BeamLoadsPictureTest, EnvelopesOfNoCaseDrawNothingAndGiveNoTip) {
   state_.loads.caseCount = 0;
   RecordingCanvas canvas;
   BeamLoadsTables tables = Tables();
-  DrawBeamLoadsView(&canvas, kBox, state_, {5, 0, 1, {1, 1, 1}}, &tables, BeamPictureFont());
+  DrawBeamLoadsView(&canvas, kBox, context_, state_, {5, 0, 1, {1, 1, 1}}, &tables);
   std::string tip;
-  EXPECT_FALSE(BeamLoadsTip(state_, {5, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
+  EXPECT_FALSE(BeamLoadsTip(context_, state_, {5, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
 }
 
 }  // namespace

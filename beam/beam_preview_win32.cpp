@@ -1,66 +1,34 @@
-// The beam preview "PreviewBeam": the record's elevation and zone sections, drawn afresh
-// whenever the window is painted or resized.
+// The beam preview "PreviewBeam": the record's elevation and zone sections, a binding of the
+// one preview procedure.
 #include "beam/beam_preview.h"
 
 #include "beam/beam_elevation.h"
 #include "beam/beam_state.h"
-#include "frame/controls.h"
-#include "output/gdi_canvas.h"
+#include "output/preview_dialog.h"
 
 namespace {
 
-// The dialog is modal, so one shown at a time.
-const BeamState* previewBeamRecord = nullptr;
-void (*previewDrawing)(Canvas*, const CanvasRect&, const BeamState&) = DrawBeamParts;
+void DrawZoneSections(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                      const void* data) {
+  if (data) DrawBeamParts(canvas, box, context, *static_cast<const BeamState*>(data));
+}
 
-void PaintPreview(HWND dialog) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(dialog, &paint);
-  RECT client;
-  GetClientRect(dialog, &client);
-  if (previewBeamRecord) {
-    GdiCanvas canvas(dc);
-    previewDrawing(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                   *previewBeamRecord);
-  }
-  EndPaint(dialog, &paint);
+void DrawSelectedAreas(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const void* data) {
+  if (data) DrawABeamElevation(canvas, box, context, *static_cast<const BeamState*>(data));
 }
 
 }  // namespace
 
 INT_PTR CALLBACK DlgPreviewBeam(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      previewBeamRecord = reinterpret_cast<const BeamState*>(lparam);
-      previewDrawing = DrawBeamParts;
-      CenterWindow(GetParent(dialog), dialog);
-      return TRUE;
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_PAINT:
-      PaintPreview(dialog);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDCANCEL) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      break;
-    case WM_SYSCOMMAND:
-      if ((wparam & 0xFFF0) == SC_CLOSE) {
-        EndDialog(dialog, 0);
-        return TRUE;
-      }
-      break;
-  }
-  return FALSE;
+  static PreviewBinding kept;  // the dialog is modal: one shown at a time
+  return PreviewMessage(dialog, message, wparam, lparam, PreviewBinding{DrawZoneSections, nullptr},
+                        &kept);
 }
 
 INT_PTR CALLBACK DlgABeamPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message != WM_INITDIALOG) return DlgPreviewBeam(dialog, message, wparam, lparam);
-  previewBeamRecord = reinterpret_cast<const BeamState*>(lparam);
-  previewDrawing = DrawABeamElevation;
-  ShowWindow(dialog, SW_MAXIMIZE);
-  return TRUE;
+  static PreviewBinding kept;
+  PreviewBinding binding{DrawSelectedAreas, nullptr};
+  binding.maximised = true;
+  return PreviewMessage(dialog, message, wparam, lparam, binding, &kept);
 }

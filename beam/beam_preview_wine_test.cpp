@@ -1,13 +1,19 @@
 // The zone pages' views driven through their messages: the beam preview paints the
-// record's zones and ends with 0 by its cancel command and by its close box; the table of
-// bar areas lists every zone of the present parts.
+// record's zones and ends with 0 by its cancel command and by its close box; each of the
+// beam's previews paints and ends as its caller expects; the table of bar areas lists every
+// zone of the present parts.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include "beam/abeam_test_beam.h"
 #include "beam/beam_ids.h"
+#include "beam/beam_limit_moments.h"
+#include "beam/beam_limit_moments_win32.h"
 #include "beam/beam_preview.h"
+#include "beam/beam_wine_test_support.h"
+#include "beam/psbeam_pages.h"
+#include "beam/psbeam_state.h"
 #include "beam/beam_sqtable.h"
 #include "frame/messages.h"
 #include "frame/app.h"
@@ -44,21 +50,87 @@ TEST(BeamPreview, PaintsTheZonesAndEndsWithZero) {
          [&] {
            HWND dialog = FindThreadDialog(nullptr);
            SaveWindowPicture(dialog, "screenshot_beam_preview.bmp");
-           // Something other than the background was drawn.
-           HDC dc = GetDC(dialog);
-           RECT client;
-           GetClientRect(dialog, &client);
-           COLORREF background = GetPixel(dc, 1, 1);
-           for (int y = client.top; y < client.bottom && !painted; y += 3)
-             for (int x = client.left; x < client.right && !painted; x += 3)
-               painted = GetPixel(dc, x, y) != background;
-           ReleaseDC(dialog, dc);
+           painted = PaintedInClient(dialog);
            SendMessageA(dialog, closing.message, closing.wparam, 0);
            return true;
          }});
     EXPECT_EQ(answer, 0);
     EXPECT_TRUE(painted);
   }
+}
+
+TEST(BeamPreviews, EachPaintsItsPictureAndEndsAsItsCallerExpects) {
+  std::unique_ptr<BeamState> beam = MakeTestABeam(20000);
+  beam->zoneCount[1] = 2;
+  beam->zoneLength[1][0] = beam->zoneLength[1][1] = 3;
+  for (int z = 0; z < 2; ++z) {
+    beam->zoneBars[1][z].dBottom = 16;
+    beam->zoneBars[1][z].nBottom = 3;
+  }
+  LimitMomentsBeam = beam.get();
+  for (int z = 0; z < kBeamMaxZones; ++z) {
+    BeamLimitMoments.positive[1][z] = -60e3;  // stored negated
+    BeamLimitMoments.negative[1][z] = 30e3;
+  }
+  const char* kTemplateCaption = "\xC0\xF0\xEC\xE8\xF0\xEE\xE2\xE0\xED\xE8\xE5 \xE1\xE0\xEB\xEA\xE8";
+  std::memset(&PSBeam, 0, sizeof PSBeam);
+  SetPSBeamDefaults(&PSBeam);
+  PSBeam.section.b = 30;
+  PSBeam.section.h = 60;
+  PSBeam.section.a = PSBeam.section.a2 = 4;
+  PSBeam.barRows1[0] = {0.0, 0, 16.0, 3, 30.0};
+  const struct {
+    const char* name;
+    const char* picture;
+    const char* dialogTemplate;
+    DLGPROC procedure;
+    LPARAM data;
+    std::string caption;
+    INT_PTR byEscape, byCloseBox;
+  } previews[] = {
+      // The zone pages' preview and the reinforcement mode's, over the record handed in.
+      {"zones", "screenshot_beam_preview_zones.bmp", "PreviewBeam", DlgPreviewBeam,
+       reinterpret_cast<LPARAM>(beam.get()), kTemplateCaption, 0, 0},
+      {"selected areas", "screenshot_beam_preview_areas.bmp", "PreviewBeam", DlgABeamPreview,
+       reinterpret_cast<LPARAM>(beam.get()), kTemplateCaption, 0, 0},
+      // The limit moments of the last search: its own caption, 2 from its close box.
+      {"limit moments", "screenshot_beam_preview_limits.bmp", "PreviewBeam", DlgPreviewBeamLimits,
+       0, GetMsg(49100), 0, 2},
+      // The single-span beam's section: 2 however it is closed.
+      {"single-span section", "screenshot_beam_preview_psbeam.bmp", "SecPreview",
+       DlgPSBeamSecPreview, 0, "", 2, 2},
+  };
+  for (const auto& preview : previews) {
+    for (const bool closeBox : {false, true}) {
+      INT_PTR answer = -1;
+      bool painted = false;
+      std::string caption = "?";
+      RunModalWithSteps(
+          [&] {
+            answer = DialogBoxParamA(ResourceModule, preview.dialogTemplate, nullptr,
+                                     preview.procedure, preview.data);
+          },
+          {[] { return FindThreadDialog(nullptr) != nullptr; },
+           [&] {
+             HWND dialog = FindThreadDialog(nullptr);
+             SaveWindowPicture(dialog, preview.picture);
+             painted = PaintedInClient(dialog);
+             caption = WindowText(dialog);
+             if (closeBox) {
+               PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+             } else {
+               HWND focus = GetFocus();
+               PostMessageA(focus ? focus : dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+             }
+             return true;
+           }});
+      EXPECT_EQ(answer, closeBox ? preview.byCloseBox : preview.byEscape)
+          << preview.name << (closeBox ? ", the close box" : ", Escape");
+      EXPECT_TRUE(painted) << preview.name;
+      EXPECT_EQ(caption, preview.caption) << preview.name;
+    }
+  }
+  LimitMomentsBeam = nullptr;
 }
 
 TEST(BeamPictures, TheLoadTypesTheBeamAndTheZoneSectionsAreInTheDialogLibrary) {

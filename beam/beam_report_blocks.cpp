@@ -8,11 +8,9 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_arm_contract.h"
 #include "beam/beam_messages.h"
-#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
@@ -26,6 +24,7 @@ namespace {
 std::string UnitName(const char* name) { return EscapeRtfText(name); }
 
 struct SchemeData {
+  const ReportContext* context;
   const BeamState* state;
   const BeamLoadCase* loadCase;
   int spanCode;
@@ -33,10 +32,11 @@ struct SchemeData {
 
 void DrawScheme(Canvas* canvas, const CanvasRect& box, const void* data) {
   const SchemeData& d = *static_cast<const SchemeData*>(data);
-  DrawBeamScheme(canvas, box, *d.loadCase, *d.state, d.spanCode, BeamPictureFont());
+  DrawBeamScheme(canvas, box, *d.context, *d.loadCase, *d.state, d.spanCode);
 }
 
 struct DiagramData {
+  const ReportContext* context;
   const BeamGeometry* geometry;
   const double* moments;
   const double* shears;
@@ -44,8 +44,8 @@ struct DiagramData {
 
 void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DiagramData& d = *static_cast<const DiagramData*>(data);
-  DrawBeamDiagram(canvas, box, d.moments, d.shears, *d.geometry, kBeamPointsPerPart + 1,
-                  BeamPictureFont());
+  DrawBeamDiagram(canvas, box, *d.context, d.moments, d.shears, *d.geometry,
+                  kBeamPointsPerPart + 1);
 }
 
 struct FramedSection {
@@ -67,16 +67,19 @@ void DrawFramedSection(Canvas* canvas, const CanvasRect& box, const void* data) 
 
 }  // namespace
 
-std::string LengthUnit() { return UnitName(UnitSettings.length.name); }
-std::string ForceUnit() { return UnitName(UnitSettings.force.name); }
-std::string MomentUnit() { return UnitName(UnitSettings.moment.name); }
-std::string SectionUnit() { return UnitName(UnitSettings.section.name); }
-
-std::string Shown(double value, int type) { return FormatQuantity(value, type); }
-
-std::string SectionSize(double cm) {
-  return Shown(cm * 0.01 / UnitFactor(UnitSettings.section.factor), QuantitySection);
+std::string LengthUnit(const ReportContext& context) { return UnitName(context.units.length.name); }
+std::string ForceUnit(const ReportContext& context) { return UnitName(context.units.force.name); }
+std::string MomentUnit(const ReportContext& context) { return UnitName(context.units.moment.name); }
+std::string SectionUnit(const ReportContext& context) {
+  return UnitName(context.units.section.name);
 }
+
+std::string SectionSize(const ReportContext& context, double cm) {
+  return Shown(context, cm * 0.01 / UnitFactor(context.units.section.factor), QuantitySection);
+}
+
+std::string SectionUnit() { return SectionUnit(CurrentReportContext(true)); }
+std::string SectionSize(double cm) { return SectionSize(CurrentReportContext(true), cm); }
 
 void BoldPar(int id, RtfAlign align) {
   BeginRtfPar(align);
@@ -144,16 +147,16 @@ void Scheme(const ABeamReportPictures& pictures, void (*draw)(Canvas*, const Can
   Picture(pictures, 600, 300, 6000, 2500, draw, data);
 }
 
-void SchemePicture(const ABeamReportPictures& pictures, const BeamState& s,
-                   const BeamLoadCase& loadCase, int spanCode) {
-  const SchemeData scheme{&s, &loadCase, spanCode};
+void SchemePicture(const ABeamReportPictures& pictures, const ReportContext& context,
+                   const BeamState& s, const BeamLoadCase& loadCase, int spanCode) {
+  const SchemeData scheme{&context, &s, &loadCase, spanCode};
   Scheme(pictures, DrawScheme, &scheme);
 }
 
-void DiagramPicture(const ABeamReportPictures& pictures, const BeamState& s, const double* m,
-                    const double* q) {
+void DiagramPicture(const ABeamReportPictures& pictures, const ReportContext& context,
+                    const BeamState& s, const double* m, const double* q) {
   const BeamGeometry geometry = s.geometry;
-  const DiagramData data{&geometry, m, q};
+  const DiagramData data{&context, &geometry, m, q};
   Scheme(pictures, DrawDiagram, &data);
 }
 
@@ -163,14 +166,16 @@ std::vector<double> Column(const BeamForceRow* forces, int column, double factor
   return values;
 }
 
-void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures,
-                       ReportCovers covers) {
+void WriteSectionBlock(const ReportContext& context, const BeamState& s, int bitmap,
+                       const ABeamReportPictures& pictures, ReportCovers covers) {
   BoldPar(kMsgReportSectionHeading, kRtfLeft);
   WriteRtfEmptyPars(1);
-  WriteReportSectionRow(s.section, bitmap, pictures, covers);
+  WriteReportSectionRow(context, s.section, bitmap, pictures, covers);
 }
 
-void WriteMaterialsBlock(const BeamState& s) { WriteReportMaterials(s.steel, s.concrete); }
+void WriteMaterialsBlock(const ReportContext& context, const BeamState& s) {
+  WriteReportMaterials(context, s.steel, s.concrete);
+}
 
 void WriteCrackChoices(const ConcreteAndCracks& c) {
   Par(Formatted(kMsgReportBarSurface, Msg(kMsgFirstBarSurface + Index(c.barSurface, 3))));
@@ -180,43 +185,47 @@ void WriteCrackChoices(const ConcreteAndCracks& c) {
   Par(Formatted(kMsgReportHumidity, humidity));
 }
 
-void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int loadCase,
+void WriteLoadCaseDiagrams(const ReportContext& context, const BeamState& s,
+                           const BeamForceRow* forces, int loadCase,
                            const ABeamReportPictures& pictures) {
-  SchemePicture(pictures, s, s.loads.cases[loadCase], -10);
+  SchemePicture(pictures, context, s, s.loads.cases[loadCase], -10);
   WriteRtfEmptyPars(2);
-  CaptionPar(Formatted(kMsgReportMoments, MomentUnit()));
-  const std::vector<double> m = Column(forces, loadCase, UnitFactor(UnitSettings.moment.factor));
-  DiagramPicture(pictures, s, m.data(), nullptr);
-  CaptionPar(Formatted(kMsgReportShears, ForceUnit()));
+  CaptionPar(Formatted(kMsgReportMoments, MomentUnit(context)));
+  const std::vector<double> m =
+      Column(forces, loadCase, UnitFactor(context.units.moment.factor));
+  DiagramPicture(pictures, context, s, m.data(), nullptr);
+  CaptionPar(Formatted(kMsgReportShears, ForceUnit(context)));
   const std::vector<double> q =
-      Column(forces, kBeamMaxCases + loadCase, UnitFactor(UnitSettings.force.factor));
-  DiagramPicture(pictures, s, nullptr, q.data());
+      Column(forces, kBeamMaxCases + loadCase, UnitFactor(context.units.force.factor));
+  DiagramPicture(pictures, context, s, nullptr, q.data());
 }
 
 }  // namespace beam_report
 
-void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPictures& pictures,
-                           ReportCovers covers, const BarSet* bars) {
+void WriteReportSectionRow(const ReportContext& context, const SectionData& d, int bitmap,
+                           const ABeamReportPictures& pictures, ReportCovers covers,
+                           const BarSet* bars) {
   using namespace beam_report;
   BeginRtfRowEqual(2, kTableWidth);
   WriteRtf("\\intbl \\qc ");
   if (pictures.bitmap) pictures.bitmap(pictures.context, bitmap);
   const bool ring = d.type == kSectionRing;
-  const std::string unit = SectionUnit();
+  const std::string unit = SectionUnit(context);
+  auto size = [&](double cm) { return SectionSize(context, cm); };
   std::vector<std::string> lines = {
       Msg(kMsgReportSectionSizes),
-      Formatted(ring ? kMsgReportRingDiameter : kMsgReportWidth, SectionSize(d.b), unit),
-      Formatted(ring ? kMsgReportRingWall : kMsgReportHeight, SectionSize(d.h), unit)};
+      Formatted(ring ? kMsgReportRingDiameter : kMsgReportWidth, size(d.b), unit),
+      Formatted(ring ? kMsgReportRingWall : kMsgReportHeight, size(d.h), unit)};
   if (d.type == kSectionTBottom || d.type == kSectionTTop || d.type == kSectionI) {
-    lines.push_back(Formatted(kMsgReportFlangeWidth, SectionSize(d.bf), unit));
-    lines.push_back(Formatted(kMsgReportFlangeHeight, SectionSize(d.hf), unit));
+    lines.push_back(Formatted(kMsgReportFlangeWidth, size(d.bf), unit));
+    lines.push_back(Formatted(kMsgReportFlangeHeight, size(d.hf), unit));
   }
   if (d.type == kSectionI) {
-    lines.push_back(Formatted(kMsgReportTopFlangeWidth, SectionSize(d.bf2), unit));
-    lines.push_back(Formatted(kMsgReportTopFlangeHeight, SectionSize(d.hf2), unit));
+    lines.push_back(Formatted(kMsgReportTopFlangeWidth, size(d.bf2), unit));
+    lines.push_back(Formatted(kMsgReportTopFlangeHeight, size(d.hf2), unit));
   }
-  lines.push_back(Formatted(kMsgReportCover, SectionSize(d.a), unit));
-  if (!ring) lines.push_back(Formatted(kMsgReportTopCover, SectionSize(d.a2), unit));
+  lines.push_back(Formatted(kMsgReportCover, size(d.a), unit));
+  if (!ring) lines.push_back(Formatted(kMsgReportTopCover, size(d.a2), unit));
   for (const std::string& line : lines) {
     WriteRtf("\\par ");
     WriteRtfText(line.c_str());
@@ -235,14 +244,17 @@ void WriteReportSectionRow(const SectionData& d, int bitmap, const ABeamReportPi
   else Par(Msg(ring ? kMsgReportRingCoverToCentroids : kMsgReportCoversToCentroids));
 }
 
-void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) {
+void WriteReportMaterials(const ReportContext& context, const SteelChoice& steel,
+                          const ConcreteAndCracks& c) {
   using namespace beam_report;
   WriteRtfEmptyPars(1);
   BoldPar(kMsgReportSteelHeading, kRtfLeft);
   Par(Formatted(kMsgReportLongSteelClass, Msg(kMsgFirstSteelClass + Index(steel.longClass, 9))));
   Par(Formatted(kMsgReportTransSteelClass, Msg(kMsgFirstSteelClass + Index(steel.transClass, 9))));
-  Par(Formatted(kMsgReportLongSteelFactor, Shown(steel.longFactor, QuantitySectionProperty)));
-  Par(Formatted(kMsgReportTransSteelFactor, Shown(steel.transFactor, QuantitySectionProperty)));
+  Par(Formatted(kMsgReportLongSteelFactor,
+                Shown(context, steel.longFactor, QuantitySectionProperty)));
+  Par(Formatted(kMsgReportTransSteelFactor,
+                Shown(context, steel.transFactor, QuantitySectionProperty)));
   WriteRtfEmptyPars(1);
   BoldPar(kMsgReportConcreteHeading, kRtfLeft);
   Par(Formatted(kMsgReportConcreteKind, Msg(kMsgFirstConcreteKind + Index(c.concreteKind, 5))));
@@ -254,14 +266,14 @@ void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& c) 
   }
   WriteRtfEmptyPars(1);
   Par(Msg(kMsgReportConcreteConditions));
-  Par(Formatted(kMsgReportConcreteWorkFactor, Shown(c.workFactor, QuantityCoefficient)));
-  Par(Formatted(kMsgReportConcreteRbFactor, Shown(c.rbFactor, QuantitySectionProperty)));
+  Par(Formatted(kMsgReportConcreteWorkFactor, Shown(context, c.workFactor, QuantityCoefficient)));
+  Par(Formatted(kMsgReportConcreteRbFactor, Shown(context, c.rbFactor, QuantitySectionProperty)));
   Par(Formatted(kMsgReportLongTermList, Msg(kMsgFirstHardening + Index(c.hardeningKind, 3))));
-  Par(Formatted(kMsgReportBeta, Shown(c.longTermBeta, QuantityOther)));
+  Par(Formatted(kMsgReportBeta, Shown(context, c.longTermBeta, QuantityOther)));
 }
 
-void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCracks& c,
-                                double barDiameter) {
+void WriteReportDesignStrengths(const ReportContext& context, const SteelChoice& steel,
+                                const ConcreteAndCracks& c, double barDiameter) {
   using namespace beam_report;
   const DesignStrengthInput in{GetCodeFlag(),    c.concreteKind,   GetConcreteClassValue(c.concreteClass),
                                steel.longClass,  barDiameter,      c.workFactor,
@@ -272,12 +284,12 @@ void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCrack
     Par(Msg(kMsgReportNoDesignStrengths));
     return;
   }
-  const auto mpa = [](double value) {
+  const auto mpa = [&context](double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4g", value);
     std::string shown(text);
     for (char& ch : shown)
-      if (ch == '.') ch = DecimalSeparator;
+      if (ch == '.') ch = context.decimalSeparator;
     return shown;
   };
   char text[1024];
@@ -286,7 +298,8 @@ void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCrack
   Par(text);
 }
 
-void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) {
+void WriteReportCracks(const ReportContext& context, const ConcreteAndCracks& c, int heading,
+                       bool selection) {
   using namespace beam_report;
   WriteRtfEmptyPars(1);
   BoldPar(heading, kRtfLeft);
@@ -297,13 +310,33 @@ void WriteReportCracks(const ConcreteAndCracks& c, int heading, bool selection) 
                 Msg(kMsgFirstCrackWidthRule + Index(c.crackWidthRule, 3))));
   WriteCrackChoices(c);
   if (selection) {
-    Par(Formatted(kMsgReportBarDiameter, Shown(c.barDiameter, QuantitySection)));
-    Par(Formatted(kMsgReportTransDiameter, Shown(c.transDiameter, QuantitySection)));
-    Par(Formatted(kMsgReportBarCentroidDistance, SectionSize(c.barCentroidDistance),
-                  SectionUnit()));
+    Par(Formatted(kMsgReportBarDiameter, Shown(context, c.barDiameter, QuantitySection)));
+    Par(Formatted(kMsgReportTransDiameter, Shown(context, c.transDiameter, QuantitySection)));
+    Par(Formatted(kMsgReportBarCentroidDistance, SectionSize(context, c.barCentroidDistance),
+                  SectionUnit(context)));
   }
   WriteRtfEmptyPars(1);
   Par(Msg(kMsgReportCrackWidths));
-  Par(Formatted(kMsgReportShortCrackWidth, Shown(c.crackWidth1, QuantitySection)));
-  Par(Formatted(kMsgReportLongCrackWidth, Shown(c.crackWidth2, QuantitySection)));
+  Par(Formatted(kMsgReportShortCrackWidth, Shown(context, c.crackWidth1, QuantitySection)));
+  Par(Formatted(kMsgReportLongCrackWidth, Shown(context, c.crackWidth2, QuantitySection)));
+}
+
+// The column reports hand in no context yet: they write in the settings of the moment.
+void WriteReportSectionRow(const SectionData& section, int bitmap,
+                           const ABeamReportPictures& pictures, ReportCovers covers,
+                           const BarSet* bars) {
+  WriteReportSectionRow(CurrentReportContext(true), section, bitmap, pictures, covers, bars);
+}
+
+void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete) {
+  WriteReportMaterials(CurrentReportContext(true), steel, concrete);
+}
+
+void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCracks& concrete,
+                                double barDiameter) {
+  WriteReportDesignStrengths(CurrentReportContext(true), steel, concrete, barDiameter);
+}
+
+void WriteReportCracks(const ConcreteAndCracks& concrete, int heading, bool selection) {
+  WriteReportCracks(CurrentReportContext(true), concrete, heading, selection);
 }

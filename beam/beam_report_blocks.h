@@ -1,6 +1,7 @@
 // What the reports of the beam modes write alike: the little writers of paragraphs and
-// messages in the user's units, the report pictures of the scheme, the diagrams and the
-// section, and the blocks of the section, the materials and one load case's diagrams.
+// messages in the report context's units, the report pictures of the scheme, the diagrams
+// and the section, and the blocks of the section, the materials and one load case's
+// diagrams.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
 #include "output/canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 
 namespace beam_report {
@@ -17,13 +19,15 @@ namespace beam_report {
 constexpr int kTableWidth = 8640;
 
 // Unit names are the user's own texts: escaped for the report.
-std::string LengthUnit();
-std::string ForceUnit();
-std::string MomentUnit();
-std::string SectionUnit();
+std::string LengthUnit(const ReportContext& context);
+std::string ForceUnit(const ReportContext& context);
+std::string MomentUnit(const ReportContext& context);
+std::string SectionUnit(const ReportContext& context);
 
-std::string Shown(double value, int type);
 // Section sizes are stored in cm and shown in the section unit.
+std::string SectionSize(const ReportContext& context, double cm);
+// The same two in the units of the settings, for the column reports that hand in no context.
+std::string SectionUnit();
 std::string SectionSize(double cm);
 
 void BoldPar(int id, RtfAlign align);
@@ -50,23 +54,24 @@ void Picture(const ABeamReportPictures& pictures, int width, int height, int goa
 void Scheme(const ABeamReportPictures& pictures,
             void (*draw)(Canvas*, const CanvasRect&, const void*), const void* data);
 // The static scheme of one load case with part `spanCode` marked.
-void SchemePicture(const ABeamReportPictures& pictures, const BeamState& s,
-                   const BeamLoadCase& loadCase, int spanCode);
+void SchemePicture(const ABeamReportPictures& pictures, const ReportContext& context,
+                   const BeamState& s, const BeamLoadCase& loadCase, int spanCode);
 // The diagrams of values in the force table's row layout (null leaves one out).
-void DiagramPicture(const ABeamReportPictures& pictures, const BeamState& s, const double* m,
-                    const double* q);
+void DiagramPicture(const ABeamReportPictures& pictures, const ReportContext& context,
+                    const BeamState& s, const double* m, const double* q);
 // One column of the force table divided by a unit factor.
 std::vector<double> Column(const BeamForceRow* forces, int column, double factor);
 
 // The section: its bitmap, sizes and covers beside its picture with dimensions.
-void WriteSectionBlock(const BeamState& s, int bitmap, const ABeamReportPictures& pictures,
-                       ReportCovers covers);
+void WriteSectionBlock(const ReportContext& context, const BeamState& s, int bitmap,
+                       const ABeamReportPictures& pictures, ReportCovers covers);
 // The steel classes and factors, the concrete and its coefficients.
-void WriteMaterialsBlock(const BeamState& s);
+void WriteMaterialsBlock(const ReportContext& context, const BeamState& s);
 // The two choices of the crack page that the library receives.
 void WriteCrackChoices(const ConcreteAndCracks& c);
 // One load case: its scheme with the loads, the moment and the shear diagrams.
-void WriteLoadCaseDiagrams(const BeamState& s, const BeamForceRow* forces, int loadCase,
+void WriteLoadCaseDiagrams(const ReportContext& context, const BeamState& s,
+                           const BeamForceRow* forces, int loadCase,
                            const ABeamReportPictures& pictures);
 
 }  // namespace beam_report

@@ -1,5 +1,5 @@
 // What the beam reports' tests share: a program folder whose configuration names the report
-// file, the units of the reports, the pictures counted as they are drawn, and what they read
+// file, the context of the reports, the pictures counted as they are drawn, and what they read
 // in a report: texts as the RTF writer writes them, the table rows and the control words.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "beam/abeam_report.h"
@@ -16,14 +17,14 @@
 #include "frame/rc_strings.h"
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
-#include "frame/units.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 #include "output/rtf_test_text.h"
 
 // A fresh program folder named `name` with the report file and `general` (one more line of
-// the section GENERAL) in its configuration, the messages and the units m, kN, kN*m; returns
-// the folder with its separator. The section unit is the test's own.
+// the section GENERAL) in its configuration and the messages; returns the folder with its
+// separator.
 inline std::string StartBeamReportFolder(const std::string& name, const std::string& general) {
   const std::string dir = MakeEmptyTestFolder(name);
   std::ofstream(dir + "PELMO.INI", std::ios::binary)
@@ -31,16 +32,23 @@ inline std::string StartBeamReportFolder(const std::string& name, const std::str
       << general << "\r\n";
   SetProgramFileName((dir + "pelmo.exe").c_str());
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
-  UnitSettings.length = {"\xEC", 1.0, 3, 0};         // "м"
-  UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};   // "кН"
-  UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
   return dir;
+}
+
+// The context of a report of the folder's configuration in the units m, kN, kN*m; the section
+// unit is the test's own.
+inline ReportContext BeamReportContext() {
+  ReportContext context = CurrentReportContext(true);
+  context.units.length = {"\xEC", 1.0, 3, 0};         // "м"
+  context.units.force = {"\xEA\xCD", 1000.0, 3, 0};   // "кН"
+  context.units.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
+  return context;
 }
 
 struct Drawn {
   std::vector<int> bitmaps;
   int pictures = 0;
-  int reportDrawing = 1;
+  std::set<std::string> fontFaces;  // of every font the pictures wrote in
   std::vector<std::vector<std::string>> calls;  // each picture's drawing, in order
 };
 
@@ -48,10 +56,16 @@ inline void Bitmap(void* context, int id) { static_cast<Drawn*>(context)->bitmap
 inline void Picture(void* context, const ABeamReportPicture& p) {
   Drawn* drawn = static_cast<Drawn*>(context);
   ++drawn->pictures;
-  drawn->reportDrawing &= ReportDrawing;
   RecordingCanvas canvas;
   p.draw(&canvas, CanvasRect{0, 0, p.width, p.height}, p.data);
   drawn->calls.push_back(canvas.Take());
+  // "font height weight escapement face"
+  for (const std::string& call : drawn->calls.back()) {
+    if (call.rfind("font ", 0) != 0) continue;
+    std::size_t at = 0;
+    for (int field = 0; field < 4 && at != std::string::npos; ++field) at = call.find(' ', at + 1);
+    drawn->fontFaces.insert(at == std::string::npos ? "" : call.substr(at + 1));
+  }
 }
 
 

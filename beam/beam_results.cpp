@@ -8,8 +8,8 @@
 #include "beam/abeam_report.h"
 #include "beam/beam_loads.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "section/member_ranges.h"
 
@@ -21,7 +21,7 @@ constexpr float kNotDetermined = 1000000.0f;
 
 std::string Msg(int id) { return GetMsg(id); }
 
-std::string Number(float value) { return FormatQuantity(value, 0); }
+std::string Number(const ReportContext& context, float value) { return Shown(context, value, 0); }
 
 int ZoneCount(const BeamState& s, int part) {
   const int n = s.zoneCount[part];
@@ -119,7 +119,8 @@ void RemoveResultsColumn(ResultsTable* table, int column) {
   for (std::vector<std::string>& row : table->rows) row.erase(row.begin() + column);
 }
 
-std::string ABeamGoverningText(const BeamState& state, int part, int zone) {
+std::string ABeamGoverningText(const ReportContext& context, const BeamState& state, int part,
+                               int zone) {
   if (part < 0 || part >= kBeamPartCount || zone < 0 || zone >= ZoneCount(state, part)) return "";
   const float group = GetArmFloat(state.zoneArm[part][zone], offsetof(ArmPar, row1) + 4 * 9);
   if (!(group >= 1 && group <= 4 * (kBeamPointsPerPart + 1))) return "";
@@ -132,12 +133,12 @@ std::string ABeamGoverningText(const BeamState& state, int part, int zone) {
   if (point > last) return "";
   const double x = point * state.geometry.partLength[part] / kBeamPointsPerPart;
   char text[160];
-  std::snprintf(text, sizeof text, GetMsg(kMsgGoverningMMax + index % 4), ShownLength(x).c_str(),
-                UnitSettings.length.name);
+  std::snprintf(text, sizeof text, GetMsg(kMsgGoverningMMax + index % 4),
+                ShownLength(context, x).c_str(), context.units.length.name);
   return text;
 }
 
-ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
+ResultsTable BuildABeamTable(const ReportContext& context, const BeamState& s, bool alternative) {
   constexpr int kColumns = 19;
   ResultsTable table = EmptyTable(kColumns);
   for (int c = 0; c < kColumns; ++c) {
@@ -165,13 +166,13 @@ ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
         if ((k == 4 || k == 5) && v == kNotDetermined) {
           table.footnote = true;
         } else if (v != 0) {
-          row[3 + k] = Number(v);
+          row[3 + k] = Number(context, v);
         }
       }
-      row[12] = ABeamGoverningText(s, p, z);
+      row[12] = ABeamGoverningText(context, s, p, z);
       const float trans[4] = {arm.swArea1, arm.swSpacing1, arm.swArea2, arm.swSpacing2};
       for (int k = 0; k < 4; ++k)
-        if (trans[k] != 0) row[13 + k] = Number(trans[k]);
+        if (trans[k] != 0) row[13 + k] = Number(context, trans[k]);
       table.rows.push_back(row);
       if (arm.hasRow2 == 0) continue;
       std::vector<std::string> second(kColumns);
@@ -179,10 +180,10 @@ ResultsTable BuildABeamTable(const BeamState& s, bool alternative) {
       const int row2Offset = alternative ? offsetof(ArmPar, altRow2) : offsetof(ArmPar, row2);
       for (int k = 0; k < 9; ++k) {
         const float v = GetArmFloat(arm, row2Offset + 4 * k);
-        if (v != 0) second[3 + k] = Number(v);
+        if (v != 0) second[3 + k] = Number(context, v);
       }
-      if (arm.swArea1Row2 != 0) second[13] = Number(arm.swArea1Row2);
-      if (arm.swArea2Row2 != 0) second[15] = Number(arm.swArea2Row2);
+      if (arm.swArea1Row2 != 0) second[13] = Number(context, arm.swArea1Row2);
+      if (arm.swArea2Row2 != 0) second[15] = Number(context, arm.swArea2Row2);
       table.rows.push_back(second);
     }
   }

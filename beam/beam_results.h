@@ -10,6 +10,7 @@
 
 #include "armdll/arm_records.h"
 #include "beam/beam_state.h"
+#include "output/report_context.h"
 
 constexpr int kResultQuantityCount = 12;
 // Item data of the two combined entries of the quantity list.
@@ -69,10 +70,13 @@ void RemoveResultsColumn(ResultsTable* table, int column);
 
 // Where a zone's selection governs, from the force group the library names (element 9 of
 // row 1, from 1): the extreme of the group's point (Mmax, Mmin, Qmax, Qmin, each over the
-// four combination modes) and the point's distance from the part's left end in the user's
+// four combination modes) and the point's distance from the part's left end in the context's
 // length unit, e.g. "Mmin, x = 0,00 м"; empty for no group or one outside the zone's points.
-std::string ABeamGoverningText(const BeamState& state, int part, int zone);
+std::string ABeamGoverningText(const ReportContext& context, const BeamState& state, int part,
+                               int zone);
 
 // The beam reinforcement mode's table: every zone of every present part, from row 1 (the
-// alternative row when `alternative`), the zones' second rows, the transverse areas.
-ResultsTable BuildABeamTable(const BeamState& state, bool alternative);
+// alternative row when `alternative`), the zones' second rows, the transverse areas, in the
+// context's formats.
+ResultsTable BuildABeamTable(const ReportContext& context, const BeamState& state,
+                             bool alternative);

@@ -12,9 +12,9 @@
 
 #include "beam/abeam_test_beam.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/rc_strings.h"
 #include "frame/units.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 
 namespace {
@@ -34,6 +34,7 @@ class BeamResultsTest : public testing::Test {
     }
   }
   std::unique_ptr<BeamState> s;
+  const ReportContext context = CurrentReportContext(false);
 };
 
 std::vector<int> Data(const std::vector<QuantityEntry>& list) {
@@ -74,7 +75,7 @@ TEST_F(BeamResultsTest, TableRowsAndColumns) {
   s->zoneArm[1][0].row2[1] = 2.5f;
   s->zoneArm[1][1].status = -1;
   s->zoneArm[1][1].failDetail = 1;
-  ResultsTable t = BuildABeamTable(*s, false);
+  ResultsTable t = BuildABeamTable(context, *s, false);
   ASSERT_EQ(t.headings.size(), 15u);  // 19 less the second direction and two spare columns
   EXPECT_EQ(t.headings[1], GetMsg(5824));
   EXPECT_EQ(t.widths[0], 3);
@@ -84,19 +85,19 @@ TEST_F(BeamResultsTest, TableRowsAndColumns) {
   EXPECT_EQ(t.rows[0][2], GetMsg(1650));
   EXPECT_EQ(t.rows[0][7], "");   // element 4 of 1000000 left out
   EXPECT_TRUE(t.footnote);
-  EXPECT_EQ(t.rows[0][8], FormatQuantity(6.0, 0));
-  EXPECT_EQ(t.rows[0][13], FormatQuantity(0.5, 0));
-  EXPECT_EQ(t.rows[0][14], FormatQuantity(15.0, 0));
+  EXPECT_EQ(t.rows[0][8], Shown(context, 6.0, 0));
+  EXPECT_EQ(t.rows[0][13], Shown(context, 0.5, 0));
+  EXPECT_EQ(t.rows[0][14], Shown(context, 15.0, 0));
   EXPECT_EQ(t.rows[1][2], GetMsg(1651));
-  EXPECT_EQ(t.rows[1][4], FormatQuantity(2.5, 0));
+  EXPECT_EQ(t.rows[1][4], Shown(context, 2.5, 0));
   EXPECT_EQ(t.rows[2][0], "");
   EXPECT_EQ(t.rows[2][1], "2");
   EXPECT_EQ(t.rows[2][2], GetMsg(9002));
   EXPECT_EQ(t.rows[2][3], "");
   s->resultFlag1 = 0;
-  EXPECT_EQ(BuildABeamTable(*s, false).headings.size(), 12u);
+  EXPECT_EQ(BuildABeamTable(context, *s, false).headings.size(), 12u);
   s->resultFlag2 = 0;
-  t = BuildABeamTable(*s, false);
+  t = BuildABeamTable(context, *s, false);
   EXPECT_EQ(t.headings.size(), 7u);
   EXPECT_EQ(t.headings[3], GetMsg(1611));  // k follows the result text
   for (const auto& row : t.rows) EXPECT_EQ(row.size(), 7u);
@@ -126,13 +127,13 @@ TEST_F(BeamResultsTest, TheGoverningGroupIsNamedByItsExtremeAndPoint) {
     std::string want;
     if (c.message != 0) {
       char text[160];
-      std::snprintf(text, sizeof text, GetMsg(c.message), ShownLength(c.x).c_str(),
-                    UnitSettings.length.name);
+      std::snprintf(text, sizeof text, GetMsg(c.message), ShownLength(context, c.x).c_str(),
+                    context.units.length.name);
       want = text;
     }
-    EXPECT_EQ(ABeamGoverningText(*s, 1, c.zone), want) << c.group;
+    EXPECT_EQ(ABeamGoverningText(context, *s, 1, c.zone), want) << c.group;
     s->resultFlag1 = s->resultFlag2 = 1;
-    ResultsTable t = BuildABeamTable(*s, false);
+    ResultsTable t = BuildABeamTable(context, *s, false);
     EXPECT_EQ(t.rows[c.zone][12], want) << c.group;
   }
   EXPECT_EQ(std::string(GetMsg(1640)).substr(0, 4), "Mmin");

@@ -11,7 +11,6 @@
 
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "section/section_data.h"
@@ -45,7 +44,8 @@ void ArrowHead(Canvas* canvas, int x, int tipY, int baseY, int half) {
 // The dimension of one stretch at a stacking level: the line from fromX to toX, an
 // extension line and an open arrowhead at toX, and `value` (m as the user reads it)
 // centred above the line when it is above 0.0001.
-void LoadDimension(Canvas* canvas, const LoadSymbolPlace& at, int fromX, int toX, double value) {
+void LoadDimension(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                   int fromX, int toX, double value) {
   const double h = at.h;
   const int lineY = at.ya + DeviceUnits(1.25 * h * at.level + h);
   const int below = at.ya + DeviceUnits(1.25 * h * (at.level + 1));
@@ -58,7 +58,7 @@ void LoadDimension(Canvas* canvas, const LoadSymbolPlace& at, int fromX, int toX
   if (value > 0.0001) {
     canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
     Text(canvas, (fromX + toX) / 2, below - DeviceUnits(h / 3),
-         FormatQuantity(value / UnitFactor(UnitSettings.length.factor), QuantityLength));
+         Shown(context, value / UnitFactor(context.units.length.factor), QuantityLength).c_str());
   }
 }
 
@@ -77,9 +77,10 @@ void LoadArrow(Canvas* canvas, int x, int ya, int h, bool positive) {
 }
 
 // The value of a distributed load written at the start of its stretch.
-void DistributedValue(Canvas* canvas, int x, int ya, int h, double value) {
+void DistributedValue(Canvas* canvas, const ReportContext& context, int x, int ya, int h,
+                      double value) {
   canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-  Text(canvas, x, ya - DeviceUnits(1.7 * h), FormatQuantity(value, QuantityForce));
+  Text(canvas, x, ya - DeviceUnits(1.7 * h), Shown(context, value, QuantityForce).c_str());
 }
 
 bool LoadFits(const BeamLoad& load) {
@@ -166,25 +167,27 @@ void DrawBeamSupports(Canvas* canvas, const BeamLayout& layout, int ya, int h) {
   }
 }
 
-void DrawBeamLengths(Canvas* canvas, const BeamLayout& layout, int lineY, int tickTop,
-                     int tickBottom, int textY) {
+void DrawBeamLengths(Canvas* canvas, const ReportContext& context, const BeamLayout& layout,
+                     int lineY, int tickTop, int tickBottom, int textY) {
   SolidPen(canvas, 1, kBeamBlack);
   canvas->Line(layout.x0, lineY, layout.x0 + layout.drawn, lineY);
   canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
   canvas->SetTextColor(kBeamBlack);
   canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBeamBlack});
   canvas->Line(layout.x0, tickTop, layout.x0, tickBottom);
-  const double lengthFactor = UnitFactor(UnitSettings.length.factor);
+  const double lengthFactor = UnitFactor(context.units.length.factor);
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!IsBeamPartPresent(layout.geometry, p)) continue;
     const double length = layout.geometry.partLength[p];
     const int start = DeviceUnits(layout.partStart[p]), end = BeamPartX(layout, p, length);
     canvas->Line(end, tickTop, end, tickBottom);
-    Text(canvas, (start + end) / 2, textY, FormatQuantity(length / lengthFactor, QuantityLength));
+    Text(canvas, (start + end) / 2, textY,
+         Shown(context, length / lengthFactor, QuantityLength).c_str());
   }
 }
 
-void DrawForceSymbol(Canvas* canvas, const LoadSymbolPlace& at, double force, double position) {
+void DrawForceSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                     double force, double position) {
   SolidPen(canvas, 3, kBeamRed);
   SolidBrush(canvas, kBeamRed);
   const int h = at.h, x = at.x, ya = at.ya;
@@ -196,10 +199,11 @@ void DrawForceSymbol(Canvas* canvas, const LoadSymbolPlace& at, double force, do
     ArrowHead(canvas, x, ya - 2 * h, ya - DeviceUnits(1.5 * h), h / 3);
   }
   SolidPen(canvas, 1, kBeamRed);
-  LoadDimension(canvas, at, at.partX, x, position);
+  LoadDimension(canvas, context, at, at.partX, x, position);
 }
 
-void DrawMomentSymbol(Canvas* canvas, const LoadSymbolPlace& at, double moment, double position) {
+void DrawMomentSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                      double moment, double position) {
   SolidPen(canvas, 1, kGreen);
   SolidBrush(canvas, kGreen);
   const double h = at.h;
@@ -214,11 +218,11 @@ void DrawMomentSymbol(Canvas* canvas, const LoadSymbolPlace& at, double moment, 
   const int tip = moment < 0 ? x + length : x - length;
   CanvasPoint head[3] = {{x, box.bottom - half}, {x, box.bottom + half}, {tip, box.bottom}};
   canvas->Polygon(head, 3);
-  LoadDimension(canvas, at, at.partX, x, position);
+  LoadDimension(canvas, context, at, at.partX, x, position);
 }
 
-void DrawPartialLoadSymbol(Canvas* canvas, const LoadSymbolPlace& at, int endX, double value,
-                           double position, double length) {
+void DrawPartialLoadSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                           int endX, double value, double position, double length) {
   SolidPen(canvas, 1, kOrange);
   SolidBrush(canvas, kOrange);
   canvas->SetTextColor(kOrange);
@@ -226,13 +230,13 @@ void DrawPartialLoadSymbol(Canvas* canvas, const LoadSymbolPlace& at, int endX, 
   for (int i = 0; i < 4; ++i) LoadArrow(canvas, at.x + (endX - at.x) * i / 3, ya, h, value > 0);
   const int lineY = ya - DeviceUnits(1.5 * h);
   canvas->Line(at.x, lineY, endX, lineY);
-  DistributedValue(canvas, at.x, ya, h, value);
-  LoadDimension(canvas, at, at.partX, at.x, position);
-  LoadDimension(canvas, at, at.x, endX, length);
+  DistributedValue(canvas, context, at.x, ya, h, value);
+  LoadDimension(canvas, context, at, at.partX, at.x, position);
+  LoadDimension(canvas, context, at, at.x, endX, length);
 }
 
-void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total,
-                           int arrows) {
+void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int startX, int endX,
+                           int ya, int h, double total, int arrows) {
   if (!(std::fabs(total) >= 1e-6)) return;
   SolidPen(canvas, 1, kDarkRed);
   SolidBrush(canvas, kDarkRed);
@@ -242,7 +246,7 @@ void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, 
     LoadArrow(canvas, startX + (endX - startX) * i / gaps, ya, h, total > 0);
   const int lineY = ya - DeviceUnits(1.5 * h);
   canvas->Line(startX, lineY, endX, lineY);
-  DistributedValue(canvas, startX, ya, h, total);
+  DistributedValue(canvas, context, startX, ya, h, total);
 }
 
 void SortBeamLoads(BeamLoad* loads, int count) {
@@ -307,9 +311,10 @@ CanvasPoint DiagramPoint(const BeamLayout& layout, const double* values, int par
 // the two labels of one support never cover each other.
 enum LabelSide { kLabelCentred, kLabelLeft, kLabelRight };
 
-void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout,
-                    const double* values, int count, int ya, int h, std::uint32_t color,
-                    int quantityType, LabelSide side, std::string (*format)(double) = nullptr) {
+void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                    const BeamLayout& layout, const double* values, int count, int ya, int h,
+                    std::uint32_t color, int quantityType, LabelSide side,
+                    std::string (*format)(const ReportContext&, double) = nullptr) {
   const BeamGeometry& g = layout.geometry;
   const bool moment = quantityType == QuantityMoment;
   const DiagramExtremes e = FindExtremes(values, g, count, moment);
@@ -327,7 +332,9 @@ void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& lay
   canvas->SetTextAlign(align | kAlignBaseline);
   auto label = [&](double v, int part, int j, int offset) {
     const CanvasPoint at = DiagramPoint(layout, values, part, j, count, moment, ya, vs);
-    const std::string text = v == 0 ? "" : format ? format(v) : FormatDiagramValue(v, quantityType);
+    const std::string text = v == 0                ? ""
+                             : format ? format(context, v)
+                                      : FormatDiagramValue(context, v, quantityType);
     Text(canvas, at.x + shift, at.y + offset, text.c_str());
   };
   label(e.largest, e.largestPart, e.largestPoint, -(h / 4));
@@ -354,9 +361,9 @@ bool StartDiagram(Canvas* canvas, const CanvasRect& box, const BeamLayout& layou
 
 }  // namespace
 
-std::string FormatDiagramValue(double value, int quantityType) {
+std::string FormatDiagramValue(const ReportContext& context, double value, int quantityType) {
   if (!std::isfinite(value) || value == 0 || std::fabs(value) > 1e15)
-    return FormatQuantity(value, quantityType);
+    return Shown(context, value, quantityType);
   const int figures = 3 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
   if (figures >= 0 && figures < 15) {
     const double scale = std::pow(10.0, figures);
@@ -364,31 +371,31 @@ std::string FormatDiagramValue(double value, int quantityType) {
   } else if (figures < 0) {
     value = std::round(value);
   }
-  return FormatQuantity(value, quantityType);
+  return Shown(context, value, quantityType);
 }
 
-void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
-                     const double* shears, const BeamGeometry& geometry, int count,
-                     const FontSpec& font) {
+void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const double* moments, const double* shears, const BeamGeometry& geometry,
+                     int count) {
   const BeamLayout layout = MakeBeamLayout(box, geometry);
   int ya = 0, h = 0;
-  if (!StartDiagram(canvas, box, layout, count, font, &ya, &h)) return;
+  if (!StartDiagram(canvas, box, layout, count, context.font, &ya, &h)) return;
   const bool both = moments && shears;
   if (moments)
-    DrawOneDiagram(canvas, box, layout, moments, count, ya, h, kBeamBlue, QuantityMoment,
-                   both ? kLabelLeft : kLabelCentred);
+    DrawOneDiagram(canvas, box, context, layout, moments, count, ya, h, kBeamBlue,
+                   QuantityMoment, both ? kLabelLeft : kLabelCentred);
   if (shears)
-    DrawOneDiagram(canvas, box, layout, shears, count, ya, h, kBeamRed, QuantityForce,
+    DrawOneDiagram(canvas, box, context, layout, shears, count, ya, h, kBeamRed, QuantityForce,
                    both ? kLabelRight : kLabelCentred);
 }
 
-void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const double* values,
-                  const BeamGeometry& geometry, int count, std::string (*label)(double value),
-                  const FontSpec& font) {
+void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                  const double* values, const BeamGeometry& geometry, int count,
+                  std::string (*label)(const ReportContext& context, double value)) {
   const BeamLayout layout = MakeBeamLayout(box, geometry);
   int ya = 0, h = 0;
-  if (!StartDiagram(canvas, box, layout, count, font, &ya, &h)) return;
-  DrawOneDiagram(canvas, box, layout, values, count, ya, h, kBeamBlue, QuantityMoment,
+  if (!StartDiagram(canvas, box, layout, count, context.font, &ya, &h)) return;
+  DrawOneDiagram(canvas, box, context, layout, values, count, ya, h, kBeamBlue, QuantityMoment,
                  kLabelCentred, label);
 }
 
@@ -400,12 +407,12 @@ struct SchemeLoads {
   int count;
 };
 
-SchemeLoads ShownLoads(const BeamLoadCase& loadCase) {
+SchemeLoads ShownLoads(const ReportContext& context, const BeamLoadCase& loadCase) {
   SchemeLoads shown;
   shown.count = UsedLoadCount(loadCase);
-  const double length = UnitFactor(UnitSettings.length.factor);
-  const double force = UnitFactor(UnitSettings.force.factor);
-  const double moment = UnitFactor(UnitSettings.moment.factor);
+  const double length = UnitFactor(context.units.length.factor);
+  const double force = UnitFactor(context.units.force.factor);
+  const double moment = UnitFactor(context.units.moment.factor);
   for (int i = 0; i < shown.count; ++i) {
     BeamLoad l = loadCase.load[i];
     if (l.loadType == kConcentratedForce) l.value = l.value / force;
@@ -432,10 +439,11 @@ double MergedValue(SchemeLoads* shown, int i, int groupEnd) {
   return sum;
 }
 
-void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const BeamLayout& layout,
-                   const BeamLoadCase& loadCase, const BeamState& state, int ya, int h) {
+void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                   const BeamLayout& layout, const BeamLoadCase& loadCase, const BeamState& state,
+                   int ya, int h) {
   const BeamGeometry& g = layout.geometry;
-  SchemeLoads shown = ShownLoads(loadCase);
+  SchemeLoads shown = ShownLoads(context, loadCase);
   double total[kBeamPartCount] = {};
   if (loadCase.selfWeight != 0) {
     const double factor = loadCase.selfWeightFactor == 0 ? 1.0 : loadCase.selfWeightFactor;
@@ -443,8 +451,8 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const BeamLayout& layo
                           GetConcreteUnitWeight(state.concrete.concreteKind,
                                                 state.concrete.densityGrade,
                                                 state.concrete.density) *
-                          factor * UnitFactor(UnitSettings.length.factor) /
-                          UnitFactor(UnitSettings.force.factor);
+                          factor * UnitFactor(context.units.length.factor) /
+                          UnitFactor(context.units.force.factor);
     for (double& t : total) t = std::isfinite(weight) ? weight : 0.0;
   }
   const int step = DeviceUnits(1.25 * h);
@@ -473,45 +481,47 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const BeamLayout& layo
         const double sum = MergedValue(&shown, i, groupEnd);
         if (!(std::fabs(sum) > 0.0001) || !fits) continue;
         if (l.loadType == kConcentratedForce) {
-          DrawForceSymbol(canvas, at, sum, l.position);
+          DrawForceSymbol(canvas, context, at, sum, l.position);
           canvas->SetTextColor(kBeamRed);
           // Right of the arrow, or left of it where the text would leave the picture.
-          const char* text = FormatQuantity(sum, QuantityForce);
-          const int width = canvas->TextExtent(text, static_cast<int>(std::strlen(text))).width;
+          const std::string shownSum = Shown(context, sum, QuantityForce);
+          const char* text = shownSum.c_str();
+          const int width = canvas->TextExtent(text, static_cast<int>(shownSum.size())).width;
           const bool fitsRight = at.x + h / 3 + width <= box.right;
           canvas->SetTextAlign((fitsRight ? kAlignLeft : kAlignRight) | kAlignBaseline);
           Text(canvas, fitsRight ? at.x + h / 3 : at.x - h / 3, ya - step - h, text);
         } else {
-          DrawMomentSymbol(canvas, at, sum, l.position);
+          DrawMomentSymbol(canvas, context, at, sum, l.position);
           canvas->SetTextColor(kGreen);
           canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-          Text(canvas, at.x, DeviceUnits(ya - 2.2 * h), FormatQuantity(sum, QuantityMoment));
+          Text(canvas, at.x, DeviceUnits(ya - 2.2 * h),
+               Shown(context, sum, QuantityMoment).c_str());
         }
         ++level;
       } else if (l.loadType == kPartialLoad) {
         if (!fits) continue;
-        DrawPartialLoadSymbol(canvas, at, BeamPartX(layout, part, l.position + l.length), l.value,
-                              l.position, l.length);
+        DrawPartialLoadSymbol(canvas, context, at, BeamPartX(layout, part, l.position + l.length),
+                              l.value, l.position, l.length);
         ++level;
       }
     }
   }
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!(g.partLength[p] > 0)) continue;
-    DrawUniformLoadSymbol(canvas, DeviceUnits(layout.partStart[p]),
+    DrawUniformLoadSymbol(canvas, context, DeviceUnits(layout.partStart[p]),
                           BeamPartX(layout, p, g.partLength[p]), ya, h, total[p]);
   }
 }
 
 }  // namespace
 
-void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
-                    const BeamState& state, int spanCode, const FontSpec& font) {
+void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                    const BeamLoadCase& loadCase, const BeamState& state, int spanCode) {
   ClearBeamPicture(canvas, box);
   const BeamLayout layout = MakeBeamLayout(box, state.geometry);
   if (!layout.usable) return;
-  const int h = BeamPictureTextHeight(font);
-  canvas->SetFont(font);
+  const int h = BeamPictureTextHeight(context.font);
+  canvas->SetFont(context.font);
   canvas->SetBackground(false, kBeamWhite);
   const int ya = box.top + (box.bottom - box.top) / 3;
   SolidPen(canvas, 2, kBeamBlue);
@@ -525,9 +535,9 @@ void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& l
   SolidPen(canvas, 1, kBeamBlue);
   SolidBrush(canvas, kBeamBlue);
   DrawBeamSupports(canvas, layout, ya, h);
-  DrawBeamLengths(canvas, layout, DeviceUnits(box.bottom - 1.5 * h), DeviceUnits(ya + 1.5 * h),
-                  box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));
+  DrawBeamLengths(canvas, context, layout, DeviceUnits(box.bottom - 1.5 * h),
+                  DeviceUnits(ya + 1.5 * h), box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));
   if (spanCode == kSchemeWithoutLoads) return;
   if (UsedLoadCount(loadCase) == 0 && loadCase.selfWeight == 0) return;
-  DrawCaseLoads(canvas, box, layout, loadCase, state, ya, h);
+  DrawCaseLoads(canvas, box, context, layout, loadCase, state, ya, h);
 }

@@ -1,16 +1,17 @@
 // The beam's static scheme with the loads of one load case, its M and Q diagrams, and the
 // support and load symbols that every beam picture draws with. The pictures draw on any
-// canvas (a page's item, a report picture, the tests' recording) inside a given box and
-// change none of their inputs.
+// canvas (a page's item, a report picture, the tests' recording) inside a given box, in the
+// units, separator and font of the context they are handed, and change none of their inputs.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "beam/beam_loads.h"
-#include "beam/beam_picture_font.h"
+#include "beam/beam_picture_font.h"  // BeamPictureFont, still taken by the column pictures
 #include "frame/config.h"  // FontSpec
 #include "output/canvas.h"
+#include "output/report_context.h"
 
 struct BeamState;
 
@@ -24,7 +25,7 @@ constexpr std::uint32_t kBeamRed = 0x0000FF;   // RGB 255, 0, 0
 constexpr int kSchemeWithoutLoads = -100;
 
 // The text height h the pictures are measured in (16 when the font gives none). The font
-// itself comes from the caller (beam/beam_picture_font.h reads the settings' one).
+// itself is the context's.
 int BeamPictureTextHeight(const FontSpec& font);
 
 // Where a beam lies in a box: the seven part lengths with absent parts (and lengths that
@@ -54,8 +55,8 @@ void DrawBeamSupports(Canvas* canvas, const BeamLayout& layout, int ya, int h);
 // The dimension line of the part lengths at `lineY`, dotted ticks from `tickTop` to
 // `tickBottom` at x0 and at the right end of every present part, each present part's length
 // centred over its middle at `textY`.
-void DrawBeamLengths(Canvas* canvas, const BeamLayout& layout, int lineY, int tickTop,
-                     int tickBottom, int textY);
+void DrawBeamLengths(Canvas* canvas, const ReportContext& context, const BeamLayout& layout,
+                     int lineY, int tickTop, int tickBottom, int textY);
 
 // A filled triangle with its apex at the axis point (x, y), base h below and 2h/3 wide.
 void DrawHingeSupport(Canvas* canvas, int x, int y, int h);
@@ -72,17 +73,19 @@ struct LoadSymbolPlace {
 
 // A force arrow (down for a positive force) with the dimension of its position (m as the
 // user reads it, written only above 0.0001).
-void DrawForceSymbol(Canvas* canvas, const LoadSymbolPlace& at, double force, double position);
+void DrawForceSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                     double force, double position);
 // A moment's arc with its head on the right (negative) or the left (positive).
-void DrawMomentSymbol(Canvas* canvas, const LoadSymbolPlace& at, double moment, double position);
+void DrawMomentSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                      double moment, double position);
 // A partial load from at.x to endX with its value, its start's position and its length.
-void DrawPartialLoadSymbol(Canvas* canvas, const LoadSymbolPlace& at, int endX, double value,
-                           double position, double length);
+void DrawPartialLoadSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                           int endX, double value, double position, double length);
 // A uniform load over a part from startX to endX with `arrows` arrows evenly spaced from
 // end to end (at least 2; the continuous beam draws 3 a part, the single span 11);
 // nothing when |total| < 1e-6.
-void DrawUniformLoadSymbol(Canvas* canvas, int startX, int endX, int ya, int h, double total,
-                           int arrows = 3);
+void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int startX, int endX,
+                           int ya, int h, double total, int arrows = 3);
 
 // Sorts loads by span code ascending (-1, 0, 1, ..., 5); the order within a part is not kept.
 void SortBeamLoads(BeamLoad* loads, int count);
@@ -91,22 +94,22 @@ void SortBeamLoads(BeamLoad* loads, int count);
 // arrays in the row layout of the force table (null leaves a diagram out), `count` points
 // per part (the callers pass 241); the geometry head gives parts and supports. A diagram
 // whose values are all below 1e-10 in magnitude is left out.
-void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const double* moments,
-                     const double* shears, const BeamGeometry& geometry, int count,
-                     const FontSpec& font);
+void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const double* moments, const double* shears, const BeamGeometry& geometry,
+                     int count);
 
 // A diagram's value to four significant figures, with no more decimals than the unit's
 // format shows: 189223 N*m, not 189222,995.
-std::string FormatDiagramValue(double value, int quantityType);
+std::string FormatDiagramValue(const ReportContext& context, double value, int quantityType);
 
 // A line along the beam drawn as the M diagram is (the deflection line), its two extreme
 // values labelled by `label` (the value as shown) rather than in the moment's format.
-void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const double* values,
-                  const BeamGeometry& geometry, int count, std::string (*label)(double value),
-                  const FontSpec& font);
+void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                  const double* values, const BeamGeometry& geometry, int count,
+                  std::string (*label)(const ReportContext& context, double value));
 
 // The static scheme with the loads of `loadCase` in display units; `spanCode` highlights a
 // part (-1 left cantilever, 1..5 spans, 0 right cantilever), kSchemeWithoutLoads draws no
 // loads, any other value highlights nothing.
-void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
-                    const BeamState& state, int spanCode, const FontSpec& font);
+void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                    const BeamLoadCase& loadCase, const BeamState& state, int spanCode);

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "beam/beam_scheme.h"
-#include "beam/beam_picture_font.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -29,15 +28,14 @@ class BeamPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpOutputTest("");
-    saved_ = UnitSettings;
-    for (QuantityUnit* u : {&UnitSettings.length, &UnitSettings.force, &UnitSettings.moment}) {
+    context_ = CurrentReportContext(false);
+    for (QuantityUnit* u : {&context_.units.length, &context_.units.force, &context_.units.moment}) {
       u->factor = 1;
       u->precision = 2;
       u->exponent = 0;
     }
     std::memset(&state_, 0, sizeof state_);
   }
-  void TearDown() override { UnitSettings = saved_; }
 
   BeamState& Beam(double span) {
     state_.geometry.partLength[1] = span;
@@ -50,7 +48,7 @@ class BeamPictureTest : public ::testing::Test {
 
   Calls Scheme(const BeamLoadCase& loadCase, int code = -10) {
     RecordingCanvas canvas;
-    DrawBeamScheme(&canvas, kBox, loadCase, state_, code, BeamPictureFont());
+    DrawBeamScheme(&canvas, kBox, context_, loadCase, state_, code);
     return canvas.Take();
   }
 
@@ -72,7 +70,13 @@ class BeamPictureTest : public ::testing::Test {
     return true;
   }
 
-  UnitSettingsRecord saved_;
+  // The text call of `value` as the fixture's units show it.
+  std::string TextCall(int x, int y, double value, int type) const {
+    return "text " + std::to_string(x) + " " + std::to_string(y) + " \"" +
+           Shown(context_, value, type) + "\"";
+  }
+
+  ReportContext context_;
   BeamState state_;
 };
 
@@ -84,11 +88,6 @@ int Count(const Calls& calls, const std::string& start) {
 
 bool Has(const Calls& calls, const std::string& call) {
   return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-std::string TextCall(int x, int y, double value, int type) {
-  return "text " + std::to_string(x) + " " + std::to_string(y) + " \"" +
-         FormatQuantity(value, type) + "\"";
 }
 
 BeamLoadCase Case(std::initializer_list<BeamLoad> loads) {
@@ -108,7 +107,7 @@ TEST_F(BeamPictureTest, SimpleSpanDiagramsLabelTheClosedForms) {
     q[240 + t] = 10 * (3 - x);
   }
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount, BeamPictureFont());
+  DrawBeamDiagram(&canvas, kBox, context_, m, q, s.geometry, kCount);
   Calls calls = canvas.Take();
   // x0 = 30, 90 px per metre; axis at 150; vs = 120 / vmax.
   EXPECT_TRUE(Has(calls, "line 30 150 570 150"));
@@ -137,7 +136,7 @@ TEST_F(BeamPictureTest, DiagramsFromTheStaticsOfACantileverAndTwoSpans) {
   static double m[kBeamForceRows], q[kBeamForceRows];
   ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, -1, 10, 0, 0}}, 1, m, q));
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, m, nullptr, s.geometry, kCount, BeamPictureFont());
+  DrawBeamDiagram(&canvas, kBox, context_, m, nullptr, s.geometry, kCount);
   Calls calls = canvas.Take();
   ASSERT_EQ(Count(calls, "polyline"), 2);  // cantilever and span
   // The support moment -qL^2/2 = -20 is the smallest value, drawn above the axis; the
@@ -155,8 +154,8 @@ TEST_F(BeamPictureTest, DiagramsFromTheStaticsOfACantileverAndTwoSpans) {
 // middle support, and once hid each other. Values to four figures: 75.94 where the
 // unit's format would show 75.938.
 TEST_F(BeamPictureTest, TwoSpansLabelTheSupportMomentBesideItsShear) {
-  UnitSettings.moment.precision = UnitSettings.force.precision = 3;
-  UnitSettings.moment.factor = UnitSettings.force.factor = 1000;  // kN*m, kN
+  context_.units.moment.precision = context_.units.force.precision = 3;
+  context_.units.moment.factor = context_.units.force.factor = 1000;  // kN*m, kN
   BeamState& s = Beam(6);
   s.geometry.lastSpan = 1;
   s.geometry.partLength[2] = 6;
@@ -164,7 +163,7 @@ TEST_F(BeamPictureTest, TwoSpansLabelTheSupportMomentBesideItsShear) {
   ASSERT_TRUE(CaseForces({BeamLoad{kUniformLoad, 1, 30e3, 0, 0}, BeamLoad{kUniformLoad, 2, 30e3, 0, 0}},
                          1000, m, q));
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, m, q, s.geometry, kCount, BeamPictureFont());
+  DrawBeamDiagram(&canvas, kBox, context_, m, q, s.geometry, kCount);
   const Calls calls = canvas.Take();
   // x0 = 30, 45 px per metre: the middle support at x = 300. The moment's label ends left
   // of it, right-aligned; the shear's starts right of it.
@@ -197,7 +196,7 @@ TEST_F(BeamPictureTest, SupportsSitAtTheEndsOfTheSpans) {
   s.geometry.leftFixed = 1;
   s.geometry.rightFixed = 1;
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, nullptr, nullptr, s.geometry, kCount, BeamPictureFont());
+  DrawBeamDiagram(&canvas, kBox, context_, nullptr, nullptr, s.geometry, kCount);
   Calls calls = canvas.Take();
   // 12 m: 45 px per metre from x0 = 30; a clamp at 30, hinges at 210 and 480, a clamp at 570.
   EXPECT_TRUE(Has(calls, "line 30 135 30 165"));
@@ -220,7 +219,7 @@ TEST_F(BeamPictureTest, BeamsWithoutALengthDrawOnlyTheWhiteBox) {
     c.selfWeight = 1;
     const Calls white = {"pen null 1 255,255,255", "brush solid 255,255,255", "rect 0 0 600 300"};
     RecordingCanvas canvas;
-    DrawBeamDiagram(&canvas, kBox, m, m, s.geometry, kCount, BeamPictureFont());
+    DrawBeamDiagram(&canvas, kBox, context_, m, m, s.geometry, kCount);
     EXPECT_EQ(canvas.Take(), white) << length;
     EXPECT_EQ(Scheme(c), white) << length;
   }
@@ -231,7 +230,7 @@ TEST_F(BeamPictureTest, DiagramWithValuesBelowTheThresholdIsLeftOut) {
   static double tiny[kBeamForceRows];
   for (double& v : tiny) v = 1e-11;
   RecordingCanvas canvas;
-  DrawBeamDiagram(&canvas, kBox, tiny, tiny, s.geometry, kCount, BeamPictureFont());
+  DrawBeamDiagram(&canvas, kBox, context_, tiny, tiny, s.geometry, kCount);
   EXPECT_EQ(Count(canvas.Calls(), "polyline"), 0);
 }
 

@@ -1,5 +1,5 @@
-// What the beam modes' Wine tests share: a field typed as the user types it, and what a
-// box shows.
+// What the beam modes' Wine tests share: a field typed as the user types it, what a box
+// shows, and whether a window drew a picture.
 #pragma once
 
 #include <windows.h>
@@ -29,4 +29,18 @@ inline std::string BoxText(HWND box) {
       },
       reinterpret_cast<LPARAM>(&text));
   return text;
+}
+
+// Whether anything but the colour of the top left corner was drawn in the client area.
+inline bool PaintedInClient(HWND window) {
+  HDC dc = GetDC(window);
+  RECT client;
+  GetClientRect(window, &client);
+  const COLORREF background = GetPixel(dc, 1, 1);
+  bool painted = false;
+  for (int y = client.top; y < client.bottom && !painted; y += 3)
+    for (int x = client.left; x < client.right && !painted; x += 3)
+      painted = GetPixel(dc, x, y) != background;
+  ReleaseDC(window, dc);
+  return painted;
 }

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "beam/beam_scheme.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 
@@ -63,11 +62,12 @@ void WalkZoneEnds(const BeamState& record, const BeamLayout& layout, Tick tick, 
 
 }  // namespace
 
-void DrawBeamZones(Canvas* canvas, const CanvasRect& box, const BeamState& record) {
+void DrawBeamZones(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                   const BeamState& record) {
   ClearBeamPicture(canvas, box);
   const BeamLayout layout = MakeBeamLayout(box, record.geometry);
   if (!layout.usable) return;
-  const FontSpec font = BeamPictureFont();
+  const FontSpec& font = context.font;
   const int fh = BeamPictureTextHeight(font);
   canvas->SetBackground(false, kBeamWhite);
   canvas->SetFont(font);
@@ -91,13 +91,13 @@ void DrawBeamZones(Canvas* canvas, const CanvasRect& box, const BeamState& recor
   canvas->SetPen(CanvasPen{PenStyle::kDot, 1, kBeamBlack});
   const int tickTop = yMid + DeviceUnits(1.5 * fh), tickBottom = yMid + 3 * fh;
   canvas->Line(x0, tickTop, x0, tickBottom);
-  const double lengthFactor = UnitFactor(UnitSettings.length.factor);
+  const double lengthFactor = UnitFactor(context.units.length.factor);
   WalkZoneEnds(
       record, layout, [&](int x) { canvas->Line(x, tickTop, x, tickBottom); },
       [&](int from, int to, double length, int zone) {
         const int middle = (from + to) / 2;
         Text(canvas, middle, yMid + DeviceUnits(2.3 * fh),
-             FormatQuantity(length / lengthFactor, QuantityLength));
+             Shown(context, length / lengthFactor, QuantityLength).c_str());
         if (zone == 0) return;
         char number[16];
         std::snprintf(number, sizeof number, "%d", zone);

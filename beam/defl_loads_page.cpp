@@ -6,7 +6,6 @@
 #include "beam/beam_loads_picture.h"
 #include "beam/beam_messages.h"
 #include "beam/beam_page_kit.h"
-#include "beam/beam_picture_font.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
 #include "beam/defl_mode_win32.h"
@@ -19,6 +18,7 @@
 #include "frame/prefs.h"
 #include "frame/units.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "section/member_ranges.h"
 
@@ -157,8 +157,8 @@ void DrawDeflLoadsDiagram(HWND page, const DRAWITEMSTRUCT* item) {
   const RECT& r = item->rcItem;
   BeamLoadsTables tables = LoadsTables();
   GdiCanvas canvas(item->hDC);
-  DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, Defl, LoadsView(page), &tables,
-                    BeamPictureFont());
+  DrawBeamLoadsView(&canvas, {r.left, r.top, r.right, r.bottom}, CurrentReportContext(false), Defl,
+                    LoadsView(page), &tables);
   loadsPage.computed = tables.computed;
 }
 
@@ -172,7 +172,8 @@ void UpdateDeflLoadTip(HWND page, LPARAM lparam, bool pressed) {
   const bool inside = at.x >= r.left + narrow && at.x <= r.right - narrow && at.y >= r.top && at.y <= r.bottom;
   std::string text;
   if (!pressed || !inside ||
-      !BeamLoadsTip(Defl, LoadsView(page), LoadsTables(), r.left + narrow, r.right - narrow, at.x, &text)) {
+      !BeamLoadsTip(CurrentReportContext(false), Defl, LoadsView(page), LoadsTables(),
+                    r.left + narrow, r.right - narrow, at.x, &text)) {
     HideDataTip(loadsPage.tip);
     return;
   }

@@ -12,14 +12,12 @@
 #include "armdll/arm_records.h"
 #include "beam/beam_elevation.h"
 #include "beam/beam_messages.h"
-#include "beam/beam_picture_font.h"
 #include "beam/beam_report_blocks.h"
 #include "beam/beam_scheme.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_messages.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
@@ -32,11 +30,17 @@ using namespace beam_report;
 
 constexpr int kDeflTableWidth = 8640;
 
-double SectionFactor() { return UnitFactor(UnitSettings.section.factor); }
-double LengthFactor() { return UnitFactor(UnitSettings.length.factor); }
+double SectionFactor(const ReportContext& context) {
+  return UnitFactor(context.units.section.factor);
+}
+double LengthFactor(const ReportContext& context) {
+  return UnitFactor(context.units.length.factor);
+}
 
 // A deflection entry (cm, negated) as shown: downward positive, in the section unit.
-double ShownInSectionUnit(double cm) { return cm * 0.01 / SectionFactor(); }
+double ShownInSectionUnit(const ReportContext& context, double cm) {
+  return cm * 0.01 / SectionFactor(context);
+}
 
 int SectionTypeBitmap(int type) {
   static const int kBitmaps[] = {23301, 23302, 23303, 23305, 23306};
@@ -53,19 +57,26 @@ void DrawZoneSection(Canvas* canvas, const CanvasRect& box, const void* data) {
   DrawSection(canvas, box, z.section, z.bars, 0);
 }
 
+struct ZonesData {
+  const ReportContext* context;
+  const BeamState* state;
+};
+
 void DrawZones(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawBeamParts(canvas, box, *static_cast<const BeamState*>(data));
+  const ZonesData& d = *static_cast<const ZonesData*>(data);
+  DrawBeamParts(canvas, box, *d.context, *d.state);
 }
 
 struct DeflectionLine {
+  const ReportContext* context;
   const BeamGeometry* geometry;
   const double* values;
 };
 
 void DrawDeflectionLine(Canvas* canvas, const CanvasRect& box, const void* data) {
   const DeflectionLine& d = *static_cast<const DeflectionLine*>(data);
-  DrawBeamLine(canvas, box, d.values, *d.geometry, kBeamPointsPerPart + 1, FormatShownDeflection,
-               BeamPictureFont());
+  DrawBeamLine(canvas, box, *d.context, d.values, *d.geometry, kBeamPointsPerPart + 1,
+               FormatShownDeflection);
 }
 
 bool AnyPartWithZones(const BeamState& s) {
@@ -74,13 +85,15 @@ bool AnyPartWithZones(const BeamState& s) {
   return false;
 }
 
-void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
+void WriteZoneTable(const ReportContext& context, const BeamState& s,
+                    const ABeamReportPictures& pictures) {
   BoldPar(kMsgReportReinforcement, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow5(10, 10, 10, 50);
   WriteRtfCell(GetMsg(kMsgReportPartColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(GetMsg(kMsgReportZoneColumn), kRtfBold, kRtfCentre);
-  WriteRtfCell(Formatted(kMsgReportZoneLengthColumn, LengthUnit()).c_str(), kRtfBold, kRtfCentre);
+  WriteRtfCell(Formatted(kMsgReportZoneLengthColumn, LengthUnit(context)).c_str(), kRtfBold,
+               kRtfCentre);
   WriteRtfCell(GetMsg(kMsgReportZoneBarsColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(" ", kRtfBold, kRtfCentre);
   EndRtfRow();
@@ -90,7 +103,9 @@ void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
       BeginRtfRow5(10, 10, 10, 50);
       WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
       WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
-      WriteRtfCell(Shown(s.zoneLength[p][z] / LengthFactor(), QuantityLength).c_str(), kRtfPlain, kRtfCentre);
+      const std::string length =
+          Shown(context, s.zoneLength[p][z] / LengthFactor(context), QuantityLength);
+      WriteRtfCell(length.c_str(), kRtfPlain, kRtfCentre);
       WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], 2), kRtfPlain, kRtfCentre);
       WriteRtf("\\intbl \\qc ");
       const ZoneSection zone{&s.section, &s.zoneBars[p][z]};
@@ -102,17 +117,21 @@ void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
 }
 
 // A small cell of the report with a deflection.
-std::string DeflectionCell(double entryCm) { return "\\fs16 " + FormatDeflection(entryCm); }
+std::string DeflectionCell(const ReportContext& context, double entryCm) {
+  return "\\fs16 " + FormatDeflection(context, entryCm);
+}
 
-void WriteDeflectionTable(const BeamState& s, const double* deflections) {
+void WriteDeflectionTable(const ReportContext& context, const BeamState& s,
+                          const double* deflections) {
   WriteRtfEmptyPars(1);
   BoldPar(kMsgDeflExtremesHeading, kRtfCentre);
   WriteRtfEmptyPars(1);
   BeginRtfRowEqual(5, kDeflTableWidth);
   for (int id = kMsgDeflFirstColumn; id <= kMsgDeflLastColumn; ++id)
-    WriteRtfCell(FormatSmallMsg(id), kRtfBold, kRtfCentre);
+    WriteRtfCell(FormatSmallMsg(id).c_str(), kRtfBold, kRtfCentre);
   EndRtfRow();
-  const std::string units[5] = {" ", SectionUnit(), LengthUnit(), SectionUnit(), LengthUnit()};
+  const std::string units[5] = {" ", SectionUnit(context), LengthUnit(context),
+                                SectionUnit(context), LengthUnit(context)};
   BeginRtfRowEqual(5, kDeflTableWidth);
   for (const std::string& unit : units) WriteRtfCell(("\\fs16 " + unit).c_str(), kRtfPlain, kRtfCentre);
   EndRtfRow();
@@ -121,22 +140,25 @@ void WriteDeflectionTable(const BeamState& s, const double* deflections) {
     const DeflPartExtremes e = GetDeflPartExtremes(s, deflections, p);
     BeginRtfRowEqual(5, kDeflTableWidth);
     WriteRtfCell(("\\fs16 " + PartName(p)).c_str(), kRtfPlain, kRtfCentre);
-    WriteRtfCell(DeflectionCell(-e.largest).c_str(), kRtfPlain, kRtfCentre);
-    WriteRtfCell(FormatSmallQuantity(e.largestAt / LengthFactor(), QuantityLength), kRtfPlain, kRtfCentre);
-    WriteRtfCell(DeflectionCell(-e.smallest).c_str(), kRtfPlain, kRtfCentre);
-    WriteRtfCell(FormatSmallQuantity(e.smallestAt / LengthFactor(), QuantityLength), kRtfPlain, kRtfCentre);
+    const double length = LengthFactor(context);
+    WriteRtfCell(DeflectionCell(context, -e.largest).c_str(), kRtfPlain, kRtfCentre);
+    WriteRtfCell(FormatSmallQuantity(context, e.largestAt / length, QuantityLength).c_str(),
+                 kRtfPlain, kRtfCentre);
+    WriteRtfCell(DeflectionCell(context, -e.smallest).c_str(), kRtfPlain, kRtfCentre);
+    WriteRtfCell(FormatSmallQuantity(context, e.smallestAt / length, QuantityLength).c_str(),
+                 kRtfPlain, kRtfCentre);
     EndRtfRow();
   }
 }
 
 }  // namespace
 
-std::string FormatDeflection(double entryCm) {
-  return FormatShownDeflection(-entryCm * 0.01 / SectionFactor());
+std::string FormatDeflection(const ReportContext& context, double entryCm) {
+  return FormatShownDeflection(context, -entryCm * 0.01 / SectionFactor(context));
 }
 
-std::string FormatShownDeflection(double shown) {
-  const double unitMetres = SectionFactor();
+std::string FormatShownDeflection(const ReportContext& context, double shown) {
+  const double unitMetres = SectionFactor(context);
   if (!std::isfinite(shown)) return "";
   // A tenth of a millimetre in the unit, and three figures of the value itself.
   int decimals = static_cast<int>(std::ceil(std::log10(unitMetres / 1e-4) - 1e-9));
@@ -145,28 +167,29 @@ std::string FormatShownDeflection(double shown) {
   decimals = std::min(std::max(decimals, 0), 12);
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, shown == 0 ? 0.0 : shown);
-  if (char* point = std::strchr(text, '.')) *point = DecimalSeparator;
+  if (char* point = std::strchr(text, '.')) *point = context.decimalSeparator;
   return text;
 }
 
-void WriteDeflLoadsSection(const BeamState& state, const BeamForceRow* forces,
-                           const ABeamReportPictures& pictures) {
+void WriteDeflLoadsSection(const ReportContext& context, const BeamState& state,
+                           const BeamForceRow* forces, const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BoldPar(kMsgReportLoadsAndForces, kRtfLeft);
-  WriteLoadCaseDiagrams(state, forces, 0, pictures);
+  WriteLoadCaseDiagrams(context, state, forces, 0, pictures);
 }
 
-void WriteDeflDiagram(const BeamState& state, const double* deflections,
-                      const ABeamReportPictures& pictures) {
+void WriteDeflDiagram(const ReportContext& context, const BeamState& state,
+                      const double* deflections, const ABeamReportPictures& pictures) {
   std::vector<double> values(kBeamForceRows);
-  for (int r = 0; r < kBeamForceRows; ++r) values[r] = ShownInSectionUnit(-deflections[r]);
+  for (int r = 0; r < kBeamForceRows; ++r) values[r] = ShownInSectionUnit(context, -deflections[r]);
   const BeamGeometry geometry = state.geometry;
-  const DeflectionLine line{&geometry, values.data()};
+  const DeflectionLine line{&context, &geometry, values.data()};
   Scheme(pictures, DrawDeflectionLine, &line);
   WriteRtfEmptyPars(1);
 }
 
-int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const double* deflections,
+int WriteDeflReport(const ReportContext& context, const BeamState& record,
+                    const BeamForceRow* forces, const double* deflections,
                     const ABeamReportPictures& pictures) {
   // A record from a file may hold any span count: the report walks a copy with one it can
   // index by.
@@ -175,37 +198,35 @@ int WriteDeflReport(const BeamState& record, const BeamForceRow* forces, const d
     copy->geometry.lastSpan = 0;
   const BeamState& s = *copy;
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
   BoldPar(kMsgDeflReportTitle, kRtfCentre);
   Par(Msg(kMsgReportCodeTitle + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
   BoldPar(kMsgReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
-  SchemePicture(pictures, s, s.loads.cases[0], -100);
+  SchemePicture(pictures, context, s, s.loads.cases[0], -100);
   WriteRtfEmptyPars(1);
-  WriteSectionBlock(s, SectionTypeBitmap(s.section.type), pictures, kCoversToBarFaces);
+  WriteSectionBlock(context, s, SectionTypeBitmap(s.section.type), pictures, kCoversToBarFaces);
   WriteRtfEmptyPars(2);
-  WriteMaterialsBlock(s);
+  WriteMaterialsBlock(context, s);
   WriteRtfEmptyPars(1);
   BoldPar(kMsgDeflCracksHeading, kRtfLeft);
   WriteCrackChoices(s.concrete);
-  if (UsedCaseCount(s.loads) > 0) WriteDeflLoadsSection(s, forces, pictures);
+  if (UsedCaseCount(s.loads) > 0) WriteDeflLoadsSection(context, s, forces, pictures);
   WriteRtfEmptyPars(1);
   if (AnyPartWithZones(s)) {
     BoldPar(kMsgReportZonesHeading, kRtfLeft);
     WriteRtfEmptyPars(1);
-    Scheme(pictures, DrawZones, &s);
+    const ZonesData zones{&context, &s};
+    Scheme(pictures, DrawZones, &zones);
   }
-  WriteZoneTable(s, pictures);
-  WriteDeflectionTable(s, deflections);
+  WriteZoneTable(context, s, pictures);
+  WriteDeflectionTable(context, s, deflections);
   WriteRtfEmptyPars(1);
   BeginRtfPar(kRtfCentre);
-  WriteRtfFormatted(Formatted(kMsgDeflLine, SectionUnit()).c_str(), kRtfBold);
-  WriteDeflDiagram(s, deflections, pictures);
-  const std::string largest = DeflectionCell(-GetLargestDeflection(deflections));
+  WriteRtfFormatted(Formatted(kMsgDeflLine, SectionUnit(context)).c_str(), kRtfBold);
+  WriteDeflDiagram(context, s, deflections, pictures);
+  const std::string largest = DeflectionCell(context, -GetLargestDeflection(deflections));
   BeginRtfPar(kRtfLeft);
-  WriteRtfFormatted(Formatted(kMsgDeflLargest, largest, SectionUnit()).c_str(), kRtfBold);
-  const int complete = CloseRtf();
-  ReportDrawing = 0;
-  return complete;
+  WriteRtfFormatted(Formatted(kMsgDeflLargest, largest, SectionUnit(context)).c_str(), kRtfBold);
+  return CloseRtf();
 }

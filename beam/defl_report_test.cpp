@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,13 @@
 #include "beam/defl_test_beam.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/profile_native.h"
 #include "frame/rc_strings.h"
 #include "frame/test_files.h"
 #include "frame/test_program_folder.h"
 #include "frame/units.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 #include "output/rtf_writer.h"
 
 namespace {
@@ -33,7 +34,8 @@ class DeflReportTest : public ::testing::Test {
 
   void Start(int codeType) {
     dir_ = StartBeamReportFolder("defl_report_test", "CodeType=" + std::to_string(codeType));
-    UnitSettings.section = {"{mm}", 0.001, 2, 0};  // braces to escape
+    context_ = BeamReportContext();
+    context_.units.section = {"{mm}", 0.001, 2, 0};  // braces to escape
     state_ = MakeTestDeflBeam();
     BeamState& s = *state_;
     s.loads.cases[0].loadCount = 1;
@@ -44,7 +46,9 @@ class DeflReportTest : public ::testing::Test {
 
   std::string Report(Drawn* drawn) {
     const int missing = MissingMessageCount();
-    EXPECT_EQ(WriteDeflReport(*state_, forces_, deflections_, ABeamReportPictures{drawn, Bitmap, Picture}), 1);
+    EXPECT_EQ(WriteDeflReport(context_, *state_, forces_, deflections_,
+                              ABeamReportPictures{drawn, Bitmap, Picture}),
+              1);
     EXPECT_EQ(MissingMessageCount(), missing);
     EXPECT_EQ(ReportDrawing, 0);
     return ReadWholeFile(dir_ + "report.rtf");
@@ -55,6 +59,7 @@ class DeflReportTest : public ::testing::Test {
   }
 
   std::string dir_;
+  ReportContext context_;
   std::unique_ptr<BeamState> state_;
   double deflections_[kBeamForceRows];
   static BeamForceRow forces_[kBeamForceRows];
@@ -69,7 +74,7 @@ TEST_F(DeflReportTest, TablesAreWellFormedAndTheZonesPictureComesWithASecondZone
   std::string rtf = Report(&one);
   ExpectWellFormedRows(rtf);
   EXPECT_EQ(one.bitmaps, std::vector<int>{23301});
-  EXPECT_EQ(one.reportDrawing, 1);
+  EXPECT_EQ(one.fontFaces, std::set<std::string>{context_.font.face_name});
   // The scheme, the section, the case's scheme and two diagrams, one zone's section, the line.
   EXPECT_EQ(one.pictures, 7);
   EXPECT_FALSE(Holds(rtf, 11703));
@@ -86,9 +91,9 @@ TEST_F(DeflReportTest, TablesAreWellFormedAndTheZonesPictureComesWithASecondZone
 }
 
 // A size line of the section block: the size in mm with the escaped unit name.
-std::string SizeLine(int id, double cm) {
+std::string SizeLine(const ReportContext& context, int id, double cm) {
   char text[512];
-  FormatMsg(text, sizeof text, id, FormatQuantity(cm * 10, QuantitySection), "\\{mm\\}");
+  FormatMsg(text, sizeof text, id, Shown(context, cm * 10, QuantitySection).c_str(), "\\{mm\\}");
   return RtfOf(text);
 }
 
@@ -97,9 +102,9 @@ TEST_F(DeflReportTest, TheSectionConcreteAndCodeDecideTheirLines) {
   std::string rtf = Report(&drawn);
   for (int id : {5507, 5508, 5509, 5510}) {
     const double cm[] = {30, 60, 3, 3};
-    EXPECT_NE(rtf.find(SizeLine(id, cm[id - 5507])), std::string::npos) << id;
+    EXPECT_NE(rtf.find(SizeLine(context_, id, cm[id - 5507])), std::string::npos) << id;
   }
-  for (int id : {5511, 5512, 5513, 5514}) EXPECT_EQ(rtf.find(SizeLine(id, 0)), std::string::npos) << id;
+  for (int id : {5511, 5512, 5513, 5514}) EXPECT_EQ(rtf.find(SizeLine(context_, id, 0)), std::string::npos) << id;
   // The deflections take a and a' as clear covers to the bars' faces, and the report says so.
   EXPECT_TRUE(Holds(rtf, 11706));
   EXPECT_FALSE(Holds(rtf, 11708));
@@ -113,8 +118,8 @@ TEST_F(DeflReportTest, TheSectionConcreteAndCodeDecideTheirLines) {
   Drawn i;
   rtf = Report(&i);
   EXPECT_EQ(i.bitmaps, std::vector<int>{23305});
-  for (int id : {5511, 5513}) EXPECT_NE(rtf.find(SizeLine(id, 60)), std::string::npos) << id;
-  for (int id : {5512, 5514}) EXPECT_NE(rtf.find(SizeLine(id, 10)), std::string::npos) << id;
+  for (int id : {5511, 5513}) EXPECT_NE(rtf.find(SizeLine(context_, id, 60)), std::string::npos) << id;
+  for (int id : {5512, 5514}) EXPECT_NE(rtf.find(SizeLine(context_, id, 10)), std::string::npos) << id;
   EXPECT_TRUE(Holds(rtf, 1220));
   EXPECT_TRUE(Holds(rtf, 1200));
 
@@ -136,9 +141,9 @@ TEST_F(DeflReportTest, DeflectionsInTheSectionUnitDownwardPositive) {
   for (const std::string& r : Rows(rtf))
     if (r.find("\\fs16 12.5") != std::string::npos) row = r;
   ASSERT_FALSE(row.empty());
-  EXPECT_NE(row.find(FormatSmallQuantity(3.0, QuantityLength)), std::string::npos);
+  EXPECT_NE(row.find(FormatSmallQuantity(context_, 3.0, QuantityLength)), std::string::npos);
   EXPECT_NE(row.find("\\fs16 -0.400"), std::string::npos);
-  EXPECT_NE(row.find(FormatSmallQuantity(0.1, QuantityLength)), std::string::npos);
+  EXPECT_NE(row.find(FormatSmallQuantity(context_, 0.1, QuantityLength)), std::string::npos);
   char last[512];
   FormatMsg(last, sizeof last, 8546, "\\fs16 12.5", "\\{mm\\}");
   EXPECT_NE(rtf.find(RtfOf(last)), std::string::npos);
@@ -147,7 +152,7 @@ TEST_F(DeflReportTest, DeflectionsInTheSectionUnitDownwardPositive) {
 // The deflection line's label is the deflection as the table shows it: 4.34 mm in metres
 // reads 0.00434, not the moment format's 0.004.
 TEST_F(DeflReportTest, TheDeflectionLineIsLabelledAsTheTableShowsDeflections) {
-  UnitSettings.section = {"m", 1.0, 3, 0};
+  context_.units.section = {"m", 1.0, 3, 0};
   for (int t = 0; t <= 240; ++t) {
     const double x = 6.0 * t / 240;
     deflections_[240 + t] = -0.434 * 16 * x * x * (6 - x) * (6 - x) / (6.0 * 6 * 6 * 6);
@@ -161,7 +166,7 @@ TEST_F(DeflReportTest, TheDeflectionLineIsLabelledAsTheTableShowsDeflections) {
       if (c.rfind("text ", 0) == 0) texts.push_back(c);
   };
   ASSERT_EQ(OpenRtf(), 1);
-  WriteDeflDiagram(*state_, deflections_, ABeamReportPictures{nullptr, Bitmap, record});
+  WriteDeflDiagram(context_, *state_, deflections_, ABeamReportPictures{nullptr, Bitmap, record});
   CloseRtf();
   const bool labelled = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
     return t.find("\"0.00434\"") != std::string::npos;
@@ -172,7 +177,8 @@ TEST_F(DeflReportTest, TheDeflectionLineIsLabelledAsTheTableShowsDeflections) {
 // A deflection to a tenth of a millimetre in the section unit, and to three significant
 // figures at least (0,004 m said nothing of 4.3 mm); the entries are cm, downward negative.
 TEST(FormatDeflection, TenthOfAMillimetreAndThreeFiguresInTheUsersUnit) {
-  const QuantityUnit saved = UnitSettings.section;
+  ReportContext context = CurrentReportContext(true);
+  context.decimalSeparator = '.';
   const struct {
     double unitMetres;
     double entryCm;
@@ -187,10 +193,9 @@ TEST(FormatDeflection, TenthOfAMillimetreAndThreeFiguresInTheUsersUnit) {
       {1.0, 0.0, "0.0000"},        // a support
   };
   for (const auto& c : cases) {
-    UnitSettings.section.factor = c.unitMetres;
-    EXPECT_EQ(FormatDeflection(c.entryCm), c.shown) << c.unitMetres << " " << c.entryCm;
+    context.units.section.factor = c.unitMetres;
+    EXPECT_EQ(FormatDeflection(context, c.entryCm), c.shown) << c.unitMetres << " " << c.entryCm;
   }
-  UnitSettings.section = saved;
 }
 
 }  // namespace

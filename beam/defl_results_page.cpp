@@ -3,7 +3,6 @@
 // after its calculation only.
 #include "beam/abeam_report_win32.h"
 #include "beam/beam_page_kit.h"
-#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "beam/defl_calc.h"
 #include "beam/defl_ids.h"
@@ -16,6 +15,7 @@
 #include "frame/units.h"
 #include "frame/mode_numbers.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -30,7 +30,8 @@ void Redraw(HWND page, int id) { InvalidateRect(GetDlgItem(page, id), nullptr, T
 
 void ShowLargestDeflection(HWND page) {
   SetDlgItemTextA(page, IDC_DEFRES_LARGEST,
-                  FormatDeflection(-GetLargestDeflection(DeflectionTable)).c_str());
+                  FormatDeflection(CurrentReportContext(false), -GetLargestDeflection(DeflectionTable))
+                      .c_str());
   SetDlgItemTextA(page, IDC_DEFRES_UNIT, UnitSettings.section.name);
 }
 
@@ -40,14 +41,14 @@ void DrawDeflDiagram(const DRAWITEMSTRUCT* item) {
   const RECT& rect = item->rcItem;
   FillRect(item->hDC, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   GdiCanvas canvas(item->hDC);
-  DrawBeamLine(&canvas, {rect.left, rect.top, rect.right, rect.bottom}, values, Defl.geometry,
-               kBeamPointsPerPart + 1, FormatShownDeflection, BeamPictureFont());
+  DrawBeamLine(&canvas, {rect.left, rect.top, rect.right, rect.bottom}, CurrentReportContext(false),
+               values, Defl.geometry, kBeamPointsPerPart + 1, FormatShownDeflection);
 }
 
 void WriteReport() {
   HCURSOR arrow = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-  const int complete = WriteDeflReport(Defl, BeamForceTable, DeflectionTable,
-                                       ABeamReportPicturesOfThePlatform());
+  const int complete = WriteDeflReport(CurrentReportContext(true), Defl, BeamForceTable,
+                                       DeflectionTable, ABeamReportPicturesOfThePlatform());
   SetCursor(arrow);
   if (complete) ShowRtfReport();
 }

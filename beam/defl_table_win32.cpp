@@ -14,6 +14,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "grid/spread.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 
 namespace {
@@ -51,6 +52,7 @@ void FillDeflTable(HWND grid) {
   SS_CELLTYPE type;
   SSSetCellTypeRange(grid, 1, 1, kColumns, 1 + kBeamPartCount, SSSetTypeStaticText(grid, &type, 0));
   char name[32];
+  const ReportContext context = CurrentReportContext(false);
   for (int p = 0; p < kBeamPartCount; ++p) {
     const int row = 2 + p;
     const bool present = IsBeamPartPresent(Defl.geometry, p);
@@ -62,9 +64,9 @@ void FillDeflTable(HWND grid) {
     else std::snprintf(name, sizeof name, "%d", p);
     SSSetValue(grid, 1, row, name);
     const DeflPartExtremes e = GetDeflPartExtremes(Defl, DeflectionTable, p);
-    SSSetValue(grid, 2, row, FormatDeflection(-e.largest).c_str());
+    SSSetValue(grid, 2, row, FormatDeflection(context, -e.largest).c_str());
     SSSetValue(grid, 3, row, FormatQuantity(e.largestAt / LengthFactor(), QuantityLength));
-    SSSetValue(grid, 4, row, FormatDeflection(-e.smallest).c_str());
+    SSSetValue(grid, 4, row, FormatDeflection(context, -e.smallest).c_str());
     SSSetValue(grid, 5, row, FormatQuantity(e.smallestAt / LengthFactor(), QuantityLength));
   }
   SSSetBool(grid, SSB_REDRAW, TRUE);

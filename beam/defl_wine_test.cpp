@@ -27,6 +27,7 @@
 #include "frame/units.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
+#include "output/report_context.h"
 #include "output/rich_edit_reader.h"
 #include "output/rtf_writer.h"
 
@@ -329,7 +330,8 @@ TEST_F(DeflWine, ReportOpensInBothRichEditClasses) {
   Defl.zoneBars[1][1] = Defl.zoneBars[1][0];
   ASSERT_EQ(CalcDefl(&Defl, ArmCallSettings{kCodeSp, 10.0}, &sink, BeamForceTable, &BeamEnvelopes).status,
             kDeflCalcDone);
-  ASSERT_EQ(WriteDeflReport(Defl, BeamForceTable, DeflectionTable, ABeamReportPicturesOfThePlatform()), 1);
+  ASSERT_EQ(WriteDeflReport(CurrentReportContext(true), Defl, BeamForceTable, DeflectionTable,
+                            ABeamReportPicturesOfThePlatform()), 1);
   for (const char* cls : {"RICHEDIT", "RichEdit20A"}) {
     LoadedReport shown = LoadIntoRichEdit(cls, GetRtfReportPath());
     EXPECT_TRUE(shown.read) << cls;

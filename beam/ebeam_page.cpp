@@ -35,6 +35,7 @@
 #include "frame/units.h"
 #include "output/chart.h"
 #include "output/factor_indicator.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 #include "output/rtf_picture.h"
@@ -278,8 +279,8 @@ void ShowZoneChart(HWND, int row) {
 }
 
 int WriteReport(HWND) {
-  if (WriteEBeamReport(EBeam, Settings(), BeamForceTable, &BeamEnvelopes, &BeamLimitMoments,
-                       ABeamReportPicturesOfThePlatform()))
+  if (WriteEBeamReport(CurrentReportContext(true), EBeam, Settings(), BeamForceTable,
+                       &BeamEnvelopes, &BeamLimitMoments, ABeamReportPicturesOfThePlatform()))
     ShowRtfReport();
   return 0;
 }

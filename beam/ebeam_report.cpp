@@ -8,13 +8,11 @@
 
 #include "armdll/arm_records.h"
 #include "beam/beam_messages.h"
-#include "beam/beam_picture_font.h"
 #include "beam/beam_scheme.h"
 #include "beam/beam_zones_picture.h"
 #include "beam/ebeam_messages.h"
 #include "frame/config.h"
 #include "frame/messages.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 #include "output/rtf_writer.h"
@@ -42,16 +40,18 @@ int ZoneCount(const BeamState& s, int part) {
 }
 
 struct SchemeData {
+  const ReportContext* context;
   const BeamState* state;
 };
 
 void DrawSchemeWithoutLoads(Canvas* canvas, const CanvasRect& box, const void* data) {
-  const BeamState& s = *static_cast<const SchemeData*>(data)->state;
-  DrawBeamScheme(canvas, box, s.loads.cases[0], s, kSchemeWithoutLoads, BeamPictureFont());
+  const SchemeData& d = *static_cast<const SchemeData*>(data);
+  DrawBeamScheme(canvas, box, *d.context, d.state->loads.cases[0], *d.state, kSchemeWithoutLoads);
 }
 
 void DrawZones(Canvas* canvas, const CanvasRect& box, const void* data) {
-  DrawBeamZones(canvas, box, *static_cast<const SchemeData*>(data)->state);
+  const SchemeData& d = *static_cast<const SchemeData*>(data);
+  DrawBeamZones(canvas, box, *d.context, *d.state);
 }
 
 struct ZoneSection {
@@ -65,6 +65,7 @@ void DrawZoneSection(Canvas* canvas, const CanvasRect& box, const void* data) {
 }
 
 struct LimitData {
+  const ReportContext* context;
   const BeamState* state;
   const BeamLimitMomentTables* limits;
   BeamForceRow* forces;
@@ -73,7 +74,7 @@ struct LimitData {
 
 void DrawLimits(Canvas* canvas, const CanvasRect& box, const void* data) {
   const LimitData& d = *static_cast<const LimitData*>(data);
-  DrawLimitMomentDiagram(canvas, box, *d.state, *d.limits, d.forces, d.envelopes);
+  DrawLimitMomentDiagram(canvas, box, *d.context, *d.state, *d.limits, d.forces, d.envelopes);
 }
 
 void Scheme(const ABeamReportPictures& pictures, void (*draw)(Canvas*, const CanvasRect&, const void*),
@@ -87,14 +88,15 @@ bool HasSeveralZones(const BeamState& s) {
   return false;
 }
 
-void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
+void WriteZoneTable(const ReportContext& context, const BeamState& s,
+                    const ABeamReportPictures& pictures) {
   WriteRtfEmptyPars(1);
   BoldPar(kMsgReportReinforcement, kRtfLeft);
   WriteRtfEmptyPars(1);
   BeginRtfRow5(10, 10, 10, 50);
   char heading[256];
   FormatMsg(heading, sizeof heading, kMsgReportZoneLengthColumn,
-            EscapeRtfText(UnitSettings.length.name).c_str());
+            EscapeRtfText(context.units.length.name).c_str());
   WriteRtfCell(GetMsg(kMsgReportPartColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(GetMsg(kMsgReportZoneColumn), kRtfBold, kRtfCentre);
   WriteRtfCell(heading, kRtfBold, kRtfCentre);
@@ -107,7 +109,7 @@ void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
       BeginRtfRow5(10, 10, 10, 50);
       WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
       WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
-      WriteRtfCell(ShownLength(s.zoneLength[p][z]).c_str(), kRtfPlain, kRtfCentre);
+      WriteRtfCell(ShownLength(context, s.zoneLength[p][z]).c_str(), kRtfPlain, kRtfCentre);
       WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], kBarTextPlanar), kRtfPlain, kRtfLeft);
       WriteRtf("\\intbl \\qc ");
       const ZoneSection section{s.section, s.zoneBars[p][z]};
@@ -119,15 +121,16 @@ void WriteZoneTable(const BeamState& s, const ABeamReportPictures& pictures) {
 }
 
 // A factor as the table shows it: a value not computed is said so and counts as failing.
-void FactorCell(double factor) {
+void FactorCell(const ReportContext& context, double factor) {
   if (!std::isfinite(factor)) {
     WriteRtfCell(GetMsg(kNotComputed), kRtfBold, kRtfCentre);
     return;
   }
-  WriteRtfCell(FormatReportFactor(factor, QuantityMoment), factor > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
+  WriteRtfCell(FormatReportFactor(context, factor, QuantityMoment).c_str(),
+               factor > 1.0 ? kRtfBold : kRtfPlain, kRtfCentre);
 }
 
-void WriteFactors(const BeamState& s) {
+void WriteFactors(const ReportContext& context, const BeamState& s) {
   WriteRtfEmptyPars(1);
   BoldPar(kMsgEBeamResultsHeading, kRtfCentre);
   WriteRtfEmptyPars(1);
@@ -148,7 +151,7 @@ void WriteFactors(const BeamState& s) {
         BeginRtfRow4(10, 10, 20);
         WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
         WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
-        FactorCell(r.zoneMaxFactor[p][z]);
+        FactorCell(context, r.zoneMaxFactor[p][z]);
         const int governing = r.zoneGoverning[p][z];
         const bool named = governing >= kMsgFirstCheckName &&
                            governing < kMsgFirstCheckName + kCheckFactorCount;
@@ -165,7 +168,7 @@ void WriteFactors(const BeamState& s) {
         WriteRtfCell(z == 0 && !partNamed ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
         WriteRtfCell(zoneNamed ? "" : std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
         partNamed = zoneNamed = true;
-        FactorCell(factor);
+        FactorCell(context, factor);
         WriteRtfCell(ReportCheckName(kMsgFirstCheckName + k).c_str(), kRtfPlain, kRtfLeft);
         EndRtfRow();
       }
@@ -185,7 +188,8 @@ int GetEBeamSectionBitmap(int type) {
   }
 }
 
-int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
+int WriteEBeamReport(const ReportContext& context, const BeamState& record,
+                     const ArmCallSettings& settings,
                      BeamForceRow* forces, BeamEnvelopeTables* envelopes,
                      BeamLimitMomentTables* limits, const ABeamReportPictures& pictures,
                      LimitMomentLibraryCall library) {
@@ -196,21 +200,21 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
     copy->geometry.lastSpan = 0;
   BeamState& state = *copy;
   if (!OpenRtf()) return 0;
-  ReportDrawing = 1;
   WriteRtf("\\margl1134 ");
   BoldPar(kMsgEBeamReportTitle, kRtfCentre);
   WriteRtfPar(GetMsg(kMsgReportCodeTitle + (GetCodeFlag() == kCodeSnip ? 1 : 0)), kRtfCentre);
   BoldPar(kMsgReportScheme, kRtfLeft);
   WriteRtfEmptyPars(1);
-  const SchemeData scheme{&state};
+  const SchemeData scheme{&context, &state};
   Scheme(pictures, DrawSchemeWithoutLoads, &scheme);
   WriteRtfEmptyPars(1);
-  WriteBeamSectionBlock(state, GetEBeamSectionBitmap(state.section.type), pictures, kCoversToBarFaces);
-  WriteReportMaterials(state.steel, state.concrete);
-  WriteReportCracks(state.concrete, 11631, false);
+  WriteBeamSectionBlock(context, state, GetEBeamSectionBitmap(state.section.type), pictures,
+                        kCoversToBarFaces);
+  WriteReportMaterials(context, state.steel, state.concrete);
+  WriteReportCracks(context, state.concrete, 11631, false);
   if (UsedCaseCount(state.loads) > 0) {
-    WriteABeamLoadsSection(state, forces, *envelopes, pictures);
-    WriteBeamReactionsTable(state, *envelopes);
+    WriteABeamLoadsSection(context, state, forces, *envelopes, pictures);
+    WriteBeamReactionsTable(context, state, *envelopes);
   }
   if (HasSeveralZones(state)) {
     WriteRtfEmptyPars(1);
@@ -218,15 +222,13 @@ int WriteEBeamReport(const BeamState& record, const ArmCallSettings& settings,
     WriteRtfEmptyPars(1);
     Scheme(pictures, DrawZones, &scheme);
   }
-  WriteZoneTable(state, pictures);
-  WriteFactors(state);
+  WriteZoneTable(context, state, pictures);
+  WriteFactors(context, state);
   WriteRtfEmptyPars(1);
   BoldPar(kMsgEBeamLimitMoments, kRtfCentre);
   WriteRtfEmptyPars(1);
   ComputeBeamLimitMoments(&state, settings, limits, library);
-  const LimitData limitData{&state, limits, forces, envelopes};
+  const LimitData limitData{&context, &state, limits, forces, envelopes};
   Scheme(pictures, DrawLimits, &limitData);
-  const int complete = CloseRtf();
-  ReportDrawing = 0;
-  return complete;
+  return CloseRtf();
 }

@@ -11,13 +11,15 @@
 #include "beam/beam_limit_moments.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
+#include "output/report_context.h"
 
-// Writes the report; nothing when no report file could be opened. ReportDrawing is set
-// while it writes. Returns the result of CloseRtf (0 when the report was abandoned), or 0
+// Writes the report in the context's units, separator and font; nothing when no report file
+// could be opened. Returns the result of CloseRtf (0 when the report was abandoned), or 0
 // when none opened; the page hands a complete report to the shell. The limit moments of
 // the search are left in `limits`; their diagram recomputes the forces into `forces` and
 // `envelopes`.
-int WriteEBeamReport(const BeamState& state, const ArmCallSettings& settings,
+int WriteEBeamReport(const ReportContext& context, const BeamState& state,
+                     const ArmCallSettings& settings,
                      BeamForceRow* forces, BeamEnvelopeTables* envelopes,
                      BeamLimitMomentTables* limits, const ABeamReportPictures& pictures,
                      LimitMomentLibraryCall library = CallMainArmLimitMoment);

@@ -60,10 +60,8 @@ class EBeamReportTest : public ::testing::Test {
         << "none.rtf\r\nMessageLevel=" << messageLevel << "\r\n";
     SetProgramFileName((dir_ + "pelmo.exe").c_str());
     UseRcStringsAsMessages(PELMO_BINARY_DIR);
-    UnitSettings.length = {"\xEC", 1.0, 3, 0};
-    UnitSettings.force = {"\xEA\xCD", 1000.0, 3, 0};
-    UnitSettings.moment = {"\xEA\xCD\xB7\xEC", 1000.0, 3, 0};
-    UnitSettings.section = {"cm", 0.01, 1, 0};
+    context_ = BeamReportContext();
+    context_.units.section = {"cm", 0.01, 1, 0};
     state_ = MakeTestEBeam(20e3);
     for (BarSet& b : state_->zoneBars[1]) b.nBottom = 3;
   }
@@ -77,7 +75,7 @@ class EBeamReportTest : public ::testing::Test {
 
   std::string Report(Drawn* drawn) {
     const int missing = MissingMessageCount();
-    EXPECT_EQ(WriteEBeamReport(*state_, kSp, forces_, &envelopes_, &limits_,
+    EXPECT_EQ(WriteEBeamReport(context_, *state_, kSp, forces_, &envelopes_, &limits_,
                                ABeamReportPictures{drawn, Bitmap, Picture}), 1);
     EXPECT_EQ(MissingMessageCount(), missing);
     EXPECT_EQ(ReportDrawing, 0);
@@ -85,6 +83,7 @@ class EBeamReportTest : public ::testing::Test {
   }
 
   std::string dir_;
+  ReportContext context_;
   std::unique_ptr<BeamState> state_;
   BeamLimitMomentTables limits_;
   static BeamForceRow forces_[kBeamForceRows];

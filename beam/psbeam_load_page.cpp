@@ -25,6 +25,7 @@
 #include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "output/rtf_message_box.h"
 
@@ -246,8 +247,8 @@ void DrawDiagram(const DRAWITEMSTRUCT* item) {
   {
     GdiCanvas canvas(item->hDC);
     const int shown = CurLoadCase >= 0 ? CurLoadCase : 0;
-    DrawPSBeamDiagram(&canvas, box, PSBeam, PSBeamDiagramChoice, CaseCount() > 0 ? shown : -1,
-                      BeamForceTable, BeamEnvelopes);
+    DrawPSBeamDiagram(&canvas, box, CurrentReportContext(false), PSBeam, PSBeamDiagramChoice,
+                      CaseCount() > 0 ? shown : -1, BeamForceTable, BeamEnvelopes);
   }
   FrameRect(item->hDC, &item->rcItem, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
 }
@@ -281,8 +282,9 @@ void TrackTip(HWND page, LPARAM lparam, bool buttonHeld) {
     return;
   }
   const int shown = CurLoadCase >= 0 ? CurLoadCase : 0;
-  const std::string text = FormatPSBeamDiagramTip(r.left, r.right, at.x, PSBeam, PSBeamDiagramChoice, shown,
-                                            BeamForceTable, BeamEnvelopes);
+  const std::string text =
+      FormatPSBeamDiagramTip(CurrentReportContext(false), r.left, r.right, at.x, PSBeam,
+                             PSBeamDiagramChoice, shown, BeamForceTable, BeamEnvelopes);
   POINT inside = at;
   MapWindowPoints(page, diagram, &inside, 1);
   SetDataTip(DataTip, inside.x, inside.y, text.c_str());

@@ -1,6 +1,7 @@
 // The single-span beam's bar page "PSBeamParts": the two groups of bar rows and the
 // stirrups in two grids, the four stresses, the section with its laid-out rows, the
 // preview of it and the table of bar areas.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "frame/units.h"
 #include "grid/spread.h"
 #include "output/gdi_canvas.h"
+#include "output/preview_dialog.h"
 #include "output/report_helpers.h"
 #include "section/grid_combo_win32.h"
 #include "section/stored_records.h"
@@ -354,6 +356,14 @@ void FillAreaTable(HWND grid) {
   ShowWindow(grid, SW_SHOW);
 }
 
+// The record's section with its bars, above the bottom the dialog hands in (if any).
+void DrawPreviewedPSBeamSection(Canvas* canvas, const CanvasRect& box, const ReportContext&,
+                                const void* data) {
+  CanvasRect room = box;
+  if (data) room.bottom = std::min(box.bottom, *static_cast<const int*>(data));
+  DrawPSBeamSection(canvas, room, PSBeam.section, PSBeam, 0);
+}
+
 }  // namespace
 
 INT_PTR CALLBACK DlgPSBeamParts(HWND page, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -381,50 +391,25 @@ INT_PTR CALLBACK DlgPSBeamParts(HWND page, UINT message, WPARAM wparam, LPARAM l
   return FinishPSBeamPageMessage(page, message, wparam, lparam, info);
 }
 
-INT_PTR CALLBACK DlgPSBeamSecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      // The template's own picture item gives way to the whole client area.
-      for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgCtrlID(child) != IDCANCEL) ShowWindow(child, SW_HIDE);
-      CenterWindow(GetParent(dialog), dialog);
-      return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(dialog, &paint);
-      RECT client;
-      GetClientRect(dialog, &client);
+INT_PTR CALLBACK DlgPSBeamSecPreview(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  static PreviewBinding kept;  // the dialog is modal: one shown at a time
+  static int pictureBottom;    // the picture stands above the close button
+  PreviewBinding binding{DrawPreviewedPSBeamSection, nullptr};
+  binding.endResult = 2;
+  if (message == WM_INITDIALOG) {
+    // The template's own picture item gives way to the client area above the button.
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (GetDlgCtrlID(child) != IDCANCEL) ShowWindow(child, SW_HIDE);
+    lparam = 0;  // without a button the picture fills the client area
+    if (HWND close = GetDlgItem(dialog, IDCANCEL)) {
       RECT button = {};
-      if (HWND close = GetDlgItem(dialog, IDCANCEL)) {
-        GetWindowRect(close, &button);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&button), 2);
-        client.bottom = button.top - 4;
-      }
-      {
-        GdiCanvas canvas(dc);
-        DrawPSBeamSection(&canvas, CanvasRect{client.left, client.top, client.right, client.bottom},
-                          PSBeam.section, PSBeam, 0);
-      }
-      EndPaint(dialog, &paint);
-      return TRUE;
+      GetWindowRect(close, &button);
+      MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&button), 2);
+      pictureBottom = button.top - 4;
+      lparam = reinterpret_cast<LPARAM>(&pictureBottom);
     }
-    case WM_SIZE:
-      InvalidateRect(dialog, nullptr, TRUE);
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wparam) == IDCANCEL) {
-        EndDialog(dialog, 2);
-        return TRUE;
-      }
-      break;
-    case WM_SYSCOMMAND:
-      if ((wparam & 0xFFF0) == SC_CLOSE) {
-        EndDialog(dialog, 2);
-        return TRUE;
-      }
-      break;
   }
-  return FALSE;
+  return PreviewMessage(dialog, message, wparam, lparam, binding, &kept);
 }
 
 INT_PTR CALLBACK DlgPSBeamSqTable(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "beam/beam_scheme.h"
 #include "beam/psbeam_calc.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/report_helpers.h"
 
@@ -30,9 +28,9 @@ void Pen(Canvas* canvas, int width, std::uint32_t color) {
   canvas->SetPen(CanvasPen{PenStyle::kSolid, width, color});
 }
 
-double LengthFactor() { return UnitFactor(UnitSettings.length.factor); }
-double ForceFactor() { return UnitFactor(UnitSettings.force.factor); }
-double MomentFactor() { return UnitFactor(UnitSettings.moment.factor); }
+double LengthFactor(const ReportContext& context) { return UnitFactor(context.units.length.factor); }
+double ForceFactor(const ReportContext& context) { return UnitFactor(context.units.force.factor); }
+double MomentFactor(const ReportContext& context) { return UnitFactor(context.units.moment.factor); }
 
 // Adds the later loads of `type` at the same relative position into load i and drops them.
 double MergeCoincident(BeamLoad* loads, int count, int i) {
@@ -79,12 +77,12 @@ void DrawSchemeSupports(Canvas* canvas, int scheme, int left, int right, int ya,
 
 }  // namespace
 
-void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase& loadCase,
-                      double spanLength, const PSBeamState& state) {
+void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                      const BeamLoadCase& loadCase, double spanLength, const PSBeamState& state) {
   ClearBeamPicture(canvas, box);
   // Every position is a share of the span.
   if (!(spanLength > 0) || !std::isfinite(spanLength)) return;
-  const FontSpec font = BeamPictureFont();
+  const FontSpec& font = context.font;
   const int h = BeamPictureTextHeight(font);
   canvas->SetFont(font);
   canvas->SetBackground(false, kBeamWhite);
@@ -105,13 +103,14 @@ void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase&
   double uniform = 0.0;
   for (int i = 0; i < count; ++i)
     if (loads[i].loadType == kUniformLoad && Finite(loads[i])) uniform += loads[i].value;
-  uniform /= ForceFactor() / LengthFactor();
+  uniform /= ForceFactor(context) / LengthFactor(context);
   if (loadCase.selfWeight != 0) {
     const double factor = loadCase.selfWeightFactor == 0 ? 1.0 : loadCase.selfWeightFactor;
-    const double weight = GetPSBeamSelfWeight(state) * factor * LengthFactor() / ForceFactor();
+    const double weight =
+        GetPSBeamSelfWeight(state) * factor * LengthFactor(context) / ForceFactor(context);
     if (std::isfinite(weight)) uniform += weight;
   }
-  DrawUniformLoadSymbol(canvas, x0, x0 + drawn, ya, h, uniform, 11);
+  DrawUniformLoadSymbol(canvas, context, x0, x0 + drawn, ya, h, uniform, 11);
 
   // One dimension row per force, moment and partial load off the left end, in sorted order.
   int level = 1;
@@ -121,27 +120,28 @@ void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase&
       continue;
     LoadSymbolPlace at{x0, xAt(l.position), ya, h, level};
     if (l.loadType == kConcentratedForce) {
-      const double sum = MergeCoincident(loads, count, i) / ForceFactor();
+      const double sum = MergeCoincident(loads, count, i) / ForceFactor(context);
       if (!(std::fabs(sum) > kTinyLoad)) continue;
-      DrawForceSymbol(canvas, at, sum, l.position);
+      DrawForceSymbol(canvas, context, at, sum, l.position);
       canvas->SetTextColor(kRed);
       canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
       const int r = DeviceUnits(1.25 * h);
       Text(canvas, at.x + h / 3, sum > 0 ? ya - r - h / 3 : ya - h / 3,
-           FormatQuantity(sum, QuantityForce));
+           Shown(context, sum, QuantityForce).c_str());
     } else if (l.loadType == kConcentratedMoment) {
       // A moment at the left end acts on the support alone: not drawn.
       if (!(l.position > 0)) continue;
-      const double sum = MergeCoincident(loads, count, i) / MomentFactor();
+      const double sum = MergeCoincident(loads, count, i) / MomentFactor(context);
       if (!(std::fabs(sum) > kTinyLoad)) continue;
-      DrawMomentSymbol(canvas, at, sum, l.position);
+      DrawMomentSymbol(canvas, context, at, sum, l.position);
       canvas->SetTextColor(kGreen);
       canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-      Text(canvas, at.x, DeviceUnits(ya - 2.2 * h), FormatQuantity(sum, QuantityMoment));
+      Text(canvas, at.x, DeviceUnits(ya - 2.2 * h), Shown(context, sum, QuantityMoment).c_str());
     } else if (l.loadType == kPartialLoad) {
       if (!(l.length > 0)) continue;
-      DrawPartialLoadSymbol(canvas, at, xAt(std::min(l.position + l.length, spanLength)),
-                            l.value / (ForceFactor() / LengthFactor()), l.position, l.length);
+      DrawPartialLoadSymbol(canvas, context, at, xAt(std::min(l.position + l.length, spanLength)),
+                            l.value / (ForceFactor(context) / LengthFactor(context)), l.position,
+                            l.length);
     } else {
       continue;
     }
@@ -153,11 +153,11 @@ void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const BeamLoadCase&
   }
 }
 
-void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const double* moments,
-                     const double* shears, int n) {
+void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                     const double* moments, const double* shears, int n) {
   ClearBeamPicture(canvas, box);
   if (n < 2) return;
-  const FontSpec font = BeamPictureFont();
+  const FontSpec& font = context.font;
   const int h = BeamPictureTextHeight(font);
   canvas->SetFont(font);
   canvas->SetBackground(false, kBeamWhite);
@@ -204,7 +204,7 @@ void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const double* moment
     auto label = [&](double value, int index, int y) {
       const int x = box.left + DeviceUnits(index * R + o + h / 4.0);
       canvas->SetTextAlign((x > (box.left + box.right) / 2 ? kAlignRight : kAlignLeft) | kAlignBaseline);
-      Text(canvas, x, y, value == 0.0 ? "" : FormatDiagramValue(value, types[c]).c_str());
+      Text(canvas, x, y, value == 0.0 ? "" : FormatDiagramValue(context, value, types[c]).c_str());
     };
     label(high, iHigh, y0 + DeviceUnits(high * scale) + h);
     if (high - low > 1e-5) label(low, iLow, y0 + DeviceUnits(low * scale));
@@ -231,9 +231,9 @@ void GetPSBeamDiagramValues(double* m, double* q, int index, int loadCase, int c
   }
 }
 
-void DrawPSBeamDiagram(Canvas* canvas, const CanvasRect& box, const PSBeamState& state,
-                       int choice, int loadCase, const BeamForceRow* forces,
-                       const BeamEnvelopeTables& envelopes) {
+void DrawPSBeamDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const PSBeamState& state, int choice, int loadCase,
+                       const BeamForceRow* forces, const BeamEnvelopeTables& envelopes) {
   ClearBeamPicture(canvas, box);
   const int middle = box.top + (box.bottom - box.top) / 2;
   const CanvasRect upper{box.left, box.top, box.right, middle};
@@ -243,25 +243,24 @@ void DrawPSBeamDiagram(Canvas* canvas, const CanvasRect& box, const PSBeamState&
   if (choice != 0 && cases == 0) return;
   for (int k = 0; k < kPSBeamPoints; ++k) {
     GetPSBeamDiagramValues(&m[k], &q[k], k, loadCase, choice, forces, envelopes);
-    m[k] /= MomentFactor();
-    q[k] /= ForceFactor();
+    m[k] /= MomentFactor(context);
+    q[k] /= ForceFactor(context);
   }
   if (choice == 0) {
     if (loadCase >= 0 && loadCase < cases)
-      DrawPSBeamScheme(canvas, upper, state.loads.cases[loadCase], state.spanLength, state);
+      DrawPSBeamScheme(canvas, upper, context, state.loads.cases[loadCase], state.spanLength, state);
     else
-      DrawPSBeamScheme(canvas, upper, BeamLoadCase{}, state.spanLength, state);
-    DrawForceCurves(canvas, lower, m.data(), q.data(), kPSBeamPoints);
+      DrawPSBeamScheme(canvas, upper, context, BeamLoadCase{}, state.spanLength, state);
+    DrawForceCurves(canvas, lower, context, m.data(), q.data(), kPSBeamPoints);
   } else {
-    DrawForceCurves(canvas, upper, m.data(), nullptr, kPSBeamPoints);
-    DrawForceCurves(canvas, lower, nullptr, q.data(), kPSBeamPoints);
+    DrawForceCurves(canvas, upper, context, m.data(), nullptr, kPSBeamPoints);
+    DrawForceCurves(canvas, lower, context, nullptr, q.data(), kPSBeamPoints);
   }
 }
 
-std::string FormatPSBeamDiagramTip(int left, int right, int x, const PSBeamState& state,
-                                   int choice, int loadCase, const BeamForceRow* forces,
-                                   const BeamEnvelopeTables& envelopes) {
-  char tip[160];
+std::string FormatPSBeamDiagramTip(const ReportContext& context, int left, int right, int x,
+                                   const PSBeamState& state, int choice, int loadCase,
+                                   const BeamForceRow* forces, const BeamEnvelopeTables& envelopes) {
   const int width = right - left;
   int index = 0;
   double distance = 0.0;
@@ -271,10 +270,7 @@ std::string FormatPSBeamDiagramTip(int left, int right, int x, const PSBeamState
   }
   double m = 0, q = 0;
   GetPSBeamDiagramValues(&m, &q, index, loadCase, choice, forces, envelopes);
-  char length[48], moment[48];
-  std::snprintf(length, sizeof length, "%s", FormatQuantity(distance / LengthFactor(), QuantityLength));
-  std::snprintf(moment, sizeof moment, "%s", FormatQuantity(m / MomentFactor(), QuantityMoment));
-  std::snprintf(tip, sizeof tip, "L=%s,M=%s,Q=%s", length, moment,
-                FormatQuantity(q / ForceFactor(), QuantityForce));
-  return tip;
+  return "L=" + Shown(context, distance / LengthFactor(context), QuantityLength) +
+         ",M=" + Shown(context, m / MomentFactor(context), QuantityMoment) +
+         ",Q=" + Shown(context, q / ForceFactor(context), QuantityForce);
 }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "beam/psbeam_calc.h"
-#include "frame/number_format.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ class PSBeamPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpOutputTest("");
-    saved_ = UnitSettings;
-    for (QuantityUnit* u : {&UnitSettings.length, &UnitSettings.force, &UnitSettings.moment}) {
+    context_ = CurrentReportContext(false);
+    for (QuantityUnit* u : {&context_.units.length, &context_.units.force, &context_.units.moment}) {
       u->factor = 1;
       u->precision = 2;
       u->exponent = 0;
@@ -48,7 +48,6 @@ class PSBeamPictureTest : public ::testing::Test {
     s_.supportScheme = kPSBeamHingedHinged;
     s_.loads.caseCount = 1;
   }
-  void TearDown() override { UnitSettings = saved_; }
 
   BeamLoadCase& Case() { return s_.loads.cases[0]; }
   void Add(int type, double value, double position = 0, double length = 0) {
@@ -56,11 +55,11 @@ class PSBeamPictureTest : public ::testing::Test {
   }
   Calls Scheme() {
     RecordingCanvas canvas;
-    DrawPSBeamScheme(&canvas, kBox, Case(), s_.spanLength, s_);
+    DrawPSBeamScheme(&canvas, kBox, context_, Case(), s_.spanLength, s_);
     return canvas.Take();
   }
 
-  UnitSettingsRecord saved_;
+  ReportContext context_;
   PSBeamState s_;
 };
 
@@ -89,9 +88,9 @@ TEST_F(PSBeamPictureTest, CoincidentForcesAreOneArrowWithTheirSum) {
   Add(kConcentratedForce, 200.0, 1.5);
   const Calls calls = Scheme();
   EXPECT_EQ(Count(calls, "pen solid 3 255,0,0"), 2);  // two arrows
-  EXPECT_TRUE(HasText(calls, FormatQuantity(1500.0, QuantityForce)));
-  EXPECT_TRUE(HasText(calls, FormatQuantity(200.0, QuantityForce)));
-  EXPECT_FALSE(HasText(calls, FormatQuantity(1000.0, QuantityForce)));
+  EXPECT_TRUE(HasText(calls, Shown(context_, 1500.0, QuantityForce).c_str()));
+  EXPECT_TRUE(HasText(calls, Shown(context_, 200.0, QuantityForce).c_str()));
+  EXPECT_FALSE(HasText(calls, Shown(context_, 1000.0, QuantityForce).c_str()));
 }
 
 TEST_F(PSBeamPictureTest, TheUniformLoadAndSelfWeightAreOneSymbolOfElevenArrows) {
@@ -101,7 +100,7 @@ TEST_F(PSBeamPictureTest, TheUniformLoadAndSelfWeightAreOneSymbolOfElevenArrows)
   const double weight = 0.3 * 0.6 * GetConcreteUnitWeight(0, 0, 2200.0);
   const Calls calls = Scheme();
   EXPECT_EQ(Count(calls, "polygon"), 11 + 2);  // the arrowheads and the two hinges
-  EXPECT_TRUE(HasText(calls, FormatQuantity(1500.0 + weight, QuantityForce)));
+  EXPECT_TRUE(HasText(calls, Shown(context_, 1500.0 + weight, QuantityForce).c_str()));
 }
 
 TEST_F(PSBeamPictureTest, AMomentAtTheLeftEndIsNotDrawnAndNoSpanDrawsNothing) {
@@ -120,14 +119,14 @@ TEST_F(PSBeamPictureTest, TheTipReadsThePointUnderTheMouseWithinTheNarrowedRange
   Add(kConcentratedForce, 10000.0, 3.0);
   ASSERT_EQ(CalcPSBeamForces(s_), kPSBeamStaticsDone);
   char expected[160];
-  std::snprintf(expected, sizeof expected, "L=%s,", FormatQuantity(0.0, QuantityLength));
-  std::string tip = FormatPSBeamDiagramTip(30, 570, 30, s_, 0, 0, BeamForceTable, BeamEnvelopes);
+  std::snprintf(expected, sizeof expected, "L=%s,", Shown(context_, 0.0, QuantityLength).c_str());
+  std::string tip = FormatPSBeamDiagramTip(context_, 30, 570, 30, s_, 0, 0, BeamForceTable, BeamEnvelopes);
   EXPECT_EQ(tip.rfind(expected, 0), 0u) << tip;
-  EXPECT_NE(tip.find(std::string("Q=") + FormatQuantity(5000.0, QuantityForce)), std::string::npos) << tip;
+  EXPECT_NE(tip.find("Q=" + Shown(context_, 5000.0, QuantityForce)), std::string::npos) << tip;
   // The right edge is point 240, not 241; an empty range reads as its left end.
-  tip = FormatPSBeamDiagramTip(30, 570, 570, s_, 0, 0, BeamForceTable, BeamEnvelopes);
-  EXPECT_NE(tip.find(std::string("Q=") + FormatQuantity(-5000.0, QuantityForce)), std::string::npos) << tip;
-  tip = FormatPSBeamDiagramTip(30, 30, 30, s_, 1, 0, BeamForceTable, BeamEnvelopes);
+  tip = FormatPSBeamDiagramTip(context_, 30, 570, 570, s_, 0, 0, BeamForceTable, BeamEnvelopes);
+  EXPECT_NE(tip.find("Q=" + Shown(context_, -5000.0, QuantityForce)), std::string::npos) << tip;
+  tip = FormatPSBeamDiagramTip(context_, 30, 30, 30, s_, 1, 0, BeamForceTable, BeamEnvelopes);
   EXPECT_EQ(tip.rfind(expected, 0), 0u) << tip;
 
   // Entry 4 g + e + 1 is envelope e of mode g.
@@ -143,13 +142,13 @@ TEST_F(PSBeamPictureTest, AnEnvelopeWithoutCasesIsAWhiteArea) {
   s_.loads.caseCount = 0;
   ASSERT_EQ(CalcPSBeamForces(s_), kPSBeamStaticsDone);
   RecordingCanvas canvas;
-  DrawPSBeamDiagram(&canvas, kBox, s_, 5, -1, BeamForceTable, BeamEnvelopes);
+  DrawPSBeamDiagram(&canvas, kBox, context_, s_, 5, -1, BeamForceTable, BeamEnvelopes);
   const Calls calls = canvas.Take();
   EXPECT_EQ(Count(calls, "line"), 0);
   EXPECT_EQ(Count(calls, "polyline"), 0);
   // The case choice shows the empty scheme and its axes.
   RecordingCanvas scheme;
-  DrawPSBeamDiagram(&scheme, kBox, s_, 0, -1, BeamForceTable, BeamEnvelopes);
+  DrawPSBeamDiagram(&scheme, kBox, context_, s_, 0, -1, BeamForceTable, BeamEnvelopes);
   EXPECT_GT(Count(scheme.Take(), "line"), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "beam/ebeam_report.h"
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BeamState* restored = RestoreFuzzedBeam(data, size, kBeamCheckingMode);
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const BeamCheckResults& r = beam.checkResults;
   RequireFiniteTable(&r.zoneFactors[0][0][0], sizeof r.zoneFactors / sizeof(double), "a zone factor");
   RequireFiniteTable(&r.zoneMaxFactor[0][0], sizeof r.zoneMaxFactor / sizeof(double), "a zone's largest factor");
-  if (WriteEBeamReport(beam, settings, forces, &envelopes, &limits, FuzzReportPictures()) == 1)
+  if (WriteEBeamReport(CurrentReportContext(true), beam, settings, forces, &envelopes, &limits, FuzzReportPictures()) == 1)
     RequireReportFinite("the beam checking report");
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "beam/abeam_report.h"
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BeamState* restored = RestoreFuzzedBeam(data, size, kBeamReinforcementMode);
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GetABeamResultValues(beam, quantity, values);
     RequireFiniteTable(values, kBeamPartCount * kBeamMaxZones, "a beam reinforcement result");
   }
-  if (WriteABeamReport(beam, forces, envelopes, FuzzReportPictures()) == 1)
+  if (WriteABeamReport(CurrentReportContext(true), beam, forces, envelopes, FuzzReportPictures()) == 1)
     RequireReportFinite("the beam reinforcement report");
   return 0;
 }

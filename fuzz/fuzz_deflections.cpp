@@ -6,6 +6,7 @@
 #include "beam/defl_report.h"
 #include "fuzz/fuzz_calculations.h"
 #include "fuzz/fuzz_support.h"
+#include "output/report_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BeamState* restored = RestoreFuzzedBeam(data, size, kDeflectionMode);
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (CalcDefl(&beam, settings, &sink, forces, &envelopes).status != kDeflCalcDone) return 0;
   RequireFiniteTable(DeflectionTable, kBeamForceRows, "a deflection");
   RequireFiniteTable(&DeflCurvatures[0][0], 2 * kBeamForceRows, "a curvature");
-  if (WriteDeflReport(beam, forces, DeflectionTable, FuzzReportPictures()) == 1)
+  if (WriteDeflReport(CurrentReportContext(true), beam, forces, DeflectionTable, FuzzReportPictures()) == 1)
     RequireReportFinite("the deflection report");
   return 0;
 }

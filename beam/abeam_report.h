@@ -66,15 +66,6 @@ void WriteReportDesignStrengths(const ReportContext& context, const SteelChoice&
 // `selection` is set (the reinforcement modes).
 void WriteReportCracks(const ReportContext& context, const ConcreteAndCracks& concrete,
                        int heading = 5531, bool selection = true);
-// The same four in the settings of the moment, for the column reports that hand in no
-// context.
-void WriteReportSectionRow(const SectionData& section, int bitmap,
-                           const ABeamReportPictures& pictures, ReportCovers covers,
-                           const BarSet* bars = nullptr);
-void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete);
-void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCracks& concrete,
-                                double barDiameter);
-void WriteReportCracks(const ConcreteAndCracks& concrete, int heading = 5531, bool selection = true);
 // The beam reports' section under its heading, and the support reactions of the four
 // extremes of the design envelopes.
 void WriteBeamSectionBlock(const ReportContext& context, const BeamState& state, int bitmap,

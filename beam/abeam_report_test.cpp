@@ -60,7 +60,6 @@ class ABeamReportTest : public ::testing::Test {
     EXPECT_EQ(WriteABeamReport(context_, *state_, forces_, envelopes_,
                                ABeamReportPictures{drawn, Bitmap, Picture}), 1);
     EXPECT_EQ(MissingMessageCount(), missing);
-    EXPECT_EQ(ReportDrawing, 0);
     return ReadWholeFile(dir_ + "report.rtf");
   }
 

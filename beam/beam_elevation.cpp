@@ -104,7 +104,8 @@ void DrawBeamParts(Canvas* canvas, const CanvasRect& box, const ReportContext& c
     for (int z = 0; z < copy->zoneCount[p]; ++z) {
       const int left = layout.x0 + cw * column, y = top + ch * z;
       const BarSet bars = copy->zoneBars[p][z];
-      DrawSection(canvas, CanvasRect{left, y, left + side, y + side}, &copy->section, &bars, 0);
+      DrawSection(canvas, CanvasRect{left, y, left + side, y + side}, context, &copy->section,
+                  &bars, 0);
     }
     ++column;
   }
@@ -209,7 +210,6 @@ void DrawABeamElevation(Canvas* canvas, const CanvasRect& box, const ReportConte
   const int type = copy->section.type;
   const bool twoPlanes = type == 0 || type == 3;
   canvas->SetBackground(true, kBeamWhite);
-  CreateSectionFonts();
   int column = 0;
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (copy->zoneCount[p] == 0) continue;
@@ -217,10 +217,10 @@ void DrawABeamElevation(Canvas* canvas, const CanvasRect& box, const ReportConte
     for (int z = 0; z < copy->zoneCount[p] && inner > 0; ++z) {
       const int x = left + h, y = y0 + ch * z + h;
       const ArmPar result = copy->zoneArm[p][z];
-      DrawBeamSectionResult(canvas, CanvasRect{x, y, x + inner, y + inner}, &copy->section, &result,
-                            h, 0);
+      DrawBeamSectionResult(canvas, CanvasRect{x, y, x + inner, y + inner}, context,
+                            &copy->section, &result, h, 0);
       if (twoPlanes)
-        DrawBeamSectionResult(canvas, CanvasRect{x + cw2, y, x + cw2 + inner, y + inner},
+        DrawBeamSectionResult(canvas, CanvasRect{x + cw2, y, x + cw2 + inner, y + inner}, context,
                               &copy->section, &result, h, 1);
     }
     if (twoPlanes) {

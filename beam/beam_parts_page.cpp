@@ -28,6 +28,7 @@
 #include "frame/units.h"
 #include "grid/spread.h"
 #include "output/gdi_canvas.h"
+#include "output/report_context.h"
 #include "output/report_helpers.h"
 #include "section/grid_combo_win32.h"
 #include "section/section_drawing.h"
@@ -334,7 +335,7 @@ void DrawZonePicture(HWND page, const DRAWITEMSTRUCT* item) {
   int zone = static_cast<int>(item->CtlID) - IDC_PARTS_ZONE_PICTURE_FIRST;
   const RECT& r = item->rcItem;
   GdiCanvas canvas(item->hDC);
-  DrawSection(&canvas, {r.left, r.top, r.right, r.bottom}, &s.section,
+  DrawSection(&canvas, {r.left, r.top, r.right, r.bottom}, CurrentReportContext(false), &s.section,
               &s.zoneBars[partsPage.shownPart][zone], 0);
 }
 

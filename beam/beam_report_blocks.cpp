@@ -49,6 +49,7 @@ void DrawDiagram(Canvas* canvas, const CanvasRect& box, const void* data) {
 }
 
 struct FramedSection {
+  const ReportContext* context;
   SectionData section;
   BarSet bars;
   bool withBars;
@@ -59,7 +60,7 @@ struct FramedSection {
 // unit inside).
 void DrawFramedSection(Canvas* canvas, const CanvasRect& box, const void* data) {
   const FramedSection& p = *static_cast<const FramedSection*>(data);
-  DrawSection(canvas, box, &p.section, p.withBars ? &p.bars : nullptr, 1);
+  DrawSection(canvas, box, *p.context, &p.section, p.withBars ? &p.bars : nullptr, 1);
   canvas->SetPen(CanvasPen{PenStyle::kSolid, 1, 0});
   canvas->SetBrush(CanvasBrush{BrushStyle::kHollow, 0});
   canvas->Rectangle(CanvasRect{box.left, box.top, box.right - 1, box.bottom - 1});
@@ -78,8 +79,6 @@ std::string SectionSize(const ReportContext& context, double cm) {
   return Shown(context, cm * 0.01 / UnitFactor(context.units.section.factor), QuantitySection);
 }
 
-std::string SectionUnit() { return SectionUnit(CurrentReportContext(true)); }
-std::string SectionSize(double cm) { return SectionSize(CurrentReportContext(true), cm); }
 
 void BoldPar(int id, RtfAlign align) {
   BeginRtfPar(align);
@@ -232,6 +231,7 @@ void WriteReportSectionRow(const ReportContext& context, const SectionData& d, i
   }
   WriteRtf("\\cell \\intbl \\qc ");
   FramedSection framed;
+  framed.context = &context;
   framed.section = d;
   std::memset(&framed.bars, 0, sizeof framed.bars);
   if (bars) framed.bars = *bars;
@@ -321,22 +321,3 @@ void WriteReportCracks(const ReportContext& context, const ConcreteAndCracks& c,
   Par(Formatted(kMsgReportLongCrackWidth, Shown(context, c.crackWidth2, QuantitySection)));
 }
 
-// The column reports hand in no context yet: they write in the settings of the moment.
-void WriteReportSectionRow(const SectionData& section, int bitmap,
-                           const ABeamReportPictures& pictures, ReportCovers covers,
-                           const BarSet* bars) {
-  WriteReportSectionRow(CurrentReportContext(true), section, bitmap, pictures, covers, bars);
-}
-
-void WriteReportMaterials(const SteelChoice& steel, const ConcreteAndCracks& concrete) {
-  WriteReportMaterials(CurrentReportContext(true), steel, concrete);
-}
-
-void WriteReportDesignStrengths(const SteelChoice& steel, const ConcreteAndCracks& concrete,
-                                double barDiameter) {
-  WriteReportDesignStrengths(CurrentReportContext(true), steel, concrete, barDiameter);
-}
-
-void WriteReportCracks(const ConcreteAndCracks& concrete, int heading, bool selection) {
-  WriteReportCracks(CurrentReportContext(true), concrete, heading, selection);
-}

@@ -26,9 +26,6 @@ std::string SectionUnit(const ReportContext& context);
 
 // Section sizes are stored in cm and shown in the section unit.
 std::string SectionSize(const ReportContext& context, double cm);
-// The same two in the units of the settings, for the column reports that hand in no context.
-std::string SectionUnit();
-std::string SectionSize(double cm);
 
 void BoldPar(int id, RtfAlign align);
 void Par(const std::string& text, RtfAlign align = kRtfLeft);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "beam/beam_loads.h"
-#include "beam/beam_picture_font.h"  // BeamPictureFont, still taken by the column pictures
 #include "frame/config.h"  // FontSpec
 #include "output/canvas.h"
 #include "output/report_context.h"

@@ -48,13 +48,14 @@ int SectionTypeBitmap(int type) {
 }
 
 struct ZoneSection {
+  const ReportContext* context;
   const SectionData* section;
   const BarSet* bars;
 };
 
 void DrawZoneSection(Canvas* canvas, const CanvasRect& box, const void* data) {
   const ZoneSection& z = *static_cast<const ZoneSection*>(data);
-  DrawSection(canvas, box, z.section, z.bars, 0);
+  DrawSection(canvas, box, *z.context, z.section, z.bars, 0);
 }
 
 struct ZonesData {
@@ -106,9 +107,9 @@ void WriteZoneTable(const ReportContext& context, const BeamState& s,
       const std::string length =
           Shown(context, s.zoneLength[p][z] / LengthFactor(context), QuantityLength);
       WriteRtfCell(length.c_str(), kRtfPlain, kRtfCentre);
-      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], 2), kRtfPlain, kRtfCentre);
+      WriteRtfCell(FormatBarSetText(context, &s.zoneBars[p][z], 2).c_str(), kRtfPlain, kRtfCentre);
       WriteRtf("\\intbl \\qc ");
-      const ZoneSection zone{&s.section, &s.zoneBars[p][z]};
+      const ZoneSection zone{&context, &s.section, &s.zoneBars[p][z]};
       Picture(pictures, 100, 100, 1000, 1000, DrawZoneSection, &zone);
       WriteRtf("\\cell ");
       EndRtfRow();

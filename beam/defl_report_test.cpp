@@ -50,7 +50,6 @@ class DeflReportTest : public ::testing::Test {
                               ABeamReportPictures{drawn, Bitmap, Picture}),
               1);
     EXPECT_EQ(MissingMessageCount(), missing);
-    EXPECT_EQ(ReportDrawing, 0);
     return ReadWholeFile(dir_ + "report.rtf");
   }
 

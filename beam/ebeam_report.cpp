@@ -55,13 +55,14 @@ void DrawZones(Canvas* canvas, const CanvasRect& box, const void* data) {
 }
 
 struct ZoneSection {
+  const ReportContext* context;
   SectionData section;
   BarSet bars;
 };
 
 void DrawZoneSection(Canvas* canvas, const CanvasRect& box, const void* data) {
   const ZoneSection& z = *static_cast<const ZoneSection*>(data);
-  DrawSection(canvas, box, &z.section, &z.bars, 0);
+  DrawSection(canvas, box, *z.context, &z.section, &z.bars, 0);
 }
 
 struct LimitData {
@@ -110,9 +111,10 @@ void WriteZoneTable(const ReportContext& context, const BeamState& s,
       WriteRtfCell(z == 0 ? PartName(p).c_str() : "", kRtfPlain, kRtfCentre);
       WriteRtfCell(std::to_string(z + 1).c_str(), kRtfPlain, kRtfCentre);
       WriteRtfCell(ShownLength(context, s.zoneLength[p][z]).c_str(), kRtfPlain, kRtfCentre);
-      WriteRtfCell(FormatBarSetText(&s.zoneBars[p][z], kBarTextPlanar), kRtfPlain, kRtfLeft);
+      WriteRtfCell(FormatBarSetText(context, &s.zoneBars[p][z], kBarTextPlanar).c_str(), kRtfPlain,
+                   kRtfLeft);
       WriteRtf("\\intbl \\qc ");
-      const ZoneSection section{s.section, s.zoneBars[p][z]};
+      const ZoneSection section{&context, s.section, s.zoneBars[p][z]};
       WriteBeamReportPicture(pictures, 100, 100, 1000, 1000, DrawZoneSection, &section);
       WriteRtf("\\cell ");
       EndRtfRow();

@@ -78,7 +78,6 @@ class EBeamReportTest : public ::testing::Test {
     EXPECT_EQ(WriteEBeamReport(context_, *state_, kSp, forces_, &envelopes_, &limits_,
                                ABeamReportPictures{drawn, Bitmap, Picture}), 1);
     EXPECT_EQ(MissingMessageCount(), missing);
-    EXPECT_EQ(ReportDrawing, 0);
     return ReadWholeFile(dir_ + "report.rtf");
   }
 

@@ -280,7 +280,7 @@ int ReadParts(HWND page) {
 void DrawSectionItem(const DRAWITEMSTRUCT* item) {
   GdiCanvas canvas(item->hDC);
   const CanvasRect box{item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom};
-  DrawPSBeamSection(&canvas, box, PSBeam.section, PSBeam, 0);
+  DrawPSBeamSection(&canvas, box, CurrentReportContext(false), PSBeam.section, PSBeam, 0);
 }
 
 void InitParts(HWND page) {
@@ -357,11 +357,11 @@ void FillAreaTable(HWND grid) {
 }
 
 // The record's section with its bars, above the bottom the dialog hands in (if any).
-void DrawPreviewedPSBeamSection(Canvas* canvas, const CanvasRect& box, const ReportContext&,
-                                const void* data) {
+void DrawPreviewedPSBeamSection(Canvas* canvas, const CanvasRect& box,
+                                const ReportContext& context, const void* data) {
   CanvasRect room = box;
   if (data) room.bottom = std::min(box.bottom, *static_cast<const int*>(data));
-  DrawPSBeamSection(canvas, room, PSBeam.section, PSBeam, 0);
+  DrawPSBeamSection(canvas, room, context, PSBeam.section, PSBeam, 0);
 }
 
 }  // namespace

@@ -275,12 +275,12 @@ int LayoutPSBeamBars(const SectionData& s, const PSBeamBarRow* bottomRows,
   return count;
 }
 
-void DrawPSBeamSection(Canvas* canvas, const CanvasRect& box, const SectionData& s,
-                       const PSBeamState& state, int dimensionFlag) {
+void DrawPSBeamSection(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const SectionData& s, const PSBeamState& state, int dimensionFlag) {
   // The outline, fill and dimensions as every section picture draws them, without bars.
-  DrawSection(canvas, box, &s, nullptr, dimensionFlag);
+  DrawSection(canvas, box, context, &s, nullptr, dimensionFlag);
   if (s.type < kSectionRect || s.type > kSectionI) return;
-  const int th = std::abs(SectionFont.height);
+  const int th = std::abs(context.font.height);
   const double W = box.right - box.left - 2 * th;
   const double H = box.bottom - box.top - 2 * th;
   double across = 0.0, down = 0.0;

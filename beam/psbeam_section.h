@@ -2,6 +2,8 @@
 // two faces for the section picture, the picture itself, and the check of the rows.
 #pragma once
 
+struct ReportContext;
+
 #include "beam/psbeam_state.h"
 #include "output/canvas.h"
 #include "section/section_data.h"
@@ -54,9 +56,10 @@ int LayoutPSBeamBars(const SectionData& section, const PSBeamBarRow* bottomRows,
 
 // The section with the record's bar rows fitted into the box (dimension flag 1 draws
 // dimensions): the outline as every section picture draws it, the second bars as dots,
-// the main bars as crosses. Pictures under two text heights show the outline alone.
-void DrawPSBeamSection(Canvas* canvas, const CanvasRect& box, const SectionData& section,
-                       const PSBeamState& state, int dimensionFlag);
+// the main bars as crosses, texts in the context's font and units. Pictures under two text
+// heights show the outline alone.
+void DrawPSBeamSection(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                       const SectionData& section, const PSBeamState& state, int dimensionFlag);
 
 // The check of the rows: code 0 when acceptable, else the rule broken (1..10) with its
 // group (1 bottom, 2 top) and row (from 1). The page shows message 54000 + code.

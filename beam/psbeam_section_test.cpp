@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 namespace {
+
+// The screen's context of the test's configuration.
+ReportContext PlainContext() { return CurrentReportContext(false); }
 
 PSBeamState& Cleared() {
   static PSBeamState s;
@@ -170,7 +174,7 @@ TEST(PSBeamSectionPicture, DrawsSecondBarsAsDotsAndMainBarsAsCrosses) {
   s.barRows1[0] = {20.0, 2, 16.0, 1, 30.0};
   s.barRows2[0] = {0.0, 0, 12.0, 2, 30.0};
   RecordingCanvas canvas;
-  DrawPSBeamSection(&canvas, CanvasRect{0, 0, 300, 400}, s.section, s, 0);
+  DrawPSBeamSection(&canvas, CanvasRect{0, 0, 300, 400}, PlainContext(), s.section, s, 0);
   const std::vector<std::string>& calls = canvas.Calls();
   auto count = [&](const std::string& start, size_t from) {
     int n = 0;
@@ -187,7 +191,7 @@ TEST(PSBeamSectionPicture, DrawsSecondBarsAsDotsAndMainBarsAsCrosses) {
 
   // A picture smaller than two text heights shows the outline alone.
   RecordingCanvas tiny;
-  DrawPSBeamSection(&tiny, CanvasRect{0, 0, 30, 40}, s.section, s, 0);
+  DrawPSBeamSection(&tiny, CanvasRect{0, 0, 30, 40}, PlainContext(), s.section, s, 0);
   for (const std::string& call : tiny.Calls()) EXPECT_NE(call.rfind("ellipse", 0), 0u);
 }
 

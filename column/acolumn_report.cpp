@@ -179,11 +179,11 @@ int WriteAColumnReport(const ReportContext& context, const ColumnState& record,
   WriteRtfEmptyPars(1);
   Heading(kMsgColumnSection);
   WriteRtfEmptyPars(1);
-  WriteReportSectionRow(r.Section, SectionBitmap(r), pictures, kCoversToBarCentroids);
+  WriteReportSectionRow(context, r.Section, SectionBitmap(r), pictures, kCoversToBarCentroids);
   WriteSegments(context, r, layout, pictures);
-  WriteReportMaterials(r.Steel, r.Concrete);
-  WriteReportDesignStrengths(r.Steel, r.Concrete, AColumnStrengthBarDiameter(r));
-  if (r.Planar == 1) WriteReportCracks(r.Concrete);
+  WriteReportMaterials(context, r.Steel, r.Concrete);
+  WriteReportDesignStrengths(context, r.Steel, r.Concrete, AColumnStrengthBarDiameter(r));
+  if (r.Planar == 1) WriteReportCracks(context, r.Concrete);
   WriteLoads(context, r, layout, pictures);
   WriteResults(context, r);
   WriteDiagrams(context, r, pictures);

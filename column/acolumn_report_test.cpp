@@ -115,7 +115,6 @@ class AColumnReportTest : public testing::Test {
     const int missing = MissingMessageCount();
     EXPECT_EQ(WriteAColumnReport(context_, s, ABeamReportPictures{drawn, Bitmap, Picture}), 1);
     EXPECT_EQ(MissingMessageCount(), missing);
-    EXPECT_EQ(ReportDrawing, 0);
     return ReadWholeFile(GetRtfReportPath());
   }
 

@@ -79,25 +79,27 @@ void WriteColumnGeneralData(const ReportContext& context, const ColumnState& r) 
   Par(Msg(r.StructureFlag == 1 ? kMsgColumnIndeterminate : kMsgColumnDeterminate));
 }
 
-void WriteColumnSection(const ColumnState& r, int typeBitmap, const ABeamReportPictures& pictures) {
+void WriteColumnSection(const ReportContext& context, const ColumnState& r, int typeBitmap,
+                        const ABeamReportPictures& pictures) {
   BoldPar(kMsgColumnSectionHeading, kRtfLeft);
   WriteRtfEmptyPars(1);
   const SectionData section = r.Section;
   // A column of one part has one arrangement, which the section shows; the parts' own
   // pictures follow for more.
   const BarSet bars = r.PartBars[0];
-  WriteReportSectionRow(section, typeBitmap, pictures, kCoversToBarFaces,
+  WriteReportSectionRow(context, section, typeBitmap, pictures, kCoversToBarFaces,
                         r.PartCount == 1 ? &bars : nullptr);
 }
 
-void WriteColumnMaterials(const ColumnState& r) {
+void WriteColumnMaterials(const ReportContext& context, const ColumnState& r) {
   const SteelChoice steel = r.Steel;
   const ConcreteAndCracks concrete = r.Concrete;
-  WriteReportMaterials(steel, concrete);
+  WriteReportMaterials(context, steel, concrete);
 }
 
-void WriteColumnCracks(const ColumnState& r, int headingMessage, bool withBars) {
-  if (r.Planar == 1) WriteReportCracks(r.Concrete, headingMessage, withBars);
+void WriteColumnCracks(const ReportContext& context, const ColumnState& r, int headingMessage,
+                       bool withBars) {
+  if (r.Planar == 1) WriteReportCracks(context, r.Concrete, headingMessage, withBars);
 }
 
 void WriteColumnLoads(const ReportContext& context, const ColumnState& r,

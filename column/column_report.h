@@ -18,13 +18,14 @@ void WriteColumnReportTitle(const ColumnState& record, int titleMessage);
 // Height, effective-length factors, eccentricities, the structure's kind.
 void WriteColumnGeneralData(const ReportContext& context, const ColumnState& record);
 // The section: its type's bitmap `typeBitmap`, its sizes, and its picture with dimensions.
-void WriteColumnSection(const ColumnState& record, int typeBitmap,
+void WriteColumnSection(const ReportContext& context, const ColumnState& record, int typeBitmap,
                         const ABeamReportPictures& pictures);
 // Steel classes and factors, then the concrete.
-void WriteColumnMaterials(const ColumnState& record);
+void WriteColumnMaterials(const ReportContext& context, const ColumnState& record);
 // The crack requirements of a planar column (nothing for a spatial one); `withBars` adds
 // the bar diameters and the centroid distance of the reinforcement mode.
-void WriteColumnCracks(const ColumnState& record, int headingMessage, bool withBars);
+void WriteColumnCracks(const ReportContext& context, const ColumnState& record, int headingMessage,
+                       bool withBars);
 // The heading, the loads picture and the load tables.
 void WriteColumnLoads(const ReportContext& context, const ColumnState& record,
                       const ABeamReportPictures& pictures);

@@ -139,13 +139,13 @@ int WriteEColumnReport(const ReportContext& context, const ColumnState& r,
   if (!OpenRtf()) return 0;
   WriteColumnReportTitle(r, kTitle);
   WriteColumnGeneralData(context, r);
-  WriteColumnSection(r, EColumnReportSectionBitmap(r.Section.type, rebarSwitch), pictures);
+  WriteColumnSection(context, r, EColumnReportSectionBitmap(r.Section.type, rebarSwitch), pictures);
   const bool planar = ColumnReportLayout(r) == 2;
   if (planar) WriteRtfPar(GetMsg(kMsgEColumnPlanarNote), kRtfLeft);
   // The force sets of the section modes' reports.
   if (pictures.bitmap) pictures.bitmap(pictures.context, planar ? 25003 : 25007);
-  WriteColumnMaterials(r);
-  WriteColumnCracks(r, 11631, false);
+  WriteColumnMaterials(context, r);
+  WriteColumnCracks(context, r, 11631, false);
   WriteColumnLoads(context, r, pictures);
   WriteParts(context, r, pictures);
   WriteFactors(context, r, messageLevel);

@@ -90,7 +90,6 @@ class EColumnReport : public ::testing::Test {
                                  messageLevel, rebarSwitch),
               1);
     EXPECT_EQ(MissingMessageCount(), missing);
-    EXPECT_EQ(ReportDrawing, 0);
     return ReadWholeFile(dir_ + "report.rtf");
   }
   std::string dir_;

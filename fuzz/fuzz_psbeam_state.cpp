@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PSBeamRowsCheck rows = CheckPSBeamBarRows(beam.section, beam);
   if (rows.code < 0 || rows.code > 10) FuzzFault("rows check code %d", rows.code);
   RecordingCanvas canvas;
-  DrawPSBeamSection(&canvas, CanvasRect{0, 0, 200, 300}, beam.section, beam, 0);
+  DrawPSBeamSection(&canvas, CanvasRect{0, 0, 200, 300}, CurrentReportContext(false), beam.section,
+                    beam, 0);
 
   static PSBeamState copy;
   copy = beam;

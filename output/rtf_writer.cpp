@@ -17,8 +17,6 @@
 #include "output/output_messages.h"
 #include "output/report_context.h"
 
-int ReportDrawing = 0;
-
 namespace {
 
 enum : int {

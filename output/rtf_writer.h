@@ -13,15 +13,13 @@
 // nothing, CloseRtf returns 0 and ShowRtfReport does not hand the broken file on.
 #pragma once
 
-struct ReportContext;
-
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
-// 1 while a report generator writes its report and draws its pictures (the pictures then
-// take the font of ReportFont instead of ScreenFont), 0 otherwise.
-extern int ReportDrawing;
+// Reports and their pictures take what they need of the settings from the context their
+// caller hands in (output/report_context.h): the units, the separator, the report font.
+struct ReportContext;
 
 // The path of the last report that OpenRtf created.
 const char* GetRtfReportPath();

@@ -19,8 +19,3 @@ void WriteBarSetReport(const ReportContext& context, int sectionType, const BarS
 
 // The description as one text for a report table cell, parts joined by "\par ".
 std::string FormatBarSetText(const ReportContext& context, const BarSet* bars, int kind);
-
-// Kept for callers not yet converted to a report context: the text under
-// CurrentReportContext(ReportDrawing != 0), in one static buffer of 1024 bytes that the next
-// call overwrites.
-const char* FormatBarSetText(const BarSet* bars, int kind);

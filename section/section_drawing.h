@@ -59,11 +59,3 @@ void DrawSectionDimVAside(Canvas* canvas, const SectionTextStyle& style, int ori
 void DrawSectionDimHAside(Canvas* canvas, const SectionTextStyle& style, int originX, int originY,
                           double k, double x, double y, double length, int offset, double value,
                           int placement, int th);
-
-// Kept for callers not yet converted to a report context: today's signatures, drawing under
-// CurrentReportContext(ReportDrawing != 0). DrawSection refreshes SectionFont and
-// SectionFontTurned as before; DrawSectionDimV writes in them as its callers set them.
-void DrawSection(Canvas* canvas, const CanvasRect& box, const SectionData* section,
-                 const BarSet* bars, int dimensionFlag);
-int DrawSectionDimV(Canvas* canvas, int originX, int originY, double k, double x, double y,
-                    double length, int offset, double value, int placement, int th);

@@ -77,10 +77,3 @@ const std::uint32_t kSectionBlack = 0x000000;
 const std::uint32_t kSectionSilver = 0xC0C0C0;
 const std::uint32_t kSectionOutline = 0x800000;  // RGB(0, 0, 128)
 const std::uint32_t kSectionRed = 0x0000FF;      // RGB(255, 0, 0)
-
-// Kept for callers not yet converted to a report context: the font of the section pictures
-// and its turned copy as globals, read by CreateSectionFonts ("ReportFont" while ReportDrawing
-// is set, else "ScreenFont"). Removed once every caller hands in a context.
-extern FontSpec SectionFont;
-extern FontSpec SectionFontTurned;
-void CreateSectionFonts();

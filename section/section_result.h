@@ -35,10 +35,3 @@ void DrawResultI(Canvas* canvas, const SectionTextStyle& style, const SectionDat
                  double k, int originX, int originY, int th, const ArmPar* result, int viewFlag);
 void DrawResultRing(Canvas* canvas, const SectionTextStyle& style, const SectionData* section,
                     double k, int originX, int originY, int th, const ArmPar* result);
-
-// Kept for callers not yet converted to a report context: today's signatures, drawing under
-// CurrentReportContext(ReportDrawing != 0) in SectionFont as the caller set it.
-void DrawSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* section,
-                       const ArmPar* result, int th, int viewFlag);
-void DrawBeamSectionResult(Canvas* canvas, const CanvasRect& box, const SectionData* section,
-                           const ArmPar* result, int th, int viewFlag);

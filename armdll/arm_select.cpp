@@ -69,6 +69,44 @@ bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
          ObliqueSectionHolds(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1, Ml2, limit);
 }
 
+// Whether group g is bent in plane 1 alone, with no axial force and no crack checks: its
+// check is then the plane's resisting moment in the moment's sense against |M| (`moment`
+// receives M), the same resisting moment for every such group of that sense, so that of two
+// of them the one with the larger |M| holds only when the other does too.
+bool BentAlone(const ArmInput& in, int g, double* moment) {
+  if (in.crackChecks) return false;
+  const ArmForces f = GetArmForces(in, g, 0);
+  double M1, M2;
+  GetPlaneMoments(in, f, &M1, &M2);
+  if (!(f.N == 0) || M2 != 0 || !std::isfinite(M1)) return false;
+  *moment = M1;
+  return true;
+}
+
+// `groups` with only the group of the largest moment of each sense among those bent alone
+// (BentAlone; none without a moment, which holds whatever the bars): every group of them
+// holds when these do, and these hold when they all do.
+std::vector<int> WithoutWeakerBending(const ArmInput& in, const std::vector<int>& groups) {
+  std::vector<int> kept;
+  int strongest[2] = {-1, -1};
+  double largest[2] = {0, 0};
+  for (int g : groups) {
+    double M;
+    if (!BentAlone(in, g, &M)) {
+      kept.push_back(g);
+    } else if (M != 0) {
+      const int sense = M > 0;
+      if (std::fabs(M) > largest[sense]) {
+        largest[sense] = std::fabs(M);
+        strongest[sense] = g;
+      }
+    }
+  }
+  for (int g : strongest)
+    if (g >= 0) kept.insert(kept.begin(), g);
+  return kept;
+}
+
 // `groups` without the later copies of a group: every group of them holds when these do.
 std::vector<int> WithoutCopies(const std::vector<int>& groups, const std::vector<int>& first) {
   std::vector<int> kept;
@@ -81,15 +119,20 @@ std::vector<int> WithoutCopies(const std::vector<int>& groups, const std::vector
   return kept;
 }
 
-// Whether every group of `groups` holds with the given areas; stops at the first that fails.
-bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
+// Whether every group of `groups` holds with the given areas; stops at the first that fails
+// and moves it to the front, where the next areas of a search, near these, try it first.
+// Each group's answer is its own, so the order changes the cost alone.
+bool SubsetHolds(const ArmInput& in, double bottom, double top, std::vector<int>* groups,
                  double side = 0) {
   ArmBar bars[kSelectionBars];
   const int count = MakeFaceBars(in, bottom, top, bars, side);
   ArmPlanes planes;
   BuildArmPlanes(in, bars, count, &planes);
-  for (int g : groups)
-    if (!GroupHolds(in, planes, bars, count, g, 1.0)) return false;
+  for (auto g = groups->begin(); g != groups->end(); ++g)
+    if (!GroupHolds(in, planes, bars, count, *g, 1.0)) {
+      std::rotate(groups->begin(), g, g + 1);
+      return false;
+    }
   return true;
 }
 
@@ -98,12 +141,13 @@ bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vecto
 // result), and the same areas give the same answer. Keys are the areas' bits.
 class SubsetAnswers {
  public:
-  SubsetAnswers(const ArmInput& in, const std::vector<int>& groups) : in_(in), groups_(groups) {}
+  SubsetAnswers(const ArmInput& in, const std::vector<int>& groups)
+      : in_(in), groups_(WithoutWeakerBending(in, groups)) {}
   bool Holds(double bottom, double top, double side = 0) {
     const Key key{Bits(bottom), Bits(top), Bits(side)};
     const auto found = known_.find(key);
     if (found != known_.end()) return found->second;
-    const bool holds = SubsetHolds(in_, bottom, top, groups_, side);
+    const bool holds = SubsetHolds(in_, bottom, top, &groups_, side);
     known_.emplace(key, holds);
     return holds;
   }
@@ -116,7 +160,7 @@ class SubsetAnswers {
     return bits;
   }
   const ArmInput& in_;
-  const std::vector<int>& groups_;
+  std::vector<int> groups_;  // in the order they are tried
   std::map<Key, bool> known_;
 };
 
@@ -276,8 +320,8 @@ ArmSelection SelectRing(const ArmInput& in) {
   const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
   std::vector<int> all(in.groupCount);
   for (int g = 0; g < in.groupCount; ++g) all[g] = g;
-  all = WithoutCopies(all, FirstEqualGroups(in));
-  auto ok = [&](double a) { return SubsetHolds(in, a, 0, all); };
+  all = WithoutWeakerBending(in, WithoutCopies(all, FirstEqualGroups(in)));
+  auto ok = [&](double a) { return SubsetHolds(in, a, 0, &all); };
   if (minTotal > maxTotal || !ok(maxTotal)) {
     s.status = -1;
     s.failDetail = 1;
@@ -341,12 +385,14 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     const double span = std::max(0.0, maxTotal - minBottom - minTop);
     double bestT = minTop, bestTotal = HUGE_VAL;
     int bestK = -1;
-    std::vector<double> tops, totals;
+    std::vector<double> tops;
     for (int k = 0; k <= steps; ++k) {
       const double t = minTop + span * k / steps;
-      const double b = leastBottom(t);
       tops.push_back(t);
-      totals.push_back(b + t);
+      // No bottom area is below its least: where even that with this top costs as much as
+      // the best total, this top area cannot win and its bottom need not be sought.
+      if (minBottom + t >= bestTotal) continue;
+      const double b = leastBottom(t);
       if (b + t < bestTotal) {
         bestTotal = b + t;
         bestT = t;
@@ -363,20 +409,40 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
       double lo = tops[std::max(0, bestK - 1)];
       double hi = tops[std::min(static_cast<int>(tops.size()) - 1, bestK + 1)];
       const double r = 0.6180339887498949;
-      double c = hi - r * (hi - lo), d = lo + r * (hi - lo);
-      double fc = leastBottom(c) + c, fd = leastBottom(d) + d;
+      // A top area's total is sought only where a comparison needs it: until then its floor,
+      // the top with the least bottom area, stands for it, and a floor that already
+      // decides a comparison decides it as the total would.
+      struct Trial {
+        double t, total;
+        bool exact;
+      };
+      auto floorAt = [&](double t) { return Trial{t, minBottom + t, false}; };
+      auto seek = [&](Trial* x) {
+        if (!x->exact) *x = Trial{x->t, leastBottom(x->t) + x->t, true};
+      };
+      auto less = [&](Trial* x, Trial* y) {
+        for (;;) {
+          if (x->exact && y->exact) return x->total < y->total;
+          if (x->exact && x->total < y->total) return true;
+          if (y->exact && !(x->total < y->total)) return false;
+          seek(x->exact ? y : x);
+        }
+      };
+      Trial c = floorAt(hi - r * (hi - lo)), d = floorAt(lo + r * (hi - lo));
       for (int it = 0; it < 30 && hi - lo > 1e-4 * std::max(1.0, span); ++it) {
-        if (fc < fd) {
-          hi = d; d = c; fd = fc; c = hi - r * (hi - lo); fc = leastBottom(c) + c;
+        if (less(&c, &d)) {
+          hi = d.t; d = c; c = floorAt(hi - r * (hi - lo));
         } else {
-          lo = c; c = d; fc = fd; d = lo + r * (hi - lo); fd = leastBottom(d) + d;
+          lo = c.t; c = d; d = floorAt(lo + r * (hi - lo));
         }
       }
-      const double t = fc < fd ? c : d;
-      const double total = std::min(fc, fd);
-      if (total < bestTotal) {
-        bestTotal = total;
-        bestT = t;
+      Trial& best = less(&c, &d) ? c : d;
+      if (best.total < bestTotal) {
+        seek(&best);
+        if (best.total < bestTotal) {
+          bestTotal = best.total;
+          bestT = best.t;
+        }
       }
     }
     *bestBottom = leastBottom(bestT);
@@ -401,6 +467,15 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   // often the other one itself.
   double askedBottom = -1, askedTop = -1;
   std::vector<signed char> holds;
+  // The first copies of the groups bent alone (BentAlone) of each sense, by |M| ascending:
+  // those that hold are the ones before the first that fails.
+  std::vector<std::pair<double, int>> bentAlone[2];
+  for (int g = 0; g < in.groupCount; ++g) {
+    double M;
+    if (first[g] == g && BentAlone(in, g, &M) && M != 0)
+      bentAlone[M > 0].push_back({std::fabs(M), g});
+  }
+  for (auto& list : bentAlone) std::sort(list.begin(), list.end());
   auto addFailing = [&](double bottom, double top) {
     if (bottom != askedBottom || top != askedTop) {
       askedBottom = bottom;
@@ -411,6 +486,26 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     const int count = MakeFaceBars(in, bottom, top, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
+    for (const auto& list : bentAlone) {
+      auto holdsAt = [&](size_t k) {
+        signed char& known = holds[list[k].second];
+        if (known < 0) known = GroupHolds(in, planes, bars, count, list[k].second, 1.0 + 1e-9);
+        return known == 1;
+      };
+      // The first that fails, by bisection once the largest moment fails.
+      size_t lo = 0, hi = list.size();
+      if (hi > 0 && !holdsAt(hi - 1)) {
+        --hi;
+        while (lo < hi) {
+          const size_t mid = lo + (hi - lo) / 2;
+          if (holdsAt(mid)) lo = mid + 1;
+          else hi = mid;
+        }
+      } else {
+        lo = hi;
+      }
+      for (size_t k = 0; k < list.size(); ++k) holds[list[k].second] = k < lo;
+    }
     bool added = false;
     for (int g = 0; g < in.groupCount; ++g) {
       if (std::find(active.begin(), active.end(), g) != active.end()) continue;

@@ -181,16 +181,48 @@ double SubsetFactor(const ArmInput& in, double bottom, double top, const std::ve
   return worst;
 }
 
+// The search of LeastFeasible a step at a time: its result lies in [Lower(), Upper()]
+// after every step, so that a caller who only compares it with a value stops as soon as the
+// bounds tell, and the steps are those of the whole search.
+class FeasibleSearch {
+ public:
+  FeasibleSearch(double lo, double hi) : lo_(lo), hi_(hi) {}
+  bool Done() const { return stage_ == kDone; }
+  double Lower() const { return lo_; }
+  double Upper() const { return stage_ == kDone ? lo_ : hi_; }
+  template <class F>
+  void Step(F feasible) {
+    if (stage_ == kFirst) {
+      stage_ = feasible(lo_) ? kDone : kBisect;
+    } else if (stage_ == kBisect) {
+      if (steps_ < 60 && hi_ - lo_ > 1e-6 * std::max(1.0, hi_)) {
+        const double mid = 0.5 * (lo_ + hi_);
+        if (feasible(mid)) hi_ = mid;
+        else lo_ = mid;
+        ++steps_;
+      } else {
+        lo_ = hi_;
+        stage_ = kDone;
+      }
+    }
+  }
+  template <class F>
+  double Finish(F feasible) {
+    while (!Done()) Step(feasible);
+    return lo_;
+  }
+
+ private:
+  enum Stage { kFirst, kBisect, kDone };
+  double lo_, hi_;
+  Stage stage_ = kFirst;
+  int steps_ = 0;
+};
+
 // Least x in [lo, hi] with feasible(x); hi when even hi fails (the caller tests it).
 template <class F>
 double LeastFeasible(double lo, double hi, F feasible) {
-  if (feasible(lo)) return lo;
-  for (int it = 0; it < 60 && hi - lo > 1e-6 * std::max(1.0, hi); ++it) {
-    const double mid = 0.5 * (lo + hi);
-    if (feasible(mid)) hi = mid;
-    else lo = mid;
-  }
-  return hi;
+  return FeasibleSearch(lo, hi).Finish(feasible);
 }
 
 double Slenderness(const ArmInput& in, int plane) {
@@ -273,16 +305,24 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
   SubsetAnswers answers(in, checked);
   auto ok = [&](double b, double t, double side) { return answers.Holds(b, t, side); };
   const double b0 = s->bottom, t0 = s->top;
-  auto totalWith = [&](double side, double* b, double* t) {
+  // The total with these side bars and the faces shrunk by the least k that holds; the
+  // total grows with k, so the search of k stops once even its lower bound does not beat
+  // `beat` (HUGE_VAL then).
+  auto totalWith = [&](double side, double beat, double* b, double* t) {
     *b = b0;
     *t = t0;
     if (b0 + t0 + 2 * side > maxTotal) return HUGE_VAL;
-    const double k = LeastFeasible(0.0, 1.0, [&](double k) {
+    auto totalAt = [&](double k) {
+      *b = std::max(minBottom, k * b0);
+      *t = std::max(minTop, k * t0);
+      return *b + *t + 2 * side;
+    };
+    FeasibleSearch k(0.0, 1.0);
+    auto holds = [&](double k) {
       return ok(std::max(minBottom, k * b0), std::max(minTop, k * t0), side);
-    });
-    *b = std::max(minBottom, k * b0);
-    *t = std::max(minTop, k * t0);
-    return *b + *t + 2 * side;
+    };
+    while (!k.Done() && totalAt(k.Lower()) < beat) k.Step(holds);
+    return k.Done() ? totalAt(k.Lower()) : HUGE_VAL;
   };
   double bestTotal = b0 + t0, bestSide = 0, bestB = b0, bestT = t0;
   const double step = 0.125 * 0.5 * (b0 + t0);
@@ -291,7 +331,7 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
     // best total, neither this side area nor a larger one can win.
     if (minBottom + minTop + 2 * (j * step) >= bestTotal - 1e-9) break;
     double b = b0, t = t0;
-    const double total = totalWith(j * step, &b, &t);
+    const double total = totalWith(j * step, bestTotal - 1e-9, &b, &t);
     if (total < bestTotal - 1e-9) {
       bestTotal = total;
       bestSide = j * step;
@@ -374,11 +414,36 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     const std::vector<int> checked = WithoutCopies(groups, first);
     SubsetAnswers answers(in, checked);
     auto ok = [&](double b, double t) { return answers.Holds(b, t); };
-    // Least bottom area for a given top area; +inf when none within the limit.
+    // The least bottom area for a top area t (+inf when none within the limit), sought a
+    // step at a time: the total with t lies between lower() and upper() at every step, so
+    // that a comparison of totals stops the search as soon as the bounds tell.
+    struct TopTrial {
+      double t;
+      int stage;  // 0: the largest bottom area not tried, 1: seeking, 2: none holds
+      FeasibleSearch bottom;
+    };
+    auto trialAt = [&](double t) { return TopTrial{t, 0, FeasibleSearch(minBottom, maxTotal - t)}; };
+    auto done = [](const TopTrial& x) { return x.stage == 2 || (x.stage == 1 && x.bottom.Done()); };
+    auto lower = [](const TopTrial& x) { return (x.stage == 2 ? HUGE_VAL : x.bottom.Lower()) + x.t; };
+    auto upper = [](const TopTrial& x) { return (x.stage == 1 ? x.bottom.Upper() : HUGE_VAL) + x.t; };
+    auto step = [&](TopTrial* x) {
+      if (x->stage == 0) {
+        const double hi = maxTotal - x->t;
+        x->stage = hi < minBottom || !ok(hi, x->t) ? 2 : 1;
+      } else if (x->stage == 1) {
+        x->bottom.Step([&](double b) { return ok(b, x->t); });
+      }
+    };
+    // Whether x's total is below `bound`, sought no further than that needs; done(x) after
+    // a true answer.
+    auto below = [&](TopTrial* x, double bound) {
+      while (!done(*x) && lower(*x) < bound) step(x);
+      return done(*x) && lower(*x) < bound;
+    };
     auto leastBottom = [&](double t) {
-      const double hi = maxTotal - t;
-      if (hi < minBottom || !ok(hi, t)) return HUGE_VAL;
-      return LeastFeasible(minBottom, hi, [&](double b) { return ok(b, t); });
+      TopTrial x = trialAt(t);
+      while (!done(x)) step(&x);
+      return x.stage == 2 ? HUGE_VAL : x.bottom.Lower();
     };
     // Coarse scan of the top area, then golden refinement around the best.
     const int steps = 12;
@@ -389,19 +454,21 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     for (int k = 0; k <= steps; ++k) {
       const double t = minTop + span * k / steps;
       tops.push_back(t);
-      // No bottom area is below its least: where even that with this top costs as much as
-      // the best total, this top area cannot win and its bottom need not be sought.
-      if (minBottom + t >= bestTotal) continue;
-      const double b = leastBottom(t);
-      if (b + t < bestTotal) {
-        bestTotal = b + t;
+      TopTrial x = trialAt(t);
+      if (below(&x, bestTotal)) {
+        bestTotal = lower(x);
         bestT = t;
         bestK = k;
       }
-      if (k == 0 && b < HUGE_VAL) {
+      if (k == 0 && x.stage == 1) {
         // Compressed bars do not pay off when a little of them saves less than it costs.
         const double t1 = minTop + 0.01 * span;
-        if (t1 > minTop && leastBottom(t1) + t1 >= b + t) break;
+        const double total = lower(x);
+        TopTrial y = trialAt(t1);
+        if (t1 > minTop) {
+          while (!done(y) && lower(y) < total && !(upper(y) < total)) step(&y);
+          if (!(lower(y) < total)) break;
+        }
       }
     }
     if (bestK < 0) return false;
@@ -409,40 +476,28 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
       double lo = tops[std::max(0, bestK - 1)];
       double hi = tops[std::min(static_cast<int>(tops.size()) - 1, bestK + 1)];
       const double r = 0.6180339887498949;
-      // A top area's total is sought only where a comparison needs it: until then its floor,
-      // the top with the least bottom area, stands for it, and a floor that already
-      // decides a comparison decides it as the total would.
-      struct Trial {
-        double t, total;
-        bool exact;
-      };
-      auto floorAt = [&](double t) { return Trial{t, minBottom + t, false}; };
-      auto seek = [&](Trial* x) {
-        if (!x->exact) *x = Trial{x->t, leastBottom(x->t) + x->t, true};
-      };
-      auto less = [&](Trial* x, Trial* y) {
+      // Whether x's total is below y's; the trial with the wider bounds is narrowed first.
+      auto less = [&](TopTrial* x, TopTrial* y) {
         for (;;) {
-          if (x->exact && y->exact) return x->total < y->total;
-          if (x->exact && x->total < y->total) return true;
-          if (y->exact && !(x->total < y->total)) return false;
-          seek(x->exact ? y : x);
+          if (upper(*x) < lower(*y)) return true;
+          if (!(lower(*x) < upper(*y))) return false;
+          const bool narrowX =
+              !done(*x) && (done(*y) || upper(*x) - lower(*x) >= upper(*y) - lower(*y));
+          step(narrowX ? x : y);
         }
       };
-      Trial c = floorAt(hi - r * (hi - lo)), d = floorAt(lo + r * (hi - lo));
+      TopTrial c = trialAt(hi - r * (hi - lo)), d = trialAt(lo + r * (hi - lo));
       for (int it = 0; it < 30 && hi - lo > 1e-4 * std::max(1.0, span); ++it) {
         if (less(&c, &d)) {
-          hi = d.t; d = c; c = floorAt(hi - r * (hi - lo));
+          hi = d.t; d = c; c = trialAt(hi - r * (hi - lo));
         } else {
-          lo = c.t; c = d; d = floorAt(lo + r * (hi - lo));
+          lo = c.t; c = d; d = trialAt(lo + r * (hi - lo));
         }
       }
-      Trial& best = less(&c, &d) ? c : d;
-      if (best.total < bestTotal) {
-        seek(&best);
-        if (best.total < bestTotal) {
-          bestTotal = best.total;
-          bestT = best.t;
-        }
+      TopTrial& best = less(&c, &d) ? c : d;
+      if (below(&best, bestTotal)) {
+        bestTotal = lower(best);
+        bestT = best.t;
       }
     }
     *bestBottom = leastBottom(bestT);

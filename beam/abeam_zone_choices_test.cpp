@@ -44,13 +44,7 @@ BeamEnvelopeTables envelopes;
 
 void ZoneValues(const BeamCase& c, float (*values)[kValues]) {
   UseRcStringsAsMessages(PELMO_BINARY_DIR);
-  std::unique_ptr<BeamState> s(new BeamState);
-  std::memset(s.get(), 0, sizeof *s);
-  SetBeamDefaults(s.get(), kBeamReinforcementMode);
-  s->section.type = 0;
-  s->section.b = 30;
-  s->section.h = 60;
-  s->section.a = s->section.a2 = 4;
+  std::unique_ptr<BeamState> s = MakeFiveSpanABeam();
   if (c.section == 1) {
     s->section.type = 2;
     s->section.b = 25;
@@ -58,7 +52,6 @@ void ZoneValues(const BeamCase& c, float (*values)[kValues]) {
     s->section.bf = 80;
     s->section.hf = 10;
   }
-  SetFiveSpansTwoCantilevers(s.get());
   for (int k = 0; k < 2; ++k)
     for (int l = 0; l < s->loads.cases[k].loadCount; ++l) s->loads.cases[k].load[l].value = c.q;
   s->concrete.crackCheck = c.cracks;

@@ -422,10 +422,18 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
       int stage;  // 0: the largest bottom area not tried, 1: seeking, 2: none holds
       FeasibleSearch bottom;
     };
-    auto trialAt = [&](double t) { return TopTrial{t, 0, FeasibleSearch(minBottom, maxTotal - t)}; };
-    auto done = [](const TopTrial& x) { return x.stage == 2 || (x.stage == 1 && x.bottom.Done()); };
-    auto lower = [](const TopTrial& x) { return (x.stage == 2 ? HUGE_VAL : x.bottom.Lower()) + x.t; };
-    auto upper = [](const TopTrial& x) { return (x.stage == 1 ? x.bottom.Upper() : HUGE_VAL) + x.t; };
+    auto trialAt = [&](double t) {
+      return TopTrial{t, 0, FeasibleSearch(minBottom, maxTotal - t)};
+    };
+    auto done = [](const TopTrial& x) {
+      return x.stage == 2 || (x.stage == 1 && x.bottom.Done());
+    };
+    auto lower = [](const TopTrial& x) {
+      return (x.stage == 2 ? HUGE_VAL : x.bottom.Lower()) + x.t;
+    };
+    auto upper = [](const TopTrial& x) {
+      return (x.stage == 1 ? x.bottom.Upper() : HUGE_VAL) + x.t;
+    };
     auto step = [&](TopTrial* x) {
       if (x->stage == 0) {
         const double hi = maxTotal - x->t;
@@ -464,8 +472,8 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
         // Compressed bars do not pay off when a little of them saves less than it costs.
         const double t1 = minTop + 0.01 * span;
         const double total = lower(x);
-        TopTrial y = trialAt(t1);
         if (t1 > minTop) {
+          TopTrial y = trialAt(t1);
           while (!done(y) && lower(y) < total && !(upper(y) < total)) step(&y);
           if (!(lower(y) < total)) break;
         }

@@ -78,7 +78,10 @@ bool BentAlone(const ArmInput& in, int g, double* moment) {
   const ArmForces f = GetArmForces(in, g, 0);
   double M1, M2;
   GetPlaneMoments(in, f, &M1, &M2);
-  if (!(f.N == 0) || M2 != 0 || !std::isfinite(M1)) return false;
+  // The resistance is sought along (N, M) over its length: that length must be |M| itself
+  // for the direction to be exactly the sense's, whatever the platform's hypot.
+  if (!(f.N == 0) || M2 != 0 || !std::isfinite(M1) || std::hypot(f.N, M1) != std::fabs(M1))
+    return false;
   *moment = M1;
   return true;
 }

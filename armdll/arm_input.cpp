@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -281,13 +282,43 @@ void GetPlaneMoments(const ArmInput& in, const ArmForces& f, double* M1, double*
 }
 
 std::vector<int> FirstEqualGroups(const ArmInput& in) {
-  std::vector<int> first(in.groupCount);
-  std::unordered_map<std::string, int> seen;
-  const size_t floats = 4 * static_cast<size_t>(in.rowLength);
+  const size_t bytes = 4 * static_cast<size_t>(in.rowLength) * sizeof(float);
+  const unsigned char* rows = reinterpret_cast<const unsigned char*>(in.forces);
+  auto same = [&](int a, int b) {
+    return std::memcmp(rows + a * bytes, rows + b * bytes, bytes) == 0 &&
+           std::memcmp(&in.groupFlags[a], &in.groupFlags[b], sizeof in.groupFlags[a]) == 0;
+  };
+  // Groups ordered by a hash of their bytes, those of one hash by their index: the first of
+  // each set of equal groups comes first among them. A row is 16 bytes a value (four rows
+  // of floats), so the hash takes 8 bytes at a time.
+  std::vector<std::pair<uint64_t, int>> hashed(in.groupCount);
   for (int g = 0; g < in.groupCount; ++g) {
-    std::string key(reinterpret_cast<const char*>(in.forces + g * floats), floats * sizeof(float));
-    key.append(reinterpret_cast<const char*>(&in.groupFlags[g]), sizeof in.groupFlags[g]);
-    first[g] = seen.emplace(std::move(key), g).first->second;
+    uint64_t h = static_cast<uint16_t>(in.groupFlags[g]);
+    for (size_t k = 0; k < bytes; k += sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, rows + g * bytes + k, sizeof word);
+      h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+      h ^= h >> 29;
+    }
+    hashed[g] = {h, g};
+  }
+  std::sort(hashed.begin(), hashed.end());
+  std::vector<int> first(in.groupCount);
+  for (size_t run = 0; run < hashed.size();) {
+    size_t end = run;
+    while (end < hashed.size() && hashed[end].first == hashed[run].first) ++end;
+    for (size_t k = run; k < end; ++k) {
+      const int g = hashed[k].second;
+      first[g] = g;
+      for (size_t j = run; j < k; ++j) {
+        const int earlier = hashed[j].second;
+        if (first[earlier] == earlier && same(earlier, g)) {
+          first[g] = earlier;
+          break;
+        }
+      }
+    }
+    run = end;
   }
   return first;
 }

@@ -460,21 +460,32 @@ double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmM
 
 double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
                             const ArmFamily& downFamily, const ArmMaterials& m, double N,
-                            double M, double* depths) {
+                            double M, double* depths, ArmBendingResistance* bending) {
   const double len = std::hypot(N, M);
   if (!(len > 0) || !std::isfinite(len)) return 0;
   const double between = TensionBetweenFacesMultiplier(up, m, N, M);
   const double dn = N / len, dm = M / len;
-  double none[2] = {0, 0};
-  if (depths == nullptr) depths = none;
   // Compression takes the bars of the compressed face at Rsc at any depth of the zone, as
   // the codes' eccentric compression does; bending and tension the rule of 2a'.
   const bool compression = N < 0;
-  const double a = FamilyMultiplier(up, upFamily, m, compression, 1.0, dn, dm, &depths[0]);
-  const double b = FamilyMultiplier(down, downFamily, m, compression, -1.0, dn, dm, &depths[1]);
+  // The crossings depend on the direction alone: along (0, +-1) from no given depths they
+  // are those of every load of bending alone in that sense.
+  double* kept = bending != nullptr && depths == nullptr && !compression && dn == 0 &&
+                         (dm == 1.0 || dm == -1.0)
+                     ? &bending->along[dm > 0]
+                     : nullptr;
   double best = 0;
-  if (a > 0) best = a;
-  if (b > 0 && (best == 0 || b < best)) best = b;
+  if (kept != nullptr && *kept >= 0) {
+    best = *kept;
+  } else {
+    double none[2] = {0, 0};
+    if (depths == nullptr) depths = none;
+    const double a = FamilyMultiplier(up, upFamily, m, compression, 1.0, dn, dm, &depths[0]);
+    const double b = FamilyMultiplier(down, downFamily, m, compression, -1.0, dn, dm, &depths[1]);
+    if (a > 0) best = a;
+    if (b > 0 && (best == 0 || b < best)) best = b;
+    if (kept != nullptr) *kept = best;
+  }
   // Between the faces the bars alone hold at least the clause's force; where bars between
   // the faces (side bars) in tension balanced by a compressed zone hold more, that state
   // counts too, so that the resistance runs on without a step where the force's line

@@ -120,6 +120,13 @@ struct ArmFamily {
 
 void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);
 
+// The resistance of one plane in bending alone (N = 0), along the moment's direction: the
+// same for every moment of one sense, so that a caller checking many loads on the same
+// planes keeps it. -1: not taken yet.
+struct ArmBendingResistance {
+  double along[2] = {-1, -1};  // [hogging, sagging]: the moment below 0, above 0
+};
+
 // The load multiplier at which (N, M) times it reaches the resistance of the plane (M in
 // the plane's global sense: positive compresses the top face, or side 2 in plane 2).
 // `up` and `down` are the planes compressed at the top and at the bottom, with their
@@ -128,10 +135,12 @@ void SampleArmFamily(const ArmPlane& p, const ArmMaterials& m, ArmFamily* f);
 // which at x = 0 runs on straight with A's taking 0 ... Rsc (the moment about A's); bending
 // and tension the curve of LimitStateAtDepth. `depths`, when given, holds the zone depths
 // of the crossings in the two families of a neighbouring load (0: none) to start from, and
-// receives those found.
+// receives those found. `bending`, when given and no `depths` are, holds the resistance in
+// bending alone of these planes, taken on the way.
 double ResistanceMultiplier(const ArmPlane& up, const ArmFamily& upFamily, const ArmPlane& down,
                             const ArmFamily& downFamily, const ArmMaterials& m, double N,
-                            double M, double* depths = nullptr);
+                            double M, double* depths = nullptr,
+                            ArmBendingResistance* bending = nullptr);
 
 // The same, sampling the families on the way.
 double ResistanceMultiplier(const ArmPlane& up, const ArmPlane& down, const ArmMaterials& m,

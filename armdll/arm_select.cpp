@@ -69,6 +69,47 @@ bool GroupHolds(const ArmInput& in, const ArmPlanes& planes, const ArmBar* bars,
          ObliqueSectionHolds(in, planes, bars, count, f.N, M1, M2, fl.N, Ml1, Ml2, limit);
 }
 
+// Whether group g is bent in plane 1 alone, with no axial force and no crack checks: its
+// check is then the plane's resisting moment in the moment's sense against |M| (`moment`
+// receives M), the same resisting moment for every such group of that sense, so that of two
+// of them the one with the larger |M| holds only when the other does too.
+bool BentAlone(const ArmInput& in, int g, double* moment) {
+  if (in.crackChecks) return false;
+  const ArmForces f = GetArmForces(in, g, 0);
+  double M1, M2;
+  GetPlaneMoments(in, f, &M1, &M2);
+  // The resistance is sought along (N, M) over its length: that length must be |M| itself
+  // for the direction to be exactly the sense's, whatever the platform's hypot.
+  if (!(f.N == 0) || M2 != 0 || !std::isfinite(M1) || std::hypot(f.N, M1) != std::fabs(M1))
+    return false;
+  *moment = M1;
+  return true;
+}
+
+// `groups` with only the group of the largest moment of each sense among those bent alone
+// (BentAlone; none without a moment, which holds whatever the bars): every group of them
+// holds when these do, and these hold when they all do.
+std::vector<int> WithoutWeakerBending(const ArmInput& in, const std::vector<int>& groups) {
+  std::vector<int> kept;
+  int strongest[2] = {-1, -1};
+  double largest[2] = {0, 0};
+  for (int g : groups) {
+    double M;
+    if (!BentAlone(in, g, &M)) {
+      kept.push_back(g);
+    } else if (M != 0) {
+      const int sense = M > 0;
+      if (std::fabs(M) > largest[sense]) {
+        largest[sense] = std::fabs(M);
+        strongest[sense] = g;
+      }
+    }
+  }
+  for (int g : strongest)
+    if (g >= 0) kept.insert(kept.begin(), g);
+  return kept;
+}
+
 // `groups` without the later copies of a group: every group of them holds when these do.
 std::vector<int> WithoutCopies(const std::vector<int>& groups, const std::vector<int>& first) {
   std::vector<int> kept;
@@ -81,15 +122,20 @@ std::vector<int> WithoutCopies(const std::vector<int>& groups, const std::vector
   return kept;
 }
 
-// Whether every group of `groups` holds with the given areas; stops at the first that fails.
-bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vector<int>& groups,
+// Whether every group of `groups` holds with the given areas; stops at the first that fails
+// and moves it to the front, where the next areas of a search, near these, try it first.
+// Each group's answer is its own, so the order changes the cost alone.
+bool SubsetHolds(const ArmInput& in, double bottom, double top, std::vector<int>* groups,
                  double side = 0) {
   ArmBar bars[kSelectionBars];
   const int count = MakeFaceBars(in, bottom, top, bars, side);
   ArmPlanes planes;
   BuildArmPlanes(in, bars, count, &planes);
-  for (int g : groups)
-    if (!GroupHolds(in, planes, bars, count, g, 1.0)) return false;
+  for (auto g = groups->begin(); g != groups->end(); ++g)
+    if (!GroupHolds(in, planes, bars, count, *g, 1.0)) {
+      std::rotate(groups->begin(), g, g + 1);
+      return false;
+    }
   return true;
 }
 
@@ -98,12 +144,13 @@ bool SubsetHolds(const ArmInput& in, double bottom, double top, const std::vecto
 // result), and the same areas give the same answer. Keys are the areas' bits.
 class SubsetAnswers {
  public:
-  SubsetAnswers(const ArmInput& in, const std::vector<int>& groups) : in_(in), groups_(groups) {}
+  SubsetAnswers(const ArmInput& in, const std::vector<int>& groups)
+      : in_(in), groups_(WithoutWeakerBending(in, groups)) {}
   bool Holds(double bottom, double top, double side = 0) {
     const Key key{Bits(bottom), Bits(top), Bits(side)};
     const auto found = known_.find(key);
     if (found != known_.end()) return found->second;
-    const bool holds = SubsetHolds(in_, bottom, top, groups_, side);
+    const bool holds = SubsetHolds(in_, bottom, top, &groups_, side);
     known_.emplace(key, holds);
     return holds;
   }
@@ -116,7 +163,7 @@ class SubsetAnswers {
     return bits;
   }
   const ArmInput& in_;
-  const std::vector<int>& groups_;
+  std::vector<int> groups_;  // in the order they are tried
   std::map<Key, bool> known_;
 };
 
@@ -137,16 +184,48 @@ double SubsetFactor(const ArmInput& in, double bottom, double top, const std::ve
   return worst;
 }
 
+// The search of LeastFeasible a step at a time: its result lies in [Lower(), Upper()]
+// after every step, so that a caller who only compares it with a value stops as soon as the
+// bounds tell, and the steps are those of the whole search.
+class FeasibleSearch {
+ public:
+  FeasibleSearch(double lo, double hi) : lo_(lo), hi_(hi) {}
+  bool Done() const { return stage_ == kDone; }
+  double Lower() const { return lo_; }
+  double Upper() const { return stage_ == kDone ? lo_ : hi_; }
+  template <class F>
+  void Step(F feasible) {
+    if (stage_ == kFirst) {
+      stage_ = feasible(lo_) ? kDone : kBisect;
+    } else if (stage_ == kBisect) {
+      if (steps_ < 60 && hi_ - lo_ > 1e-6 * std::max(1.0, hi_)) {
+        const double mid = 0.5 * (lo_ + hi_);
+        if (feasible(mid)) hi_ = mid;
+        else lo_ = mid;
+        ++steps_;
+      } else {
+        lo_ = hi_;
+        stage_ = kDone;
+      }
+    }
+  }
+  template <class F>
+  double Finish(F feasible) {
+    while (!Done()) Step(feasible);
+    return lo_;
+  }
+
+ private:
+  enum Stage { kFirst, kBisect, kDone };
+  double lo_, hi_;
+  Stage stage_ = kFirst;
+  int steps_ = 0;
+};
+
 // Least x in [lo, hi] with feasible(x); hi when even hi fails (the caller tests it).
 template <class F>
 double LeastFeasible(double lo, double hi, F feasible) {
-  if (feasible(lo)) return lo;
-  for (int it = 0; it < 60 && hi - lo > 1e-6 * std::max(1.0, hi); ++it) {
-    const double mid = 0.5 * (lo + hi);
-    if (feasible(mid)) hi = mid;
-    else lo = mid;
-  }
-  return hi;
+  return FeasibleSearch(lo, hi).Finish(feasible);
 }
 
 double Slenderness(const ArmInput& in, int plane) {
@@ -229,16 +308,24 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
   SubsetAnswers answers(in, checked);
   auto ok = [&](double b, double t, double side) { return answers.Holds(b, t, side); };
   const double b0 = s->bottom, t0 = s->top;
-  auto totalWith = [&](double side, double* b, double* t) {
+  // The total with these side bars and the faces shrunk by the least k that holds; the
+  // total grows with k, so the search of k stops once even its lower bound does not beat
+  // `beat` (HUGE_VAL then).
+  auto totalWith = [&](double side, double beat, double* b, double* t) {
     *b = b0;
     *t = t0;
     if (b0 + t0 + 2 * side > maxTotal) return HUGE_VAL;
-    const double k = LeastFeasible(0.0, 1.0, [&](double k) {
+    auto totalAt = [&](double k) {
+      *b = std::max(minBottom, k * b0);
+      *t = std::max(minTop, k * t0);
+      return *b + *t + 2 * side;
+    };
+    FeasibleSearch k(0.0, 1.0);
+    auto holds = [&](double k) {
       return ok(std::max(minBottom, k * b0), std::max(minTop, k * t0), side);
-    });
-    *b = std::max(minBottom, k * b0);
-    *t = std::max(minTop, k * t0);
-    return *b + *t + 2 * side;
+    };
+    while (!k.Done() && totalAt(k.Lower()) < beat) k.Step(holds);
+    return k.Done() ? totalAt(k.Lower()) : HUGE_VAL;
   };
   double bestTotal = b0 + t0, bestSide = 0, bestB = b0, bestT = t0;
   const double step = 0.125 * 0.5 * (b0 + t0);
@@ -247,7 +334,7 @@ void AddSideBars(const ArmInput& in, const std::vector<int>& active, double minB
     // best total, neither this side area nor a larger one can win.
     if (minBottom + minTop + 2 * (j * step) >= bestTotal - 1e-9) break;
     double b = b0, t = t0;
-    const double total = totalWith(j * step, &b, &t);
+    const double total = totalWith(j * step, bestTotal - 1e-9, &b, &t);
     if (total < bestTotal - 1e-9) {
       bestTotal = total;
       bestSide = j * step;
@@ -276,8 +363,8 @@ ArmSelection SelectRing(const ArmInput& in) {
   const double maxTotal = in.maxPercent * 0.01 * in.geometry.area;
   std::vector<int> all(in.groupCount);
   for (int g = 0; g < in.groupCount; ++g) all[g] = g;
-  all = WithoutCopies(all, FirstEqualGroups(in));
-  auto ok = [&](double a) { return SubsetHolds(in, a, 0, all); };
+  all = WithoutWeakerBending(in, WithoutCopies(all, FirstEqualGroups(in)));
+  auto ok = [&](double a) { return SubsetHolds(in, a, 0, &all); };
   if (minTotal > maxTotal || !ok(maxTotal)) {
     s.status = -1;
     s.failDetail = 1;
@@ -330,32 +417,69 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     const std::vector<int> checked = WithoutCopies(groups, first);
     SubsetAnswers answers(in, checked);
     auto ok = [&](double b, double t) { return answers.Holds(b, t); };
-    // Least bottom area for a given top area; +inf when none within the limit.
+    // The least bottom area for a top area t (+inf when none within the limit), sought a
+    // step at a time: the total with t lies between lower() and upper() at every step, so
+    // that a comparison of totals stops the search as soon as the bounds tell.
+    struct TopTrial {
+      double t;
+      int stage;  // 0: the largest bottom area not tried, 1: seeking, 2: none holds
+      FeasibleSearch bottom;
+    };
+    auto trialAt = [&](double t) {
+      return TopTrial{t, 0, FeasibleSearch(minBottom, maxTotal - t)};
+    };
+    auto done = [](const TopTrial& x) {
+      return x.stage == 2 || (x.stage == 1 && x.bottom.Done());
+    };
+    auto lower = [](const TopTrial& x) {
+      return (x.stage == 2 ? HUGE_VAL : x.bottom.Lower()) + x.t;
+    };
+    auto upper = [](const TopTrial& x) {
+      return (x.stage == 1 ? x.bottom.Upper() : HUGE_VAL) + x.t;
+    };
+    auto step = [&](TopTrial* x) {
+      if (x->stage == 0) {
+        const double hi = maxTotal - x->t;
+        x->stage = hi < minBottom || !ok(hi, x->t) ? 2 : 1;
+      } else if (x->stage == 1) {
+        x->bottom.Step([&](double b) { return ok(b, x->t); });
+      }
+    };
+    // Whether x's total is below `bound`, sought no further than that needs; done(x) after
+    // a true answer.
+    auto below = [&](TopTrial* x, double bound) {
+      while (!done(*x) && lower(*x) < bound) step(x);
+      return done(*x) && lower(*x) < bound;
+    };
     auto leastBottom = [&](double t) {
-      const double hi = maxTotal - t;
-      if (hi < minBottom || !ok(hi, t)) return HUGE_VAL;
-      return LeastFeasible(minBottom, hi, [&](double b) { return ok(b, t); });
+      TopTrial x = trialAt(t);
+      while (!done(x)) step(&x);
+      return x.stage == 2 ? HUGE_VAL : x.bottom.Lower();
     };
     // Coarse scan of the top area, then golden refinement around the best.
     const int steps = 12;
     const double span = std::max(0.0, maxTotal - minBottom - minTop);
     double bestT = minTop, bestTotal = HUGE_VAL;
     int bestK = -1;
-    std::vector<double> tops, totals;
+    std::vector<double> tops;
     for (int k = 0; k <= steps; ++k) {
       const double t = minTop + span * k / steps;
-      const double b = leastBottom(t);
       tops.push_back(t);
-      totals.push_back(b + t);
-      if (b + t < bestTotal) {
-        bestTotal = b + t;
+      TopTrial x = trialAt(t);
+      if (below(&x, bestTotal)) {
+        bestTotal = lower(x);
         bestT = t;
         bestK = k;
       }
-      if (k == 0 && b < HUGE_VAL) {
+      if (k == 0 && x.stage == 1) {
         // Compressed bars do not pay off when a little of them saves less than it costs.
         const double t1 = minTop + 0.01 * span;
-        if (t1 > minTop && leastBottom(t1) + t1 >= b + t) break;
+        const double total = lower(x);
+        if (t1 > minTop) {
+          TopTrial y = trialAt(t1);
+          while (!done(y) && lower(y) < total && !(upper(y) < total)) step(&y);
+          if (!(lower(y) < total)) break;
+        }
       }
     }
     if (bestK < 0) return false;
@@ -363,20 +487,28 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
       double lo = tops[std::max(0, bestK - 1)];
       double hi = tops[std::min(static_cast<int>(tops.size()) - 1, bestK + 1)];
       const double r = 0.6180339887498949;
-      double c = hi - r * (hi - lo), d = lo + r * (hi - lo);
-      double fc = leastBottom(c) + c, fd = leastBottom(d) + d;
+      // Whether x's total is below y's; the trial with the wider bounds is narrowed first.
+      auto less = [&](TopTrial* x, TopTrial* y) {
+        for (;;) {
+          if (upper(*x) < lower(*y)) return true;
+          if (!(lower(*x) < upper(*y))) return false;
+          const bool narrowX =
+              !done(*x) && (done(*y) || upper(*x) - lower(*x) >= upper(*y) - lower(*y));
+          step(narrowX ? x : y);
+        }
+      };
+      TopTrial c = trialAt(hi - r * (hi - lo)), d = trialAt(lo + r * (hi - lo));
       for (int it = 0; it < 30 && hi - lo > 1e-4 * std::max(1.0, span); ++it) {
-        if (fc < fd) {
-          hi = d; d = c; fd = fc; c = hi - r * (hi - lo); fc = leastBottom(c) + c;
+        if (less(&c, &d)) {
+          hi = d.t; d = c; c = trialAt(hi - r * (hi - lo));
         } else {
-          lo = c; c = d; fc = fd; d = lo + r * (hi - lo); fd = leastBottom(d) + d;
+          lo = c.t; c = d; d = trialAt(lo + r * (hi - lo));
         }
       }
-      const double t = fc < fd ? c : d;
-      const double total = std::min(fc, fd);
-      if (total < bestTotal) {
-        bestTotal = total;
-        bestT = t;
+      TopTrial& best = less(&c, &d) ? c : d;
+      if (below(&best, bestTotal)) {
+        bestTotal = lower(best);
+        bestT = best.t;
       }
     }
     *bestBottom = leastBottom(bestT);
@@ -401,6 +533,15 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
   // often the other one itself.
   double askedBottom = -1, askedTop = -1;
   std::vector<signed char> holds;
+  // The first copies of the groups bent alone (BentAlone) of each sense, by |M| ascending:
+  // those that hold are the ones before the first that fails.
+  std::vector<std::pair<double, int>> bentAlone[2];
+  for (int g = 0; g < in.groupCount; ++g) {
+    double M;
+    if (first[g] == g && BentAlone(in, g, &M) && M != 0)
+      bentAlone[M > 0].push_back({std::fabs(M), g});
+  }
+  for (auto& list : bentAlone) std::sort(list.begin(), list.end());
   auto addFailing = [&](double bottom, double top) {
     if (bottom != askedBottom || top != askedTop) {
       askedBottom = bottom;
@@ -411,6 +552,26 @@ ArmSelection SelectLongitudinal(const ArmInput& in) {
     const int count = MakeFaceBars(in, bottom, top, bars);
     ArmPlanes planes;
     BuildArmPlanes(in, bars, count, &planes);
+    for (const auto& list : bentAlone) {
+      auto holdsAt = [&](size_t k) {
+        signed char& known = holds[list[k].second];
+        if (known < 0) known = GroupHolds(in, planes, bars, count, list[k].second, 1.0 + 1e-9);
+        return known == 1;
+      };
+      // The first that fails, by bisection once the largest moment fails.
+      size_t lo = 0, hi = list.size();
+      if (hi > 0 && !holdsAt(hi - 1)) {
+        --hi;
+        while (lo < hi) {
+          const size_t mid = lo + (hi - lo) / 2;
+          if (holdsAt(mid)) lo = mid + 1;
+          else hi = mid;
+        }
+      } else {
+        lo = hi;
+      }
+      for (size_t k = 0; k < list.size(); ++k) holds[list[k].second] = k < lo;
+    }
     bool added = false;
     for (int g = 0; g < in.groupCount; ++g) {
       if (std::find(active.begin(), active.end(), g) != active.end()) continue;

@@ -218,6 +218,7 @@ void BuildArmPlanes(const ArmInput& in, const ArmBar* bars, int barCount, ArmPla
     BuildArmPlane(in.geometry, bars, barCount, plane + 1, true, &p->up[plane]);
     BuildArmPlane(in.geometry, bars, barCount, plane + 1, false, &p->down[plane]);
     p->sampled[plane] = false;
+    p->bending[plane] = ArmBendingResistance();
   }
   p->materials = in.materials;
   p->obliqueAngles.reset();
@@ -232,7 +233,8 @@ double PlaneMultiplier(const ArmPlanes& planes, int plane, double N, double M,
     planes.sampled[plane] = true;
   }
   return ResistanceMultiplier(planes.up[plane], planes.upFamily[plane], planes.down[plane],
-                              planes.downFamily[plane], planes.materials, N, M, depths);
+                              planes.downFamily[plane], planes.materials, N, M, depths,
+                              &planes.bending[plane]);
 }
 
 NormalResult NormalSectionFactor(const ArmInput& in, const ArmPlanes& planes, int plane,

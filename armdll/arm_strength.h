@@ -14,6 +14,8 @@ struct ArmPlanes {
   // member's second plane often is never asked); with the materials of BuildArmPlanes.
   mutable ArmFamily upFamily[2], downFamily[2];
   mutable bool sampled[2];
+  // Each plane's resistance in bending alone, taken when a load first asks for it.
+  mutable ArmBendingResistance bending[2];
   ArmMaterials materials;
   // The oblique check's grid of zone angles for these bars, taken when first asked for.
   mutable ObliqueAngles obliqueAngles;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "armdll/arm_checks.h"
 #include "armdll/arm_test_support.h"
@@ -41,6 +42,33 @@ TEST(NormalSection, BendingFactorIsExactlyProportional) {
   const double f3 = Factor(RectBending(24e3));
   EXPECT_NEAR(f2 / f1, 2.0, 1e-12);
   EXPECT_NEAR(f1 / f3, 4.0, 1e-12);
+}
+
+// Groups bent alone of both senses in one call: each is held against its own sense's
+// resisting moment, whichever comes first (the resisting moment is taken once per sense).
+// Bottom 8 cm2, top 2 cm2: both zones are shallower than 2a', so the compressed face's bars
+// do not count; Mu = Rs As (h0 - x / 2), x = Rs As / (Rb b), worked by hand.
+TEST(NormalSection, BendingOfBothSensesEachAgainstItsOwnResistance) {
+  auto mu = [](double As) { return kRs * As * (56 - 0.5 * kRs * As / (kRb * 30)); };
+  const double sagging = mu(8), hogging = mu(2);
+  struct Case {
+    std::vector<double> moments;  // N*m, in the order sent
+    double governing;             // the largest factor, by hand
+  };
+  const Case cases[] = {
+      {{100e3, -40e3}, 40e3 / hogging},
+      {{-40e3, 100e3}, 40e3 / hogging},
+      {{60e3, -25e3, 100e3, -40e3}, 40e3 / hogging},
+      {{-20e3, 120e3, -30e3}, 120e3 / sagging},
+      {{-30e3, -20e3, 120e3}, 120e3 / sagging},
+  };
+  for (const Case& k : cases) {
+    ArmCall c;
+    c.Rect(30, 60, 4, 4);
+    c.Areas(8, 2);
+    for (double M : k.moments) c.AddGroup(0, M, 0);
+    EXPECT_NEAR(Factor(c), k.governing, 1e-5 * k.governing) << k.moments.size() << " groups";
+  }
 }
 
 TEST(NormalSection, TeeWithTheZoneInTheWebBothForms) {

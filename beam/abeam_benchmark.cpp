@@ -20,14 +20,7 @@ BeamForceRow forces[kBeamForceRows];
 BeamEnvelopeTables envelopes;
 
 std::unique_ptr<BeamState> MakeBeam(bool fiveSpans) {
-  std::unique_ptr<BeamState> s(new BeamState);
-  std::memset(s.get(), 0, sizeof *s);
-  SetBeamDefaults(s.get(), kBeamReinforcementMode);
-  s->section.type = 0;
-  s->section.b = 30;
-  s->section.h = 60;
-  s->section.a = s->section.a2 = 4;
-  SetFiveSpansTwoCantilevers(s.get());
+  std::unique_ptr<BeamState> s = MakeFiveSpanABeam();
   if (!fiveSpans) {
     // One span of 6 m in one zone, under the same two cases.
     s->geometry.lastSpan = 0;

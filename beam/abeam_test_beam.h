@@ -49,3 +49,17 @@ inline void SetFiveSpansTwoCantilevers(BeamState* s) {
     for (int z = 0; z < 5; ++z) s->zoneLength[p][z] = lengths[p] / 5;
   }
 }
+
+// The reinforcement mode's record of that beam: a 30 x 60 cm rectangle with covers of 4 cm,
+// the record's defaults otherwise.
+inline std::unique_ptr<BeamState> MakeFiveSpanABeam() {
+  std::unique_ptr<BeamState> s(new BeamState);
+  std::memset(s.get(), 0, sizeof *s);
+  SetBeamDefaults(s.get(), kBeamReinforcementMode);
+  s->section.type = 0;
+  s->section.b = 30;
+  s->section.h = 60;
+  s->section.a = s->section.a2 = 4;
+  SetFiveSpansTwoCantilevers(s.get());
+  return s;
+}

@@ -85,12 +85,19 @@ void RepaintSheet() {
   GdiFlush();
 }
 
-// Calculate pressed as the user presses it; true when `shown` came true and the sheet has
-// been painted.
+// What the sheet has left to paint, painted now: every window with a part to redraw, as
+// the user's screen shows it, and nothing that did not change.
+void PaintPending() {
+  RedrawWindow(Sheet(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  GdiFlush();
+}
+
+// Calculate pressed as the user presses it; true when `shown` came true and what it changed
+// on the sheet has been painted. (The repaint rows below time the whole sheet painted anew.)
 bool CalculateAndShow(const std::function<bool()>& shown) {
   SendMessageA(GetDlgItem(Sheet(), CalcButtonId), BM_CLICK, 0, 0);  // the sheet's button
   if (!PumpUntil(shown)) return false;
-  RepaintSheet();
+  PaintPending();
   return true;
 }
 

@@ -2,7 +2,6 @@
 // names of the checks.
 #include "output/report_helpers.h"
 
-#include <cstdio>
 
 #include "frame/messages.h"
 #include "frame/number_format.h"
@@ -21,12 +20,6 @@ std::string ShownLength(const ReportContext& context, double metres) {
 
 std::string FormatReportFactor(const ReportContext& context, double value, int quantityType) {
   return "\\fs16 " + Shown(context, value, quantityType);
-}
-
-const char* FormatReportFactor(double value, int quantityType) {
-  static char text[128];
-  std::snprintf(text, sizeof text, "\\fs16 %s", FormatQuantity(value, quantityType));
-  return text;
 }
 
 std::string ReportCheckName(int message) {

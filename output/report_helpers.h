@@ -8,12 +8,12 @@ struct ReportContext;
 
 // A unit's factor as the pages and reports divide by it: 1 where the units file gave none.
 double UnitFactor(double factor);
-// A length in metres as the user reads it, in the length format (without the unit's name).
-std::string ShownLength(double metres);
+// A length in metres as the user reads it, in the length format (without the unit's name):
+// in the context's units, or, for a page's message, in the settings of the moment.
 std::string ShownLength(const ReportContext& context, double metres);
+std::string ShownLength(double metres);
 
-// "\fs16 " and the value in the format of its quantity type, in one static buffer.
-const char* FormatReportFactor(double value, int quantityType);
+// "\fs16 " and the value in the format of its quantity type under the context's units.
 std::string FormatReportFactor(const ReportContext& context, double value, int quantityType);
 
 // A check's name as a report writes it whole: its description, then its clauses after "; "

@@ -2,7 +2,6 @@
 // names of the checks.
 #include "output/report_helpers.h"
 
-
 #include "frame/messages.h"
 #include "frame/number_format.h"
 #include "frame/units.h"

@@ -7,6 +7,7 @@
 #include "grid/spread.h"
 
 // The factors above 0 of `factors` (count of them), labelled by messages firstLabel + index.
+// They are copied byte by byte, so that they may lie anywhere in a packed record.
 void ShowChart(const double* factors, int count, int firstLabel);
 
 INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,5 +1,8 @@
 #include "output/chart.h"
 
+#include <cstring>
+#include <vector>
+
 #include "frame/app.h"
 #include "frame/grid_tools.h"
 #include "frame/messages.h"
@@ -7,7 +10,7 @@
 
 namespace {
 
-// The caller's factors while the chart is open, and the rows made of them.
+// A copy of the caller's factors while the chart is open, and the rows made of them.
 const double* ChartFactors = nullptr;
 int ChartFactorCount = 0;
 int ChartFirstLabel = 0;
@@ -137,8 +140,11 @@ INT_PTR CALLBACK DlgChart(HWND dialog, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 void ShowChart(const double* factors, int count, int firstLabel) {
-  ChartFactors = factors;
-  ChartFactorCount = factors ? count : 0;
+  // The factors may lie unaligned in a packed record: they are read byte by byte.
+  std::vector<double> copy(factors && count > 0 ? static_cast<std::size_t>(count) : 0);
+  if (!copy.empty()) std::memcpy(copy.data(), factors, copy.size() * sizeof(double));
+  ChartFactors = copy.data();
+  ChartFactorCount = static_cast<int>(copy.size());
   ChartFirstLabel = firstLabel;
   DialogBoxParamA(ResourceModule, "Chart", GetActiveWindow(), DlgChart, 0);
   ChartFactors = nullptr;

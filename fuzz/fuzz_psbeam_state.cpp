@@ -10,6 +10,7 @@
 #include "beam/psbeam_state.h"
 #include "fuzz/fuzz_support.h"
 #include "output/recording_canvas.h"
+#include "output/report_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   PSBeamState& beam = PSBeam;

@@ -31,16 +31,3 @@ inline std::string BoxText(HWND box) {
   return text;
 }
 
-// Whether anything but the colour of the top left corner was drawn in the client area.
-inline bool PaintedInClient(HWND window) {
-  HDC dc = GetDC(window);
-  RECT client;
-  GetClientRect(window, &client);
-  const COLORREF background = GetPixel(dc, 1, 1);
-  bool painted = false;
-  for (int y = client.top; y < client.bottom && !painted; y += 3)
-    for (int x = client.left; x < client.right && !painted; x += 3)
-      painted = GetPixel(dc, x, y) != background;
-  ReleaseDC(window, dc);
-  return painted;
-}

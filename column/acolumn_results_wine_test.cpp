@@ -281,7 +281,7 @@ TEST_F(AColumnResults, ThePreviewOpensByItsButtonAndClosesByEscapeOrTheCloseBox)
            // A few ticks for the window to settle where it is shown before its picture.
            if (!preview || preview == Sheet() || ++shownTicks < 10) return false;
            SaveWindowPicture(preview, "screenshot_acolumn_preview_button.bmp");
-           painted = ShowsAPicture(preview);
+           painted = PaintedInClient(preview);
            closing.close(preview);
            return true;
          },

@@ -404,7 +404,7 @@ TEST_F(ColumnPages, PreviewsOpenByTheirButtonShowAPictureAndCloseByEscapeOrTheCl
              if (!preview || preview == sheet) return false;
              caption = WindowText(preview);
              SaveWindowPicture(preview, c.picture);
-             painted = ShowsAPicture(preview);
+             painted = PaintedInClient(preview);
              closing.close(preview);
              return true;
            },

@@ -17,21 +17,6 @@ inline std::string Cp1251(const char* utf8) {
   return narrow;
 }
 
-// Whether the client area of `window` shows more than the colour of its first pixel: a
-// picture was drawn there.
-inline bool ShowsAPicture(HWND window) {
-  HDC dc = GetDC(window);
-  RECT client;
-  GetClientRect(window, &client);
-  const COLORREF background = GetPixel(dc, 1, 1);
-  bool drawn = false;
-  for (int y = client.top; y < client.bottom && !drawn; y += 2)
-    for (int x = client.left; x < client.right && !drawn; x += 2)
-      drawn = GetPixel(dc, x, y) != background;
-  ReleaseDC(window, dc);
-  return drawn;
-}
-
 // The two ways a user ends a preview: Escape at the focus and the close box.
 struct PreviewClosing {
   const char* what;

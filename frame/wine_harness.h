@@ -67,6 +67,9 @@ std::string GetIniValue(const char* section, const char* key);
 // front and painted first),
 // written as a 24-bit BMP named `file` in the program folder, for review.
 void SaveWindowPicture(HWND window, const char* file);
+// Whether anything but the colour of the client area's top left corner was drawn there: a
+// picture was painted.
+bool PaintedInClient(HWND window);
 
 // Runs this test program again as a child with PELMO_CHILD=<name> in its environment and
 // only the tests named by `filter`; returns its exit code (-1 when it did not end within

@@ -219,6 +219,19 @@ int RunChildTest(const char* name, const char* filter, int timeout_ms) {
   return static_cast<int>(code);
 }
 
+bool PaintedInClient(HWND window) {
+  HDC dc = GetDC(window);
+  RECT client;
+  GetClientRect(window, &client);
+  const COLORREF background = GetPixel(dc, 1, 1);
+  bool painted = false;
+  for (int y = client.top; y < client.bottom && !painted; y += 2)
+    for (int x = client.left; x < client.right && !painted; x += 2)
+      painted = GetPixel(dc, x, y) != background;
+  ReleaseDC(window, dc);
+  return painted;
+}
+
 void SaveWindowPicture(HWND window, const char* file) {
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);  // on the corner
   RedrawWindow(window, nullptr, nullptr,

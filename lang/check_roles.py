@@ -106,15 +106,17 @@ def faults(top, exceptions=KNOWN_EXCEPTIONS):
     return reported
 
 
-def main():
+def run(find_faults):
+    """The command of a source check: the faults of the tree named by --source, one a line;
+    exit code 1 when there are any."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
     args = parser.parse_args()
-    reported = faults(args.source)
+    reported = find_faults(args.source)
     for line in reported:
         print(line)
     return 1 if reported else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(faults))

@@ -10,7 +10,6 @@ OWNERS, the files that keep those settings and build the context from them. Win3
 (pages, paint handlers, report launchers) may read them: they are the callers that build a
 context. Exit code 1 with one line per fault.
 """
-import argparse
 import re
 import sys
 
@@ -51,15 +50,5 @@ def faults(top, owners=OWNERS):
     return found
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--source", required=True)
-    args = parser.parse_args()
-    reported = faults(args.source)
-    for line in reported:
-        print(line)
-    return 1 if reported else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(check_roles.run(faults))

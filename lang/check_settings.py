@@ -26,11 +26,9 @@ FILE_REMEDY = "set the drawing file's state through its functions"
 OWNERS = {
     "frame/units.h", "frame/units.cpp",                   # the user's units, loaded
     "frame/number_format.h", "frame/number_format.cpp",   # the separator; the global forms
-    "frame/prefs_state.h", "frame/prefs_state.cpp",       # the preferences that write them
     "output/report_context.h", "output/report_context.cpp",  # the one builder
-    "output/dxf_file.h", "output/dxf_file.cpp",           # the drawing file's own state
-    "output/rtf_writer.h", "output/rtf_writer.cpp",
-    "output/report_helpers.cpp",    # the global forms of the shown length and factor
+    "output/dxf_file.cpp",                                # the drawing file's own state
+    "output/report_helpers.cpp",    # the shown length of a page's message
     "output/field_problem.cpp",     # a page's box shows its numbers in the settings of the moment
 }
 

@@ -41,6 +41,10 @@ void ArrowHead(Canvas* canvas, int x, int tipY, int baseY, int half) {
   canvas->Polygon(head, 3);
 }
 
+int ShownWidth(Canvas* canvas, const std::string& text) {
+  return canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
+}
+
 // Where a dimension's value goes when it does not fit between its extension lines: beside
 // the far end of its stretch, or before the near one (a partial load's start, whose
 // length is dimensioned on the same row after it).
@@ -65,7 +69,7 @@ void LoadDimension(Canvas* canvas, const ReportContext& context, const LoadSymbo
   if (!(value > 0.0001)) return;
   const std::string text =
       Shown(context, value / UnitFactor(context.units.length.factor), QuantityLength);
-  const int width = canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
+  const int width = ShownWidth(canvas, text);
   const int gap = std::max(at.h / 4, 1);
   const int low = std::min(fromX, toX), high = std::max(fromX, toX);
   int x = (fromX + toX) / 2, align = kAlignCenter;
@@ -101,15 +105,11 @@ void DistributedValue(Canvas* canvas, const ReportContext& context, int x, int y
   Text(canvas, x, LoadValueBaseline(ya, h), Shown(context, value, QuantityForce).c_str());
 }
 
-int ShownWidth(Canvas* canvas, const std::string& text) {
-  return canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
-}
-
 // `text` at `offset` right of the symbol's point, or as far left of it where it would
 // leave the picture; with leftFirst left of it wherever it fits there.
 TextSpan TextBeside(Canvas* canvas, const LoadSymbolPlace& at, const std::string& text, int offset,
                     int baseline, bool leftFirst = false) {
-  const int width = canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
+  const int width = ShownWidth(canvas, text);
   const bool fitsLeft = at.x - offset - width >= at.left;
   const bool right = !(leftFirst && fitsLeft) && at.x + offset + width <= at.right;
   canvas->SetTextAlign((right ? kAlignLeft : kAlignRight) | kAlignBaseline);
@@ -421,18 +421,15 @@ void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& 
     const std::string text = v == 0                ? ""
                              : format ? format(context, v)
                                       : FormatDiagramValue(context, v, quantityType);
-    const int width = canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
+    const int width = ShownWidth(canvas, text);
+    const auto leftEnd = [&](LabelSide s) {
+      return s == kLabelLeft ? at.x - h / 4 - width : s == kLabelRight ? at.x + h / 4 : at.x - width / 2;
+    };
     // A label that would leave the picture stands on the point's inner side instead.
-    const int start = side == kLabelLeft    ? at.x - h / 4 - width
-                      : side == kLabelRight ? at.x + h / 4
-                                            : at.x - width / 2;
-    const LabelSide placed = start + width > box.right ? kLabelLeft
-                             : start < box.left        ? kLabelRight
-                                                       : side;
-    DiagramLabel spot{placed == kLabelLeft    ? at.x - h / 4 - width
-                      : placed == kLabelRight ? at.x + h / 4
-                                              : at.x - width / 2,
-                      DiagramLabelBaseline(box, h, at.y + offset), width};
+    const LabelSide placed = leftEnd(side) + width > box.right ? kLabelLeft
+                             : leftEnd(side) < box.left        ? kLabelRight
+                                                               : side;
+    DiagramLabel spot{leftEnd(placed), DiagramLabelBaseline(box, h, at.y + offset), width};
     // One that would cover another diagram's label moves to the other side of its point,
     // or else just past the label it would cover.
     bool movedPast = false;

@@ -252,7 +252,8 @@ void DrawForceValue(Canvas* canvas, const ReportContext& context, const LoadSymb
                     double force, int baseline, LoadValueBand* band) {
   const std::string text = Shown(context, force, QuantityForce);
   const int width = ShownWidth(canvas, text);
-  const bool rightTaken = !band->Free(at.x + at.h / 3, at.x + at.h / 3 + width);
+  const int gap = at.h / 4;
+  const bool rightTaken = !band->Free(at.x + at.h / 3 - gap, at.x + at.h / 3 + width + gap);
   band->spans.push_back({at.x - 2, at.x + 2});  // the arrow's tail
   band->spans.push_back(TextBeside(canvas, at, text, at.h / 3, baseline, rightTaken));
 }
@@ -310,7 +311,8 @@ void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int sta
   canvas->Line(startX, lineY, endX, lineY);
   const std::string text = Shown(context, total, QuantityForce);
   const int width = ShownWidth(canvas, text);
-  if (!band || band->Free(startX, startX + width) || !band->Free(endX - width, endX)) {
+  const int gap = h / 4;  // kept clear of the next value
+  if (!band || band->Free(startX, startX + width + gap) || !band->Free(endX - width - gap, endX)) {
     DistributedValue(canvas, context, startX, ya, h, total);
     return;
   }

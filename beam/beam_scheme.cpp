@@ -664,9 +664,9 @@ void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& 
   canvas->SetFont(context.font);
   canvas->SetBackground(false, kBeamWhite);
   // A third of the box down, and low enough that the loads' values keep a text height of
-  // room below the top.
-  const int room = h - LoadValueBaseline(0, h);
-  const int ya = box.top + std::max((box.bottom - box.top) / 3, room);
+  // room below the top, though never so low that the supports leave a box too small for both.
+  const int height = box.bottom - box.top, room = h - LoadValueBaseline(0, h);
+  const int ya = box.top + std::max(height / 3, std::min(room, height - h - 1));
   SolidPen(canvas, 2, kBeamBlue);
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
   const int highlighted = spanCode == kSchemeWithoutLoads ? -1 : PartIndexFromCode(spanCode);

@@ -312,12 +312,17 @@ void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int sta
   const std::string text = Shown(context, total, QuantityForce);
   const int width = ShownWidth(canvas, text);
   const int gap = h / 4;  // kept clear of the next value
-  if (!band || band->Free(startX, startX + width + gap) || !band->Free(endX - width - gap, endX)) {
-    DistributedValue(canvas, context, startX, ya, h, total);
-    return;
+  // The start, or the first place along the part past a taken stretch where it is free.
+  int x = startX;
+  if (band && !band->Free(x, x + width + gap)) {
+    for (const TextSpan& taken : band->spans) {
+      const int after = taken.right + gap;
+      if (after > startX && after + width <= endX && (x == startX || after < x) &&
+          band->Free(after - gap, after + width + gap))
+        x = after;
+    }
   }
-  canvas->SetTextAlign(kAlignRight | kAlignBaseline);
-  Text(canvas, endX, LoadValueBaseline(ya, h), text.c_str());
+  DistributedValue(canvas, context, x, ya, h, total);
 }
 
 void SortBeamLoads(BeamLoad* loads, int count) {
@@ -587,7 +592,7 @@ bool LoadRowsFit(const CanvasRect& box, int ya, int h, int rows) {
 
 // Draws the loads of the case; returns the rows of load dimensions used. The values over
 // the loads share one band: a force's value goes to the side of its arrow that is free,
-// and a uniform load's to the end of its part where its start is taken.
+// and a uniform load's to the first free place along its part where its start is taken.
 int DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
                   const BeamLayout& layout, const BeamLoadCase& loadCase, const BeamState& state,
                   int ya, int h) {

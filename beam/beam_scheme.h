@@ -115,8 +115,8 @@ void DrawPartialLoadSymbol(Canvas* canvas, const ReportContext& context, const L
                            LoadValueBand* band);
 // A uniform load over a part from startX to endX with `arrows` arrows evenly spaced from
 // end to end (at least 2; the continuous beam draws 3 a part, the single span 11) and its
-// value at the start, or at the end where the band (if any) is taken at the start;
-// nothing when |total| < 1e-6.
+// value at the start, or where the band (if any) is taken there, at the first free place
+// along the part; nothing when |total| < 1e-6.
 void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int startX, int endX,
                            int ya, int h, double total, int arrows = 3,
                            const LoadValueBand* band = nullptr);

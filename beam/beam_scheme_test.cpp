@@ -274,9 +274,9 @@ TEST_F(BeamPictureTest, StackingStopsAtTheBottomMarginButUniformLoadsAreDrawn) {
   // n = 1 to 8 (a ninth row would run into the lengths).
   EXPECT_EQ(Count(calls, "pen solid 1 255,128,0"), 8);
   EXPECT_EQ(Count(calls, "pen solid 1 128,0,0"), 1);
-  // The uniform total: the first partial load's value takes the part's start, so the total
-  // stands at its end, right-aligned.
-  EXPECT_TRUE(Has(calls, TextCall(570, 75, 6, QuantityForce)));
+  // The uniform total: the partial loads' values "1.0" (27 px) take the part's start from
+  // x = 30 to the eighth's end at 93 + 27 = 120, so the total stands h/4 past it.
+  EXPECT_TRUE(Has(calls, TextCall(123, 75, 6, QuantityForce)));
 }
 
 TEST_F(BeamPictureTest, SelfWeightAloneIsShownOverEveryPart) {

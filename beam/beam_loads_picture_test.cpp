@@ -3,11 +3,13 @@
 // beam whose statics cannot be computed shows its scheme alone and gives no tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "beam/beam_loads_picture.h"
+#include "beam/beam_picture_layout_test_support.h"
 #include "beam/beam_scheme.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
@@ -81,6 +83,47 @@ TEST_F(BeamLoadsPictureTest, StaticsThatCannotBeComputedShowTheSchemeAloneAndNoT
   EXPECT_EQ(shown.Calls(), schemeAlone.Calls());
   std::string tip;
   EXPECT_FALSE(BeamLoadsTip(context_, state_, {0, 0, 1, {1, 1, 1}}, tables, kLeft, kRight, 300, &tip));
+}
+
+// The page's whole picture, about 700 by 200 pixels, in kN: the scheme's and the diagrams'
+// texts stay inside it, clear of each other and of the lines. On a simple span of 6 m
+// under 10 kN/m and 20 kN at 3 m the shear just left of the right support is
+// -(10 * 6 / 2 + 20 / 2) + 10 * 6 / 240 = -39.75 kN (by hand); its label would end past
+// the right edge, and stands left of the support instead.
+TEST_F(BeamLoadsPictureTest, ThePageSizedPictureKeepsEveryTextInsideAndClear) {
+  context_.units.force.factor = context_.units.moment.factor = 1000;
+  const struct {
+    const char* name;
+    CanvasRect box;
+    double span, cantilever;  // m; a right cantilever where positive
+    std::vector<BeamLoad> loads;
+    const char* endLabel;  // a label that must be shown
+  } cases[] = {
+      {"a force at midspan", {0, 0, 700, 204}, 6, 0,
+       {{kUniformLoad, 1, 10000, 0, 0}, {kConcentratedForce, 1, 20000, 3, 0}}, "-39.75"},
+      {"a cantilever's negative support moment", {0, 0, 700, 204}, 6, 2,
+       {{kUniformLoad, 1, 10000, 0, 0}, {kUniformLoad, 0, 10000, 0, 0}}, "-20.0"},
+      {"a short beam in a small box", {0, 0, 220, 160}, 1.5, 0,
+       {{kUniformLoad, 1, 10000, 0, 0}, {kConcentratedForce, 1, 20000, 0.3, 0}}, nullptr},
+  };
+  for (const auto& c : cases) {
+    state_.geometry.partLength[1] = c.span;
+    state_.geometry.rightCantilever = c.cantilever > 0;
+    state_.geometry.partLength[6] = c.cantilever;
+    BeamLoadCase& loadCase = state_.loads.cases[0];
+    loadCase.loadCount = 0;
+    for (const BeamLoad& l : c.loads) loadCase.load[loadCase.loadCount++] = l;
+    RecordingCanvas canvas;
+    BeamLoadsTables tables = Tables();
+    DrawBeamLoadsView(&canvas, c.box, context_, state_, {0, 0, 1, {1000, 1, 1000}}, &tables);
+    ASSERT_TRUE(tables.computed) << c.name;
+    const DrawnLayout layout = ReadDrawnLayout(canvas.Calls());
+    EXPECT_EQ(DrawnLayoutFaults(layout, c.box), "") << c.name;
+    if (!c.endLabel) continue;
+    EXPECT_TRUE(std::any_of(layout.texts.begin(), layout.texts.end(),
+                            [&](const DrawnText& t) { return t.text == c.endLabel; }))
+        << c.name << "\n" << ::testing::PrintToString(canvas.Calls());
+  }
 }
 
 TEST_F(BeamLoadsPictureTest, EnvelopesOfNoCaseDrawNothingAndGiveNoTip) {

@@ -41,25 +41,47 @@ void ArrowHead(Canvas* canvas, int x, int tipY, int baseY, int half) {
   canvas->Polygon(head, 3);
 }
 
+int ShownWidth(Canvas* canvas, const std::string& text) {
+  return canvas->TextExtent(text.c_str(), static_cast<int>(text.size())).width;
+}
+
+// Where a dimension's value goes when it does not fit between its extension lines: beside
+// the far end of its stretch, or before the near one (a partial load's start, whose
+// length is dimensioned on the same row after it).
+enum OutsideSide { kOutsideAfter, kOutsideBefore };
+
 // The dimension of one stretch at a stacking level: the line from fromX to toX, an
-// extension line and an open arrowhead at toX, and `value` (m as the user reads it)
-// centred above the line when it is above 0.0001.
+// extension line and an open arrowhead at toX, and `value` (m as the user reads it) over
+// the line when it is above 0.0001: centred where it fits between the extension lines,
+// else outside them on the preferred side, or the other where that one leaves the picture.
 void LoadDimension(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
-                   int fromX, int toX, double value) {
+                   int fromX, int toX, double value, OutsideSide outside = kOutsideAfter) {
   const double h = at.h;
-  const int lineY = at.ya + DeviceUnits(1.25 * h * at.level + h);
+  const int lineY = LoadDimensionLineY(at.ya, at.h, at.level);
   const int below = at.ya + DeviceUnits(1.25 * h * (at.level + 1));
   canvas->Line(fromX, lineY, toX, lineY);
-  canvas->Line(toX, at.ya + DeviceUnits(1.25 * h * at.level + h / 2 + 2), toX, below);
   const int dir = toX >= fromX ? -1 : 1;
   const int len = DeviceUnits(h / 3), rise = DeviceUnits(h / 8);
+  // The extension line stops just past the dimension line, clear of the row below.
+  canvas->Line(toX, at.ya + DeviceUnits(1.25 * h * at.level + h / 2 + 2), toX, lineY + rise);
   canvas->Line(toX, lineY, toX + dir * len, lineY - rise);
   canvas->Line(toX, lineY, toX + dir * len, lineY + rise);
-  if (value > 0.0001) {
-    canvas->SetTextAlign(kAlignCenter | kAlignBaseline);
-    Text(canvas, (fromX + toX) / 2, below - DeviceUnits(h / 3),
-         Shown(context, value / UnitFactor(context.units.length.factor), QuantityLength).c_str());
+  if (!(value > 0.0001)) return;
+  const std::string text =
+      Shown(context, value / UnitFactor(context.units.length.factor), QuantityLength);
+  const int width = ShownWidth(canvas, text);
+  const int gap = std::max(at.h / 4, 1);
+  const int low = std::min(fromX, toX), high = std::max(fromX, toX);
+  int x = (fromX + toX) / 2, align = kAlignCenter;
+  if (high - low < width + 2 * gap) {
+    const bool afterFits = high + gap + width <= at.right;
+    const bool beforeFits = low - gap - width >= at.left;
+    const bool after = outside == kOutsideAfter ? afterFits || !beforeFits : afterFits && !beforeFits;
+    if (after && afterFits) x = high + gap, align = kAlignLeft;
+    else if (!after && beforeFits) x = low - gap, align = kAlignRight;
   }
+  canvas->SetTextAlign(align | kAlignBaseline);
+  Text(canvas, x, below - DeviceUnits(h / 3), text.c_str());
 }
 
 // A thin load arrow of a distributed load at x, down for a positive value.
@@ -80,7 +102,20 @@ void LoadArrow(Canvas* canvas, int x, int ya, int h, bool positive) {
 void DistributedValue(Canvas* canvas, const ReportContext& context, int x, int ya, int h,
                       double value) {
   canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-  Text(canvas, x, ya - DeviceUnits(1.7 * h), Shown(context, value, QuantityForce).c_str());
+  Text(canvas, x, LoadValueBaseline(ya, h), Shown(context, value, QuantityForce).c_str());
+}
+
+// `text` at `offset` right of the symbol's point, or as far left of it where it would
+// leave the picture; with leftFirst left of it wherever it fits there.
+TextSpan TextBeside(Canvas* canvas, const LoadSymbolPlace& at, const std::string& text, int offset,
+                    int baseline, bool leftFirst = false) {
+  const int width = ShownWidth(canvas, text);
+  const bool fitsLeft = at.x - offset - width >= at.left;
+  const bool right = !(leftFirst && fitsLeft) && at.x + offset + width <= at.right;
+  canvas->SetTextAlign((right ? kAlignLeft : kAlignRight) | kAlignBaseline);
+  const int x = right ? at.x + offset : at.x - offset;
+  Text(canvas, x, baseline, text.c_str());
+  return right ? TextSpan{x, x + width} : TextSpan{x - width, x};
 }
 
 bool LoadFits(const BeamLoad& load) {
@@ -88,6 +123,12 @@ bool LoadFits(const BeamLoad& load) {
 }
 
 }  // namespace
+
+int LoadDimensionLineY(int ya, int h, int level) {
+  return ya + DeviceUnits(1.25 * h * level + h);
+}
+
+int LoadValueBaseline(int ya, int h) { return ya - DeviceUnits(1.7 * h); }
 
 int BeamPictureTextHeight(const FontSpec& font) {
   const int h = std::abs(font.height);
@@ -202,8 +243,23 @@ void DrawForceSymbol(Canvas* canvas, const ReportContext& context, const LoadSym
   LoadDimension(canvas, context, at, at.partX, x, position);
 }
 
+bool LoadValueBand::Free(int left, int right) const {
+  return std::none_of(spans.begin(), spans.end(),
+                      [&](const TextSpan& s) { return left < s.right && s.left < right; });
+}
+
+void DrawForceValue(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                    double force, int baseline, LoadValueBand* band) {
+  const std::string text = Shown(context, force, QuantityForce);
+  const int width = ShownWidth(canvas, text);
+  const int gap = at.h / 4;
+  const bool rightTaken = !band->Free(at.x + at.h / 3 - gap, at.x + at.h / 3 + width + gap);
+  band->spans.push_back({at.x - 2, at.x + 2});  // the arrow's tail
+  band->spans.push_back(TextBeside(canvas, at, text, at.h / 3, baseline, rightTaken));
+}
+
 void DrawMomentSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
-                      double moment, double position) {
+                      double moment, double position, LoadValueBand* band) {
   SolidPen(canvas, 1, kGreen);
   SolidBrush(canvas, kGreen);
   const double h = at.h;
@@ -218,11 +274,17 @@ void DrawMomentSymbol(Canvas* canvas, const ReportContext& context, const LoadSy
   const int tip = moment < 0 ? x + length : x - length;
   CanvasPoint head[3] = {{x, box.bottom - half}, {x, box.bottom + half}, {tip, box.bottom}};
   canvas->Polygon(head, 3);
+  // The value beside the arc, level with the other loads' values.
+  canvas->SetTextColor(kGreen);
+  band->spans.push_back({x - at.h, x + at.h});  // the arc's top
+  band->spans.push_back(TextBeside(canvas, at, Shown(context, moment, QuantityMoment),
+                                   box.right - x + at.h / 4, LoadValueBaseline(ya, at.h)));
   LoadDimension(canvas, context, at, at.partX, x, position);
 }
 
 void DrawPartialLoadSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
-                           int endX, double value, double position, double length) {
+                           int endX, double value, double position, double length,
+                           LoadValueBand* band) {
   SolidPen(canvas, 1, kOrange);
   SolidBrush(canvas, kOrange);
   canvas->SetTextColor(kOrange);
@@ -231,12 +293,13 @@ void DrawPartialLoadSymbol(Canvas* canvas, const ReportContext& context, const L
   const int lineY = ya - DeviceUnits(1.5 * h);
   canvas->Line(at.x, lineY, endX, lineY);
   DistributedValue(canvas, context, at.x, ya, h, value);
-  LoadDimension(canvas, context, at, at.partX, at.x, position);
+  band->spans.push_back({at.x, at.x + ShownWidth(canvas, Shown(context, value, QuantityForce))});
+  LoadDimension(canvas, context, at, at.partX, at.x, position, kOutsideBefore);
   LoadDimension(canvas, context, at, at.x, endX, length);
 }
 
 void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int startX, int endX,
-                           int ya, int h, double total, int arrows) {
+                           int ya, int h, double total, int arrows, const LoadValueBand* band) {
   if (!(std::fabs(total) >= 1e-6)) return;
   SolidPen(canvas, 1, kDarkRed);
   SolidBrush(canvas, kDarkRed);
@@ -246,7 +309,20 @@ void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int sta
     LoadArrow(canvas, startX + (endX - startX) * i / gaps, ya, h, total > 0);
   const int lineY = ya - DeviceUnits(1.5 * h);
   canvas->Line(startX, lineY, endX, lineY);
-  DistributedValue(canvas, context, startX, ya, h, total);
+  const std::string text = Shown(context, total, QuantityForce);
+  const int width = ShownWidth(canvas, text);
+  const int gap = h / 4;  // kept clear of the next value
+  // The start, or the first place along the part past a taken stretch where it is free.
+  int x = startX;
+  if (band && !band->Free(x, x + width + gap)) {
+    for (const TextSpan& taken : band->spans) {
+      const int after = taken.right + gap;
+      if (after > startX && after + width <= endX && (x == startX || after < x) &&
+          band->Free(after - gap, after + width + gap))
+        x = after;
+    }
+  }
+  DistributedValue(canvas, context, x, ya, h, total);
 }
 
 void SortBeamLoads(BeamLoad* loads, int count) {
@@ -311,9 +387,29 @@ CanvasPoint DiagramPoint(const BeamLayout& layout, const double* values, int par
 // the two labels of one support never cover each other.
 enum LabelSide { kLabelCentred, kLabelLeft, kLabelRight };
 
+// A label as drawn: its left end, its baseline and its width.
+struct DiagramLabel {
+  int left, y, width;
+};
+
+// The baseline keeps a text height below the top and stays above the bottom.
+int DiagramLabelBaseline(const CanvasRect& box, int h, int y) {
+  return std::max(std::min(y, box.bottom - 1), box.top + h);
+}
+
+const DiagramLabel* CoveredLabel(const std::vector<DiagramLabel>& labels, const DiagramLabel& spot,
+                                 int h) {
+  for (const DiagramLabel& l : labels)
+    if (spot.left < l.left + l.width && l.left < spot.left + spot.width && spot.y - h < l.y &&
+        l.y - h < spot.y)
+      return &l;
+  return nullptr;
+}
+
 void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
                     const BeamLayout& layout, const double* values, int count, int ya, int h,
                     std::uint32_t color, int quantityType, LabelSide side,
+                    std::vector<DiagramLabel>* labels,
                     std::string (*format)(const ReportContext&, double) = nullptr) {
   const BeamGeometry& g = layout.geometry;
   const bool moment = quantityType == QuantityMoment;
@@ -327,15 +423,42 @@ void DrawOneDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext& 
     for (int j = 0; j < count; ++j) line[j] = DiagramPoint(layout, values, p, j, count, moment, ya, vs);
     canvas->Polyline(line.data(), count);
   });
-  const int align = side == kLabelLeft ? kAlignRight : side == kLabelRight ? kAlignLeft : kAlignCenter;
-  const int shift = side == kLabelLeft ? -(h / 4) : side == kLabelRight ? h / 4 : 0;
-  canvas->SetTextAlign(align | kAlignBaseline);
   auto label = [&](double v, int part, int j, int offset) {
     const CanvasPoint at = DiagramPoint(layout, values, part, j, count, moment, ya, vs);
     const std::string text = v == 0                ? ""
                              : format ? format(context, v)
                                       : FormatDiagramValue(context, v, quantityType);
-    Text(canvas, at.x + shift, at.y + offset, text.c_str());
+    const int width = ShownWidth(canvas, text);
+    const auto leftEnd = [&](LabelSide s) {
+      return s == kLabelLeft ? at.x - h / 4 - width : s == kLabelRight ? at.x + h / 4 : at.x - width / 2;
+    };
+    // A label that would leave the picture stands on the point's inner side instead.
+    const LabelSide placed = leftEnd(side) + width > box.right ? kLabelLeft
+                             : leftEnd(side) < box.left        ? kLabelRight
+                                                               : side;
+    DiagramLabel spot{leftEnd(placed), DiagramLabelBaseline(box, h, at.y + offset), width};
+    // One that would cover another diagram's label moves to the other side of its point,
+    // or else just past the label it would cover.
+    bool movedPast = false;
+    if (const DiagramLabel* other = CoveredLabel(*labels, spot, h)) {
+      DiagramLabel across = spot;
+      across.y = DiagramLabelBaseline(box, h, at.y + (offset < 0 ? (h * 3) / 4 : -(h / 4)));
+      DiagramLabel past = spot;
+      past.left = other->left + other->width + h / 4;
+      if (past.left + width > box.right) past.left = other->left - h / 4 - width;
+      if (!CoveredLabel(*labels, across, h)) spot = across;
+      else if (past.left >= box.left && !CoveredLabel(*labels, past, h)) spot = past, movedPast = true;
+    }
+    if (!text.empty()) labels->push_back(spot);
+    if (!movedPast) {
+      const int align = placed == kLabelLeft ? kAlignRight : placed == kLabelRight ? kAlignLeft : kAlignCenter;
+      const int shift = placed == kLabelLeft ? -(h / 4) : placed == kLabelRight ? h / 4 : 0;
+      canvas->SetTextAlign(align | kAlignBaseline);
+      Text(canvas, at.x + shift, spot.y, text.c_str());
+      return;
+    }
+    canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
+    Text(canvas, spot.left, spot.y, text.c_str());
   };
   label(e.largest, e.largestPart, e.largestPoint, -(h / 4));
   if (e.smallestPart != e.largestPart || e.smallestPoint != e.largestPoint)
@@ -381,12 +504,13 @@ void DrawBeamDiagram(Canvas* canvas, const CanvasRect& box, const ReportContext&
   int ya = 0, h = 0;
   if (!StartDiagram(canvas, box, layout, count, context.font, &ya, &h)) return;
   const bool both = moments && shears;
+  std::vector<DiagramLabel> labels;
   if (moments)
     DrawOneDiagram(canvas, box, context, layout, moments, count, ya, h, kBeamBlue,
-                   QuantityMoment, both ? kLabelLeft : kLabelCentred);
+                   QuantityMoment, both ? kLabelLeft : kLabelCentred, &labels);
   if (shears)
     DrawOneDiagram(canvas, box, context, layout, shears, count, ya, h, kBeamRed, QuantityForce,
-                   both ? kLabelRight : kLabelCentred);
+                   both ? kLabelRight : kLabelCentred, &labels);
 }
 
 void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
@@ -395,8 +519,9 @@ void DrawBeamLine(Canvas* canvas, const CanvasRect& box, const ReportContext& co
   const BeamLayout layout = MakeBeamLayout(box, geometry);
   int ya = 0, h = 0;
   if (!StartDiagram(canvas, box, layout, count, context.font, &ya, &h)) return;
+  std::vector<DiagramLabel> labels;
   DrawOneDiagram(canvas, box, context, layout, values, count, ya, h, kBeamBlue, QuantityMoment,
-                 kLabelCentred, label);
+                 kLabelCentred, &labels, label);
 }
 
 namespace {
@@ -439,9 +564,38 @@ double MergedValue(SchemeLoads* shown, int i, int groupEnd) {
   return sum;
 }
 
-void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
-                   const BeamLayout& layout, const BeamLoadCase& loadCase, const BeamState& state,
-                   int ya, int h) {
+// The row of the part lengths below `rows` rows of load dimensions: 1.5 h above the
+// bottom where that leaves it clear of the last load row and of the supports, else just
+// below them.
+struct LengthsRow {
+  int lineY, textY, tickBottom;
+};
+
+LengthsRow PartLengthsRow(const CanvasRect& box, int ya, int h, int rows) {
+  LengthsRow row{DeviceUnits(box.bottom - 1.5 * h), DeviceUnits(box.bottom - 1.7 * h),
+                 box.bottom - h};
+  // The lowest thing above: the last row's extension lines, or the supports.
+  const int above = rows > 0 ? LoadDimensionLineY(ya, h, rows) + DeviceUnits(h / 8.0) : ya + h + 1;
+  const int clearTextY = above + h;
+  if (clearTextY > row.textY) {
+    row.textY = clearTextY;
+    row.lineY = clearTextY + DeviceUnits(0.2 * h);
+    row.tickBottom = std::min(row.lineY + h / 2, box.bottom - 1);
+  }
+  return row;
+}
+
+// Whether `rows` rows of load dimensions leave the part lengths' row inside the box.
+bool LoadRowsFit(const CanvasRect& box, int ya, int h, int rows) {
+  return PartLengthsRow(box, ya, h, rows).lineY <= box.bottom - 1;
+}
+
+// Draws the loads of the case; returns the rows of load dimensions used. The values over
+// the loads share one band: a force's value goes to the side of its arrow that is free,
+// and a uniform load's to the first free place along its part where its start is taken.
+int DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const ReportContext& context,
+                  const BeamLayout& layout, const BeamLoadCase& loadCase, const BeamState& state,
+                  int ya, int h) {
   const BeamGeometry& g = layout.geometry;
   SchemeLoads shown = ShownLoads(context, loadCase);
   double total[kBeamPartCount] = {};
@@ -455,8 +609,8 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const ReportContext& c
                           UnitFactor(context.units.force.factor);
     for (double& t : total) t = std::isfinite(weight) ? weight : 0.0;
   }
-  const int step = DeviceUnits(1.25 * h);
-  const double lastLevelY = box.bottom - 2.5 * h;
+  int rows = 0;
+  LoadValueBand band;
   int i = 0;
   while (i < shown.count) {
     const int code = shown.load[i].span;
@@ -471,9 +625,9 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const ReportContext& c
     for (; i < groupEnd; ++i) {
       BeamLoad& l = shown.load[i];
       if (!LoadFits(l)) continue;
-      const bool fits = ya + step * level <= lastLevelY;
+      const bool fits = LoadRowsFit(box, ya, h, level);
       LoadSymbolPlace at{DeviceUnits(layout.partStart[part]), BeamPartX(layout, part, l.position),
-                         ya, h, level};
+                         ya, h, level, box.left, box.right};
       if (l.loadType == kUniformLoad) {
         total[part] += l.value;
       } else if (l.loadType == kConcentratedForce || l.loadType == kConcentratedMoment) {
@@ -483,34 +637,25 @@ void DrawCaseLoads(Canvas* canvas, const CanvasRect& box, const ReportContext& c
         if (l.loadType == kConcentratedForce) {
           DrawForceSymbol(canvas, context, at, sum, l.position);
           canvas->SetTextColor(kBeamRed);
-          // Right of the arrow, or left of it where the text would leave the picture.
-          const std::string shownSum = Shown(context, sum, QuantityForce);
-          const char* text = shownSum.c_str();
-          const int width = canvas->TextExtent(text, static_cast<int>(shownSum.size())).width;
-          const bool fitsRight = at.x + h / 3 + width <= box.right;
-          canvas->SetTextAlign((fitsRight ? kAlignLeft : kAlignRight) | kAlignBaseline);
-          Text(canvas, fitsRight ? at.x + h / 3 : at.x - h / 3, ya - step - h, text);
+          DrawForceValue(canvas, context, at, sum, LoadValueBaseline(ya, h), &band);
         } else {
-          DrawMomentSymbol(canvas, context, at, sum, l.position);
-          canvas->SetTextColor(kGreen);
-          canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-          Text(canvas, at.x, DeviceUnits(ya - 2.2 * h),
-               Shown(context, sum, QuantityMoment).c_str());
+          DrawMomentSymbol(canvas, context, at, sum, l.position, &band);
         }
-        ++level;
+        rows = std::max(rows, level++);
       } else if (l.loadType == kPartialLoad) {
         if (!fits) continue;
         DrawPartialLoadSymbol(canvas, context, at, BeamPartX(layout, part, l.position + l.length),
-                              l.value, l.position, l.length);
-        ++level;
+                              l.value, l.position, l.length, &band);
+        rows = std::max(rows, level++);
       }
     }
   }
   for (int p = 0; p < kBeamPartCount; ++p) {
     if (!(g.partLength[p] > 0)) continue;
     DrawUniformLoadSymbol(canvas, context, DeviceUnits(layout.partStart[p]),
-                          BeamPartX(layout, p, g.partLength[p]), ya, h, total[p]);
+                          BeamPartX(layout, p, g.partLength[p]), ya, h, total[p], 3, &band);
   }
+  return rows;
 }
 
 }  // namespace
@@ -523,7 +668,10 @@ void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& 
   const int h = BeamPictureTextHeight(context.font);
   canvas->SetFont(context.font);
   canvas->SetBackground(false, kBeamWhite);
-  const int ya = box.top + (box.bottom - box.top) / 3;
+  // A third of the box down, and low enough that the loads' values keep a text height of
+  // room below the top, though never so low that the supports leave a box too small for both.
+  const int height = box.bottom - box.top, room = h - LoadValueBaseline(0, h);
+  const int ya = box.top + std::max(height / 3, std::min(room, height - h - 1));
   SolidPen(canvas, 2, kBeamBlue);
   canvas->Line(layout.x0, ya, layout.x0 + layout.drawn, ya);
   const int highlighted = spanCode == kSchemeWithoutLoads ? -1 : PartIndexFromCode(spanCode);
@@ -535,9 +683,13 @@ void DrawBeamScheme(Canvas* canvas, const CanvasRect& box, const ReportContext& 
   SolidPen(canvas, 1, kBeamBlue);
   SolidBrush(canvas, kBeamBlue);
   DrawBeamSupports(canvas, layout, ya, h);
-  DrawBeamLengths(canvas, context, layout, DeviceUnits(box.bottom - 1.5 * h),
-                  DeviceUnits(ya + 1.5 * h), box.bottom - h, DeviceUnits(box.bottom - 1.7 * h));
-  if (spanCode == kSchemeWithoutLoads) return;
-  if (UsedLoadCount(loadCase) == 0 && loadCase.selfWeight == 0) return;
-  DrawCaseLoads(canvas, box, context, layout, loadCase, state, ya, h);
+  const bool withLoads = spanCode != kSchemeWithoutLoads &&
+                         (UsedLoadCount(loadCase) != 0 || loadCase.selfWeight != 0);
+  const int rows =
+      withLoads ? DrawCaseLoads(canvas, box, context, layout, loadCase, state, ya, h) : 0;
+  // The part lengths below the load dimensions, so that the overall dimension stands
+  // outermost and no load's dimension runs through it.
+  const LengthsRow lengths = PartLengthsRow(box, ya, h, rows);
+  DrawBeamLengths(canvas, context, layout, lengths.lineY, DeviceUnits(ya + 1.5 * h),
+                  lengths.tickBottom, lengths.textY);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "beam/beam_loads.h"
 #include "frame/config.h"  // FontSpec
@@ -65,26 +66,60 @@ void DrawHingeSupport(Canvas* canvas, int x, int y, int h);
 void DrawFixedSupport(Canvas* canvas, int x, int y, int h, int side);
 
 // Where a load symbol stands: its part's left end and its own point in pixels, the axis,
-// the text height and the stacking level of its dimension lines.
+// the text height, the stacking level of its dimension lines and the picture's left and
+// right edges, which its texts stay within.
 struct LoadSymbolPlace {
   int partX, x, ya, h, level;
+  int left, right;
 };
 
+// The row of dimension `level` below the axis ya: the y of its line. Row 1 stands just
+// below the supports; each further row is 1.25 h lower.
+int LoadDimensionLineY(int ya, int h, int level);
+
+// The baseline of the values written above the loads (1.7 h above the axis): the
+// topmost texts of a scheme, so the axis needs 2.7 h of room above it.
+int LoadValueBaseline(int ya, int h);
+
 // A force arrow (down for a positive force) with the dimension of its position (m as the
-// user reads it, written only above 0.0001).
+// user reads it, written only above 0.0001). A dimension's value stands over its line where
+// it fits between the extension lines, else beside them, inside the picture.
 void DrawForceSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
                      double force, double position);
-// A moment's arc with its head on the right (negative) or the left (positive).
+// The left and right x of a text or a symbol's top as drawn.
+struct TextSpan {
+  int left, right;
+};
+
+// The stretches of the band of values above the axis that the symbols drawn so far take
+// (an arrow's tail, a moment's arc, a value): a later value goes where the band is free.
+struct LoadValueBand {
+  std::vector<TextSpan> spans;
+  bool Free(int left, int right) const;
+};
+
+// The force's value at `baseline` (in the current colour): right of the arrow, or left of
+// it where the text would leave the picture or the band is taken on the right; the arrow's
+// tail and the value go into the band.
+void DrawForceValue(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
+                    double force, int baseline, LoadValueBand* band);
+// A moment's arc with its head on the right (negative) or the left (positive), its value
+// beside the arc and the dimension of its position; the arc's top and the value go into
+// the band.
 void DrawMomentSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
-                      double moment, double position);
-// A partial load from at.x to endX with its value, its start's position and its length.
+                      double moment, double position, LoadValueBand* band);
+// A partial load from at.x to endX with its value, its start's position and its length;
+// the value goes into the band.
 void DrawPartialLoadSymbol(Canvas* canvas, const ReportContext& context, const LoadSymbolPlace& at,
-                           int endX, double value, double position, double length);
+                           int endX, double value, double position, double length,
+                           LoadValueBand* band);
 // A uniform load over a part from startX to endX with `arrows` arrows evenly spaced from
-// end to end (at least 2; the continuous beam draws 3 a part, the single span 11);
-// nothing when |total| < 1e-6.
+// end to end (at least 2; the continuous beam draws 3 a part, the single span 11) and its
+// value at the start, or where the band (if any) is taken there, at the first free place
+// along the part; nothing when |total| < 1e-6.
 void DrawUniformLoadSymbol(Canvas* canvas, const ReportContext& context, int startX, int endX,
-                           int ya, int h, double total, int arrows = 3);
+                           int ya, int h, double total, int arrows = 3,
+                           const LoadValueBand* band = nullptr);
 
 // Sorts loads by span code ascending (-1, 0, 1, ..., 5); the order within a part is not kept.
 void SortBeamLoads(BeamLoad* loads, int count);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_picture_layout_test_support.h"
 #include "beam/beam_scheme.h"
 #include "beam/beam_state.h"
 #include "beam/beam_statics.h"
@@ -119,11 +120,13 @@ TEST_F(BeamPictureTest, SimpleSpanDiagramsLabelTheClosedForms) {
   // both diagrams in one box the moment's labels end h/4 left of their points and the
   // shear's start h/4 right of theirs.
   EXPECT_TRUE(Has(calls, TextCall(297, 267, 45, QuantityMoment)));
-  // +qL/2 at the left support, -qL/2 at the right one (the point just left of it, drawn
-  // 119 px above the axis); a zero extreme gets an empty label.
+  // +qL/2 at the left support, -qL/2 at the right one (the point just left of it at x = 567,
+  // drawn 119 px above the axis); a zero extreme gets an empty label. "-29.75" is 54 px
+  // wide: right of the point it would end at 624, past the picture, so it ends h/4 left
+  // of the point instead.
   EXPECT_TRUE(Has(calls, "text 27 161 \"\""));
   EXPECT_TRUE(Has(calls, TextCall(33, 267, 30, QuantityForce)));
-  EXPECT_TRUE(Has(calls, TextCall(570, 43, 10 * (3 - 6.0 * 239 / 240), QuantityForce)));
+  EXPECT_TRUE(Has(calls, TextCall(564, 43, 10 * (3 - 6.0 * 239 / 240), QuantityForce)));
   const int right = kAlignRight | kAlignBaseline, left = kAlignLeft | kAlignBaseline;
   EXPECT_TRUE(Has(calls, "align " + std::to_string(right)));
   EXPECT_TRUE(Has(calls, "align " + std::to_string(left)));
@@ -240,14 +243,16 @@ TEST_F(BeamPictureTest, ForcesAtOnePointAreMergedAndForcesOnASupportLeftOut) {
                              BeamLoad{kConcentratedForce, 1, 5, 2.00001, 0},
                              BeamLoad{kConcentratedForce, 1, 7, 0, 0},
                              BeamLoad{kConcentratedMoment, 1, -3, 4, 0}}));
-  // One arrow of 15 at 2 m (x = 210): axis at 100, step 18, value at (215, 67).
+  // One arrow of 15 at 2 m (x = 210): axis at 100, the value right of the arrow on the
+  // loads' values' baseline 1.7 h above the axis, at (215, 75).
   EXPECT_EQ(Count(calls, "pen solid 3 255,0,0"), 1);
-  EXPECT_TRUE(Has(calls, TextCall(215, 67, 15, QuantityForce)));
+  EXPECT_TRUE(Has(calls, TextCall(215, 75, 15, QuantityForce)));
   EXPECT_TRUE(Has(calls, "polygon 205,93 215,93 210,97"));  // pointing down, tip 3 above the axis
   // The position dimension at level 1 and the moment at level 2, right-hand head.
   EXPECT_TRUE(Has(calls, "line 30 133 210 133"));
   EXPECT_TRUE(Has(calls, "line 30 152 390 152"));
-  EXPECT_TRUE(Has(calls, TextCall(390, 67, -3, QuantityMoment)));
+  // The moment's value h/4 right of its arc (radius 1.25 h = 18), on the same baseline.
+  EXPECT_TRUE(Has(calls, TextCall(411, 75, -3, QuantityMoment)));
   EXPECT_TRUE(Has(calls, "polygon 390,106 390,108 397,107"));
 }
 
@@ -256,7 +261,7 @@ TEST_F(BeamPictureTest, AForceValueAtTheRightEdgeStaysInThePicture) {
   Calls calls = Scheme(Case({BeamLoad{kConcentratedForce, 1, 10000, 5.9, 0}}));
   // x = 561: "10000" would end past 600 to the right of the arrow, so it ends left of it.
   EXPECT_TRUE(Has(calls, "align 26"));
-  EXPECT_TRUE(Has(calls, TextCall(556, 67, 10000, QuantityForce)));
+  EXPECT_TRUE(Has(calls, TextCall(556, 75, 10000, QuantityForce)));
 }
 
 TEST_F(BeamPictureTest, StackingStopsAtTheBottomMarginButUniformLoadsAreDrawn) {
@@ -264,10 +269,14 @@ TEST_F(BeamPictureTest, StackingStopsAtTheBottomMarginButUniformLoadsAreDrawn) {
   BeamLoadCase c = Case({BeamLoad{kUniformLoad, 1, 4, 0, 0}, BeamLoad{kUniformLoad, 1, 2, 0, 0}});
   for (int i = 0; i < 12; ++i) c.load[c.loadCount++] = BeamLoad{kPartialLoad, 1, 1, 0.1 * i, 1};
   Calls calls = Scheme(c);
-  // Levels while 100 + 18 n <= 300 - 37.5: n = 1 to 9.
-  EXPECT_EQ(Count(calls, "pen solid 1 255,128,0"), 9);
+  // Rows while the part lengths still fit below them: row n's line at 100 + 18.75 n + 15,
+  // the lengths' text a text height below it and their line 3 lower, inside 300 - 2:
+  // n = 1 to 8 (a ninth row would run into the lengths).
+  EXPECT_EQ(Count(calls, "pen solid 1 255,128,0"), 8);
   EXPECT_EQ(Count(calls, "pen solid 1 128,0,0"), 1);
-  EXPECT_TRUE(Has(calls, TextCall(30, 75, 6, QuantityForce)));  // the uniform total
+  // The uniform total: the partial loads' values "1.0" (27 px) take the part's start from
+  // x = 30 to the eighth's end at 93 + 27 = 120, so the total stands h/4 past it.
+  EXPECT_TRUE(Has(calls, TextCall(123, 75, 6, QuantityForce)));
 }
 
 TEST_F(BeamPictureTest, SelfWeightAloneIsShownOverEveryPart) {
@@ -306,6 +315,57 @@ TEST_F(BeamPictureTest, HighlightedPartAndLengths) {
   EXPECT_TRUE(Has(calls, TextCall(210, 274, 4, QuantityLength)));  // centred at bottom - 1.7h
   EXPECT_TRUE(Has(calls, TextCall(480, 274, 2, QuantityLength)));
   EXPECT_TRUE(Has(calls, "line 30 277 570 277"));
+}
+
+// The loads page's scheme is the upper half of its picture: about 700 by 100 pixels, 6.4
+// text heights. Every load's texts stay inside it, clear of each other and of every line:
+// a load's position is dimensioned on a row of its own above the part lengths' row, a
+// dimension too short for its value has it beside the extension lines, and the values
+// over the loads keep a text height of room below the top edge.
+TEST_F(BeamPictureTest, LoadsInAPageSizedSchemeOverlapNothingAndStayInside) {
+  const struct {
+    const char* name;
+    double span, cantilever;  // m; a right cantilever where positive
+    CanvasRect box;
+    std::vector<BeamLoad> loads;
+    std::vector<std::string> shown;  // texts that must be drawn
+  } cases[] = {
+      {"a force at midspan under a uniform load", 6, 0, {0, 0, 700, 96},
+       {{kUniformLoad, 1, 10, 0, 0}, {kConcentratedForce, 1, 20, 3, 0}},
+       {"10.0", "20.0", "3.0", "6.0"}},
+      {"a force near the left support", 6, 0, {0, 0, 700, 96},
+       {{kUniformLoad, 1, 10, 0, 0}, {kConcentratedForce, 1, 20, 0.2, 0}},
+       {"20.0", "0.2", "6.0"}},
+      {"a large force near the right support", 6, 0, {0, 0, 700, 96},
+       {{kConcentratedForce, 1, 12345, 5.9, 0}}, {"12345.0", "5.9", "6.0"}},
+      {"a short partial load near the left support", 6, 0, {0, 0, 700, 96},
+       {{kPartialLoad, 1, 5, 0.1, 0.3}}, {"5.0", "0.1", "0.3", "6.0"}},
+      {"a partial load to the right support", 6, 0, {0, 0, 700, 96},
+       {{kPartialLoad, 1, 5, 5.5, 0.5}}, {"5.0", "5.5", "0.5", "6.0"}},
+      {"a moment near the right support", 6, 0, {0, 0, 700, 96},
+       {{kConcentratedMoment, 1, 7, 5.8, 0}}, {"7.0", "5.8", "6.0"}},
+      {"forces either side of a cantilever's support", 6, 1.5, {0, 0, 700, 96},
+       {{kConcentratedForce, 1, 20, 5.8, 0}, {kConcentratedForce, 0, 20, 0.1, 0}},
+       {"5.8", "0.1", "6.0", "1.5"}},
+      {"a short beam in a small box", 1, 0, {0, 0, 200, 96},
+       {{kUniformLoad, 1, 10, 0, 0}, {kConcentratedForce, 1, 20, 0.5, 0}},
+       {"10.0", "20.0", "0.5", "1.0"}},
+  };
+  for (const auto& c : cases) {
+    BeamState& s = Beam(c.span);
+    s.geometry.rightCantilever = c.cantilever > 0;
+    s.geometry.partLength[6] = c.cantilever;
+    BeamLoadCase loadCase = Case({});
+    for (const BeamLoad& l : c.loads) loadCase.load[loadCase.loadCount++] = l;
+    RecordingCanvas canvas;
+    DrawBeamScheme(&canvas, c.box, context_, loadCase, s, -10);
+    const DrawnLayout layout = ReadDrawnLayout(canvas.Take());
+    EXPECT_EQ(DrawnLayoutFaults(layout, c.box), "") << c.name;
+    for (const std::string& text : c.shown)
+      EXPECT_TRUE(std::any_of(layout.texts.begin(), layout.texts.end(),
+                              [&](const DrawnText& t) { return t.text == text; }))
+          << c.name << ": " << text;
+  }
 }
 
 TEST(BeamLoads, SortByPartCode) {

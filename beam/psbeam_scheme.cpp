@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;
-constexpr std::uint32_t kGreen = 0x008000;
 constexpr double kTinyLoad = 1e-4;
 
 void Text(Canvas* canvas, int x, int y, const char* text) {
@@ -110,43 +109,41 @@ void DrawPSBeamScheme(Canvas* canvas, const CanvasRect& box, const ReportContext
         GetPSBeamSelfWeight(state) * factor * LengthFactor(context) / ForceFactor(context);
     if (std::isfinite(weight)) uniform += weight;
   }
-  DrawUniformLoadSymbol(canvas, context, x0, x0 + drawn, ya, h, uniform, 11);
 
-  // One dimension row per force, moment and partial load off the left end, in sorted order.
+  // One dimension row per force, moment and partial load off the left end, in sorted order,
+  // while the row stays inside the box; the uniform load's value where theirs leave room.
+  LoadValueBand band;
   int level = 1;
   for (int i = 0; i < count; ++i) {
     BeamLoad& l = loads[i];
     if (!Finite(l) || l.loadType == kUniformLoad || !(l.position >= 0 && l.position <= spanLength))
       continue;
-    LoadSymbolPlace at{x0, xAt(l.position), ya, h, level};
+    if (ya + DeviceUnits(1.25 * h * (level + 1)) > box.bottom - 1) break;
+    LoadSymbolPlace at{x0, xAt(l.position), ya, h, level, box.left, box.right};
     if (l.loadType == kConcentratedForce) {
       const double sum = MergeCoincident(loads, count, i) / ForceFactor(context);
       if (!(std::fabs(sum) > kTinyLoad)) continue;
       DrawForceSymbol(canvas, context, at, sum, l.position);
       canvas->SetTextColor(kRed);
-      canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
       const int r = DeviceUnits(1.25 * h);
-      Text(canvas, at.x + h / 3, sum > 0 ? ya - r - h / 3 : ya - h / 3,
-           Shown(context, sum, QuantityForce).c_str());
+      DrawForceValue(canvas, context, at, sum, sum > 0 ? ya - r - h / 3 : ya - h / 3, &band);
     } else if (l.loadType == kConcentratedMoment) {
       // A moment at the left end acts on the support alone: not drawn.
       if (!(l.position > 0)) continue;
       const double sum = MergeCoincident(loads, count, i) / MomentFactor(context);
       if (!(std::fabs(sum) > kTinyLoad)) continue;
-      DrawMomentSymbol(canvas, context, at, sum, l.position);
-      canvas->SetTextColor(kGreen);
-      canvas->SetTextAlign(kAlignLeft | kAlignBaseline);
-      Text(canvas, at.x, DeviceUnits(ya - 2.2 * h), Shown(context, sum, QuantityMoment).c_str());
+      DrawMomentSymbol(canvas, context, at, sum, l.position, &band);
     } else if (l.loadType == kPartialLoad) {
       if (!(l.length > 0)) continue;
       DrawPartialLoadSymbol(canvas, context, at, xAt(std::min(l.position + l.length, spanLength)),
                             l.value / (ForceFactor(context) / LengthFactor(context)), l.position,
-                            l.length);
+                            l.length, &band);
     } else {
       continue;
     }
     if (l.position > 0) ++level;
   }
+  DrawUniformLoadSymbol(canvas, context, x0, x0 + drawn, ya, h, uniform, 11, &band);
   if (level > 1) {
     Pen(canvas, 1, kBeamBlack);
     canvas->Line(x0, ya, x0, ya + DeviceUnits(1.25 * h * level));
@@ -204,7 +201,9 @@ void DrawForceCurves(Canvas* canvas, const CanvasRect& box, const ReportContext&
     auto label = [&](double value, int index, int y) {
       const int x = box.left + DeviceUnits(index * R + o + h / 4.0);
       canvas->SetTextAlign((x > (box.left + box.right) / 2 ? kAlignRight : kAlignLeft) | kAlignBaseline);
-      Text(canvas, x, y, value == 0.0 ? "" : FormatDiagramValue(context, value, types[c]).c_str());
+      // The baseline keeps a text height below the top and stays above the bottom.
+      Text(canvas, x, std::max(std::min(y, box.bottom - 1), box.top + h),
+           value == 0.0 ? "" : FormatDiagramValue(context, value, types[c]).c_str());
     };
     label(high, iHigh, y0 + DeviceUnits(high * scale) + h);
     if (high - low > 1e-5) label(low, iLow, y0 + DeviceUnits(low * scale));

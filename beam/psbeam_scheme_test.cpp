@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/beam_picture_layout_test_support.h"
 #include "beam/psbeam_calc.h"
 #include "frame/units.h"
 #include "output/output_test_env.h"
@@ -113,6 +114,36 @@ TEST_F(PSBeamPictureTest, AMomentAtTheLeftEndIsNotDrawnAndNoSpanDrawsNothing) {
   const Calls calls = Scheme();
   EXPECT_EQ(Count(calls, "line"), 0);
   EXPECT_EQ(Count(calls, "arc"), 0);
+}
+
+// The loads page's scheme, the upper half of its picture (about 470 by 180 pixels): the
+// values and the chain of positions stay inside it and clear of each other and of the
+// lines, however many loads there are; rows that would run past the bottom are left out.
+TEST_F(PSBeamPictureTest, LoadsInAPageSizedSchemeOverlapNothingAndStayInside) {
+  const CanvasRect box{0, 0, 468, 183};
+  const struct {
+    const char* name;
+    std::vector<BeamLoad> loads;
+  } cases[] = {
+      {"a large force near the right end", {{kConcentratedForce, 0, 12345, 5.9, 0}}},
+      {"a force near the left end under a uniform load",
+       {{kUniformLoad, 0, 10, 0, 0}, {kConcentratedForce, 0, 20, 0.2, 0}}},
+      {"a short partial load and a moment near the right end",
+       {{kPartialLoad, 0, 5, 0.5, 0.3}, {kConcentratedMoment, 0, 7, 5.8, 0}}},
+      {"more forces than rows",
+       {{kConcentratedForce, 0, 1, 1, 0}, {kConcentratedForce, 0, 1, 2, 0},
+        {kConcentratedForce, 0, 1, 3, 0}, {kConcentratedForce, 0, 1, 4, 0},
+        {kConcentratedForce, 0, 1, 5, 0}}},
+  };
+  for (const auto& c : cases) {
+    Case().loadCount = 0;
+    for (const BeamLoad& l : c.loads) Add(l.loadType, l.value, l.position, l.length);
+    RecordingCanvas canvas;
+    DrawPSBeamScheme(&canvas, box, context_, Case(), s_.spanLength, s_);
+    const Calls calls = canvas.Take();
+    EXPECT_EQ(DrawnLayoutFaults(ReadDrawnLayout(calls), box), "") << c.name;
+    EXPECT_GT(Count(calls, "text "), 0) << c.name;
+  }
 }
 
 TEST_F(PSBeamPictureTest, TheTipReadsThePointUnderTheMouseWithinTheNarrowedRange) {

@@ -568,17 +568,8 @@ TEST_F(ASecResMode, AStoredValueOutsideItsRangeIsNamedOnItsPage) {
          }},
         30, kPatience);
     const char* unit = c.quantity == QuantityForce ? UnitSettings.force.name : nullptr;
-    std::string expected;
-    if (c.lowIncluded) {
-      expected =
-          FieldRangeMessage(label.c_str(), FieldRange{c.low, c.high, 1.0, c.quantity, unit});
-    } else {
-      const std::string low = FormatQuantity(c.low, c.quantity);  // one buffer for each call
-      const std::string high = FormatQuantity(c.high, c.quantity);
-      char text[512];
-      FormatMsg(text, sizeof text, 47316, label.c_str(), low.c_str(), high.c_str());
-      expected = text;
-    }
+    const std::string expected =
+        StoredValueRefusal(label, c.low, c.high, c.lowIncluded, c.quantity, unit);
     EXPECT_FALSE(label.empty()) << c.what;
     EXPECT_EQ(box, expected) << c.what;
     EXPECT_EQ(shownPage, c.page) << c.what;

@@ -1,7 +1,8 @@
 // What the Wine tests of the section modes' pages share: a cell typed as the user types it,
 // the UTF-8 texts of the tests in the pages' code page, a pair chosen on the Resistance
 // page, the section-type radios clicked one by one as the user does, the images the page's
-// buttons carry and the tips the sheet keeps for its controls.
+// buttons carry, the tips the sheet keeps for its controls, and the refusal of a stored value
+// outside its field's range.
 #pragma once
 
 #include <windows.h>
@@ -11,11 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "frame/field_range.h"
 #include "frame/messages.h"
+#include "frame/number_format.h"
 #include "frame/sheet_kit.h"
 #include "frame/wine_harness.h"
 #include "grid/spread.h"
 #include "resistance/resistance_ids.h"
+
+// The refusal of a stored value outside [low, high] of the field `label` (in `unit` when it
+// has one): the range message, or message 47316 where the low end is not part of the range.
+inline std::string StoredValueRefusal(const std::string& label, double low, double high,
+                                      bool lowIncluded, int quantity, const char* unit) {
+  if (lowIncluded)
+    return FieldRangeMessage(label.c_str(), FieldRange{low, high, 1.0, quantity, unit});
+  const std::string lowText = FormatQuantity(low, quantity);  // one buffer for each call
+  const std::string highText = FormatQuantity(high, quantity);
+  char text[512];
+  FormatMsg(text, sizeof text, 47316, label.c_str(), lowText.c_str(), highText.c_str());
+  return text;
+}
 
 // Types `text` into a cell of a grid as the user does: the cell made current, the first
 // key to the grid (which opens its editor), the rest to the editor, Return to end.

@@ -24,18 +24,6 @@ int ZoneCount(const BeamState& s, int part) {
   return std::min(std::max(static_cast<int>(s.zoneCount[part]), 1), kBeamMaxZones);
 }
 
-void SetPresentAreas(const BarSetAreas& areas, d11PA* present) {
-  const double firstEight[8] = {areas.areaBottom, areas.areaTop,    areas.areaSide1,
-                                areas.areaSide2,  areas.areaTrans1, areas.spacingTrans1,
-                                areas.areaTrans2, areas.spacingTrans2};
-  for (int i = 0; i < 8; ++i) present->areas[i] = static_cast<float>(firstEight[i]);
-  static_assert(sizeof present->areaTail == sizeof(BarSetAreas) - offsetof(BarSetAreas, eqAreaBottom),
-                "the tail of the areas goes to the library unchanged");
-  std::memcpy(present->areaTail,
-              reinterpret_cast<const unsigned char*>(&areas) + offsetof(BarSetAreas, eqAreaBottom),
-              sizeof present->areaTail);
-}
-
 float Tonnes(double value) { return static_cast<float>(value * kArmForceScale); }
 
 // The unit-load statics: the load case of a unit force and the tables it fills, apart from

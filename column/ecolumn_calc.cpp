@@ -58,15 +58,7 @@ void FillEColumnStation(const ColumnState& r, const BarSet& bars, d9Char* chars,
   std::memset(&areas, 0, sizeof areas);
   double eqDiameter = 0, transDiameter = 0;
   SumBarSetAreas(s.type, &bars, &areas, &eqDiameter, &transDiameter);
-  const double firstEight[8] = {areas.areaBottom, areas.areaTop,    areas.areaSide1,
-                                areas.areaSide2,  areas.areaTrans1, areas.spacingTrans1,
-                                areas.areaTrans2, areas.spacingTrans2};
-  for (int i = 0; i < 8; ++i) present->areas[i] = static_cast<float>(firstEight[i]);
-  static_assert(sizeof present->areaTail == sizeof(BarSetAreas) - offsetof(BarSetAreas, eqAreaBottom),
-                "the tail of the areas goes to the library unchanged");
-  std::memcpy(present->areaTail, reinterpret_cast<const unsigned char*>(&areas) +
-                                     offsetof(BarSetAreas, eqAreaBottom),
-              sizeof present->areaTail);
+  SetPresentAreas(areas, present);
   present->coverBottom = static_cast<float>(s.a);
   present->coverTop = static_cast<float>(s.a2);
   present->coverMin = static_cast<float>(coverMin);

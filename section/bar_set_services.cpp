@@ -1,5 +1,6 @@
 #include "section/bar_set_services.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -238,4 +239,16 @@ int SumBarSetAreas(int t, const BarSet* b, BarSetAreas* areas, double* bottomEqu
   if (!(st > 0.0)) result += kBarSetNoTopBars;
 
   return bars > kMaxBarPoints ? kBarSetTooManyBars : result;
+}
+
+void SetPresentAreas(const BarSetAreas& areas, d11PA* present) {
+  const double firstEight[8] = {areas.areaBottom, areas.areaTop,    areas.areaSide1,
+                                areas.areaSide2,  areas.areaTrans1, areas.spacingTrans1,
+                                areas.areaTrans2, areas.spacingTrans2};
+  for (int i = 0; i < 8; ++i) present->areas[i] = static_cast<float>(firstEight[i]);
+  static_assert(sizeof present->areaTail == sizeof(BarSetAreas) - offsetof(BarSetAreas, eqAreaBottom),
+                "the tail of the areas goes to the library unchanged");
+  std::memcpy(present->areaTail,
+              reinterpret_cast<const unsigned char*>(&areas) + offsetof(BarSetAreas, eqAreaBottom),
+              sizeof present->areaTail);
 }

@@ -2,6 +2,7 @@
 // distances in mm, areas in cm2. Empty groups give 0; nothing here changes the BarSet.
 #pragma once
 
+#include "armdll/arm_records.h"  // d11PA
 #include "section/bar_set.h"
 
 // Area in cm2 of one bar of d mm.
@@ -48,3 +49,7 @@ constexpr int kBarSetNoTopBars = 2;
 // always.
 int SumBarSetAreas(int sectionType, const BarSet* bars, BarSetAreas* areas,
                    double* bottomEquivDiameter, double* transDiameter);
+
+// The areas as the library takes them in its record of present bars: the first eight as
+// floats, the rest of BarSetAreas (from eqAreaBottom) byte for byte.
+void SetPresentAreas(const BarSetAreas& areas, d11PA* present);
